@@ -37,20 +37,20 @@ const RvGeSurface& chainGroundOf(int points)
 }
 
 // Ground 0: the closed-form terrain; 1 and 2: the surface triangulated from 10^5 and 10^6 points.
-void useNumberedGround(int ground)
+const RvGeSurface* numberedGround(int ground)
 {
-    useChainGround(ground > 0 ? &chainGroundOf(kCorridorGroundPoints[ground - 1]) : nullptr);
+    return preparedChainGround(ground > 0 ? &chainGroundOf(kCorridorGroundPoints[ground - 1]) : nullptr);
 }
 
 // The design sections of the road with its sample lines every `step` metres (first argument: 20 or 10)
 // on the ground (second argument); each iteration places them in a fresh drawing.
 void BM_DesignSections(benchmark::State& state)
 {
-    useNumberedGround(static_cast<int>(state.range(1)));
+    const RvGeSurface* ground = numberedGround(static_cast<int>(state.range(1)));
     ChainResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>();
+        auto road = std::make_unique<CorridorRoad>(ground);
         road->addLines(static_cast<double>(state.range(0)));
         state.ResumeTiming();
         road->updateDesignSections();
@@ -77,11 +77,10 @@ BENCHMARK(BM_DesignSections)
 // drawing with its sections is made once per step.
 void BM_SurfaceDescription(benchmark::State& state)
 {
-    useNumberedGround(0);
     static std::map<int, std::unique_ptr<CorridorRoad>> roads;
     auto& road = roads[static_cast<int>(state.range(0))];
     if (!road) {
-        road = std::make_unique<CorridorRoad>();
+        road = std::make_unique<CorridorRoad>(numberedGround(0));
         road->addLines(static_cast<double>(state.range(0)));
         road->updateDesignSections();
     }
@@ -113,11 +112,11 @@ void BM_EditOneStation(benchmark::State& state)
 {
     const int ground = static_cast<int>(state.range(0));
     const bool changedOnly = state.range(1) != 0;
-    useNumberedGround(ground);
+    const RvGeSurface* surface = numberedGround(ground);
     static std::map<int, std::unique_ptr<CorridorRoad>> roads;
     auto& road = roads[ground];
     if (!road) {
-        road = std::make_unique<CorridorRoad>();
+        road = std::make_unique<CorridorRoad>(surface);
         road->addLines(10.0);
         road->updateDesignSections();
     }
@@ -155,11 +154,11 @@ BENCHMARK(BM_EditOneStation)
 // and volumes between that surface and the ground.
 void BM_CorridorChain(benchmark::State& state)
 {
-    useNumberedGround(static_cast<int>(state.range(0)));
+    const RvGeSurface* ground = numberedGround(static_cast<int>(state.range(0)));
     ChainResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>();
+        auto road = std::make_unique<CorridorRoad>(ground);
         state.ResumeTiming();
         road->addLines(10.0);
         road->updateDesignSections();

@@ -60,26 +60,18 @@ constexpr const ACHAR* kChainCorridorName = u"Коридор";
 // road outside it and are left out.
 constexpr double kCorridorFaceEdge = 40.0;
 
-// The service is a plain function, so what it lays lines on is process-wide: the triangulated ground
-// (null for the closed-form terrain) and the corridor's surface of the drawing being worked on (null
-// while it has none).
-inline const RvGeSurface* gChainGround = nullptr;
-inline const RvGeSurface* gChainCorridor = nullptr;
-
 // One 3D polyline of the points and one 2D polyline of (distance from `from` in plan, elevation), handed
 // to the caller.
-inline void chainHandOver(const AcGePoint2d& from, const AcGePoint3dArray& spatial, AcArray<void*>& first,
-                   AcArray<void*>& second)
+inline void chainHandOver(const AcGePoint2d& from, const AcGePoint3dArray& spatial, RvCrSurfaceSection& section)
 {
     AcGePoint2dArray along;
     for (const AcGePoint3d& p : spatial) along.append(AcGePoint2d((AcGePoint2d(p.x, p.y) - from).length(), p.z));
-    first.append(new AcGePolyline3d(spatial));
-    second.append(new AcGePolyline2d(along));
+    section.spatial.push_back(std::make_unique<AcGePolyline3d>(spatial));
+    section.along.push_back(std::make_unique<AcGePolyline2d>(along));
 }
 
 // The closed-form terrain along the plan line, sampled every metre.
-inline bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to, AcArray<void*>& first,
-                          AcArray<void*>& second)
+inline bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to, RvCrSurfaceSection& section)
 {
     const AcGeVector2d span = to - from;
     const double length = span.length();
@@ -90,13 +82,13 @@ inline bool chainClosedFormAlong(const AcGePoint2d& from, const AcGePoint2d& to,
         const AcGePoint2d p = from + span * (double(i) / steps);
         spatial.append(AcGePoint3d(p.x, p.y, groundHeight(p.x, p.y)));
     }
-    chainHandOver(from, spatial, first, second);
+    chainHandOver(from, spatial, section);
     return true;
 }
 
 // The plan line laid on the surface by the numerics, a pair of polylines per piece on the surface.
 inline bool chainDrapedAlong(const RvGeSurface& surface, const AcGePoint2d& from, const AcGePoint2d& to,
-                      AcArray<void*>& first, AcArray<void*>& second)
+                             RvCrSurfaceSection& section)
 {
     AcGePoint3dArray plan;
     plan.append(AcGePoint3d(from.x, from.y, 0.0));
@@ -107,26 +99,31 @@ inline bool chainDrapedAlong(const RvGeSurface& surface, const AcGePoint2d& from
         auto* part = static_cast<AcGePolyline3d*>(draped[k]);
         AcGePoint3dArray spatial;
         for (int i = 0; ok && i < part->numFitPoints(); ++i) spatial.append(part->fitPointAt(i));
-        if (spatial.length() > 1) chainHandOver(from, spatial, first, second);
+        if (spatial.length() > 1) chainHandOver(from, spatial, section);
         delete part;
     }
-    return ok && !first.isEmpty();
+    return ok && !section.spatial.empty();
 }
 
-// The surface-section service of the corridor and earthwork modules: the ground or the corridor's
-// surface along the plan polyline's ends, the polylines the caller's to free.
-inline int chainSurfaceSection(const CString& name, AcGePolyline2d* planPolyline, AcArray<void*>& first,
-                        AcArray<void*>& second)
-{
-    if (planPolyline == nullptr || planPolyline->numFitPoints() < 2) return 0;
-    const AcGePoint2d from = planPolyline->fitPointAt(0);
-    const AcGePoint2d to = planPolyline->fitPointAt(planPolyline->numFitPoints() - 1);
-    if (name == kChainCorridorName)
-        return gChainCorridor != nullptr && chainDrapedAlong(*gChainCorridor, from, to, first, second) ? 1 : 0;
-    if (name != kChainGroundName) return 0;
-    if (gChainGround == nullptr) return chainClosedFormAlong(from, to, first, second) ? 1 : 0;
-    return chainDrapedAlong(*gChainGround, from, to, first, second) ? 1 : 0;
-}
+// The surfaces a road's drawing answers the surface-section service of the corridor and earthwork
+// modules with: the triangulated ground (null for the closed-form terrain) and the corridor's surface
+// (null while the drawing has none), each along the plan polyline's ends.
+struct ChainSurfaces {
+    const RvGeSurface* ground = nullptr;
+    const RvGeSurface* corridor = nullptr;
+
+    int section(const CString& name, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) const
+    {
+        if (planPolyline == nullptr || planPolyline->numFitPoints() < 2) return 0;
+        const AcGePoint2d from = planPolyline->fitPointAt(0);
+        const AcGePoint2d to = planPolyline->fitPointAt(planPolyline->numFitPoints() - 1);
+        if (name == kChainCorridorName)
+            return corridor != nullptr && chainDrapedAlong(*corridor, from, to, section) ? 1 : 0;
+        if (name != kChainGroundName) return 0;
+        if (ground == nullptr) return chainClosedFormAlong(from, to, section) ? 1 : 0;
+        return chainDrapedAlong(*ground, from, to, section) ? 1 : 0;
+    }
+};
 
 // The corridor's surface: the points of its characteristic lines triangulated, without the faces that
 // bridge the road's bends.
@@ -139,19 +136,16 @@ inline std::unique_ptr<RvGeSurface> corridorSurfaceOf(const AcArray<AcArray<AcGe
     return triangulatedSurface(scattered, kChainCorridorName, kCorridorFaceEdge);
 }
 
-// The ground of the line service: the triangulated surface, or the closed-form terrain for null.
-inline void useChainGround(const RvGeSurface* ground)
+// A ground for the roads: the triangulated surface, or the closed-form terrain for null. The ground's
+// draping index is built with its first line and kept with it, as a drawing's surface has it after its
+// first use: one line laid here keeps that out of the figures.
+inline const RvGeSurface* preparedChainGround(const RvGeSurface* ground)
 {
-    gChainGround = ground;
-    rvcrSetCorridorGetSurfaceSectionFunc(&chainSurfaceSection);
-    // The ground's draping index is built with its first line and kept with it, as a drawing's surface
-    // has it after its first use: one line laid here keeps that out of the figures.
-    if (gChainGround == nullptr) return;
-    AcArray<void*> first, second;
-    chainDrapedAlong(*gChainGround, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
-                     first, second);
-    for (void* made : first) delete static_cast<AcGePolyline3d*>(made);
-    for (void* made : second) delete static_cast<AcGePolyline2d*>(made);
+    if (ground == nullptr) return nullptr;
+    RvCrSurfaceSection section;
+    chainDrapedAlong(*ground, AcGePoint2d(0.0, -kCorridorLineHalfWidth), AcGePoint2d(0.0, kCorridorLineHalfWidth),
+                     section);
+    return ground;
 }
 
 // --- the road's corridor ---
@@ -276,10 +270,14 @@ struct CorridorRoad {
     AcDbObjectId alignmentId, rootId, groupId, profileId, assemblyId, dataId, computationId;
     AcDbObjectIdArray lines;
     std::unique_ptr<RvGeSurface> corridorSurface;
+    ChainSurfaces surfaces;
 
-    explicit CorridorRoad(double roadLength = kRoadLength) : length(roadLength)
+    // On the ground (see preparedChainGround), which outlives the road.
+    explicit CorridorRoad(const RvGeSurface* ground, double roadLength = kRoadLength) : length(roadLength)
     {
+        surfaces.ground = ground;
         registerCorridorClasses();
+        useSurfaces();
         if (acDocManager->newDocument(document) != Acad::eOk) return;
         acDocManager->setCurDocument(document);
         db = document->database();
@@ -324,7 +322,7 @@ struct CorridorRoad {
     }
     ~CorridorRoad()
     {
-        if (gChainCorridor == corridorSurface.get()) gChainCorridor = nullptr;
+        if (rvcrApplication() != nullptr) rvcrSetCorridorSurfaceSectionSource(nullptr);
         if (document == nullptr) return;
         rvvlObjectsApp()->OnkUnloadDwgMsg();
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -333,12 +331,21 @@ struct CorridorRoad {
     CorridorRoad(const CorridorRoad&) = delete;
     CorridorRoad& operator=(const CorridorRoad&) = delete;
 
-    // The drawing becomes the working one again (after another was made).
+    // The surface-section service answers with this road's surfaces.
+    void useSurfaces() const
+    {
+        rvcrSetCorridorSurfaceSectionSource(
+            [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+                return surfaces.section(name, plan, section);
+            });
+    }
+
+    // The drawing becomes the working one again (after another was made), its surfaces the service's.
     void makeCurrent() const
     {
         acDocManager->setCurDocument(document);
         acdbHostApplicationServices()->setWorkingDatabase(db);
-        gChainCorridor = corridorSurface.get();
+        useSurfaces();
     }
 
     // Sample lines every `step` metres from the road's start, members of the group.
@@ -432,7 +439,7 @@ struct CorridorRoad {
         done(1);
         if (keep) {
             corridorSurface = corridorSurfaceOf(characteristic);
-            gChainCorridor = corridorSurface.get();
+            surfaces.corridor = corridorSurface.get();
         }
         for (AcArray<AcGePoint3d>* line : characteristic) delete line;
         done(2);

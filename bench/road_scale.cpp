@@ -135,7 +135,11 @@ const RvGeSurface& bandGroundOf(int km)
     return *kept;
 }
 
-void useScaleGround(int km, int ground) { useChainGround(ground == 0 ? nullptr : &bandGroundOf(km)); }
+// Ground 0: the closed-form terrain (null); 1: the surveyed band.
+const RvGeSurface* scaleGround(int km, int ground)
+{
+    return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km));
+}
 
 void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations)
 {
@@ -156,13 +160,13 @@ void BM_ChainAtLength(benchmark::State& state)
     const int km = static_cast<int>(state.range(0));
     const int ground = static_cast<int>(state.range(1));
     registerCorridorClasses();
-    useScaleGround(km, ground);
+    const RvGeSurface* surface = scaleGround(km, ground);
     ChainResult result;
     ChainSteps steps;
     int iterations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>(km * 1000.0);
+        auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
         state.ResumeTiming();
         runChain(*road, result, steps);
         state.PauseTiming();
@@ -202,12 +206,12 @@ void BM_BandChainMemory(benchmark::State& state)
             [&] {
                 Report r{};
                 registerCorridorClasses();
-                useScaleGround(km, 1);
+                const RvGeSurface* surface = scaleGround(km, 1);
                 r.ground = statusBytes("VmRSS");
                 r.setupPeak = statusBytes("VmHWM");
                 // Writing 5 to clear_refs starts the peak again from the present resident memory.
                 std::ofstream("/proc/self/clear_refs") << "5";
-                auto road = std::make_unique<CorridorRoad>(km * 1000.0);
+                auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
                 ChainSteps steps;
                 runChain(*road, r.result, steps);
                 r.chainSeconds = steps.total();
@@ -239,9 +243,8 @@ struct ChainDrawing {
     std::u16string path;
     ChainResult result;
 
-    explicit ChainDrawing(int km) : road(std::make_unique<CorridorRoad>(km * 1000.0))
+    explicit ChainDrawing(int km) : road(std::make_unique<CorridorRoad>(scaleGround(km, 0), km * 1000.0))
     {
-        useScaleGround(km, 0);
         ChainSteps steps;
         runChain(*road, result, steps);
         road->countSections(result);

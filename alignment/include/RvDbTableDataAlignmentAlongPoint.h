@@ -60,9 +60,12 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& data);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataAlignmentAlongPoint* table);
 
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& object);
+  static int layout_FeatureGetValue(const RvDbTableDataAlignmentAlongPoint* table, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDataObjectInfo(const RvDbTableDataAlignmentAlongPoint* table, AcDbObjectId& object);
   // Fills the record of feature entity `index`; true when the object is listed.
   bool layout_FeatureGetValueMakeItem(int index, TableItem& item) const;
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,

@@ -97,7 +97,7 @@ void rvagTableUseCoordinateReference(RvDbTableStyle* style);
 
 // Clears the feature data, installs the value callback, registers the values in order and attaches
 // the module's expression storage of the style kind from the working drawing.
-void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
                             std::initializer_list<RvAgTable::ValueName> values, RvAg::StyleType storageKind);
 
 // Value results: 1 with the value set, 0 for a missing value.

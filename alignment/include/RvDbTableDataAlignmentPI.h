@@ -35,7 +35,10 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataAlignmentPI* table);
+  static int layout_FeatureGetValue(const RvDbTableDataAlignmentPI* table, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   // The rows of the table being built (class-wide, between start and finish of a build).
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }

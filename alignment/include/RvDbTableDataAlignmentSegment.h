@@ -46,10 +46,13 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataAlignmentSegment* table);
+  static int layout_FeatureGetValue(const RvDbTableDataAlignmentSegment* table, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // The current row's element type as the index of its sub-feature and content variant; 0 when the row
   // has no element of a listed kind.
-  static int layout_FeatureGetMultiTypeFeatureIndex(int& index);
+  static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataAlignmentSegment* table, int& index);
 
   // The rows of the table being built (class-wide, between start and finish of a build).
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }

@@ -271,12 +271,17 @@ int RvDbTableDataAlignmentAlongPoint::approximateItemCount() const {
 }
 
 void RvDbTableDataAlignmentAlongPoint::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataAlignmentAlongPoint::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataAlignmentAlongPoint::connectToTableStyleData(RvStFeatureData& data,
+                                                               const RvDbTableDataAlignmentAlongPoint* table) {
   using namespace RvAgTable;
-  rvagTableConnectValues(data, &RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValue,
+  rvagTableConnectValues(data, {&RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValue, table},
                          {{kValueInteger, kAlongNumber},
                           {kValueText, kAlongObjectType},
                           {kValueText, kAlongLayer},
@@ -295,12 +300,14 @@ void RvDbTableDataAlignmentAlongPoint::connectToTableStyleData(RvStFeatureData& 
                           {kValueText, kAlongCode2},
                           {kValueText, kAlongCode3}},
                          RvAg::kStyleTableAlongPoint);
-  data.setFeatureGetDataObjectInfoFunc(&RvDbTableDataAlignmentAlongPoint::layout_FeatureGetDataObjectInfo);
+  data.setFeatureGetDataObjectInfoFunc({&RvDbTableDataAlignmentAlongPoint::layout_FeatureGetDataObjectInfo, table});
 }
 
-int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValue(const RvDbTableDataAlignmentAlongPoint* table,
+                                                             const CString& name, COleVariant& value,
                                                              const RvStValue* format) {
-  const int item = currentItem();
+  if (table == nullptr) return 0;
+  const int item = table->currentItem();
   if (item < 0 || item >= feature_table_data.length()) return 0;
   const TableItem row = feature_table_data[item];
   return layout_FeatureGetValueByItem(row, name, value, format);
@@ -319,10 +326,9 @@ int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetValueByItem(const TableIt
   return 1;
 }
 
-int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetDataObjectInfo(AcDbObjectId& object) {
-  const int item = currentItem();
-  const AcDbObjectIdArray& ids = featureEntityIdArray();
-  object = item >= 0 && item < ids.length() ? ids[item] : AcDbObjectId::kNull;
+int RvDbTableDataAlignmentAlongPoint::layout_FeatureGetDataObjectInfo(const RvDbTableDataAlignmentAlongPoint* table,
+                                                                      AcDbObjectId& object) {
+  object = table != nullptr ? table->currentObjectId() : AcDbObjectId::kNull;
   return 1;
 }
 

@@ -301,12 +301,17 @@ int RvDbTableDataAlignmentEntity::approximateItemCount() const {
 }
 
 void RvDbTableDataAlignmentEntity::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataAlignmentEntity::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataAlignmentEntity::connectToTableStyleData(RvStFeatureData& data,
+                                                           const RvDbTableDataAlignmentEntity* table) {
   using namespace RvAgTable;
-  rvagTableConnectValues(data, &RvDbTableDataAlignmentEntity::layout_FeatureGetValue,
+  rvagTableConnectValues(data, {&RvDbTableDataAlignmentEntity::layout_FeatureGetValue, table},
                          {{kValueInteger, kStakeoutNumber},
                           {kValueText, kStakeoutPointType},
                           {kValueStation, kStakeoutStation},
@@ -324,9 +329,10 @@ void RvDbTableDataAlignmentEntity::connectToTableStyleData(RvStFeatureData& data
                          RvAg::kStyleTableEntity);
 }
 
-int RvDbTableDataAlignmentEntity::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                         const RvStValue* format) {
-  const int index = currentItem();
+int RvDbTableDataAlignmentEntity::layout_FeatureGetValue(const RvDbTableDataAlignmentEntity* table, const CString& name,
+                                                         COleVariant& value, const RvStValue* format) {
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index < 0 || index >= feature_table_data.length()) return 0;
   const TableItem& item = feature_table_data[index];
   if (name == kStakeoutNumber) return rvagTablePublishInteger(item.number, value);

@@ -113,7 +113,7 @@ void rvagTableUseCoordinateReference(RvDbTableStyle* style) {
   RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
 }
 
-void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void rvagTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
                             std::initializer_list<RvAgTable::ValueName> values, RvAg::StyleType storageKind) {
   data.clearData();
   data.setFeatureGetValueFunc(getValue);

@@ -202,12 +202,16 @@ int RvDbTableDataAlignmentPI::approximateItemCount() const {
 }
 
 void RvDbTableDataAlignmentPI::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataAlignmentPI::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataAlignmentPI::connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataAlignmentPI* table) {
   using namespace RvAgTable;
-  rvagTableConnectValues(data, &RvDbTableDataAlignmentPI::layout_FeatureGetValue,
+  rvagTableConnectValues(data, {&RvDbTableDataAlignmentPI::layout_FeatureGetValue, table},
                          {{kValueInteger, kPIRowNumber},       {kValueText, kPIAlignmentName},
                           {kValueInteger, kPINumber},          {kValueText, kPIType},
                           {kValueText, kPIDescription},        {kValueStation, kPIStation},
@@ -225,9 +229,10 @@ void RvDbTableDataAlignmentPI::connectToTableStyleData(RvStFeatureData& data) {
                          RvAg::kStyleTablePI);
 }
 
-int RvDbTableDataAlignmentPI::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                     const RvStValue* format) {
-  const int index = currentItem();
+int RvDbTableDataAlignmentPI::layout_FeatureGetValue(const RvDbTableDataAlignmentPI* table, const CString& name,
+                                                     COleVariant& value, const RvStValue* format) {
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index < 0 || index >= int(feature_table_data.size())) return 0;
   const TableItem& item = feature_table_data[index];
   if (name == kPIRowNumber) return rvagTablePublishInteger(item.rowNumber, value);

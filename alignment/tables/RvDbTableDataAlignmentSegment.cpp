@@ -32,8 +32,8 @@ bool segmentListedKind(RvSt::PlanEntityType type) {
 }
 
 // Clears the data, installs the value callback and registers the row number and the element type.
-void segmentRowValues(RvStFeatureData& data) {
-  data.setFeatureGetValueFunc(&RvDbTableDataAlignmentSegment::layout_FeatureGetValue);
+void segmentRowValues(RvStFeatureData& data, const RvDbTableDataAlignmentSegment* table) {
+  data.setFeatureGetValueFunc({&RvDbTableDataAlignmentSegment::layout_FeatureGetValue, table});
   data.valueAppend(rvstDefaultValue(RvAgTable::kValueInteger, kSegmentNumber), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvAgTable::kValueText, kSegmentType), 1, 0, 0);
 }
@@ -202,27 +202,35 @@ int RvDbTableDataAlignmentSegment::approximateItemCount() const {
 }
 
 void RvDbTableDataAlignmentSegment::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataAlignmentSegment::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataAlignmentSegment::connectToTableStyleData(RvStFeatureData& data,
+                                                            const RvDbTableDataAlignmentSegment* table) {
   data.clearData();
-  segmentRowValues(data);
-  data.setFeatureGetMultiTypeFeatureIndexFunc(&RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex);
+  segmentRowValues(data, table);
+  data.setFeatureGetMultiTypeFeatureIndexFunc(
+      {&RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex, table});
   using Connect = void (*)(RvStFeatureData&, bool);
   const Connect kinds[] = {&RvDbAlignmentLabel::connectToLabelStyleDataTangent,
                            &RvDbAlignmentLabel::connectToLabelStyleDataCurve,
                            &RvDbAlignmentLabel::connectToLabelStyleDataSpiral};
   for (Connect connect : kinds) {
     auto sub = std::make_unique<RvStFeatureData>();
-    segmentRowValues(*sub);
+    segmentRowValues(*sub, table);
     connect(*sub, true);
     data.multiTypeAppend(sub.release());
   }
 }
 
-int RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
-  const int row = currentItem();
+int RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataAlignmentSegment* table,
+                                                                          int& index) {
+  if (table == nullptr) return 0;
+  const int row = table->currentItem();
   if (row < 0 || row >= int(feature_table_data.size())) return 0;
   const RvRsPlanEntity* element = feature_table_data[row].element;
   if (element == nullptr || !segmentListedKind(element->type())) return 0;
@@ -230,9 +238,11 @@ int RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex(int& i
   return 1;
 }
 
-int RvDbTableDataAlignmentSegment::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataAlignmentSegment::layout_FeatureGetValue(const RvDbTableDataAlignmentSegment* table,
+                                                          const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  const int row = currentItem();
+  if (table == nullptr) return 0;
+  const int row = table->currentItem();
   if (row < 0 || row >= int(feature_table_data.size())) return 0;
   const TableItem& item = feature_table_data[row];
   if (name == kSegmentNumber) return rvagTablePublishInteger(item.number, value);

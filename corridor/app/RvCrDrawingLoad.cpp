@@ -2,6 +2,8 @@
 // assemblies by name, the corridor data of older drawings copied or refreshed, corridor data for every
 // alignment without it and, for those, the conversion of the older corridor data (intervals from the
 // design sections of the sample lines, descriptions from the older description tree).
+#include <memory>
+
 #include "RvCrDatabaseReactor.h"
 #include "RvCrObjectsApp.h"
 #include "RvDbAlignment.h"
@@ -132,14 +134,12 @@ void RvCrObjectsApp::upgradeCorridorData() {
     // Data of older drawings are replaced by a copy in model space; without their alignment they stay.
     AcDbObjectPointer<RvDbAlignment> alignment(data->alignmentId(), AcDb::kForWrite);
     if (alignment.openStatus() != Acad::eOk) continue;
-    auto* copy = new RvDbCorridorData(*data.object());
-    crLoadTakeAlignmentData(copy, alignment.object());
+    auto copy = std::make_unique<RvDbCorridorData>(*data.object());
+    crLoadTakeAlignmentData(copy.get(), alignment.object());
     AcDbObjectId copyId;
-    if (rvdbAppendEntityWithID(copy, copyId, kRvdbModelSpace) != Acad::eOk) {
-      delete copy;
-      continue;
-    }
-    copy->close();
+    if (rvdbAppendEntityWithID(copy.get(), copyId, kRvdbModelSpace) != Acad::eOk) continue;
+    // The drawing holds it now.
+    copy.release()->close();
     alignment->setCorridorDataId(copyId);
     alignment.close();
     data->erase();
@@ -155,20 +155,18 @@ void RvCrObjectsApp::createCorridorData(const AcDbObjectIdArray& alignmentIds) {
       if (data.openStatus() != Acad::eOk) alignment->setCorridorDataId(AcDbObjectId::kNull);
     }
     if (!alignment->corridorDataId().isNull()) continue;
-    auto* data = new RvDbCorridorData(alignmentIds[i], 0);
-    crLoadTakeAlignmentData(data, alignment.object());
+    auto data = std::make_unique<RvDbCorridorData>(alignmentIds[i], 0);
+    crLoadTakeAlignmentData(data.get(), alignment.object());
     {
       AcDbObjectPointer<RvDbTreeNode> sets(mStyleManager.styleRoot(RvCr::kStyleSet, alignment->database()),
                                            AcDb::kForRead);
       if (sets.openStatus() == Acad::eOk) data->setCorridorStyleSet(sets->at(CString(kCrLoadStandardStyleSet)));
     }
     AcDbObjectId dataId;
-    if (rvdbAppendEntityWithID(data, dataId, kRvdbModelSpace) != Acad::eOk) {
-      delete data;
-      continue;
-    }
+    if (rvdbAppendEntityWithID(data.get(), dataId, kRvdbModelSpace) != Acad::eOk) continue;
     alignment->setCorridorDataId(dataId);
-    data->close();
+    // The drawing holds it now.
+    data.release()->close();
     alignment.close();
     if (hasSubassemblyBaseClasses()) convertLegacyData(alignmentIds[i]);
   }

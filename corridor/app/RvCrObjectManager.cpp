@@ -2,6 +2,8 @@
 // redraw, the older surface descriptions and the settings each type reads.
 #include "RvCrObjectManager.h"
 
+#include <memory>
+
 #include "RvAgObjectManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbAssembly.h"
@@ -48,12 +50,10 @@ CString crTrimmed(const CString& name) {
 AcDbObjectId crChildDictionary(AcDbDictionary* parent, const ACHAR* key) {
   AcDbObjectId id;
   if (parent->getAt(key, id) == Acad::eOk) return id;
-  auto* made = new AcDbDictionary;
-  if (parent->setAt(key, made, id) != Acad::eOk) {
-    delete made;
-    return AcDbObjectId::kNull;
-  }
-  made->close();
+  auto made = std::make_unique<AcDbDictionary>();
+  if (parent->setAt(key, made.get(), id) != Acad::eOk) return AcDbObjectId::kNull;
+  // The parent holds it now.
+  made.release()->close();
   return id;
 }
 
@@ -130,12 +130,10 @@ bool RvCrObjectManager::createDatabase(AcDbDatabase* database) {
   if (module.openStatus() != Acad::eOk) return false;
   AcDbObjectId nodeId;
   if (module->getAt(kCrAssemblyRegistry, nodeId) == Acad::eOk) return true;
-  auto* node = new RvDbTreeNode(kCrAssemblyRegistry, 0);
-  if (module->setAt(kCrAssemblyRegistry, node, nodeId) != Acad::eOk) {
-    delete node;
-    return false;
-  }
-  node->close();
+  auto node = std::make_unique<RvDbTreeNode>(kCrAssemblyRegistry, 0);
+  if (module->setAt(kCrAssemblyRegistry, node.get(), nodeId) != Acad::eOk) return false;
+  // The dictionary holds it now.
+  node.release()->close();
   return true;
 }
 

@@ -70,7 +70,10 @@ RvCrObjectsApp* rvcrApplication() { return gCorridorApp; }
 
 RvCrObjectsApp::RvCrObjectsApp() : mDatabaseReactor(std::make_unique<RvCrDatabaseReactor>()) {}
 
-RvCrObjectsApp::~RvCrObjectsApp() = default;
+RvCrObjectsApp::~RvCrObjectsApp() {
+  // Kinds still registered now are left to the modules that made them: only the entries go.
+  for (auto& entry : mKinds) static_cast<void>(entry.second.release());
+}
 
 AcRx::AppRetCode RvCrObjectsApp::OnkUnloadDwgMsg() {
   AcApDocument* document = crFrameCurrentDocument();
@@ -108,18 +111,55 @@ AcGePoint2dArray appPlanPoints(const AcGePolyline2d* plan) {
   return points;
 }
 
+template <class Polyline>
+bool appNoneNull(const std::vector<std::unique_ptr<Polyline>>& polylines) {
+  for (const auto& polyline : polylines) {
+    if (polyline == nullptr) return false;
+  }
+  return true;
+}
+
+template <class Polyline>
+void appCopyInto(const std::vector<Polyline>& kept, std::vector<std::unique_ptr<Polyline>>& out) {
+  for (const Polyline& polyline : kept) out.push_back(std::make_unique<Polyline>(polyline));
+}
+
 }  // namespace
+
+void RvCrObjectsApp::setSurfaceSectionFunc(SurfaceSectionFunc func) {
+  mSurfaceSectionFunc = func;
+  mSurfaceSection = nullptr;
+}
+
+void RvCrObjectsApp::setSurfaceSectionSource(SurfaceSectionSource source) {
+  mSurfaceSectionFunc = nullptr;
+  mSurfaceSection = std::move(source);
+}
+
+const RvCrObjectsApp::KeptSurfaceSection* RvCrObjectsApp::keptSurfaceSection(const CString& surfaceName,
+                                                                             const AcGePoint2dArray& plan) const {
+  for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
+    if (kept.name == surfaceName && kept.plan == plan) return &kept;
+  }
+  return nullptr;
+}
 
 int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                       AcArray<void*>& first, AcArray<void*>& second) const {
-  if (mSurfaceSection == nullptr) return 0;
-  if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, first, second);
+  if (mSurfaceSectionFunc == nullptr) {
+    RvCrSurfaceSection section;
+    const int answer = getSurfaceSection(surfaceName, planPolyline, section);
+    for (auto& polyline : section.spatial) first.append(polyline.release());
+    for (auto& polyline : section.along) second.append(polyline.release());
+    return answer;
+  }
+  // The plain callback gets the caller's own lists, as it expects.
+  if (!mKeepSurfaceSections) return mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
   const AcGePoint2dArray plan = appPlanPoints(planPolyline);
-  for (const KeptSurfaceSection& kept : mKeptSurfaceSections) {
-    if (kept.name != surfaceName || kept.plan != plan) continue;
-    for (const AcGePolyline3d& polyline : kept.first) first.append(new AcGePolyline3d(polyline));
-    for (const AcGePolyline2d& polyline : kept.second) second.append(new AcGePolyline2d(polyline));
-    return kept.answer;
+  if (const KeptSurfaceSection* kept = keptSurfaceSection(surfaceName, plan)) {
+    for (const AcGePolyline3d& polyline : kept->first) first.append(new AcGePolyline3d(polyline));
+    for (const AcGePolyline2d& polyline : kept->second) second.append(new AcGePolyline2d(polyline));
+    return kept->answer;
   }
   // Only lists the callback filled from empty with a section, which then hold 3D and 2D polylines, are
   // read and kept; any other answer is handed over as it is and asked again next time.
@@ -127,7 +167,7 @@ int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d
   KeptSurfaceSection kept;
   kept.name = surfaceName;
   kept.plan = plan;
-  kept.answer = mSurfaceSection(surfaceName, planPolyline, first, second);
+  kept.answer = mSurfaceSectionFunc(surfaceName, planPolyline, first, second);
   if (!given || kept.answer == 0) return kept.answer;
   for (void* made : first) {
     if (made == nullptr) return kept.answer;
@@ -141,6 +181,39 @@ int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d
   return mKeptSurfaceSections.back().answer;
 }
 
+int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline,
+                                      RvCrSurfaceSection& section) const {
+  section.spatial.clear();
+  section.along.clear();
+  if (mSurfaceSectionFunc != nullptr) {
+    // The plain callback's lists, taken over as the module's callers always took them: the first holds 3D
+    // polylines and the second 2D ones.
+    AcArray<void*> first, second;
+    const int answer = getSurfaceSection(surfaceName, planPolyline, first, second);
+    for (void* made : first) section.spatial.emplace_back(static_cast<AcGePolyline3d*>(made));
+    for (void* made : second) section.along.emplace_back(static_cast<AcGePolyline2d*>(made));
+    return answer;
+  }
+  if (!mSurfaceSection) return 0;
+  if (!mKeepSurfaceSections) return mSurfaceSection(surfaceName, planPolyline, section);
+  const AcGePoint2dArray plan = appPlanPoints(planPolyline);
+  if (const KeptSurfaceSection* kept = keptSurfaceSection(surfaceName, plan)) {
+    appCopyInto(kept->first, section.spatial);
+    appCopyInto(kept->second, section.along);
+    return kept->answer;
+  }
+  KeptSurfaceSection kept;
+  kept.name = surfaceName;
+  kept.plan = plan;
+  kept.answer = mSurfaceSection(surfaceName, planPolyline, section);
+  // As for the plain callback, only a section is kept: a non-zero answer without a null polyline.
+  if (kept.answer == 0 || !appNoneNull(section.spatial) || !appNoneNull(section.along)) return kept.answer;
+  for (const auto& polyline : section.spatial) kept.first.push_back(*polyline);
+  for (const auto& polyline : section.along) kept.second.push_back(*polyline);
+  mKeptSurfaceSections.push_back(std::move(kept));
+  return mKeptSurfaceSections.back().answer;
+}
+
 void RvCrObjectsApp::setKeepSurfaceSections(bool keep) {
   mKeepSurfaceSections = keep;
   if (!keep) mKeptSurfaceSections.clear();
@@ -148,24 +221,23 @@ void RvCrObjectsApp::setKeepSurfaceSections(bool keep) {
 
 void RvCrObjectsApp::registerSubassemblyBaseClass(RvCrSubassembly* kind) {
   if (kind == nullptr) return;
-  RvCrSubassembly*& filed = mKinds[kind->baseClassName()];
-  if (filed != nullptr && filed != kind) delete filed;
-  filed = kind;
+  std::unique_ptr<RvCrSubassembly>& filed = mKinds[kind->baseClassName()];
+  if (filed.get() != kind) filed.reset(kind);
 }
 
 void RvCrObjectsApp::unregisterSubassemblyBaseClasses() {
-  for (auto& entry : mKinds) delete entry.second;
+  for (auto& entry : mKinds) entry.second.reset();
   mKinds.clear();
 }
 
 RvCrSubassembly* RvCrObjectsApp::subassemblyBaseClass(const CString& name) const {
   const auto found = mKinds.find(name);
-  return found == mKinds.end() ? nullptr : found->second;
+  return found == mKinds.end() ? nullptr : found->second.get();
 }
 
 RvCrSubassembly* RvCrObjectsApp::subassemblyBaseClass(int index) const {
   if (index < 0 || index >= subassembliesRegisteredCount()) return nullptr;
-  return std::next(mKinds.begin(), index)->second;
+  return std::next(mKinds.begin(), index)->second.get();
 }
 
 int rvcrRedSectionBounds(const AcDbObjectId& id, AcGePoint2d& lowest, AcGePoint2d& highest) {

@@ -106,39 +106,39 @@ bool createNodes(const AcDbObjectId& parentId, std::initializer_list<RvCr::Style
 
 // Names, types and dates a new style, adds it to the drawing and puts it under its name in the open
 // node, which owns it; null (the style deleted) when it cannot be added.
-AcDbObjectId adopt(RvDbTreeNode& node, RvDbStyleObject* style, const CString& name, RvCr::StyleType type) {
+AcDbObjectId adopt(RvDbTreeNode& node, std::unique_ptr<RvDbStyleObject> style, const CString& name,
+                   RvCr::StyleType type) {
   style->setName(name);
   style->setTypeString(RvCrStyleManager().styleTypeString(type));
   style->updateCreated(false);
   AcDbDatabase* database = node.database();
   AcDbObjectId id;
-  if (database == nullptr || database->addAcDbObject(id, style) != Acad::eOk) {
-    delete style;
-    return AcDbObjectId::kNull;
-  }
-  // The node takes it over once it is closed: the entry opens it to make itself its owner.
-  style->close();
+  if (database == nullptr || database->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
+  // The drawing holds it now, and the node takes it over once it is closed: the entry opens it to make
+  // itself its owner.
+  style.release()->close();
   node.setAt(name, id, true);
   return id;
 }
 
 // The default style and the further ones of a kind, made only when the node lacks "Стандартный"; of
 // the further styles only those the node lacks, so that a user's style under such a name is kept.
+using StyleBuilder = std::unique_ptr<RvDbStyleObject> (*)(AcDbDatabase*);
 struct Further {
   const ACHAR* name;
-  RvDbStyleObject* (*build)(AcDbDatabase*);
+  StyleBuilder build;
 };
-AcDbObjectId createStyles(RvCr::StyleType type, const CString& name, AcDbDatabase* database,
-                          RvDbStyleObject* (*standard)(AcDbDatabase*), std::initializer_list<Further> further = {}) {
+AcDbObjectId createStyles(RvCr::StyleType type, const CString& name, AcDbDatabase* database, StyleBuilder standard,
+                          std::initializer_list<Further> further = {}) {
   Node node(RvCrStyleManager().styleRoot(type, database), AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   AcDbObjectId made;
   if (node->isKeyExist(name)) return made;
-  if (RvDbStyleObject* style = standard(database)) made = adopt(*node, style, name, type);
+  if (std::unique_ptr<RvDbStyleObject> style = standard(database)) made = adopt(*node, std::move(style), name, type);
   for (const Further& more : further) {
     if (node->isKeyExist(more.name)) continue;
-    if (RvDbStyleObject* style = more.build(database)) {
-      const AcDbObjectId id = adopt(*node, style, more.name, type);
+    if (std::unique_ptr<RvDbStyleObject> style = more.build(database)) {
+      const AcDbObjectId id = adopt(*node, std::move(style), more.name, type);
       if (!id.isNull()) made = id;
     }
   }
@@ -154,8 +154,8 @@ AcDbObjectId dashedLinetype(AcDbDatabase* database) {
   return id;
 }
 
-RvDbStyleObject* layoutLink(AcDbDatabase* database, Adesk::UInt16 colorIndex) {
-  auto* style = new RvDbCorridorLinkStyle();
+std::unique_ptr<RvDbStyleObject> layoutLink(AcDbDatabase* database, Adesk::UInt16 colorIndex) {
+  auto style = std::make_unique<RvDbCorridorLinkStyle>();
   if (RvRsDisplayStyle* display = style->displayStyle2dAt(0)) {
     RvCmColor color;
     color.setColorIndex(colorIndex);
@@ -165,8 +165,8 @@ RvDbStyleObject* layoutLink(AcDbDatabase* database, Adesk::UInt16 colorIndex) {
   return style;
 }
 
-RvDbStyleObject* markedPoint(AcDbDatabase*) {
-  auto* style = new RvDbCorridorPointStyle();
+std::unique_ptr<RvDbStyleObject> markedPoint(AcDbDatabase*) {
+  auto style = std::make_unique<RvDbCorridorPointStyle>();
   style->setMarkerType(RvCr::kMarkerDiagonalCross);
   style->setAdditionalMarkerType(RvCr::kAdditionalSquare | RvCr::kAdditionalCircle);
   if (RvRsDisplayStyle* display = style->displayStyle2dAt(0)) {
@@ -178,15 +178,15 @@ RvDbStyleObject* markedPoint(AcDbDatabase*) {
 }
 
 template <class Style>
-RvDbStyleObject* plain(AcDbDatabase*) {
-  return new Style();
+std::unique_ptr<RvDbStyleObject> plain(AcDbDatabase*) {
+  return std::make_unique<Style>();
 }
 
 RvDbLabelStyle* defaultLabelStyle(const CString& name, const ACHAR* component, const ACHAR* value, unsigned anchor) {
-  auto* style = new RvDbLabelStyle();
+  auto style = std::make_unique<RvDbLabelStyle>();
   style->setName(name);
   style->layout().useScale() = false;
-  auto* text = new RvRsLabelEntityText(nullptr);
+  auto text = std::make_unique<RvRsLabelEntityText>(nullptr);
   text->setName(component);
   const std::unique_ptr<RvStValue> field(rvstDefaultValue(kStringKind, value));
   text->contents() = field ? field->formatString() : CString();
@@ -198,8 +198,9 @@ RvDbLabelStyle* defaultLabelStyle(const CString& name, const ACHAR* component, c
   text->offsetY() = 0.0;
   text->attachment() = kAttachment;
   text->color() = rvedStringToColor(kLabelColor);
-  style->layout().append(text);
-  return style;
+  style->layout().append(text.release());
+  // The caller owns the style.
+  return style.release();
 }
 
 }  // namespace rvcrstyles
@@ -364,8 +365,8 @@ AcDbObjectId RvCrStyleManager::createDefaultObjectStyleAssembly(const CString& n
 }
 
 AcDbObjectId RvCrStyleManager::createDefaultCorridorStyleSet(const CString& name, AcDbDatabase* database) {
-  return createStyles(RvCr::kStyleSet, name, database, [](AcDbDatabase*) -> RvDbStyleObject* {
-    auto* set = new RvDbCorridorCodeStyleSet();
+  return createStyles(RvCr::kStyleSet, name, database, [](AcDbDatabase*) -> std::unique_ptr<RvDbStyleObject> {
+    auto set = std::make_unique<RvDbCorridorCodeStyleSet>();
     set->createDefault();
     return set;
   });
@@ -377,9 +378,10 @@ AcDbObjectId createLabelStyle(RvCr::StyleType type, const CString& name, AcDbDat
                               RvDbLabelStyle* (*build)(const CString&)) {
   Node node(RvCrStyleManager().styleRoot(type, database), AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk || node->isKeyExist(name)) return AcDbObjectId::kNull;
-  RvDbLabelStyle* style = build(name);
+  // The builder's style is this function's.
+  std::unique_ptr<RvDbLabelStyle> style(build(name));
   style->layout().useScale() = false;
-  return adopt(*node, style, name, type);
+  return adopt(*node, std::move(style), name, type);
 }
 
 }  // namespace rvcrstyles
@@ -434,13 +436,11 @@ int RvCrStyleManager::createDatabase(AcDbDatabase* database) {
     if (settings.openStatus() == Acad::eOk) settings->assertWriteEnabled();
     return 1;
   }
-  auto* settings = new RvDbSettingsCorridor(database);
+  auto settings = std::make_unique<RvDbSettingsCorridor>(database);
   settings->createDefault(database);
-  if (database->addAcDbObject(settingsId, settings) != Acad::eOk) {
-    delete settings;
-    return 1;
-  }
-  settings->close();
+  if (database->addAcDbObject(settingsId, settings.get()) != Acad::eOk) return 1;
+  // The drawing holds it now.
+  settings.release()->close();
   if (rootNode->upgradeOpen() == Acad::eOk) rootNode->setAt(kNodeKey_Settings, settingsId, true);
   return 1;
 }

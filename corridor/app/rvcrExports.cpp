@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "RvDbSettingsCorridor.h"
 #include "RvStValueDouble.h"
@@ -82,6 +83,14 @@ void rvcrSetCorridorGetSurfaceSectionFunc(RvCrObjectsApp::SurfaceSectionFunc fun
 int rvcrGetSurfaceSectionPtr(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                              AcArray<void*>& second) {
   return rvcrApplication()->getSurfaceSection(surfaceName, planPolyline, first, second);
+}
+
+void rvcrSetCorridorSurfaceSectionSource(RvCrObjectsApp::SurfaceSectionSource source) {
+  rvcrApplication()->setSurfaceSectionSource(std::move(source));
+}
+
+int rvcrGetSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) {
+  return rvcrApplication()->getSurfaceSection(surfaceName, planPolyline, section);
 }
 
 void rvcrSetRiseEventFunc(RvCrObjectsApp::RiseEventFunc func) { rvcrApplication()->setRiseEventFunc(func); }

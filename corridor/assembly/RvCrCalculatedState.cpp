@@ -1,5 +1,7 @@
 #include "RvCrCalculatedState.h"
 
+#include <memory>
+
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
@@ -37,25 +39,20 @@ void RvCrCalculatedState::copyFrom(const RvCrCalculatedState& other) {
   // The copy's links and shapes are pointed at the copy's own points: a source point maps to the copy
   // made of it, a point outside the source's list stays as it was.
   std::map<const RvRsCorridorPoint*, RvRsCorridorPoint*> copied;
-  for (RvRsCorridorPoint* point : other.mPoints) {
-    auto* copy = new RvRsCorridorPoint(*point);
-    copied[point] = copy;
-    mPoints.append(copy);
-  }
+  for (RvRsCorridorPoint* point : other.mPoints)
+    copied[point] = mPoints.append(std::make_unique<RvRsCorridorPoint>(*point));
   const auto mapped = [&](RvRsCorridorPoint* point) {
     const auto found = copied.find(point);
     return found == copied.end() ? point : found->second;
   };
   for (RvRsCorridorLink* link : other.mLinks) {
-    auto* copy = new RvRsCorridorLink(*link);
+    RvRsCorridorLink* copy = mLinks.append(std::make_unique<RvRsCorridorLink>(*link));
     copy->setStartPoint(mapped(link->startPoint()));
     copy->setEndPoint(mapped(link->endPoint()));
-    mLinks.append(copy);
   }
   for (RvRsCorridorShape* shape : other.mShapes) {
-    auto* copy = new RvRsCorridorShape(*shape);
+    RvRsCorridorShape* copy = mShapes.append(std::make_unique<RvRsCorridorShape>(*shape));
     for (int i = 0; i < copy->points().length(); ++i) copy->setPointAt(i, mapped(copy->points()[i]));
-    mShapes.append(copy);
   }
 }
 
@@ -80,48 +77,43 @@ bool RvCrCalculatedState::isPointExist(int number) const {
 RvRsCorridorPoint* RvCrCalculatedState::addPoint(double offset, double elevation, int number,
                                                  const AcArray<CString>& codes) {
   if (isPointExist(number)) return nullptr;
-  auto* point = new RvRsCorridorPoint;
+  RvRsCorridorPoint* point = mPoints.append(std::make_unique<RvRsCorridorPoint>());
   point->set(offset, elevation);
   point->setCodes(codes);
   point->setNumber(number);
-  mPoints.append(point);
   return point;
 }
 
 bool RvCrCalculatedState::addLink(RvRsCorridorPoint* start, RvRsCorridorPoint* end, int number,
                                   const AcArray<CString>& codes) {
   if (start == nullptr || end == nullptr) return false;
-  auto* link = new RvRsCorridorLink;
+  RvRsCorridorLink* link = mLinks.append(std::make_unique<RvRsCorridorLink>());
   link->setStartPoint(start);
   link->setEndPoint(end);
   link->setCodes(codes);
   link->setNumber(number);
-  mLinks.append(link);
   return true;
 }
 
 bool RvCrCalculatedState::addShape(const AcArray<RvRsCorridorPoint*>& points, const AcArray<CString>& codes) {
-  auto* shape = new RvRsCorridorShape;
+  auto shape = std::make_unique<RvRsCorridorShape>();
   shape->addPoint(points);
   shape->addCode(codes);
   shape->setNumber(mShapes.length());
-  mShapes.append(shape);
+  mShapes.append(std::move(shape));
   return true;
 }
 
 void RvCrCalculatedState::clearPointsShapesLinks() {
-  mPoints.setLogicalLength(0).setPhysicalLength(0);
-  mShapes.setLogicalLength(0).setPhysicalLength(0);
-  mLinks.setLogicalLength(0).setPhysicalLength(0);
+  mPoints.releaseAll();
+  mShapes.releaseAll();
+  mLinks.releaseAll();
 }
 
 void RvCrCalculatedState::deletePointsShapesLinks() {
-  for (int i = mPoints.length() - 1; i >= 0; --i) delete mPoints[i];
-  for (int i = mShapes.length() - 1; i >= 0; --i) delete mShapes[i];
-  for (int i = mLinks.length() - 1; i >= 0; --i) delete mLinks[i];
-  mPoints.setLogicalLength(0);
-  mShapes.setLogicalLength(0);
-  mLinks.setLogicalLength(0);
+  mPoints.clear();
+  mShapes.clear();
+  mLinks.clear();
 }
 
 bool RvCrCalculatedState::markerPointAt(const CString& name, RvCrMarkerPoint& marker) const {

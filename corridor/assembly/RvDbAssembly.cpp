@@ -63,13 +63,12 @@ void RvDbAssembly::rxInit(AppNameChangeFuncPtr appNameChange) {
                 appNameChange);
 }
 
-RvDbAssembly::RvDbAssembly() : mOffsets(0, 8), mGripRecords(0, 8) {
-  auto* first = new RvRsAssemblyOffset(0, AcGePoint2d::kOrigin, CString());
+RvDbAssembly::RvDbAssembly() : mOffsets(8) {
+  RvRsAssemblyOffset* first = mOffsets.append(std::make_unique<RvRsAssemblyOffset>(0, AcGePoint2d::kOrigin, CString()));
   first->setOwnerDbObject(this);
-  mOffsets.append(first);
 }
 
-RvDbAssembly::RvDbAssembly(const RvDbAssembly& other) : RvDbStyleEntity(), mOffsets(0, 8), mGripRecords(0, 8) {
+RvDbAssembly::RvDbAssembly(const RvDbAssembly& other) : RvDbStyleEntity(), mOffsets(8) {
   *this = other;
 }
 
@@ -82,28 +81,21 @@ RvDbAssembly& RvDbAssembly::operator=(const RvDbAssembly& other) {
   mPosition = other.mPosition;
   deleteOffsets();
   for (const RvRsAssemblyOffset* offset : other.mOffsets) {
-    auto* copy = new RvRsAssemblyOffset(*offset);
+    RvRsAssemblyOffset* copy = mOffsets.append(std::make_unique<RvRsAssemblyOffset>(*offset));
     copy->setOwnerDbObject(this);
-    mOffsets.append(copy);
   }
   mRecalculate = 0;
   return *this;
 }
 
-RvDbAssembly::~RvDbAssembly() {
-  deleteOffsets();
-  clearGripRecords();
-}
+RvDbAssembly::~RvDbAssembly() = default;
 
 AcRxObject* RvDbAssembly::clone() const {
   assertReadEnabled();
   return new RvDbAssembly(*this);
 }
 
-void RvDbAssembly::deleteOffsets() {
-  for (RvRsAssemblyOffset* offset : mOffsets) delete offset;
-  mOffsets.setLogicalLength(0);
-}
+void RvDbAssembly::deleteOffsets() { mOffsets.clear(); }
 
 Acad::ErrorStatus RvDbAssembly::getPlane(AcGePlane&, AcDb::Planarity&) const { return Acad::eNotApplicable; }
 
@@ -277,11 +269,11 @@ void RvDbAssembly::cahngeSubassemblyBasePointLink(const AcDbObjectId& id, const 
   for (RvRsAssemblyOffset* offset : mOffsets) {
     if (placed) break;
     if (offset->assemblyOffsetNumber() == link.offsetNumber && link.idBaseSubassembly.isNull()) {
-      auto* group = new RvRsAssemblyGroup;
+      auto group = std::make_unique<RvRsAssemblyGroup>();
       group->setAssembyOffsetNumber(link.offsetNumber);
       for (const AcDbObjectId& entry : moved) group->addSubassemblyId(entry);
       group->setName(asmGroupName(offset->numGroups() + 1));
-      offset->addGroup(group);
+      offset->addGroup(group.release());
       placed = true;
       break;
     }
@@ -317,9 +309,9 @@ void RvDbAssembly::appendAssemblyOffset(const AcGePoint2d& point) {
   // Offsets read from filed data may be missing altogether; the next number then follows 0.
   const int number = mOffsets.isEmpty() ? 1 : mOffsets.last()->assemblyOffsetNumber() + 1;
   const ACHAR* side = point.x < 0.0 ? kAsmLeftOffsetName : kAsmRightOffsetName;
-  auto* offset = new RvRsAssemblyOffset(number, point, asmNumbered(side, number) + u")");
+  RvRsAssemblyOffset* offset =
+      mOffsets.append(std::make_unique<RvRsAssemblyOffset>(number, point, asmNumbered(side, number) + u")"));
   offset->setOwnerDbObject(this);
-  mOffsets.append(offset);
   rvcrRedSectionsAppendOffset(objectId(), number, offset->name());
 }
 
@@ -340,8 +332,7 @@ bool RvDbAssembly::removeAssemblyOffset(int number) {
       }
       offset->removeGroupAt(0);
     }
-    delete offset;
-    mOffsets.removeAt(i);
+    mOffsets.erase(i);
     rvcrRedSectionsRemoveOffset(objectId(), number, erased);
     return true;
   }
@@ -509,7 +500,7 @@ Acad::ErrorStatus RvDbAssembly::dwgInFields(AcDbDwgFiler* filer) {
   setStyleId(style);
   mPosition = position;
   deleteOffsets();
-  for (auto& offset : offsets) mOffsets.append(offset.release());
+  for (auto& offset : offsets) mOffsets.append(std::move(offset));
   return Acad::eOk;
 }
 
@@ -547,10 +538,7 @@ int RvDbAssembly::serialize(CArchive& archive) {
   // The name first, as it gives the current offset 0 the name; the offsets read then replace them all.
   setName(readName);
   deleteOffsets();
-  for (auto& offset : offsets) {
-    offset->setOwnerDbObject(this);
-    mOffsets.append(offset.release());
-  }
+  for (auto& offset : offsets) mOffsets.append(std::move(offset))->setOwnerDbObject(this);
   setDescription(text);
   setCreationDate(created);
   setModificationDate(modified);

@@ -1,5 +1,7 @@
 // The assembly as a graphical entity: its plan drawing through its assembly style, the anchors of its
 // title, grips of the base point and the offsets, object snaps, extents, transformation and erasing.
+#include <memory>
+
 #include "RvCrAssemblyRedSections.h"
 #include "RvCrObjectManager.h"
 #include "RvDbAssembly.h"
@@ -84,7 +86,7 @@ AcDbGripData* RvDbAssembly::grip_create(const AcGePoint3d& point, GripAppData* r
   auto* grip = new AcDbGripData(point, record);
   grip->setWorldDraw(grip_worldDraw);
   grip->setViewportDraw(grip_viewportDraw);
-  mGripRecords.append(record);
+  mGripRecords.append(std::unique_ptr<GripAppData>(record));
   return grip;
 }
 
@@ -130,10 +132,7 @@ Acad::ErrorStatus RvDbAssembly::subMoveGripPointsAt(const AcDbVoidPtrArray& appD
   return Acad::eOk;
 }
 
-void RvDbAssembly::clearGripRecords() const {
-  for (GripAppData* record : mGripRecords) delete record;
-  mGripRecords.setLogicalLength(0);
-}
+void RvDbAssembly::clearGripRecords() const { mGripRecords.clear(); }
 
 void RvDbAssembly::subGripStatus(AcDb::GripStat status) {
   if (status == AcDb::kGripsToBeDeleted) clearGripRecords();

@@ -65,11 +65,11 @@ void RvDbSubassembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   rvcrInstallSubassemblyServices();
 }
 
-RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)), mGripRecords(0, 8) {
+RvDbSubassembly::RvDbSubassembly() : mApplied(std::make_unique<RvRsAppliedSubassembly>(this)) {
   setName(CString());
 }
 
-RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity(), mGripRecords(0, 8) {
+RvDbSubassembly::RvDbSubassembly(const RvDbSubassembly& other) : RvDbStyleEntity() {
   *this = other;
 }
 
@@ -93,7 +93,7 @@ RvDbSubassembly& RvDbSubassembly::operator=(const RvDbSubassembly& other) {
   return *this;
 }
 
-RvDbSubassembly::~RvDbSubassembly() { clearGripRecords(); }
+RvDbSubassembly::~RvDbSubassembly() = default;
 
 AcRxObject* RvDbSubassembly::clone() const {
   assertReadEnabled();
@@ -355,14 +355,13 @@ int RvDbSubassembly::hasDistanceToSurface() const {
   assertReadEnabled();
   RvCrSubassembly* kind = subassemblyBaseClass();
   if (kind == nullptr || !kind->hasDistanceToSurface()) return 0;
-  AcArray<RvRsTarget*> targets;
-  getTargets(targets, nullptr);
-  int found = 0;
-  for (RvRsTarget* target : targets) {
-    if (target != nullptr && target->type() == RvRsTarget::kSurfaceTarget) found = 1;
-    delete target;
+  // The targets made for the question are this function's.
+  RvCrOwnedList<RvRsTarget> targets;
+  getTargets(targets.items(), nullptr);
+  for (const RvRsTarget* target : targets) {
+    if (target != nullptr && target->type() == RvRsTarget::kSurfaceTarget) return 1;
   }
-  return found;
+  return 0;
 }
 
 // ---- points of the result ----

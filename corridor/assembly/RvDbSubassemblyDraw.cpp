@@ -215,7 +215,7 @@ AcDbGripData* RvDbSubassembly::grip_create(const AcGePoint3d& point, GripAppData
   grip->setViewportDraw(grip_viewportDraw);
   grip->setHoverDimensionFunc(dim_gripDimensionFunc);
   grip->setHotGripDimensionFunc(dim_gripDimensionFunc);
-  mGripRecords.append(record);
+  mGripRecords.append(std::unique_ptr<GripAppData>(record));
   return grip;
 }
 
@@ -344,10 +344,7 @@ Acad::ErrorStatus RvDbSubassembly::subMoveGripPointsAt(const AcDbVoidPtrArray& a
   return Acad::eOk;
 }
 
-void RvDbSubassembly::clearGripRecords() const {
-  for (GripAppData* record : mGripRecords) delete record;
-  mGripRecords.setLogicalLength(0);
-}
+void RvDbSubassembly::clearGripRecords() const { mGripRecords.clear(); }
 
 void RvDbSubassembly::subGripStatus(AcDb::GripStat status) {
   if (status == AcDb::kGripsToBeDeleted) clearGripRecords();

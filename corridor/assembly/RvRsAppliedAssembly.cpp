@@ -52,8 +52,6 @@ RvCrSubassembly* rvcrasmKindOf(const RvDbSubassembly* subassembly) {
   return subassembly != nullptr ? rvcrSubassemblyBaseClass(subassembly->subassemblyBaseClassName()) : nullptr;
 }
 
-// The first number from `first` up to the last element number that `taken` reports free; 10000 when all
-// are taken; past the last number the one after `first - 1` without a search.
 // Deletes what a kind put into the state and nobody took: its elements and its output values.
 void rvcrasmDropKindResults(RvCrCalculatedState& state) {
   state.deletePointsShapesLinks();
@@ -61,6 +59,8 @@ void rvcrasmDropKindResults(RvCrCalculatedState& state) {
   state.outputParameters().clear();
 }
 
+// The first number after `last`, up to the last element number, that `taken` does not report; 10000 when
+// all are taken; `last + 1` without a search when `last` is the last element number or beyond.
 template <class Taken>
 Adesk::Int32 rvcrasmNumberAfter(Adesk::Int32 last, Taken taken) {
   if (last >= kLastElementNumber) return last + 1;
@@ -71,7 +71,7 @@ Adesk::Int32 rvcrasmNumberAfter(Adesk::Int32 last, Taken taken) {
 }
 }  // namespace
 
-RvRsAppliedAssembly::RvRsAppliedAssembly() : mCombined(new RvRsAppliedSubassembly) {}
+RvRsAppliedAssembly::RvRsAppliedAssembly() : mCombined(std::make_unique<RvRsAppliedSubassembly>()) {}
 
 RvRsAppliedAssembly::RvRsAppliedAssembly(RvDbAssembly*& assembly) : RvRsAppliedAssembly() {
   mAssembly = assembly;
@@ -87,15 +87,15 @@ RvRsAppliedAssembly& RvRsAppliedAssembly::operator=(const RvRsAppliedAssembly& o
   mAssembly = other.mAssembly;
   mShifts = other.mShifts;
   deleteApplied();
-  for (RvRsAppliedSubassembly* applied : other.orderedApplied()) {
-    auto* copy = new RvRsAppliedSubassembly(*applied);
+  for (const RvRsAppliedSubassembly* applied : other.orderedApplied()) {
+    auto copy = std::make_unique<RvRsAppliedSubassembly>(*applied);
     copy->setBaseSubassemblyId(applied->idBaseSubassembly());
     copy->setOwnerDbObject(ownerDbObject());
-    mApplied[copy->idBaseSubassembly()] = copy;
-    mOrder.append(copy->idBaseSubassembly());
+    const AcDbObjectId id = copy->idBaseSubassembly();
+    mApplied[id] = std::move(copy);
+    mOrder.append(id);
   }
-  delete mCombined;
-  mCombined = new RvRsAppliedSubassembly(*other.mCombined);
+  mCombined = std::make_unique<RvRsAppliedSubassembly>(*other.mCombined);
   mCombined->setBaseSubassemblyId(AcDbObjectId());
   mCombined->setOwnerDbObject(ownerDbObject());
   mCalculated = other.mCalculated;
@@ -105,29 +105,24 @@ RvRsAppliedAssembly& RvRsAppliedAssembly::operator=(const RvRsAppliedAssembly& o
   return *this;
 }
 
-RvRsAppliedAssembly::~RvRsAppliedAssembly() {
-  closeSubassemblies();
-  deleteApplied();
-  delete mCombined;
-}
+RvRsAppliedAssembly::~RvRsAppliedAssembly() { closeSubassemblies(); }
 
 void RvRsAppliedAssembly::deleteApplied() {
-  for (auto& entry : mApplied) delete entry.second;
   mApplied.clear();
   mOrder.setLogicalLength(0);
 }
 
-void RvRsAppliedAssembly::storeApplied(RvRsAppliedSubassembly* applied) {
+RvRsAppliedSubassembly* RvRsAppliedAssembly::storeApplied(std::unique_ptr<RvRsAppliedSubassembly> applied) {
   const AcDbObjectId id = applied->idBaseSubassembly();
-  RvRsAppliedSubassembly*& slot = mApplied[id];
+  std::unique_ptr<RvRsAppliedSubassembly>& slot = mApplied[id];
   if (slot == nullptr) mOrder.append(id);
-  if (slot != applied) delete slot;
-  slot = applied;
+  slot = std::move(applied);
+  return slot.get();
 }
 
 void RvRsAppliedAssembly::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
-  for (auto& entry : mApplied) entry.second->setOwnerDbObject(owner);
+  for (const auto& entry : mApplied) entry.second->setOwnerDbObject(owner);
   if (mCombined != nullptr) mCombined->setOwnerDbObject(owner);
 }
 
@@ -174,14 +169,14 @@ AcArray<RvRsAppliedSubassembly*> RvRsAppliedAssembly::orderedApplied() const {
     const auto found = mApplied.find(id);
     if (found == mApplied.end() || taken[id]) continue;
     taken[id] = true;
-    ordered.append(found->second);
+    ordered.append(found->second.get());
   }
   // Those the assembly does not hold (or all, without an assembly) in the order they came.
   for (const AcDbObjectId& id : mOrder) {
     const auto found = mApplied.find(id);
     if (found == mApplied.end() || taken[id]) continue;
     taken[id] = true;
-    ordered.append(found->second);
+    ordered.append(found->second.get());
   }
   return ordered;
 }
@@ -221,9 +216,9 @@ RvDbSubassembly* RvRsAppliedAssembly::findOpenedDbSubassembly(const AcDbObjectId
 }
 
 RvRsAppliedSubassembly* RvRsAppliedAssembly::appliedSubassembly(const AcDbObjectId& id) const {
-  if (id.isNull()) return mCombined;
+  if (id.isNull()) return mCombined.get();
   const auto found = mApplied.find(id);
-  return found != mApplied.end() ? found->second : nullptr;
+  return found != mApplied.end() ? found->second.get() : nullptr;
 }
 
 RvRsAppliedSubassembly* RvRsAppliedAssembly::appliedSubassembly(const CString& name, CString& kindName,
@@ -289,10 +284,12 @@ void RvRsAppliedAssembly::addAppliedSubassembly(RvRsAppliedSubassembly* applied,
   if (applied == nullptr) return;
   applied->setOwnerDbObject(ownerDbObject());
   const AcDbObjectId id = applied->idBaseSubassembly();
-  RvRsAppliedSubassembly*& slot = mApplied[id];
+  std::unique_ptr<RvRsAppliedSubassembly>& slot = mApplied[id];
   if (slot == nullptr) mOrder.append(id);
-  if (flag != 0 && slot != applied) delete slot;
-  slot = applied;
+  if (slot.get() == applied) return;
+  // Without the flag the one held before is the caller's: it is let go, not deleted.
+  if (flag == 0) static_cast<void>(slot.release());
+  slot.reset(applied);
 }
 
 // The position is the index in the walk plus one, so that the null position ends it.
@@ -391,19 +388,27 @@ void RvRsAppliedAssembly::getInformationOfClosestElementTo(const AcGePoint2d& po
   }
 }
 
+namespace {
+// Every point's (offset x horizontal scale, elevation x vertical scale, station) through the matrix, as
+// its new (offset, elevation, station). With `detached` the point is written without its owner object
+// (so that the owner records no change) and given it back.
+void rvcrasmMovePoints(const RvRsAppliedSubassembly& applied, const AcGeMatrix3d& xform, double verticalScale,
+                       double horizontalScale, bool detached) {
+  for (RvRsCorridorPoint* point : applied.points()) {
+    AcGePoint3d at(point->offset() * horizontalScale, point->elevation() * verticalScale, point->station());
+    at.transformBy(xform);
+    AcDbObject* owner = point->ownerDbObject();
+    if (detached) point->setOwnerDbObject(nullptr);
+    point->set(at.x, at.y, at.z);
+    if (detached) point->setOwnerDbObject(owner);
+  }
+}
+}  // namespace
+
 void RvRsAppliedAssembly::transformBy(const AcGeMatrix3d& xform, double verticalScale, double horizontalScale) {
-  auto move = [&](RvRsAppliedSubassembly* applied) {
-    for (RvRsCorridorPoint* point : applied->points()) {
-      AcGePoint3d at(point->offset() * horizontalScale, point->elevation() * verticalScale, point->station());
-      at.transformBy(xform);
-      AcDbObject* owner = point->ownerDbObject();
-      point->setOwnerDbObject(nullptr);
-      point->set(at.x, at.y, at.z);
-      point->setOwnerDbObject(owner);
-    }
-  };
-  for (RvRsAppliedSubassembly* applied : orderedApplied()) move(applied);
-  if (!mCalculated) move(mCombined);
+  for (RvRsAppliedSubassembly* applied : orderedApplied())
+    rvcrasmMovePoints(*applied, xform, verticalScale, horizontalScale, true);
+  if (!mCalculated) rvcrasmMovePoints(*mCombined, xform, verticalScale, horizontalScale, true);
 }
 
 void RvRsAppliedAssembly::getPoints(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
@@ -412,18 +417,12 @@ void RvRsAppliedAssembly::getPoints(const AcGePoint3d& origin, const AcGeVector3
   AcGeMatrix3d xform;
   xform.setCoordSystem(origin, xAxis, yAxis, zAxis);
   points.setLogicalLength(0);
-  auto move = [&](RvRsAppliedSubassembly* applied) {
-    for (RvRsCorridorPoint* point : applied->points()) {
-      AcGePoint3d at(point->offset() * horizontalScale, point->elevation() * verticalScale, point->station());
-      at.transformBy(xform);
-      point->set(at.x, at.y, at.z);
-    }
-  };
   if (!mCalculated) {
-    move(mCombined);
+    rvcrasmMovePoints(*mCombined, xform, verticalScale, horizontalScale, false);
     return;
   }
-  for (RvRsAppliedSubassembly* applied : orderedApplied()) move(applied);
+  for (RvRsAppliedSubassembly* applied : orderedApplied())
+    rvcrasmMovePoints(*applied, xform, verticalScale, horizontalScale, false);
 }
 
 void RvRsAppliedAssembly::setAssemblyShiftOffsetElevation(int index, const AcGePoint2d& point) { mShifts[index] = point; }
@@ -471,7 +470,7 @@ void RvRsAppliedAssembly::GetAllTargets(AcArray<RvRsTarget*>& targets) {
 }
 
 void RvRsAppliedAssembly::clearElements() {
-  for (auto& entry : mApplied) {
+  for (const auto& entry : mApplied) {
     entry.second->setUpdated(false);
     entry.second->removePoints();
     entry.second->removeLinks();
@@ -480,7 +479,7 @@ void RvRsAppliedAssembly::clearElements() {
 }
 
 void RvRsAppliedAssembly::clearAll() {
-  for (auto& entry : mApplied) entry.second->clearAll();
+  for (const auto& entry : mApplied) entry.second->clearAll();
   deleteApplied();
 }
 
@@ -746,6 +745,18 @@ void RvRsAppliedAssembly::calculateSuperElevationParams(RvCrCalculatedState& sta
   mSuperElevationApplicable = 1;
 }
 
+// The working state of one calculation: what every subassembly of every pass reads and the state that
+// goes from one to the next (the markers published and the base point of offset 0 are never reset).
+struct RvRsAppliedAssembly::CalculationRun {
+  const AcArray<RvRsTarget*>& targets;
+  bool createMode;
+  bool distanceOnly;
+  AcDbObjectId stopId;
+  RvCrCalculatedState state{AcDbObjectId(), RvCrCalculatedState::kModeCorridor};
+  AcArray<RvCrMarkerPoint> markers;
+  AcGePoint2d baseZero{0.0, 0.0};
+};
+
 bool RvRsAppliedAssembly::calculate(const AcArray<RvRsTarget*>& targets, int createMode, int distanceOnly,
                                     const AcDbObjectId& stopId, const RvCrCalculatedState* start) {
   assertWriteEnabled();
@@ -757,50 +768,56 @@ bool RvRsAppliedAssembly::calculate(const AcArray<RvRsTarget*>& targets, int cre
 
   AcDbObjectIdArray ids;
   assemblyIds(ids);
-  auto clearHeld = [&] {
-    for (const AcDbObjectId& id : ids) {
-      RvRsAppliedSubassembly* applied = appliedSubassembly(id);
-      if (applied == nullptr) continue;
-      applied->setUpdated(false);
-      applied->removePoints();
-      applied->removeLinks();
-      applied->removeShapes();
-    }
-  };
+  prepareApplied(ids);
+  CalculationRun run{targets, createMode != 0, distanceOnly != 0, stopId};
+  if (start != nullptr) run.state = *start;
+  run.state.setTargets(targets);
+  if (mSuperElevationApplicable != 0 && containsSuperElevationElements()) {
+    calculateSuperElevationParams(run.state);
+    // The superelevation step's partial calculations filled some of them.
+    clearHeldElements(ids);
+  }
+  calculatePasses(run);
+  if (opened) closeSubassemblies();
+  return true;
+}
+
+// Every subassembly of the assembly that has its own applied subassembly gets one here, emptied (a new
+// one carries the codes changed on the entity); those of subassemblies the assembly no longer holds go.
+void RvRsAppliedAssembly::prepareApplied(const AcDbObjectIdArray& ids) {
   for (const AcDbObjectId& id : ids) {
     if (appliedSubassembly(id) != nullptr) continue;
     const RvDbSubassembly* subassembly = findOpenedDbSubassembly(id);
     if (subassembly == nullptr || subassembly->appliedSubassembly() == nullptr) continue;
-    auto* fresh = new RvRsAppliedSubassembly(ownerDbObject());
+    auto fresh = std::make_unique<RvRsAppliedSubassembly>(ownerDbObject());
     fresh->setBaseSubassemblyId(id);
     fresh->setCodesChangedFromAppliedSubassembly(*subassembly->appliedSubassembly());
-    storeApplied(fresh);
+    storeApplied(std::move(fresh));
   }
-  clearHeld();
+  clearHeldElements(ids);
   for (auto it = mApplied.begin(); it != mApplied.end();) {
     if (ids.contains(it->first)) {
       ++it;
       continue;
     }
-    delete it->second;
     it = mApplied.erase(it);
   }
+}
 
-  RvCrCalculatedState state(AcDbObjectId(), RvCrCalculatedState::kModeCorridor);
-  if (start != nullptr) state = *start;
-  state.setTargets(targets);
-
-  if (mSuperElevationApplicable != 0 && containsSuperElevationElements()) {
-    calculateSuperElevationParams(state);
-    clearHeld();
+void RvRsAppliedAssembly::clearHeldElements(const AcDbObjectIdArray& ids) {
+  for (const AcDbObjectId& id : ids) {
+    RvRsAppliedSubassembly* applied = appliedSubassembly(id);
+    if (applied == nullptr) continue;
+    applied->setUpdated(false);
+    applied->removePoints();
+    applied->removeLinks();
+    applied->removeShapes();
   }
+}
 
-  auto finish = [&] {
-    if (opened) closeSubassemblies();
-    return true;
-  };
-  AcArray<RvCrMarkerPoint> markers;
-  AcGePoint2d baseZero(0, 0);
+// Passes over the assembly in its order until one calculates nothing; false when the stop subassembly
+// of a distance-only calculation ended them.
+bool RvRsAppliedAssembly::calculatePasses(CalculationRun& run) {
   for (bool calculatedAny = true; calculatedAny;) {
     calculatedAny = false;
     for (int i = 0; i < mAssembly->offsetsCount(); ++i) {
@@ -808,96 +825,125 @@ bool RvRsAppliedAssembly::calculate(const AcArray<RvRsTarget*>& targets, int cre
       for (int g = 0; g < offset->numGroups(); ++g) {
         const RvRsAssemblyGroup* group = offset->groupAt(g);
         for (int e = 0; e < group->numSubassemblies(); ++e) {
-          const AcDbObjectId id = group->subassemblyIdAt(e);
-          RvRsAppliedSubassembly* applied = appliedSubassembly(id);
-          if (applied != nullptr && applied->isUpdated()) continue;
-          RvDbSubassembly* subassembly = findOpenedDbSubassembly(id);
-          if (subassembly == nullptr || subassembly->appliedSubassembly() == nullptr) continue;
-          const RvRsAppliedSubassembly& own = *subassembly->appliedSubassembly();
-
-          state.setSubassemblyId(id);
-          state.setTargets(targets);
-          if (!markers.isEmpty()) state.setMarkerPoints(markers);
-          state.inputParameters().clear();
-          RvRsAppliedSubassembly::ParamMap values;
-          own.getParamsChanged(values, 1, 0);
-          for (const auto& entry : values) state.inputParameters()[entry.first] = entry.second;
-          if (createMode == 0 && applied != nullptr) {
-            RvRsAppliedSubassembly::ParamMap here;
-            applied->getParamsChanged(here, 1, 1);
-            for (const auto& entry : here) state.inputParameters()[entry.first] = entry.second;
-          }
-
-          const RvDbSubassembly::BasePointLink link = subassembly->basePointLink();
-          RvCrSubassembly* kind = rvcrasmKindOf(subassembly);
-          if (kind == nullptr) continue;
-          bool fromBasePoint = true;
-          if (link.idBaseSubassembly.isNull()) {
-            AcGePoint2d position = offset->offsetElevation();
-            // Shifts are kept by offset number, as the design section stores them: after an offset is
-            // removed the numbers of the later ones no longer equal their places in the list.
-            getAssemblyShiftOffsetElevation(offset->assemblyOffsetNumber(), position);
-            if (i > 0) position += baseZero.asVector();
-            state.getShiftedAssemblyTargetOffset(offset->assemblyOffsetNumber(), position.x);
-            state.getShiftedAssemblyTargetElevation(offset->assemblyOffsetNumber(), position.y);
-            const AcGePoint2d base = position + link.shift.asVector();
-            state.setSubassemblyBasePoint(base);
-            if (i == 0) baseZero = base;
-            if (!kind->calculate(state)) {
-              rvcrasmDropKindResults(state);
-              continue;
-            }
-          } else {
-            const RvRsAppliedSubassembly* baseApplied = appliedSubassembly(link.idBaseSubassembly);
-            if ((baseApplied == nullptr || !baseApplied->isUpdated()) && !kind->canBeCalculatedWithoutBaseSubassembly(state))
-              continue;
-            const RvRsCorridorPoint* basePoint =
-                baseApplied != nullptr ? baseApplied->pointByNumber(link.pointNumber) : nullptr;
-            if (basePoint != nullptr) {
-              state.setSubassemblyBasePoint(basePoint->asPoint2d() + link.shift.asVector());
-              if (!kind->calculate(state)) {
-                rvcrasmDropKindResults(state);
-                continue;
-              }
-            } else {
-              if (!kind->canBeCalculatedWithoutBaseSubassembly(state)) continue;
-              fromBasePoint = false;
-              kind->calculate(state);
-            }
-          }
-
-          if (distanceOnly != 0 && id == stopId) {
-            mDistanceToSurface = kind->distanceToSurface(state);
-            if (fromBasePoint && applied != nullptr) {
-              state.setAppliedSubassembly(applied);
-              state.clearPointsShapesLinks();
-              state.outputParameters().clear();
-            } else {
-              rvcrasmDropKindResults(state);
-            }
-            return finish();
-          }
-          if (applied == nullptr) {
-            applied = new RvRsAppliedSubassembly(ownerDbObject());
-            applied->setBaseSubassemblyId(id);
-            storeApplied(applied);
-          }
-          applied->setCodesChangedFromAppliedSubassembly(own);
-          state.setAppliedSubassembly(applied);
-          applied->setUpdated(true);
-          state.clearPointsShapesLinks();
-          state.outputParameters().clear();
-          if (kind->baseClassName() == kMarkerKindName) {
-            const AcGePoint2d at = !applied->points().isEmpty() ? applied->points().first()->asPoint2d()
-                                                                 : state.subassemblyBasePoint();
-            markers.append(RvCrMarkerPoint{subassembly->name(), at});
-          }
-          calculatedAny = true;
+          const SubassemblyRun result = calculateSubassembly(run, i, *offset, group->subassemblyIdAt(e));
+          if (result == SubassemblyRun::kStopped) return false;
+          if (result == SubassemblyRun::kCalculated) calculatedAny = true;
         }
       }
     }
   }
-  return finish();
+  return true;
+}
+
+RvRsAppliedAssembly::SubassemblyRun RvRsAppliedAssembly::calculateSubassembly(CalculationRun& run, int offsetIndex,
+                                                                              const RvRsAssemblyOffset& offset,
+                                                                              const AcDbObjectId& id) {
+  RvRsAppliedSubassembly* applied = appliedSubassembly(id);
+  if (applied != nullptr && applied->isUpdated()) return SubassemblyRun::kPassedOver;
+  RvDbSubassembly* subassembly = findOpenedDbSubassembly(id);
+  if (subassembly == nullptr || subassembly->appliedSubassembly() == nullptr) return SubassemblyRun::kPassedOver;
+  prepareState(run, id, *subassembly->appliedSubassembly(), applied);
+  RvCrSubassembly* kind = rvcrasmKindOf(subassembly);
+  if (kind == nullptr) return SubassemblyRun::kPassedOver;
+  const KindRun how = runKind(run, offsetIndex, offset, *subassembly, *kind);
+  if (how == KindRun::kNotCalculated) return SubassemblyRun::kPassedOver;
+  if (run.distanceOnly && id == run.stopId) {
+    stopAt(run, *kind, applied, how);
+    return SubassemblyRun::kStopped;
+  }
+  takeResults(run, id, *subassembly, *kind, applied);
+  return SubassemblyRun::kCalculated;
+}
+
+// The state for the subassembly: its id, the targets, the markers published so far and its parameter
+// values, those changed at this station taking precedence in update mode.
+void RvRsAppliedAssembly::prepareState(CalculationRun& run, const AcDbObjectId& id, const RvRsAppliedSubassembly& own,
+                                       const RvRsAppliedSubassembly* applied) {
+  RvCrCalculatedState& state = run.state;
+  state.setSubassemblyId(id);
+  state.setTargets(run.targets);
+  if (!run.markers.isEmpty()) state.setMarkerPoints(run.markers);
+  state.inputParameters().clear();
+  RvRsAppliedSubassembly::ParamMap values;
+  own.getParamsChanged(values, 1, 0);
+  for (const auto& entry : values) state.inputParameters()[entry.first] = entry.second;
+  if (run.createMode || applied == nullptr) return;
+  RvRsAppliedSubassembly::ParamMap here;
+  applied->getParamsChanged(here, 1, 1);
+  for (const auto& entry : here) state.inputParameters()[entry.first] = entry.second;
+}
+
+// Places the subassembly's base point (at its assembly offset, or at the point of its base subassembly)
+// and runs its kind; what a failing kind made is deleted.
+RvRsAppliedAssembly::KindRun RvRsAppliedAssembly::runKind(CalculationRun& run, int offsetIndex,
+                                                          const RvRsAssemblyOffset& offset,
+                                                          const RvDbSubassembly& subassembly, RvCrSubassembly& kind) {
+  RvCrCalculatedState& state = run.state;
+  const RvDbSubassembly::BasePointLink link = subassembly.basePointLink();
+  const auto calculateFrom = [&](const AcGePoint2d& base) {
+    state.setSubassemblyBasePoint(base);
+    if (kind.calculate(state)) return KindRun::kFromBasePoint;
+    rvcrasmDropKindResults(state);
+    return KindRun::kNotCalculated;
+  };
+  if (link.idBaseSubassembly.isNull()) {
+    AcGePoint2d position = offset.offsetElevation();
+    // Shifts are kept by offset number, as the design section stores them: after an offset is removed
+    // the numbers of the later ones no longer equal their places in the list.
+    getAssemblyShiftOffsetElevation(offset.assemblyOffsetNumber(), position);
+    if (offsetIndex > 0) position += run.baseZero.asVector();
+    state.getShiftedAssemblyTargetOffset(offset.assemblyOffsetNumber(), position.x);
+    state.getShiftedAssemblyTargetElevation(offset.assemblyOffsetNumber(), position.y);
+    const AcGePoint2d base = position + link.shift.asVector();
+    if (offsetIndex == 0) run.baseZero = base;
+    return calculateFrom(base);
+  }
+  const RvRsAppliedSubassembly* baseApplied = appliedSubassembly(link.idBaseSubassembly);
+  if ((baseApplied == nullptr || !baseApplied->isUpdated()) && !kind.canBeCalculatedWithoutBaseSubassembly(state))
+    return KindRun::kNotCalculated;
+  const RvRsCorridorPoint* basePoint = baseApplied != nullptr ? baseApplied->pointByNumber(link.pointNumber) : nullptr;
+  if (basePoint != nullptr) return calculateFrom(basePoint->asPoint2d() + link.shift.asVector());
+  if (!kind.canBeCalculatedWithoutBaseSubassembly(state)) return KindRun::kNotCalculated;
+  // Without a base point the kind starts from the one the state still holds, whatever it answers.
+  kind.calculate(state);
+  return KindRun::kWithoutBasePoint;
+}
+
+// The stop subassembly of a distance-only calculation: its distance is kept, and its elements only when
+// it was placed from a base point and has an applied subassembly to take them.
+void RvRsAppliedAssembly::stopAt(CalculationRun& run, RvCrSubassembly& kind, RvRsAppliedSubassembly* applied,
+                                 KindRun how) {
+  RvCrCalculatedState& state = run.state;
+  mDistanceToSurface = kind.distanceToSurface(state);
+  if (how != KindRun::kFromBasePoint || applied == nullptr) {
+    rvcrasmDropKindResults(state);
+    return;
+  }
+  state.setAppliedSubassembly(applied);
+  state.clearPointsShapesLinks();
+  state.outputParameters().clear();
+}
+
+// The state's elements and outputs go to the subassembly's applied subassembly (made when there is none),
+// which is marked calculated; a marker kind publishes its first point (else its base point).
+void RvRsAppliedAssembly::takeResults(CalculationRun& run, const AcDbObjectId& id, const RvDbSubassembly& subassembly,
+                                      RvCrSubassembly& kind, RvRsAppliedSubassembly* applied) {
+  RvCrCalculatedState& state = run.state;
+  if (applied == nullptr) {
+    auto fresh = std::make_unique<RvRsAppliedSubassembly>(ownerDbObject());
+    fresh->setBaseSubassemblyId(id);
+    applied = storeApplied(std::move(fresh));
+  }
+  applied->setCodesChangedFromAppliedSubassembly(*subassembly.appliedSubassembly());
+  state.setAppliedSubassembly(applied);
+  applied->setUpdated(true);
+  // What was handed over belongs to the applied subassembly now.
+  state.clearPointsShapesLinks();
+  state.outputParameters().clear();
+  if (kind.baseClassName() != kMarkerKindName) return;
+  const AcGePoint2d at =
+      !applied->points().isEmpty() ? applied->points().first()->asPoint2d() : state.subassemblyBasePoint();
+  run.markers.append(RvCrMarkerPoint{subassembly.name(), at});
 }
 
 // ---- filing ----
@@ -925,13 +971,10 @@ Acad::ErrorStatus RvRsAppliedAssembly::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 namespace {
-// Applied subassemblies read but not yet taken; deleted unless taken.
+// Applied subassemblies read but not yet taken; deleted with the map unless taken.
 struct RvCrasmReadApplied {
   RvRsAppliedAssembly::AppliedMap map;
   AcArray<AcDbObjectId> order;
-  ~RvCrasmReadApplied() {
-    for (auto& entry : map) delete entry.second;
-  }
 };
 }  // namespace
 
@@ -944,10 +987,9 @@ Acad::ErrorStatus RvRsAppliedAssembly::readBody(AcDbDwgFiler* filer, AppliedMap&
     auto read = std::make_unique<RvRsAppliedSubassembly>(ownerDbObject());
     in.nested(read->dwgInFields(filer));
     if (!in.ok()) break;
-    RvRsAppliedSubassembly*& slot = applied[read->idBaseSubassembly()];
+    std::unique_ptr<RvRsAppliedSubassembly>& slot = applied[read->idBaseSubassembly()];
     if (slot == nullptr) order.append(read->idBaseSubassembly());
-    delete slot;
-    slot = read.release();
+    slot = std::move(read);
   }
   rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
@@ -962,7 +1004,7 @@ void RvRsAppliedAssembly::adoptRead(AppliedMap& applied, const AcArray<AcDbObjec
                                     const std::map<int, AcGePoint2d>& shifts) {
   closeSubassemblies();
   deleteApplied();
-  for (auto& entry : applied) mApplied[entry.first] = entry.second;
+  mApplied = std::move(applied);
   applied.clear();
   // The file order is the assembly's order when it was written.
   mOrder = order;

@@ -1,6 +1,7 @@
 #include "RvRsAppliedSubassembly.h"
 
 #include <cmath>
+#include <memory>
 
 #include "RvCrParam.h"
 #include "RvCrSubassembly.h"
@@ -18,18 +19,6 @@
 namespace {
 // The services of the classes around the applied subassembly; installed by their module.
 const RvCrAppliedSubassemblyServices* gAppliedServices = nullptr;
-
-template <class Element>
-void rvcrDeleteElements(AcArray<Element*>& elements) {
-  for (Element* element : elements) delete element;
-  elements.setLogicalLength(0);
-  elements.setPhysicalLength(0);
-}
-
-void rvcrDeleteParams(RvRsAppliedSubassembly::ParamMap& map) {
-  for (auto& entry : map) delete entry.second;
-  map.clear();
-}
 
 // The subassembly entity of the id opened for read through the services, closed again when it goes.
 class RvCrOpenedSubassembly {
@@ -66,35 +55,35 @@ void rvcrSetAppliedSubassemblyServices(const RvCrAppliedSubassemblyServices* ser
 const RvCrAppliedSubassemblyServices* rvcrAppliedSubassemblyServices() { return gAppliedServices; }
 
 namespace {
-void rvcrCollectParams(const RvRsAppliedSubassembly::ParamMap& from, RvRsAppliedSubassembly::ParamMap& params,
-                       int clear, int redefinedOnly) {
+// The records themselves, still owned by their map.
+void rvcrCollectParams(const RvCrOwnedParams& from, RvRsAppliedSubassembly::ParamMap& params, int clear,
+                       int redefinedOnly) {
   if (clear != 0) params.clear();
   for (const auto& entry : from) {
     if (redefinedOnly != 0 && !entry.second->isRedifined()) continue;
-    params[entry.first] = entry.second;
+    params[entry.first] = entry.second.get();
   }
 }
 }  // namespace
 
-void RvRsAppliedSubassembly::storeParam(ParamMap& map, const CString& key, RvRsParamValue* value, int copy) {
+// Without `copy` the record itself is taken: it belongs to the map from then on.
+void RvRsAppliedSubassembly::storeParam(RvCrOwnedParams& map, const CString& key, RvRsParamValue* value, int copy) {
   RvRsParamValue* stored = copy != 0 ? new RvRsParamValue(*value) : value;
   stored->setOwnerDbObject(ownerDbObject());
-  RvRsParamValue*& slot = map[key];
-  if (slot != nullptr && slot != stored) delete slot;
-  slot = stored;
+  std::unique_ptr<RvRsParamValue>& slot = map[key];
+  if (slot.get() != stored) slot.reset(stored);
 }
 
 RvRsParamValue* RvRsAppliedSubassembly::changedParamByKey(const CString& key) const {
   assertReadEnabled();
   const auto found = mChanged.find(key);
-  return found == mChanged.end() ? nullptr : found->second;
+  return found == mChanged.end() ? nullptr : found->second.get();
 }
 
 void RvRsAppliedSubassembly::removeParamChanged(const CString& key) {
   assertWriteEnabled(true, true);
   const auto found = mChanged.find(key);
   if (found == mChanged.end()) return;
-  delete found->second;
   mChanged.erase(found);
 }
 
@@ -128,7 +117,7 @@ void RvRsAppliedSubassembly::addParamGripPoints(RvRsParamValue* value, int copy)
 RvRsParamValue* RvRsAppliedSubassembly::outputParamByKey(const CString& key) const {
   assertReadEnabled();
   const auto found = mOutput.find(key);
-  return found == mOutput.end() ? nullptr : found->second;
+  return found == mOutput.end() ? nullptr : found->second.get();
 }
 
 void RvRsAppliedSubassembly::addParamsOutput(const ParamMap& params) {
@@ -140,7 +129,6 @@ void RvRsAppliedSubassembly::addParamsOutput(const ParamMap& params) {
 
 void RvRsAppliedSubassembly::setParamsOutput(const ParamMap& params) {
   assertWriteEnabled(true, true);
-  for (auto& entry : mOutput) delete entry.second;
   mOutput.clear();
   addParamsOutput(params);
 }
@@ -152,12 +140,12 @@ RvRsAppliedSubassembly::RvRsAppliedSubassembly(const RvRsAppliedSubassembly& oth
 RvRsAppliedSubassembly::~RvRsAppliedSubassembly() { clearAll(); }
 
 void RvRsAppliedSubassembly::clearAll() {
-  rvcrDeleteElements(mShapes);
-  rvcrDeleteElements(mLinks);
-  rvcrDeleteElements(mPoints);
-  rvcrDeleteParams(mChanged);
-  rvcrDeleteParams(mOutput);
-  rvcrDeleteParams(mGripPoints);
+  mShapes.clear();
+  mLinks.clear();
+  mPoints.clear();
+  mChanged.clear();
+  mOutput.clear();
+  mGripPoints.clear();
   mPointCodes.clear();
   mLinkCodes.clear();
   mShapeCodes.clear();
@@ -168,49 +156,46 @@ RvRsAppliedSubassembly& RvRsAppliedSubassembly::operator=(const RvRsAppliedSubas
   clearAll();
   AcDbObject* owner = ownerDbObject();
   for (const RvRsCorridorPoint* point : other.mPoints) {
-    auto* copy = new RvRsCorridorPoint(*point);
+    RvRsCorridorPoint* copy = mPoints.append(std::make_unique<RvRsCorridorPoint>(*point));
     copy->setOwnerDbObject(owner);
     copy->setOwnerAppliedSubassembly(this);
-    mPoints.append(copy);
   }
   // Links and shapes take the first copied point of their points' numbers; one whose point is not
   // among the copies is left out.
   for (const RvRsCorridorLink* link : other.mLinks) {
-    RvRsCorridorPoint* start = link->startPoint() ? findPointAtNum(link->startPoint()->number(), mPoints) : nullptr;
-    RvRsCorridorPoint* end = link->endPoint() ? findPointAtNum(link->endPoint()->number(), mPoints) : nullptr;
+    const AcArray<RvRsCorridorPoint*>& copied = mPoints.items();
+    RvRsCorridorPoint* start = link->startPoint() ? findPointAtNum(link->startPoint()->number(), copied) : nullptr;
+    RvRsCorridorPoint* end = link->endPoint() ? findPointAtNum(link->endPoint()->number(), copied) : nullptr;
     if (start == nullptr || end == nullptr) continue;
     // The copy belongs to this holder before it is changed: the source's owner may be open for read.
-    auto* copy = new RvRsCorridorLink(*link);
+    auto copy = std::make_unique<RvRsCorridorLink>(*link);
     copy->setOwnerDbObject(owner);
     copy->setStartPoint(start);
     copy->setEndPoint(end);
     copy->setOwnerAppliedSubassembly(this);
-    mLinks.append(copy);
+    mLinks.append(std::move(copy));
   }
   for (const RvRsCorridorShape* shape : other.mShapes) {
-    auto* copy = new RvRsCorridorShape(*shape);
+    auto copy = std::make_unique<RvRsCorridorShape>(*shape);
     copy->setOwnerDbObject(owner);
     copy->removeAllPoints();
     bool whole = true;
     for (const RvRsCorridorPoint* point : shape->points()) {
-      RvRsCorridorPoint* found = point != nullptr ? findPointAtNum(point->number(), mPoints) : nullptr;
+      RvRsCorridorPoint* found = point != nullptr ? findPointAtNum(point->number(), mPoints.items()) : nullptr;
       if (found == nullptr) {
         whole = false;
         break;
       }
       copy->addPoint(found);
     }
-    if (!whole) {
-      delete copy;
-      continue;
-    }
+    if (!whole) continue;
     copy->setOwnerAppliedSubassembly(this);
-    mShapes.append(copy);
+    mShapes.append(std::move(copy));
   }
   for (const auto& [map, from] : {std::pair{&mChanged, &other.mChanged}, std::pair{&mOutput, &other.mOutput},
                                   std::pair{&mGripPoints, &other.mGripPoints}}) {
     for (const auto& entry : *from)
-      if (entry.second != nullptr) storeParam(*map, entry.first, entry.second, 1);
+      if (entry.second != nullptr) storeParam(*map, entry.first, entry.second.get(), 1);
   }
   mPointCodes = other.mPointCodes;
   mLinkCodes = other.mLinkCodes;
@@ -249,26 +234,26 @@ int RvRsAppliedSubassembly::getChangedDoubleParamByKey(const CString& key, doubl
 POSITION RvRsAppliedSubassembly::getStartСhangedParamPosition() const {
   assertReadEnabled();
   if (mChanged.empty()) return nullptr;
-  return reinterpret_cast<POSITION>(const_cast<ParamMap::value_type*>(&*mChanged.begin()));
+  return reinterpret_cast<POSITION>(const_cast<RvCrOwnedParams::value_type*>(&*mChanged.begin()));
 }
 
 void RvRsAppliedSubassembly::getNextСhangedParamAssoc(POSITION& position, CString& key, RvRsParamValue*& value) const {
   assertReadEnabled();
   if (position == nullptr) return;
-  const auto* entry = reinterpret_cast<const ParamMap::value_type*>(position);
+  const auto* entry = reinterpret_cast<const RvCrOwnedParams::value_type*>(position);
   key = entry->first;
-  value = entry->second;
+  value = entry->second.get();
   auto next = mChanged.find(key);
   if (next != mChanged.end()) ++next;
   position = next == mChanged.end() ? nullptr
-                                    : reinterpret_cast<POSITION>(const_cast<ParamMap::value_type*>(&*next));
+                                    : reinterpret_cast<POSITION>(const_cast<RvCrOwnedParams::value_type*>(&*next));
 }
 
 RvRsParamValue* RvRsAppliedSubassembly::gripPointParamByKey(const CString& key) const {
   assertReadEnabled();
   if (!mGripPoints.empty()) {
     const auto found = mGripPoints.find(key);
-    return found == mGripPoints.end() ? nullptr : found->second;
+    return found == mGripPoints.end() ? nullptr : found->second.get();
   }
   // A design section's record without grip values of its own shows those of the subassembly entity.
   const AcDbObject* owner = ownerDbObject();
@@ -388,9 +373,9 @@ RvRsCorridorPoint* RvRsAppliedSubassembly::findPointAtNum(Adesk::Int32 number,
   return nullptr;
 }
 
-const AcArray<RvRsCorridorPoint*>& RvRsAppliedSubassembly::points() const { return mPoints; }
-const AcArray<RvRsCorridorLink*>& RvRsAppliedSubassembly::links() const { return mLinks; }
-const AcArray<RvRsCorridorShape*>& RvRsAppliedSubassembly::shapes() const { return mShapes; }
+const AcArray<RvRsCorridorPoint*>& RvRsAppliedSubassembly::points() const { return mPoints.items(); }
+const AcArray<RvRsCorridorLink*>& RvRsAppliedSubassembly::links() const { return mLinks.items(); }
+const AcArray<RvRsCorridorShape*>& RvRsAppliedSubassembly::shapes() const { return mShapes.items(); }
 
 namespace {
 const AcArray<CString>* rvcrStoredCodes(const RvRsAppliedSubassembly::CodesMap& map, Adesk::Int32 number) {
@@ -407,14 +392,13 @@ void rvcrSetShapeCodes(RvRsCorridorShape& shape, const AcArray<CString>& codes) 
 RvRsCorridorPoint* RvRsAppliedSubassembly::addPoint(double offset, double elevation, Adesk::Int32 number,
                                                     const AcArray<CString>& codes) {
   assertWriteEnabled(true, true);
-  auto* point = new RvRsCorridorPoint(ownerDbObject());
+  auto point = std::make_unique<RvRsCorridorPoint>(ownerDbObject());
   point->setOwnerAppliedSubassembly(this);
   point->set(offset, elevation);
   point->setNumber(number);
   const AcArray<CString>* stored = rvcrStoredCodes(mPointCodes, number);
   point->setCodes(stored != nullptr ? *stored : codes);
-  mPoints.append(point);
-  return point;
+  return mPoints.append(std::move(point));
 }
 
 void RvRsAppliedSubassembly::addPoint(RvRsCorridorPoint* point, int flag) {
@@ -422,7 +406,7 @@ void RvRsAppliedSubassembly::addPoint(RvRsCorridorPoint* point, int flag) {
   point->setOwnerDbObject(ownerDbObject());
   if (flag != 0) point->setOwnerAppliedSubassembly(this);
   if (const AcArray<CString>* stored = rvcrStoredCodes(mPointCodes, point->number())) point->setCodes(*stored);
-  mPoints.append(point);
+  mPoints.adopt(point);
 }
 
 void RvRsAppliedSubassembly::addLink(RvRsCorridorLink* link, int flag) {
@@ -430,7 +414,7 @@ void RvRsAppliedSubassembly::addLink(RvRsCorridorLink* link, int flag) {
   link->setOwnerDbObject(ownerDbObject());
   if (flag != 0) link->setOwnerAppliedSubassembly(this);
   if (const AcArray<CString>* stored = rvcrStoredCodes(mLinkCodes, link->number())) link->setCodes(*stored);
-  mLinks.append(link);
+  mLinks.adopt(link);
 }
 
 void RvRsAppliedSubassembly::addShape(RvRsCorridorShape* shape, int flag) {
@@ -438,7 +422,7 @@ void RvRsAppliedSubassembly::addShape(RvRsCorridorShape* shape, int flag) {
   shape->setOwnerDbObject(ownerDbObject());
   if (flag != 0) shape->setOwnerAppliedSubassembly(this);
   if (const AcArray<CString>* stored = rvcrStoredCodes(mShapeCodes, shape->number())) rvcrSetShapeCodes(*shape, *stored);
-  mShapes.append(shape);
+  mShapes.adopt(shape);
 }
 
 bool RvRsAppliedSubassembly::addLink(Adesk::Int32 startNumber, Adesk::Int32 endNumber, Adesk::Int32 number,
@@ -447,42 +431,40 @@ bool RvRsAppliedSubassembly::addLink(Adesk::Int32 startNumber, Adesk::Int32 endN
   RvRsCorridorPoint* start = pointByNumber(startNumber);
   RvRsCorridorPoint* end = pointByNumber(endNumber);
   if (start == nullptr || end == nullptr) return false;
-  auto* link = new RvRsCorridorLink(ownerDbObject());
+  auto link = std::make_unique<RvRsCorridorLink>(ownerDbObject());
   link->setOwnerAppliedSubassembly(this);
   link->setStartPoint(start);
   link->setEndPoint(end);
   link->setNumber(number);
   const AcArray<CString>* stored = rvcrStoredCodes(mLinkCodes, number);
   link->setCodes(stored != nullptr ? *stored : codes);
-  mLinks.append(link);
+  mLinks.append(std::move(link));
   return true;
 }
 
 bool RvRsAppliedSubassembly::addShape(const AcArray<int>& pointNumbers, const AcArray<CString>& codes) {
   assertWriteEnabled(true, true);
-  auto* shape = new RvRsCorridorShape(ownerDbObject());
+  auto shape = std::make_unique<RvRsCorridorShape>(ownerDbObject());
   shape->setOwnerAppliedSubassembly(this);
   for (int number : pointNumbers) {
     if (RvRsCorridorPoint* point = pointByNumber(number)) shape->addPoint(point);
   }
-  if (shape->points().length() < 3) {
-    delete shape;
-    return false;
-  }
+  if (shape->points().length() < 3) return false;
   const Adesk::Int32 number = mShapes.length();
   shape->setNumber(number);
   const AcArray<CString>* stored = rvcrStoredCodes(mShapeCodes, number);
   shape->addCode(stored != nullptr ? *stored : codes);
-  mShapes.append(shape);
+  mShapes.append(std::move(shape));
   return true;
 }
 
 namespace {
+// Without the flag the element leaves the list undeleted: the caller keeps it.
 template <class Element>
-void rvcrRemoveAt(AcArray<Element*>& elements, int index, int flag) {
+void rvcrRemoveAt(RvCrOwnedList<Element>& elements, int index, int flag) {
   if (index < 0 || index >= elements.length()) return;
-  if (flag != 0) delete elements[index];
-  elements.removeAt(index);
+  std::unique_ptr<Element> removed = elements.take(index);
+  if (flag == 0) static_cast<void>(removed.release());
 }
 }  // namespace
 
@@ -501,15 +483,15 @@ void RvRsAppliedSubassembly::removeShape(int index, int flag) {
 
 void RvRsAppliedSubassembly::removePoints() {
   assertWriteEnabled(true, true);
-  rvcrDeleteElements(mPoints);
+  mPoints.clear();
 }
 void RvRsAppliedSubassembly::removeLinks() {
   assertWriteEnabled(true, true);
-  rvcrDeleteElements(mLinks);
+  mLinks.clear();
 }
 void RvRsAppliedSubassembly::removeShapes() {
   assertWriteEnabled(true, true);
-  rvcrDeleteElements(mShapes);
+  mShapes.clear();
 }
 
 // ---- codes by element number ----
@@ -663,8 +645,8 @@ void RvRsAppliedSubassembly::setOwnerDbObject(AcDbObject* owner) {
   for (RvRsCorridorPoint* point : mPoints) point->setOwnerDbObject(owner);
   for (RvRsCorridorLink* link : mLinks) link->setOwnerDbObject(owner);
   for (RvRsCorridorShape* shape : mShapes) shape->setOwnerDbObject(owner);
-  for (ParamMap* map : {&mChanged, &mOutput, &mGripPoints}) {
-    for (auto& entry : *map) entry.second->setOwnerDbObject(owner);
+  for (RvCrOwnedParams* map : {&mChanged, &mOutput, &mGripPoints}) {
+    for (const auto& entry : *map) entry.second->setOwnerDbObject(owner);
   }
 }
 
@@ -681,7 +663,7 @@ void rvcrWriteCodesMap(AcDbDwgFiler* filer, const RvRsAppliedSubassembly::CodesM
   }
 }
 
-void rvcrWriteParams(AcDbDwgFiler* filer, const RvRsAppliedSubassembly::ParamMap& map) {
+void rvcrWriteParams(AcDbDwgFiler* filer, const RvCrOwnedParams& map) {
   filer->writeUInt32(static_cast<Adesk::UInt32>(map.size()));
   for (const auto& entry : map) entry.second->dwgOutFields(filer);
 }
@@ -734,36 +716,28 @@ namespace {
 // subassembly (links and shapes resolve their point numbers through it).
 template <class Element>
 void rvcrReadElements(rvscfile::Reader& in, AcDbDwgFiler* filer, RvRsAppliedSubassembly& holder,
-                      AcArray<Element*>& list) {
+                      RvCrOwnedList<Element>& list) {
   Adesk::UInt32 count = 0;
   rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
-    auto* element = new Element(holder.ownerDbObject());
+    auto element = std::make_unique<Element>(holder.ownerDbObject());
     element->setOwnerAppliedSubassembly(&holder);
     in.nested(element->dwgInFields(filer));
-    if (!in.ok()) {
-      delete element;
-      break;
-    }
-    list.append(element);
+    if (!in.ok()) break;
+    list.append(std::move(element));
   }
 }
 
-void rvcrReadParams(rvscfile::Reader& in, AcDbDwgFiler* filer, AcDbObject* owner,
-                    RvRsAppliedSubassembly::ParamMap& map) {
+void rvcrReadParams(rvscfile::Reader& in, AcDbDwgFiler* filer, AcDbObject* owner, RvCrOwnedParams& map) {
   Adesk::UInt32 count = 0;
   rvcrcodes::readCount(in, count);
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
-    auto* value = new RvRsParamValue;
+    auto value = std::make_unique<RvRsParamValue>();
     in.nested(value->dwgInFields(filer));
-    if (!in.ok()) {
-      delete value;
-      break;
-    }
+    if (!in.ok()) break;
     value->setOwnerDbObject(owner);
-    RvRsParamValue*& slot = map[value->key()];
-    delete slot;
-    slot = value;
+    const CString key = value->key();
+    map[key] = std::move(value);
   }
 }
 }  // namespace
@@ -803,9 +777,9 @@ Acad::ErrorStatus RvRsAppliedSubassembly::dwgInFields(AcDbDwgFiler* filer) {
 void RvRsAppliedSubassembly::takeRead(RvRsAppliedSubassembly& read, Adesk::UInt32 version) {
   clearAll();
   mBaseSubassemblyId = read.mBaseSubassemblyId;
-  std::swap(mPoints, read.mPoints);
-  std::swap(mLinks, read.mLinks);
-  std::swap(mShapes, read.mShapes);
+  mPoints.swap(read.mPoints);
+  mLinks.swap(read.mLinks);
+  mShapes.swap(read.mShapes);
   for (RvRsCorridorPoint* point : mPoints) point->setOwnerAppliedSubassembly(this);
   for (RvRsCorridorLink* link : mLinks) link->setOwnerAppliedSubassembly(this);
   for (RvRsCorridorShape* shape : mShapes) shape->setOwnerAppliedSubassembly(this);
@@ -834,7 +808,7 @@ void rvcrStoreCodesMap(CArchive& archive, const RvRsAppliedSubassembly::CodesMap
   }
 }
 
-void rvcrStoreParams(CArchive& archive, const RvRsAppliedSubassembly::ParamMap& map) {
+void rvcrStoreParams(CArchive& archive, const RvCrOwnedParams& map) {
   archive << static_cast<int>(map.size());
   for (const auto& entry : map) entry.second->serialize(archive);
 }
@@ -863,21 +837,15 @@ bool rvcrLoadCodesMap(CArchive& archive, RvRsAppliedSubassembly::CodesMap& map) 
   return true;
 }
 
-bool rvcrLoadParams(CArchive& archive, AcDbObject* owner, RvRsAppliedSubassembly::ParamMap& map) {
+bool rvcrLoadParams(CArchive& archive, AcDbObject* owner, RvCrOwnedParams& map) {
   int count = 0;
   if (!rvcrLoadCount(archive, count)) return false;
   for (int i = 0; i < count; ++i) {
-    auto* value = new RvRsParamValue;
-    try {
-      value->serialize(archive);
-    } catch (...) {
-      delete value;
-      throw;
-    }
+    auto value = std::make_unique<RvRsParamValue>();
+    value->serialize(archive);
     value->setOwnerDbObject(owner);
-    RvRsParamValue*& slot = map[value->key()];
-    delete slot;
-    slot = value;
+    const CString key = value->key();
+    map[key] = std::move(value);
   }
   return true;
 }

@@ -11,12 +11,12 @@ namespace {
 using RvCrOwnedGroups = std::vector<std::unique_ptr<RvRsAssemblyGroup>>;
 }  // namespace
 
-RvRsAssemblyOffset::RvRsAssemblyOffset(AcDbObject* owner) : RvRsObject(owner), mGroups(0, 8) {}
+RvRsAssemblyOffset::RvRsAssemblyOffset(AcDbObject* owner) : RvRsObject(owner), mGroups(8) {}
 
 RvRsAssemblyOffset::RvRsAssemblyOffset(int number, const AcGePoint2d& offsetElevation, const CString& name)
-    : mNumber(number), mOffset(offsetElevation.x), mElevation(offsetElevation.y), mName(name), mGroups(0, 8) {}
+    : mNumber(number), mOffset(offsetElevation.x), mElevation(offsetElevation.y), mName(name), mGroups(8) {}
 
-RvRsAssemblyOffset::RvRsAssemblyOffset(const RvRsAssemblyOffset& other) : RvRsObject(other), mGroups(0, 8) {
+RvRsAssemblyOffset::RvRsAssemblyOffset(const RvRsAssemblyOffset& other) : RvRsObject(other), mGroups(8) {
   *this = other;
 }
 
@@ -30,20 +30,14 @@ RvRsAssemblyOffset& RvRsAssemblyOffset::operator=(const RvRsAssemblyOffset& othe
   mElevation = other.mElevation;
   mRedefined = other.mRedefined;
   deleteGroups();
-  for (const RvRsAssemblyGroup* group : other.mGroups) {
-    auto* copy = new RvRsAssemblyGroup(*group);
-    copy->setOwnerDbObject(ownerDbObject());
-    mGroups.append(copy);
-  }
+  for (const RvRsAssemblyGroup* group : other.mGroups)
+    mGroups.append(std::make_unique<RvRsAssemblyGroup>(*group))->setOwnerDbObject(ownerDbObject());
   return *this;
 }
 
-RvRsAssemblyOffset::~RvRsAssemblyOffset() { deleteGroups(); }
+RvRsAssemblyOffset::~RvRsAssemblyOffset() = default;
 
-void RvRsAssemblyOffset::deleteGroups() {
-  for (RvRsAssemblyGroup* group : mGroups) delete group;
-  mGroups.setLogicalLength(0);
-}
+void RvRsAssemblyOffset::deleteGroups() { mGroups.clear(); }
 
 Adesk::Int32 RvRsAssemblyOffset::assemblyOffsetNumber() const {
   assertReadEnabled();
@@ -104,13 +98,12 @@ void RvRsAssemblyOffset::addGroup(RvRsAssemblyGroup* group) {
   assertWriteEnabled(true, true);
   if (group == nullptr) return;
   group->setOwnerDbObject(ownerDbObject());
-  mGroups.append(group);
+  mGroups.adopt(group);
 }
 
 void RvRsAssemblyOffset::removeGroupAt(int index) {
   assertWriteEnabled(true, true);
-  delete mGroups[index];
-  mGroups.removeAt(index);
+  mGroups.erase(index);
 }
 
 bool RvRsAssemblyOffset::isGroupExists(const CString& name) const {
@@ -171,7 +164,7 @@ Acad::ErrorStatus RvRsAssemblyOffset::dwgInFields(AcDbDwgFiler* filer) {
   mName = name;
   mRedefined = redefined;
   deleteGroups();
-  for (auto& group : groups) mGroups.append(group.release());
+  for (auto& group : groups) mGroups.append(std::move(group));
   return Acad::eOk;
 }
 
@@ -205,6 +198,6 @@ Adesk::Int32 RvRsAssemblyOffset::serialize(CArchive& archive) {
   mName = name;
   mRedefined = redefined != 0;
   deleteGroups();
-  for (auto& group : groups) mGroups.append(group.release());
+  for (auto& group : groups) mGroups.append(std::move(group));
   return 1;
 }

@@ -456,14 +456,6 @@ void RvRsTarget::setElevation(double candidate, double& value) const {
 
 namespace {
 
-// The polylines a surface-section callback handed out belong to the caller: every one is deleted.
-void rvtgDeletePolylines(AcArray<void*>& sections3d, AcArray<void*>& sections2d) {
-  for (void* made : sections3d) delete static_cast<AcGePolyline3d*>(made);
-  for (void* made : sections2d) delete static_cast<AcGePolyline2d*>(made);
-  sections3d.setLogicalLength(0).setPhysicalLength(0);
-  sections2d.setLogicalLength(0).setPhysicalLength(0);
-}
-
 // The (offset, elevation) points of one surface entry along the sample line.
 void rvtgEntryPoints(const RvDbSampleLine* line, const RvTargetSurface& entry, AcGePoint2dArray& points) {
   points.setLogicalLength(0);
@@ -472,19 +464,18 @@ void rvtgEntryPoints(const RvDbSampleLine* line, const RvTargetSurface& entry, A
     ends.append(line->pointLocation(line->leftWidth()));
     ends.append(line->pointLocation(line->rightWidth()));
     AcGePolyline2d plan(ends);
-    AcArray<void*> sections3d, sections2d;
-    const int answered = rvcrGetSurfaceSectionPtr(entry.name, &plan, sections3d, sections2d);
-    if (answered != 0 && sections3d.length() > 0 && sections2d.length() > 0 && sections3d[0] != nullptr &&
-        sections2d[0] != nullptr) {
-      const auto* section3d = static_cast<const AcGePolyline3d*>(sections3d[0]);
-      const auto* section2d = static_cast<const AcGePolyline2d*>(sections2d[0]);
+    RvCrSurfaceSection ground;
+    const int answered = rvcrGetSurfaceSection(entry.name, &plan, ground);
+    if (answered != 0 && !ground.spatial.empty() && !ground.along.empty() && ground.spatial[0] != nullptr &&
+        ground.along[0] != nullptr) {
+      const AcGePolyline3d& section3d = *ground.spatial[0];
+      const AcGePolyline2d& section2d = *ground.along[0];
       // Both polylines are read only as far as both have points.
-      const int common = std::min(section3d->numFitPoints(), section2d->numFitPoints());
+      const int common = std::min(section3d.numFitPoints(), section2d.numFitPoints());
       const double left = std::abs(line->leftWidth());
       for (int j = 0; j < common; ++j)
-        points.append(AcGePoint2d(section2d->fitPointAt(j).x - left, section3d->fitPointAt(j).z));
+        points.append(AcGePoint2d(section2d.fitPointAt(j).x - left, section3d.fitPointAt(j).z));
     }
-    rvtgDeletePolylines(sections3d, sections2d);
     return;
   }
   RvDbCrossSection* section = line->section(entry.name, AcDb::kForRead);

@@ -1,8 +1,8 @@
 #pragma once
 // The station-ordered walk over the design sections of a surface description, with imaginary design
 // sections made at the implicit stations of its intervals. The contour and the cross lines of the
-// surface run their work on every section the walk yields; the longitudinal lines follow a variant of
-// it that uses the same set-up.
+// surface and the slope lines run their work on every section the walk yields; the longitudinal lines
+// follow a variant of it that uses the same set-up.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -33,6 +33,21 @@ struct RvCrWalkOptions {
   bool withEnds = false;
   // A design section whose sample line does not open is passed over.
   bool skipWithoutSampleLine = false;
+
+  // Where the slope description's walk departs from the surface description's (the defaults):
+  // the station of a section whose sample line does not open;
+  double stationWithoutLine = kRvCrWalkNoStation;
+  // the first section considered is the section before, at its own station, whatever the implicit
+  // stations (else only one beyond the first implicit station is, at that station);
+  bool firstSectionBefore = false;
+  // an imaginary section's factor is 0 unless the section lies beyond the one before (else a negative
+  // factor is 0);
+  bool factorOnlyAcrossSpan = false;
+  // only the section before is asked whether it is in calculated mode (else, after an interval switch,
+  // the section considered too);
+  bool onlySectionBeforeMode = false;
+  // the walk goes on past the last section once only.
+  bool pastLastOnce = false;
 };
 
 // The work on one section of the walk, real (open for read) or imaginary, with its section-to-drawing
@@ -59,3 +74,7 @@ std::unique_ptr<RvDbRedSection> rvcrImaginarySectionBetween(RvDbRedSection* befo
 // repeat of a position consumes a queued station, so the walk always ends.
 void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
                          const RvCrWalkWork& work);
+// The same over a set-up of the caller's; `interpolated` tells whether an imaginary section's station
+// interpolates its parameters.
+void rvcrWalkRedSections(RvCrWalkSetup setup, const RvCrWalkOptions& options,
+                         const std::function<bool(double station)>& interpolated, const RvCrWalkWork& work);

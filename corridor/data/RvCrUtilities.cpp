@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "RvDbAlignment.h"
@@ -178,12 +179,12 @@ AcDbObjectId RvCrUtilities::getLayerId(const CString& name, bool create, AcDbDat
   }
   id = AcDbObjectId::kNull;
   if (table->upgradeOpen() == Acad::eOk) {
-    auto* record = new AcDbLayerTableRecord;
+    auto record = std::make_unique<AcDbLayerTableRecord>();
     record->setName(name);
-    if (table->add(id, record) == Acad::eOk) {
-      record->close();
+    if (table->add(id, record.get()) == Acad::eOk) {
+      // The table holds it now.
+      record.release()->close();
     } else {
-      delete record;
       id = AcDbObjectId::kNull;
     }
   }

@@ -165,25 +165,22 @@ CString utilSourceSurface(const RvDbAlignment* alignment, const CString& sourceN
 // the profile); false when the callback gives none.
 bool utilSurfaceSection(const CString& surface, AcGePolyline2d& planLine, double leftReach, double profileElevation,
                         AcGePolyline2d& section) {
-  AcArray<void*> inPlan, along;
-  const int given = rvcrGetSurfaceSectionPtr(surface, &planLine, inPlan, along);
-  bool built = false;
-  if (given != 0 && !inPlan.isEmpty() && !along.isEmpty()) {
-    const auto* cut = static_cast<const AcGePolyline3d*>(inPlan[0]);
-    const auto* measured = static_cast<const AcGePolyline2d*>(along[0]);
-    // The two polylines describe one section; should a callback give them different vertex counts,
-    // only the vertices both have are read.
-    const int count = std::min(cut->numFitPoints(), measured->numFitPoints());
-    AcGePoint2dArray points;
-    for (int i = 0; i < count; ++i) {
-      points.append(AcGePoint2d(measured->fitPointAt(i).x - leftReach, cut->fitPointAt(i).z - profileElevation));
-    }
-    section = AcGePolyline2d(points);
-    built = true;
+  RvCrSurfaceSection ground;
+  const int given = rvcrGetSurfaceSection(surface, &planLine, ground);
+  // A callback that lists no polyline first gives no section.
+  if (given == 0 || ground.spatial.empty() || ground.along.empty()) return false;
+  if (ground.spatial[0] == nullptr || ground.along[0] == nullptr) return false;
+  const AcGePolyline3d& cut = *ground.spatial[0];
+  const AcGePolyline2d& measured = *ground.along[0];
+  // The two polylines describe one section; should a callback give them different vertex counts,
+  // only the vertices both have are read.
+  const int count = std::min(cut.numFitPoints(), measured.numFitPoints());
+  AcGePoint2dArray points;
+  for (int i = 0; i < count; ++i) {
+    points.append(AcGePoint2d(measured.fitPointAt(i).x - leftReach, cut.fitPointAt(i).z - profileElevation));
   }
-  for (int i = 0; i < inPlan.length(); ++i) delete static_cast<AcGePolyline3d*>(inPlan[i]);
-  for (int i = 0; i < along.length(); ++i) delete static_cast<AcGePolyline2d*>(along[i]);
-  return built;
+  section = AcGePolyline2d(points);
+  return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "RvDbCorridorData.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "RvCrCalculationDigest.h"
@@ -88,26 +89,22 @@ void cdAddGroundAlong(RvCrCalculationDigest& digest, const CString& name, const 
   ends.append(left);
   ends.append(right);
   AcGePolyline2d plan(ends);
-  AcArray<void*> spatial, along;
+  RvCrSurfaceSection ground;
   digest.addString(name);
-  digest.addUInt64(static_cast<std::uint64_t>(rvcrGetSurfaceSectionPtr(name, &plan, spatial, along)));
-  for (void* made : spatial) {
-    const auto* polyline = static_cast<const AcGePolyline3d*>(made);
+  digest.addUInt64(static_cast<std::uint64_t>(rvcrGetSurfaceSection(name, &plan, ground)));
+  for (const auto& polyline : ground.spatial) {
     digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
     for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
       const AcGePoint3d p = polyline->fitPointAt(i);
       for (double value : {p.x, p.y, p.z}) digest.addDouble(value);
     }
-    delete polyline;
   }
-  for (void* made : along) {
-    const auto* polyline = static_cast<const AcGePolyline2d*>(made);
+  for (const auto& polyline : ground.along) {
     digest.addUInt64(polyline != nullptr ? static_cast<std::uint64_t>(polyline->numFitPoints()) : 0);
     for (int i = 0; polyline != nullptr && i < polyline->numFitPoints(); ++i) {
       const AcGePoint2d p = polyline->fitPointAt(i);
       for (double value : {p.x, p.y}) digest.addDouble(value);
     }
-    delete polyline;
   }
 }
 
@@ -254,10 +251,12 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
                                  lineOpened, upToDate)
                : 0;
       if (!lineOpened || (changedOnly && upToDate)) continue;
-      RvDbRedSection* section = cdOpenSection(lineId, lineOpened);
+      RvDbRedSection* opened = cdOpenSection(lineId, lineOpened);
       if (!lineOpened) continue;
-      const bool isNew = section == nullptr;
-      if (isNew) section = new RvDbRedSection;
+      const bool isNew = opened == nullptr;
+      // A line without a design section gets a new one, this function's until the drawing takes it.
+      std::unique_ptr<RvDbRedSection> made(isNew ? new RvDbRedSection : nullptr);
+      RvDbRedSection* section = isNew ? made.get() : opened;
       const bool otherAssembly = section->assemblyId() != interval.assemblyId() || (changedOnly && cover.clearFirst);
       if (!isNew && otherAssembly) section->appliedAssembly().clearAll();
       section->setAssemblyId(interval.assemblyId(), true);
@@ -275,11 +274,8 @@ void RvDbCorridorData::placeRedSections(bool changedOnly) {
         continue;
       }
       AcDbObjectId sectionId;
-      if (rvdbAppendEntityWithID(section, sectionId, kRvdbModelSpace) != Acad::eOk) {
-        delete section;
-        continue;
-      }
-      section->close();
+      if (rvdbAppendEntityWithID(section, sectionId, kRvdbModelSpace) != Acad::eOk) continue;
+      made.release()->close();
       AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
       if (line.openStatus() == Acad::eOk) {
         line->setRedSectionId(sectionId);

@@ -102,7 +102,7 @@ void RvDbRedSection::rxInit(AppNameChangeFuncPtr appNameChange) {
                 appNameChange);
 }
 
-RvDbRedSection::RvDbRedSection() : mTargets(0, 8), mGripRecords(0, 8) { mAppliedAssembly.setOwnerDbObject(this); }
+RvDbRedSection::RvDbRedSection() { mAppliedAssembly.setOwnerDbObject(this); }
 
 RvDbRedSection::RvDbRedSection(const RvDbRedSection& other) : RvDbRedSection() { *this = other; }
 
@@ -124,18 +124,12 @@ RvDbRedSection& RvDbRedSection::operator=(const RvDbRedSection& other) {
   mCodeStyleSet = other.mCodeStyleSet;
   mCalculatedFrom = 0;
   removeAllTargets();
-  for (const RvRsTarget* target : other.mTargets) {
-    auto* copy = new RvRsTarget(*target);
-    copy->setOwnerDbObject(this);
-    mTargets.append(copy);
-  }
+  for (const RvRsTarget* target : other.mTargets)
+    mTargets.append(std::make_unique<RvRsTarget>(*target))->setOwnerDbObject(this);
   return *this;
 }
 
-RvDbRedSection::~RvDbRedSection() {
-  for (RvRsTarget* target : mTargets) delete target;
-  for (GripAppData* record : mGripRecords) delete record;
-}
+RvDbRedSection::~RvDbRedSection() = default;
 
 AcRxObject* RvDbRedSection::clone() const { return new RvDbRedSection(*this); }
 
@@ -239,15 +233,9 @@ AcDbObjectId RvDbRedSection::idSubassemblyByMarkerIndex(int marker) const {
 
 // ---- targets ----
 
-void RvDbRedSection::removeAllTargets() {
-  for (RvRsTarget* target : mTargets) delete target;
-  mTargets.setLogicalLength(0);
-}
+void RvDbRedSection::removeAllTargets() { mTargets.clear(); }
 
-void RvDbRedSection::deleteTargetAt(int index) {
-  delete mTargets[index];
-  mTargets.removeAt(index);
-}
+void RvDbRedSection::deleteTargetAt(int index) { mTargets.erase(index); }
 
 void RvDbRedSection::adoptTargets() {
   for (RvRsTarget* target : mTargets) target->setOwnerDbObject(this);
@@ -261,13 +249,17 @@ void RvDbRedSection::setTargets(const AcArray<RvRsTarget*>& targets, bool copy) 
 
 void RvDbRedSection::addTargets(const AcArray<RvRsTarget*>& targets, bool copy) {
   assertWriteEnabled();
-  if (&targets == &mTargets) {
+  if (&targets == &mTargets.items()) {
     adoptTargets();
     return;
   }
   for (RvRsTarget* target : targets) {
     if (target == nullptr) continue;
-    mTargets.append(copy ? new RvRsTarget(*target) : target);
+    if (copy) {
+      mTargets.append(std::make_unique<RvRsTarget>(*target));
+    } else {
+      mTargets.adopt(target);
+    }
   }
   adoptTargets();
 }
@@ -275,28 +267,31 @@ void RvDbRedSection::addTargets(const AcArray<RvRsTarget*>& targets, bool copy) 
 void RvDbRedSection::addTarget(RvRsTarget* target, bool copy) {
   assertWriteEnabled();
   if (target == nullptr) return;
-  RvRsTarget* added = copy ? new RvRsTarget(*target) : target;
+  std::unique_ptr<RvRsTarget> added(copy ? new RvRsTarget(*target) : target);
   added->setOwnerDbObject(this);
   const CString name = added->name();
   for (int i = 0; i < mTargets.length(); ++i) {
-    if (mTargets[i] == added) return;
+    if (mTargets[i] == added.get()) {
+      // Already held: it stays where it is.
+      static_cast<void>(added.release());
+      return;
+    }
     if (mTargets[i]->name() != name) continue;
-    delete mTargets[i];
-    mTargets[i] = added;
+    mTargets.replaceAt(i, std::move(added));
     return;
   }
-  mTargets.append(added);
+  mTargets.append(std::move(added));
 }
 
 void RvDbRedSection::getTargets(AcArray<RvRsTarget*>& targets) const {
   assertReadEnabled();
-  if (&targets == &mTargets) return;
-  targets = mTargets;
+  if (&targets == &mTargets.items()) return;
+  targets = mTargets.items();
 }
 
 void RvDbRedSection::getTargets(AcArray<RvRsTarget*>& targets, const AcDbObjectId& subassemblyId) const {
   assertReadEnabled();
-  if (&targets == &mTargets) return;
+  if (&targets == &mTargets.items()) return;
   for (RvRsTarget* target : mTargets) {
     if (target->subassemblyId() == subassemblyId) targets.append(target);
   }
@@ -354,7 +349,7 @@ void RvDbRedSection::reloadTargets() {
     }
   }
   removeAllTargets();
-  mTargets = fresh;
+  for (RvRsTarget* target : fresh) mTargets.adopt(target);
   adoptTargets();
 }
 
@@ -368,7 +363,7 @@ void RvDbRedSection::setAssemblyId(const AcDbObjectId& id, bool takeStyleSet) {
   if (assembly.openStatus() != Acad::eOk) return;
   AcArray<RvRsTarget*> targets;
   assembly->getAllTargets(targets, this);
-  mTargets = targets;
+  for (RvRsTarget* target : targets) mTargets.adopt(target);
   adoptTargets();
   if (takeStyleSet) mCodeStyleSet = assembly->corridorStyleSet();
   mAppliedAssembly.clearAssemblyShiftOffsetElevation();
@@ -520,7 +515,7 @@ void RvDbRedSection::calculate() {
   if (acdbOpenObject(assembly, mAssemblyId, AcDb::kForRead) != Acad::eOk) return;
   calculateTargets(true, mSampleLineId);
   redHandOver(mAppliedAssembly, station, alignmentId, assembly);
-  mAppliedAssembly.calculate(mTargets, mAppliedAssembly.isCreated() ? 0 : 1, 0, AcDbObjectId(), nullptr);
+  mAppliedAssembly.calculate(mTargets.items(), mAppliedAssembly.isCreated() ? 0 : 1, 0, AcDbObjectId(), nullptr);
   redLetAssemblyGo(mAppliedAssembly, assembly);
   mCalculationComplete = true;
 }
@@ -578,7 +573,7 @@ void RvDbRedSection::calculateAsImaginaryRS(AcDbObjectId alignmentId, double sta
   redRefreshShifts(mAppliedAssembly, assembly);
   calculateTargets(false, AcDbObjectId());
   redHandOver(mAppliedAssembly, station, alignmentId, assembly);
-  mAppliedAssembly.calculate(mTargets, 0, 0, AcDbObjectId(), nullptr);
+  mAppliedAssembly.calculate(mTargets.items(), 0, 0, AcDbObjectId(), nullptr);
   redLetAssemblyGo(mAppliedAssembly, assembly);
 }
 
@@ -595,7 +590,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId) {
   redRefreshShifts(mAppliedAssembly, assembly);
   calculateTargets(true, mSampleLineId);
   redHandOver(mAppliedAssembly, station, alignmentId, assembly);
-  const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
+  const double distance = mAppliedAssembly.distanceToSurface(mTargets.items(), subassemblyId);
   redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;
 }
@@ -631,7 +626,7 @@ double RvDbRedSection::distanceToSurface(AcDbObjectId subassemblyId, AcDbObjectI
   redRefreshShifts(mAppliedAssembly, assembly);
   calculateTargets(false, AcDbObjectId());
   redHandOver(mAppliedAssembly, station, alignmentId, assembly);
-  const double distance = mAppliedAssembly.distanceToSurface(mTargets, subassemblyId);
+  const double distance = mAppliedAssembly.distanceToSurface(mTargets.items(), subassemblyId);
   redLetAssemblyGo(mAppliedAssembly, assembly);
   return distance;
 }
@@ -753,7 +748,7 @@ Acad::ErrorStatus RvDbRedSection::dwgInFields(AcDbDwgFiler* filer) {
   mProfileId = profileId;
   mCodeStyleSet = styleSetId;
   removeAllTargets();
-  for (auto& target : targets) mTargets.append(target.release());
+  for (auto& target : targets) mTargets.append(std::move(target));
   adoptTargets();
   mAppliedAssembly = applied;
   mAppliedAssembly.setOwnerDbObject(this);

@@ -29,24 +29,20 @@ constexpr int kDrawMarkerStep = 2;
 // The box of the drawing in the first section view is widened by this many drawing units on each side.
 constexpr double kDrawExtentsMargin = 5.0;
 
-// The applied assembly a design section draws from while it is drawn inside a section view: a copy
-// scaled to the view, so that the stored points never move (the section is open for read only). The
-// label anchors of the assembly title, asked for while the view is drawn, come from the same copy.
-// Drawing runs on the host's main thread only, one drawable at a time.
-struct RedDrawnCopy {
-  const RvDbRedSection* section = nullptr;
-  const RvRsAppliedAssembly* applied = nullptr;
-};
-RedDrawnCopy gRedDrawnCopy;
-
+// The applied assembly a design section draws from while it is drawn inside a section view is a copy
+// scaled to the view, so that the stored points never move (the section is open for read only); the
+// section holds it for the time of that view's drawing.
 class RedDrawnCopyScope {
 public:
-  RedDrawnCopyScope(const RvDbRedSection* section, const RvRsAppliedAssembly* applied) {
-    gRedDrawnCopy = RedDrawnCopy{section, applied};
+  RedDrawnCopyScope(const RvRsAppliedAssembly*& held, const RvRsAppliedAssembly* copy) : mHeld(held) {
+    held = copy;
   }
-  ~RedDrawnCopyScope() { gRedDrawnCopy = RedDrawnCopy{}; }
+  ~RedDrawnCopyScope() { mHeld = nullptr; }
   RedDrawnCopyScope(const RedDrawnCopyScope&) = delete;
   RedDrawnCopyScope& operator=(const RedDrawnCopyScope&) = delete;
+
+private:
+  const RvRsAppliedAssembly*& mHeld;
 };
 
 // The section views of the sample line in stored order; false when the line does not open.
@@ -61,14 +57,11 @@ AcDbObjectId drawSubassemblyIdOf(const RvRsAppliedSubassembly* applied) {
   return applied != nullptr ? applied->idBaseSubassembly() : AcDbObjectId::kNull;
 }
 
-// What the design section draws from now: the scaled copy while it is drawn inside a view, else its own
-// applied assembly.
-const RvRsAppliedAssembly& drawnAssemblyOf(const RvDbRedSection* section) {
-  if (gRedDrawnCopy.section == section && gRedDrawnCopy.applied != nullptr) return *gRedDrawnCopy.applied;
-  return section->appliedAssembly();
-}
-
 }  // namespace
+
+const RvRsAppliedAssembly& RvDbRedSection::drawnAssembly() const {
+  return mDrawnCopy != nullptr ? *mDrawnCopy : appliedAssembly();
+}
 
 Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
   assertReadEnabled();
@@ -94,7 +87,7 @@ Adesk::Boolean RvDbRedSection::subWorldDraw(AcGiWorldDraw* draw) {
       mViewScaleVertical = frame.vertical;
       RvRsAppliedAssembly scaled(appliedAssembly());
       scaled.transformBy(AcGeMatrix3d::kIdentity, frame.vertical, frame.horizontal);
-      const RedDrawnCopyScope drawn(this, &scaled);
+      const RedDrawnCopyScope drawn(mDrawnCopy, &scaled);
       draw->geometry().pushModelTransform(
           AcGeMatrix3d::translation(AcGeVector3d(mInsertionPoint.x, mInsertionPoint.y, 0.0)));
       drawAll(styleSet.object(), draw, view.object(), dragging);
@@ -118,7 +111,7 @@ void RvDbRedSection::subViewportDraw(AcGiViewportDraw*) {}
 void RvDbRedSection::drawAll(RvDbCorridorCodeStyleSet* styleSet, AcGiWorldDraw* draw, RvDbSectionView* view,
                              int dragging) {
   if (styleSet == nullptr || draw == nullptr) return;
-  const RvRsAppliedAssembly& applied = drawnAssemblyOf(this);
+  const RvRsAppliedAssembly& applied = drawnAssembly();
   const AcDbObjectId viewId = view != nullptr ? view->objectId() : AcDbObjectId::kNull;
   int marker = mMarkerCounter + kDrawMarkerStep - 1;
   const auto mark = [&](RvCr::SubassemblyElementType type, const RvRsAppliedSubassembly* owner, int number) {
@@ -267,7 +260,7 @@ void RvDbRedSection::highlightSubassembly(const AcDbObjectId& subassemblyId) con
 
 AcGePoint2d RvDbRedSection::acadLocationPoint(RvSt::AnchorLocationType type) {
   AcGePoint2d low, high;
-  if (rvcrRedPointExtents(drawnAssemblyOf(this), low, high) == 0) return AcGePoint2d::kOrigin;
+  if (rvcrRedPointExtents(drawnAssembly(), low, high) == 0) return AcGePoint2d::kOrigin;
   const double left = low.x, centre = (low.x + high.x) / 2.0, right = high.x;
   const double top = high.y, middle = (low.y + high.y) / 2.0, bottom = low.y;
   switch (static_cast<int>(type)) {

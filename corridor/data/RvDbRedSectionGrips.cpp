@@ -129,7 +129,7 @@ AcDbGripData* RvDbRedSection::grip_create(const AcGePoint3d& point, void* data) 
   grip->setViewportDraw(grip_viewportDraw);
   grip->setHoverDimensionFunc(dim_gripDimensionFunc);
   grip->setHotGripDimensionFunc(dim_gripDimensionFunc);
-  mGripRecords.append(static_cast<GripAppData*>(data));
+  mGripRecords.append(std::unique_ptr<GripAppData>(static_cast<GripAppData*>(data)));
   return grip;
 }
 
@@ -251,6 +251,5 @@ Acad::ErrorStatus RvDbRedSection::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
 
 void RvDbRedSection::subGripStatus(AcDb::GripStat status) {
   if (status != AcDb::kGripsToBeDeleted) return;
-  for (GripAppData* record : mGripRecords) delete record;
-  mGripRecords.setLogicalLength(0);
+  mGripRecords.clear();
 }

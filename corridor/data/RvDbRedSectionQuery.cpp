@@ -142,9 +142,11 @@ AcArray<AcGePoint2d> querySectionLine(const RvDbRedSection& section, const AcArr
     section.appliedAssembly().getLinksWithCodes(codes, links);
     return rvcrRedLinkEndsByOffset(links);
   }
-  AcArray<RvRsCorridorLink*> chain;
-  AcArray<RvRsCorridorPoint*> chainPoints;
-  section.getSortedPointsByLinkCode2(codes, chain, chainPoints, condition == RvCr::kConditionUpper ? 1 : 0);
+  // The chain's copies and the points made for them are this function's.
+  RvCrOwnedList<RvRsCorridorLink> chain;
+  RvCrOwnedList<RvRsCorridorPoint> chainPoints;
+  section.getSortedPointsByLinkCode2(codes, chain.items(), chainPoints.items(),
+                                     condition == RvCr::kConditionUpper ? 1 : 0);
   AcArray<AcGePoint2d> line;
   const auto add = [&](const RvRsCorridorPoint* point) {
     if (!line.isEmpty() && line.last().isEqualTo(point->asPoint2d())) return;
@@ -154,8 +156,6 @@ AcArray<AcGePoint2d> querySectionLine(const RvDbRedSection& section, const AcArr
     add(link->startPoint());
     add(link->endPoint());
   }
-  for (RvRsCorridorLink* link : chain) delete link;
-  for (RvRsCorridorPoint* point : chainPoints) delete point;
   return line;
 }
 

@@ -7,7 +7,6 @@
 bool RvRsAppliedAssembly::removeAppliedSubassembly(const AcDbObjectId& subassemblyId) {
   const auto found = mApplied.find(subassemblyId);
   if (found == mApplied.end()) return false;
-  delete found->second;
   mApplied.erase(found);
   mOrder.remove(subassemblyId);
   return true;

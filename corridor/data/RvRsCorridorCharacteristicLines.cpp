@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "RvCrDescriptionWalk.h"
+#include "RvCrOwnedList.h"
 #include "RvCrSubassembly.h"
 #include "RvCrUtilities.h"
 #include "RvDbCorridorData.h"
@@ -29,31 +30,24 @@ using CharLineMap = RvRsCorridorSurfaceDescription::LineMap;
 // The key of the parameter that tells on which side of the alignment a subassembly lies.
 constexpr const char16_t* kCharSideKey = u"side";
 
-// The elements of one section in use: coded points and the link chain, copies owned here.
+// The elements of one section in use: the coded points in order (the section's own, or copies among
+// newPoints) and the link chain, whose copies are owned here with the points made for them.
 struct CharElements {
   AcArray<RvRsCorridorPoint*> points;
-  AcArray<RvRsCorridorLink*> links;
-  AcArray<RvRsCorridorPoint*> newPoints;
+  RvCrOwnedList<RvRsCorridorLink> links;
+  RvCrOwnedList<RvRsCorridorPoint> newPoints;
 
-  CharElements() = default;
-  CharElements(const CharElements&) = delete;
-  CharElements& operator=(const CharElements&) = delete;
-  ~CharElements() { clear(); }
   void clear() {
-    for (RvRsCorridorLink* link : links) delete link;
-    for (RvRsCorridorPoint* point : newPoints) delete point;
     points.setLogicalLength(0);
-    links.setLogicalLength(0);
-    newPoints.setLogicalLength(0);
+    links.clear();
+    newPoints.clear();
   }
   void takeFrom(CharElements& other) {
     clear();
     points = other.points;
-    links = other.links;
-    newPoints = other.newPoints;
     other.points.setLogicalLength(0);
-    other.links.setLogicalLength(0);
-    other.newPoints.setLogicalLength(0);
+    links.appendAll(other.links);
+    newPoints.appendAll(other.newPoints);
   }
 };
 
@@ -93,8 +87,8 @@ void charResolveOwners(const RvDbRedSection& section, CharElements& elements) {
 void charTakeElements(const RvDbRedSection& section, const AcArray<CString>& pointCodes,
                       const AcArray<CString>& linkCodes, int upper, int side, CharElements& elements) {
   elements.clear();
-  section.getSortedPointsByPointAndLinkCodes(pointCodes, linkCodes, elements.points, elements.links,
-                                             elements.newPoints, upper,
+  section.getSortedPointsByPointAndLinkCodes(pointCodes, linkCodes, elements.points, elements.links.items(),
+                                             elements.newPoints.items(), upper,
                                              static_cast<RvCrSelectedCode::SideType>(side));
   charResolveOwners(section, elements);
 }
@@ -398,7 +392,7 @@ private:
 
   void linksByIdentity() {
     for (int k = 0; k < mCurrent.links.length(); ++k) {
-      const int i = mDescription.getLinkIndexForCharacteristicLines(mCurrent.links[k], mPrevious.links);
+      const int i = mDescription.getLinkIndexForCharacteristicLines(mCurrent.links[k], mPrevious.links.items());
       if (i != -1) continueLink(i, k);
     }
   }
@@ -411,7 +405,7 @@ private:
 
   AcArray<int> linkCandidates(int k) const {
     AcArray<int> indexes;
-    mDescription.getLinkIndexForCharacteristicLines(mLinkCodes, mCurrent.links[k], mPrevious.links, indexes);
+    mDescription.getLinkIndexForCharacteristicLines(mLinkCodes, mCurrent.links[k], mPrevious.links.items(), indexes);
     return indexes;
   }
   AcArray<int> pointCandidates(int k) const {
@@ -440,8 +434,8 @@ private:
   }
 
   void linksByCodes() {
-    const AcArray<RvRsCorridorLink*>& links = mCurrent.links;
-    const AcArray<RvRsCorridorLink*>& before = mPrevious.links;
+    const AcArray<RvRsCorridorLink*>& links = mCurrent.links.items();
+    const AcArray<RvRsCorridorLink*>& before = mPrevious.links.items();
     // Left of the axis: links ending left join links ending left.
     for (int k = 0; k < links.length(); ++k) {
       if (linkContinued(k) || !(endOffset(links[k]) < 0.0)) continue;
@@ -520,20 +514,36 @@ private:
 
 namespace {
 
-// A section in use: a real one kept open for read, or an imaginary one owned here.
-struct CharSection {
-  RvDbRedSection* section = nullptr;
-  bool imaginary = false;
-  void release() {
-    if (section == nullptr) return;
-    if (imaginary) {
-      delete section;
-    } else {
-      section->close();
-    }
-    section = nullptr;
-    imaginary = false;
+// A section in use: a real one kept open for read, or an imaginary one owned here; let go (closed or
+// deleted) when another takes its place or it goes.
+class CharSection {
+public:
+  CharSection() = default;
+  explicit CharSection(RvDbRedSection* opened) : mOpened(opened) {}
+  explicit CharSection(std::unique_ptr<RvDbRedSection> made) : mMade(std::move(made)) {}
+  CharSection(const CharSection&) = delete;
+  CharSection& operator=(const CharSection&) = delete;
+  CharSection& operator=(CharSection&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    mOpened = other.mOpened;
+    other.mOpened = nullptr;
+    mMade = std::move(other.mMade);
+    return *this;
   }
+  ~CharSection() { release(); }
+  RvDbRedSection* get() const { return mMade != nullptr ? mMade.get() : mOpened; }
+  bool imaginary() const { return mMade != nullptr; }
+
+private:
+  void release() {
+    mMade.reset();
+    if (mOpened != nullptr) mOpened->close();
+    mOpened = nullptr;
+  }
+
+  RvDbRedSection* mOpened = nullptr;
+  std::unique_ptr<RvDbRedSection> mMade;
 };
 
 void charSplitCodes(const RvRsCorridorSurfaceDescription& description, AcArray<CString>& pointCodes,
@@ -554,6 +564,144 @@ bool charLineOf(const RvDbRedSection* section, double& station, AcDbObjectId& al
   return true;
 }
 
+// The station-ordered pass of the longitudinal lines over the design sections of a description, with
+// imaginary sections at the implicit stations. Unlike the design-section walk, the section in use before
+// stays in use until the next one is taken, and an imaginary section is made between the two. A
+// section whose sample line does not open has no station to stand at: it is passed over.
+class CharWalk {
+public:
+  CharWalk(const RvRsCorridorSurfaceDescription& description, RvCrWalkSetup& setup)
+      : mDescription(description), mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit) {}
+
+  // The first section that opens, as itself or as an imaginary copy at the first implicit station before
+  // it; false when none opens.
+  bool start(CharSection& first, AcGeMatrix3d& transform) {
+    RvDbRedSection* opened = openFirst();
+    if (opened == nullptr) return false;
+    // An implicit station at the first section itself is that section: no copy of it at the same place.
+    if (!mImplicit.empty() && std::fabs(mImplicit.front() - mStation) <= mTol) mImplicit.pop_front();
+    mPrevious = mStation;
+    if (!mImplicit.empty() && mStation > mImplicit.front()) {
+      const double x = mImplicit.front();
+      auto imaginary = std::make_unique<RvDbRedSection>(*opened);
+      const AcDbObjectId profileId = opened->profileId(), lineId = opened->sampleLineId();
+      opened->close();
+      RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, lineId, lineId, x);
+      RvCrUtilities::getTransformMatrix(transform, mAlignmentId, x, imaginary->originPoint());
+      mImplicit.pop_front();
+      first = CharSection(std::move(imaginary));
+      mPrevious = x;
+    } else {
+      opened->getTransformMatrix(transform);
+      first = CharSection(opened);
+      ++mPosition;
+    }
+    while (!mEnds.empty() && mEnds.front() < mStation) mEnds.pop_front();
+    return true;
+  }
+
+  // The next section in use after `previous`, real or imaginary; false when the walk ends.
+  bool next(const CharSection& previous, CharSection& current, AcGeMatrix3d& transform) {
+    // A position is considered again only after a queued station was consumed, so the walk ends.
+    while (mPosition < mIds.length()) {
+      if (mEnds.empty()) return false;
+      RvDbRedSection* section = nullptr;
+      if (acdbOpenObject(section, mIds[mPosition], AcDb::kForRead) != Acad::eOk) {
+        ++mPosition;
+        continue;
+      }
+      if (!charLineOf(section, mStation, mAlignmentId)) {
+        section->close();
+        ++mPosition;
+        continue;
+      }
+      if (!section->isModeCalculated()) {
+        rvcrDropStationsUpTo(mImplicit, mStation);
+      } else if (!mImplicit.empty() && std::fabs(mImplicit.front() - mStation) <= mTol) {
+        mImplicit.pop_front();
+      }
+      if (mAfterLast) {
+        if (mImplicit.empty()) {
+          section->close();
+          return false;
+        }
+        mStation = mImplicit.back() + kRvCrWalkBeyondLast;
+      }
+      if (!mImplicit.empty() && mImplicit.front() > mEnds.front()) {
+        // Into the next interval: the section has not been used yet and is considered again at once.
+        mEnds.pop_front();
+        mSwitched = true;
+        section->close();
+        continue;
+      }
+      // An imaginary section copies a section that the imaginary calculation leaves alone when it is not
+      // in calculated mode; such a copy would keep the elements and origin of another station, so none is
+      // made.
+      const RvDbRedSection* source = mSwitched ? section : previous.get();
+      if (!source->isModeCalculated()) rvcrDropStationsUpTo(mImplicit, mStation);
+      if (!mImplicit.empty() && mStation > mImplicit.front()) {
+        current = imaginaryBefore(*previous.get(), section, transform);
+        mPrevious = mStation;
+        return true;
+      }
+      section->getTransformMatrix(transform);
+      mSwitched = false;
+      current = CharSection(section);
+      mPrevious = mStation;
+      if (mPosition == mIds.length() - 1 && !mImplicit.empty()) {
+        mAfterLast = true;
+      } else {
+        ++mPosition;
+      }
+      return true;
+    }
+    return false;
+  }
+
+private:
+  // The first section whose sample line opens, open for read; null when there is none.
+  RvDbRedSection* openFirst() {
+    for (; mPosition < mIds.length(); ++mPosition) {
+      RvDbRedSection* first = nullptr;
+      if (acdbOpenObject(first, mIds[mPosition], AcDb::kForRead) != Acad::eOk) continue;
+      if (charLineOf(first, mStation, mAlignmentId)) return first;
+      first->close();
+    }
+    return nullptr;
+  }
+
+  // The imaginary section at the first implicit station between the section in use and `section`,
+  // which is closed; the station becomes the imaginary section's.
+  CharSection imaginaryBefore(RvDbRedSection& previous, RvDbRedSection* section, AcGeMatrix3d& transform) {
+    const double x = mImplicit.front();
+    const double k = mStation - mPrevious > 0.0 ? (x - mPrevious) / (mStation - mPrevious) : 0.0;
+    auto imaginary = std::make_unique<RvDbRedSection>(mSwitched ? *section : previous);
+    if (mDescription.isInterpolated(x) != 0)
+      RvCrUtilities::interpolateRedSectionParasms(imaginary.get(), &previous, section, k);
+    const AcDbObjectId profileId = section->profileId(), lineId = section->sampleLineId();
+    const AcDbObjectId previousLine = previous.sampleLineId();
+    section->close();
+    RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, previousLine, lineId, x);
+    mImplicit.pop_front();
+    RvCrUtilities::getTransformMatrix(transform, mAlignmentId, x, imaginary->originPoint());
+    mStation = x;
+    return CharSection(std::move(imaginary));
+  }
+
+  const RvRsCorridorSurfaceDescription& mDescription;
+  const AcDbObjectIdArray& mIds;
+  std::deque<double>& mEnds;
+  std::deque<double>& mImplicit;
+  const double mTol = AcGeContext::gTol.equalPoint();
+  int mPosition = 0;
+  // The station of the section considered and that of the section in use before it.
+  double mStation = kRvCrWalkNoStation;
+  double mPrevious = 0.0;
+  AcDbObjectId mAlignmentId;
+  bool mSwitched = false;
+  bool mAfterLast = false;
+};
+
 }  // namespace
 
 void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<AcGePoint3d>*>& lines) const {
@@ -563,126 +711,22 @@ void RvRsCorridorSurfaceDescription::createCharacteristicLines(AcArray<AcArray<A
   AcArray<CString> pointCodes, linkCodes;
   charSplitCodes(*this, pointCodes, linkCodes);
   RvCrWalkSetup setup = rvcrDescriptionWalkSetup(*this);
-  const AcDbObjectIdArray& ids = setup.sections;
-  std::deque<double>& ends = setup.ends;
-  std::deque<double>& implicit = setup.implicit;
-  if (ids.length() < 2) return;
+  if (setup.sections.length() < 2) return;
   lines.setLogicalLength(0);
-  const double tol = AcGeContext::gTol.equalPoint();
   const int upper = mPriorityLink != kLinkPriorityLower ? 1 : 0;
   RvCrCharacteristicLines builder(*this, lines, pointCodes, linkCodes, mUseDifferentTypeLinks);
-
-  // The first section that opens starts the lines, as itself or as an imaginary copy at the first
-  // implicit station before it.
-  int position = 0;
-  // A section whose sample line does not open has no station to stand at: it is passed over.
-  RvDbRedSection* first = nullptr;
-  double s = kRvCrWalkNoStation;
-  AcDbObjectId alignmentId;
-  for (; position < ids.length(); ++position) {
-    if (acdbOpenObject(first, ids[position], AcDb::kForRead) != Acad::eOk) {
-      first = nullptr;
-      continue;
-    }
-    if (charLineOf(first, s, alignmentId)) break;
-    first->close();
-    first = nullptr;
-  }
-  if (first == nullptr) return;
-  // An implicit station at the first section itself is that section: no copy of it at the same place.
-  if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
+  CharWalk walk(*this, setup);
   CharSection previous;
-  double u = s;
   AcGeMatrix3d transform;
-  if (!implicit.empty() && s > implicit.front()) {
-    const double x = implicit.front();
-    auto* imaginary = new RvDbRedSection(*first);
-    const AcDbObjectId profileId = first->profileId(), lineId = first->sampleLineId();
-    first->close();
-    RvCrUtilities::calculateImaginaryRedSection(imaginary, profileId, lineId, lineId, x);
-    RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
-    implicit.pop_front();
-    previous = CharSection{imaginary, true};
-    u = x;
-  } else {
-    first->getTransformMatrix(transform);
-    previous = CharSection{first, false};
-    ++position;
-  }
-  while (!ends.empty() && ends.front() < s) ends.pop_front();
-  charTakeElements(*previous.section, pointCodes, linkCodes, upper, mDirectionType, builder.previous());
+  if (!walk.start(previous, transform)) return;
+  charTakeElements(*previous.get(), pointCodes, linkCodes, upper, mDirectionType, builder.previous());
   builder.start(transform);
-
-  bool switched = false, afterLast = false;
-  // A position is considered again only after a queued station was consumed, so the loop ends.
-  while (position < ids.length()) {
-    if (ends.empty()) break;
-    RvDbRedSection* section = nullptr;
-    if (acdbOpenObject(section, ids[position], AcDb::kForRead) != Acad::eOk) {
-      ++position;
-      continue;
-    }
-    if (!charLineOf(section, s, alignmentId)) {
-      section->close();
-      ++position;
-      continue;
-    }
-    if (!section->isModeCalculated()) {
-      rvcrDropStationsUpTo(implicit, s);
-    } else if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) {
-      implicit.pop_front();
-    }
-    if (afterLast) {
-      if (implicit.empty()) {
-        section->close();
-        break;
-      }
-      s = implicit.back() + kRvCrWalkBeyondLast;
-    }
-    if (!implicit.empty() && implicit.front() > ends.front()) {
-      // Into the next interval: the section has not been used yet and is considered again at once.
-      ends.pop_front();
-      switched = true;
-      section->close();
-      continue;
-    }
-    // An imaginary section copies a section that the imaginary calculation leaves alone when it is not in
-    // calculated mode; such a copy would keep the elements and origin of another station, so none is made.
-    const RvDbRedSection* source = switched ? section : previous.section;
-    if (!source->isModeCalculated()) rvcrDropStationsUpTo(implicit, s);
-    CharSection current;
-    if (!implicit.empty() && s > implicit.front()) {
-      const double x = implicit.front();
-      const double k = s - u > 0.0 ? (x - u) / (s - u) : 0.0;
-      auto* imaginary = new RvDbRedSection(switched ? *section : *previous.section);
-      if (isInterpolated(x) != 0)
-        RvCrUtilities::interpolateRedSectionParasms(imaginary, previous.section, section, k);
-      const AcDbObjectId profileId = section->profileId(), lineId = section->sampleLineId();
-      const AcDbObjectId previousLine = previous.section->sampleLineId();
-      section->close();
-      RvCrUtilities::calculateImaginaryRedSection(imaginary, profileId, previousLine, lineId, x);
-      implicit.pop_front();
-      RvCrUtilities::getTransformMatrix(transform, alignmentId, x, imaginary->originPoint());
-      current = CharSection{imaginary, true};
-      s = x;
-    } else {
-      section->getTransformMatrix(transform);
-      switched = false;
-      current = CharSection{section, false};
-    }
-    charTakeElements(*current.section, pointCodes, linkCodes, upper, mDirectionType, builder.current());
+  CharSection current;
+  while (walk.next(previous, current, transform)) {
+    charTakeElements(*current.get(), pointCodes, linkCodes, upper, mDirectionType, builder.current());
     builder.next(transform);
-    previous.release();
-    previous = current;
-    u = s;
-    if (current.imaginary) continue;
-    if (position == ids.length() - 1 && !implicit.empty()) {
-      afterLast = true;
-      continue;
-    }
-    ++position;
+    previous = std::move(current);
   }
-  previous.release();
 }
 
 void RvRsCorridorSurfaceDescription::createLinesByLinkCodes(AcArray<AcArray<AcGePoint3d>*>& lines) const {

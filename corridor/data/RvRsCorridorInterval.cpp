@@ -59,16 +59,13 @@ RvRsCorridorInterval& RvRsCorridorInterval::operator=(const RvRsCorridorInterval
   mSampleData.setOwnerDbObject(ownerDbObject());
   mSampleData.setParentInterval(this);
   deleteTargets();
-  other.getTargetClones(mTargets, ownerDbObject());
+  other.getTargetClones(mTargets.items(), ownerDbObject());
   return *this;
 }
 
-RvRsCorridorInterval::~RvRsCorridorInterval() { deleteTargets(); }
+RvRsCorridorInterval::~RvRsCorridorInterval() = default;
 
-void RvRsCorridorInterval::deleteTargets() {
-  for (RvRsTarget* target : mTargets) delete target;
-  mTargets.setLogicalLength(0);
-}
+void RvRsCorridorInterval::deleteTargets() { mTargets.clear(); }
 
 void RvRsCorridorInterval::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);
@@ -123,10 +120,7 @@ void RvRsCorridorInterval::setAssemblyId(const AcDbObjectId& id) {
   if (assembly.openStatus() != Acad::eOk) return;
   AcArray<RvRsTarget*> targets;
   assembly->getAllTargets(targets, ownerDbObject());
-  for (RvRsTarget* target : targets) {
-    target->setOwnerDbObject(ownerDbObject());
-    mTargets.append(target);
-  }
+  for (RvRsTarget* target : targets) mTargets.adopt(target)->setOwnerDbObject(ownerDbObject());
 }
 
 double RvRsCorridorInterval::stationStart() const {
@@ -156,11 +150,11 @@ void RvRsCorridorInterval::setIsTransition(bool transition) {
 
 const AcArray<RvRsTarget*>& RvRsCorridorInterval::targets() const {
   assertReadEnabled();
-  return mTargets;
+  return mTargets.items();
 }
 AcArray<RvRsTarget*>& RvRsCorridorInterval::targets() {
   assertWriteEnabled();
-  return mTargets;
+  return mTargets.items();
 }
 
 void RvRsCorridorInterval::getTargetClones(AcArray<RvRsTarget*>& clones, AcDbObject* owner) const {
@@ -286,7 +280,8 @@ void RvRsCorridorInterval::updateTargetData() {
   assembly->getAllTargets(fresh, ownerDbObject());
   std::vector<bool> kept(static_cast<size_t>(mTargets.length()), false);
   AcArray<RvRsTarget*> added;
-  for (RvRsTarget* candidate : fresh) {
+  for (RvRsTarget* made : fresh) {
+    std::unique_ptr<RvRsTarget> candidate(made);
     int match = -1;
     for (int i = 0; i < mTargets.length() && match < 0; ++i) {
       if (mTargets[i]->subassemblyId() == candidate->subassemblyId() && mTargets[i]->key() == candidate->key()) {
@@ -294,21 +289,15 @@ void RvRsCorridorInterval::updateTargetData() {
       }
     }
     if (match < 0) {
-      added.append(candidate);
+      added.append(candidate.release());
       continue;
     }
     kept[static_cast<size_t>(match)] = true;
-    delete candidate;
   }
   for (int i = mTargets.length() - 1; i >= 0; --i) {
-    if (kept[static_cast<size_t>(i)]) continue;
-    delete mTargets[i];
-    mTargets.removeAt(i);
+    if (!kept[static_cast<size_t>(i)]) mTargets.erase(i);
   }
-  for (RvRsTarget* target : added) {
-    target->setOwnerDbObject(ownerDbObject());
-    mTargets.append(target);
-  }
+  for (RvRsTarget* target : added) mTargets.adopt(target)->setOwnerDbObject(ownerDbObject());
 }
 
 // ---- filing ----
@@ -364,6 +353,6 @@ Acad::ErrorStatus RvRsCorridorInterval::dwgInFields(AcDbDwgFiler* filer) {
   mAssemblyId = assembly;
   mSampleData = sampleData;
   deleteTargets();
-  for (auto& target : targets) mTargets.append(target.release());
+  for (auto& target : targets) mTargets.append(std::move(target));
   return Acad::eOk;
 }

@@ -2,8 +2,6 @@
 // it covers and its filing.
 #include "RvRsCorridorSlopeDescription.h"
 
-#include "RvCrDescriptionFiling.h"
-#include "RvDbCorridorData.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
 
@@ -27,89 +25,10 @@ void slopeReadCodes(rvscfile::Reader& in, AcArray<CString>& codes) {
 }  // namespace
 
 RvRsCorridorSlopeDescription::RvRsCorridorSlopeDescription(RvDbCorridorData* corridorData)
-    : RvRsObject(corridorData), mCorridorData(corridorData), mIntervalNumbers(0, 8), mImplicitStationFlags(0, 8),
-      mCodesMin(0, 8), mCodesMax(0, 8) {}
-
-RvRsCorridorSlopeDescription::RvRsCorridorSlopeDescription(const RvRsCorridorSlopeDescription& other) : RvRsObject(other) { *this = other; }
-
-RvRsCorridorSlopeDescription& RvRsCorridorSlopeDescription::operator=(const RvRsCorridorSlopeDescription& other) {
-  if (&other == this) return *this;
-  RvRsObject::operator=(other);
-  mName = other.mName;
-  mDescription = other.mDescription;
-  mCorridorData = other.mCorridorData;
-  mIntervalNumbers = other.mIntervalNumbers;
-  mImplicitStationFlags = other.mImplicitStationFlags;
-  mDirectionType = other.mDirectionType;
-  mPriorityLink = other.mPriorityLink;
-  mStyleId = other.mStyleId;
-  mAutoUpdate = other.mAutoUpdate;
-  mCodesMin = other.mCodesMin;
-  mDirectionTypeMin = other.mDirectionTypeMin;
-  mCalculateDirectionMin = other.mCalculateDirectionMin;
-  mLineNumberMin = other.mLineNumberMin;
-  mCodesMax = other.mCodesMax;
-  mDirectionTypeMax = other.mDirectionTypeMax;
-  mCalculateDirectionMax = other.mCalculateDirectionMax;
-  mLineNumberMax = other.mLineNumberMax;
-  return *this;
-}
+    : RvCrCorridorDescription(corridorData), mCodesMin(0, 8), mCodesMax(0, 8) {}
 
 RvRsCorridorSlopeDescription::~RvRsCorridorSlopeDescription() = default;
 
-void RvRsCorridorSlopeDescription::setOwnerDbObject(AcDbObject* owner) {
-  if (RvDbCorridorData* data = RvDbCorridorData::cast(owner)) mCorridorData = data;
-  RvRsObject::setOwnerDbObject(owner);
-}
-
-CString RvRsCorridorSlopeDescription::name() const {
-  assertReadEnabled();
-  return mName;
-}
-void RvRsCorridorSlopeDescription::setNameNoCheck(const CString& name) {
-  assertWriteEnabled();
-  mName = name;
-}
-CString RvRsCorridorSlopeDescription::description() const {
-  assertReadEnabled();
-  return mDescription;
-}
-void RvRsCorridorSlopeDescription::setDescription(const CString& description) {
-  assertWriteEnabled();
-  mDescription = description;
-}
-AcDbObjectId RvRsCorridorSlopeDescription::styleId() const {
-  assertReadEnabled();
-  return mStyleId;
-}
-void RvRsCorridorSlopeDescription::setStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mStyleId = id;
-}
-int RvRsCorridorSlopeDescription::directionType() const {
-  assertReadEnabled();
-  return mDirectionType;
-}
-void RvRsCorridorSlopeDescription::setDirectionType(int value) {
-  assertWriteEnabled();
-  mDirectionType = value;
-}
-int RvRsCorridorSlopeDescription::priorityLink() const {
-  assertReadEnabled();
-  return mPriorityLink;
-}
-void RvRsCorridorSlopeDescription::setPriorityLink(int value) {
-  assertWriteEnabled();
-  mPriorityLink = value;
-}
-bool RvRsCorridorSlopeDescription::autoUpdate() const {
-  assertReadEnabled();
-  return mAutoUpdate;
-}
-void RvRsCorridorSlopeDescription::setAutoUpdate(bool value) {
-  assertWriteEnabled();
-  mAutoUpdate = value;
-}
 int RvRsCorridorSlopeDescription::slopeDirectionTypeMin() const {
   assertReadEnabled();
   return mDirectionTypeMin;
@@ -223,49 +142,11 @@ void RvRsCorridorSlopeDescription::removeAllSlopeCodesMax() {
   mCodesMax.removeAll();
 }
 
-// ---- intervals covered ----
-
-int RvRsCorridorSlopeDescription::intervalCount() const {
-  assertReadEnabled();
-  return mIntervalNumbers.length();
-}
-int RvRsCorridorSlopeDescription::intervalNumberAt(int index) const {
-  assertReadEnabled();
-  return rvcrdesc::numberAt(mIntervalNumbers, index);
-}
-void RvRsCorridorSlopeDescription::removeIntervalAt(int index) {
-  assertWriteEnabled();
-  rvcrdesc::removeAt(mIntervalNumbers, mImplicitStationFlags, index);
-}
-void RvRsCorridorSlopeDescription::removeIntervalAtNumber(int number) {
-  assertWriteEnabled();
-  rvcrdesc::removeAt(mIntervalNumbers, mImplicitStationFlags, mIntervalNumbers.find(number));
-}
-bool RvRsCorridorSlopeDescription::isIntervalExists(int number) const {
-  assertReadEnabled();
-  return mIntervalNumbers.contains(number);
-}
-void RvRsCorridorSlopeDescription::setUseImplicitStationsAtNumber(int number, bool use) {
-  assertWriteEnabled();
-  rvcrdesc::setFlags(mIntervalNumbers, mImplicitStationFlags, number, use);
-}
-bool RvRsCorridorSlopeDescription::useImplicitStationsAt(int index) const {
-  assertReadEnabled();
-  return rvcrdesc::flagAt(mImplicitStationFlags, index);
-}
-bool RvRsCorridorSlopeDescription::useImplicitStationsAtNumber(int number) const {
-  assertReadEnabled();
-  return rvcrdesc::flagAt(mImplicitStationFlags, mIntervalNumbers.find(number));
-}
-
 // ---- filing ----
 
 Acad::ErrorStatus RvRsCorridorSlopeDescription::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeString(mName);
-  filer->writeString(mDescription);
-  rvcrdesc::writeIntervals(filer, mIntervalNumbers, mImplicitStationFlags);
+  writeHead(filer, kCurrentVersionNumber);
   filer->writeInt32(mDirectionType);
   filer->writeInt32(mPriorityLink);
   filer->writeHardPointerId(mStyleId);
@@ -284,28 +165,21 @@ Acad::ErrorStatus RvRsCorridorSlopeDescription::dwgOutFields(AcDbDwgFiler* filer
 Acad::ErrorStatus RvRsCorridorSlopeDescription::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version);
+  FiledHead head;
+  const Acad::ErrorStatus es = readHead(in, kCurrentVersionNumber, head);
   if (es != Acad::eOk) return es;
-  CString name, description;
-  AcArray<int> numbers(0, 8), flags(0, 8);
   Adesk::Int32 direction = 0, priority = 0;
   AcDbObjectId style;
   bool autoUpdate = false;
   AcArray<CString> codesMin(0, 8), codesMax(0, 8);
   Adesk::Int32 directionMin = 0, calculateMin = 0, lineMin = 0, directionMax = 0, calculateMax = 0, lineMax = 0;
-  in.read(name).read(description);
-  rvcrdesc::readIntervals(in, numbers, flags);
   in.read(direction).read(priority).read(style).read(autoUpdate);
   slopeReadCodes(in, codesMin);
   in.read(directionMin).read(calculateMin).read(lineMin);
   slopeReadCodes(in, codesMax);
   in.read(directionMax).read(calculateMax).read(lineMax);
   if (!in.ok()) return in.status();
-  mName = name;
-  mDescription = description;
-  mIntervalNumbers = numbers;
-  mImplicitStationFlags = flags;
+  takeHead(head);
   mDirectionType = direction;
   mPriorityLink = priority;
   mStyleId = style;

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "RvCrDescriptionWalk.h"
+#include "RvCrOwnedList.h"
 #include "RvCrStyleManager.h"
 #include "RvCrUtilities.h"
 #include "RvDbAlignment.h"
@@ -51,12 +53,6 @@ void slopeFree(SlopeLines& lines) {
   lines.setLogicalLength(0);
 }
 
-// The lines freed on every path out of the drawing.
-struct SlopeLinesOwner {
-  SlopeLines lines;
-  ~SlopeLinesOwner() { slopeFree(lines); }
-};
-
 // A point of a line crossed in plan by the ray from the axis point along the perpendicular.
 struct SlopeCrossing {
   AcGePoint2d plan;
@@ -98,18 +94,16 @@ double slopeHachureParameter(RvCr::SlopeLinesLengthType type, double percent, do
 
 // The entity on the slope layer with the display style's linetype, lineweight and colour, appended to
 // model space and closed; discarded when it cannot be appended.
-void slopeAppend(AcDbEntity* entity, const AcDbObjectId& layer, const RvRsDisplayStyle* style) {
+void slopeAppend(std::unique_ptr<AcDbEntity> entity, const AcDbObjectId& layer, const RvRsDisplayStyle* style) {
   entity->setLayer(layer);
   if (style != nullptr) {
     entity->setLinetype(style->linetypeId());
     entity->setLineWeight(style->lineWeight());
     entity->setColor(style->color());
   }
-  if (rvdbAppendEntity(entity, kRvdbModelSpace) != Acad::eOk) {
-    delete entity;
-    return;
-  }
-  entity->close();
+  if (rvdbAppendEntity(entity.get(), kRvdbModelSpace) != Acad::eOk) return;
+  // The drawing holds it now.
+  entity.release()->close();
 }
 
 // The slope style of the description, else the standard one of the corridor style tree, open for read.
@@ -165,7 +159,8 @@ void slopeDrawHachures(const SlopeLines& minLines, const SlopeLines& maxLines, d
       const AcGePoint3d to(start.plan.x + t * (other.plan.x - start.plan.x),
                            start.plan.y + t * (other.plan.y - start.plan.y),
                            flat ? 0.0 : start.elevation + (other.elevation - start.elevation) * t);
-      slopeAppend(new AcDbLine(from, to), layer, longHachure ? style.displayLongLines() : style.displayShortLines());
+      slopeAppend(std::make_unique<AcDbLine>(from, to), layer,
+                  longHachure ? style.displayLongLines() : style.displayShortLines());
       longHachure = !longHachure;
     }
     own.setLogicalLength(0);
@@ -196,139 +191,92 @@ RvRsCorridorPoint* RvRsCorridorSlopeDescription::getPointForSlopeFromOneSection(
   return nullptr;
 }
 
+namespace crslope {
+
+// The design sections of the listed intervals that the corridor data holds, their end stations and the
+// implicit stations of those whose flag is 1; with fewer than two sections no implicit stations.
+RvCrWalkSetup slopeWalkSetup(const RvDbCorridorData& data, const AcArray<int>& numbers, const AcArray<int>& flags) {
+  RvCrWalkSetup setup;
+  AcArray<int> positions, implicitNumbers;
+  for (int i = 0; i < numbers.length(); ++i) {
+    const RvRsCorridorInterval* interval = data.intervalByNumber(numbers[i]);
+    if (interval == nullptr) continue;
+    positions.append(data.intervalIndexByNumber(numbers[i]));
+    setup.ends.push_back(interval->stationEnd());
+    if (flags[i] == 1) implicitNumbers.append(numbers[i]);
+  }
+  setup.sections = data.formatRedSectionIds(positions);
+  if (setup.sections.length() < 2) return setup;
+  const AcArray<double> stations = data.implicitStations(implicitNumbers);
+  for (int i = 0; i < stations.length(); ++i) setup.implicit.push_back(stations[i]);
+  return setup;
+}
+
+// The slope's walk: the design-section walk with a station of 0 for a section without sample line, the
+// first section as the one before, the factor only across a span, only the section before asked for its
+// mode, and once past the last section.
+RvCrWalkOptions slopeWalkOptions() {
+  RvCrWalkOptions options;
+  options.stationWithoutLine = 0.0;
+  options.firstSectionBefore = true;
+  options.factorOnlyAcrossSpan = true;
+  options.onlySectionBeforeMode = true;
+  options.pastLastOnce = true;
+  return options;
+}
+
+// The coded points of the section on the description's side: with the left side only, the points at
+// offset 0 count as left ones.
+void slopeSidePoints(const RvDbRedSection& section, const AcArray<CString>& codes, int direction,
+                     AcArray<RvRsCorridorPoint*>& left, AcArray<RvRsCorridorPoint*>& right) {
+  section.getSortedPointsByPointCodes(codes, left, right);
+  if (direction == RvRsCorridorSlopeDescription::kDirectionLeft) {
+    while (!right.isEmpty() && right.first()->offset() == 0.0) {
+      left.insertAt(0, right.first());
+      right.removeAt(0);
+    }
+    right.setLogicalLength(0);
+  } else if (direction == RvRsCorridorSlopeDescription::kDirectionRight) {
+    left.setLogicalLength(0);
+  }
+}
+
+}  // namespace crslope
+
 void RvRsCorridorSlopeDescription::createCharacteristicLinesForSlope(AcArray<AcArray<AcGePoint3d>*>& lines, int side,
                                                                      double* maxOffset) const {
   if (maxOffset != nullptr) *maxOffset = 0.0;
   slopeFree(lines);
-  const RvDbCorridorData* data = mCorridorData;
-  if (data == nullptr) return;
+  if (mCorridorData == nullptr) return;
+  RvCrWalkSetup setup = slopeWalkSetup(*mCorridorData, mIntervalNumbers, mImplicitStationFlags);
+  if (setup.sections.length() < 2) return;
   const AcArray<CString>& codes = side == kSlopeMinSide ? mCodesMin : mCodesMax;
-  AcArray<int> positions, implicitNumbers;
-  std::deque<double> ends, implicit;
-  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* interval = data->intervalByNumber(mIntervalNumbers[i]);
-    if (interval == nullptr) continue;
-    positions.append(data->intervalIndexByNumber(mIntervalNumbers[i]));
-    ends.push_back(interval->stationEnd());
-    if (mImplicitStationFlags[i] == 1) implicitNumbers.append(mIntervalNumbers[i]);
-  }
-  const AcDbObjectIdArray ids = data->formatRedSectionIds(positions);
-  if (ids.length() < 2) return;
-  const AcArray<double> stations = data->implicitStations(implicitNumbers);
-  for (int i = 0; i < stations.length(); ++i) implicit.push_back(stations[i]);
-  const double tol = AcGeContext::gTol.equalPoint();
-
   // The work on one section: its slope point continues the last line or, after a break, starts one.
   bool lastGavePoint = false;
   const auto work = [&](const RvDbRedSection& section, const AcGeMatrix3d& transform) {
     AcArray<RvRsCorridorPoint*> left, right;
-    section.getSortedPointsByPointCodes(codes, left, right);
-    if (mDirectionType == kDirectionLeft) {
-      while (!right.isEmpty() && right.first()->offset() == 0.0) {
-        left.insertAt(0, right.first());
-        right.removeAt(0);
-      }
-      right.setLogicalLength(0);
-    } else if (mDirectionType == kDirectionRight) {
-      left.setLogicalLength(0);
-    }
+    slopeSidePoints(section, codes, mDirectionType, left, right);
     const RvRsCorridorPoint* point = getPointForSlopeFromOneSection(left, right, side);
     if (point == nullptr) {
       lastGavePoint = false;
       return;
     }
     if (maxOffset != nullptr) *maxOffset = std::max(*maxOffset, std::fabs(point->offset()));
-    const AcGePoint3d placed = point->asPoint3d().transformBy(transform);
+    // The caller owns the lines.
     if (!lastGavePoint) lines.append(new AcArray<AcGePoint3d>());
-    lines.last()->append(placed);
+    lines.last()->append(point->asPoint3d().transformBy(transform));
     lastGavePoint = true;
   };
-
-  AcDbObjectId previous;
-  double u = 0.0;
-  bool switched = false, afterLast = false;
-  int position = 0;
-  // A position is considered again only after a queued station was consumed, so the walk ends.
-  while (position < ids.length() && !ends.empty()) {
-    RvDbRedSection* section = nullptr;
-    if (acdbOpenObject(section, ids[position], AcDb::kForRead) != Acad::eOk) {
-      ++position;
-      continue;
-    }
-    double s = 0.0;
-    AcDbObjectId alignmentId;
-    {
-      AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
-      if (line.openStatus() == Acad::eOk) {
-        s = line->station();
-        alignmentId = line->alignmentId();
-      }
-    }
-    if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
-    if (afterLast) {
-      if (implicit.empty()) {
-        section->close();
-        break;
-      }
-      s = implicit.back() + 1.0;
-    }
-    if (!implicit.empty() && implicit.front() > ends.front()) {
-      ends.pop_front();
-      switched = true;
-      section->close();
-      continue;
-    }
-    if (previous.isNull()) {
-      previous = ids[position];
-      u = s;
-    }
-    if (!implicit.empty() && s > implicit.front()) {
-      const double x = implicit.front();
-      RvDbRedSection* before = nullptr;
-      const auto dropUpTo = [&] {
-        while (!implicit.empty() && implicit.front() <= s) implicit.pop_front();
-      };
-      if (acdbOpenObject(before, previous, AcDb::kForRead) != Acad::eOk) {
-        dropUpTo();
-        previous = ids[position];
-        u = s;
-        section->close();
-        continue;
-      }
-      if (!before->isModeCalculated()) {
-        dropUpTo();
-        before->close();
-        section->close();
-        continue;
-      }
-      const double k = s - u > 0.0 ? (x - u) / (s - u) : 0.0;
-      AcGeMatrix3d transform;
-      const std::unique_ptr<RvDbRedSection> imaginary =
-          rvcrImaginarySectionBetween(before, section, switched, isInterpolated(x) != 0, k, x, alignmentId, transform);
-      implicit.pop_front();
-      work(*imaginary, transform);
-      continue;
-    }
-    AcGeMatrix3d transform;
-    section->getTransformMatrix(transform);
-    switched = false;
-    work(*section, transform);
-    section->close();
-    u = s;
-    previous = ids[position];
-    if (position == ids.length() - 1 && !implicit.empty() && !afterLast) {
-      afterLast = true;
-      continue;
-    }
-    ++position;
-  }
+  const std::function<bool(double)> interpolated = [this](double x) { return isInterpolated(x) != 0; };
+  rvcrWalkRedSections(std::move(setup), slopeWalkOptions(), interpolated, work);
 }
 
 void RvRsCorridorSlopeDescription::drawSlope() const {
-  SlopeLinesOwner minLines, maxLines;
+  // The lines are freed on every path out of the drawing.
+  RvCrOwnedList<AcArray<AcGePoint3d>> minLines, maxLines;
   double mMin = 0.0, mMax = 0.0;
-  createCharacteristicLinesForSlope(minLines.lines, kSlopeMinSide, &mMin);
-  createCharacteristicLinesForSlope(maxLines.lines, 0, &mMax);
+  createCharacteristicLinesForSlope(minLines.items(), kSlopeMinSide, &mMin);
+  createCharacteristicLinesForSlope(maxLines.items(), 0, &mMax);
   if (mCorridorData == nullptr) return;
   AcDbObjectPointer<RvDbAlignment> alignment(mCorridorData->alignmentId(), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
@@ -346,15 +294,15 @@ void RvRsCorridorSlopeDescription::drawSlope() const {
     rvutEraseAllEntitiesByLayer(layerName);
   }
   if (const RvRsDisplayStyle* boundaries = style->displayBoundaries()) {
-    for (const SlopeLines* lines : {&minLines.lines, &maxLines.lines}) {
+    for (const SlopeLines* lines : {&minLines.items(), &maxLines.items()}) {
       for (const AcArray<AcGePoint3d>* line : *lines) {
         AcGePoint3dArray vertices;
         for (const AcGePoint3d& point : *line) vertices.append(point);
-        slopeAppend(new AcDb3dPolyline(AcDb::k3dSimplePoly, vertices, Adesk::kFalse), layer, boundaries);
+        slopeAppend(std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, vertices, Adesk::kFalse), layer, boundaries);
       }
     }
   }
   const double step = kSlopeHachureStep * rvstOutputScale(database);
-  slopeDrawHachures(minLines.lines, maxLines.lines, kSlopeReach * std::max(mMin, mMax), alignment->plan(), *style,
-                    layer, step);
+  slopeDrawHachures(minLines.items(), maxLines.items(), kSlopeReach * std::max(mMin, mMax), alignment->plan(),
+                    *style, layer, step);
 }

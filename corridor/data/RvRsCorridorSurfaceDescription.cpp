@@ -1,69 +1,14 @@
 // The surface description record: its properties, codes, the intervals it covers and its filing.
 #include "RvRsCorridorSurfaceDescription.h"
 
-#include "RvCrDescriptionFiling.h"
-#include "RvDbCorridorData.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
 
 RvRsCorridorSurfaceDescription::RvRsCorridorSurfaceDescription(RvDbCorridorData* corridorData)
-    : RvRsObject(corridorData), mCorridorData(corridorData), mIntervalNumbers(0, 8), mImplicitStationFlags(0, 8) {}
-
-RvRsCorridorSurfaceDescription::RvRsCorridorSurfaceDescription(const RvRsCorridorSurfaceDescription& other)
-    : RvRsObject(other) {
-  *this = other;
-}
-
-RvRsCorridorSurfaceDescription& RvRsCorridorSurfaceDescription::operator=(const RvRsCorridorSurfaceDescription& other) {
-  if (&other == this) return *this;
-  RvRsObject::operator=(other);
-  mName = other.mName;
-  mDescription = other.mDescription;
-  mCorridorData = other.mCorridorData;
-  mIntervalNumbers = other.mIntervalNumbers;
-  mImplicitStationFlags = other.mImplicitStationFlags;
-  mCodes = other.mCodes;
-  mDrawBreaklines = other.mDrawBreaklines;
-  mStyleId = other.mStyleId;
-  mBoundaryType = other.mBoundaryType;
-  mDirectionType = other.mDirectionType;
-  mPriorityLink = other.mPriorityLink;
-  mAutoUpdate = other.mAutoUpdate;
-  mUseDifferentTypeLinks = other.mUseDifferentTypeLinks;
-  return *this;
-}
+    : RvCrCorridorDescription(corridorData) {}
 
 RvRsCorridorSurfaceDescription::~RvRsCorridorSurfaceDescription() = default;
 
-void RvRsCorridorSurfaceDescription::setOwnerDbObject(AcDbObject* owner) {
-  if (RvDbCorridorData* data = RvDbCorridorData::cast(owner)) mCorridorData = data;
-  RvRsObject::setOwnerDbObject(owner);
-}
-
-CString RvRsCorridorSurfaceDescription::name() const {
-  assertReadEnabled();
-  return mName;
-}
-void RvRsCorridorSurfaceDescription::setNameNoCheck(const CString& name) {
-  assertWriteEnabled();
-  mName = name;
-}
-CString RvRsCorridorSurfaceDescription::description() const {
-  assertReadEnabled();
-  return mDescription;
-}
-void RvRsCorridorSurfaceDescription::setDescription(const CString& description) {
-  assertWriteEnabled();
-  mDescription = description;
-}
-AcDbObjectId RvRsCorridorSurfaceDescription::styleId() const {
-  assertReadEnabled();
-  return mStyleId;
-}
-void RvRsCorridorSurfaceDescription::setStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mStyleId = id;
-}
 bool RvRsCorridorSurfaceDescription::drawBreaklines() const {
   assertReadEnabled();
   return mDrawBreaklines;
@@ -79,30 +24,6 @@ int RvRsCorridorSurfaceDescription::boundaryType() const {
 void RvRsCorridorSurfaceDescription::setBoundaryType(int type) {
   assertWriteEnabled();
   mBoundaryType = type;
-}
-int RvRsCorridorSurfaceDescription::directionType() const {
-  assertReadEnabled();
-  return mDirectionType;
-}
-void RvRsCorridorSurfaceDescription::setDirectionType(int type) {
-  assertWriteEnabled();
-  mDirectionType = type;
-}
-int RvRsCorridorSurfaceDescription::priorityLink() const {
-  assertReadEnabled();
-  return mPriorityLink;
-}
-void RvRsCorridorSurfaceDescription::setPriorityLink(int priority) {
-  assertWriteEnabled();
-  mPriorityLink = priority;
-}
-bool RvRsCorridorSurfaceDescription::autoUpdate() const {
-  assertReadEnabled();
-  return mAutoUpdate;
-}
-void RvRsCorridorSurfaceDescription::setAutoUpdate(bool update) {
-  assertWriteEnabled();
-  mAutoUpdate = update;
 }
 int RvRsCorridorSurfaceDescription::useDifferentTypeLinks() const {
   assertReadEnabled();
@@ -154,49 +75,11 @@ void RvRsCorridorSurfaceDescription::removeAllCodes() {
   mCodes.removeAll();
 }
 
-// ---- intervals covered ----
-
-int RvRsCorridorSurfaceDescription::intervalCount() const {
-  assertReadEnabled();
-  return mIntervalNumbers.length();
-}
-int RvRsCorridorSurfaceDescription::intervalNumberAt(int index) const {
-  assertReadEnabled();
-  return rvcrdesc::numberAt(mIntervalNumbers, index);
-}
-void RvRsCorridorSurfaceDescription::removeIntervalAt(int index) {
-  assertWriteEnabled();
-  rvcrdesc::removeAt(mIntervalNumbers, mImplicitStationFlags, index);
-}
-void RvRsCorridorSurfaceDescription::removeIntervalAtNumber(int number) {
-  assertWriteEnabled();
-  rvcrdesc::removeAt(mIntervalNumbers, mImplicitStationFlags, mIntervalNumbers.find(number));
-}
-bool RvRsCorridorSurfaceDescription::isIntervalExists(int number) const {
-  assertReadEnabled();
-  return mIntervalNumbers.contains(number);
-}
-void RvRsCorridorSurfaceDescription::setUseImplicitStationsAtNumber(int number, bool use) {
-  assertWriteEnabled();
-  rvcrdesc::setFlags(mIntervalNumbers, mImplicitStationFlags, number, use);
-}
-bool RvRsCorridorSurfaceDescription::useImplicitStationsAt(int index) const {
-  assertReadEnabled();
-  return rvcrdesc::flagAt(mImplicitStationFlags, index);
-}
-bool RvRsCorridorSurfaceDescription::useImplicitStationsAtNumber(int number) const {
-  assertReadEnabled();
-  return rvcrdesc::flagAt(mImplicitStationFlags, mIntervalNumbers.find(number));
-}
-
 // ---- filing ----
 
 Acad::ErrorStatus RvRsCorridorSurfaceDescription::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeString(mName);
-  filer->writeString(mDescription);
-  rvcrdesc::writeIntervals(filer, mIntervalNumbers, mImplicitStationFlags);
+  writeHead(filer, kCurrentVersionNumber);
   filer->writeUInt32(static_cast<Adesk::UInt32>(mCodes.length()));
   for (const RvCrSelectedCode& code : mCodes) {
     const Acad::ErrorStatus es = code.dwgOutFields(filer);
@@ -215,15 +98,11 @@ Acad::ErrorStatus RvRsCorridorSurfaceDescription::dwgOutFields(AcDbDwgFiler* fil
 Acad::ErrorStatus RvRsCorridorSurfaceDescription::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version);
+  FiledHead head;
+  const Acad::ErrorStatus es = readHead(in, kCurrentVersionNumber, head);
   if (es != Acad::eOk) return es;
-  CString name, description;
-  AcArray<int> numbers(0, 8), flags(0, 8);
   AcArray<RvCrSelectedCode> codes;
   Adesk::Int32 count = 0;
-  in.read(name).read(description);
-  rvcrdesc::readIntervals(in, numbers, flags);
   in.count(count, rvscfile::NegativeCount::kRefused);
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
     RvCrSelectedCode code;
@@ -235,10 +114,7 @@ Acad::ErrorStatus RvRsCorridorSurfaceDescription::dwgInFields(AcDbDwgFiler* file
   Adesk::Int32 boundary = 0, direction = 0, priority = 0;
   in.read(breaklines).read(style).read(autoUpdate).read(boundary).read(direction).read(priority).read(differentLinks);
   if (!in.ok()) return in.status();
-  mName = name;
-  mDescription = description;
-  mIntervalNumbers = numbers;
-  mImplicitStationFlags = flags;
+  takeHead(head);
   mCodes = codes;
   mDrawBreaklines = breaklines;
   mStyleId = style;

@@ -16,17 +16,8 @@
 #include "RvRsCorridorSurfaceDescription.h"
 #include "dbobjptr.h"
 #include "gegbl.h"
-#include "rvutNumbers.h"
 
 namespace {
-
-// The walk's state: the previous section (by id), its station, the switch and the after-last flags.
-struct WalkState {
-  AcDbObjectId previous;
-  double previousStation = 0.0;
-  bool switched = false;
-  bool afterLast = false;
-};
 
 // Whether the point passes the side filter of the direction type.
 bool walkOnSide(const RvRsCorridorPoint* point, int direction) {
@@ -91,134 +82,197 @@ RvCrWalkSetup rvcrDescriptionWalkSetup(const RvRsCorridorSurfaceDescription& des
   return setup;
 }
 
-void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
-                         const RvCrWalkWork& work) {
-  const RvDbCorridorData* data = description.corridorData();
-  if (data == nullptr) return;
-  RvCrWalkSetup setup = rvcrDescriptionWalkSetup(description);
-  std::deque<double>& ends = setup.ends;
-  std::deque<double>& implicit = setup.implicit;
-  const double tol = AcGeContext::gTol.equalPoint();
+namespace {
 
-  if (options.withEnds) {
-    const RvRsCorridorInterval* firstInterval = nullptr;
-    const RvRsCorridorInterval* lastInterval = nullptr;
-    for (int i = 0; i < description.intervalCount(); ++i) {
-      const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i));
-      if (interval == nullptr) continue;
-      if (firstInterval == nullptr) firstInterval = interval;
-      lastInterval = interval;
-    }
-    if (firstInterval != nullptr) {
-      const double start = firstInterval->stationStart(), end = lastInterval->stationEnd();
-      if (implicit.empty()) {
-        implicit.push_back(start);
-        implicit.push_back(end);
-      } else {
-        if (start < implicit.front() - tol) implicit.push_front(start);
-        if (end > implicit.back() + tol) implicit.push_back(end);
+// The start of the first and the end of the last interval join the implicit stations, unless one lies
+// within the tolerance of a queued station.
+void walkAddEnds(const RvRsCorridorSurfaceDescription& description, std::deque<double>& implicit, double tol) {
+  const RvDbCorridorData* data = description.corridorData();
+  const RvRsCorridorInterval* firstInterval = nullptr;
+  const RvRsCorridorInterval* lastInterval = nullptr;
+  for (int i = 0; i < description.intervalCount(); ++i) {
+    const RvRsCorridorInterval* interval = data->intervalByNumber(description.intervalNumberAt(i));
+    if (interval == nullptr) continue;
+    if (firstInterval == nullptr) firstInterval = interval;
+    lastInterval = interval;
+  }
+  if (firstInterval == nullptr) return;
+  const double start = firstInterval->stationStart(), end = lastInterval->stationEnd();
+  if (implicit.empty()) {
+    implicit.push_back(start);
+    implicit.push_back(end);
+    return;
+  }
+  if (start < implicit.front() - tol) implicit.push_front(start);
+  if (end > implicit.back() + tol) implicit.push_back(end);
+}
+
+// The walk over the design sections of a set-up: each position is considered in turn (again after an
+// interval switch or an imaginary section), the section in use before it remembered by id.
+class RvCrSectionWalk {
+public:
+  RvCrSectionWalk(RvCrWalkSetup& setup, const RvCrWalkOptions& options,
+                  const std::function<bool(double)>& interpolated, const RvCrWalkWork& work)
+      : mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit), mOptions(options),
+        mInterpolated(interpolated), mWork(work) {}
+
+  void run() {
+    // A position is considered again only after a queued station was consumed, so the loop ends.
+    while (mPosition < mIds.length()) {
+      if (mEnds.empty()) return;
+      RvDbRedSection* section = nullptr;
+      if (acdbOpenObject(section, mIds[mPosition], AcDb::kForRead) != Acad::eOk) {
+        ++mPosition;
+        continue;
       }
+      if (!consider(section)) return;
     }
   }
 
-  WalkState state;
-  const AcDbObjectIdArray& ids = setup.sections;
-  int position = 0;
-  // A position is considered again only after a queued station was consumed, so the loop ends.
-  while (position < ids.length()) {
-    if (ends.empty()) return;
-    RvDbRedSection* section = nullptr;
-    if (acdbOpenObject(section, ids[position], AcDb::kForRead) != Acad::eOk) {
-      ++position;
-      continue;
-    }
-    double s = kRvCrWalkNoStation;
+private:
+  // The section at the position, open for read, is used, stands behind an imaginary section or is
+  // passed over, and closed; false when the walk ends with it.
+  bool consider(RvDbRedSection* section) {
+    double s = mOptions.stationWithoutLine;
     AcDbObjectId alignmentId;
-    bool lineOpened = false;
-    {
-      AcDbObjectPointer<RvDbSampleLine> line(section->sampleLineId(), AcDb::kForRead);
-      if (line.openStatus() == Acad::eOk) {
-        s = line->station();
-        alignmentId = line->alignmentId();
-        lineOpened = true;
-      }
-    }
-    if (options.skipWithoutSampleLine && !lineOpened) {
+    const bool lineOpened = lineOf(*section, s, alignmentId);
+    if (mOptions.skipWithoutSampleLine && !lineOpened) {
       section->close();
-      ++position;
-      continue;
+      ++mPosition;
+      return true;
     }
-    if (!implicit.empty() && std::fabs(implicit.front() - s) <= tol) implicit.pop_front();
-    if (state.afterLast) {
-      if (implicit.empty()) {
+    if (!mImplicit.empty() && std::fabs(mImplicit.front() - s) <= mTol) mImplicit.pop_front();
+    if (mAfterLast) {
+      if (mImplicit.empty()) {
         section->close();
-        return;
+        return false;
       }
-      s = implicit.back() + kRvCrWalkBeyondLast;
+      s = mImplicit.back() + kRvCrWalkBeyondLast;
     }
-    if (!implicit.empty() && implicit.front() > ends.front()) {
+    if (!mImplicit.empty() && mImplicit.front() > mEnds.front()) {
       // The next implicit station lies in the next interval. The section has not been used yet: it is
       // considered again at once, so that it is not passed over.
-      ends.pop_front();
-      state.switched = true;
+      mEnds.pop_front();
+      mSwitched = true;
       section->close();
-      continue;
+      return true;
     }
-    if (state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
-      state.previous = ids[position];
-      state.previousStation = implicit.front();
+    takeSectionBefore(s);
+    if (!mPrevious.isNull() && !mImplicit.empty() && s > mImplicit.front()) {
+      useImaginary(section, s, alignmentId);
+      return true;
     }
-    if (!state.previous.isNull() && !implicit.empty() && s > implicit.front()) {
-      const double x = implicit.front();
-      RvDbRedSection* previous = nullptr;
-      if (acdbOpenObject(previous, state.previous, AcDb::kForRead) != Acad::eOk) {
-        rvcrDropStationsUpTo(implicit, s);
-        state.previous = ids[position];
-        state.previousStation = s;
-        section->close();
-        continue;
-      }
-      // The copy would be left alone by the imaginary calculation, keeping another station's elements:
-      // none is made from a section that is not in calculated mode.
-      if (!previous->isModeCalculated() || (state.switched && !section->isModeCalculated())) {
-        rvcrDropStationsUpTo(implicit, s);
-        previous->close();
-        section->close();
-        continue;
-      }
-      double k = (x - state.previousStation) / (s - state.previousStation);
-      if (!(k >= 0.0)) k = 0.0;
-      AcGeMatrix3d transform;
-      const std::unique_ptr<RvDbRedSection> imaginary = rvcrImaginarySectionBetween(
-          previous, section, state.switched, description.isInterpolated(x) != 0, k, x, alignmentId, transform);
-      implicit.pop_front();
-      work(*imaginary, transform);
-      continue;
+    use(section, s);
+    return true;
+  }
+
+  static bool lineOf(const RvDbRedSection& section, double& station, AcDbObjectId& alignmentId) {
+    AcDbObjectPointer<RvDbSampleLine> line(section.sampleLineId(), AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) return false;
+    station = line->station();
+    alignmentId = line->alignmentId();
+    return true;
+  }
+
+  void takeSectionBefore(double s) {
+    if (!mPrevious.isNull()) return;
+    if (mOptions.firstSectionBefore) {
+      remember(s);
+      return;
+    }
+    if (mImplicit.empty() || !(s > mImplicit.front())) return;
+    mPrevious = mIds[mPosition];
+    mPreviousStation = mImplicit.front();
+  }
+
+  void remember(double s) {
+    mPrevious = mIds[mPosition];
+    mPreviousStation = s;
+  }
+
+  // The imaginary section at the first implicit station between the section before and this one,
+  // unless the section before cannot give one; the position is considered again.
+  void useImaginary(RvDbRedSection* section, double s, const AcDbObjectId& alignmentId) {
+    const double x = mImplicit.front();
+    RvDbRedSection* previous = nullptr;
+    if (acdbOpenObject(previous, mPrevious, AcDb::kForRead) != Acad::eOk) {
+      rvcrDropStationsUpTo(mImplicit, s);
+      remember(s);
+      section->close();
+      return;
+    }
+    // The copy would be left alone by the imaginary calculation, keeping another station's elements:
+    // none is made from a section that is not in calculated mode.
+    const bool switchedOff = !mOptions.onlySectionBeforeMode && mSwitched && !section->isModeCalculated();
+    if (!previous->isModeCalculated() || switchedOff) {
+      rvcrDropStationsUpTo(mImplicit, s);
+      previous->close();
+      section->close();
+      return;
     }
     AcGeMatrix3d transform;
-    section->getTransformMatrix(transform);
-    state.switched = false;
-    work(*section, transform);
-    section->close();
-    state.previousStation = s;
-    state.previous = ids[position];
-    if (position == ids.length() - 1 && !implicit.empty()) {
-      state.afterLast = true;
-      continue;
-    }
-    ++position;
+    const std::unique_ptr<RvDbRedSection> imaginary = rvcrImaginarySectionBetween(
+        previous, section, mSwitched, mInterpolated(x), factor(x, s), x, alignmentId, transform);
+    mImplicit.pop_front();
+    mWork(*imaginary, transform);
   }
+
+  double factor(double x, double s) const {
+    const double u = mPreviousStation;
+    if (mOptions.factorOnlyAcrossSpan) return s - u > 0.0 ? (x - u) / (s - u) : 0.0;
+    const double k = (x - u) / (s - u);
+    return k >= 0.0 ? k : 0.0;
+  }
+
+  // The section itself; past the last one the walk goes on while implicit stations remain.
+  void use(RvDbRedSection* section, double s) {
+    AcGeMatrix3d transform;
+    section->getTransformMatrix(transform);
+    mSwitched = false;
+    mWork(*section, transform);
+    section->close();
+    remember(s);
+    const bool goesPast = !(mOptions.pastLastOnce && mAfterLast);
+    if (mPosition == mIds.length() - 1 && !mImplicit.empty() && goesPast) {
+      mAfterLast = true;
+      return;
+    }
+    ++mPosition;
+  }
+
+  const AcDbObjectIdArray& mIds;
+  std::deque<double>& mEnds;
+  std::deque<double>& mImplicit;
+  const RvCrWalkOptions& mOptions;
+  const std::function<bool(double)>& mInterpolated;
+  const RvCrWalkWork& mWork;
+  const double mTol = AcGeContext::gTol.equalPoint();
+  int mPosition = 0;
+  AcDbObjectId mPrevious;
+  double mPreviousStation = 0.0;
+  bool mSwitched = false;
+  bool mAfterLast = false;
+};
+
+}  // namespace
+
+void rvcrWalkRedSections(RvCrWalkSetup setup, const RvCrWalkOptions& options,
+                         const std::function<bool(double station)>& interpolated, const RvCrWalkWork& work) {
+  RvCrSectionWalk(setup, options, interpolated, work).run();
+}
+
+void rvcrWalkRedSections(const RvRsCorridorSurfaceDescription& description, const RvCrWalkOptions& options,
+                         const RvCrWalkWork& work) {
+  if (description.corridorData() == nullptr) return;
+  RvCrWalkSetup setup = rvcrDescriptionWalkSetup(description);
+  if (options.withEnds) walkAddEnds(description, setup.implicit, AcGeContext::gTol.equalPoint());
+  const std::function<bool(double)> interpolated = [&description](double x) {
+    return description.isInterpolated(x) != 0;
+  };
+  rvcrWalkRedSections(std::move(setup), options, interpolated, work);
 }
 
 // ---- the record's operations ----
-namespace {
-// The record reads the corridor data through its read-only interface: none of these operations needs it
-// open for write.
-const RvDbCorridorData* descData(const RvRsCorridorSurfaceDescription& description) {
-  return description.corridorData();
-}
-}  // namespace
-
 
 void RvRsCorridorSurfaceDescription::setName(const CString& name) {
   assertWriteEnabled();
@@ -227,62 +281,36 @@ void RvRsCorridorSurfaceDescription::setName(const CString& name) {
     mName = name;
     return;
   }
-  CString candidate = name;
-  for (int n = 1;; ++n) {
-    bool taken = false;
-    for (int i = 0; i < descData(*this)->surfaceDescriptionsCount() && !taken; ++i) {
-      const RvRsCorridorSurfaceDescription* other = descData(*this)->surfaceDescriptionAt(i);
-      taken = other != nullptr && other->name() == candidate;
+  mName = uniqueName(name, [this](const CString& candidate) {
+    for (int i = 0; i < readData()->surfaceDescriptionsCount(); ++i) {
+      const RvRsCorridorSurfaceDescription* other = readData()->surfaceDescriptionAt(i);
+      if (other != nullptr && other->name() == candidate) return true;
     }
-    if (!taken) break;
-    candidate = name + u" (" + rvutIntToStr(n, 0) + u")";
-  }
-  mName = candidate;
+    return false;
+  });
 }
 
 void RvRsCorridorSurfaceDescription::addInterval(int number, bool useImplicitStations) {
   assertWriteEnabled();
   if (isIntervalExists(number) || mCorridorData == nullptr) return;
-  const RvRsCorridorInterval* added = descData(*this)->intervalByNumber(number);
-  if (added == nullptr) return;
-  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* listed = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
-    if (listed == nullptr || listed->stationStart() < added->stationEnd()) continue;
-    mIntervalNumbers.insertAt(i, number);
-    mImplicitStationFlags.insertAt(i, useImplicitStations ? 1 : 0);
-    return;
-  }
-  mIntervalNumbers.append(number);
-  mImplicitStationFlags.append(useImplicitStations ? 1 : 0);
+  insertIntervalInOrder(number, useImplicitStations);
 }
 
 void RvRsCorridorSurfaceDescription::updateIntervals() {
   assertWriteEnabled();
-  if (mCorridorData == nullptr) return;
-  for (int i = mIntervalNumbers.length() - 1; i >= 0; --i) {
-    if (descData(*this)->intervalByNumber(mIntervalNumbers[i]) != nullptr) continue;
-    mIntervalNumbers.removeAt(i);
-    if (i < mImplicitStationFlags.length()) mImplicitStationFlags.removeAt(i);
-  }
+  for (int i : missingIntervals()) eraseInterval(i);
 }
 
 AcDbObjectIdArray RvRsCorridorSurfaceDescription::getSampleLines() const {
   assertReadEnabled();
-  if (mCorridorData == nullptr) return AcDbObjectIdArray();
-  const AcArray<int> indexes = rvcrDescriptionIntervalIndexes(*this);
-  if (indexes.isEmpty()) return AcDbObjectIdArray();
-  return descData(*this)->formatSampleLineIds(indexes);
+  const AcArray<int> positions = intervalPositions();
+  if (positions.isEmpty()) return AcDbObjectIdArray();
+  return readData()->formatSampleLineIds(positions);
 }
 
 int RvRsCorridorSurfaceDescription::isInterpolated(double station) const {
   assertReadEnabled();
-  if (mCorridorData == nullptr) return 0;
-  for (int i = 0; i < mIntervalNumbers.length(); ++i) {
-    const RvRsCorridorInterval* interval = descData(*this)->intervalByNumber(mIntervalNumbers[i]);
-    if (interval == nullptr || station < interval->stationStart() || station > interval->stationEnd()) continue;
-    if (interval->intervalSampleData().interpolate()) return 1;
-  }
-  return 0;
+  return stationInterpolated(station) ? 1 : 0;
 }
 
 void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& first, AcArray<AcGePoint3d>& second,
@@ -329,6 +357,6 @@ void RvRsCorridorSurfaceDescription::getCorridorContour(AcArray<AcGePoint3d>& fi
   });
   const AcArray<double> stations = rvcrDescriptionImplicitStations(*this);
   if (stations.isEmpty()) return;
-  first = RvCrUtilities::interpolate(descData(*this)->alignmentId(), first, stations);
-  second = RvCrUtilities::interpolate(descData(*this)->alignmentId(), second, stations);
+  first = RvCrUtilities::interpolate(readData()->alignmentId(), first, stations);
+  second = RvCrUtilities::interpolate(readData()->alignmentId(), second, stations);
 }

@@ -7,6 +7,7 @@
 // referenced.
 #include <map>
 
+#include "RvCrOwnedList.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -77,8 +78,8 @@ public:
   bool addShape(const AcArray<RvRsCorridorPoint*>& points, const AcArray<CString>& codes);
   int pointsCont() const { return mPoints.length(); }
   RvRsCorridorPoint* pointAt(int index) const { return mPoints[index]; }
-  const AcArray<RvRsCorridorLink*>& links() const { return mLinks; }
-  const AcArray<RvRsCorridorShape*>& shapes() const { return mShapes; }
+  const AcArray<RvRsCorridorLink*>& links() const { return mLinks.items(); }
+  const AcArray<RvRsCorridorShape*>& shapes() const { return mShapes.items(); }
   // Hands the result to the applied subassembly (nothing for null): its old elements are deleted, the
   // state's elements and output values become its own, and its subassembly id becomes the state's. The
   // caller then empties the state's lists and output map.
@@ -131,9 +132,10 @@ private:
 
   AcGePoint2d mBasePoint;
   AcDbObjectId mSubassemblyId;
-  AcArray<RvRsCorridorPoint*> mPoints;
-  AcArray<RvRsCorridorLink*> mLinks;
-  AcArray<RvRsCorridorShape*> mShapes;
+  // The elements made here, until they are handed over or deleted.
+  RvCrOwnedList<RvRsCorridorPoint> mPoints;
+  RvCrOwnedList<RvRsCorridorLink> mLinks;
+  RvCrOwnedList<RvRsCorridorShape> mShapes;
   AcArray<RvRsTarget*> mTargets;
   ParamMap mInput;
   ParamMap mOutput;

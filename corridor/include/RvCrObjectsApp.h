@@ -6,6 +6,7 @@
 // corridor data). It also holds the style and object managers, the subassembly kind registry and the two
 // callbacks outside modules install (the surface section of a sample line, the rise of an event); the
 // module's exported functions work on the one instance.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,10 +30,23 @@ namespace RvSt {
 enum EventType : int;
 }
 
+// The ground along a plan polyline as a surface-section callback answers it: the section in plan and
+// elevation and the same section as distance along the plan polyline and elevation, vertex for vertex,
+// in parallel lists; an entry is null where the callback put none.
+struct RvCrSurfaceSection {
+  std::vector<std::unique_ptr<AcGePolyline3d>> spatial;
+  std::vector<std::unique_ptr<AcGePolyline2d>> along;
+};
+
 class RvCrObjectsApp : public RvBsApp {
 public:
+  // The callback as outside modules install it: the first list receives new AcGePolyline3d objects and
+  // the second new AcGePolyline2d objects, which the caller deletes.
   using SurfaceSectionFunc = int (*)(const CString& surfaceName, AcGePolyline2d* planPolyline,
                                      AcArray<void*>& first, AcArray<void*>& second);
+  // A surface-section callback that carries what it answers from (a ground, a drawing) with it.
+  using SurfaceSectionSource =
+      std::function<int(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section)>;
   using RiseEventFunc = void (*)(RvSt::EventType type, const CString& first, const CString& second,
                                  const CString& third, AcGePoint2d* point, const AcDbObjectId& id);
 
@@ -55,17 +69,23 @@ public:
   // The one reactor attached to every drawing the module prepared.
   RvCrDatabaseReactor* databaseReactor() { return mDatabaseReactor.get(); }
 
-  void setSurfaceSectionFunc(SurfaceSectionFunc func) { mSurfaceSection = func; }
-  SurfaceSectionFunc surfaceSectionFunc() const { return mSurfaceSection; }
-  // The stored callback's answer for the arguments; 0 (the lists untouched) when none is stored.
+  // Either kind of callback replaces the other; null removes it.
+  void setSurfaceSectionFunc(SurfaceSectionFunc func);
+  void setSurfaceSectionSource(SurfaceSectionSource source);
+  // The plain callback stored; null when none is, or a source is.
+  SurfaceSectionFunc surfaceSectionFunc() const { return mSurfaceSectionFunc; }
+  // The stored callback's answer for the arguments, its polylines appended to the lists (the caller
+  // deletes them); 0 (the lists untouched) when none is stored.
   int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                         AcArray<void*>& second) const;
+  // The same with the polylines owned by `section`, which is emptied first.
+  int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section) const;
   // While on, the callback's sections are kept and the same surface asked along the same plan again gets
   // copies of the kept answer; switching it off forgets them. Only a section is kept (a non-zero answer
   // into lists given empty, which then hold the callback's 3D and 2D polylines, none null): any other
-  // answer is handed over untouched, its lists never read, and asked of the callback again. The corridor data keeps the grounds along
-  // one sample line while it compares them and calculates the line's design section, whose surface
-  // targets ask the same, so that the ground is sampled once.
+  // answer is handed over untouched, its lists never read, and asked of the callback again. The corridor
+  // data keeps the grounds along one sample line while it compares them and calculates the line's design
+  // section, whose surface targets ask the same, so that the ground is sampled once.
   void setKeepSurfaceSections(bool keep);
   void setRiseEventFunc(RiseEventFunc func) { mRiseEvent = func; }
   RiseEventFunc riseEventFunc() const { return mRiseEvent; }
@@ -92,8 +112,10 @@ private:
   RvCrStyleManager mStyleManager;
   RvCrObjectManager mObjectManager;
   std::unique_ptr<RvCrDatabaseReactor> mDatabaseReactor;
-  std::map<CString, RvCrSubassembly*> mKinds;
-  SurfaceSectionFunc mSurfaceSection = nullptr;
+  std::map<CString, std::unique_ptr<RvCrSubassembly>> mKinds;
+  // The surface-section callback: a plain one, or a source (never both).
+  SurfaceSectionFunc mSurfaceSectionFunc = nullptr;
+  SurfaceSectionSource mSurfaceSection;
   RiseEventFunc mRiseEvent = nullptr;
   // One kept answer of the surface callback: the question, the answer and copies of the polylines.
   struct KeptSurfaceSection {
@@ -103,6 +125,8 @@ private:
     std::vector<AcGePolyline3d> first;
     std::vector<AcGePolyline2d> second;
   };
+  // The kept answer of the surface along the plan, or null.
+  const KeptSurfaceSection* keptSurfaceSection(const CString& surfaceName, const AcGePoint2dArray& plan) const;
   bool mKeepSurfaceSections = false;
   mutable std::vector<KeptSurfaceSection> mKeptSurfaceSections;
 };

@@ -6,6 +6,7 @@
 // and drawing its subassemblies' results through its code style set; design sections and corridor
 // intervals take its calculation targets and structure.
 #include "RvCrCalculatedState.h"
+#include "RvCrOwnedList.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbSubassembly.h"
 #include "RvRsAssemblyOffset.h"
@@ -127,6 +128,7 @@ protected:
                                         int flags) override;
   void subGripStatus(AcDb::GripStat status) override;
 
+  // The record becomes this entity's until the grips go.
   AcDbGripData* grip_create(const AcGePoint3d& point, GripAppData* record) const;
   static bool grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
                              AcDbGripOperations::DrawType drawType, AcGePoint3d* imageGripPoint, double gripSize);
@@ -142,7 +144,8 @@ private:
 
   AcDbObjectId mCodeStyleSet;
   AcGePoint2d mPosition;
-  AcArray<RvRsAssemblyOffset*> mOffsets;
-  mutable AcArray<GripAppData*> mGripRecords;
+  RvCrOwnedList<RvRsAssemblyOffset> mOffsets;
+  // The records handed out with the grips, freed when the grips go.
+  mutable RvCrOwnedList<GripAppData> mGripRecords{8};
   Adesk::Int32 mRecalculate = 0;
 };

@@ -7,8 +7,9 @@
 // смещения", 3 "Смещение", 4 "Заголовок".
 //
 // The title is a content template whose fields take the values of the assembly whose title is being
-// composed: its name, description and number of offsets, kept class-wide in layout_data for the value
-// callback while one title is composed and cleared after it.
+// composed: its name, description and number of offsets. The drawings compose each title with its own
+// values; the class-wide layout_data, which the title value callback reads, serves drawTitle, which
+// composes with it and clears it after.
 #include "RvCrMarkerStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFrameworkTypes.h"
@@ -117,6 +118,9 @@ protected:
 
 private:
   bool drawMarker(const AcGePoint2d& point, double angle, AcGiWorldDraw* worldDraw) const;
+  // The title composed with the given values, which nothing class-wide holds meanwhile.
+  void composeTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& anchor, double horizontal,
+                    double vertical, const LayoutData& values) const;
 
   struct Title {
     AcDbObjectId textStyle;

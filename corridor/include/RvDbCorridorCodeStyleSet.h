@@ -145,7 +145,7 @@ private:
   void removeAll(KindIndex kind);
   RvRsCorridorCodeStyle* lookup(KindIndex kind, const CString& code) const;
   const RvRsCorridorCodeStyle* select(KindIndex kind, const AcArray<CString>& codes, bool* builtIn) const;
-  RvRsCorridorCodeStyle* makeEntry(const CString& code);
+  Entry makeEntry(const CString& code);
   Acad::ErrorStatus readKind(Kind& kind, AcDbDwgFiler* filer);
 
   Kind mKinds[3];

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+#include "RvCrOwnedList.h"
 #include "RvCrSelectedCode.h"
 #include "RvCrSubassembly.h"
 #include "RvCrTypes.h"
@@ -258,8 +259,11 @@ private:
   // The digest of everything a calculation sets or reads inside the section, as filed, but for the
   // style fields and the view placement that drawing changes.
   std::uint64_t calculationStateDigest() const;
+  // What the section draws from now: the scaled copy while it is drawn inside a section view, else its own
+  // applied assembly.
+  const RvRsAppliedAssembly& drawnAssembly() const;
 
-  AcArray<RvRsTarget*> mTargets;
+  RvCrOwnedList<RvRsTarget> mTargets{8};
   AcDbObjectId mSampleLineId;
   AcDbObjectId mAssemblyId;
   AcDbObjectId mProfileId;
@@ -273,8 +277,12 @@ private:
 
   // Transient: refilled by every world draw and grip request, neither filed nor copied.
   mutable std::map<int, GsMarkerData> mMarkers;
-  mutable AcArray<GripAppData*> mGripRecords;
+  // The records handed out with the grips, freed when the grips go.
+  mutable RvCrOwnedList<GripAppData> mGripRecords{8};
   mutable int mMarkerCounter = 0;
+  // Transient: while the section is drawn inside a section view, the copy of its applied assembly scaled to
+  // the view, which the drawing and the anchors of the assembly title asked for meanwhile read.
+  const RvRsAppliedAssembly* mDrawnCopy = nullptr;
   // Transient: what the last complete calculation was made from (0 for none), and whether the last
   // calculation ran to its end.
   std::uint64_t mCalculatedFrom = 0;

@@ -135,8 +135,9 @@ public:
   // leaves the variant. Always 1.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
 
-  // The current values of the template fields, held once for the process (the host runs the object
-  // model on one thread); the format operations set them before they expand a template.
+  // The values of the template fields that layout_FeatureGetValue answers, held once for the process (the
+  // host runs the object model on one thread); the format operations expand their templates with fields
+  // of their own and leave these alone.
   struct TemplateFields {
     CString typeName, libraryName, side, subassemblyName, description, elementKind, codes, layer, codeStyleSet;
     int counter = 0;

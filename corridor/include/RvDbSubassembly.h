@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "RvCrCalculatedState.h"
+#include "RvCrOwnedList.h"
 #include "RvCrParam.h"
 #include "RvCrSubassembly.h"
 #include "RvCrTypes.h"
@@ -194,7 +195,8 @@ private:
   bool mGripModified = false;
   // Transient: the records of the grips handed out, the recalculation asked for by a transformation,
   // the markers of the last drawing.
-  mutable AcArray<GripAppData*> mGripRecords;
+  // The records handed out with the grips, freed when the grips go.
+  mutable RvCrOwnedList<GripAppData> mGripRecords{8};
   bool mRecalculate = false;
   std::map<Adesk::Int32, GsMarkerData> mMarkers;
   Adesk::Int32 mArchivedBase = 0;

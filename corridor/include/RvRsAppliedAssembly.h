@@ -5,6 +5,7 @@
 // subassembly in which the calculated elements are merged into one set. Owned and filed by a design
 // section, which calculates it at its station and draws and queries it.
 #include <map>
+#include <memory>
 
 #include "RvCrCalculatedState.h"
 #include "RvCrSubassembly.h"
@@ -26,6 +27,7 @@ class AcGeVector3d;
 class RvDbAssembly;
 class RvDbSubassembly;
 class RvRsAppliedSubassembly;
+class RvRsAssemblyOffset;
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
@@ -34,7 +36,8 @@ class RvRsTarget;
 class RvRsAppliedAssembly : public RvRsObject {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
-  using AppliedMap = std::map<AcDbObjectId, RvRsAppliedSubassembly*>;
+  using AppliedMap = std::map<AcDbObjectId, std::unique_ptr<RvRsAppliedSubassembly>>;
+  // The subassemblies held open for read, closed again by closeSubassemblies.
   using OpenedMap = std::map<AcDbObjectId, RvDbSubassembly*>;
 
   RvRsAppliedAssembly();
@@ -78,7 +81,8 @@ public:
   void appliedSubassemblies(AcDbObjectIdArray& ids) const;
   static RvRsAppliedSubassembly* selectAppliedSubassemblyByDirection(const AcArray<RvRsAppliedSubassembly*>& applied,
                                                                     int direction);
-  // With a non-zero flag an applied subassembly held for the id is deleted; else the caller keeps it.
+  // The applied subassembly belongs to this record from then on. With a non-zero flag an applied
+  // subassembly held for the id is deleted; else it is let go, and the caller keeps it.
   void addAppliedSubassembly(RvRsAppliedSubassembly* applied, int flag);
   POSITION getStartAppliedSubassemblyPosition() const;
   void getNextAppliedSubassemblyAssoc(POSITION& position, AcDbObjectId& id, RvRsAppliedSubassembly*& applied) const;
@@ -96,7 +100,9 @@ public:
                                         CString& kindName) const;
   // Every point's (offset x horizontal scale, elevation x vertical scale, station) through the matrix.
   void transformBy(const AcGeMatrix3d& xform, double verticalScale, double horizontalScale);
-  // The same into the coordinate system of the origin and axes, in place; the array stays empty.
+  // The same into the coordinate system of the origin and axes, in place (combined mode: the combined
+  // applied subassembly's points only), each point written under its owner; the array is emptied and
+  // receives nothing.
   void getPoints(const AcGePoint3d& origin, const AcGeVector3d& xAxis, const AcGeVector3d& yAxis,
                  const AcGeVector3d& zAxis, AcArray<RvRsCorridorPoint*>& points, double verticalScale,
                  double horizontalScale);
@@ -151,12 +157,34 @@ protected:
   void calculateSuperElevationParams(RvCrCalculatedState& state);
 
 private:
+  // The working state of one calculation's passes (the source).
+  struct CalculationRun;
+  // How the kind of one subassembly came out in a pass.
+  enum class KindRun { kNotCalculated, kFromBasePoint, kWithoutBasePoint };
+  // How one subassembly came out in a pass.
+  enum class SubassemblyRun { kPassedOver, kCalculated, kStopped };
+
+  // The steps of calculate (the source).
+  void prepareApplied(const AcDbObjectIdArray& ids);
+  void clearHeldElements(const AcDbObjectIdArray& ids);
+  bool calculatePasses(CalculationRun& run);
+  SubassemblyRun calculateSubassembly(CalculationRun& run, int offsetIndex, const RvRsAssemblyOffset& offset,
+                                      const AcDbObjectId& id);
+  void prepareState(CalculationRun& run, const AcDbObjectId& id, const RvRsAppliedSubassembly& own,
+                    const RvRsAppliedSubassembly* applied);
+  KindRun runKind(CalculationRun& run, int offsetIndex, const RvRsAssemblyOffset& offset,
+                  const RvDbSubassembly& subassembly, RvCrSubassembly& kind);
+  void stopAt(CalculationRun& run, RvCrSubassembly& kind, RvRsAppliedSubassembly* applied, KindRun how);
+  void takeResults(CalculationRun& run, const AcDbObjectId& id, const RvDbSubassembly& subassembly,
+                   RvCrSubassembly& kind, RvRsAppliedSubassembly* applied);
+
   // The applied subassemblies in the assembly's order, then those of ids the assembly does not hold.
   AcArray<RvRsAppliedSubassembly*> orderedApplied() const;
   // The subassembly ids of the assembly in its order.
   void assemblyIds(AcDbObjectIdArray& ids) const;
   void deleteApplied();
-  void storeApplied(RvRsAppliedSubassembly* applied);
+  // Held under its subassembly id; an applied subassembly held for that id before is deleted.
+  RvRsAppliedSubassembly* storeApplied(std::unique_ptr<RvRsAppliedSubassembly> applied);
   Acad::ErrorStatus readBody(AcDbDwgFiler* filer, AppliedMap& applied, AcArray<AcDbObjectId>& order,
                              std::map<int, AcGePoint2d>& shifts);
 
@@ -171,7 +199,7 @@ private:
   // The ids of the applied subassemblies in the order they came, for a walk without the assembly.
   AcArray<AcDbObjectId> mOrder;
   std::map<int, AcGePoint2d> mShifts;
-  RvRsAppliedSubassembly* mCombined = nullptr;
+  std::unique_ptr<RvRsAppliedSubassembly> mCombined;
   bool mCalculated = true;
   double mStation = 0.0;
   AcDbObjectId mAlignmentId;

@@ -5,7 +5,9 @@
 // recalculation), the descriptions given to targets, and the id of the subassembly entity it applies.
 // Filed by its holder, the subassembly entity or a design section's applied assembly.
 #include <map>
+#include <memory>
 
+#include "RvCrOwnedList.h"
 #include "RvCrTypes.h"
 #include "RvRsObject.h"
 #include "acarray.h"
@@ -27,6 +29,9 @@ class RvRsCorridorLink;
 class RvRsCorridorPoint;
 class RvRsCorridorShape;
 class RvRsParamValue;
+
+// The parameter records an applied subassembly holds, each owned by its map.
+using RvCrOwnedParams = std::map<CString, std::unique_ptr<RvRsParamValue>>;
 
 // What the applied subassembly asks of the classes around it: the subassembly entity it applies (its
 // name, its own applied subassembly, its kind and the kind's input definitions with the entity's values)
@@ -187,16 +192,16 @@ protected:
   virtual int serializeOut(CArchive& archive);
 
 private:
-  void storeParam(ParamMap& map, const CString& key, RvRsParamValue* value, int copy);
+  void storeParam(RvCrOwnedParams& map, const CString& key, RvRsParamValue* value, int copy);
   void takeRead(RvRsAppliedSubassembly& read, Adesk::UInt32 version);
 
-  AcArray<RvRsCorridorPoint*> mPoints;
-  AcArray<RvRsCorridorLink*> mLinks;
-  AcArray<RvRsCorridorShape*> mShapes;
+  RvCrOwnedList<RvRsCorridorPoint> mPoints;
+  RvCrOwnedList<RvRsCorridorLink> mLinks;
+  RvCrOwnedList<RvRsCorridorShape> mShapes;
   AcDbObjectId mBaseSubassemblyId;
-  ParamMap mChanged;
-  ParamMap mOutput;
-  ParamMap mGripPoints;
+  RvCrOwnedParams mChanged;
+  RvCrOwnedParams mOutput;
+  RvCrOwnedParams mGripPoints;
   CodesMap mPointCodes;
   CodesMap mLinkCodes;
   CodesMap mShapeCodes;

@@ -3,6 +3,7 @@
 // assembly's base point, with the groups of subassemblies that hang on it. Numbered uniquely within its
 // assembly (0 is the base point itself and carries the assembly's name) and never renumbered. Owns its
 // groups; filed by its assembly.
+#include "RvCrOwnedList.h"
 #include "RvRsAssemblyGroup.h"
 #include "gepnt2d.h"
 
@@ -58,6 +59,6 @@ private:
   double mOffset = 0.0;
   double mElevation = 0.0;
   CString mName;
-  AcArray<RvRsAssemblyGroup*> mGroups;
+  RvCrOwnedList<RvRsAssemblyGroup> mGroups;
   bool mRedefined = false;
 };

@@ -4,6 +4,7 @@
 // settings. Held by value in the interval list of the corridor data, which numbers and names it uniquely;
 // it owns its targets and its sample data. Asks its corridor data for the alignment and the design
 // profile when it computes the stations of imaginary design sections.
+#include "RvCrOwnedList.h"
 #include "RvRsCorridorIntervalSampleData.h"
 #include "RvRsObject.h"
 #include "acadstrc.h"
@@ -84,6 +85,6 @@ private:
   double mStationEnd = 0.0;
   RvRsCorridorIntervalSampleData mSampleData;
   AcDbObjectId mAssemblyId;
-  AcArray<RvRsTarget*> mTargets;
+  RvCrOwnedList<RvRsTarget> mTargets;
   bool mTransition = false;
 };

@@ -3,7 +3,7 @@
 // it covers (by number, in station order, each with a switch for the interval's imaginary stations), and
 // how the Min and Max points of every section are picked from their point codes. Held by value in the
 // corridor data's list and filed by it.
-#include "RvRsObject.h"
+#include "RvCrCorridorDescription.h"
 #include "acadstrc.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -12,7 +12,7 @@
 class AcDbDwgFiler;
 class RvDbCorridorData;
 
-class RvRsCorridorSlopeDescription : public RvRsObject {
+class RvRsCorridorSlopeDescription : public RvCrCorridorDescription {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -29,29 +29,13 @@ public:
     kCalculateRightToLeft = 3, // the right list reversed, then the left list
   };
 
+  // The name, free text, style (a slope style), side filter, link priority, update switch, back pointer
+  // and intervals with their operations are those of RvCrCorridorDescription.
   explicit RvRsCorridorSlopeDescription(RvDbCorridorData* corridorData = nullptr);
   // Copies every field, the back pointer and the record base included.
-  RvRsCorridorSlopeDescription(const RvRsCorridorSlopeDescription& other);
-  RvRsCorridorSlopeDescription& operator=(const RvRsCorridorSlopeDescription& other);
+  RvRsCorridorSlopeDescription(const RvRsCorridorSlopeDescription& other) = default;
+  RvRsCorridorSlopeDescription& operator=(const RvRsCorridorSlopeDescription& other) = default;
   ~RvRsCorridorSlopeDescription() override;
-
-  // A corridor data owner also becomes the back pointer.
-  void setOwnerDbObject(AcDbObject* owner) override;
-  RvDbCorridorData* corridorData() const { return mCorridorData; }
-
-  CString name() const;
-  // Plain assignment, no uniqueness.
-  void setNameNoCheck(const CString& name);
-  CString description() const;
-  void setDescription(const CString& description);
-  AcDbObjectId styleId() const;
-  void setStyleId(const AcDbObjectId& id);
-  int directionType() const;
-  void setDirectionType(int type);
-  int priorityLink() const;
-  void setPriorityLink(int priority);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
 
   int slopeDirectionTypeMin() const;
   void setSlopeDirectionTypeMin(int type);
@@ -84,22 +68,6 @@ public:
   void appendSlopeCodeMax(const AcArray<CString>& codes);
   void removeSlopeCodeMaxAt(int index);
   void removeAllSlopeCodesMax();
-
-  // ---- intervals covered ----
-  int intervalCount() const;
-  // -1 for an index outside the list.
-  int intervalNumberAt(int index) const;
-  // Removes the number and its flag; ignores an index outside the list.
-  void removeIntervalAt(int index);
-  // Removes the first entry with the number, if any.
-  void removeIntervalAtNumber(int number);
-  bool isIntervalExists(int number) const;
-  // Sets the flag of every entry with the number.
-  void setUseImplicitStationsAtNumber(int number, bool use);
-  // False for an index outside the list.
-  bool useImplicitStationsAt(int index) const;
-  // The flag of the first entry with the number; false when absent.
-  bool useImplicitStationsAtNumber(int number) const;
 
   // The filer's status.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -137,19 +105,6 @@ protected:
 private:
   static constexpr Adesk::Int32 kDefaultCalculateDirection = kCalculateLeftToRight;
 
-  // The corridor data for reading its intervals: the data may be open for read only, and its writable
-  // lookups would stop the host then.
-  const RvDbCorridorData* readData() const { return mCorridorData; }
-
-  CString mName;
-  CString mDescription;
-  RvDbCorridorData* mCorridorData = nullptr;
-  AcArray<int> mIntervalNumbers;
-  AcArray<int> mImplicitStationFlags;
-  Adesk::Int32 mDirectionType = kDirectionBoth;
-  Adesk::Int32 mPriorityLink = kLinkPriorityUpper;
-  AcDbObjectId mStyleId;
-  bool mAutoUpdate = true;
   AcArray<CString> mCodesMin;
   Adesk::Int32 mDirectionTypeMin = kDirectionBoth;
   Adesk::Int32 mCalculateDirectionMin = kDefaultCalculateDirection;

@@ -3,8 +3,8 @@
 // covers (by number, in station order, each with a switch for the interval's imaginary stations), which
 // point and link codes of the assemblies make it, how its contour is taken and on which side. Held by
 // value in the corridor data's list and filed by it.
+#include "RvCrCorridorDescription.h"
 #include "RvCrSelectedCode.h"
-#include "RvRsObject.h"
 #include "acadstrc.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -18,7 +18,7 @@ class RvDbCorridorData;
 class RvRsCorridorLink;
 class RvRsCorridorPoint;
 
-class RvRsCorridorSurfaceDescription : public RvRsObject {
+class RvRsCorridorSurfaceDescription : public RvCrCorridorDescription {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -30,33 +30,18 @@ public:
   // The link ordering choice handed to the design-section queries of the characteristic lines.
   enum LinkPriority : Adesk::Int32 { kLinkPriorityUpper = 0, kLinkPriorityLower = 1 };
 
+  // The name, free text, style, side filter, link priority, update switch, back pointer and intervals
+  // with their operations are those of RvCrCorridorDescription.
   explicit RvRsCorridorSurfaceDescription(RvDbCorridorData* corridorData = nullptr);
   // Copies every field, the back pointer and the record base included.
-  RvRsCorridorSurfaceDescription(const RvRsCorridorSurfaceDescription& other);
-  RvRsCorridorSurfaceDescription& operator=(const RvRsCorridorSurfaceDescription& other);
+  RvRsCorridorSurfaceDescription(const RvRsCorridorSurfaceDescription& other) = default;
+  RvRsCorridorSurfaceDescription& operator=(const RvRsCorridorSurfaceDescription& other) = default;
   ~RvRsCorridorSurfaceDescription() override;
 
-  // A corridor data owner also becomes the back pointer.
-  void setOwnerDbObject(AcDbObject* owner) override;
-  RvDbCorridorData* corridorData() const { return mCorridorData; }
-
-  CString name() const;
-  // Plain assignment, no uniqueness.
-  void setNameNoCheck(const CString& name);
-  CString description() const;
-  void setDescription(const CString& description);
-  AcDbObjectId styleId() const;
-  void setStyleId(const AcDbObjectId& id);
   bool drawBreaklines() const;
   void setDrawBreaklines(bool draw);
   int boundaryType() const;
   void setBoundaryType(int type);
-  int directionType() const;
-  void setDirectionType(int type);
-  int priorityLink() const;
-  void setPriorityLink(int priority);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
   // 0 or 1; any non-zero value stores 1.
   int useDifferentTypeLinks() const;
   void setUseDifferentTypeLinks(int use);
@@ -75,22 +60,6 @@ public:
   // Keeps the order; ignores an index outside the list.
   void removeCodeAt(int index);
   void removeAllCodes();
-
-  // ---- intervals covered ----
-  int intervalCount() const;
-  // -1 for an index outside the list.
-  int intervalNumberAt(int index) const;
-  // Removes the number and its flag; ignores an index outside the list.
-  void removeIntervalAt(int index);
-  // Removes the first entry with the number, if any.
-  void removeIntervalAtNumber(int number);
-  bool isIntervalExists(int number) const;
-  // Sets the flag of every entry with the number.
-  void setUseImplicitStationsAtNumber(int number, bool use);
-  // False for an index outside the list.
-  bool useImplicitStationsAt(int index) const;
-  // The flag of the first entry with the number; false when absent.
-  bool useImplicitStationsAtNumber(int number) const;
 
   // The filer's status.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -143,17 +112,8 @@ protected:
                          const AcGePoint3d& point, AcArray<AcGePoint3d>*& found) const;
 
 private:
-  CString mName;
-  CString mDescription;
-  RvDbCorridorData* mCorridorData = nullptr;
-  AcArray<int> mIntervalNumbers;
-  AcArray<int> mImplicitStationFlags;
   AcArray<RvCrSelectedCode> mCodes;
   bool mDrawBreaklines = false;
-  AcDbObjectId mStyleId;
   Adesk::Int32 mBoundaryType = kBoundaryAllPoints;
-  Adesk::Int32 mDirectionType = kDirectionBoth;
-  Adesk::Int32 mPriorityLink = kLinkPriorityUpper;
-  bool mAutoUpdate = true;
   bool mUseDifferentTypeLinks = true;
 };

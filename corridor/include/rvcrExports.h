@@ -18,6 +18,10 @@ int rvcrEraseEntity(const AcDbObjectId& id);
 void rvcrSetCorridorGetSurfaceSectionFunc(RvCrObjectsApp::SurfaceSectionFunc func);
 int rvcrGetSurfaceSectionPtr(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                              AcArray<void*>& second);
+// The surface-section callback with what it answers from, in place of a plain one; an empty one removes
+// it. The module's own callers ask it for polylines they own.
+void rvcrSetCorridorSurfaceSectionSource(RvCrObjectsApp::SurfaceSectionSource source);
+int rvcrGetSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, RvCrSurfaceSection& section);
 void rvcrSetRiseEventFunc(RvCrObjectsApp::RiseEventFunc func);
 
 // The subassembly kind registry (see RvCrObjectsApp): a kind registered belongs to it.

@@ -1,13 +1,13 @@
 #include "RvDbCorridorAssemblyStyle.h"
 
 #include "RvCrComponents.h"
+#include "RvCrFieldValues.h"
 #include "RvCrRegistration.h"
 #include "RvDbAssembly.h"
 #include "RvDbRedSection.h"
 #include "RvDbSectionView.h"
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
-#include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbmtext.h"
@@ -50,6 +50,21 @@ const RvCrComponentRow kAssemblyStyleRows[] = {{u"Точка вставки", 1,
                                                {u"Точка смещения", 5, true},
                                                {u"Смещение", 5, true},
                                                {u"Заголовок", 0, true}};
+
+// The title value of the name (compared exactly) while a title is composed; any other name, or no
+// title being composed, leaves the value untouched.
+void assemblyTitleValue(const RvDbCorridorAssemblyStyle::LayoutData& current, const CString& name,
+                        COleVariant& value) {
+  if (!current.composing) return;
+  if (name == kAssemblyNameValue) {
+    value = COleVariant(current.name);
+  } else if (name == kAssemblyDescriptionValue) {
+    value = COleVariant(current.description);
+  } else if (name == kAssemblyOffsetCountValue) {
+    // An integer value, which the integer value object writes with its format (it reads no text).
+    value = COleVariant(static_cast<LONG>(current.offsetCount));
+  }
+}
 
 RvCrMarkerStyle::MarkerSettings assemblyStyleMarker() {
   RvCrMarkerStyle::MarkerSettings marker;
@@ -185,16 +200,7 @@ void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data) const 
 }
 
 int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& current = layout_data;
-  if (!current.composing) return 1;
-  if (name == kAssemblyNameValue) {
-    value = COleVariant(current.name);
-  } else if (name == kAssemblyDescriptionValue) {
-    value = COleVariant(current.description);
-  } else if (name == kAssemblyOffsetCountValue) {
-    // An integer value, which the integer value object writes with its format (it reads no text).
-    value = COleVariant(static_cast<LONG>(current.offsetCount));
-  }
+  assemblyTitleValue(layout_data, name, value);
   return 1;
 }
 
@@ -225,6 +231,14 @@ bool RvDbCorridorAssemblyStyle::drawPointWithLine(AcGiWorldDraw* worldDraw, AcDb
 
 void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& anchor,
                                           double horizontal, double vertical) const {
+  composeTitle(worldDraw, reference, anchor, horizontal, vertical, layout_data);
+  // The values belong to this title only: the assembly they came from may be closed after it.
+  layout_data = LayoutData{};
+}
+
+void RvDbCorridorAssemblyStyle::composeTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference,
+                                             const AcGePoint2d& anchor, double horizontal, double vertical,
+                                             const LayoutData& values) const {
   assertReadEnabled();
   RvRsDisplayStyle* title = worldDraw != nullptr ? displayTitleText(worldDraw) : nullptr;
   if (title != nullptr && title->visibleForDraw(reference)) {
@@ -240,25 +254,20 @@ void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* 
     text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
     RvStFeatureData data;
     connectToTitleData(data);
-    const RvStFeatureDataProvider provider(data);
+    const RvCrFieldValues<LayoutData> provider(data, values, &assemblyTitleValue);
     text.setContents(rvstContentToDisplay(mTitle.content, &provider));
     title->setSubEntityTraits(worldDraw->subEntityTraits(), reference);
     rvstDrawMText(worldDraw, &text);
   }
-  // The values belong to this title only: the assembly they came from may be closed after it.
-  layout_data = LayoutData{};
 }
 
 void RvDbCorridorAssemblyStyle::drawBasePoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
                                               const AcGePoint2d& point) const {
   assertReadEnabled();
   if (assembly == nullptr) return;
-  setLayoutData(assembly->name(), assembly->description(), assembly->offsetsCount());
-  if (!drawPointWithLine(worldDraw, assembly, point, kComponentBasePoint, kComponentBaseLine)) {
-    layout_data = LayoutData{};
-    return;
-  }
-  drawTitle(worldDraw, assembly, assembly->acadLocationPoint(mTitle.location), 1.0, 1.0);
+  const LayoutData values{true, assembly->name(), assembly->description(), assembly->offsetsCount()};
+  if (!drawPointWithLine(worldDraw, assembly, point, kComponentBasePoint, kComponentBaseLine)) return;
+  composeTitle(worldDraw, assembly, assembly->acadLocationPoint(mTitle.location), 1.0, 1.0, values);
 }
 
 void RvDbCorridorAssemblyStyle::drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
@@ -273,10 +282,10 @@ void RvDbCorridorAssemblyStyle::drawTitleInRedSetion(AcGiWorldDraw* worldDraw, R
   if (!mTitle.useForRedSection || worldDraw == nullptr || assembly == nullptr || section == nullptr) return;
   RvRsDisplayStyle* title = displayTitleText(worldDraw);
   if (title == nullptr || !title->visibleForDraw(assembly)) return;
-  setLayoutData(assembly->name(), assembly->description(), assembly->offsetsCount());
+  const LayoutData values{true, assembly->name(), assembly->description(), assembly->offsetsCount()};
   const double horizontal = view != nullptr ? view->scaleHorizontal() : 1.0;
   const double vertical = view != nullptr ? view->scaleVertical() : 1.0;
-  drawTitle(worldDraw, section, section->acadLocationPoint(mTitle.location), horizontal, vertical);
+  composeTitle(worldDraw, section, section->acadLocationPoint(mTitle.location), horizontal, vertical, values);
 }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -48,8 +48,8 @@ using namespace rvcrcodeset;
 
 RvDbCorridorCodeStyleSet::RvDbCorridorCodeStyleSet() {
   for (Kind& kind : mKinds) {
-    kind.codeDefault.reset(makeEntry(kCodeDefault));
-    kind.codeNone.reset(makeEntry(kCodeNone));
+    kind.codeDefault = makeEntry(kCodeDefault);
+    kind.codeNone = makeEntry(kCodeNone);
   }
 }
 
@@ -60,8 +60,8 @@ RvDbCorridorCodeStyleSet::RvDbCorridorCodeStyleSet(const RvDbCorridorCodeStyleSe
 
 RvDbCorridorCodeStyleSet::~RvDbCorridorCodeStyleSet() = default;
 
-RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::makeEntry(const CString& code) {
-  auto* entry = new RvRsCorridorCodeStyle(ownerDbObject());
+RvDbCorridorCodeStyleSet::Entry RvDbCorridorCodeStyleSet::makeEntry(const CString& code) {
+  Entry entry(new RvRsCorridorCodeStyle(ownerDbObject()));
   entry->setCode(code);
   entry->setOwnerStyleSet(this);
   return entry;
@@ -152,11 +152,11 @@ CString RvDbCorridorCodeStyleSet::next(KindIndex kind, const CString& code) cons
 RvRsCorridorCodeStyle* RvDbCorridorCodeStyleSet::append(KindIndex kind, const CString& code) {
   assertWriteEnabled();
   const RvRsCorridorCodeStyle& standard = *mKinds[kind].codeDefault;
-  RvRsCorridorCodeStyle* entry = makeEntry(next(kind, code));
+  Entry entry = makeEntry(next(kind, code));
   entry->mObjectStyleId = standard.mObjectStyleId;
   entry->mLabelStyleId = standard.mLabelStyleId;
-  mKinds[kind].entries.emplace_back(entry);
-  return entry;
+  mKinds[kind].entries.push_back(std::move(entry));
+  return mKinds[kind].entries.back().get();
 }
 
 bool RvDbCorridorCodeStyleSet::rename(KindIndex kind, int index, const CString& code) {
@@ -329,7 +329,7 @@ Acad::ErrorStatus RvDbCorridorCodeStyleSet::readKind(Kind& kind, AcDbDwgFiler* f
   in.count(n, rvscfile::NegativeCount::kEmpty);
   // Entries are added one by one: a count larger than the record fails at the first missing entry.
   for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
-    Entry entry(makeEntry(CString()));
+    Entry entry = makeEntry(CString());
     in.nested(entry->dwgInFields(filer));
     if (in.ok()) kind.entries.push_back(std::move(entry));
   }

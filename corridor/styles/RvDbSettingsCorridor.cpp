@@ -20,8 +20,8 @@
 #include "RvRsCorridorPoint.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvCrFieldValues.h"
 #include "RvStFeatureData.h"
-#include "RvStFeatureDataProvider.h"
 #include "RvStValueGrade.h"
 #include "acutads.h"
 #include "afxdisp.h"
@@ -103,6 +103,28 @@ void publishAssemblyTooltipFields(const AcDbObjectId& assemblyId, RvDbSettingsCo
   AcDbObjectPointer<RvDbCorridorCodeStyleSet> styleSet(assembly->corridorStyleSet(), AcDb::kForRead);
   if (styleSet.openStatus() == Acad::eOk) fields.codeStyleSet = styleSet->name();
 }
+
+// The value of the template field of the name (the counter as an integer, the others as text); another
+// name leaves the variant.
+void templateFieldValue(const RvDbSettingsCorridor::TemplateFields& f, const CString& name, COleVariant& value) {
+  const std::pair<const ACHAR*, const CString*> texts[] = {
+      {kTypeName, &f.typeName},     {kLibraryName, &f.libraryName}, {kSide, &f.side},
+      {kSubassemblyName, &f.subassemblyName}, {kDescription, &f.description}, {kElementKind, &f.elementKind},
+      {kCodes, &f.codes},           {kLayer, &f.layer},             {kCodeStyleSet, &f.codeStyleSet}};
+  if (name == kCounter) {
+    value = COleVariant(static_cast<LONG>(f.counter));
+    return;
+  }
+  for (const auto& [field, text] : texts) {
+    if (name == field) {
+      value = COleVariant(*text);
+      return;
+    }
+  }
+}
+
+// The fields of one expansion with the value objects of the connected feature data.
+using TemplateFieldsProvider = RvCrFieldValues<RvDbSettingsCorridor::TemplateFields>;
 
 CString gradeFormat(RvSt::GradeFormatType type) {
   RvStValueGrade grade;
@@ -415,8 +437,8 @@ CString RvDbSettingsCorridor::formatSubassemblyName(const CString& libraryItemNa
   assertReadEnabled();
   RvStFeatureData data;
   connectToViewNameData(data);
-  const RvStFeatureDataProvider provider(data);
-  TemplateFields& fields = template_fields;
+  TemplateFields fields;
+  const TemplateFieldsProvider provider(data, fields, &templateFieldValue);
   fields.libraryName = libraryItemName;
   fields.typeName = typeName;
   fields.side = side.IsEmpty() ? CString(kMiddleSide) : side;
@@ -437,7 +459,7 @@ CString RvDbSettingsCorridor::formatSubassemblyName(const CString& libraryItemNa
 CString RvDbSettingsCorridor::formatSubassemblyTooltip(RvDbSubassembly* subassembly, int marker) const {
   assertReadEnabled();
   if (subassembly == nullptr) return CString();
-  TemplateFields& fields = template_fields;
+  TemplateFields fields;
   fields.subassemblyName = subassembly->name();
   fields.libraryName = subassembly->libraryItemName();
   const RvCrSubassembly* kind = subassembly->subassemblyBaseClass();
@@ -464,14 +486,14 @@ CString RvDbSettingsCorridor::formatSubassemblyTooltip(RvDbSubassembly* subassem
 
   RvStFeatureData data;
   connectToSubassemblyTooltipData(data);
-  const RvStFeatureDataProvider provider(data);
+  const TemplateFieldsProvider provider(data, fields, &templateFieldValue);
   return rvstContentToDisplay(mSubassemblyTooltipContent, &provider);
 }
 
 CString RvDbSettingsCorridor::formatRedSectionTooltip(RvDbRedSection* section, int marker) const {
   assertReadEnabled();
   if (section == nullptr) return CString();
-  TemplateFields& fields = template_fields;
+  TemplateFields fields;
   fields.subassemblyName.Empty();
   fields.libraryName.Empty();
   fields.typeName.Empty();
@@ -511,7 +533,7 @@ CString RvDbSettingsCorridor::formatRedSectionTooltip(RvDbRedSection* section, i
 
   RvStFeatureData data;
   connectToRedSectionTooltipData(data);
-  const RvStFeatureDataProvider provider(data);
+  const TemplateFieldsProvider provider(data, fields, &templateFieldValue);
   return rvstContentToDisplay(mRedSectionTooltipContent, &provider);
 }
 
@@ -524,21 +546,7 @@ void RvDbSettingsCorridor::connectToRedSectionTooltipData(RvStFeatureData& data)
 }
 
 int RvDbSettingsCorridor::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const TemplateFields& f = template_fields;
-  const std::pair<const ACHAR*, const CString*> texts[] = {
-      {kTypeName, &f.typeName},     {kLibraryName, &f.libraryName}, {kSide, &f.side},
-      {kSubassemblyName, &f.subassemblyName}, {kDescription, &f.description}, {kElementKind, &f.elementKind},
-      {kCodes, &f.codes},           {kLayer, &f.layer},             {kCodeStyleSet, &f.codeStyleSet}};
-  if (name == kCounter) {
-    value = COleVariant(static_cast<LONG>(f.counter));
-    return 1;
-  }
-  for (const auto& [field, text] : texts) {
-    if (name == field) {
-      value = COleVariant(*text);
-      break;
-    }
-  }
+  templateFieldValue(template_fields, name, value);
   return 1;
 }
 

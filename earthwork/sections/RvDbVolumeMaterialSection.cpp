@@ -68,16 +68,15 @@ AcGePoint2dArray vlReversed(const AcGePoint2dArray& points) {
 }
 
 // The surface polylines the corridor module's surface-section service gives for a surface along the
-// swath: x the 2D fit point's x less the absolute left width, y the matching 3D fit point's z. The
-// service's polylines are the caller's and freed here.
+// swath: x the 2D fit point's x less the absolute left width, y the matching 3D fit point's z.
 void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double leftWidth,
                       RvDbVolumeMaterialSection::ShapeList& out) {
-  AcArray<void*> spatial, plan;
-  const int answer = rvcrGetSurfaceSectionPtr(surface, swath, spatial, plan);
-  const int pairs = std::min(spatial.length(), plan.length());
+  RvCrSurfaceSection ground;
+  const int answer = rvcrGetSurfaceSection(surface, swath, ground);
+  const int pairs = static_cast<int>(std::min(ground.spatial.size(), ground.along.size()));
   for (int k = 0; answer != 0 && k < pairs; ++k) {
-    const auto* p3 = static_cast<const AcGePolyline3d*>(spatial[k]);
-    const auto* p2 = static_cast<const AcGePolyline2d*>(plan[k]);
+    const AcGePolyline3d* p3 = ground.spatial[static_cast<size_t>(k)].get();
+    const AcGePolyline2d* p2 = ground.along[static_cast<size_t>(k)].get();
     if (p3 == nullptr || p2 == nullptr) continue;
     AcGePoint2dArray points;
     const int count = std::min(p3->numFitPoints(), p2->numFitPoints());
@@ -85,8 +84,6 @@ void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double le
       points.append(AcGePoint2d(p2->fitPointAt(l).x - std::fabs(leftWidth), p3->fitPointAt(l).z));
     out.append(points);
   }
-  for (void* p : spatial) delete static_cast<AcGePolyline3d*>(p);
-  for (void* p : plan) delete static_cast<AcGePolyline2d*>(p);
 }
 
 }  // namespace

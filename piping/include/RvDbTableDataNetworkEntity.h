@@ -85,7 +85,10 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataNetworkEntity* table);
+  static int layout_FeatureGetValue(const RvDbTableDataNetworkEntity* table, const CString& key, COleVariant& value,
+                                    const RvStValue* format);
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // The named styles "Вершины" and "Участки"; any other name leaves the style without columns.
   static void makeTableStyle(RvDbTableStyle* style, const CString& name);

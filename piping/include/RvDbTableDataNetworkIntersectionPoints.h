@@ -57,9 +57,12 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataNetworkIntersectionPoints* table);
+  static int layout_FeatureGetValue(const RvDbTableDataNetworkIntersectionPoints* table, const CString& key,
+                                    COleVariant& value, const RvStValue* format);
   // The crossed object of the current row.
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  static int layout_FeatureGetDataObjectInfo(const RvDbTableDataNetworkIntersectionPoints* table, AcDbObjectId& id);
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // Recognises no names: the style is reset, sortable, and left without columns.
   static void makeTableStyle(RvDbTableStyle* style, const CString& name);

@@ -56,7 +56,10 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataNetworkWell* table);
+  static int layout_FeatureGetValue(const RvDbTableDataNetworkWell* table, const CString& key, COleVariant& value,
+                                    const RvStValue* format);
   // Answers 1 and leaves the id; not installed into the feature data.
   static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
   static void makeDefaultTableStyle(RvDbTableStyle* style);

@@ -302,7 +302,7 @@ int RvDbTableDataNetworkEntity::approximateItemCount() const {
 int RvDbTableDataNetworkEntity::itemCount() const { return feature_table_data.length(); }
 
 void RvDbTableDataNetworkEntity::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataNetworkEntity::startCreateTable(RvDbTableStyle*) const {
@@ -361,29 +361,63 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void RvDbTableDataNetworkEntity::connectToTableStyleData(RvStFeatureData& data) {
-  using namespace RvSt;
-  rvntTableConnectValues(
-      data, &RvDbTableDataNetworkEntity::layout_FeatureGetValue, nullptr,
-      {{kValueInteger, kRowNumber}, {kValueString, kNetName}, {kValueString, kNetType},
-       {kValueDistance, kNetLength}, {kValueString, kNetClass}, {kValueInteger, kNetHandle},
-       {kValueString, kDrawingName}, {kValueString, kVertexType}, {kValueString, kVertexNumber},
-       {kValueDistance, kVertexDistance}, {kValueInteger, kVertexId}, {kValueDouble, kVertexX},
-       {kValueDouble, kVertexY}, {kValueDouble, kVertexZ}, {kValueElevation, kVertexPipeBottom},
-       {kValueElevation, kVertexBottom}, {kValueElevation, kVertexRedTop}, {kValueElevation, kVertexBlackTop},
-       {kValueDistance, kShaftDiameter}, {kValueDistance, kChamberLength}, {kValueDistance, kChamberWidth},
-       {kValueInteger, kSegmentId}, {kValueDistance, kSegmentLength}, {kValueGrade, kSegmentGrade},
-       {kValueElevation, kSegmentZStart}, {kValueElevation, kSegmentZEnd}, {kValueInteger, kSegmentStartId},
-       {kValueInteger, kSegmentEndId}, {kValueString, kPipeMark}, {kValueString, kPipeName},
-       {kValueString, kPipeGost}, {kValueDistance, kPipeDiameter, true}, {kValueDistance, kPipeWall, true},
-       {kValueDistance, kPipeConditional, true}, {kValueString, kIsolation}, {kValueString, kIsolationName},
-       {kValueString, kIsolationType}, {kValueString, kIsolationGost}, {kValueString, kLaying},
-       {kValueString, kFoundationName}, {kValueString, kFoundationType}, {kValueDistance, kFoundationSize},
-       {kValueString, kPipeCount}},
-      RvNt::kStyleNetworkTableEntity);
+  connectToTableStyleData(data, nullptr);
 }
 
-int RvDbTableDataNetworkEntity::layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue*) {
-  const int index = currentItem();
+void RvDbTableDataNetworkEntity::connectToTableStyleData(RvStFeatureData& data,
+                                                         const RvDbTableDataNetworkEntity* table) {
+  using namespace RvSt;
+  rvntTableConnectValues(data, {&RvDbTableDataNetworkEntity::layout_FeatureGetValue, table}, nullptr,
+                         {{kValueInteger, kRowNumber},
+                          {kValueString, kNetName},
+                          {kValueString, kNetType},
+                          {kValueDistance, kNetLength},
+                          {kValueString, kNetClass},
+                          {kValueInteger, kNetHandle},
+                          {kValueString, kDrawingName},
+                          {kValueString, kVertexType},
+                          {kValueString, kVertexNumber},
+                          {kValueDistance, kVertexDistance},
+                          {kValueInteger, kVertexId},
+                          {kValueDouble, kVertexX},
+                          {kValueDouble, kVertexY},
+                          {kValueDouble, kVertexZ},
+                          {kValueElevation, kVertexPipeBottom},
+                          {kValueElevation, kVertexBottom},
+                          {kValueElevation, kVertexRedTop},
+                          {kValueElevation, kVertexBlackTop},
+                          {kValueDistance, kShaftDiameter},
+                          {kValueDistance, kChamberLength},
+                          {kValueDistance, kChamberWidth},
+                          {kValueInteger, kSegmentId},
+                          {kValueDistance, kSegmentLength},
+                          {kValueGrade, kSegmentGrade},
+                          {kValueElevation, kSegmentZStart},
+                          {kValueElevation, kSegmentZEnd},
+                          {kValueInteger, kSegmentStartId},
+                          {kValueInteger, kSegmentEndId},
+                          {kValueString, kPipeMark},
+                          {kValueString, kPipeName},
+                          {kValueString, kPipeGost},
+                          {kValueDistance, kPipeDiameter, true},
+                          {kValueDistance, kPipeWall, true},
+                          {kValueDistance, kPipeConditional, true},
+                          {kValueString, kIsolation},
+                          {kValueString, kIsolationName},
+                          {kValueString, kIsolationType},
+                          {kValueString, kIsolationGost},
+                          {kValueString, kLaying},
+                          {kValueString, kFoundationName},
+                          {kValueString, kFoundationType},
+                          {kValueDistance, kFoundationSize},
+                          {kValueString, kPipeCount}},
+                         RvNt::kStyleNetworkTableEntity);
+}
+
+int RvDbTableDataNetworkEntity::layout_FeatureGetValue(const RvDbTableDataNetworkEntity* table, const CString& key,
+                                                       COleVariant& value, const RvStValue*) {
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index >= 0 && index < feature_table_data.length()) putField(feature_table_data[index], key, value);
   return rvntTableValueResult(value);
 }

@@ -226,7 +226,7 @@ int RvDbTableDataNetworkIntersectionPoints::approximateItemCount() const {
 int RvDbTableDataNetworkIntersectionPoints::itemCount() const { return feature_table_data.length(); }
 
 void RvDbTableDataNetworkIntersectionPoints::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataNetworkIntersectionPoints::startCreateTable(RvDbTableStyle*) const {
@@ -285,21 +285,37 @@ Acad::ErrorStatus RvDbTableDataNetworkIntersectionPoints::dwgInFields(AcDbDwgFil
 }
 
 void RvDbTableDataNetworkIntersectionPoints::connectToTableStyleData(RvStFeatureData& data) {
-  using namespace RvSt;
-  rvntTableConnectValues(
-      data, &RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue,
-      &RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetDataObjectInfo,
-      {{kValueInteger, kCrossRowNumber}, {kValueString, kCrossNetName}, {kValueString, kCrossNetType},
-       {kValueString, kCrossType}, {kValueString, kCrossObject}, {kValueCoordinate, kCrossX},
-       {kValueCoordinate, kCrossY}, {kValueDistance, kCrossDistance}, {kValueAngle, kCrossAngle},
-       {kValueElevation, kCrossPipeEdge}, {kValueElevation, kCrossDepthBlack}, {kValueElevation, kCrossDepthRed},
-       {kValueString, kCrossDescription}, {kValueInteger, kCrossPipeCount}, {kValueDistance, kCrossDiameter, true}},
-      RvNt::kStyleNetworkTableIntersectionPoints);
+  connectToTableStyleData(data, nullptr);
 }
 
-int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const CString& key, COleVariant& value,
+void RvDbTableDataNetworkIntersectionPoints::connectToTableStyleData(
+    RvStFeatureData& data, const RvDbTableDataNetworkIntersectionPoints* table) {
+  using namespace RvSt;
+  rvntTableConnectValues(data, {&RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue, table},
+                         {&RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetDataObjectInfo, table},
+                         {{kValueInteger, kCrossRowNumber},
+                          {kValueString, kCrossNetName},
+                          {kValueString, kCrossNetType},
+                          {kValueString, kCrossType},
+                          {kValueString, kCrossObject},
+                          {kValueCoordinate, kCrossX},
+                          {kValueCoordinate, kCrossY},
+                          {kValueDistance, kCrossDistance},
+                          {kValueAngle, kCrossAngle},
+                          {kValueElevation, kCrossPipeEdge},
+                          {kValueElevation, kCrossDepthBlack},
+                          {kValueElevation, kCrossDepthRed},
+                          {kValueString, kCrossDescription},
+                          {kValueInteger, kCrossPipeCount},
+                          {kValueDistance, kCrossDiameter, true}},
+                         RvNt::kStyleNetworkTableIntersectionPoints);
+}
+
+int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const RvDbTableDataNetworkIntersectionPoints* table,
+                                                                   const CString& key, COleVariant& value,
                                                                    const RvStValue*) {
-  const int index = currentItem();
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index >= 0 && index < feature_table_data.length()) {
     const CrossItem& row = feature_table_data[index];
     struct Text { const ACHAR* key; CString CrossItem::*field; };
@@ -331,8 +347,9 @@ int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetValue(const CString
   return rvntTableValueResult(value);
 }
 
-int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  const int index = currentItem();
+int RvDbTableDataNetworkIntersectionPoints::layout_FeatureGetDataObjectInfo(
+    const RvDbTableDataNetworkIntersectionPoints* table, AcDbObjectId& id) {
+  const int index = table != nullptr ? table->currentItem() : -1;
   id = index >= 0 && index < feature_table_data.length() ? feature_table_data[index].crossed : AcDbObjectId::kNull;
   return 1;
 }

@@ -117,7 +117,7 @@ int RvDbTableDataNetworkWell::approximateItemCount() const {
 int RvDbTableDataNetworkWell::itemCount() const { return feature_table_data.length(); }
 
 void RvDbTableDataNetworkWell::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataNetworkWell::startCreateTable(RvDbTableStyle*) const {
@@ -148,21 +148,36 @@ Acad::ErrorStatus RvDbTableDataNetworkWell::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 void RvDbTableDataNetworkWell::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataNetworkWell::connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataNetworkWell* table) {
   using namespace RvSt;
-  rvntTableConnectValues(data, &RvDbTableDataNetworkWell::layout_FeatureGetValue, nullptr,
-                         {{kValueString, kWellNumber}, {kValueString, kWellVertexType}, {kValueVolume, kTrayConcrete},
-                          {kValueString, kWellTexts[0].key}, {kValueString, kWellTexts[1].key},
-                          {kValueString, kWellTexts[2].key}, {kValueString, kWellTexts[3].key},
-                          {kValueString, kWellTexts[4].key}, {kValueString, kWellTexts[5].key},
-                          {kValueString, kWellTexts[6].key}, {kValueString, kWellTexts[7].key},
-                          {kValueString, kWellTexts[8].key}, {kValueString, kWellTexts[9].key},
-                          {kValueString, kWellTexts[10].key}, {kValueString, kWellTexts[11].key},
-                          {kValueString, kWellTexts[12].key}, {kValueString, kWellTexts[13].key}},
+  rvntTableConnectValues(data, {&RvDbTableDataNetworkWell::layout_FeatureGetValue, table}, nullptr,
+                         {{kValueString, kWellNumber},
+                          {kValueString, kWellVertexType},
+                          {kValueVolume, kTrayConcrete},
+                          {kValueString, kWellTexts[0].key},
+                          {kValueString, kWellTexts[1].key},
+                          {kValueString, kWellTexts[2].key},
+                          {kValueString, kWellTexts[3].key},
+                          {kValueString, kWellTexts[4].key},
+                          {kValueString, kWellTexts[5].key},
+                          {kValueString, kWellTexts[6].key},
+                          {kValueString, kWellTexts[7].key},
+                          {kValueString, kWellTexts[8].key},
+                          {kValueString, kWellTexts[9].key},
+                          {kValueString, kWellTexts[10].key},
+                          {kValueString, kWellTexts[11].key},
+                          {kValueString, kWellTexts[12].key},
+                          {kValueString, kWellTexts[13].key}},
                          RvNt::kStyleNetworkTableWell);
 }
 
-int RvDbTableDataNetworkWell::layout_FeatureGetValue(const CString& key, COleVariant& value, const RvStValue*) {
-  const int index = currentItem();
+int RvDbTableDataNetworkWell::layout_FeatureGetValue(const RvDbTableDataNetworkWell* table, const CString& key,
+                                                     COleVariant& value, const RvStValue*) {
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index < 0 || index >= feature_table_data.length()) return 0;
   const WellItem& row = feature_table_data[index];
   // An empty text is a value too.

@@ -142,8 +142,8 @@ bool rvntTableNetworkListed(const CString& netType, const CString& uniqueName, c
   return false;
 }
 
-void rvntTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
-                            RvStFeatureData::GetDataObjectInfoFunc getObject,
+void rvntTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
+                            RvStFeatureData::DataObjectInfoCallback getObject,
                             std::initializer_list<RvNtTable::ValueName> values, RvNt::StyleType storageKind) {
   data.clearData();
   data.setFeatureGetValueFunc(getValue);

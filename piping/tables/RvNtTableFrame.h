@@ -100,8 +100,8 @@ void rvntTableForEachListedNetwork(const CString& filterType, bool selectAll, co
 
 // Clears the feature data, installs the callbacks, declares the values in order and attaches the
 // expression storage of the style type from the working drawing.
-void rvntTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
-                            RvStFeatureData::GetDataObjectInfoFunc getObject,
+void rvntTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
+                            RvStFeatureData::DataObjectInfoCallback getObject,
                             std::initializer_list<RvNtTable::ValueName> values, RvNt::StyleType storageKind);
 // The value's result: 0 when the variant holds a no-value marker, else 1.
 int rvntTableValueResult(const COleVariant& value);

@@ -8,6 +8,7 @@
 
 #include "RvDbStyleObject.h"
 #include "RvRsExpression.h"
+#include "RvStCallback.h"
 #include "afxdisp.h"
 
 class RvStValue;
@@ -22,6 +23,9 @@ public:
   using GetValueFunc = int (*)(const CString& name, COleVariant& value, const RvStValue* format);
   // Gives the object whose semantic and object data are read; nonzero on success.
   using GetDataObjectInfoFunc = int (*)(AcDbObjectId& object);
+  // The callbacks as the storage holds them, plain or bound to their context (those of RvStFeatureData).
+  using ValueCallback = RvStCallback<int(const CString& name, COleVariant& value, const RvStValue* format)>;
+  using DataObjectInfoCallback = RvStCallback<int(AcDbObjectId& object)>;
 
   RvDbExpressionStorage();
   RvDbExpressionStorage(const RvDbExpressionStorage& other);
@@ -44,10 +48,10 @@ public:
   CString propertyAt(int index) const;
   bool propertyIsExist(const CString& name) const;
 
-  GetValueFunc expressionGetValueFunc() const { return mGetValue; }
-  void setExpressionGetValueFunc(GetValueFunc func) { mGetValue = func; }
-  GetDataObjectInfoFunc expressionGetDataObjectInfoFunc() const { return mGetDataObject; }
-  void setExpressionGetDataObjectInfoFunc(GetDataObjectInfoFunc func) { mGetDataObject = func; }
+  const ValueCallback& expressionGetValueFunc() const { return mGetValue; }
+  void setExpressionGetValueFunc(ValueCallback func) { mGetValue = func; }
+  const DataObjectInfoCallback& expressionGetDataObjectInfoFunc() const { return mGetDataObject; }
+  void setExpressionGetDataObjectInfoFunc(DataObjectInfoCallback func) { mGetDataObject = func; }
 
   // Evaluates the named expression into a double; false (value left) for a missing or failing one.
   bool calculateValue(const CString& name, COleVariant& value);
@@ -82,6 +86,6 @@ private:
   AcArray<CString> mSemanticNames;
   AcDbObjectIdArray mObjectDataSets;
   AcArray<CString> mObjectDataNames;
-  GetValueFunc mGetValue = nullptr;
-  GetDataObjectInfoFunc mGetDataObject = nullptr;
+  ValueCallback mGetValue;
+  DataObjectInfoCallback mGetDataObject;
 };

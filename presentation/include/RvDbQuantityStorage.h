@@ -7,16 +7,22 @@
 #include <map>
 #include <memory>
 
-#include "RvDbStorage.h"
+#include "RvNumberedStorage.h"
 #include "RvRsObject.h"
 #include "RvRsQuantityDefinition.h"
 #include "afxdisp.h"
 #include "dbidar.h"
 
+class RvDbQuantityDataGroup;
 class RvDbQuantityDataRegistry;
 class RvDbQuantityStorage;
+class RvRsQuantityStorageValue;
 class RvStFeatureData;
+class RvStQuantityDataManager;
+class RvStQuantityDataReactor;
 class RvStValue;
+template <class Kind>
+class RvStNumberedDataManager;
 
 class RvRsQuantityValue : public RvRsObject {
 public:
@@ -45,18 +51,23 @@ public:
   // length or area the attach type needs.
   double calculateValue(const AcDbObjectId& id, int number, int planLength) const;
   int expressionValue(const AcDbObjectId& id, int number, COleVariant& value) const;
+  // Prepares feature data for quantity expressions outside an evaluation: its values answer for no
+  // object.
   static void connectToFeatureData(RvStFeatureData* featureData, bool unused = false);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
-  // The object and quantity number whose expression is being evaluated.
-  static AcDbObjectId g_idCurrent;
-  static Adesk::Int32 g_nCurrentDefNumber;
-
 private:
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The object and quantity number whose expression is being evaluated; the callbacks are bound to it.
+  struct Evaluation {
+    AcDbObjectId object;
+    Adesk::Int32 number = 0;
+  };
+  static void connectToFeatureData(RvStFeatureData* featureData, const Evaluation& evaluation);
+  static int layout_FeatureGetDataObjectInfo(const Evaluation& evaluation, AcDbObjectId& id);
+  static int layout_FeatureGetValue(const Evaluation& evaluation, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   RvSt::QuantityAttachType mAttachType = RvSt::kAttachPerObject;
   double mConsumption = 1.0;
@@ -64,40 +75,46 @@ private:
   CString mDescription;
 };
 
+// A quantity to the storage and the manager they share with the semantic properties: values made from
+// the registry's definitions, held by entities.
+struct RvQuantityKind {
+  using Value = RvRsQuantityValue;
+  using Definition = RvRsQuantityDefinition;
+  using Registry = RvDbQuantityDataRegistry;
+  using Group = RvDbQuantityDataGroup;
+  using Record = RvRsQuantityStorageValue;
+  using Storage = RvDbQuantityStorage;
+  using Manager = RvStQuantityDataManager;
+  using Reactor = RvStQuantityDataReactor;
+  using Holder = AcDbEntity;
+  static constexpr const ACHAR* kRootKey = u"General_Quantity_Data";
+  static constexpr const ACHAR* kRegistryKey = u"General_Quantity_Data_Registry";
+  static constexpr const ACHAR* kGroupRootKey = u"General_Quantity_Data_Group";
+  // An object repaired after its append gets the reactor, so that its erasure reaches the storage.
+  static constexpr bool kWatchRepaired = true;
+  static Value initialValue(const Definition& definition);
+  static bool accepts(const Definition&, const Value&) { return true; }
+  static Acad::ErrorStatus writeValue(AcDbDwgFiler* filer, const Value& value);
+  static Acad::ErrorStatus readValue(AcDbDwgFiler* filer, Value& value);
+};
+
 // The values of one quantity number, by object.
-class RvRsQuantityStorageValue : public RvRsObject {
+class RvRsQuantityStorageValue : public RvRsNumberedStorageValue<RvQuantityKind> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   ~RvRsQuantityStorageValue() override;
-  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
-  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 protected:
   friend class RvDbQuantityStorage;
+  friend class RvDbNumberedStorage<RvQuantityKind>;
   friend class RvStQuantityDataManager;
+  friend class RvStNumberedDataManager<RvQuantityKind>;
   explicit RvRsQuantityStorageValue(AcDbObject* owner);
   RvRsQuantityStorageValue(const RvRsQuantityStorageValue& other);
   RvRsQuantityStorageValue& operator=(const RvRsQuantityStorageValue& other);
-
-  bool getValueByObjectId(const AcDbObjectId& id, RvRsQuantityValue& value) const;
-  bool setValueByObjectId(const AcDbObjectId& id, const RvRsQuantityValue& value);
-  bool isObjectExist(const AcDbObjectId& id) const;
-  int objectCount() const;
-  void getObjectIdArray(AcDbObjectIdArray& ids) const;
-  RvDbQuantityStorage* storage() const;
-  // Adds the object with the definition's default value, connecting it first unless it is connected
-  // already. False when the object was not added.
-  bool appendObject(const AcDbObjectId& id, const RvRsQuantityDefinition& definition, bool connected);
-  // Drops the object when its extended data gave the number up; false otherwise.
-  bool removeObject(const AcDbObjectId& id, int number);
-  void eraseObject(const AcDbObjectId& id);
-  void removeAllObjects(int number);
-
-private:
-  std::map<AcDbObjectId, RvRsQuantityValue> mValues;
 };
 
-class RvDbQuantityStorage : public RvDbStorage {
+class RvDbQuantityStorage : public RvDbNumberedStorage<RvQuantityKind> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbQuantityStorage);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -107,38 +124,14 @@ public:
   RvDbQuantityStorage& operator=(const RvDbQuantityStorage& other);
   ~RvDbQuantityStorage() override;
 
-  // False when there is no list of the number, the registry cannot be opened or the object was not
-  // added (its extended data could not take the number).
-  bool appendObject(const AcDbObjectId& id, int number, bool connected);
-  // False when there is no list, the object is not in it, or its extended data kept the number.
-  bool removeObject(const AcDbObjectId& id, int number);
-  // Drops every value of an erased object; its extended data stay.
-  bool eraseObject(const AcDbObjectId& id);
-  bool getValue(const AcDbObjectId& id, const CString& name, RvRsQuantityValue& value) const;
-  bool getValue(const AcDbObjectId& id, int number, RvRsQuantityValue& value) const;
-  bool setValue(const AcDbObjectId& id, const CString& name, const RvRsQuantityValue& value);
-  // Nothing for a number without a list.
-  void getObjectIdArray(int number, AcDbObjectIdArray& ids) const;
   // Brings the lists in line with the registry's definitions (the registry is open for write).
-  void updateStorage(RvDbQuantityDataRegistry* registry);
+  void updateStorage(RvDbQuantityDataRegistry* registry) { alignWithRegistry(registry); }
 
-  int referenceCount(const AcDbObjectId& id) const;
-  int referenceCount(int number) const;
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  using RvDbNumberedStorage::referenceCount;
 
 protected:
   friend class RvStQuantityDataManager;
-  RvDbQuantityDataRegistry* quantityRegistry(AcDb::OpenMode mode) const;
-  RvRsQuantityStorageValue* quantityValue(int number) const;
-  void clearStorage();
-
-private:
-  void dropReference(const AcDbObjectId& id);
-  // Makes new empty records owned by this storage.
-  auto newRecord() {
-    return [this] { return std::unique_ptr<RvRsQuantityStorageValue>(new RvRsQuantityStorageValue(this)); };
-  }
-  std::map<Adesk::Int32, std::unique_ptr<RvRsQuantityStorageValue>> mLists;
+  friend class RvStNumberedDataManager<RvQuantityKind>;
+  RvDbQuantityDataRegistry* quantityRegistry(AcDb::OpenMode mode) const { return openRegistry(mode); }
+  RvRsQuantityStorageValue* quantityValue(int number) const { return record(number); }
 };

@@ -33,12 +33,11 @@ public:
   // The application name of the link from a host table back to its table document.
   static constexpr const ACHAR* kConnectionAppName = u"GENERAL_TABLE";
 
-  // The table and style whose title is being composed.
+  // The table and style whose title is being composed: the context of the title's value callback.
   struct FeatureData {
     RvDbTableData* tableData = nullptr;
     RvDbTableStyle* tableStyle = nullptr;
   };
-  static FeatureData feature_data;
 
   RvDbTableData();
   RvDbTableData(const RvDbTableData& other);
@@ -129,7 +128,10 @@ public:
   bool createTableList(CRvUiListCtrlEx& list, const bool& keepColumns) const;
   bool createExcelSheet(RvUtExcelDocument document) const;
 
+  // Prepares feature data for a title; its values answer for the table and style of `title`, which
+  // the caller keeps while the title is composed. Without a title they answer nothing.
   static void connectToTitleData(RvStFeatureData& data);
+  static void connectToTitleData(RvStFeatureData& data, const FeatureData& title);
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -150,16 +152,18 @@ protected:
   bool createAcadTable(const Rows* rows, RvDbTableStyle* style, std::vector<double>& columnWidths, int chunkIndex,
                        const bool& rebuild);
 
-  static int currentItem();
-  static AcDbObjectId currentObjectId();
-  static AcDbObjectIdArray& featureEntityIdArray();
+  // The item whose row is being written (-1 before the first), and its object id (null when the index
+  // is outside the items' ids). The value callbacks, bound to the table, read them.
+  int currentItem() const { return mCurrentItem; }
+  void setCurrentItem(int index) const { mCurrentItem = index; }
+  AcDbObjectId currentObjectId() const;
+  // The items' object ids as collected for the table being written.
+  AcDbObjectIdArray& featureEntityIdArray() const { return mFeatureEntityIds; }
   static void disconnectFromTableStyle(RvDbTableStyle* style);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const FeatureData& title, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
-
-  static int g_nCurrentItem;
-  static AcDbObjectIdArray g_feature_entity_id_array;
 
 private:
   static bool compareValues(double cell, double value, RvSt::TableDataFilterType type);
@@ -203,4 +207,7 @@ private:
   int32_t mFilterTypeExtra = 0;
   CString mFilterValueExtra;
   bool mFilterDataInitialized = false;
+  // The state of the table being written: not filed, not copied.
+  mutable int mCurrentItem = -1;
+  mutable AcDbObjectIdArray mFeatureEntityIds;
 };

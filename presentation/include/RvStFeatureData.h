@@ -1,7 +1,8 @@
 #pragma once
 // RvStFeatureData: the value provider through which a labelled or tabulated object publishes its named
 // values. It holds the value objects the feature offers (names, kinds and formats, not the values), the
-// named locations of label components, callbacks into the object that produce values at drawing time,
+// named locations of label components, callbacks into the object that produce values at drawing time
+// (plain functions, or functions bound to the context of the object being drawn: RvStCallback.h),
 // optionally a private copy of an expression storage whose expressions are further values, and
 // optionally sub-features for objects of several kinds at once.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "gemat3d.h"
 #include "gepnt2d.h"
 #include "gevec2d.h"
+#include "RvStCallback.h"
 #include "RvStValueTypes.h"
 
 class RvStValue;
@@ -36,6 +38,16 @@ public:
   using GetIsGraphReversedFunc = int (*)(bool& reversed);
   using GetMultiTypeIndexFunc = int (*)(int& index);
   using GetDataObjectInfoFunc = int (*)(AcDbObjectId& object);
+  // The callbacks as the set holds them: one of the plain functions above, or a function bound to its
+  // context (RvStCallback).
+  using LocationCallback = RvStCallback<int(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component)>;
+  using ValueCallback = RvStCallback<int(const CString& name, COleVariant& value, const RvStValue* format)>;
+  using StationDataCallback = RvStCallback<int(const CString& name, RvSt::ValueType kind, COleVariant& value)>;
+  using DirectionCallback = RvStCallback<int(AcGeVector2d& direction)>;
+  using DirectionOnLocationCallback = RvStCallback<int(AcGeVector2d& direction, unsigned int number)>;
+  using IsGraphReversedCallback = RvStCallback<int(bool& reversed)>;
+  using MultiTypeIndexCallback = RvStCallback<int(int& index)>;
+  using DataObjectInfoCallback = RvStCallback<int(AcDbObjectId& object)>;
 
   // The kind of a registered value.
   enum ValueKind : int { kPlainValue = 0, kExpressionValue = 1, kBooleanExpressionValue = 2 };
@@ -73,16 +85,17 @@ public:
   int getStationData(const CString& name, RvSt::ValueType kind, COleVariant& value) const;
   bool isGraphReversed() const;
 
-  void setFeatureGetLocationFunc(GetLocationFunc f) { mGetLocation = f; }
-  void setFeatureGetStationDataFunc(GetStationDataFunc f) { mGetStationData = f; }
-  void setFeatureGetValueFunc(GetValueFunc f) { mGetValue = f; }
-  void setFeatureGetDirectionFunc(GetDirectionFunc f) { mGetDirection = f; }
-  void setFeatureGetDirectionOnLocationFunc(GetDirectionOnLocationFunc f) { mGetDirectionOnLocation = f; }
-  void setFeatureGetIsGraphReversedFunc(GetIsGraphReversedFunc f) { mGetIsGraphReversed = f; }
-  void setFeatureGetMultiTypeFeatureIndexFunc(GetMultiTypeIndexFunc f) { mGetMultiTypeIndex = f; }
-  void setFeatureGetDataObjectInfoFunc(GetDataObjectInfoFunc f) { mGetDataObjectInfo = f; }
-  GetValueFunc featureGetValueFunc() const { return mGetValue; }
-  GetDataObjectInfoFunc featureGetDataObjectInfoFunc() const { return mGetDataObjectInfo; }
+  // Each takes a plain function or a bound one ({function, context}); null removes the callback.
+  void setFeatureGetLocationFunc(LocationCallback f) { mGetLocation = f; }
+  void setFeatureGetStationDataFunc(StationDataCallback f) { mGetStationData = f; }
+  void setFeatureGetValueFunc(ValueCallback f) { mGetValue = f; }
+  void setFeatureGetDirectionFunc(DirectionCallback f) { mGetDirection = f; }
+  void setFeatureGetDirectionOnLocationFunc(DirectionOnLocationCallback f) { mGetDirectionOnLocation = f; }
+  void setFeatureGetIsGraphReversedFunc(IsGraphReversedCallback f) { mGetIsGraphReversed = f; }
+  void setFeatureGetMultiTypeFeatureIndexFunc(MultiTypeIndexCallback f) { mGetMultiTypeIndex = f; }
+  void setFeatureGetDataObjectInfoFunc(DataObjectInfoCallback f) { mGetDataObjectInfo = f; }
+  const ValueCallback& featureGetValueFunc() const { return mGetValue; }
+  const DataObjectInfoCallback& featureGetDataObjectInfoFunc() const { return mGetDataObjectInfo; }
 
   // ---- label state ----
   int isDragged() const { return mDragged; }
@@ -150,14 +163,14 @@ private:
   AcGeVector2d mDraggedOffset;
   int mFlipped = 0;
   double mRotation = kNoRotation;
-  GetLocationFunc mGetLocation = nullptr;
-  GetValueFunc mGetValue = nullptr;
-  GetStationDataFunc mGetStationData = nullptr;
-  GetDirectionFunc mGetDirection = nullptr;
-  GetDirectionOnLocationFunc mGetDirectionOnLocation = nullptr;
-  GetIsGraphReversedFunc mGetIsGraphReversed = nullptr;
+  LocationCallback mGetLocation;
+  ValueCallback mGetValue;
+  StationDataCallback mGetStationData;
+  DirectionCallback mGetDirection;
+  DirectionOnLocationCallback mGetDirectionOnLocation;
+  IsGraphReversedCallback mGetIsGraphReversed;
   std::unique_ptr<RvDbExpressionStorage> mStorage;
   std::vector<std::unique_ptr<RvStFeatureData>> mSubFeatures;
-  GetMultiTypeIndexFunc mGetMultiTypeIndex = nullptr;
-  GetDataObjectInfoFunc mGetDataObjectInfo = nullptr;
+  MultiTypeIndexCallback mGetMultiTypeIndex;
+  DataObjectInfoCallback mGetDataObjectInfo;
 };

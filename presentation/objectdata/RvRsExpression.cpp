@@ -365,7 +365,7 @@ bool RvRsExpression::referenceValue(const CString& name, double& value) {
   RvDbExpressionStorage* owner = storage();
   if (!owner) return false;
   if (name.Find(u"SD:") >= 0 || name.Find(u"OD:") >= 0) return dataReferenceValue(*owner, name, value);
-  RvDbExpressionStorage::GetValueFunc getValue = owner->expressionGetValueFunc();
+  const RvDbExpressionStorage::ValueCallback& getValue = owner->expressionGetValueFunc();
   if (!getValue) return false;
   COleVariant variant;
   if (getValue(name, variant, nullptr) == 0) return false;
@@ -376,7 +376,7 @@ bool RvRsExpression::referenceValue(const CString& name, double& value) {
 // A semantic ("SD:property") or object-data ("OD:set:property") value of the object the storage's
 // data-object callback names. A set missing from the drawing counts as 0.
 bool RvRsExpression::dataReferenceValue(RvDbExpressionStorage& owner, const CString& name, double& value) {
-  RvDbExpressionStorage::GetDataObjectInfoFunc dataObject = owner.expressionGetDataObjectInfoFunc();
+  const RvDbExpressionStorage::DataObjectInfoCallback& dataObject = owner.expressionGetDataObjectInfoFunc();
   AcDbObjectId object;
   if (!dataObject || dataObject(object) == 0 || object.isNull()) return false;
   const CString rest = name.Mid(3);

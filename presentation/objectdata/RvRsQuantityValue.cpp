@@ -70,9 +70,6 @@ double scaled(double measure, double consumption) {
 }
 }  // namespace rvquantity_value
 
-AcDbObjectId RvRsQuantityValue::g_idCurrent;
-Adesk::Int32 RvRsQuantityValue::g_nCurrentDefNumber = 0;
-
 RvRsQuantityValue::RvRsQuantityValue(const RvRsQuantityDefinition* definition) : RvRsObject(nullptr) {
   if (!definition) return;
   mAttachType = definition->defaultQuantityAttachType();
@@ -116,30 +113,28 @@ double RvRsQuantityValue::calculateValue(const AcDbObjectId& id, int number, int
 
 int RvRsQuantityValue::expressionValue(const AcDbObjectId& id, int number, COleVariant& value) const {
   if (mExpression.IsEmpty()) return 0;
-  g_idCurrent = id;
-  g_nCurrentDefNumber = number;
-  int produced = 0;
-  {
-    RvStFeatureData featureData;
-    connectToFeatureData(&featureData);
-    auto storage = std::make_unique<RvDbExpressionStorage>();
-    storage->initExpressionProperties(featureData, false);
-    if (RvRsExpression* expression = storage->append(CString(rvquantity_value::kExpressionName))) {
-      expression->setExpression(mExpression);
-    }
-    featureData.setExpressionStorage(storage.release(), true);
-    produced = featureData.getValue(CString(rvquantity_value::kExpressionName), value, nullptr);
+  const Evaluation evaluation{id, number};
+  RvStFeatureData featureData;
+  connectToFeatureData(&featureData, evaluation);
+  auto storage = std::make_unique<RvDbExpressionStorage>();
+  storage->initExpressionProperties(featureData, false);
+  if (RvRsExpression* expression = storage->append(CString(rvquantity_value::kExpressionName))) {
+    expression->setExpression(mExpression);
   }
-  g_idCurrent.setNull();
-  g_nCurrentDefNumber = 0;
-  return produced;
+  featureData.setExpressionStorage(storage.release(), true);
+  return featureData.getValue(CString(rvquantity_value::kExpressionName), value, nullptr);
 }
 
 void RvRsQuantityValue::connectToFeatureData(RvStFeatureData* featureData, bool) {
+  static const Evaluation kNoEvaluation;
+  connectToFeatureData(featureData, kNoEvaluation);
+}
+
+void RvRsQuantityValue::connectToFeatureData(RvStFeatureData* featureData, const Evaluation& evaluation) {
   if (!featureData) return;
   featureData->clearData();
-  featureData->setFeatureGetDataObjectInfoFunc(&RvRsQuantityValue::layout_FeatureGetDataObjectInfo);
-  featureData->setFeatureGetValueFunc(&RvRsQuantityValue::layout_FeatureGetValue);
+  featureData->setFeatureGetDataObjectInfoFunc({&RvRsQuantityValue::layout_FeatureGetDataObjectInfo, evaluation});
+  featureData->setFeatureGetValueFunc({&RvRsQuantityValue::layout_FeatureGetValue, evaluation});
   auto named = [featureData](RvStValue* value, const ACHAR* name) {
     value->setName(CString(name));
     featureData->valueAppend(value, 1, 0, 0);
@@ -150,22 +145,23 @@ void RvRsQuantityValue::connectToFeatureData(RvStFeatureData* featureData, bool)
   named(new RvStValueArea(), rvquantity_value::kAreaName);
 }
 
-int RvRsQuantityValue::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = g_idCurrent;
+int RvRsQuantityValue::layout_FeatureGetDataObjectInfo(const Evaluation& evaluation, AcDbObjectId& id) {
+  id = evaluation.object;
   return 1;
 }
 
-int RvRsQuantityValue::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  if (g_idCurrent.isNull()) return 0;
+int RvRsQuantityValue::layout_FeatureGetValue(const Evaluation& evaluation, const CString& name, COleVariant& value,
+                                              const RvStValue*) {
+  if (evaluation.object.isNull()) return 0;
   if (name == rvquantity_value::kConsumptionName) {
-    if (g_nCurrentDefNumber == 0) return 0;
+    if (evaluation.number == 0) return 0;
     RvRsQuantityValue held;
     AcDbDatabase* db = acdbHostApplicationServices() ? acdbHostApplicationServices()->workingDatabase() : nullptr;
-    RvStQuantityDataManager::instance()->getValue(g_idCurrent, g_nCurrentDefNumber, held, db);
+    RvStQuantityDataManager::instance()->getValue(evaluation.object, evaluation.number, held, db);
     value = COleVariant(held.consumption());
     return 1;
   }
-  const rvquantity_value::ObjectMeasures measures = rvquantity_value::measuresOf(g_idCurrent);
+  const rvquantity_value::ObjectMeasures measures = rvquantity_value::measuresOf(evaluation.object);
   if (name == rvquantity_value::kLengthName) value = COleVariant(measures.planLength);
   if (name == rvquantity_value::kLength3dName) value = COleVariant(measures.length3d);
   if (name == rvquantity_value::kAreaName) value = COleVariant(measures.area);

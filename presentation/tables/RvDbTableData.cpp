@@ -17,10 +17,6 @@
 ACRX_DXF_DEFINE_MEMBERS(RvDbTableData, RvDbStyleEntity, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 3071, RVDBTABLEDATA,
                         "RvPresentation|Product Desc: Базовый класс описания ведомости")
 
-int RvDbTableData::g_nCurrentItem = -1;
-AcDbObjectIdArray RvDbTableData::g_feature_entity_id_array;
-RvDbTableData::FeatureData RvDbTableData::feature_data;
-
 namespace rvtabledata {
 constexpr const ACHAR* kTitleTableName = u"Название ведомости";
 constexpr const ACHAR* kTitleTableDescription = u"Описание ведомости";
@@ -327,14 +323,14 @@ void RvDbTableData::finishCreateTable(RvDbTableStyle*) const {}
 
 void RvDbTableData::updateFeatureEntityIdArrayBeforeStartCreate() const {
   assertReadEnabled();
-  g_feature_entity_id_array.setLogicalLength(0);
+  mFeatureEntityIds.setLogicalLength(0);
   if (mSourceType == RvSt::kTableSourceObjects) {
-    rvtables::collectFeatureEntities(mTypes, mLayers, mIds, g_feature_entity_id_array);
+    rvtables::collectFeatureEntities(mTypes, mLayers, mIds, mFeatureEntityIds);
     return;
   }
   if (mSourceType != RvSt::kTableSourceDataSources) return;
   for (int i = 0; i < mIds.length(); ++i) {
-    g_feature_entity_id_array.append(mIds[i]);
+    mFeatureEntityIds.append(mIds[i]);
     RvDbTableDataSource* source = nullptr;
     if (acdbOpenObject(source, mIds[i], AcDb::kForWrite) != Acad::eOk) continue;
     source->updateFeatureEntity();
@@ -342,30 +338,34 @@ void RvDbTableData::updateFeatureEntityIdArrayBeforeStartCreate() const {
   }
 }
 
-int RvDbTableData::currentItem() { return g_nCurrentItem; }
-AcDbObjectId RvDbTableData::currentObjectId() {
-  if (g_nCurrentItem < 0 || g_nCurrentItem >= g_feature_entity_id_array.length()) return AcDbObjectId::kNull;
-  return g_feature_entity_id_array[g_nCurrentItem];
+AcDbObjectId RvDbTableData::currentObjectId() const {
+  if (mCurrentItem < 0 || mCurrentItem >= mFeatureEntityIds.length()) return AcDbObjectId::kNull;
+  return mFeatureEntityIds[mCurrentItem];
 }
-AcDbObjectIdArray& RvDbTableData::featureEntityIdArray() { return g_feature_entity_id_array; }
 void RvDbTableData::disconnectFromTableStyle(RvDbTableStyle* style) {
   style->assertReadEnabled();
   style->featureData().clearData();
 }
 
 void RvDbTableData::connectToTitleData(RvStFeatureData& data) {
+  static const FeatureData kNoTitle;
+  connectToTitleData(data, kNoTitle);
+}
+
+void RvDbTableData::connectToTitleData(RvStFeatureData& data, const FeatureData& title) {
   using namespace rvtabledata;
   data.clearData();
-  data.setFeatureGetValueFunc(&RvDbTableData::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvDbTableData::layout_FeatureGetValue, title});
   for (const ACHAR* name : {kTitleTableName, kTitleTableDescription, kTitleStyleName, kTitleStyleDescription}) {
     data.valueAppend(rvstDefaultValue(kStringValueKind, name), 1, 0, 0);
   }
 }
 
-int RvDbTableData::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+int RvDbTableData::layout_FeatureGetValue(const FeatureData& title, const CString& name, COleVariant& value,
+                                          const RvStValue*) {
   using namespace rvtabledata;
-  RvDbTableData* table = feature_data.tableData;
-  RvDbTableStyle* style = feature_data.tableStyle;
+  RvDbTableData* table = title.tableData;
+  RvDbTableStyle* style = title.tableStyle;
   if (name == kTitleTableName && table) value = COleVariant(table->name());
   if (name == kTitleTableDescription && table) value = COleVariant(table->description());
   if (name == kTitleStyleName && style) value = COleVariant(style->name());

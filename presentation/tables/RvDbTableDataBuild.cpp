@@ -101,7 +101,7 @@ RvDbTableData::Rows RvDbTableData::composeRows(RvDbTableStyle* style, int count)
   Rows rows;
   const int n = style->count();
   for (int i = 0; i < count; ++i) {
-    g_nCurrentItem = i;
+    mCurrentItem = i;
     std::vector<CString> row;
     for (int c = 0; c < n; ++c) {
       RvRsTableStyleColumn* column = style->at(c);

@@ -71,7 +71,7 @@ bool RvDbTableData::createTableList(CRvUiListCtrlEx& list, const bool& keepColum
   // A kept list wider than the style is filled in the style's columns only.
   const int m = std::min(list.GetColumnCount(), n);
   for (int i = 0; i < count && m > 0; ++i) {
-    g_nCurrentItem = i;
+    mCurrentItem = i;
     list.InsertItem(i, u"", 0);
     for (int j = 0; j < m; ++j) {
       RvRsTableStyleColumn* column = style->at(j);
@@ -169,7 +169,7 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
       int row = columnShifted ? d + 1 : d;
       for (int j = 0; j < written; ++j) {
         if (s == 2) document.mergeCells(row, row + 1, c, c);
-        g_nCurrentItem = j;
+        mCurrentItem = j;
         writeCell(document, row, c, column->acadTextContents(), 1);
         document.formatAsData(alignment, row, c, row, c);
         row += s;

@@ -272,9 +272,8 @@ void RvDbTableStyle::makeDefault() {
 CString RvDbTableStyle::titleTextValue(RvDbTableData* table) {
   assertReadEnabled();
   RvStFeatureData titleData;
-  RvDbTableData::connectToTitleData(titleData);
-  RvDbTableData::feature_data.tableData = table;
-  RvDbTableData::feature_data.tableStyle = this;
+  const RvDbTableData::FeatureData title{table, this};
+  RvDbTableData::connectToTitleData(titleData, title);
   rvtables::FeatureDataProvider provider(titleData);
   const CString text = rvstContentToDisplay(mTitleTextContent, &provider);
   titleData.clearData();

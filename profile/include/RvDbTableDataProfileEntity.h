@@ -42,8 +42,11 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetMultiTypeFeatureIndex(int& index);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataProfileEntity* table);
+  static int layout_FeatureGetValue(const RvDbTableDataProfileEntity* table, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataProfileEntity* table, int& index);
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }
 
   int itemCount() const override;

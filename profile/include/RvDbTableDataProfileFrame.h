@@ -34,6 +34,5 @@ void rvpfTableAppendValues(RvStFeatureData& data, std::initializer_list<RvAgTabl
 void rvpfTableAttachStorage(RvStFeatureData& data, RvPf::StyleType storageKind);
 // Clears the feature data, installs the value callback, registers the values in order and attaches a
 // copy of the module's expression storage of the style type from the working drawing.
-void rvpfTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void rvpfTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
                             std::initializer_list<RvAgTable::ValueName> values, RvPf::StyleType storageKind);
-

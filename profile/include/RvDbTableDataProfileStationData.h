@@ -46,7 +46,10 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   static void connectToTableStyleData(RvStFeatureData& data);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks answer for the row the table (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& data, const RvDbTableDataProfileStationData* table);
+  static int layout_FeatureGetValue(const RvDbTableDataProfileStationData* table, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
   static const std::vector<TableItem>& tableItems() { return feature_table_data; }
 
   int itemCount() const override;

@@ -413,28 +413,43 @@ void RvDbTableDataProfileElevation::finishCreateTable(RvDbTableStyle*) const {
 }
 
 void RvDbTableDataProfileElevation::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataProfileElevation::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataProfileElevation::connectToTableStyleData(RvStFeatureData& data,
+                                                            const RvDbTableDataProfileElevation* table) {
   using namespace RvAgTable;
   constexpr int kGrade = RvPfTable::kValueGrade;
-  rvpfTableConnectValues(data, &RvDbTableDataProfileElevation::layout_FeatureGetValue,
-                         {{kValueInteger, kElevRowNumber},  {kValueStation, kElevStation},
-                          {kValueDistance, kElevDistance},  {kValueElevation, kElevBlack},
-                          {kValueElevation, kElevRed},      {kValueElevation, kElevWork},
-                          {kValueElevation, kElevFill},     {kValueElevation, kElevCut},
-                          {kValueElevation, kElevLeft},     {kValueElevation, kElevRight},
-                          {kGrade, kElevBlackGrade},        {kGrade, kElevRedGrade},
-                          {kGrade, kElevRedGradeIn},        {kGrade, kElevRedGradeOut},
-                          {kValueDistance, kElevRedRadius}, {kValueAngle, kElevTurnLeft},
+  rvpfTableConnectValues(data, {&RvDbTableDataProfileElevation::layout_FeatureGetValue, table},
+                         {{kValueInteger, kElevRowNumber},
+                          {kValueStation, kElevStation},
+                          {kValueDistance, kElevDistance},
+                          {kValueElevation, kElevBlack},
+                          {kValueElevation, kElevRed},
+                          {kValueElevation, kElevWork},
+                          {kValueElevation, kElevFill},
+                          {kValueElevation, kElevCut},
+                          {kValueElevation, kElevLeft},
+                          {kValueElevation, kElevRight},
+                          {kGrade, kElevBlackGrade},
+                          {kGrade, kElevRedGrade},
+                          {kGrade, kElevRedGradeIn},
+                          {kGrade, kElevRedGradeOut},
+                          {kValueDistance, kElevRedRadius},
+                          {kValueAngle, kElevTurnLeft},
                           {kValueAngle, kElevTurnRight}},
                          RvPf::kStyleTableElevation);
 }
 
-int RvDbTableDataProfileElevation::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataProfileElevation::layout_FeatureGetValue(const RvDbTableDataProfileElevation* table,
+                                                          const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  const int index = currentItem();
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index < 0 || index >= int(feature_table_data.size())) return 0;
   const ElevItem& item = feature_table_data[index];
   if (name == kElevRowNumber) return rvagTablePublishInteger(item.rowNumber, value);

@@ -53,10 +53,11 @@ EntityCaptions entityCaptions() {
 }
 
 // A sub-feature of one row kind: the row values, then the label generator's values of that kind.
-RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool)) {
+RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool),
+                                  const RvDbTableDataProfileEntity* table) {
   using namespace RvAgTable;
   auto* sub = new RvStFeatureData();
-  sub->setFeatureGetValueFunc(&RvDbTableDataProfileEntity::layout_FeatureGetValue);
+  sub->setFeatureGetValueFunc({&RvDbTableDataProfileEntity::layout_FeatureGetValue, table});
   rvpfTableAppendValues(*sub, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
   declareKind(*sub, true);
   return sub;
@@ -177,21 +178,29 @@ void RvDbTableDataProfileEntity::finishCreateTable(RvDbTableStyle*) const {
 }
 
 void RvDbTableDataProfileEntity::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataProfileEntity::connectToTableStyleData(RvStFeatureData& data) {
-  using namespace RvAgTable;
-  data.clearData();
-  data.setFeatureGetValueFunc(&RvDbTableDataProfileEntity::layout_FeatureGetValue);
-  data.setFeatureGetMultiTypeFeatureIndexFunc(&RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex);
-  rvpfTableAppendValues(data, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
-  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataTangent));
-  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataCurve));
+  connectToTableStyleData(data, nullptr);
 }
 
-int RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
-  const int row = currentItem();
+void RvDbTableDataProfileEntity::connectToTableStyleData(RvStFeatureData& data,
+                                                         const RvDbTableDataProfileEntity* table) {
+  using namespace RvAgTable;
+  data.clearData();
+  data.setFeatureGetValueFunc({&RvDbTableDataProfileEntity::layout_FeatureGetValue, table});
+  data.setFeatureGetMultiTypeFeatureIndexFunc(
+      {&RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex, table});
+  rvpfTableAppendValues(data, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
+  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataTangent, table));
+  data.multiTypeAppend(entitySubFeature(&RvRsProfileGenerator::connectToLabelStyleDataCurve, table));
+}
+
+int RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataProfileEntity* table,
+                                                                       int& index) {
+  if (table == nullptr) return 0;
+  const int row = table->currentItem();
   if (row < 0 || row >= int(feature_table_data.size())) return 0;
   const EntItem& item = feature_table_data[row];
   if (item.pvi == nullptr) return 0;
@@ -199,9 +208,10 @@ int RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(int& inde
   return 1;
 }
 
-int RvDbTableDataProfileEntity::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                       const RvStValue* format) {
-  const int row = currentItem();
+int RvDbTableDataProfileEntity::layout_FeatureGetValue(const RvDbTableDataProfileEntity* table, const CString& name,
+                                                       COleVariant& value, const RvStValue* format) {
+  if (table == nullptr) return 0;
+  const int row = table->currentItem();
   if (row < 0 || row >= int(feature_table_data.size())) return 0;
   const EntItem& item = feature_table_data[row];
   if (name == kEntRowNumber) return rvagTablePublishInteger(item.rowNumber, value);

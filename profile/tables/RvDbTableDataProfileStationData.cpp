@@ -268,13 +268,18 @@ void RvDbTableDataProfileStationData::finishCreateTable(RvDbTableStyle*) const {
 }
 
 void RvDbTableDataProfileStationData::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataProfileStationData::connectToTableStyleData(RvStFeatureData& data) {
+  connectToTableStyleData(data, nullptr);
+}
+
+void RvDbTableDataProfileStationData::connectToTableStyleData(RvStFeatureData& data,
+                                                              const RvDbTableDataProfileStationData* table) {
   using namespace RvAgTable;
   data.clearData();
-  data.setFeatureGetValueFunc(&RvDbTableDataProfileStationData::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvDbTableDataProfileStationData::layout_FeatureGetValue, table});
   rvpfTableAppendValues(data, {{kValueInteger, kSdRowNumber},       {kValueStation, kSdPointStation},
                                {kValueElevation, kSdPointElevation}, {kValueElevation, kSdPointOnProfile},
                                {kValueElevation, kSdPointOnOther},   {kValueStation, kSdStartStation},
@@ -289,9 +294,11 @@ void RvDbTableDataProfileStationData::connectToTableStyleData(RvStFeatureData& d
   rvpfTableAttachStorage(data, RvPf::kStyleTableStationData);
 }
 
-int RvDbTableDataProfileStationData::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataProfileStationData::layout_FeatureGetValue(const RvDbTableDataProfileStationData* table,
+                                                            const CString& name, COleVariant& value,
                                                             const RvStValue* format) {
-  const int index = currentItem();
+  if (table == nullptr) return 0;
+  const int index = table->currentItem();
   if (index < 0 || index >= int(feature_table_data.size())) return 0;
   if (feature_current_profile == nullptr || feature_current_station_data == nullptr) return 0;
   const TableItem& item = feature_table_data[index];

@@ -39,7 +39,7 @@ void rvpfTableAppendValues(RvStFeatureData& data, std::initializer_list<RvAgTabl
   for (const RvAgTable::ValueName& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 
-void rvpfTableConnectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void rvpfTableConnectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue,
                             std::initializer_list<RvAgTable::ValueName> values, RvPf::StyleType storageKind) {
   data.clearData();
   data.setFeatureGetValueFunc(getValue);

@@ -30,10 +30,13 @@ public:
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   void connectToTableStyle(RvDbTableStyle* style) const override;
   static void connectToTableStyleData(RvStFeatureData& featureData);
+  // The values answered for the row the list (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCivilCommonArchitectural* list);
   // The values of the row being written by name; 1, or 0 when there is no such row.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const RvDbTableDataCivilCommonArchitectural* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
   // The rows being built (class-wide, between the start and the finish of a table).
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
   void makeFeatureDataArray() const override;
@@ -41,5 +44,6 @@ protected:
   void clearRows() const override { feature_table_data.clear(); }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

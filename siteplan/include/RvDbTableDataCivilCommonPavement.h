@@ -34,9 +34,12 @@ public:
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   void connectToTableStyle(RvDbTableStyle* style) const override;
   static void connectToTableStyleData(RvStFeatureData& featureData);
+  // The values answered for the row the list (null: none) is writing.
+  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCivilCommonPavement* list);
   // The values of the row being written by name; 1, or 0 when there is no such row.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  static int layout_FeatureGetValue(const RvDbTableDataCivilCommonPavement* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
   void makeFeatureDataArray() const override;
@@ -44,5 +47,6 @@ protected:
   void clearRows() const override { feature_table_data.clear(); }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

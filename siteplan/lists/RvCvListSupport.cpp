@@ -33,7 +33,7 @@ void fillDefaultStyle(RvDbTableStyle& style, double headerRowHeight, std::initia
   }
 }
 
-void beginValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue) {
+void beginValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue) {
   data.clearData();
   data.setFeatureGetValueFunc(getValue);
 }

@@ -46,7 +46,7 @@ void fillDefaultStyle(RvDbTableStyle& style, double headerRowHeight, std::initia
 // The steps of connecting a list's values: the feature data cleared with the callback installed, each
 // value appended (flags 1, 0, 0), and a copy of the expression storage of the list-style node of the
 // working drawing attached (none when the node does not open).
-void beginValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue);
+void beginValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue);
 void appendValue(RvStFeatureData& data, int kind, const ACHAR* name);
 void attachStorage(RvStFeatureData& data, RvCv::StyleType storageKind);
 
@@ -61,7 +61,7 @@ struct Value {
 
 // The values of a list in the order they are published.
 template <class Item, size_t N>
-void connectValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, const Value<Item> (&values)[N],
+void connectValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue, const Value<Item> (&values)[N],
                    RvCv::StyleType storageKind) {
   beginValues(data, getValue);
   for (const Value<Item>& value : values) appendValue(data, value.kind, value.name);

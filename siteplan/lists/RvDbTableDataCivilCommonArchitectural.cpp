@@ -18,8 +18,6 @@ void RvDbTableDataCivilCommonArchitectural::rxInit(AppNameChangeFuncPtr appNameC
                 +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonArchitectural(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataCivilCommonArchitectural::TableItem> RvDbTableDataCivilCommonArchitectural::feature_table_data;
-
 namespace {
 using ArchitecturalRow = RvDbTableDataCivilCommonArchitectural::TableItem;
 const Value<ArchitecturalRow> kArchitecturalValues[] = {
@@ -53,16 +51,24 @@ void RvDbTableDataCivilCommonArchitectural::makeDefaultTableStyle(RvDbTableStyle
 }
 
 void RvDbTableDataCivilCommonArchitectural::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataCivilCommonArchitectural::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue, kArchitecturalValues, RvCv::kStyleCommonTableArchitectural);
+  connectToTableStyleData(featureData, nullptr);
 }
 
-int RvDbTableDataCivilCommonArchitectural::layout_FeatureGetValue(const CString& name, COleVariant& value,
+void RvDbTableDataCivilCommonArchitectural::connectToTableStyleData(RvStFeatureData& featureData,
+                                                                    const RvDbTableDataCivilCommonArchitectural* list) {
+  connectValues(featureData, {&layout_FeatureGetValue, list}, kArchitecturalValues,
+                RvCv::kStyleCommonTableArchitectural);
+}
+
+int RvDbTableDataCivilCommonArchitectural::layout_FeatureGetValue(const RvDbTableDataCivilCommonArchitectural* list,
+                                                                  const CString& name, COleVariant& value,
                                                                   const RvStValue*) {
-  return publishRowValue(feature_table_data, currentItem(), name, value, kArchitecturalValues);
+  if (list == nullptr) return 0;
+  return publishRowValue(list->feature_table_data, list->currentItem(), name, value, kArchitecturalValues);
 }
 
 void RvDbTableDataCivilCommonArchitectural::makeFeatureDataArray() const {

@@ -22,8 +22,6 @@ void RvDbTableDataCivilCommonLandscape::rxInit(AppNameChangeFuncPtr appNameChang
                 +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonLandscape(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataCivilCommonLandscape::TableItem> RvDbTableDataCivilCommonLandscape::feature_table_data;
-
 namespace {
 
 // Areas beyond this are no measure: the text stands for no area.
@@ -102,16 +100,23 @@ void RvDbTableDataCivilCommonLandscape::makeDefaultTableStyle(RvDbTableStyle* st
 }
 
 void RvDbTableDataCivilCommonLandscape::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataCivilCommonLandscape::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue, kLandscapeValues, RvCv::kStyleCommonTableLandscape);
+  connectToTableStyleData(featureData, nullptr);
 }
 
-int RvDbTableDataCivilCommonLandscape::layout_FeatureGetValue(const CString& name, COleVariant& value,
+void RvDbTableDataCivilCommonLandscape::connectToTableStyleData(RvStFeatureData& featureData,
+                                                                const RvDbTableDataCivilCommonLandscape* list) {
+  connectValues(featureData, {&layout_FeatureGetValue, list}, kLandscapeValues, RvCv::kStyleCommonTableLandscape);
+}
+
+int RvDbTableDataCivilCommonLandscape::layout_FeatureGetValue(const RvDbTableDataCivilCommonLandscape* list,
+                                                              const CString& name, COleVariant& value,
                                                               const RvStValue*) {
-  return publishRowValue(feature_table_data, currentItem(), name, value, kLandscapeValues);
+  if (list == nullptr) return 0;
+  return publishRowValue(list->feature_table_data, list->currentItem(), name, value, kLandscapeValues);
 }
 
 void RvDbTableDataCivilCommonLandscape::makeFeatureDataArray() const {

@@ -21,8 +21,6 @@ void RvDbTableDataCivilCommonPavement::rxInit(AppNameChangeFuncPtr appNameChange
                 +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonPavement(); }, appNameChange);
 }
 
-std::vector<RvDbTableDataCivilCommonPavement::TableItem> RvDbTableDataCivilCommonPavement::feature_table_data;
-
 namespace {
 
 using PavementRow = RvDbTableDataCivilCommonPavement::TableItem;
@@ -91,16 +89,23 @@ void RvDbTableDataCivilCommonPavement::makeDefaultTableStyle(RvDbTableStyle* sty
 }
 
 void RvDbTableDataCivilCommonPavement::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 void RvDbTableDataCivilCommonPavement::connectToTableStyleData(RvStFeatureData& featureData) {
-  connectValues(featureData, &layout_FeatureGetValue, kPavementValues, RvCv::kStyleCommonTablePavement);
+  connectToTableStyleData(featureData, nullptr);
 }
 
-int RvDbTableDataCivilCommonPavement::layout_FeatureGetValue(const CString& name, COleVariant& value,
+void RvDbTableDataCivilCommonPavement::connectToTableStyleData(RvStFeatureData& featureData,
+                                                               const RvDbTableDataCivilCommonPavement* list) {
+  connectValues(featureData, {&layout_FeatureGetValue, list}, kPavementValues, RvCv::kStyleCommonTablePavement);
+}
+
+int RvDbTableDataCivilCommonPavement::layout_FeatureGetValue(const RvDbTableDataCivilCommonPavement* list,
+                                                             const CString& name, COleVariant& value,
                                                              const RvStValue*) {
-  return publishRowValue(feature_table_data, currentItem(), name, value, kPavementValues);
+  if (list == nullptr) return 0;
+  return publishRowValue(list->feature_table_data, list->currentItem(), name, value, kPavementValues);
 }
 
 void RvDbTableDataCivilCommonPavement::makeFeatureDataArray() const {

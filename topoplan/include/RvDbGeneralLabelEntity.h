@@ -60,7 +60,8 @@ public:
     double value = 0.0;
   };
 
-  // What the callbacks of the label style read while one label is drawn.
+  // What the callbacks of the label style read while one label is drawn: the label's own, filled from the
+  // start to the end of its draw, or one made for a single question (the point-on-curve list's).
   struct LayoutData {
     RvDbGeneralLabelEntity* label = nullptr;
     // Open for read by the caller; null when the labelled object is no curve.
@@ -79,7 +80,7 @@ public:
 
     void reset();
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // Kind 255, no styles: the object the host reads a file into.
   RvDbGeneralLabelEntity();
@@ -138,17 +139,22 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   // ---- vocabularies: unless appending, each empties the feature data, installs this class's callbacks
-  // and declares its anchors; each declares its fields and attaches the expressions of its style kind ----
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly);
-  static void connectToLabelStyleDataSO(RvStFeatureData& data);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly);
+  // and declares its anchors; each declares its fields and attaches the expressions of its style kind. The
+  // callbacks are bound to the drawing context (null: no label is drawn) ----
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly,
+                                             const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly,
+                                             const LayoutData* context = nullptr);
 
-  // ---- callbacks and value functions ----
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // ---- callbacks and value functions, of a drawing context (null: none) ----
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
+  static int layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // The fields of a straight segment or an arc from its plan geometry, the distances along the curve at
   // its ends and the elevations there; they do not read the drawing context.
   static int layout_FeatureGetValueTangent(const CString& name, COleVariant& value, const AcGeLineSeg2d& segment,
@@ -157,11 +163,14 @@ public:
   static int layout_FeatureGetValueCurve(const CString& name, COleVariant& value, const AcGeCircArc2d& arc,
                                          double startDistance, double endDistance, double startElevation,
                                          double endElevation);
-  static int layout_FeatureGetValueSO(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValuePointOn(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueSO(const LayoutData* context, const CString& name, COleVariant& value,
+                                      const RvStValue* format);
+  static int layout_FeatureGetValuePointOn(const LayoutData* context, const CString& name, COleVariant& value,
+                                           const RvStValue* format);
   // Fills the drawing context with the point of the curve at the (decorator) parameter; the label may be
   // null, and the values that need one then have none. Always 1.
-  static int layout_MakeFeatureDataPointOn(AcDbCurve* curve, double param, RvDbGeneralLabelEntity* label);
+  static int layout_MakeFeatureDataPointOn(LayoutData& context, AcDbCurve* curve, double param,
+                                           RvDbGeneralLabelEntity* label);
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

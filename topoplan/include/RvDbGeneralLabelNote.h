@@ -25,10 +25,11 @@ public:
   // The anchor of the note's point.
   static constexpr unsigned int kLocationLabel = 10;
 
+  // The label being drawn, named from the start to the end of its draw; the callbacks are bound to it.
   struct LayoutData {
     RvDbGeneralLabelNote* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbGeneralLabelNote();
   // A note at the point, with a marker.
@@ -89,11 +90,14 @@ public:
 
   // Empties the feature data, installs this class's callbacks, declares the fields and the anchor and
   // attaches the expressions of the note style kind.
-  static void connectToLabelStyleDataNote(RvStFeatureData& data);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static void connectToLabelStyleDataNote(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The callbacks, of the drawing context (null: no label is drawn).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
+  static int layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

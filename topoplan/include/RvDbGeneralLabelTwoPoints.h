@@ -29,10 +29,11 @@ public:
   static constexpr unsigned int kLocationEnd = 22;
   static constexpr unsigned int kLocationLabel = 23;
 
+  // The label being drawn, named from the start to the end of its draw; the callbacks are bound to it.
   struct LayoutData {
     RvDbGeneralLabelTwoPoints* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbGeneralLabelTwoPoints();
   RvDbGeneralLabelTwoPoints(const AcDbObjectId& styleId, const AcGePoint3d& start, const AcGePoint3d& end);
@@ -60,11 +61,14 @@ public:
 
   // Empties the feature data, installs this class's callbacks, declares the fields and anchors and
   // attaches the expressions of the two-point style kind.
-  static void connectToLabelStyleDataTwoPoints(RvStFeatureData& data);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static void connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The callbacks, of the drawing context (null: no label is drawn).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
+  static int layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

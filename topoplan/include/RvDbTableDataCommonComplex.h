@@ -37,10 +37,13 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData);
-  // No value for a row whose data source does not open and for names the list does not know.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCommonComplex* list = nullptr);
+  // The value of the row the list (null: none) is writing; no value for a row whose data source does not
+  // open and for names the list does not know.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonComplex* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
   // "12.50%": the part's share of the whole to 2 decimals; empty for a whole of no size.
   static CString shareText(double part, double whole);
 
@@ -49,11 +52,8 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-  static std::vector<TableItem> feature_table_data;
-  // The totals of the list being built, which every value request reads.
-  static double m_gTotalArea;
-  static double m_gTotalLen;
-  static int m_gTotalCount;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 
   double mTotalArea = 0.0;
   double mTotalLength = 0.0;

@@ -36,14 +36,18 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueMakeItem(int index, TableItem& item,
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                      const RvDbTableDataCommonEntityArea* list = nullptr);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonEntityArea* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index, TableItem& item,
                                             const CString& drawingName = CString());
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

@@ -55,14 +55,18 @@ public:
   // kExplicationName, sorted by the first column; no columns and no sorting without such a set or when
   // the set has no properties.
   static void makeExplicataionBuildingTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueMakeItem(int index, TableItem& item,
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                      const RvDbTableDataCommonEntityLine* list = nullptr);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonEntityLine* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index, TableItem& item,
                                             const CString& drawingName = CString());
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

@@ -56,15 +56,19 @@ public:
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // Declares the values (after "Номер строки" and the callbacks unless nested) and attaches the storage of
   // the point list's style node.
-  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                      const RvDbTableDataCommonEntityPoint* list = nullptr);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonEntityPoint* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // Fills a record from the listed object at the index; the drawing name is the one given.
-  static int layout_FeatureGetValueMakeItem(int index, TableItem& item,
+  static int layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index, TableItem& item,
                                             const CString& drawingName = CString());
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

@@ -30,12 +30,17 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData,
+                                      const RvDbTableDataCommonEntitySummary* list = nullptr);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonEntitySummary* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
   // The row's kind (-1 for none); 1 only for a point, line or area row.
-  static int layout_FeatureGetMultiTypeFeatureIndex(int& index);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataCommonEntitySummary* list, int& index);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

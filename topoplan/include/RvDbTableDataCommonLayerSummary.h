@@ -39,12 +39,17 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData,
+                                      const RvDbTableDataCommonLayerSummary* list = nullptr);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataCommonLayerSummary* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
   // The row's kind; 1.
-  static int layout_FeatureGetMultiTypeFeatureIndex(int& index);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataCommonLayerSummary* list, int& index);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 private:
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

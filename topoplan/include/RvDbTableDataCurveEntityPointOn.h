@@ -70,10 +70,14 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData,
+                                      const RvDbTableDataCurveEntityPointOn* list = nullptr);
+  // The value of the row the list (null: none) is writing, and the curve it is writing of.
+  static int layout_FeatureGetValue(const RvDbTableDataCurveEntityPointOn* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDataObjectInfo(const RvDbTableDataCurveEntityPointOn* list, AcDbObjectId& id);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   // Steps and distances that are no measures are refused with eInvalidInput.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -83,8 +87,9 @@ protected:
   void makeParamList(const AcDbCurve* curve, AcGeDoubleArray& params) const;
 
 private:
-  static std::vector<TableItem> feature_table_data;
-  static AcDbCurve* feature_current_curve_entity;
+  // The rows of the table being written and its curve, open for read from the start to the finish.
+  mutable std::vector<TableItem> feature_table_data;
+  mutable AcDbCurve* feature_current_curve_entity = nullptr;
 
   AcDbObjectId mCurveId;
   bool mUseVertexStation = true;

@@ -55,13 +55,17 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData,
+                                      const RvDbTableDataCurveEntitySegment* list = nullptr);
+  // The value of the row the list (null: none) is writing, and the curve it is writing of.
+  static int layout_FeatureGetValue(const RvDbTableDataCurveEntitySegment* list, const CString& name,
+                                    COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetDataObjectInfo(const RvDbTableDataCurveEntitySegment* list, AcDbObjectId& id);
   // The row's kind for a straight or arc row (1); -1 and 0 for a row of another kind, which no content
   // variant serves, so its cells stay empty.
-  static int layout_FeatureGetMultiTypeFeatureIndex(int& index);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  static int layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataCurveEntitySegment* list, int& index);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -70,8 +74,9 @@ private:
   // The rows the curve gives by the list's rules.
   void listSegments(const AcDbCurve* curve, std::vector<TableItem>& rows) const;
 
-  static std::vector<TableItem> feature_table_data;
-  static AcDbCurve* feature_current_curve_entity;
+  // The rows of the table being written and its curve, open for read from the start to the finish.
+  mutable std::vector<TableItem> feature_table_data;
+  mutable AcDbCurve* feature_current_curve_entity = nullptr;
 
   AcDbObjectId mCurveId;
   bool mUseTangent = true;

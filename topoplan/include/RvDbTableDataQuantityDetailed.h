@@ -44,20 +44,25 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false,
+                                      const RvDbTableDataQuantityDetailed* list = nullptr);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataQuantityDetailed* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // 0, the variant left empty, for a name the list does not publish and a measure without value.
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
-  // The object of the row being written.
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  // The object of the row the list (null: none) is writing.
+  static int layout_FeatureGetDataObjectInfo(const RvDbTableDataQuantityDetailed* list, AcDbObjectId& id);
 
 private:
   // The rows by the list's rules appended to `rows`; false when the registry does not open.
   bool buildRows(std::vector<TableItem>& rows) const;
 
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 };

@@ -51,11 +51,15 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false);
-  static const std::vector<TableItem>& tableItems() { return feature_table_data; }
+  // The callbacks bound to the list (null: they answer for no row).
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false,
+                                      const RvDbTableDataQuantitySummary* list = nullptr);
+  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const RvDbTableDataQuantitySummary* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // 0, the variant left empty, for a name the list does not publish and a sum without value.
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
@@ -66,7 +70,8 @@ protected:
 private:
   bool buildRows(std::vector<TableItem>& rows) const;
 
-  static std::vector<TableItem> feature_table_data;
+  // The rows of the table being written.
+  mutable std::vector<TableItem> feature_table_data;
 
   bool mSplitByNote = false;
   bool mSplitByAttachType = false;

@@ -18,8 +18,10 @@ public:
   // The number of objects the document selects now.
   int approximateItemCount() const override;
 
-  // The object of the row being written, for its object and semantic data; always 1.
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  // The object of the row the list (null: none) is writing, for its object and semantic data; always 1.
+  static int layout_FeatureGetDataObjectInfo(const RvTcEntityList* list, AcDbObjectId& id);
+  // The object at the index of the selection; null outside it.
+  AcDbObjectId listedObject(int index) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -43,27 +45,30 @@ protected:
   // The rows of a list of one row per object: emptied, then a row per object made by `make`.
   template <class Item>
   void gatherItems(RvDbTableStyle* style, std::vector<Item>& rows,
-                   int (*make)(int index, Item& item, const CString& drawingName)) const {
+                   int (*make)(const RvTcEntityList& list, int index, Item& item, const CString& drawingName)) const {
     rows.clear();
     gatherRows(style, [&](int index, const CString& drawingName) {
       Item item;
-      make(index, item, drawingName);
+      make(*this, index, item, drawingName);
       rows.push_back(item);
     });
   }
   // The value of the row being written, by `byItem`; 0 when there is no such row.
   template <class Item>
-  static int currentRowValue(const std::vector<Item>& rows, const CString& name, COleVariant& value,
-                             const RvStValue* format,
-                             int (*byItem)(const Item&, const CString&, COleVariant&, const RvStValue*)) {
+  int currentRowValue(const std::vector<Item>& rows, const CString& name, COleVariant& value, const RvStValue* format,
+                      int (*byItem)(const Item&, const CString&, COleVariant&, const RvStValue*)) const {
     const int index = currentItem();
     if (index < 0 || index >= static_cast<int>(rows.size())) return 0;
     return byItem(rows[static_cast<size_t>(index)], name, value, format);
   }
+  // The kind of the row being written; -1 when there is no such row.
+  template <class Item>
+  int currentRowKind(const std::vector<Item>& rows) const {
+    const int index = currentItem();
+    return index >= 0 && index < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(index)].kind : -1;
+  }
 
-  // The object at the index of the selection; null outside it.
-  static AcDbObjectId listedObject(int index);
-  static int currentRow() { return currentItem(); }
+  int currentRow() const { return currentItem(); }
 
   // The version after the table document's fields; the filer's status.
   Acad::ErrorStatus readListHead(AcDbDwgFiler* filer, Adesk::UInt32& version);

@@ -26,8 +26,6 @@ constexpr CLSID kGeneralLabelEntityClassId = {0xDAC1D2FF, 0x2AD2, 0x4F2C, {0xB5,
 
 ACRX_DEFINE_MEMBERS(RvDbGeneralLabelEntity)
 
-RvDbGeneralLabelEntity::LayoutData RvDbGeneralLabelEntity::layout_data;
-
 void RvDbGeneralLabelEntity::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelEntity::rxInit(AppNameChangeFuncPtr appNameChange) {

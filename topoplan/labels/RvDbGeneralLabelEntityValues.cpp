@@ -110,7 +110,9 @@ constexpr AnchorDecl kCurveAnchors[] = {
 constexpr AnchorDecl kSOAnchors[] = {{kLabelPointCaption, RvDbGeneralLabelEntity::kLocationSOLabel, true}};
 constexpr AnchorDecl kPointOnAnchors[] = {{kLabelPointCaption, RvDbGeneralLabelEntity::kLocationPointOnLabel, true}};
 
-void installCallbacks(RvStFeatureData& data) { rvtclabel::beginVocabulary<RvDbGeneralLabelEntity>(data); }
+void installCallbacks(RvStFeatureData& data, const RvDbGeneralLabelEntity::LayoutData* context) {
+  rvtclabel::beginVocabulary<RvDbGeneralLabelEntity>(data, context);
+}
 
 // The segment of the context's curve under the label's parameter.
 struct Segment {
@@ -123,8 +125,7 @@ struct Segment {
   double endElevation = 0.0;
 };
 
-bool contextSegment(Segment& segment) {
-  const RvDbGeneralLabelEntity::LayoutData& context = RvDbGeneralLabelEntity::layout_data;
+bool contextSegment(const RvDbGeneralLabelEntity::LayoutData& context, Segment& segment) {
   if (context.curve == nullptr || context.label == nullptr) return false;
   return rvgeGetCurveSegType(context.curve, context.label->placement().param(), segment.kind, segment.line,
                              segment.arc, segment.startDistance, segment.endDistance, segment.startElevation,
@@ -151,8 +152,7 @@ int putSizeToPI(COleVariant& value, const RvRsPlanEntityCurve& curve, double siz
 }
 
 // The azimuth of the context's direction, or of its left normal; no value without a station.
-int putContextAzimuth(COleVariant& value, bool normal) {
-  const RvDbGeneralLabelEntity::LayoutData& context = RvDbGeneralLabelEntity::layout_data;
+int putContextAzimuth(const RvDbGeneralLabelEntity::LayoutData& context, COleVariant& value, bool normal) {
   if (context.stationOffset.x == kNoValue || rvtclabel::isNoValue(context.direction)) return 0;
   const AcGeVector2d along = normal ? rvtclabel::leftNormal(context.direction) : context.direction;
   return rvtclabel::putNumber(value, rvtclabel::azimuthOf(along));
@@ -171,15 +171,14 @@ int labelElevation(const CString& name, COleVariant& value, const RvDbGeneralLab
 }
 
 // The fields of the point the context describes that the two point kinds share; -1 for other names.
-int contextPointValue(const CString& name, COleVariant& value) {
-  const RvDbGeneralLabelEntity::LayoutData& context = RvDbGeneralLabelEntity::layout_data;
+int contextPointValue(const RvDbGeneralLabelEntity::LayoutData& context, const CString& name, COleVariant& value) {
   if (name == u"Пикет" || name == u"Расстояние") return rvtclabel::putMeasure(value, context.stationOffset.x);
   if (name == u"Расстояние 3D") return rvtclabel::putMeasure(value, context.distance3d);
   if (name == u"Координата - Z") return rvtclabel::putMeasure(value, context.elevation);
   if (name == u"Координата - X") return putPointX(value, context.labelPoint);
   if (name == u"Координата - Y") return putPointY(value, context.labelPoint);
-  if (name == u"Направление") return putContextAzimuth(value, false);
-  if (name == u"Перпендикуляр") return putContextAzimuth(value, true);
+  if (name == u"Направление") return putContextAzimuth(context, value, false);
+  if (name == u"Перпендикуляр") return putContextAzimuth(context, value, true);
   return labelElevation(name, value, context.label);
 }
 
@@ -211,7 +210,7 @@ void RvDbGeneralLabelEntity::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled
   layout_data.curveDecorator = curve;
   if (curve == nullptr) return;
   if (mFields.type == kTypePointOn) {
-    layout_MakeFeatureDataPointOn(curve, placement().param(), this);
+    layout_MakeFeatureDataPointOn(layout_data, curve, placement().param(), this);
   } else if (mFields.type == kTypeStationOffset) {
     makeStationOffsetContext(curve);
   }
@@ -252,9 +251,8 @@ void RvDbGeneralLabelEntity::makeStationOffsetContext(AcDbCurve* curve) {
 
 void RvDbGeneralLabelEntity::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.reset(); }
 
-int RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(AcDbCurve* curve, double param,
+int RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(LayoutData& context, AcDbCurve* curve, double param,
                                                           RvDbGeneralLabelEntity* label) {
-  LayoutData& context = layout_data;
   context.curve = curve;
   context.label = label;
   context.curveDecorator = curve;
@@ -289,32 +287,34 @@ void RvDbGeneralLabelEntity::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (RvTcStyleManager().styleType(style->objectId())) {
-    case RvTc::kStyleGeneralLabelTangent: connectToLabelStyleDataTangent(data, false); break;
-    case RvTc::kStyleGeneralLabelCurve: connectToLabelStyleDataCurve(data, false); break;
-    case RvTc::kStyleGeneralLabelSO: connectToLabelStyleDataSO(data); break;
-    case RvTc::kStyleGeneralLabelPointOn: connectToLabelStyleDataPointOn(data, false); break;
+    case RvTc::kStyleGeneralLabelTangent: connectToLabelStyleDataTangent(data, false, &layout_data); break;
+    case RvTc::kStyleGeneralLabelCurve: connectToLabelStyleDataCurve(data, false, &layout_data); break;
+    case RvTc::kStyleGeneralLabelSO: connectToLabelStyleDataSO(data, &layout_data); break;
+    case RvTc::kStyleGeneralLabelPointOn: connectToLabelStyleDataPointOn(data, false, &layout_data); break;
     default: break;
   }
 }
 
-void RvDbGeneralLabelEntity::connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly) {
-  if (!appendOnly) installCallbacks(data);
+void RvDbGeneralLabelEntity::connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly,
+                                                            const LayoutData* context) {
+  if (!appendOnly) installCallbacks(data, context);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, rvtclabel::kSegmentFields);
   if (!appendOnly) rvtclabel::declareAnchors(data, rvtclabel::kSegmentAnchors);
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelTangent);
 }
 
-void RvDbGeneralLabelEntity::connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly) {
-  if (!appendOnly) installCallbacks(data);
+void RvDbGeneralLabelEntity::connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly,
+                                                          const LayoutData* context) {
+  if (!appendOnly) installCallbacks(data, context);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, kCurveFields);
   if (!appendOnly) rvtclabel::declareAnchors(data, kCurveAnchors);
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelCurve);
 }
 
-void RvDbGeneralLabelEntity::connectToLabelStyleDataSO(RvStFeatureData& data) {
-  installCallbacks(data);
+void RvDbGeneralLabelEntity::connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context) {
+  installCallbacks(data, context);
   rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, kSOFields);
@@ -322,8 +322,9 @@ void RvDbGeneralLabelEntity::connectToLabelStyleDataSO(RvStFeatureData& data) {
   rvtclabel::attachKindExpressions(data, RvTc::kStyleGeneralLabelSO);
 }
 
-void RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly) {
-  if (!appendOnly) installCallbacks(data);
+void RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly,
+                                                            const LayoutData* context) {
+  if (!appendOnly) installCallbacks(data, context);
   rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kTotalFields);
   rvtclabel::declareFields(data, kPointOnFields);
@@ -333,16 +334,16 @@ void RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(RvStFeatureData& dat
 
 // ---- callbacks ----
 
-int RvDbGeneralLabelEntity::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
+int RvDbGeneralLabelEntity::layout_FeatureGetLocation(const LayoutData* drawn, unsigned int number, AcGePoint2d& point,
                                                       const RvRsLabelEntity*) {
-  const LayoutData& context = layout_data;
-  if (context.label == nullptr) return 0;
+  if (drawn == nullptr || drawn->label == nullptr) return 0;
+  const LayoutData& context = *drawn;
   if (number == kLocationSOLabel || number == kLocationSegmentLabel || number == kLocationPointOnLabel) {
     point = context.label->placement().locationFromPlacement(static_cast<AcDbEntity*>(context.curve));
     return rvtclabel::isNoValue(point) ? 0 : 1;
   }
   Segment segment;
-  if (!contextSegment(segment)) return 0;
+  if (!contextSegment(context, segment)) return 0;
   const bool line = segment.kind == 0;
   const bool arc = segment.kind == 1;
   if (!line && !arc) return 0;
@@ -367,9 +368,9 @@ int RvDbGeneralLabelEntity::layout_FeatureGetLocation(unsigned int number, AcGeP
   return rvtclabel::isNoValue(point) ? 0 : 1;
 }
 
-int RvDbGeneralLabelEntity::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const LayoutData& context = layout_data;
-  if (context.label == nullptr) return 0;
+int RvDbGeneralLabelEntity::layout_FeatureGetDirection(const LayoutData* drawn, AcGeVector2d& direction) {
+  if (drawn == nullptr || drawn->label == nullptr) return 0;
+  const LayoutData& context = *drawn;
   direction.set(1.0, 0.0);
   const Adesk::UInt8 kind = context.label->mFields.type;
   if (kind == kTypeStationOffset || kind == kTypePointOn) {
@@ -380,16 +381,16 @@ int RvDbGeneralLabelEntity::layout_FeatureGetDirection(AcGeVector2d& direction) 
   return 1;
 }
 
-int RvDbGeneralLabelEntity::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  const LayoutData& context = layout_data;
-  if (context.label == nullptr || context.curve == nullptr) return 0;
-  id = context.curve->objectId();
+int RvDbGeneralLabelEntity::layout_FeatureGetDataObjectInfo(const LayoutData* drawn, AcDbObjectId& id) {
+  if (drawn == nullptr || drawn->label == nullptr || drawn->curve == nullptr) return 0;
+  id = drawn->curve->objectId();
   return 1;
 }
 
-int RvDbGeneralLabelEntity::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  LayoutData& context = layout_data;
-  if (context.label == nullptr || context.curve == nullptr) return 0;
+int RvDbGeneralLabelEntity::layout_FeatureGetValue(const LayoutData* drawn, const CString& name, COleVariant& value,
+                                                   const RvStValue* format) {
+  if (drawn == nullptr || drawn->label == nullptr || drawn->curve == nullptr) return 0;
+  const LayoutData& context = *drawn;
   const RvDbGeneralLabelEntity& label = *context.label;
   if (name == kName) return rvtclabel::putText(value, label.name());
   if (name == kDescription) return rvtclabel::putText(value, label.description());
@@ -402,13 +403,13 @@ int RvDbGeneralLabelEntity::layout_FeatureGetValue(const CString& name, COleVari
   if (name == kTotalLength3d) return rvtclabel::putMeasure(value, context.curveDecorator.length3d());
   if (name == kParam) return rvtclabel::putNumber(value, label.placement().param());
   switch (label.mFields.type) {
-    case kTypeStationOffset: return layout_FeatureGetValueSO(name, value, format);
-    case kTypePointOn: return layout_FeatureGetValuePointOn(name, value, format);
+    case kTypeStationOffset: return layout_FeatureGetValueSO(drawn, name, value, format);
+    case kTypePointOn: return layout_FeatureGetValuePointOn(drawn, name, value, format);
     case kTypeSegment: break;
     default: return 0;
   }
   Segment segment;
-  if (!contextSegment(segment)) return 0;
+  if (!contextSegment(context, segment)) return 0;
   if (segment.kind == 0) {
     return layout_FeatureGetValueTangent(name, value, segment.line, segment.startDistance, segment.endDistance,
                                          segment.startElevation, segment.endElevation);
@@ -477,19 +478,21 @@ int RvDbGeneralLabelEntity::layout_FeatureGetValueCurve(const CString& name, COl
   return 0;
 }
 
-int RvDbGeneralLabelEntity::layout_FeatureGetValueSO(const CString& name, COleVariant& value, const RvStValue*) {
-  if (layout_data.label == nullptr) return 0;
-  if (name == u"Смещение") return rvtclabel::putMeasure(value, layout_data.stationOffset.y);
-  const int answer = contextPointValue(name, value);
+int RvDbGeneralLabelEntity::layout_FeatureGetValueSO(const LayoutData* context, const CString& name, COleVariant& value,
+                                                     const RvStValue*) {
+  if (context == nullptr || context->label == nullptr) return 0;
+  if (name == u"Смещение") return rvtclabel::putMeasure(value, context->stationOffset.y);
+  const int answer = contextPointValue(*context, name, value);
   return answer < 0 ? 0 : answer;
 }
 
-int RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& context = layout_data;
-  if (context.curve == nullptr) return 0;
+int RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(const LayoutData* drawn, const CString& name,
+                                                          COleVariant& value, const RvStValue*) {
+  if (drawn == nullptr || drawn->curve == nullptr) return 0;
+  const LayoutData& context = *drawn;
   if (name == u"СЛ разрыва - отметка верха") return rvtclabel::putMeasure(value, context.elevationUp);
   if (name == u"СЛ разрыва - отметка низа") return rvtclabel::putMeasure(value, context.elevationDown);
   if (name == u"СЛ разрыва - разность отметок") return rvtclabel::putMeasure(value, context.elevationDifference);
-  const int answer = contextPointValue(name, value);
+  const int answer = contextPointValue(context, name, value);
   return answer < 0 ? 0 : answer;
 }

@@ -38,8 +38,6 @@ using namespace rvtcnote;
 
 ACRX_DEFINE_MEMBERS(RvDbGeneralLabelNote)
 
-RvDbGeneralLabelNote::LayoutData RvDbGeneralLabelNote::layout_data;
-
 void RvDbGeneralLabelNote::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelNote::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -194,11 +192,11 @@ Acad::ErrorStatus RvDbGeneralLabelNote::subErase(Adesk::Boolean erasing) {
 // ---- vocabulary and callbacks ----
 
 void RvDbGeneralLabelNote::connectToLabelStyle(RvDbLabelStyle* style) {
-  if (style != nullptr) connectToLabelStyleDataNote(style->featureData());
+  if (style != nullptr) connectToLabelStyleDataNote(style->featureData(), &layout_data);
 }
 
-void RvDbGeneralLabelNote::connectToLabelStyleDataNote(RvStFeatureData& data) {
-  rvtclabel::beginVocabulary<RvDbGeneralLabelNote>(data);
+void RvDbGeneralLabelNote::connectToLabelStyleDataNote(RvStFeatureData& data, const LayoutData* context) {
+  rvtclabel::beginVocabulary<RvDbGeneralLabelNote>(data, context);
   rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, kNoteFields);
   rvtclabel::declareAnchors(data, kNoteAnchors);
@@ -209,28 +207,30 @@ void RvDbGeneralLabelNote::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_
 
 void RvDbGeneralLabelNote::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = nullptr; }
 
-int RvDbGeneralLabelNote::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbGeneralLabelNote* note = layout_data.label;
+int RvDbGeneralLabelNote::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                                    const RvRsLabelEntity*) {
+  const RvDbGeneralLabelNote* note = context != nullptr ? context->label : nullptr;
   if (note == nullptr) return 0;
   if (number == kLocationLabel) point = note->placement().locationFromPlacement(static_cast<AcDbEntity*>(nullptr));
   return rvtclabel::isNoValue(point) ? 0 : 1;
 }
 
-int RvDbGeneralLabelNote::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  if (layout_data.label == nullptr) return 0;
+int RvDbGeneralLabelNote::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->label == nullptr) return 0;
   direction.set(1.0, 0.0);
   return 1;
 }
 
-int RvDbGeneralLabelNote::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  if (layout_data.label == nullptr) return 0;
-  id = layout_data.label->objectId();
+int RvDbGeneralLabelNote::layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id) {
+  if (context == nullptr || context->label == nullptr) return 0;
+  id = context->label->objectId();
   return 1;
 }
 
-int RvDbGeneralLabelNote::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+int RvDbGeneralLabelNote::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                 const RvStValue*) {
   using rvtclabel::putNumber;
-  const RvDbGeneralLabelNote* note = layout_data.label;
+  const RvDbGeneralLabelNote* note = context != nullptr ? context->label : nullptr;
   if (note == nullptr) return 0;
   const Fields& f = note->mFields;
   if (name == u"Название") return rvtclabel::putText(value, note->name());

@@ -23,8 +23,6 @@ using namespace rvtctwopoints;
 
 ACRX_DEFINE_MEMBERS(RvDbGeneralLabelTwoPoints)
 
-RvDbGeneralLabelTwoPoints::LayoutData RvDbGeneralLabelTwoPoints::layout_data;
-
 void RvDbGeneralLabelTwoPoints::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelTwoPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -101,11 +99,11 @@ Acad::ErrorStatus RvDbGeneralLabelTwoPoints::subErase(Adesk::Boolean erasing) {
 // ---- vocabulary and callbacks ----
 
 void RvDbGeneralLabelTwoPoints::connectToLabelStyle(RvDbLabelStyle* style) {
-  if (style != nullptr) connectToLabelStyleDataTwoPoints(style->featureData());
+  if (style != nullptr) connectToLabelStyleDataTwoPoints(style->featureData(), &layout_data);
 }
 
-void RvDbGeneralLabelTwoPoints::connectToLabelStyleDataTwoPoints(RvStFeatureData& data) {
-  rvtclabel::beginVocabulary<RvDbGeneralLabelTwoPoints>(data);
+void RvDbGeneralLabelTwoPoints::connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context) {
+  rvtclabel::beginVocabulary<RvDbGeneralLabelTwoPoints>(data, context);
   rvtclabel::declareFields(data, rvtclabel::kNameFields);
   rvtclabel::declareFields(data, rvtclabel::kSegmentFields);
   rvtclabel::declareAnchors(data, rvtclabel::kSegmentAnchors);
@@ -116,9 +114,9 @@ void RvDbGeneralLabelTwoPoints::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) { la
 
 void RvDbGeneralLabelTwoPoints::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = nullptr; }
 
-int RvDbGeneralLabelTwoPoints::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                         const RvRsLabelEntity*) {
-  const RvDbGeneralLabelTwoPoints* label = layout_data.label;
+int RvDbGeneralLabelTwoPoints::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                         AcGePoint2d& point, const RvRsLabelEntity*) {
+  const RvDbGeneralLabelTwoPoints* label = context != nullptr ? context->label : nullptr;
   if (label == nullptr) return 0;
   const RvStPlacement& place = label->placement();
   switch (number) {
@@ -133,22 +131,23 @@ int RvDbGeneralLabelTwoPoints::layout_FeatureGetLocation(unsigned int number, Ac
   return rvtclabel::isNoValue(point) ? 0 : 1;
 }
 
-int RvDbGeneralLabelTwoPoints::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const RvDbGeneralLabelTwoPoints* label = layout_data.label;
+int RvDbGeneralLabelTwoPoints::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  const RvDbGeneralLabelTwoPoints* label = context != nullptr ? context->label : nullptr;
   if (label == nullptr) return 0;
   direction = label->placement().directionFromPlacement(static_cast<AcDbEntity*>(nullptr));
   return 1;
 }
 
-int RvDbGeneralLabelTwoPoints::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  if (layout_data.label == nullptr) return 0;
-  id = layout_data.label->objectId();
+int RvDbGeneralLabelTwoPoints::layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id) {
+  if (context == nullptr || context->label == nullptr) return 0;
+  id = context->label->objectId();
   return 1;
 }
 
-int RvDbGeneralLabelTwoPoints::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+int RvDbGeneralLabelTwoPoints::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                      COleVariant& value, const RvStValue*) {
   using rvtclabel::putNumber;
-  const RvDbGeneralLabelTwoPoints* label = layout_data.label;
+  const RvDbGeneralLabelTwoPoints* label = context != nullptr ? context->label : nullptr;
   if (label == nullptr) return 0;
   const RvStPlacement& place = label->placement();
   const AcGePoint2d start = place.startPoint();

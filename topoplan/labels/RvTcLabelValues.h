@@ -32,14 +32,15 @@ extern const FieldDecl kNameFields[2];
 extern const FieldDecl kSegmentFields[14];
 extern const AnchorDecl kSegmentAnchors[4];
 
-// Empties the feature data and installs the four callbacks of the label class.
+// Empties the feature data and installs the four callbacks of the label class, bound to the drawing context
+// of a label (null: none is drawn).
 template <class Label>
-void beginVocabulary(RvStFeatureData& data) {
+void beginVocabulary(RvStFeatureData& data, const typename Label::LayoutData* context) {
   data.clearData();
-  data.setFeatureGetLocationFunc(&Label::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&Label::layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&Label::layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetDirectionFunc(&Label::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&Label::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&Label::layout_FeatureGetValue, context});
+  data.setFeatureGetDataObjectInfoFunc({&Label::layout_FeatureGetDataObjectInfo, context});
+  data.setFeatureGetDirectionFunc({&Label::layout_FeatureGetDirection, context});
 }
 
 // Appends the fields in order, each a default value of its kind, offered in the editor.

@@ -27,11 +27,6 @@ void RvDbTableDataCommonComplex::rxInit(AppNameChangeFuncPtr appNameChange) {
                 text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonComplex::TableItem> RvDbTableDataCommonComplex::feature_table_data;
-double RvDbTableDataCommonComplex::m_gTotalArea = 0.0;
-double RvDbTableDataCommonComplex::m_gTotalLen = 0.0;
-int RvDbTableDataCommonComplex::m_gTotalCount = 0;
-
 namespace rvtccomplex {
 
 constexpr const ACHAR* kSourceName = u"Название";
@@ -101,15 +96,12 @@ RvSt::DocumentType RvDbTableDataCommonComplex::documentType() const {
 int RvDbTableDataCommonComplex::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonComplex::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataCommonComplex::startCreateTable(RvDbTableStyle* style) const {
   feature_table_data.clear();
-  m_gTotalArea = mTotalArea;
-  m_gTotalLen = mTotalLength;
-  m_gTotalCount = mTotalCount;
-  gatherRows(style, [](int index, const CString&) {
+  gatherRows(style, [this](int index, const CString&) {
     TableItem item;
     item.rowNumber = index + 1;
     item.sourceId = listedObject(index);
@@ -129,9 +121,10 @@ void RvDbTableDataCommonComplex::makeDefaultTableStyle(RvDbTableStyle* style) {
                             {nullptr, kAreaShare, RvSt::kValueString, kAreaShare}});
 }
 
-void RvDbTableDataCommonComplex::connectToTableStyleData(RvStFeatureData& featureData) {
+void RvDbTableDataCommonComplex::connectToTableStyleData(RvStFeatureData& featureData,
+                                                         const RvDbTableDataCommonComplex* list) {
   featureData.clearData();
-  featureData.setFeatureGetValueFunc(&layout_FeatureGetValue);
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
   for (const auto& value : kComplexValues) appendValue(featureData, value.kind, value.name);
 }
 
@@ -142,10 +135,13 @@ CString RvDbTableDataCommonComplex::shareText(double part, double whole) {
   return text;
 }
 
-int RvDbTableDataCommonComplex::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const int row = currentRow();
-  if (row < 0 || row >= static_cast<int>(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[static_cast<size_t>(row)];
+// The shares are of the totals the list keeps.
+int RvDbTableDataCommonComplex::layout_FeatureGetValue(const RvDbTableDataCommonComplex* list, const CString& name,
+                                                       COleVariant& value, const RvStValue*) {
+  if (list == nullptr) return 0;
+  const int row = list->currentRow();
+  if (row < 0 || row >= static_cast<int>(list->feature_table_data.size())) return 0;
+  const TableItem& item = list->feature_table_data[static_cast<size_t>(row)];
   if (name == kRowNumber) return publishInteger(item.rowNumber, value);
   AcDbObjectPointer<RvDbTableDataSource> source(item.sourceId, AcDb::kForRead);
   if (source.openStatus() != Acad::eOk) return 0;
@@ -154,10 +150,10 @@ int RvDbTableDataCommonComplex::layout_FeatureGetValue(const CString& name, COle
   if (name == kSourceArea) return publishMeasure(source->totalArea(), value);
   if (name == kSourceLength) return publishMeasure(source->totalLength(), value);
   if (name == kSourceCount) return publishInteger(source->totalCount(), value);
-  if (name == kAreaShare) return publishText(shareText(source->totalArea(), m_gTotalArea), value);
-  if (name == kLengthShare) return publishText(shareText(source->totalLength(), m_gTotalLen), value);
+  if (name == kAreaShare) return publishText(shareText(source->totalArea(), list->mTotalArea), value);
+  if (name == kLengthShare) return publishText(shareText(source->totalLength(), list->mTotalLength), value);
   if (name == kCountShare) {
-    const double whole = m_gTotalCount > 0 ? static_cast<double>(m_gTotalCount) : 0.0;
+    const double whole = list->mTotalCount > 0 ? static_cast<double>(list->mTotalCount) : 0.0;
     return publishText(shareText(static_cast<double>(source->totalCount()), whole), value);
   }
   return 0;

@@ -22,8 +22,6 @@ void RvDbTableDataCommonEntityArea::rxInit(AppNameChangeFuncPtr appNameChange) {
                 u"RVDBTABLEDATACOMMONENTITYAREA", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonEntityArea::TableItem> RvDbTableDataCommonEntityArea::feature_table_data;
-
 namespace rvtcarealist {
 
 using AreaRow = RvDbTableDataCommonEntityArea::TableItem;
@@ -61,7 +59,7 @@ RvSt::DocumentType RvDbTableDataCommonEntityArea::documentType() const {
 int RvDbTableDataCommonEntityArea::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonEntityArea::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
 }
 
 bool RvDbTableDataCommonEntityArea::startCreateTable(RvDbTableStyle* style) const {
@@ -81,19 +79,24 @@ void RvDbTableDataCommonEntityArea::makeDefaultTableStyle(RvDbTableStyle* style)
                             {nullptr, u"Имя штриховки", RvSt::kValueString, u"Имя штриховки"}});
 }
 
-void RvDbTableDataCommonEntityArea::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
-  declareValues(featureData, nested, &layout_FeatureGetValue, &layout_FeatureGetDataObjectInfo, kAreaValues);
+void RvDbTableDataCommonEntityArea::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                                            const RvDbTableDataCommonEntityArea* list) {
+  const RvTcEntityList* rows = list;
+  declareValues(featureData, nested, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, rows},
+                kAreaValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableEntityArea);
 }
 
-int RvDbTableDataCommonEntityArea::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataCommonEntityArea::layout_FeatureGetValue(const RvDbTableDataCommonEntityArea* list,
+                                                          const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
-int RvDbTableDataCommonEntityArea::layout_FeatureGetValueMakeItem(int index, TableItem& item,
-                                                                  const CString& drawingName) {
-  RvDbEntityDecorator decorator(listedObject(index));
+int RvDbTableDataCommonEntityArea::layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index,
+                                                                  TableItem& item, const CString& drawingName) {
+  RvDbEntityDecorator decorator(list.listedObject(index));
   fillSharedFields(decorator, index, drawingName, item);
   item.perimeter = decorator.perimeter();
   item.area = decorator.area();

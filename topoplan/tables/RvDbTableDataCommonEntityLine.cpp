@@ -32,8 +32,6 @@ void RvDbTableDataCommonEntityLine::rxInit(AppNameChangeFuncPtr appNameChange) {
                 u"RVDBTABLEDATACOMMONENTITYLINE", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonEntityLine::TableItem> RvDbTableDataCommonEntityLine::feature_table_data;
-
 namespace rvtclinelist {
 
 using LineRow = RvDbTableDataCommonEntityLine::TableItem;
@@ -94,7 +92,7 @@ RvSt::DocumentType RvDbTableDataCommonEntityLine::documentType() const {
 int RvDbTableDataCommonEntityLine::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonEntityLine::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
 }
 
 bool RvDbTableDataCommonEntityLine::startCreateTable(RvDbTableStyle* style) const {
@@ -157,19 +155,24 @@ void RvDbTableDataCommonEntityLine::makeExplicataionBuildingTableStyle(RvDbTable
   }
 }
 
-void RvDbTableDataCommonEntityLine::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
-  declareValues(featureData, nested, &layout_FeatureGetValue, &layout_FeatureGetDataObjectInfo, kLineValues);
+void RvDbTableDataCommonEntityLine::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                                            const RvDbTableDataCommonEntityLine* list) {
+  const RvTcEntityList* rows = list;
+  declareValues(featureData, nested, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, rows},
+                kLineValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableEntityLine);
 }
 
-int RvDbTableDataCommonEntityLine::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataCommonEntityLine::layout_FeatureGetValue(const RvDbTableDataCommonEntityLine* list,
+                                                          const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
-int RvDbTableDataCommonEntityLine::layout_FeatureGetValueMakeItem(int index, TableItem& item,
-                                                                  const CString& drawingName) {
-  RvDbEntityDecorator decorator(listedObject(index));
+int RvDbTableDataCommonEntityLine::layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index,
+                                                                  TableItem& item, const CString& drawingName) {
+  RvDbEntityDecorator decorator(list.listedObject(index));
   fillSharedFields(decorator, index, drawingName, item);
   item.length = decorator.length();
   item.length3d = decorator.length3d();

@@ -23,8 +23,6 @@ void RvDbTableDataCommonEntityPoint::rxInit(AppNameChangeFuncPtr appNameChange) 
                 u"RVDBTABLEDATACOMMONENTITYPOINT", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonEntityPoint::TableItem> RvDbTableDataCommonEntityPoint::feature_table_data;
-
 namespace rvtcpointlist {
 
 using PointRow = RvDbTableDataCommonEntityPoint::TableItem;
@@ -81,7 +79,7 @@ RvSt::DocumentType RvDbTableDataCommonEntityPoint::documentType() const {
 int RvDbTableDataCommonEntityPoint::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonEntityPoint::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
 }
 
 bool RvDbTableDataCommonEntityPoint::startCreateTable(RvDbTableStyle* style) const {
@@ -101,19 +99,24 @@ void RvDbTableDataCommonEntityPoint::makeDefaultTableStyle(RvDbTableStyle* style
                             {u"Координаты", u"Z", RvSt::kValueElevation, u"Координата - Z"}});
 }
 
-void RvDbTableDataCommonEntityPoint::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
-  declareValues(featureData, nested, &layout_FeatureGetValue, &layout_FeatureGetDataObjectInfo, kPointValues);
+void RvDbTableDataCommonEntityPoint::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
+                                                             const RvDbTableDataCommonEntityPoint* list) {
+  const RvTcEntityList* rows = list;
+  declareValues(featureData, nested, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, rows},
+                kPointValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableEntityPoint);
 }
 
-int RvDbTableDataCommonEntityPoint::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataCommonEntityPoint::layout_FeatureGetValue(const RvDbTableDataCommonEntityPoint* list,
+                                                           const CString& name, COleVariant& value,
                                                            const RvStValue* format) {
-  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
-int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueMakeItem(int index, TableItem& item,
-                                                                   const CString& drawingName) {
-  RvDbEntityDecorator decorator(listedObject(index));
+int RvDbTableDataCommonEntityPoint::layout_FeatureGetValueMakeItem(const RvTcEntityList& list, int index,
+                                                                   TableItem& item, const CString& drawingName) {
+  RvDbEntityDecorator decorator(list.listedObject(index));
   fillSharedFields(decorator, index, drawingName, item);
   if (decorator.entity() != nullptr) {
     const AcGePoint3d position = translated(decorator.position());

@@ -24,17 +24,21 @@ void RvDbTableDataCommonEntitySummary::rxInit(AppNameChangeFuncPtr appNameChange
                 u"RVDBTABLEDATACOMMONENTITYSUMMARY", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonEntitySummary::TableItem> RvDbTableDataCommonEntitySummary::feature_table_data;
-
 namespace rvtcobjectsummary {
 
 
 // The value of a row of the kind list: its record made afresh from the object of the row.
 template <class List>
-int kindValue(int row, const CString& name, COleVariant& value) {
+int kindValue(const RvTcEntityList& summary, int row, const CString& name, COleVariant& value) {
   typename List::TableItem item;
-  List::layout_FeatureGetValueMakeItem(row, item);
+  List::layout_FeatureGetValueMakeItem(summary, row, item);
   return List::layout_FeatureGetValueByItem(item, name, value, nullptr);
+}
+
+// The values of the kind list, declared nested: the summary's callbacks answer them.
+template <class List>
+void declareNested(RvStFeatureData& sub) {
+  List::connectToTableStyleData(sub, true);
 }
 
 }  // namespace rvtcobjectsummary
@@ -59,12 +63,12 @@ RvSt::DocumentType RvDbTableDataCommonEntitySummary::documentType() const {
 int RvDbTableDataCommonEntitySummary::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonEntitySummary::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataCommonEntitySummary::startCreateTable(RvDbTableStyle* style) const {
   feature_table_data.clear();
-  gatherRows(style, [](int index, const CString&) {
+  gatherRows(style, [this](int index, const CString&) {
     const RvDbEntityDecorator decorator(listedObject(index));
     TableItem item;
     item.rowNumber = index + 1;
@@ -91,45 +95,48 @@ void RvDbTableDataCommonEntitySummary::makeDefaultTableStyle(RvDbTableStyle* sty
                          same(u"Слой", RvSt::kValueString, kLayerName)});
 }
 
-void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& featureData) {
+void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& featureData,
+                                                               const RvDbTableDataCommonEntitySummary* list) {
+  const RvTcEntityList* rows = list;
   featureData.clearData();
-  featureData.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  featureData.setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
-  featureData.setFeatureGetMultiTypeFeatureIndexFunc(&layout_FeatureGetMultiTypeFeatureIndex);
-  void (*const kinds[])(RvStFeatureData&, bool) = {&RvDbTableDataCommonEntityPoint::connectToTableStyleData,
-                                                   &RvDbTableDataCommonEntityLine::connectToTableStyleData,
-                                                   &RvDbTableDataCommonEntityArea::connectToTableStyleData};
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+  featureData.setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, rows});
+  featureData.setFeatureGetMultiTypeFeatureIndexFunc({&layout_FeatureGetMultiTypeFeatureIndex, list});
+  void (*const kinds[])(RvStFeatureData&) = {&declareNested<RvDbTableDataCommonEntityPoint>,
+                                             &declareNested<RvDbTableDataCommonEntityLine>,
+                                             &declareNested<RvDbTableDataCommonEntityArea>};
   for (auto connectKind : kinds) {
     auto* sub = new RvStFeatureData();
-    sub->setFeatureGetValueFunc(&layout_FeatureGetValue);
-    sub->setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
+    sub->setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+    sub->setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, rows});
     appendValue(*sub, RvSt::kValueInteger, kRowNumber);
     appendValue(*sub, RvSt::kValueString, kKindName);
     appendValue(*sub, RvSt::kValueInteger, kHandle);
     appendValue(*sub, RvSt::kValueString, kDrawingName);
-    connectKind(*sub, true);
+    connectKind(*sub);
     featureData.multiTypeAppend(sub);
   }
 }
 
-int RvDbTableDataCommonEntitySummary::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataCommonEntitySummary::layout_FeatureGetValue(const RvDbTableDataCommonEntitySummary* list,
+                                                             const CString& name, COleVariant& value,
                                                              const RvStValue*) {
-  const int row = currentRow();
-  if (row < 0 || row >= static_cast<int>(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[static_cast<size_t>(row)];
+  if (list == nullptr) return 0;
+  const int row = list->currentRow();
+  if (row < 0 || row >= static_cast<int>(list->feature_table_data.size())) return 0;
+  const TableItem& item = list->feature_table_data[static_cast<size_t>(row)];
   if (name == kRowNumber) return publishInteger(item.rowNumber, value);
   if (name == kKindName) return publishText(item.kindText, value);
   switch (item.kind) {
-    case RvSt::kLocalizationPoint: return kindValue<RvDbTableDataCommonEntityPoint>(row, name, value);
-    case RvSt::kLocalizationLine: return kindValue<RvDbTableDataCommonEntityLine>(row, name, value);
-    case RvSt::kLocalizationArea: return kindValue<RvDbTableDataCommonEntityArea>(row, name, value);
+    case RvSt::kLocalizationPoint: return kindValue<RvDbTableDataCommonEntityPoint>(*list, row, name, value);
+    case RvSt::kLocalizationLine: return kindValue<RvDbTableDataCommonEntityLine>(*list, row, name, value);
+    case RvSt::kLocalizationArea: return kindValue<RvDbTableDataCommonEntityArea>(*list, row, name, value);
     default: return 0;
   }
 }
 
-int RvDbTableDataCommonEntitySummary::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
-  const int row = currentRow();
-  index = row >= 0 && row < static_cast<int>(feature_table_data.size()) ? feature_table_data[static_cast<size_t>(row)].kind
-                                                                         : -1;
+int RvDbTableDataCommonEntitySummary::layout_FeatureGetMultiTypeFeatureIndex(
+    const RvDbTableDataCommonEntitySummary* list, int& index) {
+  index = list != nullptr ? list->currentRowKind(list->feature_table_data) : -1;
   return index >= 0 ? 1 : 0;
 }

@@ -24,8 +24,6 @@ void RvDbTableDataCommonLayerSummary::rxInit(AppNameChangeFuncPtr appNameChange)
                 u"RVDBTABLEDATACOMMONLAYERSUMMARY", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCommonLayerSummary::TableItem> RvDbTableDataCommonLayerSummary::feature_table_data;
-
 namespace rvtclayersummary {
 
 using SummaryRow = RvDbTableDataCommonLayerSummary::TableItem;
@@ -135,7 +133,7 @@ int RvDbTableDataCommonLayerSummary::approximateItemCount() const {
 int RvDbTableDataCommonLayerSummary::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonLayerSummary::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataCommonLayerSummary::startCreateTable(RvDbTableStyle* style) const {
@@ -186,13 +184,14 @@ void RvDbTableDataCommonLayerSummary::makeDefaultTableStyle(RvDbTableStyle* styl
   fillKindStyle(*style, {number, kind, layer, count, total});
 }
 
-void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& featureData) {
+void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& featureData,
+                                                              const RvDbTableDataCommonLayerSummary* list) {
   featureData.clearData();
-  featureData.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  featureData.setFeatureGetMultiTypeFeatureIndexFunc(&layout_FeatureGetMultiTypeFeatureIndex);
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+  featureData.setFeatureGetMultiTypeFeatureIndexFunc({&layout_FeatureGetMultiTypeFeatureIndex, list});
   for (int kind = 0; kind < 3; ++kind) {
     auto* sub = new RvStFeatureData();
-    sub->setFeatureGetValueFunc(&layout_FeatureGetValue);
+    sub->setFeatureGetValueFunc({&layout_FeatureGetValue, list});
     appendValue(*sub, RvSt::kValueInteger, kRowNumber);
     appendValue(*sub, RvSt::kValueString, kLayerName);
     appendValue(*sub, RvSt::kValueString, kKindName);
@@ -211,14 +210,14 @@ void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& f
   attachStorage(featureData, RvTc::kStyleGeneralTableLayerSummary);
 }
 
-int RvDbTableDataCommonLayerSummary::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue*) {
-  return publishRowValue(feature_table_data, currentRow(), name, value, kSummaryValues);
+int RvDbTableDataCommonLayerSummary::layout_FeatureGetValue(const RvDbTableDataCommonLayerSummary* list,
+                                                            const CString& name, COleVariant& value, const RvStValue*) {
+  if (list == nullptr) return 0;
+  return publishRowValue(list->feature_table_data, list->currentRow(), name, value, kSummaryValues);
 }
 
-int RvDbTableDataCommonLayerSummary::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
-  const int row = currentRow();
-  index = row >= 0 && row < static_cast<int>(feature_table_data.size()) ? feature_table_data[static_cast<size_t>(row)].kind
-                                                                         : -1;
+int RvDbTableDataCommonLayerSummary::layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataCommonLayerSummary* list,
+                                                                            int& index) {
+  index = list != nullptr ? list->currentRowKind(list->feature_table_data) : -1;
   return 1;
 }

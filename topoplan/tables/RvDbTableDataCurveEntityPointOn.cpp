@@ -32,9 +32,6 @@ void RvDbTableDataCurveEntityPointOn::rxInit(AppNameChangeFuncPtr appNameChange)
                 u"RVDBTABLEDATACURVEENTITYPOINTON", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCurveEntityPointOn::TableItem> RvDbTableDataCurveEntityPointOn::feature_table_data;
-AcDbCurve* RvDbTableDataCurveEntityPointOn::feature_current_curve_entity = nullptr;
-
 namespace rvtcpointon {
 
 // Stores a value that differs and marks the list for an update.
@@ -205,7 +202,7 @@ double RvDbTableDataCurveEntityPointOn::rangeEndValue() const {
 int RvDbTableDataCurveEntityPointOn::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCurveEntityPointOn::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataCurveEntityPointOn::startCreateTable(RvDbTableStyle* style) const {
@@ -238,27 +235,34 @@ void RvDbTableDataCurveEntityPointOn::makeDefaultTableStyle(RvDbTableStyle* styl
   style->at(1)->setIsShifted(true);
 }
 
-void RvDbTableDataCurveEntityPointOn::connectToTableStyleData(RvStFeatureData& featureData) {
+void RvDbTableDataCurveEntityPointOn::connectToTableStyleData(RvStFeatureData& featureData,
+                                                              const RvDbTableDataCurveEntityPointOn* list) {
   featureData.clearData();
-  featureData.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  featureData.setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+  featureData.setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, list});
   appendValue(featureData, RvSt::kValueInteger, kRowNumber);
-  RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(featureData, true);
+  RvDbGeneralLabelEntity::connectToLabelStyleDataPointOn(featureData, true, nullptr);
 }
 
-int RvDbTableDataCurveEntityPointOn::layout_FeatureGetValue(const CString& name, COleVariant& value,
+// A point-on-object label's values at the row's parameter, from a drawing context made for the question.
+int RvDbTableDataCurveEntityPointOn::layout_FeatureGetValue(const RvDbTableDataCurveEntityPointOn* list,
+                                                            const CString& name, COleVariant& value,
                                                             const RvStValue* format) {
-  const int row = currentItem();
-  if (row < 0 || row >= static_cast<int>(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[static_cast<size_t>(row)];
+  if (list == nullptr) return 0;
+  const int row = list->currentItem();
+  if (row < 0 || row >= static_cast<int>(list->feature_table_data.size())) return 0;
+  const TableItem& item = list->feature_table_data[static_cast<size_t>(row)];
   if (name == kRowNumber) return publishInteger(item.number, value);
-  if (feature_current_curve_entity == nullptr) return 0;
-  RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(feature_current_curve_entity, item.param, nullptr);
-  return RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(name, value, format);
+  if (list->feature_current_curve_entity == nullptr) return 0;
+  RvDbGeneralLabelEntity::LayoutData point;
+  RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(point, list->feature_current_curve_entity, item.param, nullptr);
+  return RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(&point, name, value, format);
 }
 
-int RvDbTableDataCurveEntityPointOn::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = feature_current_curve_entity != nullptr ? feature_current_curve_entity->objectId() : AcDbObjectId::kNull;
+int RvDbTableDataCurveEntityPointOn::layout_FeatureGetDataObjectInfo(const RvDbTableDataCurveEntityPointOn* list,
+                                                                     AcDbObjectId& id) {
+  const AcDbCurve* curve = list != nullptr ? list->feature_current_curve_entity : nullptr;
+  id = curve != nullptr ? curve->objectId() : AcDbObjectId::kNull;
   return 1;
 }
 

@@ -26,9 +26,6 @@ void RvDbTableDataCurveEntitySegment::rxInit(AppNameChangeFuncPtr appNameChange)
                 u"RVDBTABLEDATACURVEENTITYSEGMENT", text, appNameChange);
 }
 
-std::vector<RvDbTableDataCurveEntitySegment::TableItem> RvDbTableDataCurveEntitySegment::feature_table_data;
-AcDbCurve* RvDbTableDataCurveEntitySegment::feature_current_curve_entity = nullptr;
-
 namespace rvtcsegmentlist {
 
 constexpr const ACHAR* kSegmentType = u"Тип элемента";
@@ -115,7 +112,7 @@ double RvDbTableDataCurveEntitySegment::rangeEndValue() const {
 int RvDbTableDataCurveEntitySegment::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCurveEntitySegment::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData());
+  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
 }
 
 bool RvDbTableDataCurveEntitySegment::startCreateTable(RvDbTableStyle* style) const {
@@ -157,40 +154,39 @@ void RvDbTableDataCurveEntitySegment::makeDefaultTableStyle(RvDbTableStyle* styl
                 {kStraight, kArc});
 }
 
-void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& featureData) {
+void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& featureData,
+                                                              const RvDbTableDataCurveEntitySegment* list) {
   featureData.clearData();
-  featureData.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  featureData.setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
-  featureData.setFeatureGetMultiTypeFeatureIndexFunc(&layout_FeatureGetMultiTypeFeatureIndex);
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+  featureData.setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, list});
+  featureData.setFeatureGetMultiTypeFeatureIndexFunc({&layout_FeatureGetMultiTypeFeatureIndex, list});
   for (auto connectLabel : {&RvDbGeneralLabelEntity::connectToLabelStyleDataTangent,
                             &RvDbGeneralLabelEntity::connectToLabelStyleDataCurve}) {
     auto* sub = new RvStFeatureData();
-    sub->setFeatureGetValueFunc(&layout_FeatureGetValue);
-    sub->setFeatureGetDataObjectInfoFunc(&layout_FeatureGetDataObjectInfo);
+    sub->setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+    sub->setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, list});
     appendValue(*sub, RvSt::kValueInteger, kRowNumber);
     appendValue(*sub, RvSt::kValueString, kSegmentType);
-    connectLabel(*sub, true);
+    connectLabel(*sub, true, nullptr);
     featureData.multiTypeAppend(sub);
   }
 }
 
-int RvDbTableDataCurveEntitySegment::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue*) {
-  const int row = currentItem();
-  if (row < 0 || row >= static_cast<int>(feature_table_data.size())) return 0;
-  const TableItem& item = feature_table_data[static_cast<size_t>(row)];
+int RvDbTableDataCurveEntitySegment::layout_FeatureGetValue(const RvDbTableDataCurveEntitySegment* list,
+                                                            const CString& name, COleVariant& value, const RvStValue*) {
+  if (list == nullptr) return 0;
+  const int row = list->currentItem();
+  if (row < 0 || row >= static_cast<int>(list->feature_table_data.size())) return 0;
+  const TableItem& item = list->feature_table_data[static_cast<size_t>(row)];
   if (name == kRowNumber) return publishInteger(item.number, value);
   if (name == kSegmentType) return publishText(item.typeText, value);
-  if (feature_current_curve_entity == nullptr) return 0;
-  if (name == u"Объект - общая длина") {
-    return publishMeasure(RvDbCurveDecorator(feature_current_curve_entity).length2d(), value);
-  }
-  if (name == u"Объект - общая длина 3D") {
-    return publishMeasure(RvDbCurveDecorator(feature_current_curve_entity).length3d(), value);
-  }
+  AcDbCurve* curve = list->feature_current_curve_entity;
+  if (curve == nullptr) return 0;
+  if (name == u"Объект - общая длина") return publishMeasure(RvDbCurveDecorator(curve).length2d(), value);
+  if (name == u"Объект - общая длина 3D") return publishMeasure(RvDbCurveDecorator(curve).length3d(), value);
   if (name == u"Объект - общая площадь") {
     double area = 0.0;
-    if (feature_current_curve_entity->getArea(area) != Acad::eOk) return 0;
+    if (curve->getArea(area) != Acad::eOk) return 0;
     return publishMeasure(area, value);
   }
   switch (item.segmentKind) {
@@ -206,15 +202,18 @@ int RvDbTableDataCurveEntitySegment::layout_FeatureGetValue(const CString& name,
   }
 }
 
-int RvDbTableDataCurveEntitySegment::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = feature_current_curve_entity != nullptr ? feature_current_curve_entity->objectId() : AcDbObjectId::kNull;
+int RvDbTableDataCurveEntitySegment::layout_FeatureGetDataObjectInfo(const RvDbTableDataCurveEntitySegment* list,
+                                                                     AcDbObjectId& id) {
+  const AcDbCurve* curve = list != nullptr ? list->feature_current_curve_entity : nullptr;
+  id = curve != nullptr ? curve->objectId() : AcDbObjectId::kNull;
   return 1;
 }
 
-int RvDbTableDataCurveEntitySegment::layout_FeatureGetMultiTypeFeatureIndex(int& index) {
-  const int row = currentItem();
-  const int kind = row >= 0 && row < static_cast<int>(feature_table_data.size())
-                       ? feature_table_data[static_cast<size_t>(row)].segmentKind
+int RvDbTableDataCurveEntitySegment::layout_FeatureGetMultiTypeFeatureIndex(const RvDbTableDataCurveEntitySegment* list,
+                                                                            int& index) {
+  const int row = list != nullptr ? list->currentItem() : -1;
+  const int kind = row >= 0 && row < static_cast<int>(list->feature_table_data.size())
+                       ? list->feature_table_data[static_cast<size_t>(row)].segmentKind
                        : -1;
   index = kind == 0 || kind == 1 ? kind : -1;
   return index >= 0 ? 1 : 0;

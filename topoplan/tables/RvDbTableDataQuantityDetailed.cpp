@@ -24,8 +24,6 @@ void RvDbTableDataQuantityDetailed::rxInit(AppNameChangeFuncPtr appNameChange) {
                 u"RVDBTABLEDATAQUANTITYDETAILED", text, appNameChange);
 }
 
-std::vector<RvDbTableDataQuantityDetailed::TableItem> RvDbTableDataQuantityDetailed::feature_table_data;
-
 namespace rvtcquantitydetailed {
 
 using Item = RvDbTableDataQuantityDetailed::TableItem;
@@ -100,7 +98,7 @@ int RvDbTableDataQuantityDetailed::itemCount() const {
 }
 
 void RvDbTableDataQuantityDetailed::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
 }
 
 bool RvDbTableDataQuantityDetailed::startCreateTable(RvDbTableStyle* style) const {
@@ -126,14 +124,18 @@ void RvDbTableDataQuantityDetailed::makeDefaultTableStyle(RvDbTableStyle* style)
                             {nullptr, u"Площадь", RvSt::kValueArea, u"Площадь"}});
 }
 
-void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly) {
-  declareValues(featureData, valuesOnly, &layout_FeatureGetValue, &layout_FeatureGetDataObjectInfo, kQuantityDetailedValues);
+void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
+                                                            const RvDbTableDataQuantityDetailed* list) {
+  declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, list},
+                kQuantityDetailedValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableQTODetailed);
 }
 
-int RvDbTableDataQuantityDetailed::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbTableDataQuantityDetailed::layout_FeatureGetValue(const RvDbTableDataQuantityDetailed* list,
+                                                          const CString& name, COleVariant& value,
                                                           const RvStValue* format) {
-  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
 int RvDbTableDataQuantityDetailed::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,
@@ -141,9 +143,11 @@ int RvDbTableDataQuantityDetailed::layout_FeatureGetValueByItem(const TableItem&
   return publishValue(item, name, value, kQuantityDetailedValues);
 }
 
-int RvDbTableDataQuantityDetailed::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  const int row = currentItem();
-  id = row >= 0 && row < static_cast<int>(feature_table_data.size()) ? feature_table_data[static_cast<size_t>(row)].objectId
-                                                                      : AcDbObjectId::kNull;
+int RvDbTableDataQuantityDetailed::layout_FeatureGetDataObjectInfo(const RvDbTableDataQuantityDetailed* list,
+                                                                   AcDbObjectId& id) {
+  const int row = list != nullptr ? list->currentItem() : -1;
+  id = row >= 0 && row < static_cast<int>(list->feature_table_data.size())
+           ? list->feature_table_data[static_cast<size_t>(row)].objectId
+           : AcDbObjectId::kNull;
   return 1;
 }

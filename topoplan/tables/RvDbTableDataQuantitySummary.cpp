@@ -25,8 +25,6 @@ void RvDbTableDataQuantitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
                 u"RVDBTABLEDATAQUANTITYSUMMARY", text, appNameChange);
 }
 
-std::vector<RvDbTableDataQuantitySummary::TableItem> RvDbTableDataQuantitySummary::feature_table_data;
-
 namespace rvtcquantitysummary {
 
 using Item = RvDbTableDataQuantitySummary::TableItem;
@@ -158,7 +156,7 @@ int RvDbTableDataQuantitySummary::itemCount() const {
 }
 
 void RvDbTableDataQuantitySummary::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
 }
 
 bool RvDbTableDataQuantitySummary::startCreateTable(RvDbTableStyle* style) const {
@@ -185,14 +183,16 @@ void RvDbTableDataQuantitySummary::makeDefaultTableStyle(RvDbTableStyle* style) 
                             {nullptr, u"Суммарная площадь", RvSt::kValueArea, u"Суммарная площадь"}});
 }
 
-void RvDbTableDataQuantitySummary::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly) {
-  declareValues(featureData, valuesOnly, &layout_FeatureGetValue, nullptr, kQuantitySummaryValues);
+void RvDbTableDataQuantitySummary::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
+                                                           const RvDbTableDataQuantitySummary* list) {
+  declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, nullptr, kQuantitySummaryValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableQTOSummary);
 }
 
-int RvDbTableDataQuantitySummary::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                         const RvStValue* format) {
-  return currentRowValue(feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
+int RvDbTableDataQuantitySummary::layout_FeatureGetValue(const RvDbTableDataQuantitySummary* list, const CString& name,
+                                                         COleVariant& value, const RvStValue* format) {
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
 int RvDbTableDataQuantitySummary::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,

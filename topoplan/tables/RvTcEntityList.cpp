@@ -31,13 +31,13 @@ void RvTcEntityList::prepareGathering(RvDbTableStyle* style) const {
 
 CString RvTcEntityList::listDrawingName() const { return rvtclist::drawingNameOf(*this); }
 
-AcDbObjectId RvTcEntityList::listedObject(int index) {
+AcDbObjectId RvTcEntityList::listedObject(int index) const {
   const AcDbObjectIdArray& ids = featureEntityIdArray();
   return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
 }
 
-int RvTcEntityList::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = currentObjectId();
+int RvTcEntityList::layout_FeatureGetDataObjectInfo(const RvTcEntityList* list, AcDbObjectId& id) {
+  id = list != nullptr ? list->currentObjectId() : AcDbObjectId::kNull;
   return 1;
 }
 

@@ -42,14 +42,14 @@ struct Value {
 void appendValue(RvStFeatureData& data, int kind, const ACHAR* name);
 
 // Declares the values of a list in order (each with flags 1, 0, 0). Unless nested, the feature data is
-// cleared first and the callbacks installed (a null data-object callback is not installed).
+// cleared first and the callbacks installed (an empty data-object callback is not installed).
 template <class Item, size_t N>
-void declareValues(RvStFeatureData& data, bool nested, RvStFeatureData::GetValueFunc getValue,
-                   RvStFeatureData::GetDataObjectInfoFunc getObject, const Value<Item> (&values)[N]) {
+void declareValues(RvStFeatureData& data, bool nested, RvStFeatureData::ValueCallback getValue,
+                   RvStFeatureData::DataObjectInfoCallback getObject, const Value<Item> (&values)[N]) {
   if (!nested) {
     data.clearData();
     data.setFeatureGetValueFunc(getValue);
-    if (getObject != nullptr) data.setFeatureGetDataObjectInfoFunc(getObject);
+    if (getObject) data.setFeatureGetDataObjectInfoFunc(getObject);
   }
   for (const Value<Item>& value : values) {
     // "Номер строки" is declared only by a list of its own, not by a nested one.

@@ -65,7 +65,7 @@ TEST_F(AlongPointTable, ListsObjectsWithinTheLimitsSortedByStationAndNumbered) {
     EXPECT_NEAR(rows[i].y, expected[i].y, kAlongTol);
     EXPECT_DOUBLE_EQ(rows[i].z, expected[i].z);
     // Row i and the id of row i belong to the same object.
-    EXPECT_EQ(RowProbe::rowObjects()[i], points[expected[i].point]);
+    EXPECT_EQ(RowProbe::rowObjects(table)[i], points[expected[i].point]);
   }
   EXPECT_EQ(table.itemCount(), 3);
   table.finishCreateTable(nullptr);
@@ -85,41 +85,41 @@ TEST_F(AlongPointTable, RowValuesAndTheObjectOfEachRow) {
   Along table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
   RvStFeatureData data;
-  Along::connectToTableStyleData(data);
+  Along::connectToTableStyleData(data, &table);
   EXPECT_EQ(data.valueCount(), 17);
   ASSERT_EQ(data.featureGetDataObjectInfoFunc(), &Along::layout_FeatureGetDataObjectInfo);
   const int objectRow[] = {0, 3, 1};
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
-    RowProbe::setCurrent(row);
+    RowProbe::setCurrent(table, row);
     AcDbObjectId object;
-    EXPECT_EQ(Along::layout_FeatureGetDataObjectInfo(object), 1);
+    EXPECT_EQ(Along::layout_FeatureGetDataObjectInfo(&table, object), 1);
     EXPECT_EQ(object, points[objectRow[row]]);
     COleVariant value;
-    ASSERT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Номер строки", value));
+    ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Номер строки", value));
     EXPECT_EQ(numberOf(value), row + 1);
-    EXPECT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Пикет", value));
+    EXPECT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Пикет", value));
     EXPECT_FALSE(textOf(value).empty());
   }
   // Row 1 is right of the alignment: no left distance; row 3 is left: no right distance.
   COleVariant value;
-  RowProbe::setCurrent(1);
-  EXPECT_FALSE(valueOf(&Along::layout_FeatureGetValue, u"Расстояние влево", value));
-  ASSERT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Расстояние вправо", value));
+  RowProbe::setCurrent(table, 1);
+  EXPECT_FALSE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Расстояние влево", value));
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Расстояние вправо", value));
   EXPECT_NEAR(numberOf(value), 10.0, kAlongTol);
-  RowProbe::setCurrent(2);
-  EXPECT_FALSE(valueOf(&Along::layout_FeatureGetValue, u"Расстояние вправо", value));
-  ASSERT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Расстояние влево", value));
+  RowProbe::setCurrent(table, 2);
+  EXPECT_FALSE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Расстояние вправо", value));
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Расстояние влево", value));
   EXPECT_NEAR(numberOf(value), 8.0, kAlongTol);
-  ASSERT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Смещение", value));
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Смещение", value));
   EXPECT_NEAR(numberOf(value), -8.0, kAlongTol);
-  ASSERT_TRUE(valueOf(&Along::layout_FeatureGetValue, u"Координата - Z", value));
+  ASSERT_TRUE(valueOf({&Along::layout_FeatureGetValue, &table}, u"Координата - Z", value));
   EXPECT_DOUBLE_EQ(numberOf(value), 2.5);
   // A text that is empty is still a value; a name the table does not know is answered unset.
-  EXPECT_EQ(Along::layout_FeatureGetValue(u"Имя блока", value, nullptr), 1);
-  EXPECT_EQ(Along::layout_FeatureGetValue(u"Нет такого", value, nullptr), 1);
-  RowProbe::setCurrent(3);
-  EXPECT_EQ(Along::layout_FeatureGetValue(u"Номер строки", value, nullptr), 0);
+  EXPECT_EQ(Along::layout_FeatureGetValue(&table, u"Имя блока", value, nullptr), 1);
+  EXPECT_EQ(Along::layout_FeatureGetValue(&table, u"Нет такого", value, nullptr), 1);
+  RowProbe::setCurrent(table, 3);
+  EXPECT_EQ(Along::layout_FeatureGetValue(&table, u"Номер строки", value, nullptr), 0);
   table.finishCreateTable(nullptr);
 }
 
@@ -161,12 +161,12 @@ TEST_F(AlongPointTable, ObjectDataOfEachRowComeFromItsOwnObject) {
   Along table = makeTable();
   ASSERT_TRUE(table.startCreateTable(nullptr));
   RvStFeatureData data;
-  Along::connectToTableStyleData(data);
+  Along::connectToTableStyleData(data, &table);
   // Rows: the points 0 (station 30), 3 (station 50) and 1 (station 60).
   const double heights[] = {100.0, 103.0, 101.0};
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
-    RowProbe::setCurrent(row);
+    RowProbe::setCurrent(table, row);
     COleVariant value;
     ASSERT_EQ(data.getValue(u"OD:Отметки:Высота", value, nullptr), 1);
     EXPECT_DOUBLE_EQ(numberOf(value), heights[row]);
@@ -210,9 +210,9 @@ TEST_F(AlongPointTable, EqualStationsKeepTheExchangeOrder) {
   table.setSourceObjectIdArray(ids);
   ASSERT_TRUE(table.startCreateTable(nullptr));
   ASSERT_EQ(Along::tableItems().length(), 3);
-  EXPECT_EQ(RowProbe::rowObjects()[0], b);
-  EXPECT_EQ(RowProbe::rowObjects()[1], c);
-  EXPECT_EQ(RowProbe::rowObjects()[2], a);
+  EXPECT_EQ(RowProbe::rowObjects(table)[0], b);
+  EXPECT_EQ(RowProbe::rowObjects(table)[1], c);
+  EXPECT_EQ(RowProbe::rowObjects(table)[2], a);
   EXPECT_NEAR(Along::tableItems()[1].offset, 3.0, kAlongTol);
   table.finishCreateTable(nullptr);
 }

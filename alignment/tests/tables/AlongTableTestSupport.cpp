@@ -25,7 +25,7 @@ Cells hostCells(const AcDbObjectId& tableId) {
   return out;
 }
 
-bool valueOf(RvStFeatureData::GetValueFunc get, const CString& name, COleVariant& value) {
+bool valueOf(const RvStFeatureData::ValueCallback& get, const CString& name, COleVariant& value) {
   value = COleVariant();
   return get(name, value, nullptr) == 1 && value.vt != VT_EMPTY;
 }
@@ -57,8 +57,6 @@ void AlongTableDrawing::TearDown() {
   RvDbTableDataAlignmentAlongPoint().finishCreateTable(nullptr);
   RvDbTableDataAlignmentEntity().finishCreateTable(nullptr);
   RvStFeatureData::coordinateReferenceClear();
-  RowProbe::setCurrent(-1);
-  RowProbe::rowObjects().setLogicalLength(0);
   rvagtest::WorkingDrawingTest::TearDown();
 }
 

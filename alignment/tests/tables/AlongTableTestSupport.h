@@ -16,14 +16,16 @@ using Cells = std::vector<std::vector<std::u16string>>;
 
 // Reaches the build state the table base keeps for the row being written.
 struct RowProbe : RvDbTableDataAlignmentAlongPoint {
-  static void setCurrent(int row) { g_nCurrentItem = row; }
-  static AcDbObjectIdArray& rowObjects() { return featureEntityIdArray(); }
+  static void setCurrent(const RvDbTableData& table, int row) { (table.*&RowProbe::setCurrentItem)(row); }
+  static AcDbObjectIdArray& rowObjects(const RvDbTableData& table) {
+    return (table.*&RowProbe::featureEntityIdArray)();
+  }
 };
 
 // The texts of a host table, row by row.
 Cells hostCells(const AcDbObjectId& tableId);
 // The published value of the current row as text ("" for a number) and number; false when missing.
-bool valueOf(RvStFeatureData::GetValueFunc get, const CString& name, COleVariant& value);
+bool valueOf(const RvStFeatureData::ValueCallback& get, const CString& name, COleVariant& value);
 double numberOf(const COleVariant& value);
 std::u16string textOf(const COleVariant& value);
 

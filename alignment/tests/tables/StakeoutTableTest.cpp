@@ -96,24 +96,24 @@ TEST_F(StakeoutTable, ElementValuesStandOnTheStartRows) {
   EXPECT_EQ(rows[3].length, -1e20);
 
   RvStFeatureData data;
-  Stakeout::connectToTableStyleData(data);
+  Stakeout::connectToTableStyleData(data, &table);
   EXPECT_EQ(data.valueCount(), 14);
   COleVariant value;
-  RowProbe::setCurrent(1);
-  ASSERT_TRUE(valueOf(&Stakeout::layout_FeatureGetValue, u"Элемент - Тип", value));
+  RowProbe::setCurrent(table, 1);
+  ASSERT_TRUE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Элемент - Тип", value));
   EXPECT_FALSE(textOf(value).empty());
   EXPECT_EQ(textOf(value), u"Круговая кривая");
-  EXPECT_FALSE(valueOf(&Stakeout::layout_FeatureGetValue, u"Элемент - Длина", value));
-  ASSERT_TRUE(valueOf(&Stakeout::layout_FeatureGetValue, u"Кривая - Длина", value));
+  EXPECT_FALSE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Элемент - Длина", value));
+  ASSERT_TRUE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Кривая - Длина", value));
   EXPECT_NEAR(numberOf(value), kCornerK, kStakeTol);
-  ASSERT_TRUE(valueOf(&Stakeout::layout_FeatureGetValue, u"Точка - Пикет", value));
+  ASSERT_TRUE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Точка - Пикет", value));
   EXPECT_FALSE(textOf(value).empty());
-  ASSERT_TRUE(valueOf(&Stakeout::layout_FeatureGetValue, u"Точка - Тип", value));
+  ASSERT_TRUE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Точка - Тип", value));
   EXPECT_EQ(textOf(value), u"КП (НКК)");
-  RowProbe::setCurrent(3);
-  EXPECT_FALSE(valueOf(&Stakeout::layout_FeatureGetValue, u"Элемент - Тип", value));
-  EXPECT_FALSE(valueOf(&Stakeout::layout_FeatureGetValue, u"Элемент - Направление", value));
-  ASSERT_TRUE(valueOf(&Stakeout::layout_FeatureGetValue, u"Точка - Восток", value));
+  RowProbe::setCurrent(table, 3);
+  EXPECT_FALSE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Элемент - Тип", value));
+  EXPECT_FALSE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Элемент - Направление", value));
+  ASSERT_TRUE(valueOf({&Stakeout::layout_FeatureGetValue, &table}, u"Точка - Восток", value));
   EXPECT_NEAR(numberOf(value), 150.0, kStakeTol);
   table.finishCreateTable(nullptr);
 }

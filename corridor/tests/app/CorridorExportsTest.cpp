@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "../CorridorTestSupport.h"
 #include "RvCrObjectsApp.h"
@@ -149,6 +150,81 @@ TEST_F(CorridorExports, KeptSurfaceSectionsAreAnsweredWithCopies) {
   rvcrApplication()->setKeepSurfaceSections(false);
   EXPECT_EQ(ask(u"Рельеф", 10.0), 4.0);
   EXPECT_EQ(ask(u"Рельеф", 10.0), 5.0);
+}
+
+// A source carries what it answers from: the module's callers get polylines they own, the exported
+// function hands out the same polylines for the caller to delete, kept answers are copies, an answer
+// with a null entry is not kept, and a plain callback installed later replaces the source.
+TEST_F(CorridorExports, ASourceAnswersFromWhatItCarries) {
+  struct Ground {
+    double elevation = 0.0;
+    int calls = 0;
+    bool nullEntry = false;
+  } ground;
+  rvcrSetCorridorSurfaceSectionSource([&ground](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& out) {
+    ++ground.calls;
+    if (name != CString(u"Рельеф")) return 0;
+    const AcGePoint2d from = plan->fitPointAt(0), to = plan->fitPointAt(1);
+    AcGePoint3dArray points;
+    points.append(AcGePoint3d(from.x, from.y, ground.elevation));
+    points.append(AcGePoint3d(to.x, to.y, ground.elevation));
+    out.spatial.push_back(std::make_unique<AcGePolyline3d>(points));
+    AcGePoint2dArray distances;
+    distances.append(AcGePoint2d(0.0, ground.elevation));
+    distances.append(AcGePoint2d(from.distanceTo(to), ground.elevation));
+    out.along.push_back(std::make_unique<AcGePolyline2d>(distances));
+    if (ground.nullEntry) out.along.push_back(nullptr);
+    return 1;
+  });
+  EXPECT_EQ(rvcrApplication()->surfaceSectionFunc(), nullptr);
+  AcGePoint2dArray ends;
+  ends.append(AcGePoint2d(0.0, -3.0));
+  ends.append(AcGePoint2d(0.0, 4.0));
+  AcGePolyline2d plan(ends);
+  ground.elevation = 12.0;
+  RvCrSurfaceSection section;
+  ASSERT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 1);
+  ASSERT_EQ(section.spatial.size(), 1u);
+  ASSERT_EQ(section.along.size(), 1u);
+  EXPECT_EQ(section.spatial[0]->fitPointAt(1).z, 12.0);
+  EXPECT_EQ(section.along[0]->fitPointAt(1).x, 7.0);
+  EXPECT_EQ(rvcrGetSurfaceSection(u"Кровля", &plan, section), 0);
+  EXPECT_TRUE(section.spatial.empty());
+
+  AcArray<void*> first, second;
+  ASSERT_EQ(rvcrGetSurfaceSectionPtr(u"Рельеф", &plan, first, second), 1);
+  ASSERT_EQ(first.length(), 1);
+  ASSERT_EQ(second.length(), 1);
+  EXPECT_EQ(static_cast<AcGePolyline3d*>(first[0])->fitPointAt(0).z, 12.0);
+  for (void* made : first) delete static_cast<AcGePolyline3d*>(made);
+  for (void* made : second) delete static_cast<AcGePolyline2d*>(made);
+
+  // Kept: the second question is answered with copies of the first answer.
+  ground.calls = 0;
+  rvcrApplication()->setKeepSurfaceSections(true);
+  ASSERT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 1);
+  ground.elevation = 20.0;
+  ASSERT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 1);
+  EXPECT_EQ(section.spatial[0]->fitPointAt(0).z, 12.0);
+  EXPECT_EQ(ground.calls, 1);
+  // An answer with a null entry is handed over as it is, and asked again.
+  rvcrApplication()->setKeepSurfaceSections(false);
+  rvcrApplication()->setKeepSurfaceSections(true);
+  ground.nullEntry = true;
+  ASSERT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 1);
+  ASSERT_EQ(section.along.size(), 2u);
+  EXPECT_EQ(section.along[1], nullptr);
+  ASSERT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 1);
+  EXPECT_EQ(ground.calls, 3);
+  rvcrApplication()->setKeepSurfaceSections(false);
+
+  // A plain callback replaces the source.
+  rvcrSetCorridorGetSurfaceSectionFunc([](const CString&, AcGePolyline2d*, AcArray<void*>&, AcArray<void*>&) -> int {
+    return 5;
+  });
+  EXPECT_NE(rvcrApplication()->surfaceSectionFunc(), nullptr);
+  EXPECT_EQ(rvcrGetSurfaceSection(u"Рельеф", &plan, section), 5);
+  EXPECT_EQ(ground.calls, 3);
 }
 
 // What the callback put into the lists without giving a section (answer 0), or into lists that were not

@@ -333,6 +333,23 @@ TEST_F(CorridorAppliedAssembly, LookUpsByNameKindAndPlaceAndTheTransformation) {
   expectAppliedPoint(pointOf(applied, s1, 2), 10.0 + w, 20.0 + 2.0 * w * g);
 }
 
+// Into a coordinate system: (offset x 3, elevation x 2, station) becomes origin + x X + y Y + z Z, in place;
+// the array is emptied and receives nothing.
+TEST_F(CorridorAppliedAssembly, PointsAreTakenIntoACoordinateSystemInPlace) {
+  const AcDbObjectId s1 = addSubassembly(assemblyId, u"S1", onOffset(0));
+  RvRsAppliedAssembly applied;
+  ASSERT_TRUE(calculate(applied, true));
+  const double w = rvcrasm::LaneKind::kWidth, g = rvcrasm::LaneKind::kSlope;
+  AcArray<RvRsCorridorPoint*> points;
+  points.append(nullptr);
+  // The x axis along world y and the y axis along world -x: a quarter turn about the origin (10, 20, 5).
+  applied.getPoints(AcGePoint3d(10.0, 20.0, 5.0), AcGeVector3d(0.0, 1.0, 0.0), AcGeVector3d(-1.0, 0.0, 0.0),
+                    AcGeVector3d(0.0, 0.0, 1.0), points, 2.0, 3.0);
+  EXPECT_TRUE(points.isEmpty());
+  expectAppliedPoint(pointOf(applied, s1, 2), 10.0 - 2.0 * w * g, 20.0 + 3.0 * w);
+  EXPECT_NEAR(applied.appliedSubassembly(s1)->pointByNumber(2)->station(), 5.0, kAppliedTol);
+}
+
 TEST_F(CorridorAppliedAssembly, SubassembliesLeftOpenAreClosedOnAssignmentAndDestruction) {
   const AcDbObjectId s1 = addSubassembly(assemblyId, u"S1", onOffset(0));
   RvRsAppliedAssembly applied;

@@ -22,17 +22,19 @@ constexpr double kChainEdgeDrop =
     rvcrroad::kLaneWidth * rvcrroad::kLaneGrade + rvcrroad::kShoulderWidth * rvcrroad::kShoulderGrade;  // 0.17
 constexpr double kChainTol = 1e-9;
 
-// The flat ground of the test's surface-section service.
-double gChainGroundElevation = 0.0;
-int gChainGroundCalls = 0;
+// The flat ground of the test's surface-section source: its elevation, and how often it was asked.
+struct ChainFlatGround {
+  double elevation = 0.0;
+  int calls = 0;
 
-// The ground along the plan line: its two ends at the ground's elevation, and (distance, elevation).
-int chainFlatGroundSection(const CString& name, AcGePolyline2d* plan, AcArray<void*>& first, AcArray<void*>& second) {
-  if (name != u"Земля" || plan == nullptr || plan->numFitPoints() < 2) return 0;
-  ++gChainGroundCalls;
-  rvcrdatatest::appendLevelGroundAlong(*plan, gChainGroundElevation, first, second);
-  return 1;
-}
+  // The ground along the plan line: its two ends at the ground's elevation, and (distance, elevation).
+  int along(const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+    if (name != u"Земля" || plan == nullptr || plan->numFitPoints() < 2) return 0;
+    ++calls;
+    rvcrdatatest::appendLevelGroundAlong(*plan, elevation, section);
+    return 1;
+  }
+};
 
 class CorridorChainSections : public rvcrdatatest::CorridorDataTest {
 protected:
@@ -49,8 +51,10 @@ protected:
       rvcrRegisterSubassemblyBaseClass(
           new rvcrroad::RoadDaylightKind(right ? u"RoadDaylightR" : u"RoadDaylightL", u"Откос", side));
     }
-    rvcrSetCorridorGetSurfaceSectionFunc(&chainFlatGroundSection);
-    gChainGroundCalls = 0;
+    rvcrSetCorridorSurfaceSectionSource(
+        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+          return ground.along(name, plan, section);
+        });
     const AcDbObjectId alignmentId = addAlignment(rvcrdatatest::straightAlongX(100.0));
     for (double station : {10.0, 50.0, 90.0}) lines.append(addSampleLine(station));
     const AcDbObjectId assemblyId = addAssembly(u"Дорога");
@@ -78,7 +82,7 @@ protected:
     EXPECT_EQ(surfaceTargets, 2);
   }
   void TearDown() override {
-    rvcrSetCorridorGetSurfaceSectionFunc(nullptr);
+    rvcrSetCorridorSurfaceSectionSource(nullptr);
     CorridorDataTest::TearDown();
   }
 
@@ -104,6 +108,7 @@ protected:
     return found;
   }
 
+  ChainFlatGround ground;
   AcDbObjectId dataId;
   AcDbObjectIdArray lines;
 };
@@ -119,7 +124,7 @@ TEST_F(CorridorChainSections, DaylightMeetsFlatGroundAtTheHandComputedOffset) {
       {kChainProfileElevation - kChainEdgeDrop, kChainEdgeOffset},                          // on the edge
   };
   for (const auto& c : cases) {
-    gChainGroundElevation = c.ground;
+    ground.elevation = c.ground;
     updateSections();
     for (const AcDbObjectId& lineId : lines) {
       const std::vector<AcGePoint2d> edges = codedPoints(lineId, u"Бровка");
@@ -138,12 +143,12 @@ TEST_F(CorridorChainSections, DaylightMeetsFlatGroundAtTheHandComputedOffset) {
   }
   // Every update asked the service for the ground along each sample line once: the two slopes of its
   // section share the answer.
-  EXPECT_EQ(gChainGroundCalls, 3 * 3);
+  EXPECT_EQ(ground.calls, 3 * 3);
 }
 
 // A ground the slope never reaches within the sample line's 20 m leaves the slope at its base.
 TEST_F(CorridorChainSections, GroundBeyondTheSampleLineGivesNoDaylight) {
-  gChainGroundElevation = kChainProfileElevation - kChainEdgeDrop - 8.0;  // met at offset 22
+  ground.elevation = kChainProfileElevation - kChainEdgeDrop - 8.0;  // met at offset 22
   updateSections();
   for (const AcDbObjectId& lineId : lines) EXPECT_TRUE(codedPoints(lineId, u"Граница").empty());
 }

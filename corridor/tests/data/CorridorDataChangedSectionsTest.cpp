@@ -50,18 +50,25 @@ std::string ccsSnapshot(const RvDbRedSection& section) {
   return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
 }
 
-// A level ground at the height, reached by name; the polylines are the caller's.
+// A level ground at the height, reached by name through the surface-section source while it lives.
 struct CcsGroundByName {
-  CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(&along); }
-  ~CcsGroundByName() { rvcrSetCorridorGetSurfaceSectionFunc(nullptr); }
-  static int along(const CString& name, AcGePolyline2d* plan, AcArray<void*>& spatial, AcArray<void*>& inPlan) {
+  CcsGroundByName() {
+    rvcrSetCorridorSurfaceSectionSource(
+        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+          return along(name, plan, section);
+        });
+  }
+  ~CcsGroundByName() { rvcrSetCorridorSurfaceSectionSource(nullptr); }
+  CcsGroundByName(const CcsGroundByName&) = delete;
+  CcsGroundByName& operator=(const CcsGroundByName&) = delete;
+  int along(const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
     ++calls;
     if (name != CString(u"Рельеф") || plan == nullptr || plan->numFitPoints() < 2) return 0;
-    rvcrdatatest::appendLevelGroundAlong(*plan, height, spatial, inPlan);
+    rvcrdatatest::appendLevelGroundAlong(*plan, height, section);
     return 1;
   }
-  static inline double height = 99.0;
-  static inline int calls = 0;
+  double height = 99.0;
+  int calls = 0;
 };
 
 class CorridorDataChangedSections : public rvcrdatatest::CorridorDataTest {
@@ -312,11 +319,11 @@ TEST_F(CorridorDataChangedSections, TargetObjectsAndGroundsByNameAreFollowed) {
   const std::uint64_t secondLines = kCcsStations - 9;
   EXPECT_EQ(update(true), secondLines);
   EXPECT_EQ(update(true), 0u);
-  CcsGroundByName::height = 98.0;
-  CcsGroundByName::calls = 0;
+  ground.height = 98.0;
+  ground.calls = 0;
   EXPECT_EQ(update(true), secondLines);
   // Once along each line: the section calculated there takes the answer its comparison got.
-  EXPECT_EQ(CcsGroundByName::calls, static_cast<int>(secondLines));
+  EXPECT_EQ(ground.calls, static_cast<int>(secondLines));
   EXPECT_EQ(update(true), 0u);
   // The ground the last section's target holds is the new one, as the rebuild gives it.
   const std::vector<std::string> limited = snapshots(lines);

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../fuzz/CorridorRedSectionFuzzRecords.h"
 #include "../assembly/CorridorAssemblySupport.h"
+#include "RvCrObjectsApp.h"
 #include "RvDbAlignment.h"
 #include "RvDbCorridorData.h"
 #include "RvDbProfile.h"
@@ -34,8 +36,7 @@ namespace rvcrdatatest {
 
 // A level ground along the plan line, in the form the surface-section service answers: the line's two
 // ends at the elevation, and (distance along, elevation) at both ends.
-inline void appendLevelGroundAlong(const AcGePolyline2d& plan, double elevation, AcArray<void*>& spatial,
-                                   AcArray<void*>& alongLine) {
+inline void appendLevelGroundAlong(const AcGePolyline2d& plan, double elevation, RvCrSurfaceSection& section) {
   const AcGePoint2d from = plan.fitPointAt(0), to = plan.fitPointAt(plan.numFitPoints() - 1);
   AcGePoint3dArray points;
   points.append(AcGePoint3d(from.x, from.y, elevation));
@@ -43,8 +44,8 @@ inline void appendLevelGroundAlong(const AcGePolyline2d& plan, double elevation,
   AcGePoint2dArray distances;
   distances.append(AcGePoint2d(0.0, elevation));
   distances.append(AcGePoint2d(from.distanceTo(to), elevation));
-  spatial.append(new AcGePolyline3d(points));
-  alongLine.append(new AcGePolyline2d(distances));
+  section.spatial.push_back(std::make_unique<AcGePolyline3d>(points));
+  section.along.push_back(std::make_unique<AcGePolyline2d>(distances));
 }
 
 // Updates the design sections of the corridor data, every one or only the changed ones; how many

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kUtilSecTol = 1e-9;
 
-// What the surface-section callback of these tests saw and gives: per surface name, the elevation above
+// What the surface-section source of these tests saw and gives: per surface name, the elevation above
 // which its section lies (1 + i at vertex i), and how many 2D vertices it gives (3 unless cut).
 struct UtilSecSurfaces {
   int calls = 0;
@@ -25,15 +25,15 @@ struct UtilSecSurfaces {
   std::map<CString, double> bases;
   int measuredCount = 3;
 };
-UtilSecSurfaces gUtilSecSurfaces;
 
-int utilSecSurfaceSection(const CString& name, AcGePolyline2d* plan, AcArray<void*>& first, AcArray<void*>& second) {
-  ++gUtilSecSurfaces.calls;
-  gUtilSecSurfaces.planStart = plan->fitPointAt(0);
-  gUtilSecSurfaces.planEnd = plan->fitPointAt(plan->numFitPoints() - 1);
-  const auto found = gUtilSecSurfaces.bases.find(name);
-  if (found == gUtilSecSurfaces.bases.end()) return 0;
-  const AcGePoint2d a = gUtilSecSurfaces.planStart, b = gUtilSecSurfaces.planEnd;
+int utilSecSurfaceSection(UtilSecSurfaces& surfaces, const CString& name, AcGePolyline2d* plan,
+                          RvCrSurfaceSection& section) {
+  ++surfaces.calls;
+  surfaces.planStart = plan->fitPointAt(0);
+  surfaces.planEnd = plan->fitPointAt(plan->numFitPoints() - 1);
+  const auto found = surfaces.bases.find(name);
+  if (found == surfaces.bases.end()) return 0;
+  const AcGePoint2d a = surfaces.planStart, b = surfaces.planEnd;
   const double length = a.distanceTo(b);
   AcGePoint3dArray cut;
   AcGePoint2dArray measured;
@@ -41,18 +41,21 @@ int utilSecSurfaceSection(const CString& name, AcGePolyline2d* plan, AcArray<voi
     const double t = i / 2.0;
     const AcGePoint2d p = a + (b - a) * t;
     cut.append(AcGePoint3d(p.x, p.y, found->second + 1 + i));
-    if (i < gUtilSecSurfaces.measuredCount) measured.append(AcGePoint2d(length * t, found->second + 1 + i));
+    if (i < surfaces.measuredCount) measured.append(AcGePoint2d(length * t, found->second + 1 + i));
   }
-  first.append(new AcGePolyline3d(cut));
-  second.append(new AcGePolyline2d(measured));
+  section.spatial.push_back(std::make_unique<AcGePolyline3d>(cut));
+  section.along.push_back(std::make_unique<AcGePolyline2d>(measured));
   return 1;
 }
 
 class CorridorUtilitiesSections : public rvcrutil::RedSectionDrawingTest {
 protected:
-  void SetUp() override {
-    RedSectionDrawingTest::SetUp();
-    gUtilSecSurfaces = UtilSecSurfaces{};
+  // The surfaces answer through the corridor module's surface-section source.
+  void useSurfaces() {
+    rvcrSetCorridorSurfaceSectionSource(
+        [this](const CString& name, AcGePolyline2d* plan, RvCrSurfaceSection& section) {
+          return utilSecSurfaceSection(surfaces, name, plan, section);
+        });
   }
   void TearDown() override {
     rvcrSetCorridorGetSurfaceSectionFunc(nullptr);
@@ -102,6 +105,8 @@ protected:
     target->setSurfaceNamesArray(surfaces);
     section->addTarget(target, false);
   }
+  UtilSecSurfaces surfaces;
+
   static const RvRsTarget* targetByKey(const RvDbRedSection* section, const CString& key) {
     AcArray<RvRsTarget*> targets;
     section->getTargets(targets);
@@ -180,15 +185,15 @@ TEST_F(CorridorUtilitiesSections, ImaginarySectionTakesInterpolatedWidths) {
   const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
   addRedSection(20, 20, 30, &lineB);
   addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Земля", 1}});
-  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
-  gUtilSecSurfaces.bases[u"Земля"] = 90.0;
+  useSurfaces();
+  surfaces.bases[u"Земля"] = 90.0;
   std::unique_ptr<RvDbRedSection> imaginary = copyOf(a);
   ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(imaginary.get(), profileId, lineA, lineB, 5.0), 1);
   // t = 0.25: left 0.25 x 20 + 0.75 x 10 = 12.5, right 0.25 x 30 + 0.75 x 10 = 15; the plan line runs
   // from the left end to the right end across +x.
-  EXPECT_EQ(gUtilSecSurfaces.calls, 1);
-  EXPECT_TRUE(gUtilSecSurfaces.planStart.isEqualTo(AcGePoint2d(5, 12.5)));
-  EXPECT_TRUE(gUtilSecSurfaces.planEnd.isEqualTo(AcGePoint2d(5, -15)));
+  EXPECT_EQ(surfaces.calls, 1);
+  EXPECT_TRUE(surfaces.planStart.isEqualTo(AcGePoint2d(5, 12.5)));
+  EXPECT_TRUE(surfaces.planEnd.isEqualTo(AcGePoint2d(5, -15)));
   rvcrtest::expectPoint(imaginary->originPoint(), 5, 0, kProfileElevation);
   // The section line: offsets from the alignment, elevations over the profile (91 - 100 ...).
   AcGePolyline2d line;
@@ -206,8 +211,8 @@ TEST_F(CorridorUtilitiesSections, ImaginarySectionTakesInterpolatedWidths) {
   for (const AcDbObjectId& second : {AcDbObjectId::kNull, lineA}) {
     std::unique_ptr<RvDbRedSection> same = copyOf(a);
     ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(same.get(), profileId, lineA, second, 5.0), 1);
-    EXPECT_TRUE(gUtilSecSurfaces.planStart.isEqualTo(AcGePoint2d(5, 10)));
-    EXPECT_TRUE(gUtilSecSurfaces.planEnd.isEqualTo(AcGePoint2d(5, -10)));
+    EXPECT_TRUE(surfaces.planStart.isEqualTo(AcGePoint2d(5, 10)));
+    EXPECT_TRUE(surfaces.planEnd.isEqualTo(AcGePoint2d(5, -10)));
   }
   // What does not open: the first line, the profile.
   std::unique_ptr<RvDbRedSection> none = copyOf(a);
@@ -220,7 +225,7 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
   const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
   addSurfaceTarget(a, u"AB", {RvTargetSurface{u"A", 1}, RvTargetSurface{u"B", 1}});
   addSurfaceTarget(a, u"BA", {RvTargetSurface{u"B", 1}, RvTargetSurface{u"A", 1}});
-  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
+  useSurfaces();
   struct Case {
     bool aGives, bGives;
     double ab, ba;  // the first elevation of each target's line over the profile; 0 for none
@@ -228,9 +233,9 @@ TEST_F(CorridorUtilitiesSections, SurfaceTargetTakesItsFirstListedSurfaceThatGiv
   // A lies at 110 (first vertex 111, +11 over the profile), B at 120 (+21).
   const Case cases[] = {{false, true, 21, 21}, {true, true, 11, 21}, {true, false, 11, 11}, {false, false, 0, 0}};
   for (const Case& c : cases) {
-    gUtilSecSurfaces.bases.clear();
-    if (c.aGives) gUtilSecSurfaces.bases[u"A"] = 110.0;
-    if (c.bGives) gUtilSecSurfaces.bases[u"B"] = 120.0;
+    surfaces.bases.clear();
+    if (c.aGives) surfaces.bases[u"A"] = 110.0;
+    if (c.bGives) surfaces.bases[u"B"] = 120.0;
     std::unique_ptr<RvDbRedSection> section = copyOf(a);
     ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
     AcGePolyline2d ab, ba;
@@ -267,12 +272,12 @@ TEST_F(CorridorUtilitiesSections, SectionSourceEntryGivesItsReliefSurface) {
   }
   // Kind 0 names a section source: its relief surface is asked for; a source the root lacks is skipped.
   addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Нет такого", 0}, RvTargetSurface{u"Источник", 0}});
-  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
-  gUtilSecSurfaces.bases[u"Рельеф"] = 100.0;
-  gUtilSecSurfaces.bases[u"Источник"] = 200.0;
+  useSurfaces();
+  surfaces.bases[u"Рельеф"] = 100.0;
+  surfaces.bases[u"Источник"] = 200.0;
   std::unique_ptr<RvDbRedSection> section = copyOf(a);
   ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
-  EXPECT_EQ(gUtilSecSurfaces.calls, 1);
+  EXPECT_EQ(surfaces.calls, 1);
   AcGePolyline2d line;
   ASSERT_TRUE(targetByKey(section.get(), u"EG")->getSurfacePoly(line));
   EXPECT_NEAR(line.fitPointAt(0).y, 1.0, kUtilSecTol);
@@ -282,9 +287,9 @@ TEST_F(CorridorUtilitiesSections, SurfaceLineReadsOnlyTheVerticesBothPolylinesHa
   AcDbObjectId lineA;
   const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
   addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Земля", 1}});
-  rvcrSetCorridorGetSurfaceSectionFunc(&utilSecSurfaceSection);
-  gUtilSecSurfaces.bases[u"Земля"] = 100.0;
-  gUtilSecSurfaces.measuredCount = 2;  // one 2D vertex fewer than the 3D polyline has
+  useSurfaces();
+  surfaces.bases[u"Земля"] = 100.0;
+  surfaces.measuredCount = 2;  // one 2D vertex fewer than the 3D polyline has
   std::unique_ptr<RvDbRedSection> section = copyOf(a);
   ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
   AcGePolyline2d line;
@@ -292,6 +297,28 @@ TEST_F(CorridorUtilitiesSections, SurfaceLineReadsOnlyTheVerticesBothPolylinesHa
   ASSERT_EQ(line.numFitPoints(), 2);
   EXPECT_TRUE(line.fitPointAt(0).isEqualTo(AcGePoint2d(-10, 1)));
   EXPECT_TRUE(line.fitPointAt(1).isEqualTo(AcGePoint2d(0, 2)));
+}
+
+// An answer of success that lists no polyline, or null ones, gives the target no section line (and the
+// imaginary section is still calculated).
+TEST_F(CorridorUtilitiesSections, AnAnswerWithoutPolylinesGivesNoSurfaceLine) {
+  AcDbObjectId lineA;
+  const AcDbObjectId a = addRedSection(0, 10, 10, &lineA);
+  addSurfaceTarget(a, u"EG", {RvTargetSurface{u"Земля", 1}});
+  for (const bool nullEntries : {false, true}) {
+    rvcrSetCorridorSurfaceSectionSource(
+        [nullEntries](const CString&, AcGePolyline2d*, RvCrSurfaceSection& section) {
+          if (nullEntries) {
+            section.spatial.push_back(nullptr);
+            section.along.push_back(nullptr);
+          }
+          return 1;
+        });
+    std::unique_ptr<RvDbRedSection> section = copyOf(a);
+    ASSERT_EQ(RvCrUtilities::calculateImaginaryRedSection(section.get(), profileId, lineA, lineA, 0.0), 1);
+    AcGePolyline2d line;
+    EXPECT_FALSE(targetByKey(section.get(), u"EG")->getSurfacePoly(line)) << nullEntries;
+  }
 }
 
 TEST_F(CorridorUtilitiesSections, ComparisonOfOverridesAndTargets) {

@@ -95,12 +95,12 @@ TEST_F(NetworkCrossingTable, RowsTakeWhatTheCallbackAnswersAndConvertOrSkipOther
   EXPECT_EQ(row.y, 0.0);
   EXPECT_EQ(row.description, u"");
   EXPECT_TRUE(row.crossed.isNull());
-  rvnttabletest::CurrentRow::set(1);
+  rvnttabletest::CurrentRow::set(table, 1);
   AcDbObjectId object = ids.sewer;
-  EXPECT_EQ(Crossings::layout_FeatureGetDataObjectInfo(object), 1);
+  EXPECT_EQ(Crossings::layout_FeatureGetDataObjectInfo(&table, object), 1);
   EXPECT_TRUE(object.isNull());
   COleVariant value;
-  EXPECT_EQ(Crossings::layout_FeatureGetValue(u"Общее - Координаты, Y", value, nullptr), 1);
+  EXPECT_EQ(Crossings::layout_FeatureGetValue(&table, u"Общее - Координаты, Y", value, nullptr), 1);
   EXPECT_EQ(value.vt, VT_R8);
 
   // Both halves find the object of that handle.
@@ -189,19 +189,19 @@ TEST_F(NetworkWellTable, TheRowFunctionFillsTheRowsAndEveryKnownKeyIsAValue) {
                             u"К-во элементов горловины", u"К-во рядов кирпичной кладки", u"Штук", u"Бетон",
                             u"Объем, м.кб.", u"Тип люка", u"К-во люков"};
   for (int row = 0; row < 2; ++row) {
-    rvnttabletest::CurrentRow::set(row);
+    rvnttabletest::CurrentRow::set(table, row);
     for (const char16_t* key : keys) {
       COleVariant value;
-      EXPECT_EQ(Wells::layout_FeatureGetValue(key, value, nullptr), 1) << row << rv::toUtf8(key);
+      EXPECT_EQ(Wells::layout_FeatureGetValue(&table, key, value, nullptr), 1) << row << rv::toUtf8(key);
     }
   }
-  rvnttabletest::CurrentRow::set(0);
+  rvnttabletest::CurrentRow::set(table, 0);
   COleVariant value;
-  EXPECT_EQ(Wells::layout_FeatureGetValue(u"Объем бетона на лоток и днище", value, nullptr), 1);
+  EXPECT_EQ(Wells::layout_FeatureGetValue(&table, u"Объем бетона на лоток и днище", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 0.35);
-  EXPECT_EQ(Wells::layout_FeatureGetValue(u"Тип люка", value, nullptr), 1);
+  EXPECT_EQ(Wells::layout_FeatureGetValue(&table, u"Тип люка", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), u"Т(С250)");
-  EXPECT_EQ(Wells::layout_FeatureGetValue(u"Сеть - Название", value, nullptr), 0);
+  EXPECT_EQ(Wells::layout_FeatureGetValue(&table, u"Сеть - Название", value, nullptr), 0);
 }
 
 TEST_F(NetworkWellTable, TheCountTakesShaftsThatAreNotVirtual) {

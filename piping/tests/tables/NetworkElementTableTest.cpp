@@ -42,9 +42,11 @@ protected:
 
 // The value the callback gives for the key of row `row`.
 COleVariant cell(int row, const CString& key, int& result) {
-  rvnttabletest::CurrentRow::set(row);
+  // The rows are the class's; the row being written is the table's that the callback is bound to.
+  const Entity writing;
+  rvnttabletest::CurrentRow::set(writing, row);
   COleVariant value;
-  result = Entity::layout_FeatureGetValue(key, value, nullptr);
+  result = Entity::layout_FeatureGetValue(&writing, key, value, nullptr);
   return value;
 }
 

@@ -20,7 +20,7 @@ TwoNetworks addTwoNetworks(AcDbDatabase& db);
 
 // Sets the row the value callbacks answer from, as the table machinery does during a build.
 struct CurrentRow : RvDbTableData {
-  static void set(int row) { g_nCurrentItem = row; }
+  static void set(const RvDbTableData& table, int row) { (table.*&CurrentRow::setCurrentItem)(row); }
 };
 
 // Adds the table style made by `make` to the drawing with the host's standard table style.

@@ -395,7 +395,7 @@ void demoMaterialsCommand() {
   }
   // The rows once more for the transcript: one per material.
   document->startCreateTable(nullptr);
-  for (const RvDbTableDataQuantitySummary::TableItem& row : RvDbTableDataQuantitySummary::tableItems())
+  for (const RvDbTableDataQuantitySummary::TableItem& row : document->tableItems())
     acutPrintf(u"\nВедомость материалов: %s, объектов %d, объем %.2f %s.", row.definitionName.GetString(),
                row.objectCount, row.volume, row.unit.GetString());
   document->finishCreateTable(nullptr);

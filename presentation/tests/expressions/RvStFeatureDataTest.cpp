@@ -70,6 +70,24 @@ int reversedGraph(bool& reversed) {
   return 1;
 }
 
+// An object the feature data is bound to: it answers its own length and width.
+struct BoundRectangle {
+  double length = 0.0;
+  double width = 0.0;
+};
+
+int boundRectangleValue(const BoundRectangle& rectangle, const CString& name, COleVariant& value, const RvStValue*) {
+  if (name != u"Длина" && name != u"Ширина") return 0;
+  value = COleVariant(name == u"Длина" ? rectangle.length : rectangle.width);
+  return 1;
+}
+
+int boundRectangleCorners(const BoundRectangle* rectangle, int& corners) {
+  if (rectangle == nullptr) return 0;
+  corners = 4;
+  return 1;
+}
+
 class FeatureDataTest : public PresentationTest {
 protected:
   void SetUp() override {
@@ -284,6 +302,43 @@ TEST_F(FeatureDataTest, CopiesAreDeep) {
   EXPECT_DOUBLE_EQ(valueOf(copy, u"_Площадь"), 37.5);
   answers().subIndex = 0;
   EXPECT_DOUBLE_EQ(valueOf(copy, u"Радиус"), 250.0);
+}
+
+// Two sets bound to two objects answer each for its own, their expressions too, and so do their copies;
+// a callback compares equal to its function, and to another only with the same object.
+TEST_F(FeatureDataTest, CallbacksBoundToAnObjectAnswerForIt) {
+  const BoundRectangle small{2.0, 3.0};
+  const BoundRectangle large{10.0, 4.0};
+  const AcDbObjectId stored = storedStorage();
+  RvStFeatureData first(feature);
+  RvStFeatureData second(feature);
+  first.setFeatureGetValueFunc({&boundRectangleValue, small});
+  second.setFeatureGetValueFunc({&boundRectangleValue, large});
+  first.expressionStorageAttach(stored);
+  second.expressionStorageAttach(stored);
+  EXPECT_DOUBLE_EQ(valueOf(first, u"Длина"), 2.0);
+  EXPECT_DOUBLE_EQ(valueOf(second, u"Длина"), 10.0);
+  EXPECT_DOUBLE_EQ(valueOf(first, u"_Площадь"), 6.0);
+  EXPECT_DOUBLE_EQ(valueOf(second, u"_Площадь"), 40.0);
+  const RvStFeatureData copy(second);
+  EXPECT_DOUBLE_EQ(valueOf(copy, u"_Площадь"), 40.0);
+
+  EXPECT_TRUE(first.featureGetValueFunc() == &boundRectangleValue);
+  EXPECT_FALSE(first.featureGetValueFunc() == &mainValue);
+  EXPECT_FALSE(first.featureGetValueFunc() == second.featureGetValueFunc());
+  EXPECT_TRUE(copy.featureGetValueFunc() == second.featureGetValueFunc());
+  first.setFeatureGetValueFunc(nullptr);
+  EXPECT_TRUE(first.featureGetValueFunc() == nullptr);
+  EXPECT_TRUE(first.featureGetValueFunc() == static_cast<RvStFeatureData::GetValueFunc>(nullptr));
+  EXPECT_FALSE(second.featureGetValueFunc() == nullptr);
+
+  // A callback bound through a pointer passes a null object on.
+  int corners = 0;
+  const RvStCallback<int(int&)> none{&boundRectangleCorners, static_cast<const BoundRectangle*>(nullptr)};
+  EXPECT_EQ(none(corners), 0);
+  const RvStCallback<int(int&)> some{&boundRectangleCorners, &small};
+  EXPECT_EQ(some(corners), 1);
+  EXPECT_EQ(corners, 4);
 }
 
 // The coordinate reference of the label being composed: a named UCS worked by hand, a missing name,

@@ -10,6 +10,7 @@
 #include "RvDbQuantityDataGroup.h"
 #include "RvDbQuantityDataRegistry.h"
 #include "RvDbQuantityStorage.h"
+#include "RvStFeatureData.h"
 #include "RvStQuantityDataManager.h"
 #include "RvStValueDouble.h"
 #include "acutads.h"
@@ -199,8 +200,15 @@ TEST_F(QuantityValues, AmountsByAttachTypeAndExpression) {
     EXPECT_NEAR(value.calculateValue(slanted, concrete, row.planLength), row.expected, 1e-9)
         << row.planLength << " " << row.type;
   }
-  EXPECT_TRUE(RvRsQuantityValue::g_idCurrent.isNull());
-  EXPECT_EQ(RvRsQuantityValue::g_nCurrentDefNumber, 0);
+  // Feature data prepared outside an evaluation answers for no object.
+  RvStFeatureData outside;
+  RvRsQuantityValue::connectToFeatureData(&outside);
+  COleVariant length;
+  EXPECT_EQ(outside.getValue(CString(u"Длина"), length, nullptr), 0);
+  AcDbObjectId object = slanted;
+  ASSERT_TRUE(outside.featureGetDataObjectInfoFunc());
+  outside.featureGetDataObjectInfoFunc()(object);
+  EXPECT_TRUE(object.isNull());
 }
 
 // An open line has no area: the amount is the no-amount marker, not the marker times the consumption.

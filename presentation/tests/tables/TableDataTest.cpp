@@ -39,11 +39,10 @@ protected:
   // The items a table collects before it is written.
   AcDbObjectIdArray collect(RvTestTableData& table) {
     table.items.clear();
-    RvTestTableData::sWriting = nullptr;
     struct Collector : RvTestTableData {
       static AcDbObjectIdArray of(const RvTestTableData& t) {
         static_cast<const Collector&>(t).updateFeatureEntityIdArrayBeforeStartCreate();
-        return featureEntityIdArray();
+        return static_cast<const Collector&>(t).featureEntityIdArray();
       }
     };
     return Collector::of(table);

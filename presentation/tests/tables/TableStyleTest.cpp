@@ -18,18 +18,12 @@ protected:
     open->at(0)->setEmptyValueMode(mode);
     RvTestTableData table;
     table.items = {values};
-    RvTestTableData::sWriting = &table;
     table.connectToTableStyle(open.object);
-    styleTableItem(0);
+    table.setCurrentItem(0);
     const CString text = open->at(0)->acadTextContents();
     open->featureData().clearData();
-    RvTestTableData::sWriting = nullptr;
     return text;
   }
-  static void styleTableItem(int item) { RvTestCurrentItem::set(item); }
-  struct RvTestCurrentItem : RvDbTableData {
-    static void set(int item) { g_nCurrentItem = item; }
-  };
 };
 
 void fillEveryField(RvDbTableStyle* s, const AcDbObjectId& hostStyle) {

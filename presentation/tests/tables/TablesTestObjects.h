@@ -22,7 +22,6 @@ public:
   bool startCreateTable(RvDbTableStyle*) const override {
     if (refuse) return false;
     updateFeatureEntityIdArrayBeforeStartCreate();
-    sWriting = this;
     ++starts;
     return true;
   }
@@ -30,26 +29,26 @@ public:
   void connectToTableStyle(RvDbTableStyle* style) const override {
     RvStFeatureData& data = style->featureData();
     data.clearData();
-    data.setFeatureGetValueFunc(&RvTestTableData::itemValue);
+    data.setFeatureGetValueFunc({&RvTestTableData::itemValue, *this});
     for (const ACHAR* name : {u"A", u"B", u"C"}) data.valueAppend(rvstDefaultValue(1, name), 1, 0, 0);
   }
-  static int itemValue(const CString& name, COleVariant& value, const RvStValue*) {
-    const int item = currentItem();
-    if (sWriting == nullptr || item < 0 || item >= static_cast<int>(sWriting->items.size())) return 0;
+  static int itemValue(const RvTestTableData& table, const CString& name, COleVariant& value, const RvStValue*) {
+    const int item = table.currentItem();
+    if (item < 0 || item >= static_cast<int>(table.items.size())) return 0;
     const int column = name == u"A" ? 0 : name == u"B" ? 1 : name == u"C" ? 2 : -1;
-    const auto& row = sWriting->items[item];
+    const auto& row = table.items[item];
     if (column < 0 || column >= static_cast<int>(row.size()) || row[column] == u"<нет>") return 0;
     value = COleVariant(row[column]);
     return 1;
   }
   using RvDbTableData::currentObjectId;
+  using RvDbTableData::setCurrentItem;
 
   std::vector<std::vector<CString>> items;
   RvSt::DocumentType type = RvSt::Common_Table_EntityPoint;
   bool refuse = false;
   mutable int starts = 0;
   mutable int finishes = 0;
-  static inline const RvTestTableData* sWriting = nullptr;
 };
 
 #define RV_DEFINE_TABLE_TEST_CLASSES()                                                                    \

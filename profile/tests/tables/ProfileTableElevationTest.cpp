@@ -50,7 +50,7 @@ protected:
       if (RvDbTableDataProfileElevation::tableItems()[row].station != station) return;
       found = true;
       COleVariant value;
-      has = profileTableValue(&RvDbTableDataProfileElevation::layout_FeatureGetValue, name, value);
+      has = profileTableValue(rowValues<RvDbTableDataProfileElevation>(), name, value);
       number = profileTableNumber(value);
     }));
     EXPECT_TRUE(found) << station;
@@ -226,7 +226,7 @@ TEST_F(ProfileTableElevation, RowsCarryNumbersDistancesAndTheLastRowsMarker) {
   const double distances[] = {20, 20, 10, kElevTestNoValue};
   int rows = 0;
   ASSERT_TRUE(buildRows(id, [&](int row) {
-    auto get = &RvDbTableDataProfileElevation::layout_FeatureGetValue;
+    const auto get = rowValues<RvDbTableDataProfileElevation>();
     COleVariant value;
     ASSERT_TRUE(profileTableValue(get, u"Номер строки", value));
     EXPECT_EQ(profileTableNumber(value), row + 1);

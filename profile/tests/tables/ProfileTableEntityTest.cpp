@@ -73,9 +73,11 @@ TEST_F(ProfileTableEntity, ACrestGivesTangentCurveTangentWithTheirMeasures) {
   ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(id, [&](int row) {
     ASSERT_LT(row, 3);
     const auto& e = expected[row];
-    auto get = &RvDbTableDataProfileEntity::layout_FeatureGetValue;
+    const auto get = rowValues<RvDbTableDataProfileEntity>();
     int kind = -1;
-    ASSERT_EQ(RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(kind), 1);
+    ASSERT_EQ(
+        RvDbTableDataProfileEntity::layout_FeatureGetMultiTypeFeatureIndex(written<RvDbTableDataProfileEntity>(), kind),
+        1);
     EXPECT_EQ(kind, e.curve ? 1 : 0);
     COleVariant value;
     ASSERT_TRUE(profileTableValue(get, e.curve ? u"Полная длина кривой" : u"Длина горизонтальной проекции", value));
@@ -147,7 +149,7 @@ TEST_F(ProfileTableEntity, RowCaptionsComeFromTheSettings) {
   const char16_t* expected[] = {u"Прямой участок", u"Парабола", u"Прямой участок"};
   ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(id, [&](int row) {
     COleVariant value;
-    ASSERT_TRUE(profileTableValue(&RvDbTableDataProfileEntity::layout_FeatureGetValue, u"Тип элемента", value));
+    ASSERT_TRUE(profileTableValue(rowValues<RvDbTableDataProfileEntity>(), u"Тип элемента", value));
     EXPECT_EQ(profileTableText(value), expected[row]);
   }));
 }
@@ -160,7 +162,7 @@ TEST_F(ProfileTableEntity, WithoutSettingsTheCaptionsAreEmpty) {
   int rows = 0;
   ASSERT_TRUE(buildRows<RvDbTableDataProfileEntity>(addEntityTable(addCrestProfile()), [&](int) {
     COleVariant value;
-    ASSERT_TRUE(profileTableValue(&RvDbTableDataProfileEntity::layout_FeatureGetValue, u"Тип элемента", value));
+    ASSERT_TRUE(profileTableValue(rowValues<RvDbTableDataProfileEntity>(), u"Тип элемента", value));
     EXPECT_TRUE(profileTableText(value).empty());
     ++rows;
   }));
@@ -234,7 +236,7 @@ TEST_F(ProfileTableEntity, StationsAreWrittenAlongTheAlignmentTheProfileContextH
     EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), alignment);
     const bool curve = RvDbTableDataProfileEntity::tableItems()[row].isCurve;
     COleVariant value;
-    auto get = &RvDbTableDataProfileEntity::layout_FeatureGetValue;
+    const auto get = rowValues<RvDbTableDataProfileEntity>();
     ASSERT_TRUE(profileTableValue(get, curve ? u"Пикет начала кривой" : u"Пикет начала", value));
     starts.push_back(CString(profileTableText(value).c_str()));
     ASSERT_TRUE(profileTableValue(get, curve ? u"Пикет конца кривой" : u"Пикет конца", value));

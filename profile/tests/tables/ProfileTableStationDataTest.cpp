@@ -21,7 +21,7 @@ using SdRows = std::vector<std::pair<int, int>>;
 class ProfileTableStationData : public ProfileTableDrawing {
 protected:
   // The rows a build makes: row number and value index.
-  static SdRows sdRowsOf(const AcDbObjectId& id) {
+  SdRows sdRowsOf(const AcDbObjectId& id) {
     SdRows rows;
     EXPECT_TRUE(buildRows<RvDbTableDataProfileStationData>(id, [&](int row) {
       const auto& item = RvDbTableDataProfileStationData::tableItems()[row];
@@ -137,7 +137,7 @@ TEST_F(ProfileTableStationData, ANameMatchingNoRecordBuildsNothing) {
 
 TEST_F(ProfileTableStationData, PointFieldsAnswerOnPointRecordsOnly) {
   const AcDbObjectId id = addStationDataTable(u"Скважины", [&](auto& t) { t.setProfileOtherId(other); });
-  auto get = &RvDbTableDataProfileStationData::layout_FeatureGetValue;
+  const auto get = rowValues<RvDbTableDataProfileStationData>();
   ASSERT_TRUE(buildRows<RvDbTableDataProfileStationData>(id, [&](int row) {
     if (row != 0) return;
     COleVariant value;
@@ -163,7 +163,7 @@ TEST_F(ProfileTableStationData, PointFieldsAnswerOnPointRecordsOnly) {
 }
 
 TEST_F(ProfileTableStationData, RangeFieldsAnswerOnRangeRecordsOnly) {
-  auto get = &RvDbTableDataProfileStationData::layout_FeatureGetValue;
+  const auto get = rowValues<RvDbTableDataProfileStationData>();
   int rows = 0;
   ASSERT_TRUE(buildRows<RvDbTableDataProfileStationData>(addStationDataTable(u"Уклоны"), [&](int row) {
     if (row != 0) return;
@@ -185,7 +185,7 @@ TEST_F(ProfileTableStationData, RangeFieldsAnswerOnRangeRecordsOnly) {
 }
 
 TEST_F(ProfileTableStationData, DataColumnsAnswerByNumberUpToTheRecordsColumns) {
-  auto get = &RvDbTableDataProfileStationData::layout_FeatureGetValue;
+  const auto get = rowValues<RvDbTableDataProfileStationData>();
   std::unique_ptr<RvStValue> cellText(rvstDefaultValue(1, u"Значение данных"));
   const struct {
     const char16_t* name;

@@ -12,7 +12,7 @@
 
 namespace rvpftabletest {
 
-bool profileTableValue(RvStFeatureData::GetValueFunc get, const CString& name, COleVariant& value,
+bool profileTableValue(const RvStFeatureData::ValueCallback& get, const CString& name, COleVariant& value,
                        const RvStValue* format) {
   value = COleVariant();
   return get(name, value, format) == 1 && value.vt != VT_EMPTY;
@@ -63,7 +63,6 @@ void ProfileTableDrawing::TearDown() {
   RvDbTableDataProfileElevation().finishCreateTable(nullptr);
   RvDbTableDataProfileEntity().finishCreateTable(nullptr);
   RvDbTableDataProfileStationData().finishCreateTable(nullptr);
-  ProfileTableRowProbe::setCurrent(-1);
   ViewDrawingTest::TearDown();
 }
 

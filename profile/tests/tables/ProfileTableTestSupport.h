@@ -23,12 +23,12 @@ using Cells = std::vector<std::vector<std::u16string>>;
 
 // Reaches the row the table base keeps for the value callbacks.
 struct ProfileTableRowProbe : RvDbTableData {
-  static void setCurrent(int row) { g_nCurrentItem = row; }
+  static void setCurrent(const RvDbTableData& table, int row) { (table.*&ProfileTableRowProbe::setCurrentItem)(row); }
 };
 
 // The value of the named field for the current row: true with a value set. A format object asks for
 // the cell text form.
-bool profileTableValue(RvStFeatureData::GetValueFunc get, const CString& name, COleVariant& value,
+bool profileTableValue(const RvStFeatureData::ValueCallback& get, const CString& name, COleVariant& value,
                        const RvStValue* format = nullptr);
 double profileTableNumber(const COleVariant& value);
 std::u16string profileTableText(const COleVariant& value);
@@ -51,22 +51,39 @@ protected:
   // Opens the table for read, starts a build and calls `each` with every row index made current; false
   // when the build does not start. The build is finished afterwards.
   template <class Table = RvDbTableDataProfileElevation>
-  static bool buildRows(const AcDbObjectId& tableId, const std::function<void(int)>& each) {
+  bool buildRows(const AcDbObjectId& tableId, const std::function<void(int)>& each) {
     Table* table = nullptr;
     if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) return false;
     RvDbTableStyle style;
     const bool started = table->startCreateTable(&style);
     if (started) {
       table->connectToTableStyle(&style);
+      writing = table;
       for (int row = 0; row < table->itemCount(); ++row) {
-        ProfileTableRowProbe::setCurrent(row);
+        ProfileTableRowProbe::setCurrent(*table, row);
         each(row);
       }
+      writing = nullptr;
     }
     table->finishCreateTable(&style);
-    ProfileTableRowProbe::setCurrent(-1);
     table->close();
     return started;
+  }
+  // The values of the row buildRows makes current, of the table it builds then (none outside it).
+  template <class Table>
+  RvStFeatureData::ValueCallback rowValues() const {
+    return {&writtenRowValue<Table>, writing};
+  }
+  template <class Table>
+  const Table* written() const {
+    return static_cast<const Table*>(writing);
+  }
+  // The table buildRows is building.
+  const RvDbTableData* writing = nullptr;
+  template <class Table>
+  static int writtenRowValue(const RvDbTableData* const& table, const CString& name, COleVariant& value,
+                             const RvStValue* format) {
+    return Table::layout_FeatureGetValue(static_cast<const Table*>(table), name, value, format);
   }
   // Builds, saves and reopens the drawing, rebuilds there and expects the same texts; the texts.
   Cells buildReopenRebuild(const AcDbObjectId& tableId);

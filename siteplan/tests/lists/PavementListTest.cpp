@@ -37,8 +37,9 @@ protected:
   std::vector<Pavement::TableItem> rows() {
     const Pavement list;
     EXPECT_TRUE(list.startCreateTable(nullptr));
-    const std::vector<Pavement::TableItem> built = Pavement::tableItems();
+    const std::vector<Pavement::TableItem> built = list.tableItems();
     list.finishCreateTable(nullptr);
+    EXPECT_TRUE(list.tableItems().empty());
     return built;
   }
 };
@@ -59,7 +60,6 @@ TEST_F(PavementList, HatchesOfOnePositionMakeOneRowOfTheirSummedArea) {
   EXPECT_EQ(built[1].note, CString(u"плитка"));
   EXPECT_EQ(built[1].rowNumber, 2);
   EXPECT_EQ(Pavement().approximateItemCount(), 2);
-  EXPECT_TRUE(Pavement::tableItems().empty());
 }
 
 // Only text, text, integer (16 or 32 bits), text: three items, items of other types or no marker data at

@@ -26,10 +26,10 @@ using Landscape = RvDbTableDataCivilCommonLandscape;
 template <class List>
 std::vector<typename List::TableItem> rowsOf(const List& list) {
   EXPECT_TRUE(list.startCreateTable(nullptr));
-  const std::vector<typename List::TableItem> rows = List::tableItems();
+  const std::vector<typename List::TableItem> rows = list.tableItems();
   EXPECT_EQ(list.itemCount(), static_cast<int>(rows.size()));
   list.finishCreateTable(nullptr);
-  EXPECT_TRUE(List::tableItems().empty());
+  EXPECT_TRUE(list.tableItems().empty());
   return rows;
 }
 
@@ -57,7 +57,7 @@ TEST_F(SettingsLists, ArchitecturalRowsAreOrderedByPositionAndNumbered) {
   EXPECT_EQ(rows[1].note, CString(u"дерево"));
   EXPECT_EQ(rows[0].mark, CString());
   EXPECT_EQ(list.approximateItemCount(), 3);
-  EXPECT_TRUE(Architectural::tableItems().empty());
+  EXPECT_TRUE(list.tableItems().empty());
   EXPECT_EQ(list.itemCount(), 0);
 }
 
@@ -176,37 +176,37 @@ TEST_F(SettingsLists, TheValuesOfTheRowBeingWritten) {
                                    {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
   const Landscape list;
   COleVariant value;
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Номер строки", value, nullptr), 0);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Номер строки", value, nullptr), 0);
   ASSERT_TRUE(list.startCreateTable(nullptr));
   struct Probe : RvDbTableData {
-    static void select(int row) { g_nCurrentItem = row; }
+    static void select(const RvDbTableData& table, int row) { (table.*&Probe::setCurrentItem)(row); }
   };
-  Probe::select(0);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Номер строки", value, nullptr), 1);
+  Probe::select(list, 0);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Номер строки", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 1);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Позиционное обозначание", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Позиционное обозначание", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 1);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Количество", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Количество", value, nullptr), 1);
   EXPECT_EQ(textOf(value), u"12.5");
   value = COleVariant(static_cast<LONG>(77));
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Возраст", value, nullptr), 0);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Возраст", value, nullptr), 0);
   EXPECT_EQ(value.lVal, 77);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Неизвестное", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Неизвестное", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 77);
-  Probe::select(1);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Возраст", value, nullptr), 1);
+  Probe::select(list, 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Возраст", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 15);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Количество", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Количество", value, nullptr), 1);
   EXPECT_EQ(textOf(value), u"6");
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Наименование", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Наименование", value, nullptr), 1);
   EXPECT_EQ(textOf(value), u"Липа");
   // Names compare with letter case.
   value = COleVariant(static_cast<LONG>(77));
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"наименование", value, nullptr), 1);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"наименование", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 77);
-  Probe::select(2);
-  EXPECT_EQ(Landscape::layout_FeatureGetValue(u"Номер строки", value, nullptr), 0);
-  Probe::select(-1);
+  Probe::select(list, 2);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Номер строки", value, nullptr), 0);
+  EXPECT_EQ(Landscape::layout_FeatureGetValue(nullptr, u"Номер строки", value, nullptr), 0);
   list.finishCreateTable(nullptr);
 }
 

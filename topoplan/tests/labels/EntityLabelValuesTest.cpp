@@ -25,13 +25,13 @@ struct Expected {
 
 class EntityLabelValuesTest : public rvtclabeltest::GeneralLabelTest {
 protected:
-  void TearDown() override { Label::layout_data.reset(); }
-
-  // Fills the drawing context for the label on the entity, as its drawing does.
+  // Fills the drawing context for the label on the entity, as its drawing does; the values asked after
+  // are the label's.
   void drawContext(Label& label, const AcDbObjectId& entityId) {
     AcDbEntity* entity = nullptr;
     ASSERT_EQ(acdbOpenObject(entity, entityId, AcDb::kForRead), Acad::eOk);
     mOpen.reset(entity);
+    mDrawn = &label.layout_data;
     label.initLabelDraw(nullptr, entity);
   }
   void endContext(Label& label) {
@@ -40,13 +40,14 @@ protected:
   }
   void expectValues(const std::vector<Expected>& table) {
     for (const Expected& row : table) {
-      const rvtclabeltest::Answer answer = ask(&Label::layout_FeatureGetValue, row.name);
+      const rvtclabeltest::Answer answer = ask({&Label::layout_FeatureGetValue, mDrawn}, row.name);
       EXPECT_EQ(answer.result, 1) << rv::toUtf8(row.name);
       EXPECT_NEAR(answer.number(), row.value, kValueTol) << rv::toUtf8(row.name);
     }
   }
   void expectNoValue(const std::vector<const ACHAR*>& names) {
-    for (const ACHAR* name : names) EXPECT_EQ(ask(&Label::layout_FeatureGetValue, name).result, 0) << rv::toUtf8(name);
+    for (const ACHAR* name : names)
+      EXPECT_EQ(ask({&Label::layout_FeatureGetValue, mDrawn}, name).result, 0) << rv::toUtf8(name);
   }
 
   // A lightweight polyline through the points with the bulges (one per vertex).
@@ -63,6 +64,8 @@ protected:
     void operator()(AcDbEntity* entity) const { entity->close(); }
   };
   std::unique_ptr<AcDbEntity, Closer> mOpen;
+  // The drawing context of the label last drawn.
+  const Label::LayoutData* mDrawn = nullptr;
 };
 
 // A tangent from (0,0,10) to (30,40,12): plan length 50, 3D length sqrt(2504), grade 2 / 50, azimuth
@@ -221,7 +224,8 @@ TEST_F(EntityLabelValuesTest, SegmentAnchorsAreItsEndsMiddleCentreAndPI) {
     Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, row.param, polyline);
     drawContext(label, polyline);
     AcGePoint2d point(-7, -7);
-    EXPECT_EQ(Label::layout_FeatureGetLocation(row.anchor, point, nullptr), row.result) << row.param << " " << row.anchor;
+    EXPECT_EQ(Label::layout_FeatureGetLocation(&label.layout_data, row.anchor, point, nullptr), row.result)
+        << row.param << " " << row.anchor;
     if (row.result == 1) {
       EXPECT_NEAR(point.x, row.point.x, 1e-9) << row.param << " " << row.anchor;
       EXPECT_NEAR(point.y, row.point.y, 1e-9) << row.param << " " << row.anchor;
@@ -238,7 +242,7 @@ TEST_F(EntityLabelValuesTest, AStationOffsetLabelDescribesItsPointOnAnEastboundL
   label.setElevationBlack(104.80);
   label.setElevationRed(105.30);
   drawContext(label, line);
-  const AcGePoint2d point = Label::layout_data.labelPoint;
+  const AcGePoint2d point = label.layout_data.labelPoint;
   EXPECT_NEAR(point.x, 40.0, 1e-12);
   expectValues({{u"Пикет", 40.0},
                 {u"Расстояние", 40.0},
@@ -264,7 +268,7 @@ TEST_F(EntityLabelValuesTest, AStationOffsetLabelOffTheCurveShowsOnlyWhatNeedsNo
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(-50, 20), line);
   label.setName(u"СМ-1");
   drawContext(label, line);
-  EXPECT_EQ(ask(&Label::layout_FeatureGetValue, u"Название").text(), u"СМ-1");
+  EXPECT_EQ(ask({&Label::layout_FeatureGetValue, mDrawn}, u"Название").text(), u"СМ-1");
   expectValues({{u"Координата - X", -50.0}, {u"Координата - Y", 20.0}, {u"Отметка - Рабочая", 0.0}});
   expectNoValue({u"Пикет", u"Смещение", u"Расстояние 3D", u"Координата - Z", u"Направление", u"Перпендикуляр"});
   endContext(label);
@@ -283,7 +287,7 @@ TEST_F(EntityLabelValuesTest, APointOnLabelDescribesThePointAtItsParameter) {
                 {u"Координата - Z", 11.0},
                 {u"Направление", std::atan2(30.0, 40.0)},
                 {u"Перпендикуляр", std::atan2(30.0, 40.0) + 1.5 * kPi}});
-  EXPECT_EQ(ask(&Label::layout_FeatureGetValue, u"Расстояние 3D").result, 1);
+  EXPECT_EQ(ask({&Label::layout_FeatureGetValue, mDrawn}, u"Расстояние 3D").result, 1);
   expectNoValue({u"СЛ разрыва - отметка верха", u"СЛ разрыва - отметка низа", u"СЛ разрыва - разность отметок",
                  u"Смещение"});
   endContext(label);
@@ -295,27 +299,32 @@ TEST_F(EntityLabelValuesTest, APointOnLabelDescribesThePointAtItsParameter) {
 TEST_F(EntityLabelValuesTest, WithoutALabelOrAPointThePointOnFieldsHaveNoValue) {
   const AcDbObjectId line = rvtclabeltest::appendEntity(db(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)));
   AcDbObjectPointer<AcDbLine> open(line, AcDb::kForRead);
-  ASSERT_EQ(Label::layout_MakeFeatureDataPointOn(open.object(), 0.3, nullptr), 1);
-  EXPECT_NEAR(ask(&Label::layout_FeatureGetValuePointOn, u"Пикет").number(), 3.0, 1e-12);
-  EXPECT_NEAR(ask(&Label::layout_FeatureGetValuePointOn, u"Расстояние 3D").number(), 3.0, 1e-12);
-  EXPECT_EQ(ask(&Label::layout_FeatureGetValuePointOn, u"Отметка - Проектная").result, 0);
-  Label::layout_data.reset();
-  Label::layout_data.curve = open.object();
+  Label::LayoutData context;
+  ASSERT_EQ(Label::layout_MakeFeatureDataPointOn(context, open.object(), 0.3, nullptr), 1);
+  EXPECT_NEAR(ask({&Label::layout_FeatureGetValuePointOn, &context}, u"Пикет").number(), 3.0, 1e-12);
+  EXPECT_NEAR(ask({&Label::layout_FeatureGetValuePointOn, &context}, u"Расстояние 3D").number(), 3.0, 1e-12);
+  EXPECT_EQ(ask({&Label::layout_FeatureGetValuePointOn, &context}, u"Отметка - Проектная").result, 0);
+  context.reset();
+  context.curve = open.object();
   for (const ACHAR* name : {u"Расстояние 3D", u"Координата - Z", u"Координата - X", u"Пикет", u"Направление"})
-    EXPECT_EQ(ask(&Label::layout_FeatureGetValuePointOn, name).result, 0) << rv::toUtf8(name);
+    EXPECT_EQ(ask({&Label::layout_FeatureGetValuePointOn, &context}, name).result, 0) << rv::toUtf8(name);
 }
 
 // A labelled object that is no curve: no field, no segment anchor; the context is empty after drawing.
 TEST_F(EntityLabelValuesTest, WithoutACurveEveryFieldHasNoValue) {
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, AcDbObjectId::kNull);
+  mDrawn = &label.layout_data;
   label.initLabelDraw(nullptr, nullptr);
   expectNoValue({u"Название", u"Длина", u"Объект - общая длина"});
   AcGePoint2d point;
-  EXPECT_EQ(Label::layout_FeatureGetLocation(Label::kLocationStart, point, nullptr), 0);
+  EXPECT_EQ(Label::layout_FeatureGetLocation(mDrawn, Label::kLocationStart, point, nullptr), 0);
   label.endLabelDraw(nullptr, nullptr);
-  EXPECT_EQ(Label::layout_data.label, nullptr);
+  EXPECT_EQ(label.layout_data.label, nullptr);
   AcGeVector2d direction;
-  EXPECT_EQ(Label::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(Label::layout_FeatureGetDirection(mDrawn, direction), 0);
+  // Nor does a callback bound to no drawing context.
+  EXPECT_EQ(ask({&Label::layout_FeatureGetValue, static_cast<const Label::LayoutData*>(nullptr)}, u"Название").result,
+            0);
 }
 
 }  // namespace

@@ -205,9 +205,13 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
   EXPECT_TRUE(rvgiWriteSvg(before, u"topoplan-general-labels.svg"));
   const std::string picture = rvgiToSvg(before);
   // Drawing leaves no label in the contexts.
-  EXPECT_EQ(Entity::layout_data.label, nullptr);
-  EXPECT_EQ(Note::layout_data.label, nullptr);
-  EXPECT_EQ(TwoPoints::layout_data.label, nullptr);
+  for (const auto& shown : labels) {
+    AcDbObjectPointer<AcDbEntity> open(shown.label, AcDb::kForRead);
+    ASSERT_EQ(open.openStatus(), Acad::eOk);
+    if (const auto* entity = Entity::cast(open.object())) EXPECT_EQ(entity->layout_data.label, nullptr);
+    if (const auto* noted = Note::cast(open.object())) EXPECT_EQ(noted->layout_data.label, nullptr);
+    if (const auto* two = TwoPoints::cast(open.object())) EXPECT_EQ(two->layout_data.label, nullptr);
+  }
 
   const std::unique_ptr<AcDbDatabase> reopened = saveAndReopen();
   PictureWorkingDrawing use(reopened.get());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "RvDbLabelStyle.h"
+#include "RvDbTableData.h"
 #include "RvStValue.h"
 #include "RvDbTreeNode.h"
 #include "RvRsLabelEntityText.h"
@@ -104,11 +105,20 @@ std::u16string Answer::text() const {
   return value.vt == VT_BSTR && value.bstrVal != nullptr ? std::u16string(value.bstrVal) : std::u16string();
 }
 
-Answer ask(ValueCallback callback, const CString& name) {
+Answer ask(const RvStFeatureData::ValueCallback& callback, const CString& name) {
   Answer answer;
   answer.result = callback(name, answer.value, nullptr);
   return answer;
 }
+
+namespace {
+// Reaches the table document's row setter, which only the documents themselves call.
+struct RvTcTestRowSetter : RvDbTableData {
+  static void set(const RvDbTableData& table, int row) { (table.*&RvTcTestRowSetter::setCurrentItem)(row); }
+};
+}  // namespace
+
+void setCurrentRow(const RvDbTableData& table, int row) { RvTcTestRowSetter::set(table, row); }
 
 void registerLabelTestClasses() {
   rvtctest::registerTopoplanClasses();

@@ -12,8 +12,10 @@
 #include "afxdisp.h"
 #include "afxstr.h"
 #include "dbmain.h"
+#include "RvStFeatureData.h"
 
 class AcDbEntity;
+class RvDbTableData;
 class RvStValue;
 
 namespace rvtclabeltest {
@@ -48,8 +50,10 @@ struct Answer {
   double number() const;
   std::u16string text() const;
 };
-using ValueCallback = int (*)(const CString& name, COleVariant& value, const RvStValue* format);
-Answer ask(ValueCallback callback, const CString& name);
+// A plain callback or one bound to its context ({function, context}).
+Answer ask(const RvStFeatureData::ValueCallback& callback, const CString& name);
+// Makes the row the table writes, as writing it does (-1: none).
+void setCurrentRow(const RvDbTableData& table, int row);
 
 // The module's classes and the presentation module's curve station-offset converter registered once.
 void registerLabelTestClasses();

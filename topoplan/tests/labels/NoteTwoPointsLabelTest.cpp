@@ -13,13 +13,7 @@ using rvtclabeltest::ask;
 using Note = RvDbGeneralLabelNote;
 using TwoPoints = RvDbGeneralLabelTwoPoints;
 
-class NoteTwoPointsLabelTest : public rvtclabeltest::GeneralLabelTest {
-protected:
-  void TearDown() override {
-    Note::layout_data.label = nullptr;
-    TwoPoints::layout_data.label = nullptr;
-  }
-};
+class NoteTwoPointsLabelTest : public rvtclabeltest::GeneralLabelTest {};
 
 // Two grade angles of 0.1 leave the text 0.1 above where it was; a new rotation type takes the grade's
 // share out again.
@@ -50,8 +44,8 @@ TEST_F(NoteTwoPointsLabelTest, ANoteStandsAtItsPointAndShowsItsValues) {
   note.setGradeRed(0.015);
   note.setGradeBlack(-0.02);
   note.initLabelDraw(nullptr, nullptr);
-  EXPECT_EQ(ask(&Note::layout_FeatureGetValue, u"Название").text(), u"Заметка 1");
-  EXPECT_EQ(ask(&Note::layout_FeatureGetValue, u"Описание").text(), u"У колодца");
+  EXPECT_EQ(ask({&Note::layout_FeatureGetValue, &note.layout_data}, u"Название").text(), u"Заметка 1");
+  EXPECT_EQ(ask({&Note::layout_FeatureGetValue, &note.layout_data}, u"Описание").text(), u"У колодца");
   const struct {
     const ACHAR* name;
     double value;
@@ -60,16 +54,16 @@ TEST_F(NoteTwoPointsLabelTest, ANoteStandsAtItsPointAndShowsItsValues) {
               {u"Отметка - Рабочая", 0.5},        {u"Отметка - Существующая", 104.80},
               {u"Уклон - Проектный", 0.015},      {u"Уклон - Существующий", -0.02}};
   for (const auto& row : rows) {
-    const rvtclabeltest::Answer answer = ask(&Note::layout_FeatureGetValue, row.name);
+    const rvtclabeltest::Answer answer = ask({&Note::layout_FeatureGetValue, &note.layout_data}, row.name);
     EXPECT_EQ(answer.result, 1) << rv::toUtf8(row.name);
     EXPECT_NEAR(answer.number(), row.value, 1e-9) << rv::toUtf8(row.name);
   }
-  EXPECT_EQ(ask(&Note::layout_FeatureGetValue, u"Длина").result, 0);
+  EXPECT_EQ(ask({&Note::layout_FeatureGetValue, &note.layout_data}, u"Длина").result, 0);
   AcGePoint2d at;
-  EXPECT_EQ(Note::layout_FeatureGetLocation(Note::kLocationLabel, at, nullptr), 1);
+  EXPECT_EQ(Note::layout_FeatureGetLocation(&note.layout_data, Note::kLocationLabel, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(12.5, -4));
   note.endLabelDraw(nullptr, nullptr);
-  EXPECT_EQ(ask(&Note::layout_FeatureGetValue, u"Название").result, 0);
+  EXPECT_EQ(ask({&Note::layout_FeatureGetValue, &note.layout_data}, u"Название").result, 0);
   EXPECT_EQ(note.labelTypeString(), CString(u"Подпись общего вида - Заметка"));
   EXPECT_EQ(note.labeledObjectString(), CString(u"Заметка"));
   // A plan coordinate keeps the elevation.
@@ -95,12 +89,12 @@ TEST_F(NoteTwoPointsLabelTest, ATwoPointLabelShowsItsSegment) {
               {u"Начало - X", 0.0},     {u"Начало - Z", 5.0},            {u"Конец - X", 3.0},
               {u"Конец - Y", 4.0},      {u"Конец - Z", 6.0}};
   for (const auto& row : rows) {
-    const rvtclabeltest::Answer answer = ask(&TwoPoints::layout_FeatureGetValue, row.name);
+    const rvtclabeltest::Answer answer = ask({&TwoPoints::layout_FeatureGetValue, &label.layout_data}, row.name);
     EXPECT_EQ(answer.result, 1) << rv::toUtf8(row.name);
     EXPECT_NEAR(answer.number(), row.value, 1e-9) << rv::toUtf8(row.name);
   }
   EXPECT_NEAR(std::sqrt(26.0), 5.0990195, 1e-7);
-  EXPECT_EQ(ask(&TwoPoints::layout_FeatureGetValue, u"Радиус").result, 0);
+  EXPECT_EQ(ask({&TwoPoints::layout_FeatureGetValue, &label.layout_data}, u"Радиус").result, 0);
   const struct {
     unsigned int anchor;
     AcGePoint2d point;
@@ -110,11 +104,11 @@ TEST_F(NoteTwoPointsLabelTest, ATwoPointLabelShowsItsSegment) {
                  {TwoPoints::kLocationLabel, {1.5, 2}}};
   for (const auto& row : anchors) {
     AcGePoint2d at;
-    EXPECT_EQ(TwoPoints::layout_FeatureGetLocation(row.anchor, at, nullptr), 1) << row.anchor;
+    EXPECT_EQ(TwoPoints::layout_FeatureGetLocation(&label.layout_data, row.anchor, at, nullptr), 1) << row.anchor;
     EXPECT_EQ(at, row.point) << row.anchor;
   }
   AcGeVector2d along;
-  EXPECT_EQ(TwoPoints::layout_FeatureGetDirection(along), 1);
+  EXPECT_EQ(TwoPoints::layout_FeatureGetDirection(&label.layout_data, along), 1);
   EXPECT_NEAR(along.x, 0.6, 1e-12);
   EXPECT_NEAR(along.y, 0.8, 1e-12);
   label.endLabelDraw(nullptr, nullptr);
@@ -126,8 +120,8 @@ TEST_F(NoteTwoPointsLabelTest, ATwoPointLabelShowsItsSegment) {
 TEST_F(NoteTwoPointsLabelTest, TwoPointsOnOnePlanPointHaveNoGrade) {
   TwoPoints label(AcDbObjectId::kNull, AcGePoint3d(2, 2, 5), AcGePoint3d(2, 2, 9));
   label.initLabelDraw(nullptr, nullptr);
-  EXPECT_EQ(ask(&TwoPoints::layout_FeatureGetValue, u"Уклон").result, 0);
-  EXPECT_NEAR(ask(&TwoPoints::layout_FeatureGetValue, u"Длина 3D").number(), 4.0, 1e-12);
+  EXPECT_EQ(ask({&TwoPoints::layout_FeatureGetValue, &label.layout_data}, u"Уклон").result, 0);
+  EXPECT_NEAR(ask({&TwoPoints::layout_FeatureGetValue, &label.layout_data}, u"Длина 3D").number(), 4.0, 1e-12);
   label.endLabelDraw(nullptr, nullptr);
 }
 

@@ -17,13 +17,8 @@ namespace {
 using rvtclabeltest::appendEntity;
 using Complex = RvDbTableDataCommonComplex;
 
-struct CurrentRow : RvDbTableData {
-  static void set(int row) { g_nCurrentItem = row; }
-};
-
 class GeneralComplexListTest : public rvtclabeltest::GeneralLabelTest {
 protected:
-  void TearDown() override { CurrentRow::set(-1); }
   // A data source of the name over the area objects on layer "0".
   AcDbObjectId addSource(const CString& name) {
     auto* source = new RvDbTableDataSource();
@@ -40,7 +35,10 @@ protected:
     source->close();
     return id;
   }
-  std::u16string text(const ACHAR* name) { return rvtclabeltest::ask(&Complex::layout_FeatureGetValue, name).text(); }
+  // The answer of the list's value callback for the row it writes.
+  static rvtclabeltest::Answer ask(const Complex& list, const ACHAR* name) {
+    return rvtclabeltest::ask({&Complex::layout_FeatureGetValue, &list}, name);
+  }
 };
 
 TEST_F(GeneralComplexListTest, SharesOfTheGrandTotals) {
@@ -76,28 +74,28 @@ TEST_F(GeneralComplexListTest, RowsPerSource) {
   list.setTotalCount(0);
   EXPECT_EQ(list.approximateItemCount(), 3);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  ASSERT_EQ(Complex::tableItems().size(), 3u);
-  CurrentRow::set(0);
-  EXPECT_EQ(text(u"Название"), u"Газоны");
-  EXPECT_EQ(text(u"Описание"), u"Описание Газоны");
-  EXPECT_NEAR(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Площадь").number(), 50.0, 1e-9);
-  EXPECT_EQ(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Количество").value.lVal, 1);
-  EXPECT_EQ(text(u"Доля от общей площади"), u"12.50%");
-  EXPECT_EQ(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Доля от общего количества").result, 1);
-  EXPECT_EQ(text(u"Доля от общего количества"), u"");
-  EXPECT_EQ(text(u"Доля от общей длины"), u"");
-  EXPECT_EQ(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Неизвестное").result, 0);
-  CurrentRow::set(2);
-  EXPECT_EQ(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Номер строки").value.lVal, 3);
-  EXPECT_EQ(rvtclabeltest::ask(&Complex::layout_FeatureGetValue, u"Название").result, 0);
+  ASSERT_EQ(list.tableItems().size(), 3u);
+  rvtclabeltest::setCurrentRow(list, 0);
+  EXPECT_EQ(ask(list, u"Название").text(), u"Газоны");
+  EXPECT_EQ(ask(list, u"Описание").text(), u"Описание Газоны");
+  EXPECT_NEAR(ask(list, u"Площадь").number(), 50.0, 1e-9);
+  EXPECT_EQ(ask(list, u"Количество").value.lVal, 1);
+  EXPECT_EQ(ask(list, u"Доля от общей площади").text(), u"12.50%");
+  EXPECT_EQ(ask(list, u"Доля от общего количества").result, 1);
+  EXPECT_EQ(ask(list, u"Доля от общего количества").text(), u"");
+  EXPECT_EQ(ask(list, u"Доля от общей длины").text(), u"");
+  EXPECT_EQ(ask(list, u"Неизвестное").result, 0);
+  rvtclabeltest::setCurrentRow(list, 2);
+  EXPECT_EQ(ask(list, u"Номер строки").value.lVal, 3);
+  EXPECT_EQ(ask(list, u"Название").result, 0);
   list.finishCreateTable(nullptr);
-  EXPECT_TRUE(Complex::tableItems().empty());
+  EXPECT_TRUE(list.tableItems().empty());
 
   // With a positive total count the share is worked out, 1 of 3.
   list.setTotalCount(3);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  CurrentRow::set(1);
-  EXPECT_EQ(text(u"Доля от общего количества"), u"33.33%");
+  rvtclabeltest::setCurrentRow(list, 1);
+  EXPECT_EQ(ask(list, u"Доля от общего количества").text(), u"33.33%");
   list.finishCreateTable(nullptr);
   EXPECT_EQ(Complex().approximateItemCount(), 0);
 }

@@ -98,9 +98,9 @@ protected:
     List list;
     onLayerZero(list);
     EXPECT_TRUE(list.startCreateTable(style));
-    std::vector<typename List::TableItem> built = List::tableItems();
+    std::vector<typename List::TableItem> built = list.tableItems();
     list.finishCreateTable(style);
-    EXPECT_TRUE(List::tableItems().empty());
+    EXPECT_TRUE(list.tableItems().empty());
     return built;
   }
 };
@@ -250,7 +250,9 @@ TEST_F(GeneralListTest, ValuesByNameAndNamesNotKnown) {
   EXPECT_EQ(Point::layout_FeatureGetValueByItem(point, u"Неизвестное", value, nullptr), 0);
   EXPECT_EQ(Point::TableItem().handle, 18446744071562067968u);
   // Without rows being built there is no current row.
-  EXPECT_EQ(Point::layout_FeatureGetValue(u"Имя блока", value, nullptr), 0);
+  const Point unbuilt;
+  EXPECT_EQ(Point::layout_FeatureGetValue(&unbuilt, u"Имя блока", value, nullptr), 0);
+  EXPECT_EQ(Point::layout_FeatureGetValue(nullptr, u"Имя блока", value, nullptr), 0);
 }
 
 // The drawing name is the file of the drawing the list is in, not of another document.
@@ -265,8 +267,8 @@ TEST_F(GeneralListTest, RowsNameTheDrawingOfTheList) {
   AcDbObjectPointer<Point> open(listId, AcDb::kForRead);
   ASSERT_EQ(open.openStatus(), Acad::eOk);
   ASSERT_TRUE(open->startCreateTable(nullptr));
-  ASSERT_EQ(Point::tableItems().size(), 1u);
-  EXPECT_EQ(Point::tableItems()[0].drawingName, fileName);
+  ASSERT_EQ(open->tableItems().size(), 1u);
+  EXPECT_EQ(open->tableItems()[0].drawingName, fileName);
   open->finishCreateTable(nullptr);
   // A list in no drawing names none.
   const auto loose = rows<Point>();

@@ -70,7 +70,7 @@ TEST_F(GeneralSummaryTest, LayerRowsCountAndSumEachKind) {
   onLayers(list);
   EXPECT_EQ(list.approximateItemCount(), 3);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  const auto rows = Layers::tableItems();
+  const auto rows = list.tableItems();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].layer, CString(u"0"));
   EXPECT_EQ(rows[0].kindText, CString(u"Точечный"));
@@ -90,7 +90,7 @@ TEST_F(GeneralSummaryTest, LayerRowsCountAndSumEachKind) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<size_t>(i)].rowNumber, i + 1);
   EXPECT_EQ(list.itemCount(), 3);
   list.finishCreateTable(nullptr);
-  EXPECT_TRUE(Layers::tableItems().empty());
+  EXPECT_TRUE(list.tableItems().empty());
 }
 
 // The values of the row being written; sums only on rows of their kind; the sub-feature is the row's kind.
@@ -99,7 +99,7 @@ TEST_F(GeneralSummaryTest, LayerValuesAndSubFeatures) {
   Layers list;
   onLayers(list);
   RvStFeatureData data;
-  Layers::connectToTableStyleData(data);
+  Layers::connectToTableStyleData(data, &list);
   ASSERT_EQ(data.multiTypeCount(), 3);
   EXPECT_EQ(data.valueCount(), 8);
   EXPECT_EQ(data.multiTypeAt(0)->valueCount(), 4);
@@ -116,14 +116,9 @@ TEST_F(GeneralSummaryTest, LayerValuesAndSubFeatures) {
   for (const auto& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.name));
     rvtclabeltest::Answer answer;
-    {
-      struct Row : RvDbTableData {
-        static void set(int row) { g_nCurrentItem = row; }
-      };
-      Row::set(c.row);
-      answer = rvtclabeltest::ask(&Layers::layout_FeatureGetValue, c.name);
-      EXPECT_EQ(data.multiTypeCurrentTypeIndex(), c.row);
-    }
+    rvtclabeltest::setCurrentRow(list, c.row);
+    answer = rvtclabeltest::ask(data.featureGetValueFunc(), c.name);
+    EXPECT_EQ(data.multiTypeCurrentTypeIndex(), c.row);
     EXPECT_EQ(answer.result, c.answered);
     if (c.answered == 0) continue;
     const double number = answer.value.vt == VT_I4 ? answer.value.lVal : answer.number();
@@ -139,7 +134,7 @@ TEST_F(GeneralSummaryTest, ObjectRowsAnswerWithTheirKindsList) {
   onLayers(list);
   EXPECT_EQ(list.approximateItemCount(), 6);
   RvStFeatureData data;
-  Summary::connectToTableStyleData(data);
+  Summary::connectToTableStyleData(data, &list);
   ASSERT_EQ(data.multiTypeCount(), 3);
   EXPECT_EQ(data.valueCount(), 0);
   // Row number, kind, handle and drawing name, then the nested vocabulary without its row number.
@@ -147,28 +142,27 @@ TEST_F(GeneralSummaryTest, ObjectRowsAnswerWithTheirKindsList) {
   EXPECT_EQ(data.multiTypeAt(1)->valueCount(), 4 + 19);
   EXPECT_EQ(data.multiTypeAt(2)->valueCount(), 4 + 8);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  ASSERT_EQ(Summary::tableItems().size(), 6u);
-  struct Row : RvDbTableData {
-    static void set(int row) { g_nCurrentItem = row; }
-  };
-  Row::set(3);
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Локализация").text(), u"Линейный");
-  EXPECT_NEAR(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Длина").number(), 10.0, 1e-9);
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Номер строки").value.lVal, 4);
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Имя штриховки").result, 0);
+  ASSERT_EQ(list.tableItems().size(), 6u);
+  rvtclabeltest::setCurrentRow(list, 3);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Локализация").text(), u"Линейный");
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Длина").number(), 10.0, 1e-9);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Номер строки").value.lVal, 4);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Имя штриховки").result, 0);
   EXPECT_EQ(data.multiTypeCurrentTypeIndex(), 1);
-  Row::set(5);
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Имя слоя").text(), u"A");
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Имя штриховки").text(), u"SOLID");
+  rvtclabeltest::setCurrentRow(list, 5);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Имя слоя").text(), u"A");
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Имя штриховки").text(), u"SOLID");
   EXPECT_EQ(data.multiTypeCurrentTypeIndex(), 2);
-  Row::set(0);
-  EXPECT_EQ(rvtclabeltest::ask(&Summary::layout_FeatureGetValue, u"Координата - X").number(), 0.0);
+  rvtclabeltest::setCurrentRow(list, 0);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Координата - X").number(), 0.0);
   EXPECT_EQ(data.multiTypeCurrentTypeIndex(), 0);
   list.finishCreateTable(nullptr);
   int index = 7;
-  EXPECT_EQ(Summary::layout_FeatureGetMultiTypeFeatureIndex(index), 0);
+  EXPECT_EQ(Summary::layout_FeatureGetMultiTypeFeatureIndex(&list, index), 0);
   EXPECT_EQ(index, -1);
-  Row::set(-1);
+  index = 7;
+  EXPECT_EQ(Summary::layout_FeatureGetMultiTypeFeatureIndex(nullptr, index), 0);
+  EXPECT_EQ(index, -1);
 }
 
 TEST_F(GeneralSummaryTest, DefaultStylesHoldAContentPerKind) {

@@ -56,10 +56,10 @@ TEST_F(PointOnCurveList, DefaultsOnALine) {
   EXPECT_EQ(list.approximateItemCount(), 4);
   EXPECT_EQ(list.rangeEndValue(), 50.0);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  ASSERT_EQ(PointOn::tableItems().size(), 4u);
-  EXPECT_EQ(PointOn::tableItems()[3].number, 4);
+  ASSERT_EQ(list.tableItems().size(), 4u);
+  EXPECT_EQ(list.tableItems()[3].number, 4);
   list.finishCreateTable(nullptr);
-  EXPECT_TRUE(PointOn::tableItems().empty());
+  EXPECT_TRUE(list.tableItems().empty());
 }
 
 // A step of 0 (or below) gives no stations of its rule and never loops.
@@ -125,22 +125,18 @@ TEST_F(PointOnCurveList, RowsAnswerTheLabelValues) {
   EXPECT_TRUE(list.curveEntityId().isNull());
   list.setCurveEntityId(appendEntity(db(), new AcDbLine(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 45, 0))));
   RvStFeatureData data;
-  PointOn::connectToTableStyleData(data);
+  PointOn::connectToTableStyleData(data, &list);
   ASSERT_GT(data.valueCount(), 1);
   EXPECT_EQ(data.valueAt(0)->name(), CString(u"Номер строки"));
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  struct Row : RvDbTableData {
-    static void set(int row) { g_nCurrentItem = row; }
-  };
-  Row::set(1);
-  EXPECT_EQ(rvtclabeltest::ask(&PointOn::layout_FeatureGetValue, u"Номер строки").value.lVal, 2);
-  EXPECT_NEAR(rvtclabeltest::ask(&PointOn::layout_FeatureGetValue, u"Координата - Y").number(), 25.0, 1e-9);
-  EXPECT_NEAR(rvtclabeltest::ask(&PointOn::layout_FeatureGetValue, u"Координата - X").number(), 5.0, 1e-9);
+  rvtclabeltest::setCurrentRow(list, 1);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Номер строки").value.lVal, 2);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Координата - Y").number(), 25.0, 1e-9);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Координата - X").number(), 5.0, 1e-9);
   AcDbObjectId object;
-  PointOn::layout_FeatureGetDataObjectInfo(object);
+  data.featureGetDataObjectInfoFunc()(object);
   EXPECT_EQ(object, list.curveEntityId());
   list.finishCreateTable(nullptr);
-  Row::set(-1);
 }
 
 TEST_F(PointOnCurveList, DefaultStyle) {

@@ -112,9 +112,9 @@ protected:
   template <class List>
   static std::vector<typename List::TableItem> rowsOf(const List& list) {
     EXPECT_TRUE(list.startCreateTable(nullptr));
-    const std::vector<typename List::TableItem> rows = List::tableItems();
+    const std::vector<typename List::TableItem> rows = list.tableItems();
     list.finishCreateTable(nullptr);
-    EXPECT_TRUE(List::tableItems().empty());
+    EXPECT_TRUE(list.tableItems().empty());
     return rows;
   }
 
@@ -302,20 +302,16 @@ TEST_F(QuantityListTest, ValuesByNameAndEmptyLists) {
                  {u"Объем", 1},              {u"Примечание", 1},      {u"Суммарная длина", 0},
                  {u"Суммарная площадь", 0}, {u"Нет такого значения", 0}};
   RvStFeatureData data;
-  QtySummary::connectToTableStyleData(data);
-  struct Row : RvDbTableData {
-    static void set(int row) { g_nCurrentItem = row; }
-  };
-  Row::set(0);
+  QtySummary::connectToTableStyleData(data, false, &summary);
+  rvtclabeltest::setCurrentRow(summary, 0);
   for (const auto& answer : answers) {
     const rvtclabeltest::Answer got = rvtclabeltest::ask(data.featureGetValueFunc(), answer.name);
     EXPECT_EQ(got.result, answer.result) << rv::toUtf8(answer.name);
   }
   EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Примечание").text(), u"у входа");
   EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Объем").number(), 2.0);
-  Row::set(1);
+  rvtclabeltest::setCurrentRow(summary, 1);
   EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Номер строки").result, 0);
-  Row::set(-1);
   summary.finishCreateTable(nullptr);
 }
 
@@ -326,12 +322,12 @@ TEST_F(QuantityListTest, ADrawingWithoutARegistryGivesNoRows) {
   QtySummary summary;
   listOn(summary, {numbers[0]});
   EXPECT_FALSE(summary.startCreateTable(nullptr));
-  EXPECT_TRUE(QtySummary::tableItems().empty());
+  EXPECT_TRUE(summary.tableItems().empty());
   EXPECT_EQ(summary.itemCount(), 0);
   QtyDetailed detailed;
   listOn(detailed, {numbers[0]});
   EXPECT_FALSE(detailed.startCreateTable(nullptr));
-  EXPECT_TRUE(QtyDetailed::tableItems().empty());
+  EXPECT_TRUE(detailed.tableItems().empty());
 }
 
 template <class List>

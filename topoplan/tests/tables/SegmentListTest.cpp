@@ -20,13 +20,8 @@ namespace {
 using rvtclabeltest::appendEntity;
 using Segments = RvDbTableDataCurveEntitySegment;
 
-struct SegmentRow : RvDbTableData {
-  static void set(int row) { g_nCurrentItem = row; }
-};
-
 class SegmentList : public rvtclabeltest::GeneralLabelTest {
 protected:
-  void TearDown() override { SegmentRow::set(-1); }
   // A line of 10, a half circle of radius 5 and a line of 10.
   AcDbObjectId lineArcLine() {
     auto* polyline = new AcDbPolyline();
@@ -39,7 +34,7 @@ protected:
   std::vector<std::u16string> kinds(Segments& list) {
     std::vector<std::u16string> texts;
     EXPECT_TRUE(list.startCreateTable(nullptr));
-    for (const auto& row : Segments::tableItems()) texts.push_back(row.typeText.GetString());
+    for (const auto& row : list.tableItems()) texts.push_back(row.typeText.GetString());
     list.finishCreateTable(nullptr);
     return texts;
   }
@@ -68,20 +63,20 @@ TEST_F(SegmentList, ValuesOfTheRowsAndOfTheWholeCurve) {
   Segments list;
   list.setCurveEntityId(lineArcLine());
   RvStFeatureData data;
-  Segments::connectToTableStyleData(data);
+  Segments::connectToTableStyleData(data, &list);
   ASSERT_EQ(data.multiTypeCount(), 2);
   EXPECT_EQ(data.valueCount(), 0);
   ASSERT_TRUE(list.startCreateTable(nullptr));
-  SegmentRow::set(1);
-  EXPECT_NEAR(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Радиус").number(), 5.0, 1e-9);
-  EXPECT_NEAR(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Длина").number(), 5.0 * M_PI, 1e-9);
+  rvtclabeltest::setCurrentRow(list, 1);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Радиус").number(), 5.0, 1e-9);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Длина").number(), 5.0 * M_PI, 1e-9);
   EXPECT_EQ(data.multiTypeCurrentTypeIndex(), 1);
-  SegmentRow::set(0);
-  EXPECT_EQ(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Радиус").result, 0);
-  EXPECT_NEAR(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Длина").number(), 10.0, 1e-9);
-  EXPECT_NEAR(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Объект - общая длина").number(),
-              20.0 + 5.0 * M_PI, 1e-9);
-  EXPECT_EQ(rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Тип элемента").text(), u"Прямая");
+  rvtclabeltest::setCurrentRow(list, 0);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Радиус").result, 0);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Длина").number(), 10.0, 1e-9);
+  EXPECT_NEAR(rvtclabeltest::ask(data.featureGetValueFunc(), u"Объект - общая длина").number(), 20.0 + 5.0 * M_PI,
+              1e-9);
+  EXPECT_EQ(rvtclabeltest::ask(data.featureGetValueFunc(), u"Тип элемента").text(), u"Прямая");
   EXPECT_EQ(data.multiTypeCurrentTypeIndex(), 0);
   list.finishCreateTable(nullptr);
 
@@ -94,9 +89,10 @@ TEST_F(SegmentList, ValuesOfTheRowsAndOfTheWholeCurve) {
   Segments bulged;
   bulged.setCurveEntityId(appendEntity(db(), square));
   ASSERT_TRUE(bulged.startCreateTable(nullptr));
-  EXPECT_EQ(Segments::tableItems().size(), 4u);
-  SegmentRow::set(2);
-  const double area = rvtclabeltest::ask(&Segments::layout_FeatureGetValue, u"Объект - общая площадь").number();
+  EXPECT_EQ(bulged.tableItems().size(), 4u);
+  rvtclabeltest::setCurrentRow(bulged, 2);
+  const double area =
+      rvtclabeltest::ask({&Segments::layout_FeatureGetValue, &bulged}, u"Объект - общая площадь").number();
   EXPECT_NEAR(area, 139.269908, 1e-6);
   EXPECT_NEAR(area, 100.0 + 12.5 * M_PI, 1e-9);
   bulged.finishCreateTable(nullptr);
@@ -105,15 +101,18 @@ TEST_F(SegmentList, ValuesOfTheRowsAndOfTheWholeCurve) {
 // A row of no known kind gets no content variant.
 TEST_F(SegmentList, ARowOfAnotherKindGetsNoSubFeature) {
   int index = 5;
-  EXPECT_EQ(Segments::layout_FeatureGetMultiTypeFeatureIndex(index), 0);
+  EXPECT_EQ(Segments::layout_FeatureGetMultiTypeFeatureIndex(nullptr, index), 0);
   EXPECT_EQ(index, -1);
   Segments none;
+  index = 5;
+  EXPECT_EQ(Segments::layout_FeatureGetMultiTypeFeatureIndex(&none, index), 0);
+  EXPECT_EQ(index, -1);
   EXPECT_FALSE(none.startCreateTable(nullptr));
   EXPECT_EQ(none.rangeEndValue(), -1e20);
   Segments point;
   point.setCurveEntityId(appendEntity(db(), new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)));
   EXPECT_FALSE(point.startCreateTable(nullptr));
-  EXPECT_TRUE(Segments::tableItems().empty());
+  EXPECT_TRUE(point.tableItems().empty());
 }
 
 TEST_F(SegmentList, DefaultStyleHasAContentPerKind) {
