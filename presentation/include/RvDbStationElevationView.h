@@ -5,8 +5,8 @@
 // drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
 // not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
 // sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
-// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical) and names a
-// grip's glyph by gripGlyph(kind) (-1 draws none).
+// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useWipeoutInView,
+// useWipeoutInBand) and names a grip's glyph by gripGlyph(kind) (-1 draws none).
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -75,6 +75,12 @@ public:
   void setStationDynamic(bool dynamic) { write().stationDynamic = dynamic; }
   bool isElevationDynamic() const { return read().elevationDynamic; }
   void setElevationDynamic(bool dynamic) { write().elevationDynamic = dynamic; }
+
+  // Whether wipeouts are drawn in the view's frame and in its bands.
+  bool useWipeoutInView() const { return read().useWipeoutInView; }
+  void setUseWipeoutInView(bool use) { write().useWipeoutInView = use; }
+  bool useWipeoutInBand() const { return read().useWipeoutInBand; }
+  void setUseWipeoutInBand(bool use) { write().useWipeoutInBand = use; }
 
   double scaleHorizontal() const override { return read().scaleHorizontal; }
   double scaleVertical() const override { return read().scaleVertical; }

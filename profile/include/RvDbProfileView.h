@@ -72,10 +72,6 @@ public:
   // Appends one new view per part; the caller deletes them (as RvDbProfileView). Always 1.
   int getFaultViews(AcArray<void*>& views) const override;
 
-  bool useWipeoutInView() const;
-  void setUseWipeoutInView(bool use);
-  bool useWipeoutInBand() const;
-  void setUseWipeoutInBand(bool use);
   int wipeoutCount() const;
   int wipeoutNew(double first, double second);
   AcGePoint2d wipeoutAt(int index) const;

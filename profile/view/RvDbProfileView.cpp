@@ -385,26 +385,6 @@ int RvDbProfileView::getFaultViews(AcArray<void*>& views) const {
 
 // Wipeouts.
 
-bool RvDbProfileView::useWipeoutInView() const {
-  assertReadEnabled();
-  return mF.useWipeoutInView;
-}
-
-void RvDbProfileView::setUseWipeoutInView(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInView = use;
-}
-
-bool RvDbProfileView::useWipeoutInBand() const {
-  assertReadEnabled();
-  return mF.useWipeoutInBand;
-}
-
-void RvDbProfileView::setUseWipeoutInBand(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInBand = use;
-}
-
 int RvDbProfileView::wipeoutCount() const {
   assertReadEnabled();
   return mF.wipeouts.length();

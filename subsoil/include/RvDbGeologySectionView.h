@@ -73,10 +73,6 @@ public:
   // deletes them (as RvDbGeologySectionView). Always 1.
   int getFaultViews(AcArray<void*>& views) const override;
 
-  bool useWipeoutInView() const;
-  void setUseWipeoutInView(bool use);
-  bool useWipeoutInBand() const;
-  void setUseWipeoutInBand(bool use);
   int wipeoutCount() const;
   AcGePoint2d wipeoutAt(int index) const;
   void wipeoutDelete(int index);

@@ -170,22 +170,6 @@ int RvDbGeologySectionView::getFaultViews(AcArray<void*>& views) const {
 
 // Wipeouts.
 
-bool RvDbGeologySectionView::useWipeoutInView() const {
-  assertReadEnabled();
-  return mF.useWipeoutInView;
-}
-void RvDbGeologySectionView::setUseWipeoutInView(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInView = use;
-}
-bool RvDbGeologySectionView::useWipeoutInBand() const {
-  assertReadEnabled();
-  return mF.useWipeoutInBand;
-}
-void RvDbGeologySectionView::setUseWipeoutInBand(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInBand = use;
-}
 int RvDbGeologySectionView::wipeoutCount() const {
   assertReadEnabled();
   return mF.wipeouts.length();
