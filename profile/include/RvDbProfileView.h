@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "RvDbBaseView.h"
+#include "RvDbStationElevationView.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvRsProfileViewLabelSet.h"
 #include "dbidar.h"
@@ -17,7 +17,10 @@
 class RvDbAlignment;
 class RvDbProfile;
 
-class RvDbProfileView : public RvDbBaseView {
+// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
+// drag and the label subentities come from the station-elevation view.
+class RvDbProfileView
+    : public RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileView);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 8;
@@ -29,33 +32,14 @@ public:
   RvDbProfileView& operator=(const RvDbProfileView& other);
   AcRxObject* clone() const override;
 
-  // Frame. The setters refuse a range that would turn over; setStationElevation takes any.
-  double startStation() const;
-  double endStation() const;
-  double startElevation() const;
-  double endElevation() const;
-  bool setStartStation(double station);
-  bool setEndStation(double station);
-  bool setStartElevation(double elevation);
-  bool setEndElevation(double elevation);
-  bool setStationElevation(double startStation, double startElevation, double endStation, double endElevation);
+  // Frame.
   double leftStation() const;
   double rightStation() const;
-  bool isStationValid(double station) const;
-  bool isElevationValid(double elevation) const;
-  double scaleHorizontal() const override;
-  double scaleVertical() const override;
   double scaleGround() const override;
   void setScaleHorizontal(double scale);
   void setScaleVertical(double scale);
   void setScaleGround(double scale);
   void setScale(double horizontal, double vertical, double ground);
-  AcGePoint3d position() const override;
-  void setPosition(const AcGePoint3d& position);
-  bool isStationDynamic() const;
-  void setStationDynamic(bool dynamic);
-  bool isElevationDynamic() const;
-  void setElevationDynamic(bool dynamic);
   // The direction of the effective style (the first fault style when faults are used); false when the
   // style does not open. The negate-offset flag of the style goes to the out-parameter when given.
   bool isGraphReversed(bool* useNegateOffset = nullptr) const;
@@ -88,10 +72,6 @@ public:
   // Appends one new view per part; the caller deletes them (as RvDbProfileView). Always 1.
   int getFaultViews(AcArray<void*>& views) const override;
 
-  bool useWipeoutInView() const;
-  void setUseWipeoutInView(bool use);
-  bool useWipeoutInBand() const;
-  void setUseWipeoutInBand(bool use);
   int wipeoutCount() const;
   int wipeoutNew(double first, double second);
   AcGePoint2d wipeoutAt(int index) const;
@@ -143,8 +123,6 @@ public:
   AcGeLineSeg2d acadDiagonal() const override;
   AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
 
-  RvDbProfileViewBandSet& bandSet();
-  RvRsProfileViewLabelSet& labelSet();
 
   bool showTooltip() const override;
   void setShowTooltip(bool show);
@@ -188,14 +166,6 @@ public:
     kGripEndElevationRight = 4, kGripCornerLeft = 5, kGripCornerRight = 6, kGripLabelPoint = 7,
     kGripLabelPointOther = 8, kGripLabelStart = 9, kGripLabelMiddle = 10, kGripLabelEnd = 11
   };
-  // The application data of one grip: its kind, the label index (-1 on the frame) and the label path.
-  struct GripRecord {
-    Adesk::Int32 kind = kGripPosition;
-    Adesk::Int32 labelIndex = -1;
-    AcDbFullSubentPath path;
-  };
-  // Whether the subentity index names a label (negative and not the smallest integer).
-  static bool isLabelSubentIndex(Adesk::GsMarker index);
   bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
   bool model2d(AcArray<void*>& entities) const override;
   bool model3d(AcArray<void*>& entities) const override;
@@ -220,11 +190,6 @@ protected:
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         int bitflags) override;
-  void subGripStatus(AcDb::GripStat status) override;
-  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
-                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
-                                                AcDbObjectId* entAndInsertStack) const override;
   Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
                                                 AcArray<Adesk::GsMarker>& markers) const override;
   Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
@@ -233,10 +198,12 @@ protected:
   Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;
-  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
   Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
 
 private:
+  friend class RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>;
+  // The glyph drawn for a grip kind; -1 draws nothing.
+  static int gripGlyph(Adesk::Int32 kind);
   // Detaches from (or, unerasing, re-attaches to) the alignment and the profiles.
   void linkToOwners(bool attach);
   // The view's own filed fields, kept together so that a damaged record can be undone as a whole.
@@ -278,15 +245,9 @@ private:
   AcGePoint2d plainToStEl(const AcGePoint3d& point, bool reversed) const;
   AcDbObjectId effectiveStyleId() const;
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& fields);
-  void takeOwnership();
 
   Fields mF;
-  std::unique_ptr<RvDbProfileViewBandSet> mBandSet;
-  std::unique_ptr<RvRsProfileViewLabelSet> mLabelSet;
   // Set only on the temporary views of fault parts.
   AcDbObjectId mPartStyleId;
   bool mIsPart = false;
-  // Grip records handed to the host; transient, neither filed nor copied.
-  mutable std::vector<std::unique_ptr<GripRecord>> mGripRecords;
-  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGripRecords;
 };

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "RvDbObjectStyle.h"
+#include "RvDbViewBandStyle.h"
 #include "RvPfViewTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -22,7 +22,9 @@ class RvRsProfileViewBand;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbProfileViewBandStyle : public RvDbObjectStyle {
+// The fields, the display components, the layout registry and the band frame drawing come from the view
+// band style.
+class RvDbProfileViewBandStyle : public RvDbViewBandStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
@@ -40,31 +42,8 @@ public:
   // Copies the fields and display components; the registry is emptied for the kind to fill again.
   RvDbProfileViewBandStyle& operator=(const RvDbProfileViewBandStyle& other);
 
-  double height() const;
-  void setHeight(double height);
-  AcDbObjectId textStyle() const;
-  void setTextStyle(const AcDbObjectId& id);
-  double titleWidth() const;
-  void setTitleWidth(double width);
-  double titleOffset() const;
-  void setTitleOffset(double offset);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  CString titleTextContent() const;
-  void setTitleTextContent(const CString& content);
-  // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
-  Adesk::UInt8 titleTextAttachmentType() const;
-  void setTitleTextAttachmentType(Adesk::UInt8 attachment);
-  double titleTextOffset() const;
-  void setTitleTextOffset(double offset);
   RvPf::ViewBandDrawLabelMode drawLabelMode() const;
   void setDrawLabelMode(RvPf::ViewBandDrawLabelMode mode);
-
-  RvRsDisplayStyle* displayBandBorder() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(2); }
 
   // The registry: layouts of the kind (not owned), each under a name and a mode (2: both modes).
   void layoutAppend(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
@@ -105,48 +84,16 @@ protected:
   template <class Read>
   Acad::ErrorStatus readKeepingBase(Read&& read);
 
-  // A record's label layouts read aside and taken only when the whole record is read. Each is read
-  // into a scratch layout given its target's filed part, so that a record of an older layout version
-  // keeps what it does not hold; taking copies the filed part only, so the targets keep their feature
-  // data, view scales and owner.
-  class LayoutsReadAside {
-  public:
-    Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
-    void take();
-
-  private:
-    std::vector<RvRsLabelLayout*> mTargets;
-    std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
-  };
-
 private:
-  struct OwnFields {
-    double height = 8.0;
-    AcDbObjectId textStyle;
-    double titleWidth = 80.0;
-    double titleOffset = 5.0;
-    double titleTextHeight = 2.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
-    Adesk::Int32 drawLabelMode = RvPf::kDrawLabelMode0;
-    Adesk::UInt8 titleTextAttachmentType = 4;
-    double titleTextOffset = 1.0;
-  };
-  struct LayoutEntry {
-    RvRsLabelLayout* layout;
-    CString name;
-    Adesk::Int32 mode;
-  };
-  int layoutEntryIndex(int index, RvPf::ViewBandDrawLabelMode mode) const;
   Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
-  OwnFields mOwn;
-  AcArray<LayoutEntry> mLayouts;
+  Adesk::Int32 mDrawLabelMode = RvPf::kDrawLabelMode0;
 };
 
 struct RvDbProfileViewBandStyle::BaseState {
   FiledState style;
-  OwnFields own;
+  BandFields band;
+  Adesk::Int32 drawLabelMode;
 };
 
 template <class Read>

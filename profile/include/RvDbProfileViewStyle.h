@@ -6,7 +6,7 @@
 // fixed index of the 2D display list (38 of them), the three region hatches the 2D hatch list.
 #include <vector>
 
-#include "RvDbObjectStyle.h"
+#include "RvDbViewFrameStyle.h"
 #include "RvPfViewTypes.h"
 #include "RvStFrameworkTypes.h"
 #include "acarray.h"
@@ -21,31 +21,21 @@ class RvStFeatureData;
 class RvStValue;
 struct AcGiClipBoundary;
 
-class RvDbProfileViewStyle : public RvDbObjectStyle {
+// The title, the frame components 0 to 33, the axis drawing and its steps come from the frame style.
+class RvDbProfileViewStyle : public RvDbViewFrameStyle<RvDbProfileViewStyle, RvDbProfileView> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
   static constexpr int kDisplayCount = 38;
   static constexpr int kHatchCount = 3;
 
-  // One axis of the frame; a plain value.
-  struct Axe {
-    Adesk::UInt8 side = 0;  // 0 left, 1 right, 2 top, 3 bottom
-    AcDbObjectId textStyle;
-    CString title;
-    double titleTextHeight = 5.0;
-    Adesk::UInt8 titlePosition = 1;  // 0 start, 1 middle, 2 end of the axis line
-    double titleOffsetX = 0.0;
-    double titleOffsetY = 0.0;
-    double majorInterval = 0.0;
-    double majorTickSize = 2.5;
-    double majorTextHeight = 2.5;
+  // One axis of the frame; a plain value. The shared fields: side (0 left, 1 right, 2 top, 3 bottom),
+  // text style, title with its text height, position (0 start, 1 middle, 2 end of the axis line) and
+  // offsets, and the interval, tick size and text height of the major and minor ticks.
+  struct Axe : RvViewFrameAxe {
     double majorReserve = 0.0;
     CString majorText;
     bool skipStartTick = false;
-    double minorInterval = 0.0;
-    double minorTickSize = 1.6;
-    double minorTextHeight = 1.6;
     double minorReserve = 0.0;
     CString minorText;
   };
@@ -61,68 +51,13 @@ public:
   bool isGraphReversed() const;
   bool useNegateOffset() const;
   void setUseNegateOffset(bool use);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  CString titleContent() const;
-  void setTitleContent(const CString& content);
-  RvSt::AnchorLocationType titleLocation() const;
-  void setTitleLocation(RvSt::AnchorLocationType location);
-  // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
-  Adesk::UInt8 titleAttachment() const;
-  void setTitleAttachment(Adesk::UInt8 attachment);
-  double titleOffsetX() const;
-  void setTitleOffsetX(double offset);
-  double titleOffsetY() const;
-  void setTitleOffsetY(double offset);
-  double titleBorderGap() const;
-  void setTitleBorderGap(double gap);
-  bool clipHorizontalGrid() const;
-  void setClipHorizontalGrid(bool clip);
-  bool clipVerticalGrid() const;
-  void setClipVerticalGrid(bool clip);
 
   // Axis records, after a read check only: a caller that changes one opens the style for write.
-  Axe& axeLeft();
-  Axe& axeRight();
-  Axe& axeTop();
-  Axe& axeBottom();
+  Axe& axeLeft() { return readField(mOwn.axeLeft); }
+  Axe& axeRight() { return readField(mOwn.axeRight); }
+  Axe& axeTop() { return readField(mOwn.axeTop); }
+  Axe& axeBottom() { return readField(mOwn.axeBottom); }
 
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
-  RvRsDisplayStyle* displayLeftAxeLine() const { return displayStyle2dAt(2); }
-  RvRsDisplayStyle* displayLeftAxeTitle() const { return displayStyle2dAt(3); }
-  RvRsDisplayStyle* displayLeftAxeMajorText() const { return displayStyle2dAt(4); }
-  RvRsDisplayStyle* displayLeftAxeMinorText() const { return displayStyle2dAt(5); }
-  RvRsDisplayStyle* displayLeftAxeMajorTick() const { return displayStyle2dAt(6); }
-  RvRsDisplayStyle* displayLeftAxeMinorTick() const { return displayStyle2dAt(7); }
-  RvRsDisplayStyle* displayLeftAxeMajorGrid() const { return displayStyle2dAt(8); }
-  RvRsDisplayStyle* displayLeftAxeMinorGrid() const { return displayStyle2dAt(9); }
-  RvRsDisplayStyle* displayRightAxeLine() const { return displayStyle2dAt(10); }
-  RvRsDisplayStyle* displayRightAxeTitle() const { return displayStyle2dAt(11); }
-  RvRsDisplayStyle* displayRightAxeMajorText() const { return displayStyle2dAt(12); }
-  RvRsDisplayStyle* displayRightAxeMinorText() const { return displayStyle2dAt(13); }
-  RvRsDisplayStyle* displayRightAxeMajorTick() const { return displayStyle2dAt(14); }
-  RvRsDisplayStyle* displayRightAxeMinorTick() const { return displayStyle2dAt(15); }
-  RvRsDisplayStyle* displayRightAxeMajorGrid() const { return displayStyle2dAt(16); }
-  RvRsDisplayStyle* displayRightAxeMinorGrid() const { return displayStyle2dAt(17); }
-  RvRsDisplayStyle* displayTopAxeLine() const { return displayStyle2dAt(18); }
-  RvRsDisplayStyle* displayTopAxeTitle() const { return displayStyle2dAt(19); }
-  RvRsDisplayStyle* displayTopAxeMajorText() const { return displayStyle2dAt(20); }
-  RvRsDisplayStyle* displayTopAxeMinorText() const { return displayStyle2dAt(21); }
-  RvRsDisplayStyle* displayTopAxeMajorTick() const { return displayStyle2dAt(22); }
-  RvRsDisplayStyle* displayTopAxeMinorTick() const { return displayStyle2dAt(23); }
-  RvRsDisplayStyle* displayTopAxeMajorGrid() const { return displayStyle2dAt(24); }
-  RvRsDisplayStyle* displayTopAxeMinorGrid() const { return displayStyle2dAt(25); }
-  RvRsDisplayStyle* displayBottomAxeLine() const { return displayStyle2dAt(26); }
-  RvRsDisplayStyle* displayBottomAxeTitle() const { return displayStyle2dAt(27); }
-  RvRsDisplayStyle* displayBottomAxeMajorText() const { return displayStyle2dAt(28); }
-  RvRsDisplayStyle* displayBottomAxeMinorText() const { return displayStyle2dAt(29); }
-  RvRsDisplayStyle* displayBottomAxeMajorTick() const { return displayStyle2dAt(30); }
-  RvRsDisplayStyle* displayBottomAxeMinorTick() const { return displayStyle2dAt(31); }
-  RvRsDisplayStyle* displayBottomAxeMajorGrid() const { return displayStyle2dAt(32); }
-  RvRsDisplayStyle* displayBottomAxeMinorGrid() const { return displayStyle2dAt(33); }
   RvRsDisplayStyle* displayHGPGrid() const { return displayStyle2dAt(34); }
   RvRsDisplayStyle* displayRegionTangent() const { return displayStyle2dAt(35); }
   RvRsDisplayStyle* displayRegionCurve() const { return displayStyle2dAt(36); }
@@ -140,19 +75,12 @@ public:
   };
   static LayoutData layout_data;
 
-  // The dressing of one (part) view: regions, the four axes, the horizontal-geometry marks. Every
-  // selectable segment takes the marker counter's value, increments it and appends its ends to the
-  // two lists. The outline (may be null) clips the grids when the style asks for it.
+  // The dressing of one (part) view: regions, the four axes (drawAxeLeft, drawAxeRight, drawAxeTop,
+  // drawAxeBottom of the frame style), the horizontal-geometry marks. Every selectable segment takes the
+  // marker counter's value, increments it and appends its ends to the two lists. The outline (may be
+  // null) clips the grids when the style asks for it.
   void drawView(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
                 AcArray<AcGePoint2d>& ends, AcGePolyline2d* clipOutline);
-  void drawAxeLeft(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                   AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
-  void drawAxeRight(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                    AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
-  void drawAxeTop(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                  AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
-  void drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                     AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
   // The view's title text and its border; the marker is not used.
   void drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker);
 
@@ -173,47 +101,32 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-  struct AxeDrawing;
-  // One loop of ticks (major or minor) of an axis.
-  struct TickLoop {
-    double interval;
-    double tickSize;
-    double textHeight;
-    const CString* content;
-    RvRsDisplayStyle* tick;
-    RvRsDisplayStyle* text;
-    RvRsDisplayStyle* grid;
-  };
+  friend class RvDbViewFrameStyle<RvDbProfileViewStyle, RvDbProfileView>;
   // The selection marker of the region hatches.
   static constexpr int kRegionMarker = -2147483647 - 1;
   // More ticks than this in one loop are not drawn (an interval far too small for the range).
   static constexpr double kMaxTicksPerLoop = 1.0e6;
-  void drawTicks(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AxeDrawing& axe, const TickLoop& loop,
-                 const std::vector<double>* skip, std::vector<double>* recorded, int& marker,
-                 AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
+  // What the frame style's axis drawing asks of the style: the axis record of a side, the middle of an
+  // axis line, and the major and minor ticks (the grids unclipped in a preview).
+  const Axe& axeRecord(int side) const;
+  static AcGePoint2d axeTitleMiddle(const AcGeLineSeg2d& line) { return rvview::middleAlong(line); }
+  void drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int side, const Axe& axe,
+                    const RvStValueProvider& provider, AcGiClipBoundary* gridClip, const rvview::Segments& segments);
+  // The values of one loop of ticks: from the first tick by the interval up to the end of the axis.
+  void tickLoop(rvview::TickRun& run, RvDbProfileView* view, int side, double interval, bool skipStart) const;
   void drawRegion(AcGiWorldDraw* worldDraw, RvDbProfileView* view, double from, double to, RvRsDisplayStyle* display,
                   RvRsDisplayHatchStyle* pattern, bool preview);
-  void drawAxe(AcGiWorldDraw* worldDraw, RvDbProfileView* view, const AxeDrawing& axe, int& marker,
-               AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* gridClip);
   void drawRegions(AcGiWorldDraw* worldDraw, RvDbProfileView* view);
   void drawHorizontalGeometryMarks(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker,
                                    AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends,
                                    AcGiClipBoundary* gridClip);
+  void appendDisplay(int index, bool visible);
   void upgradeDisplayLists();
   Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
-  // The style's own filed fields, kept together so that a damaged record can be undone as a whole.
+  // The style's own filed fields, kept together (with the frame fields) so that a damaged record can be
+  // undone as a whole.
   struct OwnFields {
-    AcDbObjectId titleTextStyle;
-    double titleTextHeight = 5.0;
-    CString titleContent;
-    Adesk::UInt8 titleLocation = 4;
-    Adesk::UInt8 titleAttachment = 7;
-    double titleOffsetX = 0.0;
-    double titleOffsetY = 25.0;
-    double titleBorderGap = 3.75;
-    bool clipHorizontalGrid = false;
-    bool clipVerticalGrid = false;
     bool reservedFlag = false;
     double reservedValue1 = 0.0;
     double reservedValue2 = 0.0;

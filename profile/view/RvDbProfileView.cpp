@@ -61,25 +61,11 @@ void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids, bool soft) {
 }
 }  // namespace
 
-RvDbProfileView::RvDbProfileView()
-    : mBandSet(std::make_unique<RvDbProfileViewBandSet>()), mLabelSet(std::make_unique<RvRsProfileViewLabelSet>()) {
-  takeOwnership();
-}
+RvDbProfileView::RvDbProfileView() = default;
 
-RvDbProfileView::RvDbProfileView(const RvDbProfileView& other)
-    : RvDbBaseView(),
-      mBandSet(std::make_unique<RvDbProfileViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsProfileViewLabelSet>()) {
-  takeOwnership();
-  *this = other;
-}
+RvDbProfileView::RvDbProfileView(const RvDbProfileView& other) : RvDbStationElevationView() { *this = other; }
 
 RvDbProfileView::~RvDbProfileView() = default;
-
-void RvDbProfileView::takeOwnership() {
-  mBandSet->setOwnerDbObject(this);
-  mLabelSet->setOwnerDbObject(this);
-}
 
 RvDbProfileView& RvDbProfileView::operator=(const RvDbProfileView& other) {
   if (this == &other) return *this;
@@ -102,88 +88,9 @@ AcRxObject* RvDbProfileView::clone() const { return new RvDbProfileView(*this); 
 
 // Frame.
 
-double RvDbProfileView::startStation() const {
-  assertReadEnabled();
-  return mF.startStation;
-}
-
-double RvDbProfileView::endStation() const {
-  assertReadEnabled();
-  return mF.endStation;
-}
-
-double RvDbProfileView::startElevation() const {
-  assertReadEnabled();
-  return mF.startElevation;
-}
-
-double RvDbProfileView::endElevation() const {
-  assertReadEnabled();
-  return mF.endElevation;
-}
-
-bool RvDbProfileView::setStartStation(double station) {
-  assertWriteEnabled();
-  if (station > mF.endStation) return false;
-  mF.startStation = station;
-  return true;
-}
-
-bool RvDbProfileView::setEndStation(double station) {
-  assertWriteEnabled();
-  if (station < mF.startStation) return false;
-  mF.endStation = station;
-  return true;
-}
-
-bool RvDbProfileView::setStartElevation(double elevation) {
-  assertWriteEnabled();
-  if (elevation > mF.endElevation) return false;
-  mF.startElevation = elevation;
-  return true;
-}
-
-bool RvDbProfileView::setEndElevation(double elevation) {
-  assertWriteEnabled();
-  if (elevation < mF.startElevation) return false;
-  mF.endElevation = elevation;
-  return true;
-}
-
-bool RvDbProfileView::setStationElevation(double startStation, double startElevation, double endStation,
-                                          double endElevation) {
-  assertWriteEnabled();
-  mF.startStation = startStation;
-  mF.startElevation = startElevation;
-  mF.endStation = endStation;
-  mF.endElevation = endElevation;
-  return true;
-}
-
 double RvDbProfileView::leftStation() const { return isGraphReversed() ? endStation() : startStation(); }
 
 double RvDbProfileView::rightStation() const { return isGraphReversed() ? startStation() : endStation(); }
-
-bool RvDbProfileView::isStationValid(double station) const {
-  assertReadEnabled();
-  if (station >= mF.startStation && station <= mF.endStation) return true;
-  return nearlyEqual(station, mF.startStation) || nearlyEqual(station, mF.endStation);
-}
-
-bool RvDbProfileView::isElevationValid(double elevation) const {
-  assertReadEnabled();
-  return elevation >= mF.startElevation && elevation <= mF.endElevation;
-}
-
-double RvDbProfileView::scaleHorizontal() const {
-  assertReadEnabled();
-  return mF.scaleHorizontal;
-}
-
-double RvDbProfileView::scaleVertical() const {
-  assertReadEnabled();
-  return mF.scaleVertical;
-}
 
 double RvDbProfileView::scaleGround() const {
   assertReadEnabled();
@@ -210,36 +117,6 @@ void RvDbProfileView::setScale(double horizontal, double vertical, double ground
   mF.scaleHorizontal = horizontal;
   mF.scaleVertical = vertical;
   mF.scaleGround = ground;
-}
-
-AcGePoint3d RvDbProfileView::position() const {
-  assertReadEnabled();
-  return mF.position;
-}
-
-void RvDbProfileView::setPosition(const AcGePoint3d& position) {
-  assertWriteEnabled();
-  mF.position = position;
-}
-
-bool RvDbProfileView::isStationDynamic() const {
-  assertReadEnabled();
-  return mF.stationDynamic;
-}
-
-void RvDbProfileView::setStationDynamic(bool dynamic) {
-  assertWriteEnabled();
-  mF.stationDynamic = dynamic;
-}
-
-bool RvDbProfileView::isElevationDynamic() const {
-  assertReadEnabled();
-  return mF.elevationDynamic;
-}
-
-void RvDbProfileView::setElevationDynamic(bool dynamic) {
-  assertWriteEnabled();
-  mF.elevationDynamic = dynamic;
 }
 
 AcDbObjectId RvDbProfileView::styleId() const {
@@ -508,26 +385,6 @@ int RvDbProfileView::getFaultViews(AcArray<void*>& views) const {
 
 // Wipeouts.
 
-bool RvDbProfileView::useWipeoutInView() const {
-  assertReadEnabled();
-  return mF.useWipeoutInView;
-}
-
-void RvDbProfileView::setUseWipeoutInView(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInView = use;
-}
-
-bool RvDbProfileView::useWipeoutInBand() const {
-  assertReadEnabled();
-  return mF.useWipeoutInBand;
-}
-
-void RvDbProfileView::setUseWipeoutInBand(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInBand = use;
-}
-
 int RvDbProfileView::wipeoutCount() const {
   assertReadEnabled();
   return mF.wipeouts.length();
@@ -678,8 +535,6 @@ AcGePoint2d RvDbProfileView::acadLocationPoint(RvSt::AnchorLocationType anchor) 
 
 // Owned sets and flags.
 
-RvDbProfileViewBandSet& RvDbProfileView::bandSet() { return *mBandSet; }
-RvRsProfileViewLabelSet& RvDbProfileView::labelSet() { return *mLabelSet; }
 
 bool RvDbProfileView::showTooltip() const {
   assertReadEnabled();

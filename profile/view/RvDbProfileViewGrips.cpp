@@ -10,8 +10,6 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "gevec2d.h"
-#include "rvobServices.h"
-#include "rvutModule.h"
 
 namespace {
 using PvAnchor = RvSt::AnchorLocationType;
@@ -33,12 +31,9 @@ PvAnchor pvGripAnchor(Adesk::Int32 kind) {
     default: return kPvTopRight;
   }
 }
+}  // namespace
 
-// The label index a subentity index names.
-int pvLabelIndex(Adesk::GsMarker index) { return static_cast<int>(-index) - 1; }
-
-// The glyph drawn for a grip kind; -1 draws nothing.
-int pvGripGlyph(Adesk::Int32 kind) {
+int RvDbProfileView::gripGlyph(Adesk::Int32 kind) {
   switch (kind) {
     case RvDbProfileView::kGripPosition:
     case RvDbProfileView::kGripLabelMiddle: return 0;
@@ -55,77 +50,19 @@ int pvGripGlyph(Adesk::Int32 kind) {
   }
 }
 
-// The callbacks every grip of the view carries: the grips only draw their
-// glyphs; hovering, the hot grip and the context menu ask nothing of the host.
-namespace pvgripcalls {
-AcDbGripOperations::ReturnValue hotGrip(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }
-
-AcDbGripOperations::ReturnValue hover(AcDbGripData*, const AcDbObjectId&, int) { return AcDbGripOperations::eOk; }
-
-AcDbGripOperations::ReturnValue rightClick(AcDbGripDataPtrArray&, const AcDbObjectId&, const ACHAR*&,
-                                           ContextMenuItemIndexPtr&) {
-  return AcDbGripOperations::eOk;
-}
-
-void opStatus(AcDbGripData*, const AcDbObjectId&, AcDbGripOperations::GripStatus) {}
-
-void viewportDraw(AcDbGripData*, AcGiViewportDraw*, const AcDbObjectId&, AcDbGripOperations::DrawType, AcGePoint3d*,
-                  int) {}
-
-const ACHAR* toolTip(AcDbGripData*) { return nullptr; }
-
-bool worldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
-               AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
-  const auto* record = grip != nullptr ? static_cast<const RvDbProfileView::GripRecord*>(grip->appData()) : nullptr;
-  if (record == nullptr) return true;
-  const int glyph = pvGripGlyph(record->kind);
-  if (glyph < 0) return true;
-  return rvobGripWorldDraw(glyph, &grip->gripPoint(), draw, entityId, static_cast<int>(type), imageGripPoint,
-                           gripSize, &AcGeVector2d::kXAxis);
-}
-}  // namespace pvgripcalls
-
-// A grip at the point carrying the record, with the view's callbacks.
-AcDbGripData* pvNewGrip(const AcGePoint3d& at, RvDbProfileView::GripRecord* record) {
-  auto* grip = new AcDbGripData(at, record, &pvgripcalls::hotGrip, &pvgripcalls::hover, &pvgripcalls::worldDraw,
-                                &pvgripcalls::viewportDraw, &pvgripcalls::opStatus, &pvgripcalls::toolTip);
-  grip->setRtClk(&pvgripcalls::rightClick);
-  return grip;
-}
-
-// Grips are offered only in the project the view belongs to, when it is the
-// current one.
-bool pvInCurrentProject(const RvDbProfileView& view) {
-  if (!view.hasProject()) return true;
-  int state = 0;
-  GUID current{};
-  rvutGetProjectData(state, current);
-  return state != 0 && current == view.projectGUID();
-}
-}  // namespace
-
-bool RvDbProfileView::isLabelSubentIndex(Adesk::GsMarker index) { return index < 0 && index > INT_MIN; }
-
 Acad::ErrorStatus RvDbProfileView::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
                                                     int) const {
   assertReadEnabled();
-  if (!pvInCurrentProject(*this)) return Acad::eNotImplementedYet;
-  const bool reversed = isGraphReversed();
-  const auto add = [&](Adesk::Int32 kind, const AcGePoint3d& at) {
-    auto record = std::make_unique<GripRecord>();
-    record->kind = kind;
-    grips.append(pvNewGrip(at, record.get()));
-    mGripRecords.push_back(std::move(record));
-  };
-  add(kGripPosition, mF.position);
-  if (reversed) {
-    add(kGripEndStationLeft, pvGripAt(acadLocationPoint(kPvBottomLeft)));
-    add(kGripEndElevationRight, pvGripAt(acadLocationPoint(kPvTopRight)));
-    add(kGripCornerLeft, pvGripAt(acadLocationPoint(kPvTopLeft)));
+  if (!inCurrentProject()) return Acad::eNotImplementedYet;
+  addGrip(grips, kGripPosition, mF.position);
+  if (isGraphReversed()) {
+    addGrip(grips, kGripEndStationLeft, pvGripAt(acadLocationPoint(kPvBottomLeft)));
+    addGrip(grips, kGripEndElevationRight, pvGripAt(acadLocationPoint(kPvTopRight)));
+    addGrip(grips, kGripCornerLeft, pvGripAt(acadLocationPoint(kPvTopLeft)));
   } else {
-    add(kGripEndStationRight, pvGripAt(acadLocationPoint(kPvBottomRight)));
-    add(kGripEndElevationLeft, pvGripAt(acadLocationPoint(kPvTopLeft)));
-    add(kGripCornerRight, pvGripAt(acadLocationPoint(kPvTopRight)));
+    addGrip(grips, kGripEndStationRight, pvGripAt(acadLocationPoint(kPvBottomRight)));
+    addGrip(grips, kGripEndElevationLeft, pvGripAt(acadLocationPoint(kPvTopLeft)));
+    addGrip(grips, kGripCornerRight, pvGripAt(acadLocationPoint(kPvTopRight)));
   }
   return Acad::eOk;
 }
@@ -133,52 +70,15 @@ Acad::ErrorStatus RvDbProfileView::subGetGripPoints(AcDbGripDataPtrArray& grips,
 Acad::ErrorStatus RvDbProfileView::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                        int) {
   assertWriteEnabled();
-  for (int i = 0; i < gripAppData.length(); ++i) {
-    const auto* record = static_cast<const GripRecord*>(gripAppData[i]);
-    if (record == nullptr) continue;
-    if (record->kind == kGripPosition) {
-      mF.position += offset;
-      continue;
-    }
-    if (record->kind < kGripEndStationLeft || record->kind > kGripCornerRight) continue;
-    const AcGePoint2d corner = acadLocationPoint(pvGripAnchor(record->kind));
-    const AcGePoint2d moved = transToStEl(AcGePoint3d(corner.x + offset.x, corner.y + offset.y, 0.0), false);
-    const bool station =
-        record->kind == kGripEndStationLeft || record->kind == kGripEndStationRight || record->kind >= kGripCornerLeft;
-    const bool elevation = record->kind >= kGripEndElevationLeft;
-    if (station) {
-      if (moved.x >= mF.startStation) mF.endStation = moved.x;
-      mF.stationDynamic = false;
-    }
-    if (elevation) {
-      if (moved.y >= mF.startElevation) mF.endElevation = moved.y;
-      mF.elevationDynamic = false;
-    }
-  }
-  return Acad::eOk;
-}
-
-void RvDbProfileView::subGripStatus(AcDb::GripStat status) {
-  if (status == AcDb::kGripsToBeDeleted) mGripRecords.clear();
-}
-
-Acad::ErrorStatus RvDbProfileView::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                               const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
-                                                               AcDbFullSubentPath*& subentPaths, int numInserts,
-                                                               AcDbObjectId* entAndInsertStack) const {
-  assertReadEnabled();
-  numPaths = 0;
-  subentPaths = nullptr;
-  if ((numInserts == 0 || entAndInsertStack == nullptr) && !ownerId().isNull()) {
-    AcDbDatabase* db = database();
-    if (db == nullptr || (ownerId() != db->modelSpaceId() && ownerId() != db->paperSpaceId()))
-      return Acad::eInvalidInput;
-  }
-  if (type != AcDb::kClassSubentType) return Acad::eWrongSubentityType;
-  if (!isLabelSubentIndex(gsMark)) return Acad::eInvalidIndex;
-  numPaths = 1;
-  subentPaths = new AcDbFullSubentPath[1];
-  subentPaths[0] = AcDbFullSubentPath(objectId(), AcDbSubentId(RvDbProfileView::desc(), gsMark));
+  const auto frameGrip = [](Adesk::Int32 kind, RvSt::AnchorLocationType& corner, bool& station, bool& elevation) {
+    if (kind < kGripEndStationLeft || kind > kGripCornerRight) return false;
+    corner = pvGripAnchor(kind);
+    station = kind == kGripEndStationLeft || kind == kGripEndStationRight || kind >= kGripCornerLeft;
+    elevation = kind >= kGripEndElevationLeft;
+    return true;
+  };
+  moveFrameGrips(gripAppData, offset, kGripPosition, frameGrip,
+                 [&](const AcGePoint3d& point) { return transToStEl(point, false); });
   return Acad::eOk;
 }
 
@@ -195,21 +95,14 @@ Acad::ErrorStatus RvDbProfileView::subGetGripPointsAtSubentPath(const AcDbFullSu
                                                                 AcDbGripDataPtrArray& grips, double, int,
                                                                 const AcGeVector3d&, int) const {
   assertReadEnabled();
-  if (!pvInCurrentProject(*this)) return Acad::eNotImplementedYet;
+  if (!inCurrentProject()) return Acad::eNotImplementedYet;
   const Adesk::GsMarker index = path.subentId().index();
-  if (!isLabelSubentIndex(index) || pvLabelIndex(index) >= mLabelSet->getLabelsArray().length())
+  if (!isLabelSubentIndex(index) || labelIndexOf(index) >= mLabelSet->getLabelsArray().length())
     return Acad::eNotImplementedYet;
-  const int labelIndex = pvLabelIndex(index);
+  const int labelIndex = labelIndexOf(index);
   AcDbObjectPointer<RvDbProfileViewLabel> label(mLabelSet->at(labelIndex), AcDb::kForRead);
   if (label.openStatus() != Acad::eOk) return label.openStatus();
-  const auto add = [&](Adesk::Int32 kind, const AcGePoint3d& at) {
-    auto record = std::make_unique<GripRecord>();
-    record->kind = kind;
-    record->labelIndex = labelIndex;
-    record->path = path;
-    grips.append(pvNewGrip(at, record.get()));
-    mSubentGripRecords.push_back(std::move(record));
-  };
+  const auto add = [&](Adesk::Int32 kind, const AcGePoint3d& at) { addLabelGrip(grips, kind, at, labelIndex, path); };
   const RvStPlacement& place = label->placement();
   if (label->type() == RvDbProfileViewLabel::kTypeStationElevation) {
     add(kGripLabelPoint, transToAcad(place.station(), place.elevation(), true));
@@ -279,46 +172,18 @@ Acad::ErrorStatus RvDbProfileView::subMoveGripPointsAtSubentPaths(const AcDbFull
                                                                   const AcDbVoidPtrArray& gripAppData,
                                                                   const AcGeVector3d& offset, int) {
   assertWriteEnabled();
-  for (int i = 0; i < paths.length(); ++i) gsMarkerAppend(static_cast<int>(paths[i].subentId().index()));
-  std::vector<std::pair<Adesk::Int32, Adesk::Int32>> handled;
-  for (int i = 0; i < gripAppData.length(); ++i) {
-    const auto* record = static_cast<const GripRecord*>(gripAppData[i]);
-    if (record == nullptr) continue;
-    // The same grip of the same label offered twice moves once.
-    const std::pair<Adesk::Int32, Adesk::Int32> key(record->kind, record->labelIndex);
-    if (std::find(handled.begin(), handled.end(), key) != handled.end()) continue;
-    handled.push_back(key);
-    AcDbObjectPointer<RvDbProfileViewLabel> label(mLabelSet->at(record->labelIndex), AcDb::kForWrite);
-    if (label.openStatus() != Acad::eOk) continue;
-    pvMoveLabelGrip(*this, *label, record->kind, offset);
-  }
+  moveLabelGrips(paths, gripAppData, [&](const GripRecord& record) {
+    AcDbObjectPointer<RvDbProfileViewLabel> label(mLabelSet->at(record.labelIndex), AcDb::kForWrite);
+    if (label.openStatus() == Acad::eOk) pvMoveLabelGrip(*this, *label, record.kind, offset);
+  });
   return Acad::eOk;
-}
-
-void RvDbProfileView::subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) {
-  if (status != AcDb::kGripsToBeDeleted) return;
-  const bool all = path.objectIds().isEmpty() && path.subentId().index() == 0;
-  std::erase_if(mSubentGripRecords,
-                [&](const std::unique_ptr<GripRecord>& record) { return all || record->path == path; });
 }
 
 Acad::ErrorStatus RvDbProfileView::subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) {
   assertWriteEnabled();
-  std::vector<int> indexes;
-  for (int i = 0; i < paths.length(); ++i) {
-    const Adesk::GsMarker index = paths[i].subentId().index();
-    if (isLabelSubentIndex(index)) indexes.push_back(pvLabelIndex(index));
-  }
-  std::sort(indexes.begin(), indexes.end());
-  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-  // From the largest index down, so that the smaller ones still name the same
-  // labels.
-  for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) {
-    const AcDbObjectId labelId = mLabelSet->at(*it);
-    if (labelId.isNull()) continue;
+  deleteLabels(paths, [](const AcDbObjectId& labelId) {
     AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite);
     if (label.openStatus() == Acad::eOk) label->erase();
-    mLabelSet->remove(labelId);
-  }
+  });
   return Acad::eOk;
 }

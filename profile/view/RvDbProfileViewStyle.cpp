@@ -1,6 +1,7 @@
 #include "RvDbProfileViewStyle.h"
 
 #include "RvPfFiling.h"
+#include "RvStValueTypes.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
@@ -10,52 +11,27 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewStyle, RvDbObjectStyle, AcDb::kDHL_1800, 
                         RVDBPROFILEVIEWSTYLE, "RvProfile|Product Desc: Стиль окна профиля")
 
 namespace {
-struct ViewDisplayDefault {
-  const ACHAR* caption;
-  bool visible;
+// The components after the frame's, in list order.
+constexpr const ACHAR* kPfOwnDisplayCaptions[] = {
+    u"Точки горизонтальной геометрии",
+    u"Область горизонтальной геометрии - Прямые",
+    u"Область горизонтальной геометрии - Кривые",
+    u"Область горизонтальной геометрии - Клотоиды",
 };
+// Which components a new style shows, in list order; an axis has its line, title, major and minor texts,
+// ticks and grids.
+constexpr bool kPfDisplayVisible[RvDbProfileViewStyle::kDisplayCount] = {
+    true,  true,                                             // the title
+    true,  true,  true,  false, true,  true,  false, false,  // the left axis
+    true,  false, true,  false, true,  true,  false, false,  // the right axis
+    true,  true,  true,  false, true,  true,  false, false,  // the top axis
+    true,  false, false, false, false, false, false, false,  // the bottom axis
+    false, false, false, false};                             // the marks and the three regions
 
-// The 2D display styles of a view style, in list order.
-constexpr ViewDisplayDefault kViewDisplays[RvDbProfileViewStyle::kDisplayCount] = {
-    {u"Заголовок окна - текст", true},
-    {u"Заголовок окна - граница", true},
-    {u"Левая ось - линия", true},
-    {u"Левая ось - заголовок", true},
-    {u"Левая ось - текст главных штрихов", true},
-    {u"Левая ось - текст вспомогательных штрихов", false},
-    {u"Левая ось - отрезок главных штрихов", true},
-    {u"Левая ось - отрезок вспомогательных штрихов", true},
-    {u"Левая ось - сетка главных штрихов", false},
-    {u"Левая ось - сетка вспомогательных штрихов", false},
-    {u"Правая ось - линия", true},
-    {u"Правая ось - заголовок", false},
-    {u"Правая ось - текст главных штрихов", true},
-    {u"Правая ось - текст вспомогательных штрихов", false},
-    {u"Правая ось - отрезок главных штрихов", true},
-    {u"Правая ось - отрезок вспомогательных штрихов", true},
-    {u"Правая ось - сетка главных штрихов", false},
-    {u"Правая ось - сетка вспомогательных штрихов", false},
-    {u"Верхняя ось - линия", true},
-    {u"Верхняя ось - заголовок", true},
-    {u"Верхняя ось - текст главных штрихов", true},
-    {u"Верхняя ось - текст вспомогательных штрихов", false},
-    {u"Верхняя ось - отрезок главных штрихов", true},
-    {u"Верхняя ось - отрезок вспомогательных штрихов", true},
-    {u"Верхняя ось - сетка главных штрихов", false},
-    {u"Верхняя ось - сетка вспомогательных штрихов", false},
-    {u"Нижняя ось - линия", true},
-    {u"Нижняя ось - заголовок", false},
-    {u"Нижняя ось - текст главных штрихов", false},
-    {u"Нижняя ось - текст вспомогательных штрихов", false},
-    {u"Нижняя ось - отрезок главных штрихов", false},
-    {u"Нижняя ось - отрезок вспомогательных штрихов", false},
-    {u"Нижняя ось - сетка главных штрихов", false},
-    {u"Нижняя ось - сетка вспомогательных штрихов", false},
-    {u"Точки горизонтальной геометрии", false},
-    {u"Область горизонтальной геометрии - Прямые", false},
-    {u"Область горизонтальной геометрии - Кривые", false},
-    {u"Область горизонтальной геометрии - Клотоиды", false},
-};
+const ACHAR* pfDisplayCaption(int index) {
+  constexpr int kFrame = RvDbProfileViewStyle::kFrameDisplayCount;
+  return index < kFrame ? rvview::frameDisplayCaption(index) : kPfOwnDisplayCaptions[index - kFrame];
+}
 
 // The hatch styles take the captions of the three region display styles.
 constexpr int kFirstRegionDisplay = 35;
@@ -65,8 +41,6 @@ constexpr int kLeftMinorGridDisplay = 9;
 constexpr int kListWithoutHGP = 35;
 constexpr int kListWithoutRegions = 36;
 constexpr int kListWithOldHGP = 39;
-constexpr int kElevationValueKind = 5;
-constexpr int kStationValueKind = 11;
 constexpr Adesk::UInt8 kFirstFrameAnchor = 3;
 constexpr Adesk::UInt8 kLastFrameAnchor = 11;
 constexpr Adesk::UInt8 kDefaultTitleLocation = 4;
@@ -85,7 +59,7 @@ RvDbProfileViewStyle::Axe elevationAxe(Adesk::UInt8 side, double titleOffsetX, b
   axe.title = u"Отметки";
   axe.titleOffsetX = titleOffsetX;
   axe.majorInterval = 10.0;
-  axe.majorText = rvstDefaultValueFormatString(kElevationValueKind, u"Значение отметки");
+  axe.majorText = rvstDefaultValueFormatString(RvSt::kValueElevation, u"Значение отметки");
   axe.skipStartTick = skipStart;
   axe.minorInterval = 2.5;
   return axe;
@@ -98,30 +72,9 @@ RvDbProfileViewStyle::Axe stationAxe(Adesk::UInt8 side, double titleOffsetY) {
   axe.title = u"Пикеты";
   axe.titleOffsetY = titleOffsetY;
   axe.majorInterval = 100.0;
-  axe.majorText = rvstDefaultValueFormatString(kStationValueKind, u"Значение пикета");
+  axe.majorText = rvstDefaultValueFormatString(RvSt::kValueStation, u"Значение пикета");
   axe.minorInterval = 25.0;
   return axe;
-}
-
-void writeAxe(AcDbDwgFiler* filer, const RvDbProfileViewStyle::Axe& axe) {
-  filer->writeUInt8(axe.side);
-  filer->writeHardPointerId(AcDbHardPointerId(axe.textStyle));
-  filer->writeString(axe.title);
-  filer->writeDouble(axe.titleTextHeight);
-  filer->writeUInt8(axe.titlePosition);
-  filer->writeDouble(axe.titleOffsetX);
-  filer->writeDouble(axe.titleOffsetY);
-  filer->writeDouble(axe.majorInterval);
-  filer->writeDouble(axe.majorTickSize);
-  filer->writeDouble(axe.majorTextHeight);
-  filer->writeDouble(axe.majorReserve);
-  filer->writeString(axe.majorText);
-  filer->writeBool(axe.skipStartTick);
-  filer->writeDouble(axe.minorInterval);
-  filer->writeDouble(axe.minorTickSize);
-  filer->writeDouble(axe.minorTextHeight);
-  filer->writeDouble(axe.minorReserve);
-  filer->writeString(axe.minorText);
 }
 
 void readAxe(rvpffile::FieldReader& read, RvDbProfileViewStyle::Axe& a, Adesk::UInt32 version) {
@@ -147,28 +100,31 @@ void readAxe(rvpffile::FieldReader& read, RvDbProfileViewStyle::Axe& a, Adesk::U
 }  // namespace
 
 RvDbProfileViewStyle::RvDbProfileViewStyle() {
-  mOwn.titleTextStyle = workingTextStyle();
-  mOwn.titleContent = u"Окно профиля";
+  mFrame.titleTextStyle = workingTextStyle();
+  mFrame.titleContent = u"Окно профиля";
   mOwn.axeLeft = elevationAxe(0, -15.0, true);
   mOwn.axeRight = elevationAxe(1, 15.0, false);
   mOwn.axeTop = stationAxe(2, 10.0);
   mOwn.axeBottom = stationAxe(3, -10.0);
-  for (const ViewDisplayDefault& display : kViewDisplays) {
-    mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(CString(display.caption), this, display.visible, false));
-  }
+  for (int i = 0; i < kDisplayCount; ++i) appendDisplay(i, kPfDisplayVisible[i]);
   for (int i = 0; i < kHatchCount; ++i) {
     mDisplayHatchStyles2d.push_back(
-        std::make_unique<RvRsDisplayHatchStyle>(CString(kViewDisplays[kFirstRegionDisplay + i].caption), this));
+        std::make_unique<RvRsDisplayHatchStyle>(CString(pfDisplayCaption(kFirstRegionDisplay + i)), this));
   }
 }
 
-RvDbProfileViewStyle::RvDbProfileViewStyle(const RvDbProfileViewStyle& other) : RvDbObjectStyle() { *this = other; }
+void RvDbProfileViewStyle::appendDisplay(int index, bool visible) {
+  mDisplayStyles2d.push_back(
+      std::make_unique<RvRsDisplayStyle>(CString(pfDisplayCaption(index)), this, visible, false));
+}
+
+RvDbProfileViewStyle::RvDbProfileViewStyle(const RvDbProfileViewStyle& other) : RvDbViewFrameStyle() { *this = other; }
 
 RvDbProfileViewStyle::~RvDbProfileViewStyle() = default;
 
 RvDbProfileViewStyle& RvDbProfileViewStyle::operator=(const RvDbProfileViewStyle& other) {
   if (this == &other) return *this;
-  RvDbObjectStyle::operator=(other);
+  RvDbViewFrameStyle::operator=(other);
   mOwn = other.mOwn;
   return *this;
 }
@@ -198,126 +154,6 @@ void RvDbProfileViewStyle::setUseNegateOffset(bool use) {
   mOwn.useNegateOffset = use;
 }
 
-AcDbObjectId RvDbProfileViewStyle::titleTextStyle() const {
-  assertReadEnabled();
-  return mOwn.titleTextStyle;
-}
-
-void RvDbProfileViewStyle::setTitleTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mOwn.titleTextStyle = id;
-}
-
-double RvDbProfileViewStyle::titleTextHeight() const {
-  assertReadEnabled();
-  return mOwn.titleTextHeight;
-}
-
-void RvDbProfileViewStyle::setTitleTextHeight(double height) {
-  assertWriteEnabled();
-  mOwn.titleTextHeight = height;
-}
-
-CString RvDbProfileViewStyle::titleContent() const {
-  assertReadEnabled();
-  return mOwn.titleContent;
-}
-
-void RvDbProfileViewStyle::setTitleContent(const CString& content) {
-  assertWriteEnabled();
-  mOwn.titleContent = content;
-}
-
-RvSt::AnchorLocationType RvDbProfileViewStyle::titleLocation() const {
-  assertReadEnabled();
-  return static_cast<RvSt::AnchorLocationType>(mOwn.titleLocation);
-}
-
-void RvDbProfileViewStyle::setTitleLocation(RvSt::AnchorLocationType location) {
-  assertWriteEnabled();
-  mOwn.titleLocation = static_cast<Adesk::UInt8>(location);
-}
-
-Adesk::UInt8 RvDbProfileViewStyle::titleAttachment() const {
-  assertReadEnabled();
-  return mOwn.titleAttachment;
-}
-
-void RvDbProfileViewStyle::setTitleAttachment(Adesk::UInt8 attachment) {
-  assertWriteEnabled();
-  mOwn.titleAttachment = attachment;
-}
-
-double RvDbProfileViewStyle::titleOffsetX() const {
-  assertReadEnabled();
-  return mOwn.titleOffsetX;
-}
-
-void RvDbProfileViewStyle::setTitleOffsetX(double offset) {
-  assertWriteEnabled();
-  mOwn.titleOffsetX = offset;
-}
-
-double RvDbProfileViewStyle::titleOffsetY() const {
-  assertReadEnabled();
-  return mOwn.titleOffsetY;
-}
-
-void RvDbProfileViewStyle::setTitleOffsetY(double offset) {
-  assertWriteEnabled();
-  mOwn.titleOffsetY = offset;
-}
-
-double RvDbProfileViewStyle::titleBorderGap() const {
-  assertReadEnabled();
-  return mOwn.titleBorderGap;
-}
-
-void RvDbProfileViewStyle::setTitleBorderGap(double gap) {
-  assertWriteEnabled();
-  mOwn.titleBorderGap = gap;
-}
-
-bool RvDbProfileViewStyle::clipHorizontalGrid() const {
-  assertReadEnabled();
-  return mOwn.clipHorizontalGrid;
-}
-
-void RvDbProfileViewStyle::setClipHorizontalGrid(bool clip) {
-  assertWriteEnabled();
-  mOwn.clipHorizontalGrid = clip;
-}
-
-bool RvDbProfileViewStyle::clipVerticalGrid() const {
-  assertReadEnabled();
-  return mOwn.clipVerticalGrid;
-}
-
-void RvDbProfileViewStyle::setClipVerticalGrid(bool clip) {
-  assertWriteEnabled();
-  mOwn.clipVerticalGrid = clip;
-}
-
-RvDbProfileViewStyle::Axe& RvDbProfileViewStyle::axeLeft() {
-  assertReadEnabled();
-  return mOwn.axeLeft;
-}
-
-RvDbProfileViewStyle::Axe& RvDbProfileViewStyle::axeRight() {
-  assertReadEnabled();
-  return mOwn.axeRight;
-}
-
-RvDbProfileViewStyle::Axe& RvDbProfileViewStyle::axeTop() {
-  assertReadEnabled();
-  return mOwn.axeTop;
-}
-
-RvDbProfileViewStyle::Axe& RvDbProfileViewStyle::axeBottom() {
-  assertReadEnabled();
-  return mOwn.axeBottom;
-}
-
 // Filing.
 
 Acad::ErrorStatus RvDbProfileViewStyle::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -327,48 +163,32 @@ Acad::ErrorStatus RvDbProfileViewStyle::dwgOutFields(AcDbDwgFiler* filer) const 
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
   filer->writeUInt8(mOwn.graphDirection);
   filer->writeBool(mOwn.useNegateOffset);
-  filer->writeHardPointerId(AcDbHardPointerId(mOwn.titleTextStyle));
-  filer->writeDouble(mOwn.titleTextHeight);
-  filer->writeString(mOwn.titleContent);
-  filer->writeUInt8(mOwn.titleLocation);
-  filer->writeUInt8(mOwn.titleAttachment);
-  filer->writeDouble(mOwn.titleOffsetX);
-  filer->writeDouble(mOwn.titleOffsetY);
-  filer->writeDouble(mOwn.titleBorderGap);
-  filer->writeBool(mOwn.clipHorizontalGrid);
-  filer->writeBool(mOwn.clipVerticalGrid);
+  writeFrameFields(filer);
   filer->writeBool(mOwn.reservedFlag);
   filer->writeDouble(mOwn.reservedValue1);
   filer->writeDouble(mOwn.reservedValue2);
-  for (const Axe* axe : {&mOwn.axeLeft, &mOwn.axeRight, &mOwn.axeTop, &mOwn.axeBottom}) writeAxe(filer, *axe);
+  for (const Axe* axe : {&mOwn.axeLeft, &mOwn.axeRight, &mOwn.axeTop, &mOwn.axeBottom}) {
+    writeAxe(filer, *axe, axe->majorReserve, axe->majorText, axe->skipStartTick, axe->minorReserve, axe->minorText);
+  }
   return filer->filerStatus();
 }
 
 void RvDbProfileViewStyle::upgradeDisplayLists() {
-  auto appendDisplay = [this](int index) {
-    mDisplayStyles2d.push_back(
-        std::make_unique<RvRsDisplayStyle>(CString(kViewDisplays[index].caption), this, kViewDisplays[index].visible, false));
+  const auto appendDefault = [this](int index) { appendDisplay(index, kPfDisplayVisible[index]); };
+  const auto appendHatch = [this](int index) {
+    mDisplayHatchStyles2d.push_back(std::make_unique<RvRsDisplayHatchStyle>(CString(pfDisplayCaption(index)), this));
   };
-  if (displayStyle2dCount() == kListWithoutHGP) {
-    mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(CString(kViewDisplays[kHGPDisplay].caption), this,
-                                                                  true, false));
-  }
+  if (displayStyle2dCount() == kListWithoutHGP) appendDisplay(kHGPDisplay, true);
   if (displayStyle2dCount() == kListWithoutRegions) {
-    for (int i = 0; i < kHatchCount; ++i) appendDisplay(kFirstRegionDisplay + i);
-    for (int i = 0; i < kHatchCount; ++i) {
-      mDisplayHatchStyles2d.push_back(
-          std::make_unique<RvRsDisplayHatchStyle>(CString(kViewDisplays[kFirstRegionDisplay + i].caption), this));
-    }
+    for (int i = 0; i < kHatchCount; ++i) appendDefault(kFirstRegionDisplay + i);
+    for (int i = 0; i < kHatchCount; ++i) appendHatch(kFirstRegionDisplay + i);
   }
   if (displayStyle2dCount() == kListWithOldHGP) mDisplayStyles2d.erase(mDisplayStyles2d.begin() + kHGPDisplay);
   // A list of any other length is completed with the defaults of the missing places, so that every
   // accessor finds its component.
-  while (displayStyle2dCount() < kDisplayCount) appendDisplay(displayStyle2dCount());
-  while (displayHatchStyle2dCount() < kHatchCount) {
-    const int index = kFirstRegionDisplay + displayHatchStyle2dCount();
-    mDisplayHatchStyles2d.push_back(std::make_unique<RvRsDisplayHatchStyle>(CString(kViewDisplays[index].caption), this));
-  }
-  displayStyle2dAt(kLeftMinorGridDisplay)->setName(kViewDisplays[kLeftMinorGridDisplay].caption);
+  while (displayStyle2dCount() < kDisplayCount) appendDefault(displayStyle2dCount());
+  while (displayHatchStyle2dCount() < kHatchCount) appendHatch(kFirstRegionDisplay + displayHatchStyle2dCount());
+  displayStyle2dAt(kLeftMinorGridDisplay)->setName(pfDisplayCaption(kLeftMinorGridDisplay));
 }
 
 Acad::ErrorStatus RvDbProfileViewStyle::dwgInFields(AcDbDwgFiler* filer) {
@@ -379,16 +199,18 @@ Acad::ErrorStatus RvDbProfileViewStyle::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  const FrameFields frameBefore = mFrame;
   const OwnFields before = mOwn;
   es = readOwnFields(filer, version);
   if (es != Acad::eOk) {
+    mFrame = frameBefore;
     mOwn = before;
     return es;
   }
-  if (mOwn.titleLocation < kFirstFrameAnchor || mOwn.titleLocation > kLastFrameAnchor) {
-    mOwn.titleLocation = kDefaultTitleLocation;
+  if (mFrame.titleLocation < kFirstFrameAnchor || mFrame.titleLocation > kLastFrameAnchor) {
+    mFrame.titleLocation = kDefaultTitleLocation;
   }
-  if (mOwn.titleAttachment > kLastAttachment) mOwn.titleAttachment = kDefaultTitleAttachment;
+  if (mFrame.titleAttachment > kLastAttachment) mFrame.titleAttachment = kDefaultTitleAttachment;
   return filer->filerStatus();
 }
 
@@ -399,16 +221,16 @@ Acad::ErrorStatus RvDbProfileViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk
     read.u8(mOwn.graphDirection);
     read.flag(mOwn.useNegateOffset);
   }
-  read.hardId(mOwn.titleTextStyle);
-  read.real(mOwn.titleTextHeight);
-  read.text(mOwn.titleContent);
-  read.u8(mOwn.titleLocation);
-  read.u8(mOwn.titleAttachment);
-  read.real(mOwn.titleOffsetX);
-  read.real(mOwn.titleOffsetY);
-  read.real(mOwn.titleBorderGap);
-  read.flag(mOwn.clipHorizontalGrid);
-  read.flag(mOwn.clipVerticalGrid);
+  read.hardId(mFrame.titleTextStyle);
+  read.real(mFrame.titleTextHeight);
+  read.text(mFrame.titleContent);
+  read.u8(mFrame.titleLocation);
+  read.u8(mFrame.titleAttachment);
+  read.real(mFrame.titleOffsetX);
+  read.real(mFrame.titleOffsetY);
+  read.real(mFrame.titleBorderGap);
+  read.flag(mFrame.clipHorizontalGrid);
+  read.flag(mFrame.clipVerticalGrid);
   read.flag(mOwn.reservedFlag);
   read.real(mOwn.reservedValue1);
   read.real(mOwn.reservedValue2);

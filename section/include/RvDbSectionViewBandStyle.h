@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "RvDbObjectStyle.h"
+#include "RvDbViewBandStyle.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "gepnt2d.h"
@@ -21,7 +21,9 @@ class RvRsSectionViewBand;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbSectionViewBandStyle : public RvDbObjectStyle {
+// The fields, the display components, the layout registry and the band frame drawing come from the view
+// band style.
+class RvDbSectionViewBandStyle : public RvDbViewBandStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
@@ -41,30 +43,8 @@ public:
   // eOk after copying another band style of this class; eNotThatKindOfClass (nothing copied) otherwise.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
-  double height() const;
-  void setHeight(double height);
-  AcDbObjectId textStyle() const;
   // Also the text style of every registered layout.
   void setTextStyle(const AcDbObjectId& id);
-  double titleWidth() const;
-  void setTitleWidth(double width);
-  double titleOffset() const;
-  void setTitleOffset(double offset);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  CString titleTextContent() const;
-  void setTitleTextContent(const CString& content);
-  // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
-  Adesk::UInt8 titleTextAttachmentType() const;
-  void setTitleTextAttachmentType(Adesk::UInt8 attachment);
-  double titleTextOffset() const;
-  void setTitleTextOffset(double offset);
-
-  RvRsDisplayStyle* displayBandBorder() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(2); }
 
   // The registry: the kind's layouts under their names. Null and an empty name outside it.
   int layoutCount() const;
@@ -86,7 +66,9 @@ public:
 
   // The title text of a band with the rectangle, placed, sized and attached but without contents: at
   // titleTextOffset inside the title box's side (or on its centre line) that its attachment names.
-  std::unique_ptr<AcDbMText> titleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const;
+  std::unique_ptr<AcDbMText> titleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const {
+    return bandTitleText(lowerLeft, upperRight);
+  }
 
   // Version 2; 1 lacks the attachment and inset of the title, which keep their values; a newer one gives
   // eMakeMeProxy. The kinds restore the whole style when their part is refused.
@@ -108,45 +90,14 @@ protected:
   struct BaseState;
   BaseState saveBase();
   void restoreBase(BaseState state);
-  // Reads the layouts of a record into scratch layouts given their targets' filed parts; the targets
-  // take the read parts only when the whole record is read, keeping their feature data and owner.
-  class LayoutsReadAside {
-  public:
-    Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
-    void take();
-
-  private:
-    std::vector<RvRsLabelLayout*> mTargets;
-    std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
-  };
   // Registers a kind's layout: no scaling, this style as owner, the style's text style, empty feature
   // data with the kind's two callbacks.
   void connectLayoutBase(RvRsLabelLayout* layout, const CString& name,
                          int (*location)(unsigned int, AcGePoint2d&, const class RvRsLabelEntity*),
                          int (*value)(const CString&, COleVariant&, const RvStValue*));
-
-private:
-  struct OwnFields {
-    double height = 8.0;
-    AcDbObjectId textStyle;
-    double titleWidth = 80.0;
-    double titleOffset = 5.0;
-    double titleTextHeight = 2.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
-    Adesk::UInt8 titleTextAttachmentType = 4;
-    double titleTextOffset = 1.0;
-  };
-  struct LayoutEntry {
-    RvRsLabelLayout* layout;
-    CString name;
-  };
-
-  OwnFields mOwn;
-  AcArray<LayoutEntry> mLayouts;
 };
 
 struct RvDbSectionViewBandStyle::BaseState {
   FiledState style;
-  OwnFields own;
+  BandFields band;
 };

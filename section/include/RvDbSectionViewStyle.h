@@ -8,10 +8,7 @@
 //
 // The texts are templates whose values the class publishes through static functions that read
 // layout_data, which the drawing fills for the length of one draw.
-#include <initializer_list>
-#include <utility>
-
-#include "RvDbObjectStyle.h"
+#include "RvDbViewFrameStyle.h"
 #include "RvStFrameworkTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -25,31 +22,22 @@ class RvStFeatureData;
 class RvStValue;
 struct AcGiClipBoundary;
 
-class RvDbSectionViewStyle : public RvDbObjectStyle {
+// The title, the frame components 0 to 33, the axis drawing and its steps come from the frame style.
+class RvDbSectionViewStyle : public RvDbViewFrameStyle<RvDbSectionViewStyle, RvDbSectionView> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewStyle);
   static const ACHAR* className() { return u"RvDbSectionViewStyle"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
   static constexpr int kDisplayCount = 36;
 
-  // One axis of the grid; a plain value, copied and filed whole.
-  struct Axe {
-    Adesk::UInt8 side = 0;  // 0 left, 1 right, 2 top, 3 bottom; not read by the drawing
-    AcDbObjectId textStyle;
-    CString title;
-    double titleTextHeight = 0.0;
-    Adesk::UInt8 titlePosition = 0;  // 0 start, 1 middle, 2 end of the axis; others the origin
-    double titleOffsetX = 0.0;
-    double titleOffsetY = 0.0;
-    double majorInterval = 0.0;  // metres
-    double majorTickSize = 0.0;  // drawing units, centred on the axis
-    double majorTextHeight = 0.0;
-    double majorReserved = 0.0;
+  // One axis of the grid; a plain value, copied and filed whole. The shared fields: side (0 left, 1
+  // right, 2 top, 3 bottom; not read by the drawing), text style, title with its text height, position
+  // (0 start, 1 middle, 2 end of the axis; others the origin) and offsets, and the interval (metres),
+  // tick size (drawing units, centred on the axis) and text height of the major and minor ticks.
+  struct Axe : RvViewFrameAxe {
+    double majorReserved = 0.0;  // filed and copied; not read by this module
     CString majorContent;
     bool skipEdgeTick = false;
-    double minorInterval = 0.0;
-    double minorTickSize = 0.0;
-    double minorTextHeight = 0.0;
     double minorReserved = 0.0;
     CString minorContent;
   };
@@ -60,69 +48,12 @@ public:
   // The display components, every field and the four axes whole.
   RvDbSectionViewStyle& operator=(const RvDbSectionViewStyle& other);
 
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  CString titleContent() const;
-  void setTitleContent(const CString& content);
-  // An anchor of the view's grid (RvDbSectionView::acadLocationPoint).
-  RvSt::AnchorLocationType titleLocation() const;
-  void setTitleLocation(RvSt::AnchorLocationType location);
-  // 0-based: the drawn text takes the host's attachment point one higher.
-  Adesk::UInt8 titleAttachment() const;
-  void setTitleAttachment(Adesk::UInt8 attachment);
-  double titleOffsetX() const;
-  void setTitleOffsetX(double offset);
-  double titleOffsetY() const;
-  void setTitleOffsetY(double offset);
-  double titleBorderGap() const;
-  void setTitleBorderGap(double gap);
-  bool clipHorizontalGrid() const;
-  void setClipHorizontalGrid(bool clip);
-  bool clipVerticalGrid() const;
-  void setClipVerticalGrid(bool clip);
-
   // Axis records after a read check only: a caller that changes one holds the style open for write.
-  Axe& axeLeft();
-  Axe& axeRight();
-  Axe& axeTop();
-  Axe& axeBottom();
+  Axe& axeLeft() { return readField(mOwn.axeLeft); }
+  Axe& axeRight() { return readField(mOwn.axeRight); }
+  Axe& axeTop() { return readField(mOwn.axeTop); }
+  Axe& axeBottom() { return readField(mOwn.axeBottom); }
 
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
-  RvRsDisplayStyle* displayLeftAxeLine() const { return displayStyle2dAt(2); }
-  RvRsDisplayStyle* displayLeftAxeTitle() const { return displayStyle2dAt(3); }
-  RvRsDisplayStyle* displayLeftAxeMajorText() const { return displayStyle2dAt(4); }
-  RvRsDisplayStyle* displayLeftAxeMinorText() const { return displayStyle2dAt(5); }
-  RvRsDisplayStyle* displayLeftAxeMajorTick() const { return displayStyle2dAt(6); }
-  RvRsDisplayStyle* displayLeftAxeMinorTick() const { return displayStyle2dAt(7); }
-  RvRsDisplayStyle* displayLeftAxeMajorGrid() const { return displayStyle2dAt(8); }
-  RvRsDisplayStyle* displayLeftAxeMinorGrid() const { return displayStyle2dAt(9); }
-  RvRsDisplayStyle* displayRightAxeLine() const { return displayStyle2dAt(10); }
-  RvRsDisplayStyle* displayRightAxeTitle() const { return displayStyle2dAt(11); }
-  RvRsDisplayStyle* displayRightAxeMajorText() const { return displayStyle2dAt(12); }
-  RvRsDisplayStyle* displayRightAxeMinorText() const { return displayStyle2dAt(13); }
-  RvRsDisplayStyle* displayRightAxeMajorTick() const { return displayStyle2dAt(14); }
-  RvRsDisplayStyle* displayRightAxeMinorTick() const { return displayStyle2dAt(15); }
-  RvRsDisplayStyle* displayRightAxeMajorGrid() const { return displayStyle2dAt(16); }
-  RvRsDisplayStyle* displayRightAxeMinorGrid() const { return displayStyle2dAt(17); }
-  RvRsDisplayStyle* displayTopAxeLine() const { return displayStyle2dAt(18); }
-  RvRsDisplayStyle* displayTopAxeTitle() const { return displayStyle2dAt(19); }
-  RvRsDisplayStyle* displayTopAxeMajorText() const { return displayStyle2dAt(20); }
-  RvRsDisplayStyle* displayTopAxeMinorText() const { return displayStyle2dAt(21); }
-  RvRsDisplayStyle* displayTopAxeMajorTick() const { return displayStyle2dAt(22); }
-  RvRsDisplayStyle* displayTopAxeMinorTick() const { return displayStyle2dAt(23); }
-  RvRsDisplayStyle* displayTopAxeMajorGrid() const { return displayStyle2dAt(24); }
-  RvRsDisplayStyle* displayTopAxeMinorGrid() const { return displayStyle2dAt(25); }
-  RvRsDisplayStyle* displayBottomAxeLine() const { return displayStyle2dAt(26); }
-  RvRsDisplayStyle* displayBottomAxeTitle() const { return displayStyle2dAt(27); }
-  RvRsDisplayStyle* displayBottomAxeMajorText() const { return displayStyle2dAt(28); }
-  RvRsDisplayStyle* displayBottomAxeMinorText() const { return displayStyle2dAt(29); }
-  RvRsDisplayStyle* displayBottomAxeMajorTick() const { return displayStyle2dAt(30); }
-  RvRsDisplayStyle* displayBottomAxeMinorTick() const { return displayStyle2dAt(31); }
-  RvRsDisplayStyle* displayBottomAxeMajorGrid() const { return displayStyle2dAt(32); }
-  RvRsDisplayStyle* displayBottomAxeMinorGrid() const { return displayStyle2dAt(33); }
   RvRsDisplayStyle* displayCenterline() const { return displayStyle2dAt(34); }
 
   // What the title, axis-title and tick values are read from: the view being drawn, the value of the
@@ -134,20 +65,13 @@ public:
   };
   static LayoutData layout_data;
 
-  // The grid frame of the view: the four axes with lines, titles, ticks, tick labels and grid lines,
-  // then the title with its border and the centre line. Every line drawn with a selection marker takes
-  // the counter's value, advances it and appends its ends to the two lists. The outline (may be null)
-  // clips the grid lines when the style asks for it. Nothing outside a plan view.
+  // The grid frame of the view: the four axes (drawAxeLeft, drawAxeRight, drawAxeTop, drawAxeBottom of the
+  // frame style) with lines, titles, ticks, tick labels and grid lines, then the title with its border and
+  // the centre line. Every line drawn with a selection marker takes the counter's value, advances it and
+  // appends its ends to the two lists. The outline (may be null) clips the grid lines when the style asks
+  // for it. Nothing outside a plan view.
   void drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
                 AcArray<AcGePoint2d>& ends, AcGePolyline2d* clipOutline);
-  void drawAxeLeft(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                   AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
-  void drawAxeRight(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                    AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
-  void drawAxeTop(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                  AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
-  void drawAxeBottom(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
-                     AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
 
   // Each empties the feature data, installs layout_FeatureGetValue and registers its values.
   static void connectToTitleData(RvStFeatureData& data);
@@ -168,31 +92,24 @@ protected:
   static int layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format);
 
 private:
-  // Empties the feature data, installs the value function and registers the values (kind, name).
-  static void appendValues(RvStFeatureData& data, std::initializer_list<std::pair<int, const ACHAR*>> values);
-  struct AxeDrawing;
-  struct TickRun;
-  void drawAxe(AcGiWorldDraw* worldDraw, RvDbSectionView* view, const AxeDrawing& axe, int& marker,
-               AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
-  void drawAxeTitle(AcGiWorldDraw* worldDraw, RvDbSectionView* view, const AxeDrawing& axe);
-  void drawTicks(AcGiWorldDraw* worldDraw, RvDbSectionView* view, const AxeDrawing& axe, const TickRun& run,
-                 int& marker, AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip);
-  void drawTitle(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
+  friend class RvDbViewFrameStyle<RvDbSectionViewStyle, RvDbSectionView>;
+  // What the frame style's axis drawing asks of the style: the axis record of a side, the middle of an
+  // axis line, and the major and minor ticks.
+  const Axe& axeRecord(int side) const;
+  static AcGePoint2d axeTitleMiddle(const AcGeLineSeg2d& line) { return rvview::middleOnSegment(line); }
+  void drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int side, const Axe& axe,
+                    const RvStValueProvider& provider, AcGiClipBoundary* clip, const rvview::Segments& segments);
+  // The ticks of an offset axis: from the centre outwards, to the right from 0 and to the left from one
+  // interval left of it.
+  void drawOffsetTicks(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int side, const Axe& axe,
+                       const RvStValueProvider& provider, AcGiClipBoundary* clip, const rvview::Segments& segments);
   void completeDisplayList();
+  void appendDisplay(int index);
   Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version);
 
-  // The style's own filed fields, kept together so that a damaged record is undone as a whole.
+  // The style's own filed fields (with the frame fields the whole record), kept together so that a
+  // damaged record is undone as a whole.
   struct OwnFields {
-    AcDbObjectId titleTextStyle;
-    double titleTextHeight = 5.0;
-    CString titleContent;
-    Adesk::UInt8 titleLocation = 4;
-    Adesk::UInt8 titleAttachment = 7;
-    double titleOffsetX = 0.0;
-    double titleOffsetY = 25.0;
-    double titleBorderGap = 3.75;
-    bool clipHorizontalGrid = true;
-    bool clipVerticalGrid = true;
     Axe axeTop;
     Axe axeBottom;
     Axe axeLeft;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RvRsObject.h"
+#include "RvScViewRecord.h"
 #include "RvScTypes.h"
 #include "afxstr.h"
 #include "dbfiler.h"
@@ -21,11 +22,12 @@ class RvDbLabelStyle;
 class RvDbSampleLine;
 class RvDbSectionView;
 class RvRsLabelEntity;
+class RvRsSectionViewAlignmentSet;
 class RvRsSectionViewIntertrack;
 class RvStFeatureData;
 class RvStValue;
 
-class RvRsSectionViewAlignment : public RvRsObject {
+class RvRsSectionViewAlignment : public RvScPlacedRecord<RvRsSectionViewAlignment> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -40,27 +42,14 @@ public:
   int number() const;
   // The three names refuse (false) an empty text and one equal to the current one without regard to
   // case.
-  CString name() const;
   bool setName(const CString& name);
-  CString description() const;
-  void setDescription(const CString& description);
   CString profileName() const;
   bool setProfileName(const CString& name);
   CString profileOtherName() const;
   bool setProfileOtherName(const CString& name);
   // (offset, elevation) in the view.
-  AcGePoint2d position() const;
-  void setPosition(const AcGePoint2d& position);
-  double offset() const;
-  void setOffset(double offset);
-  double elevation() const;
-  void setElevation(double elevation);
   double profileOtherElevation() const;
   void setProfileOtherElevation(double elevation);
-  bool visibility() const;
-  void setVisibility(bool visible);
-  AcDbObjectId labelStyleId() const;
-  void setLabelStyleId(const AcDbObjectId& id);
   RvSc::AlignmentType alignmentType() const;
   void setAlignmentType(RvSc::AlignmentType type);
   AcDbObjectId alignmentEntityId() const;
@@ -94,6 +83,8 @@ public:
 
 private:
   friend class RvRsSectionViewAlignmentSet;
+  friend class RvScNumberedRecordSet<RvRsSectionViewAlignmentSet, RvRsSectionViewAlignment>;
+  friend class RvScViewRecord<RvRsSectionViewAlignment>;
   struct Fields {
     Adesk::Int32 number = -1;
     CString name;
@@ -114,7 +105,8 @@ private:
   Fields mFields;
 };
 
-class RvRsSectionViewAlignmentSet : public RvRsObject {
+class RvRsSectionViewAlignmentSet
+    : public RvScNumberedRecordSet<RvRsSectionViewAlignmentSet, RvRsSectionViewAlignment> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -125,27 +117,11 @@ public:
   // The next number and copies of the marks, numbers kept, each answering to this set's owner.
   RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other);
 
-  int count() const;
-  // Null outside the list.
-  RvRsSectionViewAlignment* at(int index) const;
-  // The first mark of the number; null when none has it.
-  RvRsSectionViewAlignment* atNumber(int number) const;
+  // The list (count, at, contains, nextName, removeAt, removeAll) and the numbers (atNumber, append,
+  // removeAtNumber, nextNumber; the next number stays when a mark goes) come from the numbered set.
   // The first mark at the offset within the global point tolerance; null when none is there.
   RvRsSectionViewAlignment* atOffset(double offset) const;
-  // A mark has the name, without regard to case; never an empty one.
-  bool contains(const CString& name) const;
-  // The name when no mark has it, else the name with " (n)" for the first free n from 1.
-  CString nextName(const CString& name) const;
-  // The set takes the mark and gives it the next number; false (the mark stays the caller's) for null.
-  bool append(RvRsSectionViewAlignment* mark);
-  // Deletes the mark; false outside the list. The next number stays.
-  bool removeAt(int index);
-  bool removeAtNumber(int number);
-  void removeAll();
-  int nextNumber() const;
   RvDbSectionView* ownerSectionView() const;
-  // Gives the set and every mark the owner.
-  void setOwnerDbObject(AcDbObject* owner) override;
   // updateAlignment of every mark in order.
   void updateAlignments(const RvDbSampleLine* sampleLine);
 
@@ -173,8 +149,4 @@ public:
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged mark's included, leaves
   // the set as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
-
-private:
-  Adesk::Int32 mNextNumber = 1;
-  std::vector<std::unique_ptr<RvRsSectionViewAlignment>> mMarks;
 };

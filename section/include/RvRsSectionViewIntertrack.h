@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RvRsObject.h"
+#include "RvScViewRecord.h"
 #include "RvScTypes.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -21,10 +22,11 @@ class RvDbLabelStyle;
 class RvDbSectionView;
 class RvRsLabelEntity;
 class RvRsSectionViewAlignment;
+class RvRsSectionViewIntertrackSet;
 class RvStFeatureData;
 class RvStValue;
 
-class RvRsSectionViewIntertrack : public RvRsObject {
+class RvRsSectionViewIntertrack : public RvScViewRecord<RvRsSectionViewIntertrack> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -37,16 +39,9 @@ public:
 
   // Given by the set; -1 before.
   int number() const;
-  CString name() const;
   // Refused (false) for an empty name, one equal to the current one without regard to case and, with
   // an owner view, a name another dimension of the view has.
   bool setName(const CString& name);
-  CString description() const;
-  void setDescription(const CString& description);
-  bool visibility() const;
-  void setVisibility(bool visible);
-  AcDbObjectId labelStyleId() const;
-  void setLabelStyleId(const AcDbObjectId& id);
   RvSc::DimensionType dimensionType() const;
   void setDimensionType(RvSc::DimensionType type);
   double dimensionValue() const;
@@ -95,6 +90,8 @@ public:
 
 private:
   friend class RvRsSectionViewIntertrackSet;
+  friend class RvScNumberedRecordSet<RvRsSectionViewIntertrackSet, RvRsSectionViewIntertrack>;
+  friend class RvScViewRecord<RvRsSectionViewIntertrack>;
   struct Fields {
     Adesk::Int32 number = -1;
     CString name;
@@ -108,7 +105,8 @@ private:
   Fields mFields;
 };
 
-class RvRsSectionViewIntertrackSet : public RvRsObject {
+class RvRsSectionViewIntertrackSet
+    : public RvScNumberedRecordSet<RvRsSectionViewIntertrackSet, RvRsSectionViewIntertrack> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -118,23 +116,12 @@ public:
   // The next number and copies of the dimensions, numbers kept, each answering to this set's owner.
   RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other);
 
-  int count() const;
-  // Null outside the list.
-  RvRsSectionViewIntertrack* at(int index) const;
-  RvRsSectionViewIntertrack* atNumber(int number) const;
-  bool contains(const CString& name) const;
-  CString nextName(const CString& name) const;
-  // The set takes the dimension and gives it the next number; false (it stays the caller's) for null.
-  bool append(RvRsSectionViewIntertrack* dimension);
+  // The list (count, at, contains, nextName, removeAll, which leaves the marks as they are) and the numbers
+  // (atNumber, append, removeAtNumber, nextNumber) come from the numbered set.
   // Deletes the dimension; the marks of the owner view that used it no longer do. False outside the
   // list.
   bool removeAt(int index);
-  bool removeAtNumber(int number);
-  // Deletes every dimension; the marks are left as they are.
-  void removeAll();
-  int nextNumber() const;
   RvDbSectionView* ownerSectionView() const;
-  void setOwnerDbObject(AcDbObject* owner) override;
 
   // ---- labels ----
   // What the label callbacks answer from while the labels are drawn; empty outside.
@@ -162,8 +149,4 @@ public:
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged dimension's included,
   // leaves the set as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
-
-private:
-  Adesk::Int32 mNextNumber = 1;
-  std::vector<std::unique_ptr<RvRsSectionViewIntertrack>> mDimensions;
 };

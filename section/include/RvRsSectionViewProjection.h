@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RvRsObject.h"
+#include "RvScViewRecord.h"
 #include "RvScTypes.h"
 #include "RvStFrameworkTypes.h"
 #include "afxstr.h"
@@ -24,7 +25,7 @@ class RvRsLabelEntity;
 class RvStFeatureData;
 class RvStValue;
 
-class RvRsSectionViewProjection : public RvRsObject {
+class RvRsSectionViewProjection : public RvScPlacedRecord<RvRsSectionViewProjection> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
   // The elevation is kept as it is.
@@ -37,22 +38,9 @@ public:
   ~RvRsSectionViewProjection() override;
   RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other);
 
-  CString name() const;
   // Refused (false) for an empty name, one equal to the current one without regard to case and, with
   // an owner view, a name a projection of the view has.
   bool setName(const CString& name);
-  CString description() const;
-  void setDescription(const CString& description);
-  double offset() const;
-  void setOffset(double offset);
-  double elevation() const;
-  void setElevation(double elevation);
-  AcGePoint2d position() const;
-  void setPosition(const AcGePoint2d& position);
-  bool visibility() const;
-  void setVisibility(bool visible);
-  AcDbObjectId labelStyleId() const;
-  void setLabelStyleId(const AcDbObjectId& id);
   RvSt::ProjectionObjectType objectType() const;
   CString semanticMaterial() const;
   void setSemanticMaterial(const CString& material);
@@ -94,6 +82,7 @@ public:
 
 private:
   friend class RvRsSectionViewProjectionSet;
+  friend class RvScViewRecord<RvRsSectionViewProjection>;
   struct Fields {
     CString name;
     CString description;
@@ -115,7 +104,8 @@ private:
   Fields mFields;
 };
 
-class RvRsSectionViewProjectionSet : public RvRsObject {
+class RvRsSectionViewProjectionSet
+    : public RvScViewRecordSet<RvRsSectionViewProjectionSet, RvRsSectionViewProjection> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
@@ -125,21 +115,11 @@ public:
   // Empties the set, then appends a copy of every projection of the other.
   RvRsSectionViewProjectionSet& operator=(const RvRsSectionViewProjectionSet& other);
 
-  int count() const;
-  // Null outside the list.
-  RvRsSectionViewProjection* at(int index) const;
-  // A projection has the name, without regard to case; never an empty one.
-  bool contains(const CString& name) const;
-  // The name when no projection has it, else the name with " (n)" for the first free n from 1.
-  CString nextName(const CString& name) const;
+  // The list (count, at, contains, nextName, removeAt, removeAll) comes from the record set.
   // The set takes the projection, renamed to the next free name of its own; false (it stays the
   // caller's) for null.
   bool append(RvRsSectionViewProjection* projection);
-  // Deletes the projection; false outside the list.
-  bool removeAt(int index);
-  void removeAll();
   RvDbSectionView* ownerView() const;
-  void setOwnerDbObject(AcDbObject* owner) override;
   // updateProjection of every projection in order.
   void updateProjections(const RvDbSampleLine* sampleLine);
 
@@ -164,7 +144,4 @@ public:
   // Version 1; a newer one gives eMakeMeProxy (301). Names read twice are made unique. A refused read,
   // a damaged projection's included, leaves the set as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
-
-private:
-  std::vector<std::unique_ptr<RvRsSectionViewProjection>> mProjections;
 };

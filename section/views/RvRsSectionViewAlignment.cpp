@@ -13,6 +13,7 @@
 #include "RvRsLabel.h"
 #include "RvRsSectionViewIntertrack.h"
 #include "RvScLabelData.h"
+#include "RvScRecordLabels.h"
 #include "RvScRecordList.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -22,24 +23,13 @@
 
 RvRsSectionViewAlignmentSet::LayoutData RvRsSectionViewAlignmentSet::layout_data;
 
-namespace {
-
-// A name setter's rule: an empty text and one equal to the current one without regard to case are
-// refused.
-bool scStoreNewName(CString& stored, const CString& name) {
-  if (name.IsEmpty() || stored.CompareNoCase(name) == 0) return false;
-  stored = name;
-  return true;
-}
-
-}  // namespace
-
 RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevation, AcDbObject* owner)
-    : RvRsObject(owner) {
+    : RvScPlacedRecord(owner) {
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewAlignment::RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other) : RvRsObject(nullptr) {
+RvRsSectionViewAlignment::RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other)
+    : RvScPlacedRecord(nullptr) {
   mFields = other.mFields;
 }
 
@@ -52,149 +42,50 @@ RvRsSectionViewAlignment& RvRsSectionViewAlignment::operator=(const RvRsSectionV
   return *this;
 }
 
-int RvRsSectionViewAlignment::number() const {
-  assertReadEnabled();
-  return mFields.number;
-}
-
-CString RvRsSectionViewAlignment::name() const {
-  assertReadEnabled();
-  return mFields.name;
-}
+int RvRsSectionViewAlignment::number() const { return read().number; }
 
 bool RvRsSectionViewAlignment::setName(const CString& name) {
   assertWriteEnabled();
-  return scStoreNewName(mFields.name, name);
+  return storeNewName(mFields.name, name);
 }
 
-CString RvRsSectionViewAlignment::description() const {
-  assertReadEnabled();
-  return mFields.description;
-}
-
-void RvRsSectionViewAlignment::setDescription(const CString& description) {
-  assertWriteEnabled();
-  mFields.description = description;
-}
-
-CString RvRsSectionViewAlignment::profileName() const {
-  assertReadEnabled();
-  return mFields.profileName;
-}
+CString RvRsSectionViewAlignment::profileName() const { return read().profileName; }
 
 bool RvRsSectionViewAlignment::setProfileName(const CString& name) {
   assertWriteEnabled();
-  return scStoreNewName(mFields.profileName, name);
+  return storeNewName(mFields.profileName, name);
 }
 
-CString RvRsSectionViewAlignment::profileOtherName() const {
-  assertReadEnabled();
-  return mFields.profileOtherName;
-}
+CString RvRsSectionViewAlignment::profileOtherName() const { return read().profileOtherName; }
 
 bool RvRsSectionViewAlignment::setProfileOtherName(const CString& name) {
   assertWriteEnabled();
-  return scStoreNewName(mFields.profileOtherName, name);
+  return storeNewName(mFields.profileOtherName, name);
 }
 
-AcGePoint2d RvRsSectionViewAlignment::position() const {
-  assertReadEnabled();
-  return mFields.position;
-}
+double RvRsSectionViewAlignment::profileOtherElevation() const { return read().profileOtherElevation; }
 
-void RvRsSectionViewAlignment::setPosition(const AcGePoint2d& position) {
-  assertWriteEnabled();
-  mFields.position = position;
-}
-
-double RvRsSectionViewAlignment::offset() const { return position().x; }
-
-void RvRsSectionViewAlignment::setOffset(double offset) {
-  assertWriteEnabled();
-  mFields.position.x = offset;
-}
-
-double RvRsSectionViewAlignment::elevation() const { return position().y; }
-
-void RvRsSectionViewAlignment::setElevation(double elevation) {
-  assertWriteEnabled();
-  mFields.position.y = elevation;
-}
-
-double RvRsSectionViewAlignment::profileOtherElevation() const {
-  assertReadEnabled();
-  return mFields.profileOtherElevation;
-}
-
-void RvRsSectionViewAlignment::setProfileOtherElevation(double elevation) {
-  assertWriteEnabled();
-  mFields.profileOtherElevation = elevation;
-}
-
-bool RvRsSectionViewAlignment::visibility() const {
-  assertReadEnabled();
-  return mFields.visibility;
-}
-
-void RvRsSectionViewAlignment::setVisibility(bool visible) {
-  assertWriteEnabled();
-  mFields.visibility = visible;
-}
-
-AcDbObjectId RvRsSectionViewAlignment::labelStyleId() const {
-  assertReadEnabled();
-  return mFields.labelStyleId;
-}
-
-void RvRsSectionViewAlignment::setLabelStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.labelStyleId = id;
-}
+void RvRsSectionViewAlignment::setProfileOtherElevation(double elevation) { write().profileOtherElevation = elevation; }
 
 RvSc::AlignmentType RvRsSectionViewAlignment::alignmentType() const {
-  assertReadEnabled();
-  return static_cast<RvSc::AlignmentType>(mFields.alignmentType);
+  return static_cast<RvSc::AlignmentType>(read().alignmentType);
 }
 
-void RvRsSectionViewAlignment::setAlignmentType(RvSc::AlignmentType type) {
-  assertWriteEnabled();
-  mFields.alignmentType = type;
-}
+void RvRsSectionViewAlignment::setAlignmentType(RvSc::AlignmentType type) { write().alignmentType = type; }
 
-AcDbObjectId RvRsSectionViewAlignment::alignmentEntityId() const {
-  assertReadEnabled();
-  return mFields.alignmentId;
-}
+AcDbObjectId RvRsSectionViewAlignment::alignmentEntityId() const { return read().alignmentId; }
 
-void RvRsSectionViewAlignment::setAlignmentEntityId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.alignmentId = id;
-}
+void RvRsSectionViewAlignment::setAlignmentEntityId(const AcDbObjectId& id) { write().alignmentId = id; }
 
-AcDbObjectId RvRsSectionViewAlignment::profileEntityId() const {
-  assertReadEnabled();
-  return mFields.profileId;
-}
+AcDbObjectId RvRsSectionViewAlignment::profileEntityId() const { return read().profileId; }
 
-void RvRsSectionViewAlignment::setProfileEntityId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.profileId = id;
-}
+void RvRsSectionViewAlignment::setProfileEntityId(const AcDbObjectId& id) { write().profileId = id; }
 
-AcDbObjectId RvRsSectionViewAlignment::profileOtherEntityId() const {
-  assertReadEnabled();
-  return mFields.profileOtherId;
-}
+AcDbObjectId RvRsSectionViewAlignment::profileOtherEntityId() const { return read().profileOtherId; }
 
-void RvRsSectionViewAlignment::setProfileOtherEntityId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.profileOtherId = id;
-}
+void RvRsSectionViewAlignment::setProfileOtherEntityId(const AcDbObjectId& id) { write().profileOtherId = id; }
 
-bool RvRsSectionViewAlignment::useIntertrack() const {
-  assertReadEnabled();
-  return mFields.useIntertrack;
-}
+bool RvRsSectionViewAlignment::useIntertrack() const { return read().useIntertrack; }
 
 void RvRsSectionViewAlignment::setUseIntertrack(bool use) {
   assertWriteEnabled();
@@ -202,15 +93,9 @@ void RvRsSectionViewAlignment::setUseIntertrack(bool use) {
   mFields.intertrackNumber = -1;
 }
 
-int RvRsSectionViewAlignment::intertrackNumber() const {
-  assertReadEnabled();
-  return mFields.intertrackNumber;
-}
+int RvRsSectionViewAlignment::intertrackNumber() const { return read().intertrackNumber; }
 
-void RvRsSectionViewAlignment::setIntertrackNumber(int number) {
-  assertWriteEnabled();
-  mFields.intertrackNumber = number;
-}
+void RvRsSectionViewAlignment::setIntertrackNumber(int number) { write().intertrackNumber = number; }
 
 bool RvRsSectionViewAlignment::isValid() const {
   const AcGePoint2d at = position();
@@ -317,10 +202,10 @@ Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- the set ----
 
-RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(AcDbObject* owner) : RvRsObject(owner) {}
+RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
 RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other)
-    : RvRsObject(nullptr) {
+    : RvScNumberedRecordSet(nullptr) {
   *this = other;
 }
 
@@ -328,93 +213,25 @@ RvRsSectionViewAlignmentSet::~RvRsSectionViewAlignmentSet() = default;
 
 RvRsSectionViewAlignmentSet& RvRsSectionViewAlignmentSet::operator=(const RvRsSectionViewAlignmentSet& other) {
   if (this == &other) return *this;
-  mNextNumber = other.mNextNumber;
-  rvsclist::copyInto(mMarks, other.mMarks, ownerDbObject());
+  assignNumbered(other);
   return *this;
-}
-
-int RvRsSectionViewAlignmentSet::count() const {
-  assertReadEnabled();
-  return static_cast<int>(mMarks.size());
-}
-
-RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::at(int index) const {
-  assertReadEnabled();
-  return rvsclist::at(mMarks, index);
-}
-
-RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atNumber(int number) const {
-  assertReadEnabled();
-  for (const auto& mark : mMarks) {
-    if (mark->mFields.number == number) return mark.get();
-  }
-  return nullptr;
 }
 
 RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atOffset(double offset) const {
   assertReadEnabled();
-  for (const auto& mark : mMarks) {
+  for (const auto& mark : mRecords) {
     if (std::fabs(mark->mFields.position.x - offset) <= AcGeContext::gTol.equalPoint()) return mark.get();
   }
   return nullptr;
-}
-
-bool RvRsSectionViewAlignmentSet::contains(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::containsName(mMarks, name);
-}
-
-CString RvRsSectionViewAlignmentSet::nextName(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::nextName(mMarks, name);
-}
-
-bool RvRsSectionViewAlignmentSet::append(RvRsSectionViewAlignment* mark) {
-  if (mark == nullptr) return false;
-  assertWriteEnabled();
-  mark->mFields.number = mNextNumber++;
-  mark->setOwnerDbObject(ownerDbObject());
-  mMarks.emplace_back(mark);
-  return true;
-}
-
-bool RvRsSectionViewAlignmentSet::removeAt(int index) {
-  assertWriteEnabled();
-  if (rvsclist::at(mMarks, index) == nullptr) return false;
-  mMarks.erase(mMarks.begin() + index);
-  return true;
-}
-
-bool RvRsSectionViewAlignmentSet::removeAtNumber(int number) {
-  assertWriteEnabled();
-  for (size_t i = 0; i < mMarks.size(); ++i) {
-    if (mMarks[i]->mFields.number == number) return removeAt(static_cast<int>(i));
-  }
-  return false;
-}
-
-void RvRsSectionViewAlignmentSet::removeAll() {
-  assertWriteEnabled();
-  mMarks.clear();
-}
-
-int RvRsSectionViewAlignmentSet::nextNumber() const {
-  assertReadEnabled();
-  return mNextNumber;
 }
 
 RvDbSectionView* RvRsSectionViewAlignmentSet::ownerSectionView() const {
   return RvDbSectionView::cast(ownerDbObject());
 }
 
-void RvRsSectionViewAlignmentSet::setOwnerDbObject(AcDbObject* owner) {
-  RvRsObject::setOwnerDbObject(owner);
-  rvsclist::giveOwner(mMarks, owner);
-}
-
 void RvRsSectionViewAlignmentSet::updateAlignments(const RvDbSampleLine* sampleLine) {
   assertWriteEnabled();
-  for (const auto& mark : mMarks) mark->updateAlignment(sampleLine);
+  for (const auto& mark : mRecords) mark->updateAlignment(sampleLine);
 }
 
 // ---- labels ----
@@ -450,24 +267,14 @@ void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
   layout_data = LayoutData();
   layout_data.view = view;
   if (view == nullptr) return;
-  const RvRsLabel label;
-  const AcGeBoundBlock2d bound = view->bound();
-  for (const auto& mark : mMarks) {
-    if (!mark->visibility() || !mark->isValid() || !bound.contains(mark->position())) continue;
-    RvDbLabelStyle* style = rvsclabels::openLabelStyle(mark->labelStyleId());
-    if (style == nullptr) continue;
-    if (style->visibility().value()) {
-      layout_data.mark = mark.get();
-      // A mark whose dimension is gone is labelled at its own elevation.
-      const RvRsSectionViewIntertrack* dimension = mark->useIntertrack() ? mark->intertrack() : nullptr;
-      layout_data.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark->elevation();
-      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
-      connectToLabelStyleDataAlignment(style->featureData());
-      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
-      disconnectFromLabelStyle(style);
-    }
-    style->close();
-  }
+  const auto connect = [](const RvRsSectionViewAlignment& mark, RvStFeatureData& data) {
+    layout_data.mark = &mark;
+    // A mark whose dimension is gone is labelled at its own elevation.
+    const RvRsSectionViewIntertrack* dimension = mark.useIntertrack() ? mark.intertrack() : nullptr;
+    layout_data.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
+    connectToLabelStyleDataAlignment(data);
+  };
+  rvsclabels::drawRecordLabels(worldDraw, view, mRecords, connect);
   layout_data = LayoutData();
 }
 
@@ -524,8 +331,7 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direct
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  filer->writeInt32(mNextNumber);
-  rvsclist::write(filer, mMarks);
+  writeNumbered(filer);
   return filer->filerStatus();
 }
 
@@ -536,15 +342,5 @@ Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgInFields(AcDbDwgFiler* filer) 
   if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
     return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Adesk::Int32 next = 1;
-  rvsclist::Records<RvRsSectionViewAlignment> marks;
-  in.read(next);
-  rvsclist::read(in, marks, [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
-  if (!in.ok()) return in.status();
-  // A damaged next number never gives a number a read mark has.
-  for (const auto& mark : marks) next = std::max(next, mark->mFields.number + 1);
-  mNextNumber = next;
-  mMarks = std::move(marks);
-  rvsclist::giveOwner(mMarks, ownerDbObject());
-  return Acad::eOk;
+  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
 }

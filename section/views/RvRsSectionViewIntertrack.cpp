@@ -31,9 +31,9 @@ std::vector<AcGePoint2d> scIntertrackMarkPositions(const RvRsSectionViewIntertra
 
 }  // namespace
 
-RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvRsObject(owner) {}
+RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvScViewRecord(owner) {}
 
-RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) : RvRsObject(nullptr) {
+RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) : RvScViewRecord(nullptr) {
   mFields = other.mFields;
 }
 
@@ -46,88 +46,30 @@ RvRsSectionViewIntertrack& RvRsSectionViewIntertrack::operator=(const RvRsSectio
   return *this;
 }
 
-int RvRsSectionViewIntertrack::number() const {
-  assertReadEnabled();
-  return mFields.number;
-}
-
-CString RvRsSectionViewIntertrack::name() const {
-  assertReadEnabled();
-  return mFields.name;
-}
+int RvRsSectionViewIntertrack::number() const { return read().number; }
 
 bool RvRsSectionViewIntertrack::setName(const CString& name) {
-  assertWriteEnabled();
-  if (name.IsEmpty() || mFields.name.CompareNoCase(name) == 0) return false;
-  if (RvDbSectionView* view = ownerSectionView(); view != nullptr && view->intertrackSet().contains(name)) return false;
-  mFields.name = name;
-  return true;
-}
-
-CString RvRsSectionViewIntertrack::description() const {
-  assertReadEnabled();
-  return mFields.description;
-}
-
-void RvRsSectionViewIntertrack::setDescription(const CString& description) {
-  assertWriteEnabled();
-  mFields.description = description;
-}
-
-bool RvRsSectionViewIntertrack::visibility() const {
-  assertReadEnabled();
-  return mFields.visibility;
-}
-
-void RvRsSectionViewIntertrack::setVisibility(bool visible) {
-  assertWriteEnabled();
-  mFields.visibility = visible;
-}
-
-AcDbObjectId RvRsSectionViewIntertrack::labelStyleId() const {
-  assertReadEnabled();
-  return mFields.labelStyleId;
-}
-
-void RvRsSectionViewIntertrack::setLabelStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.labelStyleId = id;
+  const RvDbSectionView* view = ownerSectionView();
+  return storeUniqueName(name, view != nullptr ? &view->intertrackSet() : nullptr);
 }
 
 RvSc::DimensionType RvRsSectionViewIntertrack::dimensionType() const {
-  assertReadEnabled();
-  return static_cast<RvSc::DimensionType>(mFields.dimensionType);
+  return static_cast<RvSc::DimensionType>(read().dimensionType);
 }
 
-void RvRsSectionViewIntertrack::setDimensionType(RvSc::DimensionType type) {
-  assertWriteEnabled();
-  mFields.dimensionType = type;
-}
+void RvRsSectionViewIntertrack::setDimensionType(RvSc::DimensionType type) { write().dimensionType = type; }
 
-double RvRsSectionViewIntertrack::dimensionValue() const {
-  assertReadEnabled();
-  return mFields.dimensionValue;
-}
+double RvRsSectionViewIntertrack::dimensionValue() const { return read().dimensionValue; }
 
-void RvRsSectionViewIntertrack::setDimensionValue(double value) {
-  assertWriteEnabled();
-  mFields.dimensionValue = value;
-}
+void RvRsSectionViewIntertrack::setDimensionValue(double value) { write().dimensionValue = value; }
 
-int RvRsSectionViewIntertrack::count() const {
-  assertReadEnabled();
-  return mFields.marks.length();
-}
+int RvRsSectionViewIntertrack::count() const { return read().marks.length(); }
 
 int RvRsSectionViewIntertrack::numberAt(int index) const {
-  assertReadEnabled();
-  return index >= 0 && index < mFields.marks.length() ? mFields.marks[index] : -1;
+  return index >= 0 && index < read().marks.length() ? read().marks[index] : -1;
 }
 
-bool RvRsSectionViewIntertrack::contains(int number) const {
-  assertReadEnabled();
-  return mFields.marks.contains(number);
-}
+bool RvRsSectionViewIntertrack::contains(int number) const { return read().marks.contains(number); }
 
 RvRsSectionViewAlignment* RvRsSectionViewIntertrack::at(int index) const {
   RvDbSectionView* view = ownerSectionView();
@@ -275,10 +217,10 @@ Acad::ErrorStatus RvRsSectionViewIntertrack::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- the set ----
 
-RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(AcDbObject* owner) : RvRsObject(owner) {}
+RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
 RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other)
-    : RvRsObject(nullptr) {
+    : RvScNumberedRecordSet(nullptr) {
   *this = other;
 }
 
@@ -286,51 +228,13 @@ RvRsSectionViewIntertrackSet::~RvRsSectionViewIntertrackSet() = default;
 
 RvRsSectionViewIntertrackSet& RvRsSectionViewIntertrackSet::operator=(const RvRsSectionViewIntertrackSet& other) {
   if (this == &other) return *this;
-  mNextNumber = other.mNextNumber;
-  rvsclist::copyInto(mDimensions, other.mDimensions, ownerDbObject());
+  assignNumbered(other);
   return *this;
-}
-
-int RvRsSectionViewIntertrackSet::count() const {
-  assertReadEnabled();
-  return static_cast<int>(mDimensions.size());
-}
-
-RvRsSectionViewIntertrack* RvRsSectionViewIntertrackSet::at(int index) const {
-  assertReadEnabled();
-  return rvsclist::at(mDimensions, index);
-}
-
-RvRsSectionViewIntertrack* RvRsSectionViewIntertrackSet::atNumber(int number) const {
-  assertReadEnabled();
-  for (const auto& dimension : mDimensions) {
-    if (dimension->mFields.number == number) return dimension.get();
-  }
-  return nullptr;
-}
-
-bool RvRsSectionViewIntertrackSet::contains(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::containsName(mDimensions, name);
-}
-
-CString RvRsSectionViewIntertrackSet::nextName(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::nextName(mDimensions, name);
-}
-
-bool RvRsSectionViewIntertrackSet::append(RvRsSectionViewIntertrack* dimension) {
-  if (dimension == nullptr) return false;
-  assertWriteEnabled();
-  dimension->mFields.number = mNextNumber++;
-  dimension->setOwnerDbObject(ownerDbObject());
-  mDimensions.emplace_back(dimension);
-  return true;
 }
 
 bool RvRsSectionViewIntertrackSet::removeAt(int index) {
   assertWriteEnabled();
-  RvRsSectionViewIntertrack* dimension = rvsclist::at(mDimensions, index);
+  RvRsSectionViewIntertrack* dimension = rvsclist::at(mRecords, index);
   if (dimension == nullptr) return false;
   // The marks that were dimensioned by it are released.
   for (int i = 0; i < dimension->count(); ++i) {
@@ -338,42 +242,18 @@ bool RvRsSectionViewIntertrackSet::removeAt(int index) {
     if (mark != nullptr && mark->useIntertrack() && mark->intertrackNumber() == dimension->number())
       mark->setUseIntertrack(false);
   }
-  mDimensions.erase(mDimensions.begin() + index);
+  mRecords.erase(mRecords.begin() + index);
   return true;
-}
-
-bool RvRsSectionViewIntertrackSet::removeAtNumber(int number) {
-  assertWriteEnabled();
-  for (size_t i = 0; i < mDimensions.size(); ++i) {
-    if (mDimensions[i]->mFields.number == number) return removeAt(static_cast<int>(i));
-  }
-  return false;
-}
-
-void RvRsSectionViewIntertrackSet::removeAll() {
-  assertWriteEnabled();
-  mDimensions.clear();
-}
-
-int RvRsSectionViewIntertrackSet::nextNumber() const {
-  assertReadEnabled();
-  return mNextNumber;
 }
 
 RvDbSectionView* RvRsSectionViewIntertrackSet::ownerSectionView() const {
   return RvDbSectionView::cast(ownerDbObject());
 }
 
-void RvRsSectionViewIntertrackSet::setOwnerDbObject(AcDbObject* owner) {
-  RvRsObject::setOwnerDbObject(owner);
-  rvsclist::giveOwner(mDimensions, owner);
-}
-
 Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  filer->writeInt32(mNextNumber);
-  rvsclist::write(filer, mDimensions);
+  writeNumbered(filer);
   return filer->filerStatus();
 }
 
@@ -384,17 +264,8 @@ Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgInFields(AcDbDwgFiler* filer)
   if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
     return es;
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Adesk::Int32 next = 1;
-  rvsclist::Records<RvRsSectionViewIntertrack> dimensions;
-  in.read(next);
   // Read without owner: a name that the view's present dimensions hold is still taken from the file.
-  rvsclist::read(in, dimensions, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
-  if (!in.ok()) return in.status();
-  for (const auto& dimension : dimensions) next = std::max(next, dimension->mFields.number + 1);
-  mNextNumber = next;
-  mDimensions = std::move(dimensions);
-  rvsclist::giveOwner(mDimensions, ownerDbObject());
-  return Acad::eOk;
+  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
 }
 
 // ---- labels ----

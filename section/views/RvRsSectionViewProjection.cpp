@@ -14,6 +14,7 @@
 #include "RvRsLabel.h"
 #include "RvScLabelData.h"
 #include "RvScProjectionRules.h"
+#include "RvScRecordLabels.h"
 #include "RvScRecordList.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -72,11 +73,12 @@ int scProjectionKind(const AcDbEntity* entity) {
 }  // namespace
 
 RvRsSectionViewProjection::RvRsSectionViewProjection(double offset, double elevation, AcDbObject* owner)
-    : RvRsObject(owner) {
+    : RvScPlacedRecord(owner) {
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewProjection::RvRsSectionViewProjection(const RvRsSectionViewProjection& other) : RvRsObject(nullptr) {
+RvRsSectionViewProjection::RvRsSectionViewProjection(const RvRsSectionViewProjection& other)
+    : RvScPlacedRecord(nullptr) {
   mFields = other.mFields;
 }
 
@@ -89,162 +91,52 @@ RvRsSectionViewProjection& RvRsSectionViewProjection::operator=(const RvRsSectio
   return *this;
 }
 
-CString RvRsSectionViewProjection::name() const {
-  assertReadEnabled();
-  return mFields.name;
-}
-
 bool RvRsSectionViewProjection::setName(const CString& name) {
-  assertWriteEnabled();
-  if (name.IsEmpty() || mFields.name.CompareNoCase(name) == 0) return false;
-  if (RvDbSectionView* view = ownerSectionView(); view != nullptr && view->projectionSet().contains(name)) return false;
-  mFields.name = name;
-  return true;
-}
-
-CString RvRsSectionViewProjection::description() const {
-  assertReadEnabled();
-  return mFields.description;
-}
-
-void RvRsSectionViewProjection::setDescription(const CString& description) {
-  assertWriteEnabled();
-  mFields.description = description;
-}
-
-double RvRsSectionViewProjection::offset() const { return position().x; }
-
-void RvRsSectionViewProjection::setOffset(double offset) {
-  assertWriteEnabled();
-  mFields.position.x = offset;
-}
-
-double RvRsSectionViewProjection::elevation() const { return position().y; }
-
-void RvRsSectionViewProjection::setElevation(double elevation) {
-  assertWriteEnabled();
-  mFields.position.y = elevation;
-}
-
-AcGePoint2d RvRsSectionViewProjection::position() const {
-  assertReadEnabled();
-  return mFields.position;
-}
-
-void RvRsSectionViewProjection::setPosition(const AcGePoint2d& position) {
-  assertWriteEnabled();
-  mFields.position = position;
-}
-
-bool RvRsSectionViewProjection::visibility() const {
-  assertReadEnabled();
-  return mFields.visibility;
-}
-
-void RvRsSectionViewProjection::setVisibility(bool visible) {
-  assertWriteEnabled();
-  mFields.visibility = visible;
-}
-
-AcDbObjectId RvRsSectionViewProjection::labelStyleId() const {
-  assertReadEnabled();
-  return mFields.labelStyleId;
-}
-
-void RvRsSectionViewProjection::setLabelStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mFields.labelStyleId = id;
+  const RvDbSectionView* view = ownerSectionView();
+  return storeUniqueName(name, view != nullptr ? &view->projectionSet() : nullptr);
 }
 
 RvSt::ProjectionObjectType RvRsSectionViewProjection::objectType() const {
-  assertReadEnabled();
-  return static_cast<RvSt::ProjectionObjectType>(mFields.objectType);
+  return static_cast<RvSt::ProjectionObjectType>(read().objectType);
 }
 
-CString RvRsSectionViewProjection::semanticMaterial() const {
-  assertReadEnabled();
-  return mFields.semanticMaterial;
-}
+CString RvRsSectionViewProjection::semanticMaterial() const { return read().semanticMaterial; }
 
-void RvRsSectionViewProjection::setSemanticMaterial(const CString& material) {
-  assertWriteEnabled();
-  mFields.semanticMaterial = material;
-}
+void RvRsSectionViewProjection::setSemanticMaterial(const CString& material) { write().semanticMaterial = material; }
 
-double RvRsSectionViewProjection::semanticDiameter() const {
-  assertReadEnabled();
-  return mFields.semanticDiameter;
-}
+double RvRsSectionViewProjection::semanticDiameter() const { return read().semanticDiameter; }
 
-void RvRsSectionViewProjection::setSemanticDiameter(double diameter) {
-  assertWriteEnabled();
-  mFields.semanticDiameter = diameter;
-}
+void RvRsSectionViewProjection::setSemanticDiameter(double diameter) { write().semanticDiameter = diameter; }
 
-int RvRsSectionViewProjection::semanticCount() const {
-  assertReadEnabled();
-  return mFields.semanticCount;
-}
+int RvRsSectionViewProjection::semanticCount() const { return read().semanticCount; }
 
-void RvRsSectionViewProjection::setSemanticCount(int count) {
-  assertWriteEnabled();
-  mFields.semanticCount = count;
-}
+void RvRsSectionViewProjection::setSemanticCount(int count) { write().semanticCount = count; }
 
-CString RvRsSectionViewProjection::semanticNote() const {
-  assertReadEnabled();
-  return mFields.semanticNote;
-}
+CString RvRsSectionViewProjection::semanticNote() const { return read().semanticNote; }
 
-void RvRsSectionViewProjection::setSemanticNote(const CString& note) {
-  assertWriteEnabled();
-  mFields.semanticNote = note;
-}
+void RvRsSectionViewProjection::setSemanticNote(const CString& note) { write().semanticNote = note; }
 
 RvSt::ProjectionElevationType RvRsSectionViewProjection::elevationType() const {
-  assertReadEnabled();
-  return static_cast<RvSt::ProjectionElevationType>(mFields.elevationType);
+  return static_cast<RvSt::ProjectionElevationType>(read().elevationType);
 }
 
 void RvRsSectionViewProjection::setElevationType(RvSt::ProjectionElevationType type) {
-  assertWriteEnabled();
-  mFields.elevationType = static_cast<Adesk::Int32>(type);
+  write().elevationType = static_cast<Adesk::Int32>(type);
 }
 
-double RvRsSectionViewProjection::elevationDelta() const {
-  assertReadEnabled();
-  return mFields.elevationDelta;
-}
+double RvRsSectionViewProjection::elevationDelta() const { return read().elevationDelta; }
 
-void RvRsSectionViewProjection::setElevationDelta(double delta) {
-  assertWriteEnabled();
-  mFields.elevationDelta = delta;
-}
+void RvRsSectionViewProjection::setElevationDelta(double delta) { write().elevationDelta = delta; }
 
-CString RvRsSectionViewProjection::elevationSurface() const {
-  assertReadEnabled();
-  return mFields.elevationSurface;
-}
+CString RvRsSectionViewProjection::elevationSurface() const { return read().elevationSurface; }
 
-void RvRsSectionViewProjection::setElevationSurface(const CString& name) {
-  assertWriteEnabled();
-  mFields.elevationSurface = name;
-}
+void RvRsSectionViewProjection::setElevationSurface(const CString& name) { write().elevationSurface = name; }
 
-AcDbObjectId RvRsSectionViewProjection::projectionEntityId() const {
-  assertReadEnabled();
-  return mFields.entityId;
-}
+AcDbObjectId RvRsSectionViewProjection::projectionEntityId() const { return read().entityId; }
 
-CString RvRsSectionViewProjection::objectName() const {
-  assertReadEnabled();
-  return mFields.objectName;
-}
+CString RvRsSectionViewProjection::objectName() const { return read().objectName; }
 
-CString RvRsSectionViewProjection::objectLayerName() const {
-  assertReadEnabled();
-  return mFields.objectLayerName;
-}
+CString RvRsSectionViewProjection::objectLayerName() const { return read().objectLayerName; }
 
 void RvRsSectionViewProjection::setProjectionEntityId(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -365,10 +257,10 @@ Acad::ErrorStatus RvRsSectionViewProjection::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- the set ----
 
-RvRsSectionViewProjectionSet::RvRsSectionViewProjectionSet(AcDbObject* owner) : RvRsObject(owner) {}
+RvRsSectionViewProjectionSet::RvRsSectionViewProjectionSet(AcDbObject* owner) : RvScViewRecordSet(owner) {}
 
 RvRsSectionViewProjectionSet::RvRsSectionViewProjectionSet(const RvRsSectionViewProjectionSet& other)
-    : RvRsObject(nullptr) {
+    : RvScViewRecordSet(nullptr) {
   *this = other;
 }
 
@@ -376,29 +268,9 @@ RvRsSectionViewProjectionSet::~RvRsSectionViewProjectionSet() = default;
 
 RvRsSectionViewProjectionSet& RvRsSectionViewProjectionSet::operator=(const RvRsSectionViewProjectionSet& other) {
   if (this == &other) return *this;
-  mProjections.clear();
-  for (const auto& projection : other.mProjections) append(new RvRsSectionViewProjection(*projection));
+  mRecords.clear();
+  for (const auto& projection : other.mRecords) append(new RvRsSectionViewProjection(*projection));
   return *this;
-}
-
-int RvRsSectionViewProjectionSet::count() const {
-  assertReadEnabled();
-  return static_cast<int>(mProjections.size());
-}
-
-RvRsSectionViewProjection* RvRsSectionViewProjectionSet::at(int index) const {
-  assertReadEnabled();
-  return rvsclist::at(mProjections, index);
-}
-
-bool RvRsSectionViewProjectionSet::contains(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::containsName(mProjections, name);
-}
-
-CString RvRsSectionViewProjectionSet::nextName(const CString& name) const {
-  assertReadEnabled();
-  return rvsclist::nextName(mProjections, name);
 }
 
 bool RvRsSectionViewProjectionSet::append(RvRsSectionViewProjection* projection) {
@@ -408,32 +280,15 @@ bool RvRsSectionViewProjectionSet::append(RvRsSectionViewProjection* projection)
   // The name is made unique within this set, the one the projection joins (a set being read is not
   // yet its view's).
   if (!projection->mFields.name.IsEmpty()) projection->mFields.name = nextName(projection->mFields.name);
-  mProjections.emplace_back(projection);
+  mRecords.emplace_back(projection);
   return true;
-}
-
-bool RvRsSectionViewProjectionSet::removeAt(int index) {
-  assertWriteEnabled();
-  if (rvsclist::at(mProjections, index) == nullptr) return false;
-  mProjections.erase(mProjections.begin() + index);
-  return true;
-}
-
-void RvRsSectionViewProjectionSet::removeAll() {
-  assertWriteEnabled();
-  mProjections.clear();
 }
 
 RvDbSectionView* RvRsSectionViewProjectionSet::ownerView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
-void RvRsSectionViewProjectionSet::setOwnerDbObject(AcDbObject* owner) {
-  RvRsObject::setOwnerDbObject(owner);
-  rvsclist::giveOwner(mProjections, owner);
-}
-
 void RvRsSectionViewProjectionSet::updateProjections(const RvDbSampleLine* sampleLine) {
   assertWriteEnabled();
-  for (const auto& projection : mProjections) projection->updateProjection(sampleLine);
+  for (const auto& projection : mRecords) projection->updateProjection(sampleLine);
 }
 
 // ---- labels ----
@@ -444,21 +299,11 @@ void RvRsSectionViewProjectionSet::generateProjections(AcGiWorldDraw* worldDraw)
   layout_data = LayoutData();
   layout_data.view = view;
   if (view == nullptr) return;
-  const RvRsLabel label;
-  const AcGeBoundBlock2d bound = view->bound();
-  for (const auto& projection : mProjections) {
-    if (!projection->visibility() || !projection->isValid() || !bound.contains(projection->position())) continue;
-    layout_data.projection = projection.get();
-    RvDbLabelStyle* style = rvsclabels::openLabelStyle(projection->labelStyleId());
-    if (style == nullptr) continue;
-    if (style->visibility().value()) {
-      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
-      connectToLabelStyleDataProjection(style->featureData());
-      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
-      disconnectFromLabelStyle(style);
-    }
-    style->close();
-  }
+  rvsclabels::drawRecordLabels(worldDraw, view, mRecords,
+                               [](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
+                                 layout_data.projection = &projection;
+                                 connectToLabelStyleDataProjection(data);
+                               });
   layout_data = LayoutData();
 }
 
@@ -499,7 +344,7 @@ int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direc
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  rvsclist::write(filer, mProjections);
+  rvsclist::write(filer, mRecords);
   return filer->filerStatus();
 }
 
@@ -515,6 +360,6 @@ Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgInFields(AcDbDwgFiler* filer)
   if (!in.ok()) return in.status();
   RvRsSectionViewProjectionSet taken(ownerDbObject());
   for (auto& projection : read) taken.append(projection.release());
-  mProjections = std::move(taken.mProjections);
+  mRecords = std::move(taken.mRecords);
   return Acad::eOk;
 }

@@ -119,17 +119,4 @@ void appendLabelText(RvRsLabelLayout& layout, const LabelTextSpec& spec, bool fr
   if (layout.append(text.get())) text.release();
 }
 
-Acad::ErrorStatus LayoutsReadAside::read(AcDbDwgFiler* filer, RvRsLabelLayout& target) {
-  auto layout = std::make_unique<RvRsLabelLayout>();
-  layout->assignFiled(target);
-  if (const Acad::ErrorStatus es = layout->dwgInFields(filer); es != Acad::eOk) return es;
-  mTargets.push_back(&target);
-  mRead.push_back(std::move(layout));
-  return Acad::eOk;
-}
-
-void LayoutsReadAside::take() {
-  for (size_t i = 0; i < mTargets.size(); ++i) mTargets[i]->assignFiled(*mRead[i]);
-}
-
 }  // namespace rvgocolumn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RvCmColor.h"
+#include "RvViewLayoutRegistry.h"
 #include "acarray.h"
 #include "rxobject.h"
 #include "afxstr.h"
@@ -75,16 +76,7 @@ void appendLabelText(RvRsLabelLayout& layout, const LabelTextSpec& spec, bool fr
 // The field text of a value of the kind and name in its default format.
 CString valueField(int kind, const ACHAR* name);
 
-// Reads each layout of a record into a scratch layout that has the target's filed part; the targets take
-// what was read only when the whole record is read, keeping their feature data and owner.
-class LayoutsReadAside {
-public:
-  Acad::ErrorStatus read(AcDbDwgFiler* filer, RvRsLabelLayout& target);
-  void take();
-
-private:
-  std::vector<RvRsLabelLayout*> mTargets;
-  std::vector<std::unique_ptr<RvRsLabelLayout>> mRead;
-};
+// A record's layouts read aside, taken when the whole record is read.
+using LayoutsReadAside = RvViewLayoutsReadAside;
 
 }  // namespace rvgocolumn

@@ -4,6 +4,7 @@
 // registry of the kind's label layouts. Display components: 0 the column's frame, 1 the title's frame,
 // 2 the title text; kinds add theirs from 3.
 #include "RvDbObjectStyle.h"
+#include "RvViewLayoutRegistry.h"
 #include "acarray.h"
 #include "gepnt2d.h"
 #include "gevec3d.h"
@@ -110,6 +111,5 @@ private:
   AcDbObjectId mTitleTextStyle;
   CString mTitleTextContent;
   AcGeVector3d mTitleTextDirection{0.0, 1.0, 0.0};
-  AcArray<CString> mLayoutNames;
-  AcArray<RvRsLabelLayout*> mLayouts;
+  RvViewLayoutRegistry mLayouts;
 };

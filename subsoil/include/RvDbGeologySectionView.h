@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "RvDbBaseView.h"
+#include "RvDbStationElevationView.h"
 #include "RvDbGeologySectionViewBandSet.h"
 #include "RvRsGeologySectionViewLabelSet.h"
 #include "dbidar.h"
@@ -19,7 +19,11 @@
 
 class RvDbGeologySampleLine;
 
-class RvDbGeologySectionView : public RvDbBaseView {
+// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
+// drag and the label subentities come from the station-elevation view.
+class RvDbGeologySectionView
+    : public RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
+                                      RvRsGeologySectionViewLabelSet> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionView);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -27,12 +31,6 @@ public:
   // Grip kinds of the frame and of the labels.
   enum GripKind : Adesk::Int32 {
     kGripPosition = 0, kGripEndStation = 1, kGripEndElevation = 2, kGripCorner = 3, kGripLabel = 4
-  };
-  // The application data of one grip: its kind, the label index (-1 on the frame) and the label's path.
-  struct GripRecord {
-    Adesk::Int32 kind = kGripPosition;
-    Adesk::Int32 labelIndex = -1;
-    AcDbFullSubentPath path;
   };
 
   RvDbGeologySectionView();
@@ -48,41 +46,20 @@ public:
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
   Adesk::Boolean isPlanar() const { return true; }
 
-  // Range. The single setters refuse a range that would turn over; setStationElevation takes any.
-  double startStation() const;
-  double endStation() const;
-  double startElevation() const;
-  double endElevation() const;
-  bool setStartStation(double station);
-  bool setEndStation(double station);
-  bool setStartElevation(double elevation);
-  bool setEndElevation(double elevation);
-  bool setStationElevation(double startStation, double startElevation, double endStation, double endElevation);
-  bool isStationValid(double station) const;
-  bool isElevationValid(double elevation) const;
-  // True when an end of the range is not a number; nothing is recomputed.
+  // Range. True when an end of the range is not a number; nothing is recomputed.
   bool updateStationDynamic() const;
   bool updateElevationDynamic() const;
   double minStation() const { return 0.0; }
   double maxStation() const { return 0.0; }
   double minElevation() const { return 0.0; }
   double maxElevation() const { return 0.0; }
-  bool isStationDynamic() const;
-  void setStationDynamic(bool dynamic);
-  bool isElevationDynamic() const;
-  void setElevationDynamic(bool dynamic);
 
   // Scales in drawing units per station (elevation) unit. Both divide in the inverse transform: a scale
   // not above 0 (or not finite) is refused with false and no change.
-  double scaleHorizontal() const override;
-  double scaleVertical() const override;
   double scaleGround() const override;
   bool setScale(double horizontal, double vertical);
   bool setScaleHorizontal(double scale);
   bool setScaleVertical(double scale);
-
-  AcGePoint3d position() const override;
-  void setPosition(const AcGePoint3d& position);
 
   // Faults, kept sorted by station: x the station, y the elevation at which the vertical axis restarts.
   bool useFaults() const override;
@@ -96,10 +73,6 @@ public:
   // deletes them (as RvDbGeologySectionView). Always 1.
   int getFaultViews(AcArray<void*>& views) const override;
 
-  bool useWipeoutInView() const;
-  void setUseWipeoutInView(bool use);
-  bool useWipeoutInBand() const;
-  void setUseWipeoutInBand(bool use);
   int wipeoutCount() const;
   AcGePoint2d wipeoutAt(int index) const;
   void wipeoutDelete(int index);
@@ -125,10 +98,6 @@ public:
   bool showGeology() const override { return true; }
   RvSt::ViewType type() const override;
 
-  RvDbGeologySectionViewBandSet& bandSet() { return *mBandSet; }
-  const RvDbGeologySectionViewBandSet& bandSet() const { return *mBandSet; }
-  RvRsGeologySectionViewLabelSet& labelSet() { return *mLabelSet; }
-  const RvRsGeologySectionViewLabelSet& labelSet() const { return *mLabelSet; }
   // The geology section line opened for read (the caller closes it); null when it does not open.
   RvDbGeologySampleLine* sampleLine() const;
   // Enters the view in its geology section line's list of views.
@@ -178,11 +147,6 @@ public:
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         int bitflags) override;
-  void subGripStatus(AcDb::GripStat status) override;
-  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
-                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
-                                                AcDbObjectId* entAndInsertStack) const override;
   Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
                                                 AcArray<Adesk::GsMarker>& markers) const override;
   Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
@@ -191,7 +155,6 @@ public:
   Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;
-  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override;
   Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
   // The grip records handed out and not yet freed.
   int gripRecordCount() const { return static_cast<int>(mGripRecords.size()); }
@@ -202,6 +165,10 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  friend class RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
+                                        RvRsGeologySectionViewLabelSet>;
+  // The glyph drawn for a grip kind.
+  static int gripGlyph(Adesk::Int32 kind);
   // The view's own filed members, kept together so that a damaged record can be refused as a whole.
   struct Fields {
     AcDbObjectId sampleLineId;
@@ -229,16 +196,9 @@ private:
     bool overloadStyle = false;
     AcDbObjectId sectionStyleId;
   };
-  void takeOwnership();
   Acad::ErrorStatus intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                      Adesk::GsMarker otherGsMarker) const;
-  bool inCurrentProject() const;
 
   Fields mF;
-  std::unique_ptr<RvDbGeologySectionViewBandSet> mBandSet;
-  std::unique_ptr<RvRsGeologySectionViewLabelSet> mLabelSet;
-  // Grip records handed to the host; transient, neither filed nor copied.
-  mutable std::vector<std::unique_ptr<GripRecord>> mGripRecords;
-  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGripRecords;
 };

@@ -8,6 +8,7 @@
 // per pair of neighbouring boreholes (component 4).
 #include "RvDbObjectStyle.h"
 #include "RvRsLabelLayout.h"
+#include "RvViewLayoutRegistry.h"
 #include "acarray.h"
 #include "gepnt2d.h"
 
@@ -110,8 +111,7 @@ private:
   double mTitleOffset = 5.0;
   double mTitleTextHeight = 2.0;
   AcDbObjectId mTitleTextStyle;
-  AcArray<CString> mLayoutNames;
-  AcArray<RvRsLabelLayout*> mLayouts;
+  RvViewLayoutRegistry mLayouts;
 };
 
 class RvDbGeologySectionViewBandStyleSection : public RvDbGeologySectionViewBandStyle {

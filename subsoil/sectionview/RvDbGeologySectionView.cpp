@@ -29,30 +29,16 @@ namespace {
 constexpr double kGsvNoValue = -1e20;
 constexpr const ACHAR* kGsvTypeName = u"Окно разреза";
 
-bool gsvNearlyEqual(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
 bool gsvUsableScale(double scale) { return scale > 0.0 && std::isfinite(scale); }
 }  // namespace
 
-RvDbGeologySectionView::RvDbGeologySectionView()
-    : mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
-  takeOwnership();
-}
+RvDbGeologySectionView::RvDbGeologySectionView() = default;
 
-RvDbGeologySectionView::RvDbGeologySectionView(const RvDbGeologySectionView& other)
-    : RvDbBaseView(),
-      mBandSet(std::make_unique<RvDbGeologySectionViewBandSet>()),
-      mLabelSet(std::make_unique<RvRsGeologySectionViewLabelSet>()) {
-  takeOwnership();
+RvDbGeologySectionView::RvDbGeologySectionView(const RvDbGeologySectionView& other) : RvDbStationElevationView() {
   *this = other;
 }
 
 RvDbGeologySectionView::~RvDbGeologySectionView() = default;
-
-void RvDbGeologySectionView::takeOwnership() {
-  mBandSet->setOwnerDbObject(this);
-  mLabelSet->setOwnerDbObject(this);
-}
 
 RvDbGeologySectionView& RvDbGeologySectionView::operator=(const RvDbGeologySectionView& other) {
   if (this == &other) return *this;
@@ -90,64 +76,6 @@ RvSt::ViewType RvDbGeologySectionView::type() const { return static_cast<RvSt::V
 
 // Range.
 
-double RvDbGeologySectionView::startStation() const {
-  assertReadEnabled();
-  return mF.startStation;
-}
-double RvDbGeologySectionView::endStation() const {
-  assertReadEnabled();
-  return mF.endStation;
-}
-double RvDbGeologySectionView::startElevation() const {
-  assertReadEnabled();
-  return mF.startElevation;
-}
-double RvDbGeologySectionView::endElevation() const {
-  assertReadEnabled();
-  return mF.endElevation;
-}
-bool RvDbGeologySectionView::setStartStation(double station) {
-  assertWriteEnabled();
-  if (station > mF.endStation) return false;
-  mF.startStation = station;
-  return true;
-}
-bool RvDbGeologySectionView::setEndStation(double station) {
-  assertWriteEnabled();
-  if (station < mF.startStation) return false;
-  mF.endStation = station;
-  return true;
-}
-bool RvDbGeologySectionView::setStartElevation(double elevation) {
-  assertWriteEnabled();
-  if (elevation > mF.endElevation) return false;
-  mF.startElevation = elevation;
-  return true;
-}
-bool RvDbGeologySectionView::setEndElevation(double elevation) {
-  assertWriteEnabled();
-  if (elevation < mF.startElevation) return false;
-  mF.endElevation = elevation;
-  return true;
-}
-bool RvDbGeologySectionView::setStationElevation(double startStation, double startElevation, double endStation,
-                                                 double endElevation) {
-  assertWriteEnabled();
-  mF.startStation = startStation;
-  mF.startElevation = startElevation;
-  mF.endStation = endStation;
-  mF.endElevation = endElevation;
-  return true;
-}
-bool RvDbGeologySectionView::isStationValid(double station) const {
-  assertReadEnabled();
-  if (gsvNearlyEqual(station, mF.startStation) || gsvNearlyEqual(station, mF.endStation)) return true;
-  return station > mF.startStation && station < mF.endStation;
-}
-bool RvDbGeologySectionView::isElevationValid(double elevation) const {
-  assertReadEnabled();
-  return elevation >= mF.startElevation && elevation <= mF.endElevation;
-}
 bool RvDbGeologySectionView::updateStationDynamic() const {
   assertReadEnabled();
   return std::isnan(mF.startStation) || std::isnan(mF.endStation);
@@ -156,33 +84,9 @@ bool RvDbGeologySectionView::updateElevationDynamic() const {
   assertReadEnabled();
   return std::isnan(mF.startElevation) || std::isnan(mF.endElevation);
 }
-bool RvDbGeologySectionView::isStationDynamic() const {
-  assertReadEnabled();
-  return mF.stationDynamic;
-}
-void RvDbGeologySectionView::setStationDynamic(bool dynamic) {
-  assertWriteEnabled();
-  mF.stationDynamic = dynamic;
-}
-bool RvDbGeologySectionView::isElevationDynamic() const {
-  assertReadEnabled();
-  return mF.elevationDynamic;
-}
-void RvDbGeologySectionView::setElevationDynamic(bool dynamic) {
-  assertWriteEnabled();
-  mF.elevationDynamic = dynamic;
-}
 
 // Scales.
 
-double RvDbGeologySectionView::scaleHorizontal() const {
-  assertReadEnabled();
-  return mF.scaleHorizontal;
-}
-double RvDbGeologySectionView::scaleVertical() const {
-  assertReadEnabled();
-  return mF.scaleVertical;
-}
 double RvDbGeologySectionView::scaleGround() const { return scaleVertical(); }
 bool RvDbGeologySectionView::setScale(double horizontal, double vertical) {
   if (!gsvUsableScale(horizontal) || !gsvUsableScale(vertical)) return false;
@@ -202,15 +106,6 @@ bool RvDbGeologySectionView::setScaleVertical(double scale) {
   assertWriteEnabled();
   mF.scaleVertical = scale;
   return true;
-}
-
-AcGePoint3d RvDbGeologySectionView::position() const {
-  assertReadEnabled();
-  return mF.position;
-}
-void RvDbGeologySectionView::setPosition(const AcGePoint3d& position) {
-  assertWriteEnabled();
-  mF.position = position;
 }
 
 // Faults.
@@ -275,22 +170,6 @@ int RvDbGeologySectionView::getFaultViews(AcArray<void*>& views) const {
 
 // Wipeouts.
 
-bool RvDbGeologySectionView::useWipeoutInView() const {
-  assertReadEnabled();
-  return mF.useWipeoutInView;
-}
-void RvDbGeologySectionView::setUseWipeoutInView(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInView = use;
-}
-bool RvDbGeologySectionView::useWipeoutInBand() const {
-  assertReadEnabled();
-  return mF.useWipeoutInBand;
-}
-void RvDbGeologySectionView::setUseWipeoutInBand(bool use) {
-  assertWriteEnabled();
-  mF.useWipeoutInBand = use;
-}
 int RvDbGeologySectionView::wipeoutCount() const {
   assertReadEnabled();
   return mF.wipeouts.length();

@@ -21,7 +21,8 @@
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
-#include "rvutColors.h"
+#include "rvviewFrame.h"
+#include "RvStValueTypes.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyle)
 
@@ -40,32 +41,16 @@ void RvDbGeologySectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange)
 namespace {
 // The title text is narrower than its box by this margin.
 constexpr double kGbsTitleTextMargin = 4.0;
-constexpr const ACHAR* kGbsBandType = u"Тип полоски";
-constexpr const ACHAR* kGbsBandDescription = u"Описание полоски";
-constexpr const ACHAR* kGbsBandStyle = u"Стиль полоски";
 
 AcDbObjectId gbsStandardTextStyle() {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
 }
-
-std::unique_ptr<RvRsDisplayStyle> gbsComponent(const ACHAR* name, const ACHAR* color, AcDbObject* owner) {
-  auto component = std::make_unique<RvRsDisplayStyle>(name, owner, true, false);
-  component->setColor(rvedStringToColor(color));
-  return component;
-}
-
-void gbsSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from, const AcGePoint2d& to) {
-  const AcGePoint3d points[2] = {AcGePoint3d(from.x, from.y, 0.0), AcGePoint3d(to.x, to.y, 0.0)};
-  worldDraw->geometry().polyline(2, points, nullptr, -1);
-}
 }  // namespace
 
 RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle()
     : mTitleTextContent(u"Заголовок"), mTextStyle(gbsStandardTextStyle()), mTitleTextStyle(gbsStandardTextStyle()) {
-  mDisplayStyles2d.push_back(gbsComponent(u"Граница полоски", u"5", this));
-  mDisplayStyles2d.push_back(gbsComponent(u"Граница заголовка", u"5", this));
-  mDisplayStyles2d.push_back(gbsComponent(u"Текст заголовка", u"7", this));
+  for (int i = 0; i < rvview::kBandDisplayCount; ++i) mDisplayStyles2d.push_back(rvview::bandDisplay(i, this));
 }
 
 RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle(const RvDbGeologySectionViewBandStyle& other)
@@ -87,8 +72,7 @@ RvDbGeologySectionViewBandStyle& RvDbGeologySectionViewBandStyle::operator=(
   mTitleTextHeight = other.mTitleTextHeight;
   mTitleTextStyle = other.mTitleTextStyle;
   mTitleTextContent = other.mTitleTextContent;
-  mLayoutNames.setLogicalLength(0);
-  mLayouts.setLogicalLength(0);
+  mLayouts.removeAll();
   return *this;
 }
 
@@ -107,7 +91,7 @@ AcDbObjectId RvDbGeologySectionViewBandStyle::textStyle() const {
 void RvDbGeologySectionViewBandStyle::setTextStyle(const AcDbObjectId& id) {
   assertWriteEnabled();
   mTextStyle = id;
-  for (RvRsLabelLayout* layout : mLayouts) layout->textStyle().setValue(id);
+  mLayouts.setTextStyle(id);
 }
 double RvDbGeologySectionViewBandStyle::titleWidth() const {
   assertReadEnabled();
@@ -153,27 +137,14 @@ RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayBandBorder() const { r
 RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
 RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayTitleText() const { return displayStyle2dAt(2); }
 
-int RvDbGeologySectionViewBandStyle::layoutCount() const { return mLayouts.length(); }
-RvRsLabelLayout* RvDbGeologySectionViewBandStyle::layoutObjectAt(int index) const {
-  return index >= 0 && index < mLayouts.length() ? mLayouts[index] : nullptr;
-}
-CString RvDbGeologySectionViewBandStyle::layoutNameAt(int index) const {
-  return index >= 0 && index < mLayoutNames.length() ? mLayoutNames[index] : CString();
-}
+int RvDbGeologySectionViewBandStyle::layoutCount() const { return mLayouts.count(); }
+RvRsLabelLayout* RvDbGeologySectionViewBandStyle::layoutObjectAt(int index) const { return mLayouts.at(index); }
+CString RvDbGeologySectionViewBandStyle::layoutNameAt(int index) const { return mLayouts.nameAt(index); }
 
 RvStFeatureData& RvDbGeologySectionViewBandStyle::connectLayout(
     RvRsLabelLayout& layout, const CString& name, int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
     int (*value)(const CString&, COleVariant&, const RvStValue*)) {
-  mLayoutNames.append(name);
-  mLayouts.append(&layout);
-  layout.useScale().setValue(false);
-  layout.setOwnerStyle(this);
-  layout.textStyle().setValue(mTextStyle);
-  RvStFeatureData& data = layout.featureData();
-  data.removeAll();
-  data.setFeatureGetLocationFunc(location);
-  data.setFeatureGetValueFunc(value);
-  return data;
+  return mLayouts.connect(layout, name, this, mTextStyle, location, value);
 }
 
 void RvDbGeologySectionViewBandStyle::createDefault() { assertWriteEnabled(); }
@@ -189,26 +160,21 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
                                                      AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const {
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
-  if (RvRsDisplayStyle* border = displayBandBorder(); border != nullptr && border->visibleForDraw(view)) {
-    border->setSubEntityTraits(traits, view);
+  if (RvRsDisplayStyle* border = displayBandBorder(); rvview::visible(border, view)) {
+    rvview::useTraits(worldDraw, border, view);
     const AcGePoint2d corners[4] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
-    for (int i = 0; i < 4; ++i) {
-      traits.setSelectionMarker(marker++);
-      starts.append(corners[i]);
-      ends.append(corners[(i + 1) % 4]);
-      gbsSegment(worldDraw, corners[i], corners[(i + 1) % 4]);
-    }
+    for (int i = 0; i < 4; ++i)
+      rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
   }
   const double left = x1 - mTitleOffset - mTitleWidth, right = x1 - mTitleOffset;
-  if (RvRsDisplayStyle* title = displayTitleBorder(); title != nullptr && title->visibleForDraw(view)) {
-    title->setSubEntityTraits(traits, view);
+  if (RvRsDisplayStyle* title = displayTitleBorder(); rvview::visible(title, view)) {
+    rvview::useTraits(worldDraw, title, view);
     const AcGePoint2d corners[4] = {{left, y1}, {left, y2}, {right, y2}, {right, y1}};
-    for (int i = 0; i < 4; ++i) gbsSegment(worldDraw, corners[i], corners[(i + 1) % 4]);
+    rvview::rectangle(worldDraw, corners);
   }
   RvRsDisplayStyle* text = displayTitleText();
-  if (text == nullptr || !text->visibleForDraw(view)) return;
+  if (!rvview::visible(text, view)) return;
   AcDbMText mtext;
   mtext.setTextStyle(mTitleTextStyle);
   mtext.setTextHeight(mTitleTextHeight);
@@ -221,16 +187,16 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   connectToTitleData(data);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
-  text->setSubEntityTraits(traits, view);
+  rvview::useTraits(worldDraw, text, view);
   rvstDrawMText(worldDraw, &mtext);
   layout_data = LayoutData();
 }
 
 void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
-  data.removeAll();
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  for (const ACHAR* name : {kGbsBandType, kGbsBandDescription, kGbsBandStyle})
-    data.valueAppend(rvstDefaultValue(1, name), 1, 0, 0);
+  rvview::appendValues(data, &layout_FeatureGetValue,
+                       {{RvSt::kValueString, rvview::kValueBandType},
+                        {RvSt::kValueString, rvview::kValueBandDescription},
+                        {RvSt::kValueString, rvview::kValueBandStyle}});
 }
 
 int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,
@@ -239,11 +205,11 @@ int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const CString& name,
   // the title, leaves the value as it is.
   const RvRsGeologySectionViewBand* band = layout_data.band;
   const RvDbGeologySectionViewBandStyle* style = layout_data.style;
-  if (band != nullptr && name == kGbsBandType) {
+  if (band != nullptr && name == rvview::kValueBandType) {
     value = COleVariant(band->typeString());
-  } else if (band != nullptr && name == kGbsBandDescription) {
+  } else if (band != nullptr && name == rvview::kValueBandDescription) {
     value = COleVariant(band->description());
-  } else if (style != nullptr && name == kGbsBandStyle) {
+  } else if (style != nullptr && name == rvview::kValueBandStyle) {
     value = COleVariant(style->name());
   }
   return 1;

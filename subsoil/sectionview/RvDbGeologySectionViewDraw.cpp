@@ -35,14 +35,6 @@ Adesk::Boolean RvDbGeologySectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
   return true;
 }
 
-bool RvDbGeologySectionView::inCurrentProject() const {
-  if (!hasProject()) return true;
-  int state = 0;
-  GUID current{};
-  rvutGetProjectData(state, current);
-  return state != 0 && current == projectGUID();
-}
-
 Acad::ErrorStatus RvDbGeologySectionView::subGetGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
   if (!inCurrentProject()) return Acad::eNotImplementedYet;

@@ -14,7 +14,8 @@
 #include "dbapserv.h"
 #include "dbmtext.h"
 #include "dbsymtb.h"
-#include "rvutColors.h"
+#include "RvStValueTypes.h"
+#include "rvviewFrame.h"
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
@@ -39,18 +40,11 @@ AcDbObjectId columnStyleTextStyle() {
   return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
 }
 
-std::unique_ptr<RvRsDisplayStyle> columnComponent(const ACHAR* name, const ACHAR* color, AcDbObject* owner) {
-  auto component = std::make_unique<RvRsDisplayStyle>(name, owner, true, false);
-  component->setColor(rvedStringToColor(color));
-  return component;
-}
 }  // namespace
 
 RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle()
     : mTextStyle(columnStyleTextStyle()), mTitleTextStyle(columnStyleTextStyle()), mTitleTextContent(u"Заголовок") {
-  mDisplayStyles2d.push_back(columnComponent(u"Граница полоски", u"5", this));
-  mDisplayStyles2d.push_back(columnComponent(u"Граница заголовка", u"5", this));
-  mDisplayStyles2d.push_back(columnComponent(u"Текст заголовка", u"7", this));
+  for (int i = 0; i < rvview::kBandDisplayCount; ++i) mDisplayStyles2d.push_back(rvview::bandDisplay(i, this));
 }
 
 RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle(const RvDbGeologyBoreholeViewColumnStyle& other)
@@ -72,8 +66,7 @@ RvDbGeologyBoreholeViewColumnStyle& RvDbGeologyBoreholeViewColumnStyle::operator
   mTitleTextStyle = other.mTitleTextStyle;
   mTitleTextContent = other.mTitleTextContent;
   mTitleTextDirection = other.mTitleTextDirection;
-  mLayoutNames.setLogicalLength(0);
-  mLayouts.setLogicalLength(0);
+  mLayouts.removeAll();
   return *this;
 }
 
@@ -92,7 +85,7 @@ AcDbObjectId RvDbGeologyBoreholeViewColumnStyle::textStyle() const {
 void RvDbGeologyBoreholeViewColumnStyle::setTextStyle(const AcDbObjectId& id) {
   assertWriteEnabled();
   mTextStyle = id;
-  for (RvRsLabelLayout* layout : mLayouts) layout->textStyle().setValue(id);
+  mLayouts.setTextStyle(id);
 }
 double RvDbGeologyBoreholeViewColumnStyle::titleHeight() const {
   assertReadEnabled();
@@ -139,30 +132,17 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayColumnBorder() cons
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleText() const { return displayStyle2dAt(2); }
 
-int RvDbGeologyBoreholeViewColumnStyle::layoutCount() const { return mLayouts.length(); }
-RvRsLabelLayout* RvDbGeologyBoreholeViewColumnStyle::layoutObjectAt(int index) const {
-  return index >= 0 && index < mLayouts.length() ? mLayouts[index] : nullptr;
-}
-CString RvDbGeologyBoreholeViewColumnStyle::layoutNameAt(int index) const {
-  return index >= 0 && index < mLayoutNames.length() ? mLayoutNames[index] : CString();
-}
+int RvDbGeologyBoreholeViewColumnStyle::layoutCount() const { return mLayouts.count(); }
+RvRsLabelLayout* RvDbGeologyBoreholeViewColumnStyle::layoutObjectAt(int index) const { return mLayouts.at(index); }
+CString RvDbGeologyBoreholeViewColumnStyle::layoutNameAt(int index) const { return mLayouts.nameAt(index); }
 void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvRsLabelLayout* layout) {
-  mLayoutNames.append(name);
-  mLayouts.append(layout);
+  mLayouts.append(layout, name);
 }
 
 RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(
     RvRsLabelLayout* layout, const CString& name, int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
     int (*value)(const CString&, COleVariant&, const RvStValue*)) {
-  registerLayout(name, layout);
-  layout->useScale().setValue(false);
-  layout->setOwnerStyle(this);
-  layout->textStyle().setValue(mTextStyle);
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  data.setFeatureGetLocationFunc(location);
-  data.setFeatureGetValueFunc(value);
-  return data;
+  return mLayouts.connect(*layout, name, this, mTextStyle, location, value);
 }
 
 RvDbGeologyBoreholeViewColumnStyle::ColumnFiledState RvDbGeologyBoreholeViewColumnStyle::columnFiledState() {
@@ -186,12 +166,7 @@ void RvDbGeologyBoreholeViewColumnStyle::createDefault() { assertWriteEnabled();
 void RvDbGeologyBoreholeViewColumnStyle::drawMarkedSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from,
                                                            const AcGePoint2d& to, int& marker,
                                                            AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
-  const int n = marker++;
-  worldDraw->subEntityTraits().setSelectionMarker(n);
-  starts.append(from);
-  ends.append(to);
-  const AcGePoint3d points[2] = {AcGePoint3d(from.x, from.y, 0.0), AcGePoint3d(to.x, to.y, 0.0)};
-  worldDraw->geometry().polyline(2, points, nullptr, -1);
+  rvview::markedSegment(worldDraw, from, to, marker, starts, ends);
 }
 
 void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
@@ -201,22 +176,22 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
                                                           AcArray<AcGePoint2d>& ends) const {
   assertReadEnabled();
   if (!isView2D(worldDraw)) return;
-  AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
   const auto drawBox = [&](double bottom, double top) {
     const AcGePoint2d corners[4] = {{x1, bottom}, {x1, top}, {x2, top}, {x2, bottom}};
-    for (int i = 0; i < 4; ++i) drawMarkedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
+    for (int i = 0; i < 4; ++i)
+      rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
   };
-  if (RvRsDisplayStyle* frame = displayColumnBorder(); frame != nullptr && frame->visibleForDraw(view)) {
-    frame->setSubEntityTraits(traits, view);
+  if (RvRsDisplayStyle* frame = displayColumnBorder(); rvview::visible(frame, view)) {
+    rvview::useTraits(worldDraw, frame, view);
     drawBox(y1, y2);
   }
-  if (RvRsDisplayStyle* title = displayTitleBorder(); title != nullptr && title->visibleForDraw(view)) {
-    title->setSubEntityTraits(traits, view);
+  if (RvRsDisplayStyle* title = displayTitleBorder(); rvview::visible(title, view)) {
+    rvview::useTraits(worldDraw, title, view);
     drawBox(y2, y2 + mTitleHeight);
   }
   RvRsDisplayStyle* text = displayTitleText();
-  if (text == nullptr || !text->visibleForDraw(view)) return;
+  if (!rvview::visible(text, view)) return;
   AcDbMText mtext;
   mtext.setTextStyle(mTitleTextStyle);
   mtext.setTextHeight(mTitleTextHeight);
@@ -224,7 +199,7 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
   mtext.setDirection(mTitleTextDirection);
   mtext.setWidth(mWidth - 4.0);
   mtext.setAttachment(AcDbMText::kMiddleCenter);
-  text->setSubEntityTraits(traits, view);
+  rvview::useTraits(worldDraw, text, view);
   RvStFeatureData data;
   connectToTitleData(data);
   layout_data.column = column;
@@ -236,10 +211,10 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
 }
 
 void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data) {
-  data.removeAll();
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  for (const ACHAR* name : {u"Тип колонки", u"Описание колонки", u"Стиль колонки"})
-    data.valueAppend(rvstDefaultValue(1, name), 1, false, false);
+  rvview::appendValues(data, &layout_FeatureGetValue,
+                       {{RvSt::kValueString, u"Тип колонки"},
+                        {RvSt::kValueString, u"Описание колонки"},
+                        {RvSt::kValueString, u"Стиль колонки"}});
 }
 
 int RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,

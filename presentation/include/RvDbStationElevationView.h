@@ -1,0 +1,258 @@
+#pragma once
+// RvDbStationElevationView<View, BandSet, LabelSet>: what the views of a station-elevation frame share (the
+// profile view and the geology section view): the range of stations and elevations with its dynamic flags,
+// the insertion point and the two scales as the view files them, the band set and label set it owns, the
+// drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
+// not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
+// sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
+// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useWipeoutInView,
+// useWipeoutInBand) and names a grip's glyph by gripGlyph(kind) (-1 draws none).
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RvDbBaseView.h"
+#include "dbgrip.h"
+#include "dbsubeid.h"
+#include "gegbl.h"
+
+namespace rvview {
+// A grip at the point carrying the application data, whose glyph the draw callback draws; hovering, the
+// hot grip and the context menu ask nothing of the host.
+AcDbGripData* newGrip(const AcGePoint3d& at, void* appData, GripWorldDrawPtr draw);
+// Draws the glyph of a grip (nothing for -1).
+bool drawGripGlyph(int glyph, AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
+                   AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
+// Whether the view's project is the current one (a view of no project always is).
+bool inCurrentProject(const RvDbBaseView& view);
+// The label indexes the paths name, each once, from the largest down.
+std::vector<int> labelIndexesDown(const AcDbFullSubentPathArray& paths);
+}  // namespace rvview
+
+template <class View, class BandSet, class LabelSet>
+class RvDbStationElevationView : public RvDbBaseView {
+public:
+  // The application data of one grip: its kind, the label index (-1 on the frame) and the label's path.
+  struct GripRecord {
+    Adesk::Int32 kind = 0;
+    Adesk::Int32 labelIndex = -1;
+    AcDbFullSubentPath path;
+  };
+
+  // The range. The single setters refuse a range that would turn over; setStationElevation takes any.
+  double startStation() const { return read().startStation; }
+  double endStation() const { return read().endStation; }
+  double startElevation() const { return read().startElevation; }
+  double endElevation() const { return read().endElevation; }
+  bool setStartStation(double station) { return setLow(write().startStation, fields().endStation, station); }
+  bool setEndStation(double station) { return setHigh(fields().startStation, write().endStation, station); }
+  bool setStartElevation(double elevation) {
+    return setLow(write().startElevation, fields().endElevation, elevation);
+  }
+  bool setEndElevation(double elevation) { return setHigh(fields().startElevation, write().endElevation, elevation); }
+  bool setStationElevation(double startStation, double startElevation, double endStation, double endElevation) {
+    auto& f = write();
+    f.startStation = startStation;
+    f.startElevation = startElevation;
+    f.endStation = endStation;
+    f.endElevation = endElevation;
+    return true;
+  }
+  // Inside the station range, or at one of its ends within the point tolerance.
+  bool isStationValid(double station) const {
+    const auto& f = read();
+    if (station >= f.startStation && station <= f.endStation) return true;
+    return sameWithinTolerance(station, f.startStation) || sameWithinTolerance(station, f.endStation);
+  }
+  bool isElevationValid(double elevation) const {
+    const auto& f = read();
+    return elevation >= f.startElevation && elevation <= f.endElevation;
+  }
+  bool isStationDynamic() const { return read().stationDynamic; }
+  void setStationDynamic(bool dynamic) { write().stationDynamic = dynamic; }
+  bool isElevationDynamic() const { return read().elevationDynamic; }
+  void setElevationDynamic(bool dynamic) { write().elevationDynamic = dynamic; }
+
+  // Whether wipeouts are drawn in the view's frame and in its bands.
+  bool useWipeoutInView() const { return read().useWipeoutInView; }
+  void setUseWipeoutInView(bool use) { write().useWipeoutInView = use; }
+  bool useWipeoutInBand() const { return read().useWipeoutInBand; }
+  void setUseWipeoutInBand(bool use) { write().useWipeoutInBand = use; }
+
+  double scaleHorizontal() const override { return read().scaleHorizontal; }
+  double scaleVertical() const override { return read().scaleVertical; }
+  AcGePoint3d position() const override { return read().position; }
+  void setPosition(const AcGePoint3d& position) { write().position = position; }
+
+  BandSet& bandSet() { return *mBandSet; }
+  const BandSet& bandSet() const { return *mBandSet; }
+  LabelSet& labelSet() { return *mLabelSet; }
+  const LabelSet& labelSet() const { return *mLabelSet; }
+
+  // Whether the subentity index names a label (negative and not the smallest integer).
+  static bool isLabelSubentIndex(Adesk::GsMarker index) { return index < 0 && index > INT_MIN; }
+
+  // A label's marker gives the one path of the label; frame markers give none (eInvalidIndex). Outside model
+  // and paper space the view answers only through its insert stack.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark, const AcGePoint3d&,
+                                                const AcGeMatrix3d&, int& numPaths, AcDbFullSubentPath*& subentPaths,
+                                                int numInserts, AcDbObjectId* entAndInsertStack) const override {
+    assertReadEnabled();
+    numPaths = 0;
+    subentPaths = nullptr;
+    if ((numInserts == 0 || entAndInsertStack == nullptr) && !ownerId().isNull()) {
+      AcDbDatabase* db = database();
+      if (db == nullptr || (ownerId() != db->modelSpaceId() && ownerId() != db->paperSpaceId()))
+        return Acad::eInvalidInput;
+    }
+    if (type != AcDb::kClassSubentType) return Acad::eWrongSubentityType;
+    if (!isLabelSubentIndex(gsMark)) return Acad::eInvalidIndex;
+    numPaths = 1;
+    subentPaths = new AcDbFullSubentPath[1];
+    subentPaths[0] = AcDbFullSubentPath(objectId(), AcDbSubentId(View::desc(), gsMark));
+    return Acad::eOk;
+  }
+  void subGripStatus(AcDb::GripStat status) override {
+    if (status == AcDb::kGripsToBeDeleted) mGripRecords.clear();
+  }
+  // The records of the path's grips go when they are to be deleted (all of them for an empty path).
+  void subSubentGripStatus(AcDb::GripStat status, const AcDbFullSubentPath& path) override {
+    if (status != AcDb::kGripsToBeDeleted) return;
+    const bool all = path.objectIds().isEmpty() && path.subentId().index() == 0;
+    std::erase_if(mSubentGripRecords,
+                  [&](const std::unique_ptr<GripRecord>& record) { return all || record->path == path; });
+  }
+
+protected:
+  // Empty sets of the view's own.
+  RvDbStationElevationView() : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
+    takeOwnership();
+  }
+  RvDbStationElevationView(const RvDbStationElevationView&) = delete;
+
+  // The sets answer to this view (again after they were assigned).
+  void takeOwnership() {
+    mBandSet->setOwnerDbObject(this);
+    mLabelSet->setOwnerDbObject(this);
+  }
+
+  // The label index a label's subentity index names.
+  static int labelIndexOf(Adesk::GsMarker index) { return static_cast<int>(-index) - 1; }
+
+  // A frame grip of the kind at the point; a label's grip with its index and path.
+  void addGrip(AcDbGripDataPtrArray& grips, Adesk::Int32 kind, const AcGePoint3d& at) const {
+    mGripRecords.push_back(newRecord(grips, kind, at, -1, AcDbFullSubentPath()));
+  }
+  void addLabelGrip(AcDbGripDataPtrArray& grips, Adesk::Int32 kind, const AcGePoint3d& at, int labelIndex,
+                    const AcDbFullSubentPath& path) const {
+    mSubentGripRecords.push_back(newRecord(grips, kind, at, labelIndex, path));
+  }
+
+  // The frame's grips moved by the offset: the position grip moves the view; a corner grip, whose kind
+  // frameGrip(kind, corner, station, elevation) accepts, takes the far end of the station range, the
+  // elevation range or both to where toView puts its moved corner (an end before its start is kept) and
+  // makes the range it drags fixed.
+  template <class FrameGrip, class ToView>
+  void moveFrameGrips(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset, Adesk::Int32 positionKind,
+                      FrameGrip&& frameGrip, ToView&& toView) {
+    auto& f = fields();
+    for (int i = 0; i < gripAppData.length(); ++i) {
+      const auto* record = static_cast<const GripRecord*>(gripAppData[i]);
+      if (record == nullptr) continue;
+      if (record->kind == positionKind) {
+        f.position += offset;
+        continue;
+      }
+      RvSt::AnchorLocationType corner{};
+      bool station = false, elevation = false;
+      if (!frameGrip(record->kind, corner, station, elevation)) continue;
+      const AcGePoint2d at = acadLocationPoint(corner);
+      const AcGePoint2d moved = toView(AcGePoint3d(at.x + offset.x, at.y + offset.y, 0.0));
+      if (station) dragEnd(f.startStation, f.endStation, f.stationDynamic, moved.x);
+      if (elevation) dragEnd(f.startElevation, f.endElevation, f.elevationDynamic, moved.y);
+    }
+  }
+
+  // The label grips moved: the markers of the paths are recorded, and each (kind, label) grip offered more
+  // than once moves once, through move(record).
+  template <class Move>
+  void moveLabelGrips(const AcDbFullSubentPathArray& paths, const AcDbVoidPtrArray& gripAppData, Move&& move) {
+    for (int i = 0; i < paths.length(); ++i) gsMarkerAppend(static_cast<int>(paths[i].subentId().index()));
+    std::vector<std::pair<Adesk::Int32, Adesk::Int32>> handled;
+    for (int i = 0; i < gripAppData.length(); ++i) {
+      const auto* record = static_cast<const GripRecord*>(gripAppData[i]);
+      if (record == nullptr) continue;
+      const std::pair<Adesk::Int32, Adesk::Int32> key(record->kind, record->labelIndex);
+      if (std::find(handled.begin(), handled.end(), key) != handled.end()) continue;
+      handled.push_back(key);
+      move(*record);
+    }
+  }
+
+  // The labels the paths name leave the label set, from the largest index down so that the smaller ones
+  // still name the same labels; erase(id) erases each that is there.
+  template <class Erase>
+  void deleteLabels(const AcDbFullSubentPathArray& paths, Erase&& erase) {
+    for (const int index : rvview::labelIndexesDown(paths)) {
+      const AcDbObjectId labelId = mLabelSet->at(index);
+      if (labelId.isNull()) continue;
+      erase(labelId);
+      mLabelSet->remove(labelId);
+    }
+  }
+
+  bool inCurrentProject() const { return rvview::inCurrentProject(*this); }
+
+  std::unique_ptr<BandSet> mBandSet;
+  std::unique_ptr<LabelSet> mLabelSet;
+
+  // Grip records handed to the host; transient, neither filed nor copied.
+  mutable std::vector<std::unique_ptr<GripRecord>> mGripRecords;
+  mutable std::vector<std::unique_ptr<GripRecord>> mSubentGripRecords;
+
+private:
+  auto& fields() { return static_cast<View&>(*this).mF; }
+  const auto& fields() const { return static_cast<const View&>(*this).mF; }
+  const auto& read() const {
+    assertReadEnabled();
+    return fields();
+  }
+  auto& write() {
+    assertWriteEnabled();
+    return fields();
+  }
+  static bool sameWithinTolerance(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
+  static bool setLow(double& low, double high, double value) {
+    if (value > high) return false;
+    low = value;
+    return true;
+  }
+  static bool setHigh(double low, double& high, double value) {
+    if (value < low) return false;
+    high = value;
+    return true;
+  }
+  static void dragEnd(double start, double& end, bool& dynamic, double value) {
+    if (value >= start) end = value;
+    dynamic = false;
+  }
+
+  std::unique_ptr<GripRecord> newRecord(AcDbGripDataPtrArray& grips, Adesk::Int32 kind, const AcGePoint3d& at,
+                                        int labelIndex, const AcDbFullSubentPath& path) const {
+    auto record = std::make_unique<GripRecord>();
+    record->kind = kind;
+    record->labelIndex = labelIndex;
+    record->path = path;
+    grips.append(rvview::newGrip(at, record.get(), &drawGrip));
+    return record;
+  }
+  static bool drawGrip(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entityId,
+                       AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
+    const auto* record = grip != nullptr ? static_cast<const GripRecord*>(grip->appData()) : nullptr;
+    if (record == nullptr) return true;
+    return rvview::drawGripGlyph(View::gripGlyph(record->kind), grip, draw, entityId, type, imageGripPoint, gripSize);
+  }
+};

@@ -1,0 +1,109 @@
+#pragma once
+// RvDbViewBandStyle: what the base band styles of the profile view and of the section view share: the
+// band height, the text style of the labels, the title box to the left of the band with its text (style,
+// height, template content, attachment and inset), the three display components (band border, title
+// border, title text), the registry of the kind's label layouts, the drawing of a band's frame and title,
+// and the reading of a kind's layouts aside. It is not a class of the drawing: each base band style
+// registers with RvDbObjectStyle as its parent and files these fields itself, in its own record.
+#include <memory>
+#include <vector>
+
+#include "RvDbObjectStyle.h"
+#include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
+#include "RvViewLayoutRegistry.h"
+#include "acgi.h"
+#include "afxstr.h"
+#include "dbmtext.h"
+#include "rvviewFrame.h"
+
+class AcDbDwgFiler;
+class RvRsLabelLayout;
+
+class RvDbViewBandStyle : public RvDbObjectStyle {
+public:
+  double height() const;
+  void setHeight(double height);
+  AcDbObjectId textStyle() const;
+  void setTextStyle(const AcDbObjectId& id);
+  double titleWidth() const;
+  void setTitleWidth(double width);
+  double titleOffset() const;
+  void setTitleOffset(double offset);
+  double titleTextHeight() const;
+  void setTitleTextHeight(double height);
+  AcDbObjectId titleTextStyle() const;
+  void setTitleTextStyle(const AcDbObjectId& id);
+  CString titleTextContent() const;
+  void setTitleTextContent(const CString& content);
+  // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
+  Adesk::UInt8 titleTextAttachmentType() const;
+  void setTitleTextAttachmentType(Adesk::UInt8 attachment);
+  double titleTextOffset() const;
+  void setTitleTextOffset(double offset);
+
+  RvRsDisplayStyle* displayBandBorder() const { return displayStyle2dAt(0); }
+  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
+  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(2); }
+
+protected:
+  // The fields, in their filing order.
+  struct BandFields {
+    double height = 8.0;
+    AcDbObjectId textStyle;
+    double titleWidth = 80.0;
+    double titleOffset = 5.0;
+    double titleTextHeight = 2.0;
+    AcDbObjectId titleTextStyle;
+    CString titleTextContent;
+    Adesk::UInt8 titleTextAttachmentType = 4;
+    double titleTextOffset = 1.0;
+  };
+
+  using LayoutsReadAside = RvViewLayoutsReadAside;
+
+  // Nothing but the object style: a new style takes setBandDefaults, a copy the assignment.
+  RvDbViewBandStyle() = default;
+  RvDbViewBandStyle(const RvDbViewBandStyle&) = delete;
+  // The object style's part and the fields; the registry is emptied for the kind to fill again.
+  RvDbViewBandStyle& operator=(const RvDbViewBandStyle& other);
+  // The text styles of the working drawing, the title "Заголовок" and the three display components.
+  void setBandDefaults();
+
+  // The title text of a band with the rectangle, placed, sized and attached but without contents: at
+  // titleTextOffset inside the title box's side (or on its centre line) that its attachment names; an
+  // attachment beyond the nine places (a damaged record) at the middle centre.
+  std::unique_ptr<AcDbMText> bandTitleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const;
+  // The band's frame (four selectable lines), the title box and the title text, each when its component
+  // draws for the view; the text's values from the title data, read while the layout that fillLayout
+  // stores is in place.
+  template <class FillLayout>
+  void drawBandFrame(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
+                     const AcGePoint2d& upperRight, const rvview::Segments& segments,
+                     RvStFeatureData::GetValueFunc titleValues, FillLayout&& fillLayout) const {
+    if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, segments)) return;
+    std::unique_ptr<AcDbMText> text = bandTitleText(lowerLeft, upperRight);
+    rvview::useTraits(worldDraw, displayTitleText(), view);
+    RvStFeatureData data;
+    connectTitleValues(data, titleValues);
+    fillLayout();
+    drawBandTitle(worldDraw, text.get(), RvStFeatureDataProvider(data));
+  }
+  // The values a band's title offers ("Тип полоски", "Описание полоски", "Стиль полоски").
+  static void connectTitleValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue);
+  static constexpr const ACHAR* kTitleTypeValue = rvview::kValueBandType;
+  static constexpr const ACHAR* kTitleDescriptionValue = rvview::kValueBandDescription;
+  static constexpr const ACHAR* kTitleStyleValue = rvview::kValueBandStyle;
+
+  // The fields in their filing order.
+  void writeBandFields(AcDbDwgFiler* filer) const;
+
+  BandFields mBand;
+  RvViewLayoutRegistry mLayouts;
+
+private:
+  // The frame and the title box; false when the title text is not drawn.
+  bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
+                     const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
+  void drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text, const RvStValueProvider& provider) const;
+};

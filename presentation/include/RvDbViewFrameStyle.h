@@ -1,0 +1,285 @@
+#pragma once
+// RvDbViewFrameStyle<Style, View>: what the object styles of the views with an axis frame share (the
+// profile view style and the section view style): the view title (a template text with its text style,
+// height, anchor, attachment, offset and border gap), whether grid lines are clipped, the 34 display
+// components of the title and of the four axes at indexes 0 to 33 of the 2D display list, and the drawing
+// of each axis (line, title, ticks with their texts and grid lines) and of the view title. It is not a
+// class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
+// itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
+// the axis drawing its axis records (axeRecord), the feature data of its texts (its connectTo...Data
+// functions and layout_data) and the ticks of each axis (drawAxeTicks); axeTitleMiddle says where the
+// middle of an axis line is for its title.
+#include "RvDbObjectStyle.h"
+#include "RvRsDisplayStyle.h"
+#include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
+#include "acgi.h"
+#include "dbfiler.h"
+#include "rvviewFrame.h"
+
+class AcGePolyline2d;
+
+// What the axis records of the frame styles share; each style's Axe adds the fields it names its own way
+// (the reserved values, the tick texts' contents and the skip of the first tick). A plain value.
+struct RvViewFrameAxe {
+  Adesk::UInt8 side = 0;  // 0 left, 1 right, 2 top, 3 bottom; filed, not read by the drawing
+  AcDbObjectId textStyle;
+  CString title;
+  double titleTextHeight = 5.0;
+  Adesk::UInt8 titlePosition = 1;  // 0 start, 1 middle, 2 end of the axis line; others the drawing origin
+  double titleOffsetX = 0.0;
+  double titleOffsetY = 0.0;
+  double majorInterval = 0.0;  // in the axis's own unit (metres of elevation, station or offset)
+  double majorTickSize = 2.5;  // drawing units, centred on the axis
+  double majorTextHeight = 2.5;
+  double minorInterval = 0.0;
+  double minorTickSize = 1.6;
+  double minorTextHeight = 1.6;
+};
+
+template <class Style, class View>
+class RvDbViewFrameStyle : public RvDbObjectStyle {
+public:
+  // The components of the title (0, 1) and of the axes (2 to 33, eight an axis).
+  static constexpr int kFrameDisplayCount = 34;
+
+  AcDbObjectId titleTextStyle() const { return readField(mFrame.titleTextStyle); }
+  void setTitleTextStyle(const AcDbObjectId& id) { writeField(mFrame.titleTextStyle, id); }
+  double titleTextHeight() const { return readField(mFrame.titleTextHeight); }
+  void setTitleTextHeight(double height) { writeField(mFrame.titleTextHeight, height); }
+  CString titleContent() const { return readField(mFrame.titleContent); }
+  void setTitleContent(const CString& content) { writeField(mFrame.titleContent, content); }
+  // An anchor of the view's frame (the view's acadLocationPoint).
+  RvSt::AnchorLocationType titleLocation() const {
+    return static_cast<RvSt::AnchorLocationType>(readField(mFrame.titleLocation));
+  }
+  void setTitleLocation(RvSt::AnchorLocationType location) {
+    writeField(mFrame.titleLocation, static_cast<Adesk::UInt8>(location));
+  }
+  // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right); the drawn text takes the
+  // host's attachment point one higher.
+  Adesk::UInt8 titleAttachment() const { return readField(mFrame.titleAttachment); }
+  void setTitleAttachment(Adesk::UInt8 attachment) { writeField(mFrame.titleAttachment, attachment); }
+  double titleOffsetX() const { return readField(mFrame.titleOffsetX); }
+  void setTitleOffsetX(double offset) { writeField(mFrame.titleOffsetX, offset); }
+  double titleOffsetY() const { return readField(mFrame.titleOffsetY); }
+  void setTitleOffsetY(double offset) { writeField(mFrame.titleOffsetY, offset); }
+  double titleBorderGap() const { return readField(mFrame.titleBorderGap); }
+  void setTitleBorderGap(double gap) { writeField(mFrame.titleBorderGap, gap); }
+  bool clipHorizontalGrid() const { return readField(mFrame.clipHorizontalGrid); }
+  void setClipHorizontalGrid(bool clip) { writeField(mFrame.clipHorizontalGrid, clip); }
+  bool clipVerticalGrid() const { return readField(mFrame.clipVerticalGrid); }
+  void setClipVerticalGrid(bool clip) { writeField(mFrame.clipVerticalGrid, clip); }
+
+  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(0); }
+  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
+  RvRsDisplayStyle* displayLeftAxeLine() const { return displayStyle2dAt(2); }
+  RvRsDisplayStyle* displayLeftAxeTitle() const { return displayStyle2dAt(3); }
+  RvRsDisplayStyle* displayLeftAxeMajorText() const { return displayStyle2dAt(4); }
+  RvRsDisplayStyle* displayLeftAxeMinorText() const { return displayStyle2dAt(5); }
+  RvRsDisplayStyle* displayLeftAxeMajorTick() const { return displayStyle2dAt(6); }
+  RvRsDisplayStyle* displayLeftAxeMinorTick() const { return displayStyle2dAt(7); }
+  RvRsDisplayStyle* displayLeftAxeMajorGrid() const { return displayStyle2dAt(8); }
+  RvRsDisplayStyle* displayLeftAxeMinorGrid() const { return displayStyle2dAt(9); }
+  RvRsDisplayStyle* displayRightAxeLine() const { return displayStyle2dAt(10); }
+  RvRsDisplayStyle* displayRightAxeTitle() const { return displayStyle2dAt(11); }
+  RvRsDisplayStyle* displayRightAxeMajorText() const { return displayStyle2dAt(12); }
+  RvRsDisplayStyle* displayRightAxeMinorText() const { return displayStyle2dAt(13); }
+  RvRsDisplayStyle* displayRightAxeMajorTick() const { return displayStyle2dAt(14); }
+  RvRsDisplayStyle* displayRightAxeMinorTick() const { return displayStyle2dAt(15); }
+  RvRsDisplayStyle* displayRightAxeMajorGrid() const { return displayStyle2dAt(16); }
+  RvRsDisplayStyle* displayRightAxeMinorGrid() const { return displayStyle2dAt(17); }
+  RvRsDisplayStyle* displayTopAxeLine() const { return displayStyle2dAt(18); }
+  RvRsDisplayStyle* displayTopAxeTitle() const { return displayStyle2dAt(19); }
+  RvRsDisplayStyle* displayTopAxeMajorText() const { return displayStyle2dAt(20); }
+  RvRsDisplayStyle* displayTopAxeMinorText() const { return displayStyle2dAt(21); }
+  RvRsDisplayStyle* displayTopAxeMajorTick() const { return displayStyle2dAt(22); }
+  RvRsDisplayStyle* displayTopAxeMinorTick() const { return displayStyle2dAt(23); }
+  RvRsDisplayStyle* displayTopAxeMajorGrid() const { return displayStyle2dAt(24); }
+  RvRsDisplayStyle* displayTopAxeMinorGrid() const { return displayStyle2dAt(25); }
+  RvRsDisplayStyle* displayBottomAxeLine() const { return displayStyle2dAt(26); }
+  RvRsDisplayStyle* displayBottomAxeTitle() const { return displayStyle2dAt(27); }
+  RvRsDisplayStyle* displayBottomAxeMajorText() const { return displayStyle2dAt(28); }
+  RvRsDisplayStyle* displayBottomAxeMinorText() const { return displayStyle2dAt(29); }
+  RvRsDisplayStyle* displayBottomAxeMajorTick() const { return displayStyle2dAt(30); }
+  RvRsDisplayStyle* displayBottomAxeMinorTick() const { return displayStyle2dAt(31); }
+  RvRsDisplayStyle* displayBottomAxeMajorGrid() const { return displayStyle2dAt(32); }
+  RvRsDisplayStyle* displayBottomAxeMinorGrid() const { return displayStyle2dAt(33); }
+
+  // One axis of one (part) view: its line, title, ticks, tick texts and grid lines. Every selectable
+  // segment takes the marker counter's value, increments it and appends its ends to the two lists; the
+  // clip (may be null) clips the grid lines when the style asks for it.
+  void drawAxeLeft(AcGiWorldDraw* worldDraw, View* view, int& marker, AcArray<AcGePoint2d>& starts,
+                   AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip) {
+    drawAxe(worldDraw, view, rvview::kSideLeft, {marker, starts, ends}, clip);
+  }
+  void drawAxeRight(AcGiWorldDraw* worldDraw, View* view, int& marker, AcArray<AcGePoint2d>& starts,
+                    AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip) {
+    drawAxe(worldDraw, view, rvview::kSideRight, {marker, starts, ends}, clip);
+  }
+  void drawAxeTop(AcGiWorldDraw* worldDraw, View* view, int& marker, AcArray<AcGePoint2d>& starts,
+                  AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip) {
+    drawAxe(worldDraw, view, rvview::kSideTop, {marker, starts, ends}, clip);
+  }
+  void drawAxeBottom(AcGiWorldDraw* worldDraw, View* view, int& marker, AcArray<AcGePoint2d>& starts,
+                     AcArray<AcGePoint2d>& ends, AcGiClipBoundary* clip) {
+    drawAxe(worldDraw, view, rvview::kSideBottom, {marker, starts, ends}, clip);
+  }
+
+protected:
+  // The parts of an axis in the order of its eight components.
+  enum AxePart : int {
+    kAxeLine = 0,
+    kAxeTitle = 1,
+    kAxeMajorText = 2,
+    kAxeMinorText = 3,
+    kAxeMajorTick = 4,
+    kAxeMinorTick = 5,
+    kAxeMajorGrid = 6,
+    kAxeMinorGrid = 7
+  };
+
+  // The title and grid fields, filed by each style in its own place of its record.
+  struct FrameFields {
+    AcDbObjectId titleTextStyle;
+    double titleTextHeight = 5.0;
+    CString titleContent;
+    Adesk::UInt8 titleLocation = 4;
+    Adesk::UInt8 titleAttachment = 7;
+    double titleOffsetX = 0.0;
+    double titleOffsetY = 25.0;
+    double titleBorderGap = 3.75;
+    bool clipHorizontalGrid = false;
+    bool clipVerticalGrid = false;
+  };
+
+  RvDbViewFrameStyle() = default;
+  RvDbViewFrameStyle(const RvDbViewFrameStyle&) = delete;
+  // The object style's part (the display components) and the frame fields.
+  RvDbViewFrameStyle& operator=(const RvDbViewFrameStyle& other) {
+    RvDbObjectStyle::operator=(other);
+    mFrame = other.mFrame;
+    return *this;
+  }
+
+  // The caption of frame component 0 to 33.
+  static const ACHAR* frameDisplayCaption(int index) { return rvview::frameDisplayCaption(index); }
+  RvRsDisplayStyle* axeComponent(int side, AxePart part) const { return displayStyle2dAt(2 + 8 * side + part); }
+
+  // One axis: its line and, unless the draw is a drag, its title and the ticks the style draws for it with
+  // the values of its tick data (vertical or horizontal).
+  void drawAxe(AcGiWorldDraw* worldDraw, View* view, int side, const rvview::Segments& segments,
+               AcGiClipBoundary* clip) {
+    Style& style = static_cast<Style&>(*this);
+    Style::layout_data.view = view;
+    assertReadEnabled();
+    if (RvRsDisplayStyle* line = axeComponent(side, kAxeLine); rvview::visible(line, view)) {
+      rvview::useTraits(worldDraw, line, view);
+      rvview::markedSegment(worldDraw, view->acadLocationPoint(rvview::axeLineFrom(side)),
+                            view->acadLocationPoint(rvview::axeLineTo(side)), segments);
+    }
+    if (worldDraw->isDragging()) return;
+    const auto& axe = style.axeRecord(side);
+    if (RvRsDisplayStyle* title = axeComponent(side, kAxeTitle); rvview::visible(title, view)) {
+      RvStFeatureData data;
+      style.connectToAxeTitleData(data);
+      const rvview::AxeTitle text{axe.textStyle,     &axe.title,       axe.titleTextHeight,
+                                  axe.titlePosition, axe.titleOffsetX, axe.titleOffsetY};
+      rvview::drawAxeTitle(worldDraw, view, side, text, &Style::axeTitleMiddle, title, RvStFeatureDataProvider(data));
+    }
+    RvStFeatureData data;
+    if (rvview::isVertical(side)) {
+      style.connectToTickVerticalData(data);
+    } else {
+      style.connectToTickHorizontalData(data);
+    }
+    style.drawAxeTicks(worldDraw, view, side, axe, RvStFeatureDataProvider(data), clip, segments);
+  }
+  // The major or minor run of an axis without values, and whether any of its components draws.
+  rvview::TickRun tickRun(int side, bool major, const RvViewFrameAxe& axe, const CString& content) const {
+    if (major) {
+      return rvview::TickRun{axe.majorTickSize,
+                             axe.majorTextHeight,
+                             &content,
+                             axeComponent(side, kAxeMajorTick),
+                             axeComponent(side, kAxeMajorText),
+                             axeComponent(side, kAxeMajorGrid)};
+    }
+    return rvview::TickRun{axe.minorTickSize,
+                           axe.minorTextHeight,
+                           &content,
+                           axeComponent(side, kAxeMinorTick),
+                           axeComponent(side, kAxeMinorText),
+                           axeComponent(side, kAxeMinorGrid)};
+  }
+  static bool shown(const rvview::TickRun& run, View* view) {
+    return rvview::visible(run.tick, view) || rvview::visible(run.text, view) || rvview::visible(run.grid, view);
+  }
+  // A run's ticks; the grid lines inside the clip when one is given and the style clips the grids of the
+  // side (horizontal grid lines belong to the left and right axes).
+  void drawTicks(AcGiWorldDraw* worldDraw, View* view, int side, const AcDbObjectId& textStyle,
+                 const rvview::TickRun& run, const rvview::FrameBox& box, const RvStValueProvider& provider,
+                 const rvview::TickText& text, AcGiClipBoundary* clip, const rvview::Segments& segments) const {
+    const bool clipped = rvview::isVertical(side) ? mFrame.clipHorizontalGrid : mFrame.clipVerticalGrid;
+    rvview::drawTickRun(worldDraw, view, side, textStyle, run, box, provider, text, clipped ? clip : nullptr, segments);
+  }
+  // The view title and its border, the values from the provider.
+  void drawFrameTitle(AcGiWorldDraw* worldDraw, View* view, const RvStValueProvider& provider) const {
+    const rvview::ViewTitle title{mFrame.titleTextStyle, mFrame.titleTextHeight, &mFrame.titleContent,
+                                  titleLocation(),       mFrame.titleAttachment, mFrame.titleOffsetX,
+                                  mFrame.titleOffsetY,   mFrame.titleBorderGap};
+    rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
+  }
+  // The clip of the grid lines through the outline's fit points: none without an outline or when the style
+  // clips no grid.
+  AcGiClipBoundary* gridClip(const AcGePolyline2d* outline, AcGiClipBoundary& clip) const {
+    if ((!mFrame.clipHorizontalGrid && !mFrame.clipVerticalGrid) || outline == nullptr) return nullptr;
+    clip = rvview::clipBoundary(rvview::fitPoints(*outline), false);
+    return &clip;
+  }
+
+  // The frame fields in their filing order (title text style to the vertical grid's clip flag).
+  void writeFrameFields(AcDbDwgFiler* filer) const {
+    filer->writeHardPointerId(AcDbHardPointerId(mFrame.titleTextStyle));
+    filer->writeDouble(mFrame.titleTextHeight);
+    filer->writeString(mFrame.titleContent);
+    filer->writeUInt8(mFrame.titleLocation);
+    filer->writeUInt8(mFrame.titleAttachment);
+    filer->writeDouble(mFrame.titleOffsetX);
+    filer->writeDouble(mFrame.titleOffsetY);
+    filer->writeDouble(mFrame.titleBorderGap);
+    filer->writeBool(mFrame.clipHorizontalGrid);
+    filer->writeBool(mFrame.clipVerticalGrid);
+  }
+  // An axis record: the shared fields with the style's own in their places.
+  static void writeAxe(AcDbDwgFiler* filer, const RvViewFrameAxe& axe, double majorReserve, const CString& majorContent,
+                       bool skipEdgeTick, double minorReserve, const CString& minorContent) {
+    filer->writeUInt8(axe.side);
+    filer->writeHardPointerId(AcDbHardPointerId(axe.textStyle));
+    filer->writeString(axe.title);
+    filer->writeDouble(axe.titleTextHeight);
+    filer->writeUInt8(axe.titlePosition);
+    for (const double value :
+         {axe.titleOffsetX, axe.titleOffsetY, axe.majorInterval, axe.majorTickSize, axe.majorTextHeight, majorReserve})
+      filer->writeDouble(value);
+    filer->writeString(majorContent);
+    filer->writeBool(skipEdgeTick);
+    for (const double value : {axe.minorInterval, axe.minorTickSize, axe.minorTextHeight, minorReserve})
+      filer->writeDouble(value);
+    filer->writeString(minorContent);
+  }
+
+  // A field after the read check, and a field set after the write check.
+  template <class T>
+  T& readField(T& field) const {
+    assertReadEnabled();
+    return field;
+  }
+  template <class T, class V>
+  void writeField(T& field, const V& value) {
+    assertWriteEnabled();
+    field = value;
+  }
+
+  FrameFields mFrame;
+};

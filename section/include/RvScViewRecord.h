@@ -1,0 +1,185 @@
+#pragma once
+// RvScViewRecord<Record>: what the records a section view labels share (its alignment marks, intertrack
+// dimensions and projections): a name and a description, whether it is shown and the label style that
+// labels it; RvScPlacedRecord<Record> adds the (offset, elevation) point of the view where the record
+// stands. Record keeps these in mFields (name, description, visibility, labelStyleId and, placed, position).
+// RvScViewRecordSet<Set, Record>: the list of one kind of those records a view owns, looked up by index and
+// name, each record answering to the list's owner; RvScNumberedRecordSet adds the numbers given 1, 2, 3, ...
+// as records are appended and never given again. None is a class of the drawing; each files itself.
+#include <algorithm>
+
+#include "RvRsObject.h"
+#include "RvScRecordList.h"
+#include "afxstr.h"
+#include "dbid.h"
+#include "gepnt2d.h"
+
+template <class Record>
+class RvScViewRecord : public RvRsObject {
+public:
+  CString name() const { return read().name; }
+  CString description() const { return read().description; }
+  void setDescription(const CString& description) { write().description = description; }
+  bool visibility() const { return read().visibility; }
+  void setVisibility(bool visible) { write().visibility = visible; }
+  AcDbObjectId labelStyleId() const { return read().labelStyleId; }
+  void setLabelStyleId(const AcDbObjectId& id) { write().labelStyleId = id; }
+
+protected:
+  explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {}
+
+  // The text unless it is empty or equal to the stored one without regard to case; false, nothing
+  // changed, then.
+  static bool storeNewName(CString& stored, const CString& name) {
+    if (name.IsEmpty() || stored.CompareNoCase(name) == 0) return false;
+    stored = name;
+    return true;
+  }
+  // The record's name by that rule, also refused when a record of the list (the owner view's) holds it.
+  template <class List>
+  bool storeUniqueName(const CString& name, const List* list) {
+    auto& fields = write();
+    if (name.IsEmpty() || fields.name.CompareNoCase(name) == 0) return false;
+    if (list != nullptr && list->contains(name)) return false;
+    fields.name = name;
+    return true;
+  }
+
+  const auto& read() const {
+    assertReadEnabled();
+    return static_cast<const Record&>(*this).mFields;
+  }
+  auto& write() {
+    assertWriteEnabled();
+    return static_cast<Record&>(*this).mFields;
+  }
+};
+
+template <class Record>
+class RvScPlacedRecord : public RvScViewRecord<Record> {
+public:
+  // (offset, elevation) in the view.
+  AcGePoint2d position() const { return this->read().position; }
+  void setPosition(const AcGePoint2d& position) { this->write().position = position; }
+  double offset() const { return position().x; }
+  void setOffset(double offset) { this->write().position.x = offset; }
+  double elevation() const { return position().y; }
+  void setElevation(double elevation) { this->write().position.y = elevation; }
+
+protected:
+  explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {}
+};
+
+template <class Set, class Record>
+class RvScViewRecordSet : public RvRsObject {
+public:
+  int count() const {
+    assertReadEnabled();
+    return static_cast<int>(mRecords.size());
+  }
+  // Null outside the list.
+  Record* at(int index) const {
+    assertReadEnabled();
+    return rvsclist::at(mRecords, index);
+  }
+  // A record has the name, without regard to case; never an empty one.
+  bool contains(const CString& name) const {
+    assertReadEnabled();
+    return rvsclist::containsName(mRecords, name);
+  }
+  // The name when no record has it, else the name with " (n)" for the first free n from 1.
+  CString nextName(const CString& name) const {
+    assertReadEnabled();
+    return rvsclist::nextName(mRecords, name);
+  }
+  // Deletes the record; false outside the list.
+  bool removeAt(int index) {
+    assertWriteEnabled();
+    if (rvsclist::at(mRecords, index) == nullptr) return false;
+    mRecords.erase(mRecords.begin() + index);
+    return true;
+  }
+  void removeAll() {
+    assertWriteEnabled();
+    mRecords.clear();
+  }
+  // Gives the list and every record the owner.
+  void setOwnerDbObject(AcDbObject* owner) override {
+    RvRsObject::setOwnerDbObject(owner);
+    rvsclist::giveOwner(mRecords, owner);
+  }
+
+protected:
+  explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {}
+
+  rvsclist::Records<Record> mRecords;
+};
+
+template <class Set, class Record>
+class RvScNumberedRecordSet : public RvScViewRecordSet<Set, Record> {
+public:
+  // The first record of the number; null when none has it.
+  Record* atNumber(int number) const {
+    this->assertReadEnabled();
+    const int index = indexOfNumber(number);
+    return index < 0 ? nullptr : this->mRecords[static_cast<size_t>(index)].get();
+  }
+  // Deletes the first record of the number as the set's removeAt does; false when none has it.
+  bool removeAtNumber(int number) {
+    this->assertWriteEnabled();
+    const int index = indexOfNumber(number);
+    return index >= 0 && static_cast<Set&>(*this).removeAt(index);
+  }
+  int nextNumber() const {
+    this->assertReadEnabled();
+    return mNextNumber;
+  }
+  // The set takes the record and gives it the next number; false (the record stays the caller's) for null.
+  bool append(Record* record) {
+    if (record == nullptr) return false;
+    this->assertWriteEnabled();
+    record->mFields.number = mNextNumber++;
+    record->setOwnerDbObject(this->ownerDbObject());
+    this->mRecords.emplace_back(record);
+    return true;
+  }
+
+protected:
+  explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {}
+
+  // The next number and copies of the records, numbers kept, each answering to this set's owner.
+  void assignNumbered(const RvScNumberedRecordSet& other) {
+    mNextNumber = other.mNextNumber;
+    rvsclist::copyInto(this->mRecords, other.mRecords, this->ownerDbObject());
+  }
+  // The next number, the count and the records.
+  void writeNumbered(AcDbDwgFiler* filer) const {
+    filer->writeInt32(mNextNumber);
+    rvsclist::write(filer, this->mRecords);
+  }
+  // Reads what writeNumbered wrote, the records made by make; the set is taken only when all of it read.
+  template <class Make>
+  Acad::ErrorStatus readNumbered(rvscfile::Reader& in, Make&& make) {
+    Adesk::Int32 next = 1;
+    rvsclist::Records<Record> records;
+    in.read(next);
+    rvsclist::read(in, records, make);
+    if (!in.ok()) return in.status();
+    // A damaged next number never gives a number a read record has.
+    for (const auto& record : records) next = std::max(next, record->mFields.number + 1);
+    mNextNumber = next;
+    this->mRecords = std::move(records);
+    rvsclist::giveOwner(this->mRecords, this->ownerDbObject());
+    return Acad::eOk;
+  }
+
+private:
+  int indexOfNumber(int number) const {
+    for (size_t i = 0; i < this->mRecords.size(); ++i) {
+      if (this->mRecords[i]->mFields.number == number) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  Adesk::Int32 mNextNumber = 1;
+};
