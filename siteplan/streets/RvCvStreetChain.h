@@ -24,6 +24,8 @@ struct RvCvStreetChain {
 
   // The join search of one end for one offset index (RvCvStreetJoinSearch.h).
   class JoinSearch;
+  // The cuts of the offset lines at the mouths of adjoining streets (RvCvStreetCuts.h).
+  class Cuts;
 
   // What a refused change puts back: the joins and the end and start lists.
   struct Snapshot {
