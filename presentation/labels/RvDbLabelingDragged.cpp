@@ -106,12 +106,10 @@ std::vector<Kept> keepDraggedComponents(RvRsLabelLayout& layout, RvRsLabelDragge
 // horizontal gap (unscaled) from the point to the texts.
 struct Placement {
   AcGePoint2d last;
-  bool right = false;
-  double angle = 0.0;
-  double scale = 1.0;
-  double draggedHeight = 0.0;
-  double maxWidth = 0.0;
-  bool shelf = false;
+  bool right = false, shelf = false;
+  // The text angle (world), the output scale, the dragged text height and the widest text.
+  double angle = 0.0, scale = 1.0, draggedHeight = 0.0, maxWidth = 0.0;
+  // A border or mask drawn, its type and the scaled border gap.
   bool framed = false;
   int borderType = 0;
   double borderGapScaled = 0.0;
