@@ -175,7 +175,8 @@ void checkPIRecord(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInf
     const AcGeVector2d in = record.piPoint - record.fromPoint, out = record.toPoint - record.piPoint;
     const double angle = in.isZeroLength() || out.isZeroLength() ? 0.0 : in.angleTo(out);
     if (angle > v.tangentMaxAngle)
-      entries.fail(kCodeGeometry, record.piStation, message(u"Угол поворота больше допустимого (угол: ", angleText(angle)));
+      entries.fail(kCodeGeometry, record.piStation,
+                   message(u"Угол поворота больше допустимого (угол: ", angleText(angle)));
   }
   if (v.curveCheckSameDegreeCount) checkSameDegreeRuns(plan, record, v, entries);
   entries.end(record.piStation);
@@ -224,8 +225,8 @@ void checkCurve(const RvRsAlignmentPlan& plan, int i, const RvRsPlanEntityCurve&
     if (difference > v.curveMaxDeltaSameDegree && !isEqual(difference, v.curveMaxDeltaSameDegree))
       entries.fail(kCodeGeometry, endStation,
                    CString(u"Разность кривизны больше допустимой (первая кривая: ") + doubleText(k1) +
-                       CString(u"; вторая кривая: ") + doubleText(k2) + CString(u"; разность: ") + doubleText(difference) +
-                       CString(u")"));
+                       CString(u"; вторая кривая: ") + doubleText(k2) + CString(u"; разность: ") +
+                       doubleText(difference) + CString(u")"));
   }
   entries.end(entries.code() == kCodeGeometry ? endStation : middle);
 }

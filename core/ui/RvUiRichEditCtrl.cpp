@@ -417,8 +417,11 @@ private:
       int flagAt = k + 2;
       const char16_t key = spec[k + 1];
       const bool on = spec.Mid(flagAt, 1) == u"1";
-      if (key == u'b') m_current.dwEffects = on ? m_current.dwEffects | CFE_BOLD : m_current.dwEffects & ~DWORD(CFE_BOLD);
-      if (key == u'i') m_current.dwEffects = on ? m_current.dwEffects | CFE_ITALIC : m_current.dwEffects & ~DWORD(CFE_ITALIC);
+      const auto setEffect = [&](DWORD effect) {
+        m_current.dwEffects = on ? m_current.dwEffects | effect : m_current.dwEffects & ~effect;
+      };
+      if (key == u'b') setEffect(CFE_BOLD);
+      if (key == u'i') setEffect(CFE_ITALIC);
       if (key == u'c') m_current.bCharSet = BYTE(rvui_richedit::readDigits(spec, flagAt));
       if (key == u'p') m_current.bPitchAndFamily = BYTE(rvui_richedit::readDigits(spec, flagAt));
     }

@@ -143,7 +143,8 @@ Placement draggedPlacement(const std::vector<Kept>& kept, RvRsLabelDraggedState&
   Placement p;
   p.last = points[points.length() - 1];
   const AcGePoint2d before = points.length() > 1 ? points[points.length() - 2] : p.last;
-  p.right = RvUtCoordinateTransformation::transWCStoUCS(before).x < RvUtCoordinateTransformation::transWCStoUCS(p.last).x;
+  p.right =
+      RvUtCoordinateTransformation::transWCStoUCS(before).x < RvUtCoordinateTransformation::transWCStoUCS(p.last).x;
   p.angle = RvUtCoordinateTransformation::transUCStoWCS(textAngle);
   p.scale = scale;
   p.draggedHeight = state.textHeight().value();
@@ -171,7 +172,8 @@ void placeTexts(std::vector<Kept>& kept, RvRsLabelDraggedState& state, const Pla
   for (auto& entry : kept) {
     if (entry.text == nullptr) continue;
     int attachment = justification + kAttachmentBottomLeft;
-    double x = p.right ? widthUnscaled * justification * 0.5 + p.gapX : p.gapX - (2 - justification) * widthUnscaled * 0.5;
+    double x = p.right ? widthUnscaled * justification * 0.5 + p.gapX
+                       : p.gapX - (2 - justification) * widthUnscaled * 0.5;
     if (state.textUseAutoFlip().value()) {
       if (state.textAutoJustification().value() == 1) {
         attachment = p.right ? kAttachmentBottomLeft + 2 : kAttachmentBottomLeft;
@@ -194,7 +196,8 @@ void placeTexts(std::vector<Kept>& kept, RvRsLabelDraggedState& state, const Pla
 // the text angle about the point, in the resolved frame and mask looks.
 void drawDraggedFrame(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& state, const Placement& p,
                       const AcDbLayerTableRecord* layer, const AcDbEntity* reference) {
-  const double left = p.right ? p.last.x + std::fabs(p.gapX * p.scale) : p.last.x - p.maxWidth - std::fabs(p.gapX * p.scale);
+  const double left =
+      p.right ? p.last.x + std::fabs(p.gapX * p.scale) : p.last.x - p.maxWidth - std::fabs(p.gapX * p.scale);
   const double gapHalf = p.stack.gap / 2.0;
   double bottom = p.last.y + p.stack.blockBottom;
   double top = bottom + p.stack.blockHeight;

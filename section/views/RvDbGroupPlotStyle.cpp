@@ -190,7 +190,9 @@ void placeColumns(std::vector<PlotCell>& measured, const PlotGrid& grid, const P
       if (cell == nullptr) continue;
       switch (align) {
         case GroupPlot::kAlignCentre: cell->a = sizes.maxLp[static_cast<size_t>(c)]; break;
-        case GroupPlot::kAlignRight: cell->a = (perColumn ? sizes.colWidth[static_cast<size_t>(c)] : sizes.cw) - cell->rp; break;
+        case GroupPlot::kAlignRight:
+          cell->a = (perColumn ? sizes.colWidth[static_cast<size_t>(c)] : sizes.cw) - cell->rp;
+          break;
         default: cell->a = cell->lp; break;
       }
       cell->x = e + cell->a;

@@ -321,7 +321,8 @@ private:
   // A tick across the wall at each side of the opening.
   void drawTicks(const Aperture& opening, const Place& place) {
     const AcGeVector3d across = place.n * (opening.riskLen / 2);
-    const AcGePoint3d e = place.centre + place.u * (opening.width / 2), st = place.centre - place.u * (opening.width / 2);
+    const AcGePoint3d e = place.centre + place.u * (opening.width / 2);
+    const AcGePoint3d st = place.centre - place.u * (opening.width / 2);
     const BuildingPoly atStart = twoPointPoly(st - across, st + across);
     const BuildingPoly atEnd = twoPointPoly(e - across, e + across);
     mTraits.setSelectionMarker(mBuilding.nextMarker());

@@ -61,10 +61,12 @@ private:
   };
   static EndFields endOf(Core& c, bool atEnd) {
     if (atEnd)
-      return {c.endJoin,         c.endStreetId,      c.endContinued,    c.endContinuationStreetId, c.leftEndPoints,
-              c.rightEndPoints, c.leftEndVertices, c.rightEndVertices, c.endDirection};
-    return {c.startJoin,         c.startStreetId,      c.startContinued,    c.startContinuationStreetId, c.leftStartPoints,
-            c.rightStartPoints, c.leftStartVertices, c.rightStartVertices, c.startDirection};
+      return {c.endJoin,        c.endStreetId,     c.endContinued,     c.endContinuationStreetId,
+              c.leftEndPoints,  c.rightEndPoints,  c.leftEndVertices,  c.rightEndVertices,
+              c.endDirection};
+    return {c.startJoin,        c.startStreetId,     c.startContinued,     c.startContinuationStreetId,
+            c.leftStartPoints,  c.rightStartPoints,  c.leftStartVertices,  c.rightStartVertices,
+            c.startDirection};
   }
 
   // What the other street offers this end for a continuation: which of its ends meets it (startCase: its
@@ -369,7 +371,8 @@ private:
     Core& o = other->mCore;
     const Offer offer = offerOf(o, h);
     if (offer.skip) return false;
-    RvRsStreetVertex* copy = offer.matched && o.vertices.isValid(offer.from) ? o.vertices[offer.from]->clone() : nullptr;
+    RvRsStreetVertex* copy =
+        offer.matched && o.vertices.isValid(offer.from) ? o.vertices[offer.from]->clone() : nullptr;
     // The own vertex beside the copy, and its section before the continuation.
     const int own = mAtEnd ? mCore.vertices.length() - 1 : 0;
     int ownSection = 0;

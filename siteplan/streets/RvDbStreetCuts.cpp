@@ -47,7 +47,9 @@ std::vector<AcDbPolyline*> splitAt(const AcDbPolyline& polyline, double param) {
   return out;
 }
 
-bool onCircArc(const AcGeCircArc2d& arc, const AcGePoint2d& point) { return arc.distanceTo(point) <= PlanCuts::tolerance(); }
+bool onCircArc(const AcGeCircArc2d& arc, const AcGePoint2d& point) {
+  return arc.distanceTo(point) <= PlanCuts::tolerance();
+}
 
 }  // namespace rvcvstreetcuts
 

@@ -308,7 +308,8 @@ ShadeLineEnds shadeSortAlongCrest(const RvDb3dPolyline& crest, std::vector<Shade
   ShadeLineEnds ends;
   for (const ShadeLine& line : lines) {
     AcGePoint3d atStart, atEnd;
-    const bool startNearer = shadeCrestDistance(crest, line.start, atStart) <= shadeCrestDistance(crest, line.end, atEnd);
+    const bool startNearer =
+        shadeCrestDistance(crest, line.start, atStart) <= shadeCrestDistance(crest, line.end, atEnd);
     ends.nearEnd.push_back(startNearer ? line.start : line.end);
     ends.farEnd.push_back(startNearer ? line.end : line.start);
     ends.nearOnCrest.push_back(startNearer ? atStart : atEnd);
