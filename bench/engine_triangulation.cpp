@@ -1,5 +1,7 @@
 // Speed of the engine's surface routines: triangulation of random points and of a terrain with
-// breaklines, and contours of a large surface.
+// breaklines, and contours of a large surface. Each benchmark checks what it made against what the
+// code before its speed-up made from the same input (face counts and triangle digests, contour runs,
+// points and point digests): a faster run must give the same triangles and contour points.
 
 #include "engine_triangulation_inputs.h"
 #include "RvEngineContourSeries.h"
@@ -12,8 +14,35 @@
 
 namespace {
 
+using rvbench::ContourTally;
 using rvbench::Triangulation;
+using rvbench::TrianglesMade;
 using rvbench::randomPoints;
+
+// Runs a triangulation in the timing and checks its triangles outside it.
+void triangulateAndCheck(benchmark::State& state, Triangulation& t, const TrianglesMade& expected)
+{
+    const int result = t.run();
+    state.PauseTiming();
+    if (result != 0)
+        state.SkipWithError("triangulation failed");
+    else if (!t.made(expected))
+        state.SkipWithError("the triangles differ from those made before");
+    state.ResumeTiming();
+}
+
+// The triangles made before from 10^4, 10^5 and 10^6 random points (seed 42).
+TrianglesMade randomPointsTriangles(int n)
+{
+    switch (n) {
+    case 10000:
+        return {19976, 0xc2c2a5e9de431f14ull};
+    case 100000:
+        return {199969, 0x4eafdfa993a419fcull};
+    default:
+        return {1999966, 0x39f5866a3969e3acull};
+    }
+}
 
 void BM_TriangulateRandomPoints(benchmark::State& state)
 {
@@ -23,7 +52,7 @@ void BM_TriangulateRandomPoints(benchmark::State& state)
         state.PauseTiming();
         Triangulation t(xyz, {});
         state.ResumeTiming();
-        benchmark::DoNotOptimize(t.run());
+        triangulateAndCheck(state, t, randomPointsTriangles(n));
     }
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
@@ -40,11 +69,13 @@ void BM_TriangulateGrid(benchmark::State& state)
     // by its exact stage every time.
     const int side = static_cast<int>(state.range(0));
     const std::vector<double> xyz = rvbench::gridPoints(side);
+    const TrianglesMade before = side == 300 ? TrianglesMade{178802, 0xa45a527eac8a4779ull}
+                                             : TrianglesMade{1996002, 0x83cda795c639dd6aull};
     for (auto _ : state) {
         state.PauseTiming();
         Triangulation t(xyz, {});
         state.ResumeTiming();
-        benchmark::DoNotOptimize(t.run());
+        triangulateAndCheck(state, t, before);
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
@@ -68,17 +99,33 @@ void BM_TriangulateTerrainWithBreaklines(benchmark::State& state)
         state.PauseTiming();
         Triangulation t(xyz, lines);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(t.run());
+        triangulateAndCheck(state, t, {215965, 0x191a3bc2eb72eb28ull});
     }
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_TriangulateTerrainWithBreaklines)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A side x side grid on a paraboloid bowl, triangulated once.
+// What the code before made from the bowl of side^2 points (316: 10^5 points, 1000: 10^6 points): its
+// triangles, and the contours of the twenty levels.
+struct BowlMade {
+    TrianglesMade triangles;
+    ContourTally contours;
+};
+
+BowlMade bowlMade(int side)
+{
+    if (side == 316)
+        return {{198450, 0xcf47b8c80dafa13bull}, {20, 29110, 0x26b651514835a631ull}};
+    return {{1996002, 0x83cda795c639dd6aull}, {20, 92040, 0x059fc06c2431bfe2ull}};
+}
+
+// A side x side grid on a paraboloid bowl, triangulated (by the constructor, or by triangulate()).
 struct ContourSurface {
     Triangulation t;
     std::vector<int> derived;
     std::vector<double> values = std::vector<double>(20);
+    std::vector<double> items;
+    int itemCap = 0;
 
     static std::vector<double> bowl(int side)
     {
@@ -90,7 +137,20 @@ struct ContourSurface {
             }
         return xyz;
     }
-    explicit ContourSurface(int side) : t(bowl(side), {}) { t.run(); }
+    ContourSurface(const std::vector<double>& points, bool triangulated) : t(points, {})
+    {
+        if (triangulated)
+            triangulate();
+    }
+    explicit ContourSurface(int side) : ContourSurface(bowl(side), true) {}
+
+    int triangulate()
+    {
+        const int result = t.run();
+        itemCap = 10 * (t.faceCount + 200);
+        items.resize(2 * static_cast<size_t>(itemCap));
+        return result;
+    }
 
     // The links and the point index that contour tracing starts from.
     void prepare()
@@ -104,22 +164,48 @@ struct ContourSurface {
                   values.data());
     }
 
-    // Twenty levels, 6 apart, as the contour builder traces them.
-    void traceLevels(std::vector<double>& items, int& itemCap)
+    // Twenty levels, 6 apart, as the contour builder traces them; each level's runs are told to
+    // `tally` when one is given (outside the timing).
+    void traceLevels(benchmark::State* state = nullptr, ContourTally* tally = nullptr)
     {
         for (int k = 1; k <= 20; ++k) {
             double level = 6.0 * k;
-            benchmark::DoNotOptimize(RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
-                                                t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap));
+            const int written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
+                                           t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap);
+            benchmark::DoNotOptimize(written);
+            if (!tally)
+                continue;
+            if (state)
+                state->PauseTiming();
+            tally->add(k, items.data(), written);
+            if (state)
+                state->ResumeTiming();
         }
+    }
+
+    rv::engine::ContourSeries series() const
+    {
+        return {t.points.data(), t.per, t.xAt, t.yAt, t.zAt, t.faces.data(), derived.data(), t.faceCount};
+    }
+
+    // Whether the twenty levels traced with a series give the contour points made before.
+    bool contoursAsBefore(const BowlMade& before)
+    {
+        ContourTally tally;
+        const rv::engine::ContourSeries s = series();
+        traceLevels(nullptr, &tally);
+        return tally == before.contours;
     }
 };
 
 void BM_ContourLinksAndIndex(benchmark::State& state)
 {
-    ContourSurface s(static_cast<int>(state.range(0)));
+    const int side = static_cast<int>(state.range(0));
+    ContourSurface s(side);
     for (auto _ : state)
         s.prepare();
+    if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
+        state.SkipWithError("the triangles or contours differ from those made before");
     state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourLinksAndIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -127,15 +213,15 @@ BENCHMARK(BM_ContourLinksAndIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillis
 // Twenty levels over a bowl of side^2 points (316: 10^5 points, 1000: 10^6 points).
 void BM_ContoursOfLargeSurface(benchmark::State& state)
 {
-    ContourSurface s(static_cast<int>(state.range(0)));
+    const int side = static_cast<int>(state.range(0));
+    ContourSurface s(side);
     s.prepare();
-    int itemCap = 10 * (s.t.faceCount + 200);
-    std::vector<double> items(2 * static_cast<size_t>(itemCap));
+    if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
+        state.SkipWithError("the triangles or contours differ from those made before");
     for (auto _ : state) {
         // The levels of one series, as the contour builder traces them; the index is built in the timing.
-        const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
-                                               s.t.faces.data(), s.derived.data(), s.t.faceCount);
-        s.traceLevels(items, itemCap);
+        const rv::engine::ContourSeries series = s.series();
+        s.traceLevels();
     }
     state.counters["faces"] = s.t.faceCount;
 }
@@ -148,8 +234,7 @@ void BM_ContourSeriesIndex(benchmark::State& state)
     ContourSurface s(static_cast<int>(state.range(0)));
     s.prepare();
     for (auto _ : state) {
-        const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt,
-                                               s.t.faces.data(), s.derived.data(), s.t.faceCount);
+        const rv::engine::ContourSeries series = s.series();
         benchmark::DoNotOptimize(series.indexed());
     }
     state.counters["faces"] = s.t.faceCount;
@@ -158,16 +243,47 @@ BENCHMARK(BM_ContourSeriesIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisec
 
 void BM_ContourLevelsTraced(benchmark::State& state)
 {
-    ContourSurface s(static_cast<int>(state.range(0)));
+    const int side = static_cast<int>(state.range(0));
+    ContourSurface s(side);
     s.prepare();
-    int itemCap = 10 * (s.t.faceCount + 200);
-    std::vector<double> items(2 * static_cast<size_t>(itemCap));
-    const rv::engine::ContourSeries series(s.t.points.data(), s.t.per, s.t.xAt, s.t.yAt, s.t.zAt, s.t.faces.data(),
-                                           s.derived.data(), s.t.faceCount);
+    if (!s.contoursAsBefore(bowlMade(side)))
+        state.SkipWithError("the contours differ from those made before");
+    const rv::engine::ContourSeries series = s.series();
     for (auto _ : state)
-        s.traceLevels(items, itemCap);
+        s.traceLevels();
     state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The whole way from the bowl's points to the contours of the twenty levels, as
+// bench/contour_vs_matplotlib.py times its peer: the triangulation, the links and the point index, the
+// series' index and the levels traced. The point table and the output arrays are the caller's, made
+// outside the timing; the triangles and contour points are checked outside it too.
+void BM_ContoursFromPoints(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const BowlMade before = bowlMade(side);
+    const std::vector<double> points = ContourSurface::bowl(side);
+    ContourTally tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ContourSurface s(points, false);
+        tally = {};
+        state.ResumeTiming();
+        if (s.triangulate() != 0) {
+            state.SkipWithError("triangulation failed");
+            break;
+        }
+        s.prepare();
+        const rv::engine::ContourSeries series = s.series();
+        s.traceLevels(&state, &tally);
+        state.PauseTiming();
+        if (!s.t.made(before.triangles) || !(tally == before.contours))
+            state.SkipWithError("the triangles or contours differ from those made before");
+        state.ResumeTiming();
+    }
+    state.counters["points"] = static_cast<double>(tally.points);
+}
+BENCHMARK(BM_ContoursFromPoints)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

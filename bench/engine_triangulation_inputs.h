@@ -4,7 +4,9 @@
 #include "RvNumericsEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -12,6 +14,14 @@ namespace rvbench {
 
 // Marks the end of one structure line in the line table.
 constexpr double kLineEnd = -999999.0;
+
+inline uint64_t triangleSetDigest(const int* faces, int faceCount);
+
+// A triangulation's face count and rvbench::triangleSetDigest, as recorded from an earlier run.
+struct TrianglesMade {
+    int faces;
+    uint64_t digest;
+};
 
 struct Triangulation {
     std::vector<double> points, lines, values = std::vector<double>(20);
@@ -48,6 +58,12 @@ struct Triangulation {
         return RV_JZ_TRI(points.data(), &per, &xAt, &yAt, &zAt, &count, &cap, marks.data(), lines.data(), &lineCount,
                          chain.data(), &chainCount, &chainCap, work1.data(), &workCap, work2.data(), values.data(),
                          &tolerance, &option, faces.data(), links.data(), &faceCount, &faceCap, pairs.data());
+    }
+
+    // Whether the last run made exactly the recorded triangles.
+    bool made(const TrianglesMade& expected) const
+    {
+        return faceCount == expected.faces && triangleSetDigest(faces.data(), faceCount) == expected.digest;
     }
 };
 
@@ -90,5 +106,54 @@ inline std::vector<double> zigzagBreaklines(int count)
     }
     return lines;
 }
+
+// A 64-bit mix of one value (the finaliser of splitmix64): nearby inputs give unrelated outputs.
+inline uint64_t mix64(uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// The triangles of a face table (1-based corners, three per face) as a digest that does not depend on
+// how the faces are numbered or where each starts: every face is read from its lowest corner on, in
+// its own turn, and the mixes of the faces are summed. Equal digests and counts: the same triangles.
+inline uint64_t triangleSetDigest(const int* faces, int faceCount)
+{
+    uint64_t sum = 0;
+    for (int f = 0; f < faceCount; ++f) {
+        const int* v = faces + 3 * static_cast<size_t>(f);
+        const int r = v[0] < v[1] ? (v[0] < v[2] ? 0 : 2) : (v[1] < v[2] ? 1 : 2);
+        uint64_t h = 0;
+        for (int k = 0; k < 3; ++k)
+            h = mix64(h ^ static_cast<uint32_t>(v[(r + k) % 3]));
+        sum += h;
+    }
+    return sum;
+}
+
+// What a contour level was traced into (headed runs, as RV_ISO_2SU writes them): its runs, its points
+// and a digest of the points (their bits and the level's number, summed, so not of their order).
+struct ContourTally {
+    long long runs = 0, points = 0;
+    uint64_t digest = 0;
+
+    void add(int levelNumber, const double* items, int written)
+    {
+        for (int k = 0; k < written;) {
+            const int n = static_cast<int>(items[2 * static_cast<size_t>(k) + 1]);
+            ++runs;
+            ++k;
+            for (int j = 0; j < n && k < written; ++j, ++k) {
+                const double* p = items + 2 * static_cast<size_t>(k);
+                digest += mix64(mix64(std::bit_cast<uint64_t>(p[0]) ^ static_cast<uint64_t>(levelNumber)) ^
+                                std::bit_cast<uint64_t>(p[1]));
+                ++points;
+            }
+        }
+    }
+    bool operator==(const ContourTally&) const = default;
+};
 
 } // namespace rvbench

@@ -23,6 +23,7 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "gepoly3d.h"
+#include "peak_memory.h"
 #include "road_inputs.h"
 
 namespace {
@@ -77,22 +78,27 @@ BENCHMARK(BM_GroundTriangulation)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 
 // What the surface keeps for laying lines on it (its tables, boundary chain, point index and faces in
 // plan), built once per surface at the first line after a change: timed here on a fresh copy of the
-// ground, so that the sampling rows below time the lines alone.
+// ground, so that the sampling rows below time the lines alone. `index_MB` is the resident memory the
+// built index adds.
 void BM_DrapeIndexOfGround(benchmark::State& state)
 {
     const RvGeSurface& ground = groundOf(static_cast<int>(state.range(0)));
+    double added = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = std::make_unique<RvGeSurface>(CString(u"Копия"));
         copy->GetSurfacePoints() = ground.GetSurfacePoints();
         copy->GetSurfaceFaces() = ground.GetSurfaceFaces();
+        const double before = statusBytes("VmRSS");
         state.ResumeTiming();
         benchmark::DoNotOptimize(&copy->GetDrapeIndex());
         state.PauseTiming();
+        added = statusBytes("VmRSS") - before;
         copy.reset();
         state.ResumeTiming();
     }
     state.counters["faces"] = ground.GetSurfaceFaces().GetCount();
+    state.counters["index_MB"] = added / 1e6;
 }
 BENCHMARK(BM_DrapeIndexOfGround)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

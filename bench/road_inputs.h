@@ -68,20 +68,21 @@ inline void appendCurve(RvRsAlignmentPlan& plan, double radius, double sweep, do
                                          spiralLength, 0));
 }
 
-// 10 km from the origin eastwards: 600 m tangents between curves of radius 800 to 1200 with 120 m
-// spirals, turning left and right in turn, the last tangent cut to the length.
-inline RvRsAlignmentPlan roadPlan()
+// The length (10 km unless told) from the origin eastwards: 600 m tangents between curves of radius 800
+// to 1200 with 120 m spirals, turning left and right in turn, the last tangent cut to the length. A
+// longer road repeats the same pattern.
+inline RvRsAlignmentPlan roadPlan(double length = kRoadLength)
 {
     RvRsAlignmentPlan plan;
     plan.append(new RvRsPlanEntityTangent(0, 0, 600, 0));
     const double radii[] = {1000.0, 800.0, 1200.0, 900.0};
     int side = 1;
-    for (int k = 0; plan.length() < kRoadLength - 1500.0; ++k) {
+    for (int k = 0; plan.length() < length - 1500.0; ++k) {
         appendCurve(plan, radii[k % 4], 0.3, 120.0, side);
         side = -side;
         appendTangent(plan, 600.0);
     }
-    appendTangent(plan, kRoadLength - plan.length());
+    appendTangent(plan, length - plan.length());
     return plan;
 }
 
@@ -104,6 +105,42 @@ inline GroundBox groundBoxOf(const RvRsAlignmentPlan& plan)
     return {box.x0 - kGroundMargin, box.y0 - kGroundMargin, box.x1 + kGroundMargin, box.y1 + kGroundMargin};
 }
 
+// The points triangulated into a surface of the name with its links; with `maxEdge` above 0 the faces
+// with a side longer than that in plan are left out (they bridge gaps outside the points' area).
+inline std::unique_ptr<RvGeSurface> triangulatedSurface(const AcArray<AcGePoint3d>& scattered, const CString& name,
+                                                        double maxEdge)
+{
+    AcArray<AcGePolyline3d*> none;
+    AcArray<AcGePoint3d> points;
+    AcArray<int> a, b, c, la, lb, lc;
+    auto surface = std::make_unique<RvGeSurface>(name);
+    if (!RvMtSurface::rebuildSurfase(scattered, none, none, points, a, b, c, la, lb, lc)) return surface;
+    const auto planDistance = [&](int i, int j) {
+        return AcGePoint2d(points[i].x, points[i].y).distanceTo(AcGePoint2d(points[j].x, points[j].y));
+    };
+    const auto shortEnough = [&](int i, int j) { return maxEdge <= 0.0 || planDistance(i, j) <= maxEdge; };
+    // The new index of every face kept, -1 for those left out.
+    std::vector<int> kept(static_cast<size_t>(a.length()), -1);
+    int count = 0;
+    for (int k = 0; k < a.length(); ++k) {
+        if (shortEnough(a[k], b[k]) && shortEnough(b[k], c[k]) && shortEnough(c[k], a[k]))
+            kept[static_cast<size_t>(k)] = count++;
+    }
+    const auto linkTo = [&](int face) {
+        if (maxEdge <= 0.0) return face;
+        return face >= 0 && face < a.length() ? kept[static_cast<size_t>(face)] : -1;
+    };
+    for (int i = 0; i < points.length(); ++i) surface->GetSurfacePoints().Add(points[i].x, points[i].y, points[i].z);
+    for (int k = 0; k < a.length(); ++k) {
+        if (kept[static_cast<size_t>(k)] < 0) continue;
+        RvGeFace face;
+        face.SetIndexes(a[k], b[k], c[k]);
+        face.SetLinks(linkTo(la[k]), linkTo(lb[k]), linkTo(lc[k]));
+        surface->GetSurfaceFaces().Add(face);
+    }
+    return surface;
+}
+
 // The ground triangulated from n points scattered evenly over the box, as a surface with its links.
 inline std::unique_ptr<RvGeSurface> makeGround(const GroundBox& box, int n)
 {
@@ -115,19 +152,27 @@ inline std::unique_ptr<RvGeSurface> makeGround(const GroundBox& box, int n)
         const double x = ux(random), y = uy(random);
         scattered.append(AcGePoint3d(x, y, groundHeight(x, y)));
     }
-    AcArray<AcGePolyline3d*> none;
-    AcArray<AcGePoint3d> points;
-    AcArray<int> a, b, c, la, lb, lc;
-    auto ground = std::make_unique<RvGeSurface>(CString(u"Земля"));
-    if (!RvMtSurface::rebuildSurfase(scattered, none, none, points, a, b, c, la, lb, lc)) return ground;
-    for (int i = 0; i < points.length(); ++i) ground->GetSurfacePoints().Add(points[i].x, points[i].y, points[i].z);
-    for (int k = 0; k < a.length(); ++k) {
-        RvGeFace face;
-        face.SetIndexes(a[k], b[k], c[k]);
-        face.SetLinks(la[k], lb[k], lc[k]);
-        ground->GetSurfaceFaces().Add(face);
+    return triangulatedSurface(scattered, u"Земля", 0.0);
+}
+
+// A surveyed band along the road: points scattered evenly over the band reaching the half width to each
+// side of the axis, `perKm` to every kilometre of the road, triangulated without the faces that bridge
+// the band's bends.
+constexpr double kBandHalfWidth = 300.0;
+constexpr double kBandFaceEdge = 40.0;
+inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan, double length, int perKm)
+{
+    std::mt19937_64 random(54321);
+    std::uniform_real_distribution<double> along(0.0, length), across(-kBandHalfWidth, kBandHalfWidth);
+    const int n = static_cast<int>(std::lround(perKm * length / 1000.0));
+    AcArray<AcGePoint3d> scattered;
+    scattered.setPhysicalLength(n);
+    for (int i = 0; i < n; ++i) {
+        const double station = along(random), offset = across(random);
+        const AcGePoint2d p = plan.pointLocation(station, offset);
+        scattered.append(AcGePoint3d(p.x, p.y, groundHeight(p.x, p.y)));
     }
-    return ground;
+    return triangulatedSurface(scattered, u"Земля", kBandFaceEdge);
 }
 
 // --- the section module's drawing: the alignment, its sections root and the sample lines ---

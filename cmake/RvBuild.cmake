@@ -270,10 +270,11 @@ endfunction()
 function(rv_add_test_exe name srcs dir links shards)
   set(target ${name}_tests${RV_SFX})
   add_executable(${target})
-  target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Test support shared by every module's tests (rvtesttext.h: printing texts in failure messages).
+  target_link_libraries(${target} PRIVATE ${links} GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::RV_TEST_FONT)
+  # Test support shared by every module's tests (rvtesttext.h: printing texts in failure messages;
+  # rvtestfont.h: texts measured in the font itself).
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testing)
-  rv_objects(${name}_test_objects ${target} SOURCES ${srcs} LINKS ${links} GTest::gtest GTest::gmock
+  rv_objects(${name}_test_objects ${target} SOURCES ${srcs} LINKS ${links} GTest::gtest GTest::gmock PkgConfig::RV_TEST_FONT
              DEFS RV_TEST_DATA_DIR="${dir}/data" PCH test)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}_test_objects>)
   rv_family_source(${target})

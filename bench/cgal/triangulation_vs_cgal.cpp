@@ -43,18 +43,32 @@ const char* caseName(int which)
     return names[which];
 }
 
+// The engine's triangles of each case as the code before its speed-up made them (face count and
+// rvbench::triangleSetDigest): a faster run must make the same ones.
+const rvbench::TrianglesMade kEngineTriangles[] = {
+    {1996002, 0x83cda795c639dd6aull},
+    {1999966, 0x39f5866a3969e3acull},
+    {209965, 0x6ce5a6ac4508fb4full},
+};
+
 void BM_Engine(benchmark::State& state)
 {
-    const Case c = makeCase(static_cast<int>(state.range(0)));
+    const int which = static_cast<int>(state.range(0));
+    const Case c = makeCase(which);
     for (auto _ : state) {
         state.PauseTiming();
         rvbench::Triangulation t(c.xyz, c.lines);
         state.ResumeTiming();
-        if (t.run() != 0)
+        const int result = t.run();
+        state.PauseTiming();
+        if (result != 0)
             state.SkipWithError("triangulation failed");
+        else if (!t.made(kEngineTriangles[which]))
+            state.SkipWithError("the triangles differ from those made before");
+        state.ResumeTiming();
         benchmark::DoNotOptimize(t.faces.data());
     }
-    state.SetLabel(caseName(static_cast<int>(state.range(0))));
+    state.SetLabel(caseName(which));
 }
 
 void BM_Cgal(benchmark::State& state)

@@ -121,19 +121,21 @@ int RvCrObjectsApp::getSurfaceSection(const CString& surfaceName, AcGePolyline2d
     for (const AcGePolyline2d& polyline : kept.second) second.append(new AcGePolyline2d(polyline));
     return kept.answer;
   }
-  const int firstFrom = first.length(), secondFrom = second.length();
+  // Only lists the callback filled from empty with a section, which then hold 3D and 2D polylines, are
+  // read and kept; any other answer is handed over as it is and asked again next time.
+  const bool given = first.isEmpty() && second.isEmpty();
   KeptSurfaceSection kept;
   kept.name = surfaceName;
   kept.plan = plan;
   kept.answer = mSurfaceSection(surfaceName, planPolyline, first, second);
-  // An answer with a null entry is handed over but not kept.
-  for (int i = firstFrom; i < first.length(); ++i) {
-    if (first[i] == nullptr) return kept.answer;
-    kept.first.push_back(*static_cast<const AcGePolyline3d*>(first[i]));
+  if (!given || kept.answer == 0) return kept.answer;
+  for (void* made : first) {
+    if (made == nullptr) return kept.answer;
+    kept.first.push_back(*static_cast<const AcGePolyline3d*>(made));
   }
-  for (int i = secondFrom; i < second.length(); ++i) {
-    if (second[i] == nullptr) return kept.answer;
-    kept.second.push_back(*static_cast<const AcGePolyline2d*>(second[i]));
+  for (void* made : second) {
+    if (made == nullptr) return kept.answer;
+    kept.second.push_back(*static_cast<const AcGePolyline2d*>(made));
   }
   mKeptSurfaceSections.push_back(std::move(kept));
   return mKeptSurfaceSections.back().answer;

@@ -115,6 +115,15 @@ Acad::ErrorStatus RvRsParamValue::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
+namespace {
+bool crParamHoldsNul(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] == u'\0') return true;
+  }
+  return false;
+}
+}  // namespace
+
 int RvRsParamValue::serialize(CArchive& archive) {
   if (archive.IsStoring()) {
     assertReadEnabled();
@@ -139,6 +148,9 @@ int RvRsParamValue::serialize(CArchive& archive) {
   archive >> boolean;
   archive >> integer;
   archive >> text;
+  // No text of a value holds U+0000 (the drawing form would end it there): such an archive is damaged.
+  if (crParamHoldsNul(key) || crParamHoldsNul(text))
+    AfxThrowArchiveException(CArchiveException::genericException, archive.m_strFileName);
   mKey = key;
   mDouble = number;
   mBoolean = boolean != 0;

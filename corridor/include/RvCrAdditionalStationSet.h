@@ -3,6 +3,7 @@
 // as the older corridor surface descriptions kept them. A plain value record filed by its owner.
 #include "acadstrc.h"
 #include "acarray.h"
+#include "adesk.h"
 #include "afxstr.h"
 
 class AcDbDwgFiler;

@@ -60,8 +60,10 @@ public:
   // The stored callback's answer for the arguments; 0 (the lists untouched) when none is stored.
   int getSurfaceSection(const CString& surfaceName, AcGePolyline2d* planPolyline, AcArray<void*>& first,
                         AcArray<void*>& second) const;
-  // While on, the callback's answers are kept and the same surface asked along the same plan again gets
-  // copies of the kept answer; switching it off forgets them. The corridor data keeps the grounds along
+  // While on, the callback's sections are kept and the same surface asked along the same plan again gets
+  // copies of the kept answer; switching it off forgets them. Only a section is kept (a non-zero answer
+  // into lists given empty, which then hold the callback's 3D and 2D polylines, none null): any other
+  // answer is handed over untouched, its lists never read, and asked of the callback again. The corridor data keeps the grounds along
   // one sample line while it compares them and calculates the line's design section, whose surface
   // targets ask the same, so that the ground is sampled once.
   void setKeepSurfaceSections(bool keep);

@@ -3,6 +3,7 @@
 // with two flags the command modules keep on it and a spare value. A plain value record: filed by its
 // owner without version or base fields.
 #include "acadstrc.h"
+#include "adesk.h"
 #include "afxstr.h"
 
 class AcDbDwgFiler;

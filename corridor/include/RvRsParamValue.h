@@ -4,6 +4,7 @@
 // calculation state what it hands to the kind. Filed by its owner in drawings and in archives.
 #include "RvRsObject.h"
 #include "acadstrc.h"
+#include "adesk.h"
 #include "afxstr.h"
 
 class AcDbDwgFiler;
@@ -39,7 +40,8 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Refuses a newer version (301) before any field and leaves the value as it was on any failure.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
-  // A value read from an archive is never marked redefined. Returns 1.
+  // A value read from an archive is never marked redefined. Returns 1; a damaged archive (cut short, or a
+  // key or text holding U+0000) throws before any field is taken.
   virtual int serialize(CArchive& archive);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "RvGeSurface.h"
 #include "RvMtGuard.h"
+#include "RvMtZeroTable.h"
 #include "RvNumericsEngine.h"
 
 namespace {
@@ -41,14 +42,14 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
     }
 
   // The boundary chain with room for any chain; whether it fits a call's capacity is decided per call.
+  // The routine writes only the border's entries: the room beyond them takes no pages.
   int capacity = drapeBoundaryCapacity(f);
-  m_border.assign(size_t(capacity), 0);
-  std::vector<int> pairs(2 * size_t(capacity), 0);
+  RvMtZeroTable<int> border{size_t(capacity)}, pairs{2 * size_t(capacity)};
   m_borderCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_J_LIMMI(m_faces.data(), m_links.data(), &f, m_border.data(), &m_borderCount, &capacity, pairs.data());
+    return RV_J_LIMMI(m_faces.data(), m_links.data(), &f, border.data(), &m_borderCount, &capacity, pairs.data());
   });
-  m_border.resize(size_t(std::max(m_borderCount, 1)));
-  m_border.shrink_to_fit();
+  const size_t kept = size_t(std::clamp(m_borderCount, 1, capacity));
+  m_border.assign(border.data(), border.data() + kept);
 
   m_flags.assign(size_t(n), 0);
   m_order.assign(size_t(n), 0);

@@ -7,26 +7,13 @@
 #include "RvDbNet.h"
 #include "RvDbNetworkLabel.h"
 #include "RvDbNetworkLabelSet.h"
+#include "RvUtAutoReset.h"
 #include "dbobjptr.h"
 
 namespace {
 // Module-wide, on the host's one object-model thread.
 bool gNetworkReactorActive = true;
 bool gNetworkLabelReactorActive = true;
-
-// Sets the label switch for its lifetime and restores the value it found, also when left by an exception.
-class RvNtLabelSwitchScope {
-public:
-  explicit RvNtLabelSwitchScope(bool active) : mPrevious(gNetworkLabelReactorActive) {
-    gNetworkLabelReactorActive = active;
-  }
-  ~RvNtLabelSwitchScope() { gNetworkLabelReactorActive = mPrevious; }
-  RvNtLabelSwitchScope(const RvNtLabelSwitchScope&) = delete;
-  RvNtLabelSwitchScope& operator=(const RvNtLabelSwitchScope&) = delete;
-
-private:
-  bool mPrevious;
-};
 
 // Brings each label of the list that opens to the network; ids that do not open are skipped.
 template <class Update>
@@ -38,8 +25,9 @@ void updateNetworkLabels(const AcDbObjectIdArray& ids, Update update) {
 }
 
 void updateLabelsOfNetwork(RvDbNet& network) {
-  // The labels' own modifications must not re-find the crossing they were just given.
-  const RvNtLabelSwitchScope silence(false);
+  // The labels' own modifications must not re-find the crossing they were just given; the switch is on
+  // again afterwards, whatever it was before.
+  const RvUtAutoReset<bool> silence(gNetworkLabelReactorActive, false, true);
   // Copies: updating a label may change the network's lists.
   const AcDbObjectIdArray labels = network.labelSet().getLabelsArray();
   const AcDbObjectIdArray references = network.labelSet().getReferencesArray();

@@ -10,6 +10,7 @@
 class RvDbTableDataNetworkEntity : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkEntity);
+  static const ACHAR* className() { return u"RvDbTableDataNetworkEntity"; }
 
   // One row; a field the build does not fill keeps its no-value marker where it has one.
   struct TableItem {

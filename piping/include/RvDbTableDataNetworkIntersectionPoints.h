@@ -10,6 +10,7 @@
 class RvDbTableDataNetworkIntersectionPoints : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkIntersectionPoints);
+  static const ACHAR* className() { return u"RvDbTableDataNetworkIntersectionPoints"; }
 
   // One row; a field the callback does not answer keeps 0 or the empty text.
   struct TableItem {

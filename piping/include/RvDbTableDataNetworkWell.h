@@ -7,6 +7,7 @@
 class RvDbTableDataNetworkWell : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataNetworkWell);
+  static const ACHAR* className() { return u"RvDbTableDataNetworkWell"; }
 
   // One row as the row function fills it; counts and the second volume are texts.
   struct TableItem {

@@ -1,8 +1,8 @@
 // rvhost: the host program. Loads the module files named on its command line in order through the
 // dynamic linker (each receives the initialisation message), reports what loaded and what did not, and
 // unloads the loaded modules in reverse order. Between the two it can make or open a drawing, tell the
-// modules it was loaded, list its objects, write a picture of model space, save it, and reopen the saved
-// file to write the picture again (rvhostDrawing.h).
+// modules it was loaded, list its objects, write a picture of model space (and of windows of it), save it,
+// and reopen the saved file to write the picture again (rvhostDrawing.h).
 //
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
@@ -38,13 +38,18 @@ struct Options {
   bool listAll = false;  // the summary and every object
   std::u16string svgFile;
   std::u16string pngFile;
+  struct WindowPicture {
+    RvhostWindow window;
+    std::u16string file;
+  };
+  std::vector<WindowPicture> windows;
   std::u16string saveFile;
   std::u16string dxfFile;
   bool reopen = false;
   // A drawing is made (or opened) when any drawing step is asked for.
   bool wantsDrawing() const {
     return newDrawing || !openFile.empty() || demo || !scriptFile.empty() || list || listAll || !svgFile.empty() ||
-           !pngFile.empty() || !saveFile.empty() || !dxfFile.empty() || reopen;
+           !pngFile.empty() || !windows.empty() || !saveFile.empty() || !dxfFile.empty() || reopen;
   }
 };
 
@@ -77,6 +82,12 @@ void printUsage(FILE* out, const char* program) {
                "  --list-all    the same, then one line per object (class, handle, owner's handle)\n"
                "  --svg FILE    write a picture of model space as SVG\n"
                "  --png FILE    write the same picture as PNG\n"
+               "  --window X1,Y1,X2,Y2 FILE\n"
+               "                write a picture of the window of model space between the corners (X1,Y1)\n"
+               "                and (X2,Y2), 2000 pixels wide, as PNG when FILE ends in .png, else as SVG:\n"
+               "                lines and areas are cut at the window's sides, a text is shown only when\n"
+               "                it lies wholly inside, and the window's frame is drawn in grey; may be\n"
+               "                given again for more windows\n"
                "  --save FILE   save the drawing to FILE\n"
                "  --dxf FILE    write the drawing to FILE as DXF\n"
                "  --reopen      then open the saved file (the DXF file without --save), list it again (with\n"
@@ -106,6 +117,17 @@ bool parseArguments(int argc, char** argv, Options& options) {
       if (arg == "--save") fileOption = &options.saveFile;
       if (arg == "--dxf") fileOption = &options.dxfFile;
       if (arg == "--script") fileOption = &options.scriptFile;
+    }
+    if (!optionsEnded && arg == "--window") {
+      RvhostWindow window;
+      if (i + 2 >= argc || !rvhostParseWindow(argv[i + 1], window) || argv[i + 2][0] == '\0') {
+        std::fprintf(stderr, "%s: --window needs a window X1,Y1,X2,Y2 with width and height and a file name\n",
+                     argv[0]);
+        return false;
+      }
+      options.windows.push_back({window, rv::fromUtf8(argv[i + 2])});
+      i += 2;
+      continue;
     }
     if (fileOption != nullptr) {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -365,6 +387,14 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
   if (!options.pngFile.empty()) {
     if (rvhostPicturePng(db, options.pngFile, error)) {
       if (!options.quiet) std::printf("picture:    %s\n", utf8(options.pngFile).c_str());
+    } else {
+      reportError(error);
+      ok = false;
+    }
+  }
+  for (const Options::WindowPicture& picture : options.windows) {
+    if (rvhostWindowPicture(db, picture.window, picture.file, error)) {
+      if (!options.quiet) std::printf("picture:    %s\n", utf8(picture.file).c_str());
     } else {
       reportError(error);
       ok = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -194,37 +195,81 @@ RvhostSummary rvhostSummary(AcDbDatabase* db) {
 }
 
 bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& error) {
-  const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list);
+  // The picture is a plot on white paper: what is drawn in the background colour (masks behind texts,
+  // backgrounds under hatches) is drawn in the paper's white, as the entities ask the context.
+  RvGiRecordingOptions options;
+  options.plotGeneration = true;
+  const Acad::ErrorStatus es = rvgiDrawModelSpace(db, list, options);
   if (es == Acad::eOk) return true;
   error = "model space cannot be opened: " + statusText(es);
   return false;
 }
 
 namespace {
-// The picture's settings: colours by layer, dashes by line type, from the drawing's tables.
+
+// What the picture asks of a layer; read once for each layer of a picture, which asks for every
+// primitive.
+struct RvhostLayerLook {
+  AcCmEntityColor color;
+  bool shown = true;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+  AcDbObjectId lineTypeId;
+};
+
+class RvhostLayerLooks {
+public:
+  const RvhostLayerLook& of(const AcDbObjectId& layerId) {
+    auto [it, added] = mLooks.try_emplace(layerId);
+    if (!added) return it->second;
+    RvhostLayerLook& look = it->second;
+    look.color.setColorIndex(7);
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return look;
+    look.color = layer->entityColor();
+    look.shown = !layer->isOff() && !layer->isFrozen();
+    look.lineWeight = layer->lineWeight();
+    look.lineTypeId = layer->linetypeObjectId();
+    layer->close();
+    return look;
+  }
+
+private:
+  std::map<AcDbObjectId, RvhostLayerLook> mLooks;
+};
+
+// The dashes of a line type, the layer's for the ByLayer line type and for none.
+std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks, const AcDbObjectId& layerId) {
+  const AcDbObjectId layers = looks.of(layerId).lineTypeId;
+  AcDbLinetypeTableRecord* lineType = nullptr;
+  if (lineTypeId.isNull()) {
+    if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
+  } else {
+    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) != Acad::eOk) return {};
+    if (lineTypeId == lineType->database()->byLayerLinetype() && !layers.isNull()) {
+      lineType->close();
+      if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
+    }
+  }
+  std::vector<double> dashes;
+  for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
+  lineType->close();
+  return dashes;
+}
+
+// The picture's settings: colours, line types and line weights by layer, dashes by line type, from the
+// drawing's tables; layers that are off or frozen are not drawn.
 RvGiSvgOptions rvhostPictureOptions() {
   RvGiSvgOptions options;
-  options.layerColor = [](const AcDbObjectId& layerId) {
-    AcCmEntityColor color;
-    color.setColorIndex(7);
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
-      color = layer->entityColor();
-      layer->close();
-    }
-    return color;
-  };
-  options.lineTypePattern = [](const AcDbObjectId& lineTypeId) {
-    std::vector<double> dashes;
-    AcDbLinetypeTableRecord* lineType = nullptr;
-    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) == Acad::eOk) {
-      for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
-      lineType->close();
-    }
-    return dashes;
+  auto looks = std::make_shared<RvhostLayerLooks>();
+  options.layerColor = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).color; };
+  options.layerShown = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).shown; };
+  options.layerLineWeight = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).lineWeight; };
+  options.lineTypePattern = [looks](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
+    return rvhostDashes(lineTypeId, *looks, layerId);
   };
   return options;
 }
+
 }  // namespace
 
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
@@ -238,6 +283,19 @@ bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string&
   RvGiDisplayList list;
   if (!rvhostRegenerate(db, list, error)) return false;
   if (rvgiWritePng(list, path.c_str(), rvhostPictureOptions())) return true;
+  error = "picture not written: " + rv::toUtf8(path);
+  return false;
+}
+
+bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path,
+                         std::string& error) {
+  RvGiDisplayList list;
+  if (!rvhostRegenerate(db, list, error)) return false;
+  const RvGiDisplayList shown = rvhostWindowList(list, window);
+  RvGiSvgOptions options = rvhostPictureOptions();
+  options.width = 2000.0;
+  const bool png = path.size() >= 4 && rv::toUtf8(path.substr(path.size() - 4)) == ".png";
+  if (png ? rvgiWritePng(shown, path.c_str(), options) : rvgiWriteSvg(shown, path.c_str(), options)) return true;
   error = "picture not written: " + rv::toUtf8(path);
   return false;
 }

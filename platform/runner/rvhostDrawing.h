@@ -6,6 +6,7 @@
 
 #include "acdocman.h"
 #include "girecord.h"
+#include "rvhostWindow.h"
 
 // A new drawing with the standard records, made the current document. Null with the reason in `error`.
 AcApDocument* rvhostNewDrawing(std::string& error);
@@ -39,6 +40,10 @@ bool rvhostRegenerate(AcDbDatabase* db, RvGiDisplayList& list, std::string& erro
 bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error);
 // The same picture written as a PNG file.
 bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error);
+// The picture of a window of model space (rvhostWindowList), 2000 pixels wide, written to the file as
+// PNG when its name ends in ".png", else as SVG.
+bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std::u16string& path,
+                         std::string& error);
 
 // Saves the drawing to the file.
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error);

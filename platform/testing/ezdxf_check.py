@@ -6,9 +6,29 @@ scripts/deps.sh).
   ezdxf_check.py entities FILE  prints each model space entity: its type, layer and geometry, one per
                                 line, reals with every digit
   ezdxf_check.py classes FILE   prints each class entry: DXF name, class name, count, is an entity
+  ezdxf_check.py picture FILE   writes the drawing of platform/host/tests/data/outside-picture.dxf
   ezdxf_check.py make FILE      writes a drawing of ezdxf's own (R2010): layers and line types, lines,
                                 arcs, circles, lightweight polylines with bulges and widths, texts in
                                 Cyrillic
+  ezdxf_check.py draw FILE      renders model space with ezdxf's drawing add-on and prints, for each
+                                entity that drew anything, its type, handle, the number of primitives
+                                drawn and their extents (min x, min y, max x, max y)
+  ezdxf_check.py proxies FILE   prints each model space entity: its type, handle and the number of
+                                entities ezdxf's proxy graphics decoder makes of its proxy graphics (0
+                                without any; an error ends the line with "error")
+  ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
+                                entities in that block; then each layer record of the file: its line
+                                type ("-" for none), whether the file defines that line type, its name
+  ezdxf_check.py outside FILE VERSION
+                                writes a drawing of ezdxf's own in that DXF version (R2000, R2010,
+                                R2018; before R2007 in code page 1251) of what the host reads from outside
+                                files: 2D and 3D polylines,
+                                a block with an attribute definition inserted with its attribute, a
+                                rotated dimension, a solid, a trace, a multiline text rotated by 30
+                                degrees and a line
+  ezdxf_check.py summary FILE   prints each model space entity: type, layer, and what places it (the
+                                vertices of polylines, attribute tags and texts, the text of multiline
+                                texts and its rotation, corners of solids and traces), reals rounded
 """
 import sys
 
@@ -73,5 +93,184 @@ def make(path):
     return 0
 
 
+def picture(path):
+    """A drawing for the pictures of outside files, on a grid of 100 x 100 cells: a ByLayer line on a
+    layer whose line type is DASHED (ezdxf's: dashes 1.27, gaps 0.254); lines on a layer that is off and on one that
+    is frozen; a block of a circle of radius 10 inserted at scales 2 and 0.5; a polyline 4 wide; an MText
+    whose second word is red and one with a background fill in the colour behind the drawing over a line."""
+    doc = ezdxf.new("R2010", setup=True)
+    doc.layers.add("Штрих", color=7, linetype="DASHED")
+    doc.layers.add("Выключен", color=1).off()
+    doc.layers.add("Заморожен", color=3).freeze()
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "Штрих", "linetype": "BYLAYER"})
+    msp.add_line((0, 100), (100, 100), dxfattribs={"layer": "Выключен"})
+    msp.add_line((0, 150), (100, 150), dxfattribs={"layer": "Заморожен"})
+    block = doc.blocks.new("Круг")
+    block.add_circle((0, 0), 10)
+    msp.add_blockref("Круг", (250, 50), dxfattribs={"xscale": 2, "yscale": 0.5})
+    msp.add_lwpolyline([(0, 200), (100, 200)], dxfattribs={"const_width": 4})
+    msp.add_mtext("Один {\\C1;Два}", dxfattribs={"insert": (200, 200), "char_height": 5})
+    msp.add_line((200, 275), (300, 275))
+    masked = msp.add_mtext("Маска", dxfattribs={"insert": (230, 280), "char_height": 5})
+    masked.set_bg_color(None, scale=1.5)  # the colour behind the drawing: a mask
+    masked.dxf.bg_fill = 3
+    doc.saveas(path)
+    return 0
+
+
+def draw(path):
+    from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.debug_backend import BasicBackend
+
+    class CountingBackend(BasicBackend):
+        """Notes what is drawn under each entity of the layout (virtual entities under theirs)."""
+
+        def __init__(self):
+            super().__init__()
+            self.stack = []
+            self.drawn = {}
+
+        def enter_entity(self, entity, properties):
+            self.stack.append(entity)
+
+        def exit_entity(self, entity):
+            self.stack.pop()
+
+        def note(self, points):
+            if not self.stack:
+                return
+            top = self.stack[0]
+            key = (top.dxftype(), top.dxf.get("handle", "?"))
+            entry = self.drawn.setdefault(key, [0, float("inf"), float("inf"), float("-inf"), float("-inf")])
+            entry[0] += 1
+            for p in points:
+                entry[1] = min(entry[1], p.x)
+                entry[2] = min(entry[2], p.y)
+                entry[3] = max(entry[3], p.x)
+                entry[4] = max(entry[4], p.y)
+
+        def draw_point(self, pos, properties):
+            self.note([pos])
+
+        def draw_line(self, start, end, properties):
+            self.note([start, end])
+
+        def draw_filled_polygon(self, points, properties):
+            self.note(list(points))
+
+        def draw_text(self, text, transform, properties, cap_height):
+            # The text's box, each character 0.7 of the height wide.
+            from ezdxf.math import Vec3
+            h = cap_height
+            w = 0.7 * len(text) * h
+            self.note([transform.transform(Vec3(x, y, 0)) for x, y in ((0, 0), (w, 0), (0, h), (w, h))])
+
+    doc = ezdxf.readfile(path)
+    backend = CountingBackend()
+    Frontend(RenderContext(doc), backend).draw_layout(doc.modelspace(), finalize=True)
+    for (dxftype, handle), (count, x0, y0, x1, y1) in backend.drawn.items():
+        print(dxftype, handle, count, repr(x0), repr(y0), repr(x1), repr(y1))
+    return 0
+
+
+def proxies(path):
+    from ezdxf.proxygraphic import ProxyGraphic
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        data = getattr(e, "proxy_graphic", None)
+        if not data:
+            print(e.dxftype(), e.dxf.handle, 0)
+            continue
+        try:
+            count = len(list(ProxyGraphic(data, doc).virtual_entities()))
+            print(e.dxftype(), e.dxf.handle, count)
+        except Exception as error:
+            print(e.dxftype(), e.dxf.handle, 0, "error", error)
+    return 0
+
+
+def tables(path):
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        if e.dxftype() != "ACAD_TABLE":
+            continue
+        name = e.xtags.get_subclass("AcDbBlockReference").get_first_value(2, "")
+        block = doc.blocks.get(name)
+        print("table", e.dxf.handle, name, len(block) if block is not None else -1)
+    # The layers as the file holds them (ezdxf's document adds those it wants when a file lacks them).
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+    with open(path, encoding="utf8") as f:
+        tags = list(ascii_tags_loader(f))
+    layers = []
+    for i, tag in enumerate(tags):
+        if tag.code != 0 or tag.value != "LAYER":
+            continue
+        name, linetype = "", ""
+        for t in tags[i + 1:]:
+            if t.code == 0:
+                break
+            if t.code == 2:
+                name = t.value
+            if t.code == 6:
+                linetype = t.value
+        layers.append((name, linetype))
+    for name, linetype in layers:
+        print("layer", linetype or "-", "defined" if doc.linetypes.has_entry(linetype) else "missing", name)
+    return 0
+
+
+def outside(path, version):
+    doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        # Before R2007 texts are in the file's code page: Cyrillic's.
+        doc.encoding = "cp1251"
+    msp = doc.modelspace()
+    msp.add_polyline2d([(0, 0), (10, 0), (10, 5)], dxfattribs={"layer": "П2"})
+    msp.add_polyline3d([(0, 0, 1), (10, 0, 2), (10, 5, 3)], dxfattribs={"layer": "П3"})
+    block = doc.blocks.new("ЗНАК")
+    block.add_circle((0, 0), 1)
+    block.add_attdef("НОМЕР", (1, 1), dxfattribs={"height": 0.5})
+    ref = msp.add_blockref("ЗНАК", (20, 20))
+    ref.add_attrib("НОМЕР", "17", (21, 21), dxfattribs={"height": 0.5})
+    dim = msp.add_linear_dim(base=(0, -5), p1=(0, 0), p2=(10, 0), dimstyle="EZDXF")
+    dim.render()
+    msp.add_solid([(30, 0), (34, 0), (30, 3), (34, 3)], dxfattribs={"color": 1})
+    msp.add_trace([(40, 0), (44, 0), (40, 1), (44, 1)], dxfattribs={"color": 2})
+    msp.add_mtext("Повёрнутый текст", dxfattribs={"insert": (0, 30), "char_height": 2, "rotation": 30})
+    msp.add_line((0, 40), (50, 40))
+    doc.saveas(path)
+    return 0
+
+
+def summary(path):
+    doc = ezdxf.readfile(path)
+
+    def r(v):
+        return f"{v:.6g}"
+
+    for e in doc.modelspace():
+        t = e.dxftype()
+        values = []
+        if t == "POLYLINE":
+            values = ["3d" if e.is_3d_polyline else "2d"]
+            values += [r(c) for v in e.vertices for c in v.dxf.location]
+        elif t == "INSERT":
+            values = [e.dxf.name] + [f"{a.dxf.tag}={a.dxf.text}" for a in e.attribs]
+        elif t == "MTEXT":
+            values = [e.text, r(e.get_rotation())]
+        elif t in ("SOLID", "TRACE"):
+            values = [r(c) for k in ("vtx0", "vtx1", "vtx2", "vtx3") for c in e.dxf.get(k)]
+        elif t == "LINE":
+            values = [r(c) for c in list(e.dxf.start) + list(e.dxf.end)]
+        elif t == "DIMENSION":
+            values = [r(e.get_measurement())]
+        print(t, e.dxf.layer, *values)
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit({"audit": audit, "entities": entities, "classes": classes, "make": make}[sys.argv[1]](sys.argv[2]))
+    modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
+             "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
+             "picture": picture}
+    sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

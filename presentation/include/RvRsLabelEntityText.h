@@ -102,7 +102,7 @@ public:
   void drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* labelEntity, AcDbEntity* curve,
                   bool noMaskAndBorder) const override;
 
-  // The host attachment (1-9) of an attachment (0-8).
+  // The host attachment (1-9) of an attachment (0-8); 0 for a value outside them.
   static int convertAttachmentPointFromRvToAc(RvSt::TextAttachmentType attachment);
   // A host attachment turned by half a turn; values outside 1-9 stay.
   static int convertAttachmentPointForReadable(int attachment);

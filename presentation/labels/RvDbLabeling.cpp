@@ -7,6 +7,7 @@
 #include "RvRsLabelEntityText.h"
 #include "RvDbStyleObject.h"
 #include "RvFilingChecks.h"
+#include "RvLabelPlacement.h"
 #include "RvRsLabelDraggedState.h"
 #include "RvRsLabelLayout.h"
 #include "dbapserv.h"
@@ -260,7 +261,7 @@ void RvDbLabeling::setLeaderTraits(AcGiWorldDraw* worldDraw, RvRsLabelDraggedSta
   traits.setTrueColor(rvstConvertLogicalToRealColor(dragged.leaderColor().value(), layer, reference).entityColor());
   traits.setLineType(rvstConvertLogicalToRealLinetype(dragged.leaderLinetype().value(), layer, reference));
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(dragged.leaderLineweight().value())), layer, reference));
+      rvlabelplace::lineWeightOf(dragged.leaderLineweight().value()), layer, reference));
 }
 
 Acad::ErrorStatus RvDbLabeling::drawLabelLeaderLine(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& dragged,

@@ -6,6 +6,7 @@
 
 #include "RvDbLabelStyle.h"
 #include "RvDbLabeling.h"
+#include "RvLabelPlacement.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStDraggedStack.h"
 #include "dbapserv.h"
@@ -212,7 +213,7 @@ void drawDraggedFrame(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& state, co
   AcCmColor frameColor = rvstConvertLogicalToRealColor(state.borderColor().value(), layer, reference);
   AcDbObjectId frameLinetype = rvstConvertLogicalToRealLinetype(state.borderLinetype().value(), layer, reference);
   const AcDb::LineWeight frameWeight = rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(state.borderLineweight().value())), layer, reference);
+      rvlabelplace::lineWeightOf(state.borderLineweight().value()), layer, reference);
   Adesk::UInt8 wipeout = state.maskWipeout().value() ? 1 : 0;
   const AcCmColor maskColor = wipeout == 1 ? rvstBackgroundColor(worldDraw)
                                            : rvstConvertLogicalToRealColor(state.maskColor().value(), layer, reference);

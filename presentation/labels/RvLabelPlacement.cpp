@@ -221,13 +221,18 @@ AcDbObjectId drawingLayer(RvRsLabelLayout* layout, const AcDbEntity* labelEntity
   return layer;
 }
 
+AcDb::LineWeight lineWeightOf(unsigned setting) {
+  const auto value = static_cast<Adesk::Int32>(setting);
+  return rvdbIsLineWeight(value) ? static_cast<AcDb::LineWeight>(value) : AcDb::kLnWtByLayer;
+}
+
 void applyTraits(AcGiWorldDraw* worldDraw, const AcDbLayerTableRecord* layer, const AcDbEntity* labelEntity,
                  const RvCmColor& color, const AcDbObjectId& linetype, unsigned lineweight) {
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   traits.setTrueColor(rvstConvertLogicalToRealColor(color, layer, labelEntity).entityColor());
   traits.setLineType(rvstConvertLogicalToRealLinetype(linetype, layer, labelEntity));
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(lineweight)), layer, labelEntity));
+      lineWeightOf(lineweight), layer, labelEntity));
 }
 
 void drawSegment(AcGiWorldDraw* worldDraw, const AcGePoint2d& from, const AcGePoint2d& to) {

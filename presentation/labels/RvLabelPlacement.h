@@ -74,6 +74,9 @@ RvCmColor byLayerColor();
 AcDbObjectId byBlockLinetype();
 // ByLayer lineweight as the unsigned setting holds it.
 inline constexpr unsigned kByLayerWeight = static_cast<unsigned>(-1);
+// A lineweight setting as the host's lineweight; a number that is no lineweight (from a damaged record)
+// counts as ByLayer, the components' default.
+AcDb::LineWeight lineWeightOf(unsigned setting);
 
 // Whether the component is drawn in this context (visible; while plotting only when it plots).
 bool drawsIn(RvRsLabelEntity& component, AcGiWorldDraw* worldDraw);

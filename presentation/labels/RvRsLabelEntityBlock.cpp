@@ -297,7 +297,7 @@ AcDbEntity* RvRsLabelEntityBlock::acadEntity() const {
   reference->setRotation(acadDirection().angle());
   reference->setColor(mColor.value());
   reference->setLinetype(mLinetype.value());
-  reference->setLineWeight(static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())));
+  reference->setLineWeight(rvlabelplace::lineWeightOf(mLineweight.value()));
   return reference;
 }
 

@@ -162,7 +162,7 @@ AcDbEntity* RvRsLabelEntityLine::acadEntity() const {
   auto* line = new AcDbLine(AcGePoint3d(start.x, start.y, 0.0), AcGePoint3d(end.x, end.y, 0.0));
   line->setColor(mColor.value());
   line->setLinetype(mLinetype.value());
-  line->setLineWeight(static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())));
+  line->setLineWeight(rvlabelplace::lineWeightOf(mLineweight.value()));
   return line;
 }
 

@@ -78,7 +78,9 @@ int textMirrorTopBottom(int attachment) {
 }  // namespace
 
 int RvRsLabelEntityText::convertAttachmentPointFromRvToAc(RvSt::TextAttachmentType attachment) {
-  return static_cast<int>(attachment) + 1;
+  // A setting outside the nine (a damaged one) has no host attachment: 0.
+  const auto value = static_cast<Adesk::UInt32>(attachment);
+  return value <= static_cast<Adesk::UInt32>(RvSt::kTextBottomRight) ? static_cast<int>(value) + 1 : 0;
 }
 
 int RvRsLabelEntityText::convertAttachmentPointForReadable(int attachment) {
@@ -166,11 +168,12 @@ AcDbMText* RvRsLabelEntityText::makeMText(const AcGePoint2d& location, const AcG
   mtext->setTextHeight(mHeight.value() * rvlabelplace::lengthScale(ownerLayout()));
   mtext->setLocation(AcGePoint3d(location.x, location.y, 0.0));
   mtext->setDirection(AcGeVector3d(direction.x, direction.y, 0.0));
-  // An attachment outside the nine keeps the host's default.
-  mtext->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
+  // An attachment outside the nine (a damaged setting) keeps the host's default.
+  if (attachment >= AcDbMText::kTopLeft && attachment <= AcDbMText::kBottomRight)
+    mtext->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment));
   mtext->setContents(text.GetString());
   mtext->setColor(mColor.value());
-  mtext->setLineWeight(static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())));
+  mtext->setLineWeight(rvlabelplace::lineWeightOf(mLineweight.value()));
   return mtext.release();
 }
 
@@ -292,7 +295,7 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
     AcDbObjectId borderLinetype =
         rvstConvertLogicalToRealLinetype(mBorderLinetype.value(), layer.object(), labelEntity);
     const AcDb::LineWeight borderWeight = rvstConvertLogicalToRealLineweight(
-        static_cast<AcDb::LineWeight>(static_cast<int>(mBorderLineweight.value())), layer.object(), labelEntity);
+        rvlabelplace::lineWeightOf(mBorderLineweight.value()), layer.object(), labelEntity);
     const AcCmColor maskFill = mMaskWipeout.value()
                                    ? rvstBackgroundColor(worldDraw)
                                    : rvstConvertLogicalToRealColor(mMaskColor.value(), layer.object(), labelEntity);
@@ -311,7 +314,7 @@ void RvRsLabelEntityText::drawEntity(AcGiWorldDraw* worldDraw, AcDbEntity* label
   const AcCmColor textColor = rvstConvertLogicalToRealColor(mColor.value(), layer.object(), labelEntity);
   traits.setTrueColor(textColor.entityColor());
   traits.setLineWeight(rvstConvertLogicalToRealLineweight(
-      static_cast<AcDb::LineWeight>(static_cast<int>(mLineweight.value())), layer.object(), labelEntity));
+      rvlabelplace::lineWeightOf(mLineweight.value()), layer.object(), labelEntity));
   if (alongCurve) {
     rvstDrawMTextAlongCurve(worldDraw, mtext, alongCurve, this);
   } else {

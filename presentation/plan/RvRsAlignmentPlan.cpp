@@ -7,6 +7,7 @@
 #include "RvDbLine.h"
 #include "RvFilingChecks.h"
 #include "RvPlanGeometry.h"
+#include "RvPlanStationIndex.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "gearc2d.h"
@@ -27,6 +28,9 @@ constexpr double kLowestChainParam = -1.0;
 // The filing of versions 1 and 2 keeps only the lowest bit of the running number.
 constexpr Adesk::UInt32 kVersionWithNumber = 3;
 constexpr Adesk::UInt32 kVersionWithFullLength = 2;
+// A chain of at most this many elements is walked: keeping its sums and extents would cost more than
+// they save (temporary plans of a polyline's few pieces).
+constexpr int kWalkedChainElements = 8;
 
 std::unique_ptr<RvRsPlanEntity> planElementFromSegment(const AcGeLineSeg2d& line) {
   return std::make_unique<RvRsPlanEntityTangent>(line);
@@ -76,11 +80,13 @@ RvRsAlignmentPlan& RvRsAlignmentPlan::operator=(const RvRsAlignmentPlan& other) 
 RvRsAlignmentPlan::~RvRsAlignmentPlan() { deleteAll(); }
 
 void RvRsAlignmentPlan::deleteAll() {
+  dropStationIndex();
   for (RvRsPlanEntity* element : mElements) delete element;
   mElements.clear();
 }
 
 void RvRsAlignmentPlan::link(RvRsPlanEntity* element) {
+  dropStationIndex();
   RvRsPlanEntity* previous = mElements.empty() ? nullptr : mElements.back();
   if (previous) {
     previous->mNext = element;
@@ -123,6 +129,7 @@ int RvRsAlignmentPlan::append(RvRsPlanEntity* element) {
     }
   }
   if (element->number() == -1) element->mNumber = mLastNumber++;
+  dropStationIndex();
   if (mElements.empty()) {
     element->mPlan = this;
     mElements.push_back(element);
@@ -222,6 +229,7 @@ void RvRsAlignmentPlan::removeAt(int index) {
   RvRsPlanEntity* after = element->mNext;
   if (before) before->mNext = after;
   if (after) after->mPrevious = before;
+  dropStationIndex();
   mElements.erase(mElements.begin() + index);
   delete element;
 }
@@ -250,14 +258,25 @@ void RvRsAlignmentPlan::setBlockEndDirection(int lock) {
 }
 void RvRsAlignmentPlan::setUseFullLength(bool on) {
   assertWriteEnabled(true, true);
+  dropStationIndex();
   mUseFullLength = on;
 }
 void RvRsAlignmentPlan::setUseFullLengthExcludeLast(bool on) {
   assertWriteEnabled(true, true);
+  dropStationIndex();
   mUseFullLengthExcludeLast = on;
 }
 
+void RvRsAlignmentPlan::dropStationIndex() const { mStationIndex.reset(); }
+
+const rvplan::PlanStationIndex* RvRsAlignmentPlan::stationIndex() const {
+  if (count() <= kWalkedChainElements) return nullptr;
+  if (!mStationIndex) mStationIndex = std::make_unique<rvplan::PlanStationIndex>(mElements);
+  return mStationIndex.get();
+}
+
 double RvRsAlignmentPlan::endStation() const {
+  if (const rvplan::PlanStationIndex* index = stationIndex()) return index->endStation();
   double sum = 0.0;
   for (const RvRsPlanEntity* element : mElements) sum += element->length(0);
   return sum;
@@ -290,13 +309,19 @@ void RvRsAlignmentPlan::rotateBy(double angle, const AcGePoint2d& centre) {
 int RvRsAlignmentPlan::holding(double station, double& before, bool exactEnd) const {
   before = 0.0;
   double sum = 0.0;
-  for (int i = 0; i < count(); ++i) {
-    const double len = mElements[size_t(i)]->length(0);
-    if (station < sum + len) {
-      before = sum;
-      return i;
+  if (const rvplan::PlanStationIndex* index = stationIndex()) {
+    const int found = index->firstEndingAfter(station, before);
+    if (found >= 0) return found;
+    sum = index->endStation();
+  } else {
+    for (int i = 0; i < count(); ++i) {
+      const double len = mElements[size_t(i)]->length(0);
+      if (station < sum + len) {
+        before = sum;
+        return i;
+      }
+      sum += len;
     }
-    sum += len;
   }
   if (mElements.empty()) return -1;
   const bool atEnd = exactEnd ? station == sum : std::fabs(station - sum) <= AcGeContext::gTol.equalPoint();
@@ -333,11 +358,39 @@ double RvRsAlignmentPlan::stationAtParam(double param) const {
   if (whole > count() - 1) return whole == count() ? endStation() : kRvPlanNoValue;
   const int index = int(whole);
   double before = 0.0;
-  for (int i = 0; i < index; ++i) before += mElements[size_t(i)]->length(0);
+  if (const rvplan::PlanStationIndex* stations = stationIndex()) {
+    before = stations->before(index);
+  } else {
+    for (int i = 0; i < index; ++i) before += mElements[size_t(i)]->length(0);
+  }
   return before + mElements[size_t(index)]->length(0) * (param - index);
 }
 
 AcGePoint2d RvRsAlignmentPlan::stationOffset(const AcGePoint2d& point) const {
+  const rvplan::PlanStationIndex* index = std::isfinite(point.x) && std::isfinite(point.y) ? stationIndex() : nullptr;
+  if (index == nullptr) return walkedStationOffset(point);
+  // The walk's answer: the element of the smallest absolute offset, the earliest among equal ones. An
+  // offset that is no number would win or lose by the order of the walk: the walk then decides.
+  int bestIndex = -1;
+  AcGePoint2d best = RvRsPlanEntity::noValuePoint();
+  bool unordered = false;
+  const bool boxed = index->eachNear(point, [&](int i) {
+    const AcGePoint2d so = mElements[size_t(i)]->stationOffset(point);
+    if (RvRsPlanEntity::isNoValue(so)) return HUGE_VAL;
+    const double reach = std::fabs(so.y);
+    if (std::isnan(reach)) unordered = true;
+    if (bestIndex < 0 || reach < std::fabs(best.y) || (reach == std::fabs(best.y) && i < bestIndex)) {
+      bestIndex = i;
+      best = so;
+    }
+    return reach;
+  });
+  if (!boxed || unordered) return walkedStationOffset(point);
+  if (bestIndex >= 0) best.x += index->before(bestIndex);
+  return best;
+}
+
+AcGePoint2d RvRsAlignmentPlan::walkedStationOffset(const AcGePoint2d& point) const {
   AcGePoint2d best = RvRsPlanEntity::noValuePoint();
   double before = 0.0;
   for (const RvRsPlanEntity* element : mElements) {
@@ -576,6 +629,7 @@ Acad::ErrorStatus RvRsAlignmentPlan::dwgInFields(AcDbDwgFiler* filer) {
   deleteAll();
   mElements.swap(read.mElements);
   for (RvRsPlanEntity* element : mElements) element->mPlan = this;
+  dropStationIndex();
   mLastNumber = read.mLastNumber;
   mBlockStartPoint = read.mBlockStartPoint;
   mBlockStartDirection = read.mBlockStartDirection;

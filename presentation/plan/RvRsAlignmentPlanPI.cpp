@@ -250,10 +250,13 @@ void RvRsAlignmentPlan::createCurvePIInfo(const std::vector<const RvRsPlanEntity
   }
 
   PIInfo record;
-  const AcGeVector2d back = direction(stationOffset(from).x);
+  const double fromStation = stationOffset(from).x;
+  const AcGeVector2d back = direction(fromStation);
   const AcGeVector2d ahead = direction(stationOffset(to).x);
   const AcGePoint2d headStart = head->startPoint(0);
-  const double headStation = stationOffset(headStart).x;
+  // The group's start is its from point unless it measures into a spiral: projected once.
+  const bool headIsFrom = headStart.x == from.x && headStart.y == from.y;
+  const double headStation = headIsFrom ? fromStation : stationOffset(headStart).x;
   AcGePoint2d meet;
   // Parallel tangent lines have no PI: the point stays without value.
   const bool meets = back.x != kRvPlanNoValue && ahead.x != kRvPlanNoValue && rvplan::lineMeet(from, back, to, ahead, meet);

@@ -16,12 +16,19 @@ RvRsPlanEntity::~RvRsPlanEntity() = default;
 
 RvRsPlanEntity& RvRsPlanEntity::operator=(const RvRsPlanEntity& other) {
   if (this == &other) return *this;
+  if (mPlan) mPlan->dropStationIndex();
   RvRsObject::operator=(other);
   mNumber = other.mNumber;
   mPrevious = other.mPrevious;
   mNext = other.mNext;
   mPlan = other.mPlan;
+  if (mPlan) mPlan->dropStationIndex();
   return *this;
+}
+
+void RvRsPlanEntity::assertWriteEnabled(bool autoUndo, bool recordModified) {
+  RvRsObject::assertWriteEnabled(autoUndo, recordModified);
+  if (mPlan) mPlan->dropStationIndex();
 }
 
 int RvRsPlanEntity::intersectWith(const AcGeLine2d&, AcGePoint2dArray&) const {

@@ -466,11 +466,13 @@ void RvDbProfileViewStyle::drawRegions(AcGiWorldDraw* worldDraw, RvDbProfileView
   if (!pfViewVisible(regions[0], view) && !pfViewVisible(regions[1], view) && !pfViewVisible(regions[2], view)) return;
   const AcGeLineSeg2d left = view->acadLeftAxe();
   const AcGeLineSeg2d right = view->acadRightAxe();
+  // The frame's corners in their order round it: up the left axis, then down the right one (both axes run
+  // up, so taking the right one from its start would cross the frame into an hourglass).
   AcGePoint2dArray outline;
   outline.append(left.startPoint());
   outline.append(left.endPoint());
-  outline.append(right.startPoint());
   outline.append(right.endPoint());
+  outline.append(right.startPoint());
   AcGiClipBoundary frame = pfViewClipBoundary(outline, true);
   worldDraw->subEntityTraits().setSelectionMarker(kRegionMarker);
   const bool preview = rvbsIsDrawPreview() != FALSE;

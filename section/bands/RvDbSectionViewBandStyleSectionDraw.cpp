@@ -198,8 +198,8 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
     double s = b[i], e = b[i + 1];
     const double width = std::fabs(drawingX(view, e) - drawingX(view, s));
     if (!(width > kNarrowest)) continue;
-    // Only a pair wholly beside the view is left out; one that spans it is drawn over its width.
-    if ((s < left - 1e-10 && e < left - 1e-10) || (s > right + 1e-10 && e > right + 1e-10)) continue;
+    // A pair with neither end in the view is left out, also one that spans the whole view.
+    if (!rvscbands::inViewRange(s, left, right) && !rvscbands::inViewRange(e, left, right)) continue;
     s = std::max(s, left);
     e = std::min(e, right);
     d.startOffset = s;

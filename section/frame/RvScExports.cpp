@@ -33,6 +33,14 @@ RvScCallbacks& rvscCallbacks() {
   return callbacks;
 }
 
+namespace {
+// The count of rvscLineStationChanges: process-wide, as the roots that rely on it may be of any drawing.
+std::uint64_t gScLineStationChanges = 0;
+}  // namespace
+
+std::uint64_t rvscLineStationChanges() { return gScLineStationChanges; }
+void rvscCountLineStationChange() { ++gScLineStationChanges; }
+
 bool rvscIsSourceRactorActive() { return scSwitches().source; }
 void rvscSetSourceRactorActive(bool active) { scSwitches().source = active; }
 bool rvscIsLineRactorActive() { return scSwitches().line; }

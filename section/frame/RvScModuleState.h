@@ -2,6 +2,8 @@
 // What the section module keeps for the whole process, as its own classes reach it: the callback table
 // that other modules fill through the exported setters, the reactor switches, and a guard that turns a
 // switch off around an object's own edits and gives it its former value back.
+#include <cstdint>
+
 #include "RvScExports.h"
 
 // The callbacks other modules installed; every entry null until set.
@@ -27,6 +29,12 @@ struct RvScCallbacks {
 
 // The module's single table.
 RvScCallbacks& rvscCallbacks();
+
+// How many times the station of a sample line in a drawing has changed in this process. A sections
+// root relies on the stations its last sort read while the count stays: a line does not know which roots
+// have read it. Every change of a line's station is counted.
+std::uint64_t rvscLineStationChanges();
+void rvscCountLineStationChange();
 
 // The two switches that have no exported reader.
 bool rvscIsAlignmentRactorActive();

@@ -347,6 +347,8 @@ private:
   void deleteSamplePoints();
   bool belongsToCurrentProject() const;
   void assignFields(Fields& fields);
+  // Every change of the station goes through here, so that the count of changes sees it.
+  void assignStation(double station);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& fields);
   // The erasure steps: the root's lists, then the dependants.
   void updateRootOnErase(bool erasing);

@@ -28,6 +28,7 @@ struct AcGiClipBoundary;
 class RvDbSectionViewStyle : public RvDbObjectStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewStyle);
+  static const ACHAR* className() { return u"RvDbSectionViewStyle"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
   static constexpr int kDisplayCount = 36;
 

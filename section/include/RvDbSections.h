@@ -8,6 +8,13 @@
 // lists when it is erased directly.
 //
 // Children that do not open are skipped in every walk; in a sort they stay where they are.
+//
+// The root keeps (not filed) the stations its last sort read, so that a line appended after lines in
+// station order takes its place without every line being opened again; and the changes of its line
+// list record for undo only themselves (the line appended, removed, or the lines a sort moved).
+#include <cstdint>
+#include <vector>
+
 #include "RvDbStyleEntity.h"
 #include "RvScTypes.h"
 #include "acarray.h"
@@ -109,6 +116,8 @@ public:
   // A newer version is refused with eMakeMeProxy (301); a refused read leaves the root's own fields as
   // they were.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  // Undoes a change of the line list recorded by lineAppend, lineRemove or sortLines.
+  Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
@@ -118,9 +127,23 @@ protected:
   void subList() const override;
 
 private:
+  // The stations that the last sort read, of the first lines of the list in their order: every line
+  // opened and the list in station order. Good while no line's station has changed since
+  // (rvscLineStationChanges) and the list changed only by lines removed or appended after them.
+  struct KnownStations {
+    std::vector<double> stations;
+    std::uint64_t changes = 0;
+    bool valid = false;
+  };
+  // The sort of a list whose lines but the last are known: false when that does not settle it.
+  bool sortAppendedLine(const RvDbSampleLine* open);
+  // Records for undo that the lines from `first` on were those of `before` (from the same index).
+  void recordLinesFrom(int first, const AcDbObjectIdArray& before);
+
   AcDbObjectId mAlignmentId;
   AcDbObjectIdArray mLines;
   AcDbObjectIdArray mGroups;
   AcDbObjectIdArray mSources;
   Adesk::Int32 mGroupCounter = 1;
+  KnownStations mKnownStations;
 };

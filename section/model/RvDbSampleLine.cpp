@@ -3,6 +3,7 @@
 
 #include "RvDbAlignment.h"
 #include "RvDbSections.h"
+#include "RvScModuleState.h"
 #include "RvScRegistration.h"
 #include "dbobjptr.h"
 #include "rxboiler.h"
@@ -31,7 +32,7 @@ RvDbSampleLine& RvDbSampleLine::operator=(const RvDbSampleLine& other) {
   mNumber = other.mNumber;
   mValid = other.mValid;
   mType = other.mType;
-  mStation = other.mStation;
+  assignStation(other.mStation);
   mCoordinate = other.mCoordinate;
   mIsDynamicName = other.mIsDynamicName;
   mNameContent = other.mNameContent;
@@ -94,7 +95,13 @@ bool RvDbSampleLine::setType(RvSc::SampleLineType type) {
   return true;
 }
 double RvDbSampleLine::station() const { assertReadEnabled(); return mStation; }
-void RvDbSampleLine::setStation(double station) { assertWriteEnabled(); mStation = station; }
+void RvDbSampleLine::setStation(double station) { assertWriteEnabled(); assignStation(station); }
+
+void RvDbSampleLine::assignStation(double station) {
+  // A line outside a drawing is in no root's list. A station that is no number counts as changed.
+  if (!(station == mStation) && isDatabaseResident()) rvscCountLineStationChange();
+  mStation = station;
+}
 AcGePoint2d RvDbSampleLine::coordinate() const { assertReadEnabled(); return mCoordinate; }
 void RvDbSampleLine::setCoordinate(const AcGePoint2d& point) { assertWriteEnabled(); mCoordinate = point; }
 RvSc::SampleGeometryType RvDbSampleLine::geometryType() const { assertReadEnabled(); return mGeometryType; }

@@ -148,7 +148,7 @@ void RvDbSampleLine::assignFields(Fields& f) {
   mNumber = f.number;
   mValid = f.valid;
   mType = static_cast<RvSc::SampleLineType>(f.type);
-  mStation = f.station;
+  assignStation(f.station);
   mCoordinate = f.coordinate;
   mIsDynamicName = f.isDynamicName;
   mNameContent = f.nameContent;

@@ -136,7 +136,7 @@ void RvDbSampleLine::computeCrossing(const RvDbAlignment& alignment) {
     mCoordinate = plan.pointLocation(mStation, 0.0);
     mValid = !isSampleLineNoPoint(mCoordinate);
   } else if (mType == RvSc::kLineByPoint) {
-    mStation = plan.stationOffset(mCoordinate).x;
+    assignStation(plan.stationOffset(mCoordinate).x);
     mValid = mStation != RvSc::kNoValue;
   }
 }

@@ -127,7 +127,7 @@ Acad::ErrorStatus RvDbSampleLine::subMoveGripPointsAt(const AcDbVoidPtrArray& gr
         plan.stationOffset(q, station, across);
         if (station == RvSc::kNoValue) break;
         if (record->kind == sg::kGripStation) {
-          mStation = station;
+          assignStation(station);
         } else {
           mCoordinate = q;
         }

@@ -2,6 +2,10 @@
 // and orders, the cascade of erasure and project membership, and the root's record.
 #include "RvDbSections.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "RvDbAlignment.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbSampleLine.h"
@@ -21,6 +25,13 @@
 namespace {
 
 constexpr int kRootIgnoreCase = 1;
+
+// The records of the line list's changes for undo, each after the root's class: the lines from an index
+// on (the index, their count, their ids), or a line to put back at an index (the index, its id).
+enum RootLinesUndo : Adesk::Int32 {
+  kRootUndoLinesFrom = 1,
+  kRootUndoLineAt = 2,
+};
 
 AcDbObjectId rootIdAt(const AcDbObjectIdArray& ids, int index) {
   return index >= 0 && index < ids.length() ? ids[index] : AcDbObjectId::kNull;
@@ -74,6 +85,7 @@ RvDbSections& RvDbSections::operator=(const RvDbSections& other) {
   mGroups = other.mGroups;
   mSources = other.mSources;
   mGroupCounter = other.mGroupCounter;
+  mKnownStations = KnownStations();
   return *this;
 }
 
@@ -103,19 +115,41 @@ int RvDbSections::lineCount() const { assertReadEnabled(); return mLines.length(
 AcDbObjectId RvDbSections::lineAt(int index) const { assertReadEnabled(); return rootIdAt(mLines, index); }
 
 bool RvDbSections::lineAppend(const AcDbObjectId& id) {
-  assertWriteEnabled();
+  assertWriteEnabled(false, true);
+  recordLinesFrom(mLines.length(), mLines);
   mLines.append(id);
   return true;
 }
 
 void RvDbSections::lineRemove(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  rvscnames::removeFirst(mLines, id);
+  assertWriteEnabled(false, true);
+  const int at = mLines.find(id);
+  if (at < 0) return;
+  if (AcDbDwgFiler* undo = undoFiler()) {
+    undo->writeAddress(desc());
+    undo->writeInt32(kRootUndoLineAt);
+    undo->writeInt32(at);
+    undo->writeHardPointerId(AcDbHardPointerId(id));
+  }
+  mLines.removeAt(at);
+  // The lines known stay in order without it.
+  if (at < int(mKnownStations.stations.size())) mKnownStations.stations.erase(mKnownStations.stations.begin() + at);
 }
 
 void RvDbSections::lineRemoveAll() {
   assertWriteEnabled();
   mLines.removeAll();
+  mKnownStations = KnownStations();
+}
+
+void RvDbSections::recordLinesFrom(int first, const AcDbObjectIdArray& before) {
+  AcDbDwgFiler* undo = undoFiler();
+  if (undo == nullptr) return;
+  undo->writeAddress(desc());
+  undo->writeInt32(kRootUndoLinesFrom);
+  undo->writeInt32(first);
+  undo->writeInt32(before.length() - first);
+  for (int i = first; i < before.length(); ++i) undo->writeHardPointerId(AcDbHardPointerId(before[i]));
 }
 
 AcDbObjectId RvDbSections::lineAtNumber(int number) const {
@@ -162,8 +196,81 @@ void RvDbSections::lineGetDataArray(AcArray<CString>& names, bool sorted, AcDbOb
 }
 
 void RvDbSections::sortLines(const RvDbSampleLine* open) {
-  assertWriteEnabled();
-  rvscnames::sortIds<double>(mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
+  if (sortAppendedLine(open)) return;
+  const std::uint64_t changes = rvscLineStationChanges();
+  const auto items =
+      rvscnames::sortedIds<double>(mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
+  int first = 0;
+  while (first < mLines.length() && mLines[first] == items[size_t(first)].item) ++first;
+  if (first < mLines.length()) {
+    assertWriteEnabled(false, true);
+    recordLinesFrom(first, mLines);
+    for (int i = first; i < mLines.length(); ++i) mLines[i] = items[size_t(i)].item;
+  } else {
+    // Nothing moved: the root is changed as before, with nothing to undo.
+    assertWriteEnabled(false, true);
+  }
+  // What was read is known when every line opened with a station that is a number.
+  mKnownStations = KnownStations();
+  for (const auto& item : items) {
+    if (!item.key || std::isnan(*item.key)) {
+      mKnownStations = KnownStations();
+      return;
+    }
+    mKnownStations.stations.push_back(*item.key);
+  }
+  mKnownStations.changes = changes;
+  mKnownStations.valid = true;
+}
+
+bool RvDbSections::sortAppendedLine(const RvDbSampleLine* open) {
+  KnownStations& known = mKnownStations;
+  const int n = mLines.length();
+  if (!known.valid || known.changes != rvscLineStationChanges() || int(known.stations.size()) + 1 != n)
+    return false;
+  const std::optional<double> appended = lineStation(mLines[n - 1], open);
+  if (!appended) {
+    // A line without a station stays where it is, and the others are in order.
+    assertWriteEnabled(false, true);
+    return true;
+  }
+  if (std::isnan(*appended)) return false;
+  const std::vector<double>& stations = known.stations;
+  // The exchange sort leaves the lines before the first station above the appended one as they are
+  // (they are in order and not above it). From there each line is exchanged with the one carried at
+  // the end when its station is above the carried one's: every line moves up by one place, but of lines
+  // of equal stations the first goes to the end of their run.
+  const int first = int(std::upper_bound(stations.begin(), stations.end(), *appended) - stations.begin());
+  for (int i = first; i < n - 1; ++i) {
+    // A line that moves must open with the station known: one that did not open would stay in place.
+    const std::optional<double> station = lineStation(mLines[i], open);
+    if (!station || !(*station == stations[size_t(i)])) return false;
+  }
+  assertWriteEnabled(false, true);
+  if (first == n - 1) {
+    known.stations.push_back(*appended);
+    return true;
+  }
+  recordLinesFrom(first, mLines);
+  AcDbObjectId carried = mLines[first];
+  double carriedStation = stations[size_t(first)];
+  std::vector<double> sorted(stations.begin(), stations.begin() + first);
+  mLines[first] = mLines[n - 1];
+  sorted.push_back(*appended);
+  for (int j = first + 1; j < n - 1; ++j) {
+    if (stationAfter(stations[size_t(j)], carriedStation)) {
+      std::swap(mLines[j], carried);
+      const double held = stations[size_t(j)];
+      sorted.push_back(carriedStation);
+      carriedStation = held;
+    } else {
+      sorted.push_back(stations[size_t(j)]);
+    }
+  }
+  mLines[n - 1] = carried;
+  sorted.push_back(carriedStation);
+  known.stations = std::move(sorted);
+  return true;
 }
 
 void RvDbSections::updateAllLines() const {
@@ -450,5 +557,33 @@ Acad::ErrorStatus RvDbSections::dwgInFields(AcDbDwgFiler* filer) {
   mGroups = groups;
   mSources = sources;
   mGroupCounter = counter;
+  mKnownStations = KnownStations();
   return filer->filerStatus();
+}
+
+Acad::ErrorStatus RvDbSections::applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* classObj) {
+  if (classObj != desc()) return RvDbStyleEntity::applyPartialUndo(filer, classObj);
+  assertWriteEnabled(false, true);
+  mKnownStations = KnownStations();
+  Adesk::Int32 kind = 0, at = -1;
+  if (filer->readInt32(&kind) != Acad::eOk || filer->readInt32(&at) != Acad::eOk) return Acad::eFilerError;
+  if (at < 0 || at > mLines.length()) return Acad::eFilerError;
+  if (kind == kRootUndoLineAt) {
+    AcDbHardPointerId id;
+    if (filer->readHardPointerId(&id) != Acad::eOk) return Acad::eFilerError;
+    mLines.insertAt(at, id);
+    return Acad::eOk;
+  }
+  if (kind != kRootUndoLinesFrom) return Acad::eFilerError;
+  Adesk::Int32 count = 0;
+  if (filer->readInt32(&count) != Acad::eOk || count < 0) return Acad::eFilerError;
+  AcDbObjectIdArray lines;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    AcDbHardPointerId id;
+    if (filer->readHardPointerId(&id) != Acad::eOk) return Acad::eFilerError;
+    lines.append(id);
+  }
+  mLines.setLogicalLength(at);
+  mLines.append(lines);
+  return Acad::eOk;
 }

@@ -403,8 +403,8 @@ int RvRsCrossSectionGenerator::layout_FeatureGetValue(const CString& name, COleV
     return answer(value, rvstRoundSectionElevation(start.y, workingDatabase()) -
                              rvstRoundSectionElevation(end.y, workingDatabase()));
   }
-  // A name the section does not publish has no value.
-  return 0;
+  // A name the section does not publish counts as answered, the value left as it is.
+  return 1;
 }
 
 int RvRsCrossSectionGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {

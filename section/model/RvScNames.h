@@ -64,17 +64,24 @@ bool inExchangeOrder(const std::vector<Keyed<Item, Key>>& items, Exchange&& exch
 }
 
 // Ids keyed by what `keyOf(id)` answers (an empty optional when the object does not open), sorted by the
-// exchange rule, written back into the list. Numeric keys already in order (a line appended after the
-// others) are left as they are without the quadratic sort, which would not move them either.
+// exchange rule: sortedIds gives them with their keys, sortIds writes them back into the list. Numeric
+// keys already in order (a line appended after the others) are left as they are without the quadratic
+// sort, which would not move them either.
 template <class Key, class KeyOf, class Exchange>
-void sortIds(AcDbObjectIdArray& ids, KeyOf&& keyOf, Exchange&& exchange) {
+std::vector<Keyed<AcDbObjectId, Key>> sortedIds(const AcDbObjectIdArray& ids, KeyOf&& keyOf, Exchange&& exchange) {
   std::vector<Keyed<AcDbObjectId, Key>> items;
   items.reserve(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) items.push_back({ids[i], keyOf(ids[i])});
   if constexpr (std::is_floating_point_v<Key>) {
-    if (inExchangeOrder(items, exchange)) return;
+    if (inExchangeOrder(items, exchange)) return items;
   }
   exchangeSort(items, exchange);
+  return items;
+}
+
+template <class Key, class KeyOf, class Exchange>
+void sortIds(AcDbObjectIdArray& ids, KeyOf&& keyOf, Exchange&& exchange) {
+  const std::vector<Keyed<AcDbObjectId, Key>> items = sortedIds<Key>(ids, keyOf, exchange);
   for (int i = 0; i < ids.length(); ++i) ids[i] = items[static_cast<size_t>(i)].item;
 }
 

@@ -11,6 +11,7 @@
 #include "RvDbSettingsGeology.h"
 #include "RvGoObjectsApp.h"
 #include "RvGoStyleManager.h"
+#include "RvGoSwitches.h"
 #include "RvGoTypes.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -159,7 +160,7 @@ constexpr int kGoFixedColorIndex = 7;
 // The switches and callback slots: plain module-wide values on the host's main thread.
 struct RvGoModuleSlots {
   int reactorActive = 1;
-  int sectionReactorActive = 1;
+  bool sectionReactorActive = true;
   RvGoSampleLineProfileFunc sampleLineProfile = nullptr;
   RvGoUpdateFormFunc boreholeForm = nullptr;
   RvGoUpdateFormFunc profileList = nullptr;
@@ -327,9 +328,10 @@ bool rvgoGetElementColors(const RvDbGeologyElement* element, RvCmColor& hatch1, 
 }
 
 void rvgoSetRactorActive(int active) { rvgoSlots().reactorActive = active != 0 ? 1 : 0; }
-void rvgoSetSectionRactorActive(int active) { rvgoSlots().sectionReactorActive = active != 0 ? 1 : 0; }
+void rvgoSetSectionRactorActive(int active) { rvgoSlots().sectionReactorActive = active != 0; }
 int rvgoIsRactorActive() { return rvgoSlots().reactorActive; }
-int rvgoIsSectionRactorActive() { return rvgoSlots().sectionReactorActive; }
+int rvgoIsSectionRactorActive() { return rvgoSlots().sectionReactorActive ? 1 : 0; }
+bool& rvgoSectionReactorSwitch() { return rvgoSlots().sectionReactorActive; }
 void rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(RvGoSampleLineProfileFunc func) {
   rvgoSlots().sampleLineProfile = func;
 }

@@ -21,6 +21,8 @@
 #include "RvDbSectionView.h"
 #include "RvGoExports.h"
 #include "RvGoObjectManager.h"
+#include "RvGoSwitches.h"
+#include "RvUtAutoReset.h"
 #include "dbobjptr.h"
 
 namespace goreactor {
@@ -32,18 +34,6 @@ template <class T>
 const T* exactly(const AcDbObject* object) {
   return object != nullptr && object->isA() == T::desc() ? static_cast<const T*>(object) : nullptr;
 }
-
-// The section switch off for the scope and back to what it was afterwards.
-class SectionSwitchOff {
-public:
-  SectionSwitchOff() : mWas(rvgoIsSectionRactorActive()) { rvgoSetSectionRactorActive(0); }
-  ~SectionSwitchOff() { rvgoSetSectionRactorActive(mWas); }
-  SectionSwitchOff(const SectionSwitchOff&) = delete;
-  SectionSwitchOff& operator=(const SectionSwitchOff&) = delete;
-
-private:
-  int mWas;
-};
 
 void analyseSite(const AcDbObjectId& siteId) {
   AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
@@ -62,9 +52,10 @@ AcDbObjectId geologyDataOf(const AcDbObject* owner) {
   return AcDbObjectId::kNull;
 }
 
-// The section of the owner's geology data redrawn, with the section switch off meanwhile.
+// The section of the owner's geology data redrawn, with the section switch off meanwhile; the switch is on
+// afterwards, whatever it was before.
 void redrawSectionThrough(const AcDbObjectId& ownerId) {
-  SectionSwitchOff off;
+  const RvUtAutoReset<bool> off(rvgoSectionReactorSwitch(), false, true);
   AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
   if (owner.openStatus() != Acad::eOk) return;
   AcDbObjectPointer<RvDbGeologyExtendedData> data(geologyDataOf(owner.object()), AcDb::kForRead);
@@ -72,9 +63,10 @@ void redrawSectionThrough(const AcDbObjectId& ownerId) {
   markGraphicsModified(data->sectionId());
 }
 
-// A geology section view changed: its section and its labels redrawn, with the section switch off meanwhile.
+// A geology section view changed: its section and its labels redrawn, with the section switch off meanwhile
+// and on afterwards.
 void geologyViewModified(const RvDbGeologySectionView& view) {
-  SectionSwitchOff off;
+  const RvUtAutoReset<bool> off(rvgoSectionReactorSwitch(), false, true);
   markGraphicsModified(view.sectionId());
   for (const AcDbObjectId& labelId : view.labelSet().getLabelsArray()) markGraphicsModified(labelId);
 }
@@ -99,7 +91,7 @@ void boreholeModified(const RvDbGeologyBorehole& borehole) {
 void writeDragBack(RvDbGeologySection& section) {
   const bool upgraded = !section.isWriteEnabled() && section.upgradeOpen() == Acad::eOk;
   if (!section.isWriteEnabled()) return;
-  SectionSwitchOff off;
+  const RvUtAutoReset<bool> off(rvgoSectionReactorSwitch(), false, true);
   section.transformExtendedData();
   section.setBoreholeElementDraging(false);
   if (upgraded) section.downgradeOpen();
@@ -207,7 +199,7 @@ void RvGoDatabaseReactor::objectErased(const AcDbDatabase* database, const AcDbO
   } else if (auto* sectionView = exactly<RvDbSectionView>(object)) {
     redrawSectionThrough(sectionView->sampleLineId());
   } else if (auto* geologyView = exactly<RvDbGeologySectionView>(object)) {
-    SectionSwitchOff off;
+    const RvUtAutoReset<bool> off(rvgoSectionReactorSwitch(), false, true);
     markGraphicsModified(geologyView->sectionId());
   }
   if (!erased) return;

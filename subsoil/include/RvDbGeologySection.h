@@ -42,7 +42,8 @@ public:
   // with faults, clipped to the view's frame widened 0.001 to the left and the right, in the view's
   // section style when it names one, else in the section's own. Without a data object nothing.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* worldDraw) override;
-  // Erased only with a parent for erase or while erasing is switched on; refused otherwise (1).
+  // Erased only with a parent for erase or while erasing is switched on; refused otherwise (1), except
+  // during an undo, which is answered eOk with nothing done.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   void setStyleId(const AcDbObjectId& id) override;
 
@@ -64,7 +65,8 @@ public:
   bool analysisAlternative();
 
   // ---- queries on set 0, in section coordinates ----
-  // The nearest node strictly closer than the distance (0 stands for 1e10); null when there is none.
+  // The nearest node strictly closer than the distance (0 stands for 1e10); a lone node whatever its
+  // distance; null when there is none.
   RvRsGeologySectionPoint* findClosestNode(double x, double y, double maxDistance) const;
   // The boundary line (of all, or of the listed indexes) closest to (x, y) strictly within the distance.
   bool findClosestBoundaryLine(double x, double y, int& index, AcGePoint2d& closest, const AcGeIntArray* lines,
@@ -99,7 +101,7 @@ public:
 
   // ---- updates ----
   // Extends the section beyond its outer boreholes by the style's widths (0 when the style does not
-  // open); false when the numerics refuse.
+  // open); a refusal of the numerics leaves the nodes as they are. Always true.
   bool updateSectionByStyle();
   // New positions of the nodes of set 0: the first k (k = node descriptions) stay, later nodes are
   // added or removed to match. False when fewer than k are given.

@@ -68,7 +68,8 @@ public:
                       const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                       AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
   static void connectToTitleData(RvStFeatureData& data);
-  // 1 with a title value; 0 (the value untouched) without a band and for another name.
+  // 1 for every name: the title value named, or the value untouched for another name or one whose band or
+  // style is not in the drawing state.
   static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
   virtual void createDefault();
   // Redraws the geology section views of the drawing when something refers to the style.

@@ -93,7 +93,8 @@ Acad::ErrorStatus RvDbGeologySampleLineStyle::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   double stroke = mStroke, dropped = 0.0;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk) {
-    in.measure(stroke);
+    // Version 0 holds no stroke; version 1 one more real after it, which is dropped.
+    if (version == 1 || version == 2) in.measure(stroke);
     if (version == 1) in.measure(dropped);
     es = in.status();
   }

@@ -62,9 +62,9 @@ Adesk::Boolean RvDbGeologySection::subWorldDraw(AcGiWorldDraw* worldDraw) {
 }
 
 Acad::ErrorStatus RvDbGeologySection::subErase(Adesk::Boolean erasing) {
-  if (isUndoing()) return Acad::eOk;
-  if (!isParentForEraseSet() && !rvobIsEraseEnabled(this, erasing != 0)) return Acad::eNotImplementedYet;
-  return RvDbStyleEntity::subErase(erasing);
+  if (isParentForEraseSet() || rvobIsEraseEnabled(this, erasing != 0)) return RvDbStyleEntity::subErase(erasing);
+  // Refused, except that an undo goes through untouched.
+  return isUndoing() ? Acad::eOk : Acad::eNotImplementedYet;
 }
 
 void RvDbGeologySection::setStyleId(const AcDbObjectId& id) { RvDbStyleEntity::setStyleId(id); }

@@ -41,7 +41,8 @@ Acad::ErrorStatus RvDbGeologySection::subGetClassID(CLSID* classId) const {
 RvRsGeologySectionPoint* RvDbGeologySection::findClosestNode(double x, double y, double maxDistance) const {
   assertReadEnabled();
   const auto& points = mSets[0].points;
-  // A single node is no exception: it too must lie within the distance.
+  // A lone node is the answer whatever its distance.
+  if (points.size() == 1) return points.front().get();
   double best = maxDistance == 0.0 ? kRvGoAnyDistance : maxDistance;
   RvRsGeologySectionPoint* found = nullptr;
   const AcGePoint2d target(x, y);
@@ -273,15 +274,18 @@ bool RvDbGeologySection::updateSectionByStyle() {
   }
   AcGePoint2dArray positions;
   getPointCoordiante(positions, RvGo::kSectionDrawMode0);
+  AcGePoint2dArray extended = positions;
   AcGeIntArray starts = mSets[0].lineStarts;
   AcGeIntArray ends = mSets[0].lineEnds;
-  if (RvGeGeology::math_ExtrapolateSection(positions, mTables.contents, starts, ends, left, right,
-                                           kRvGoExtrapolationMode) != 0) {
-    return false;
+  // A refusal of the numerics leaves the section as it is; the answer is true either way.
+  if (RvGeGeology::math_ExtrapolateSection(extended, mTables.contents, starts, ends, left, right,
+                                           kRvGoExtrapolationMode) == 0) {
+    positions = extended;
+    mSets[0].lineStarts = starts;
+    mSets[0].lineEnds = ends;
   }
-  mSets[0].lineStarts = starts;
-  mSets[0].lineEnds = ends;
-  return syncPoint(positions);
+  syncPoint(positions);
+  return true;
 }
 
 bool RvDbGeologySection::syncPoint(const AcGePoint2dArray& positions) {

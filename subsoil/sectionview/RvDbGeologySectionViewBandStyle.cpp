@@ -235,16 +235,16 @@ void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data) 
 
 int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,
                                                             const RvStValue*) {
+  // Every name counts as answered; one without its band or style in the drawing state, or one not of
+  // the title, leaves the value as it is.
   const RvRsGeologySectionViewBand* band = layout_data.band;
-  if (band == nullptr || layout_data.style == nullptr) return 0;
-  if (name == kGbsBandType) {
+  const RvDbGeologySectionViewBandStyle* style = layout_data.style;
+  if (band != nullptr && name == kGbsBandType) {
     value = COleVariant(band->typeString());
-  } else if (name == kGbsBandDescription) {
+  } else if (band != nullptr && name == kGbsBandDescription) {
     value = COleVariant(band->description());
-  } else if (name == kGbsBandStyle) {
-    value = COleVariant(layout_data.style->name());
-  } else {
-    return 0;
+  } else if (style != nullptr && name == kGbsBandStyle) {
+    value = COleVariant(style->name());
   }
   return 1;
 }

@@ -118,7 +118,7 @@ TEST_F(GeologyViewFrame, OldLabelRecordsBecomeLabelEntities) {
 }
 
 // A changed view redraws its section and labels with the section switch off meanwhile; an erased or a
-// restored view its section; the section switch is left as it was.
+// restored view its section; the section switch is on afterwards, whatever it was before.
 TEST_F(GeologyViewFrame, ReactorRedrawsTheSectionAndLabelsOfAView) {
   AcDbObjectId labelId;
   {
@@ -142,7 +142,7 @@ TEST_F(GeologyViewFrame, ReactorRedrawsTheSectionAndLabelsOfAView) {
     }
     EXPECT_TRUE(spy.ids.contains(sectionId)) << before;
     EXPECT_TRUE(spy.ids.contains(labelId)) << before;
-    EXPECT_EQ(rvgoIsSectionRactorActive(), before);
+    EXPECT_EQ(rvgoIsSectionRactorActive(), 1) << before;
   }
   for (bool erasing : {true, false}) {
     spy.ids.setLogicalLength(0);

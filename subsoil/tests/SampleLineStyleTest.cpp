@@ -48,8 +48,8 @@ TEST_F(GeologyLineStyleTest, NewStyleComponents) {
   EXPECT_EQ(style.displayBoreholeProjectionLine(nullptr), nullptr);
 }
 
-// Six components become four with the first real as the stroke; five or seven stay; a newer version
-// is refused and changes nothing; the current version files and reads back.
+// Six components become four with the first real as the stroke; five or seven stay; version 0 reads no
+// stroke; a newer version is refused and changes nothing; the current version files and reads back.
 TEST_F(GeologyLineStyleTest, ReadingOlderAndNewerStyles) {
   RvGoTestLineStyleWithMore six(2);
   RvDbGeologySampleLineStyle read;
@@ -65,6 +65,12 @@ TEST_F(GeologyLineStyleTest, ReadingOlderAndNewerStyles) {
     EXPECT_EQ(other.displayStyle2dCount(), 4 + extra);
     EXPECT_EQ(other.displayStyle3dCount(), 4 + extra);
   }
+  // A version-0 record holds no stroke: it ends after the version and the stroke stays as it was.
+  RvDbGeologySampleLineStyle first;
+  first.setStroke(3.0);
+  ASSERT_EQ(rvgotest::readRecord(first, lineStyleBytes(six, 0, {})), Acad::eOk);
+  EXPECT_EQ(first.stroke(), 3.0);
+  EXPECT_EQ(first.displayStyle2dCount(), 4);
   RvDbGeologySampleLineStyle newer;
   newer.setStroke(3.0);
   EXPECT_EQ(static_cast<int>(rvgotest::readRecord(newer, lineStyleBytes(six, 3, {7.5}))), 301);

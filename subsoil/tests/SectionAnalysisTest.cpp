@@ -11,7 +11,9 @@
 #include "RvDbTreeNode.h"
 #include "RvStDrawingStorage.h"
 #include "RvGoObjectManager.h"
+#include "rvdbundo.h"
 #include "rvmessagebox.h"
+#include "rvobServices.h"
 
 namespace {
 
@@ -291,16 +293,60 @@ TEST_F(GeologySectionQueryTest, SyncPointKeepsTheDescribedNodes) {
   EXPECT_TRUE(added->position().isEqualTo(AcGePoint2d(5, 6)));
 }
 
-// The closest node lies strictly within the distance, a single node included; 0 means 1e10.
+// The closest node lies strictly within the distance, except a single node, which is the answer however
+// far it lies; 0 means 1e10.
 TEST_F(GeologySectionQueryTest, ClosestNodeHonoursTheDistance) {
   RvDbGeologySection section;
   EXPECT_EQ(section.findClosestNode(0, 0, 1.0), nullptr);
   addNode(section, AcGePoint2d(100, 0));
-  EXPECT_EQ(section.findClosestNode(0, 0, 1.0), nullptr);
+  EXPECT_EQ(section.findClosestNode(0, 0, 1.0), section.pointAt(0, RvGo::kSectionDrawMode0));
   EXPECT_EQ(section.findClosestNode(0, 0, 0.0), section.pointAt(0, RvGo::kSectionDrawMode0));
+  EXPECT_EQ(section.findClosestNode(1e12, 0, 0.0), section.pointAt(0, RvGo::kSectionDrawMode0));
   addNode(section, AcGePoint2d(1, 0));
   EXPECT_EQ(section.findClosestNode(0, 0, 2.0), section.pointAt(1, RvGo::kSectionDrawMode0));
   EXPECT_EQ(section.findClosestNode(0, 0, 1.0), nullptr);
+}
+
+// A section that asks its own erase while the host reads its earlier state back during an undo.
+class GoUndoErasingSection : public RvDbGeologySection {
+public:
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    const Acad::ErrorStatus es = RvDbGeologySection::dwgInFields(filer);
+    if (filer->filerType() == AcDb::kUndoFiler && isUndoing()) {
+      undoingSeen = true;
+      eraseDuringUndo = subErase(true);
+    }
+    return es;
+  }
+  bool undoingSeen = false;
+  Acad::ErrorStatus eraseDuringUndo = Acad::eInvalidInput;
+};
+
+// Erasing asks the erase switch (or a parent for erase) first: refused outside an undo with status 1, and
+// during an undo answered eOk whether erasing is allowed (the styled erase then runs, itself leaving an
+// undo alone) or not.
+TEST_F(GeologySectionQueryTest, EraseAsksTheSwitchBeforeTheUndo) {
+  const bool was = rvobIsEraseEnabled();
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    rvobSetEraseEnabled(enabled);
+    auto* made = new GoUndoErasingSection;
+    AcDbObjectId id;
+    ASSERT_EQ(db.addAcDbObject(id, made), Acad::eOk);
+    made->close();
+    AcDbObject* opened = nullptr;
+    ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk);
+    auto* section = static_cast<GoUndoErasingSection*>(opened);
+    EXPECT_EQ(static_cast<int>(section->subErase(true)), enabled ? 0 : 1);
+    section->setAutoCorrelationMode(1);
+    ASSERT_EQ(rvdbUndoWriteOpen(section), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(section->undoingSeen);
+    EXPECT_EQ(section->eraseDuringUndo, Acad::eOk);
+    EXPECT_FALSE(section->isErased());
+    section->close();
+  }
+  rvobSetEraseEnabled(was);
 }
 
 // Boundary lines: the closest within the distance, those at a node appended without emptying the list.
@@ -374,11 +420,16 @@ TEST_F(GeologySectionAnalysisTest, TheStyleUpdateExtendsTheSectionsOfThatStyle) 
   EXPECT_TRUE(section->isCorrect());
 }
 
-// Extrapolation answers false when the numerics refuse (too few nodes) and extends by nothing without
-// a style.
-TEST_F(GeologySectionQueryTest, ExtrapolationReportsARefusal) {
+// Extrapolation answers true even when the numerics refuse (too few nodes), and then leaves the nodes
+// where they are.
+TEST_F(GeologySectionQueryTest, ExtrapolationAnswersTrueAlsoWhenTheNumericsRefuse) {
   RvDbGeologySection section;
-  EXPECT_FALSE(section.updateSectionByStyle());
+  EXPECT_TRUE(section.updateSectionByStyle());
+  EXPECT_EQ(section.pointCount(RvGo::kSectionDrawMode0), 0);
+  addNode(section, AcGePoint2d(3, 4));
+  EXPECT_TRUE(section.updateSectionByStyle());
+  ASSERT_EQ(section.pointCount(RvGo::kSectionDrawMode0), 1);
+  EXPECT_TRUE(section.pointAt(0, RvGo::kSectionDrawMode0)->position().isEqualTo(AcGePoint2d(3, 4)));
 }
 
 // The correlation list, the data link and the class identity.

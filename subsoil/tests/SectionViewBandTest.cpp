@@ -13,6 +13,7 @@
 #include "RvRsGeologyBoreholeAquifer.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
+#include "rvtext.h"
 
 using rvgotest::GeologyViewTest;
 
@@ -185,6 +186,40 @@ TEST_F(GeologyViewTest, BandBorderAndTitleBox) {
   EXPECT_EQ(bandSides, 4);
   EXPECT_DOUBLE_EQ(titleLeft, 1000.0 - 5.0 - 80.0);
   EXPECT_DOUBLE_EQ(titleRight, 1000.0 - 5.0);
+}
+
+// The title's values: the band's type text and description and the style's name; every name counts as
+// answered, one it cannot give (another name, or no band or style being drawn) leaves the value as it was.
+TEST_F(GeologyViewTest, TitleValuesAnswerEveryName) {
+  using GsbTitle = RvDbGeologySectionViewBandStyle;
+  const auto untouched = [](const CString& name) {
+    COleVariant value(u"прежнее");
+    EXPECT_EQ(GsbTitle::layout_FeatureGetValue(name, value, nullptr), 1) << rv::toUtf8(name.GetString());
+    EXPECT_EQ(CString(value.bstrVal), CString(u"прежнее")) << rv::toUtf8(name.GetString());
+  };
+  GsbTitle::layout_data = GsbTitle::LayoutData();
+  for (const ACHAR* name : {u"Тип полоски", u"Описание полоски", u"Стиль полоски", u"Нет такого"}) untouched(name);
+  GsbBand band;
+  band.setDescription(u"Скважины");
+  AcDbObjectPointer<GsbTitle> style(bandStyleId, AcDb::kForRead);
+  ASSERT_EQ(style.openStatus(), Acad::eOk);
+  GsbTitle::layout_data.band = &band;
+  GsbTitle::layout_data.style = style.object();
+  COleVariant value;
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Описание полоски", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"Скважины"));
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Тип полоски", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"Данные разреза"));
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"Полоска"));
+  untouched(u"Нет такого");
+  untouched(u"тип полоски");
+  // The style's name needs only the style, the band's values only the band.
+  GsbTitle::layout_data.band = nullptr;
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"Полоска"));
+  untouched(u"Описание полоски");
+  GsbTitle::layout_data = GsbTitle::LayoutData();
 }
 
 // The borehole values of the band: groundwater is the mouth minus the first aquifer's depth, or no value.

@@ -337,6 +337,16 @@ AcRxObject* RvDbGradeMarker::clone() const {
   return copy;
 }
 
+Acad::ErrorStatus RvDbGradeMarker::deepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const {
+  clone = nullptr;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbGradeMarker::wblockClone(AcRxObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const {
+  clone = nullptr;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDbGradeMarker::subGetClassID(CLSID* classId) const {
   assertReadEnabled();
   if (classId == nullptr) return Acad::eInvalidInput;

@@ -583,6 +583,16 @@ AcRxObject* RvDbRedPoint::clone() const {
   return copy;
 }
 
+Acad::ErrorStatus RvDbRedPoint::deepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const {
+  clone = nullptr;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus RvDbRedPoint::wblockClone(AcRxObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const {
+  clone = nullptr;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus RvDbRedPoint::subGetClassID(CLSID* classId) const {
   assertReadEnabled();
   if (classId == nullptr) return Acad::eInvalidInput;

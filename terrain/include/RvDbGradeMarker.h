@@ -103,6 +103,11 @@ public:
   CString distanceString() const;
 
   AcRxObject* clone() const override;
+  // Copies and block writes of the host leave grade markers out: no clone, success.
+  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                              Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                Adesk::Boolean isPrimary = true) const override;
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
   // A refused record leaves the marker as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -170,6 +170,11 @@ public:
                             AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize);
 
   AcRxObject* clone() const override;
+  // Copies and block writes of the host leave design-elevation points out: no clone, success.
+  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                              Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                Adesk::Boolean isPrimary = true) const override;
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
   // A refused record leaves the point as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -17,6 +17,7 @@ class AcGiWorldDraw;
 class RvDb3dPolylineParam : public RvDb3dPolyline {
 public:
   ACRX_DECLARE_MEMBERS(RvDb3dPolylineParam);
+  static const ACHAR* className() { return u"RvDb3dPolylineParam"; }
 
   // How the lines of the rule lie about the polyline.
   enum Justify : Adesk::UInt8 { kJustifyDefault = 0, kJustifyLeft = 1, kJustifyCenter = 2, kJustifyRight = 3 };

@@ -30,6 +30,7 @@ class RvStValue;
 class RvDbGeneralLabelEntity : public RvDbLabel {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeneralLabelEntity);
+  static const ACHAR* className() { return u"RvDbGeneralLabelEntity"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // The connection name under which a labelled object lists its attached labels.
   static constexpr const ACHAR* kConnectionName = u"GENERAL_LABEL";

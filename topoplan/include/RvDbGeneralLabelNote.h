@@ -20,6 +20,7 @@ class RvStValue;
 class RvDbGeneralLabelNote : public RvDbLabel {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeneralLabelNote);
+  static const ACHAR* className() { return u"RvDbGeneralLabelNote"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
   // The anchor of the note's point.
   static constexpr unsigned int kLocationLabel = 10;

@@ -19,6 +19,7 @@ class RvStValue;
 class RvDbGeneralLabelTwoPoints : public RvDbLabel {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeneralLabelTwoPoints);
+  static const ACHAR* className() { return u"RvDbGeneralLabelTwoPoints"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // Where on the segment a new label stands.
   static constexpr double kDefaultParam = 0.5;

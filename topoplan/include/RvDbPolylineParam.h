@@ -15,6 +15,7 @@ class AcGiWorldDraw;
 class RvDbPolylineParam : public AcDbPolyline {
 public:
   ACRX_DECLARE_MEMBERS(RvDbPolylineParam);
+  static const ACHAR* className() { return u"RvDbPolylineParam"; }
 
   using Justify = RvDb3dPolylineParam::Justify;
   // The record version this code writes.

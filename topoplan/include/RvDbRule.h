@@ -9,6 +9,7 @@
 class RvDbRule : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(RvDbRule);
+  static const ACHAR* className() { return u"RvDbRule"; }
 
   // The record version this code writes.
   static Adesk::UInt32 kCurrentVersionNumber;

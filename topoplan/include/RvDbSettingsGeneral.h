@@ -10,6 +10,7 @@
 class RvDbSettingsGeneral : public RvDbSettings {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSettingsGeneral);
+  static const ACHAR* className() { return u"RvDbSettingsGeneral"; }
 
   // The version of the class's own part.
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;

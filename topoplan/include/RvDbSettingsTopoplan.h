@@ -9,6 +9,7 @@
 class RvDbSettingsTopoplan : public RvDbSettings {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSettingsTopoplan);
+  static const ACHAR* className() { return u"RvDbSettingsTopoplan"; }
 
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   static constexpr int kCurrentSettingsVersion = 1;

@@ -25,6 +25,7 @@ class RvDbSlope2dStyle;
 class RvDbSlope2d : public RvDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSlope2d);
+  static const ACHAR* className() { return u"RvDbSlope2d"; }
 
   // The hachure pattern: 0 long and short alternating, 1 long ones and dashes with dots, 2 long ones only,
   // 3 one long after two short ones.

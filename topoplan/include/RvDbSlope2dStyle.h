@@ -13,6 +13,7 @@ class AcGiWorldDraw;
 class RvDbSlope2dStyle : public RvDbObjectStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSlope2dStyle);
+  static const ACHAR* className() { return u"RvDbSlope2dStyle"; }
   static Adesk::UInt32 kCurrentVersionNumber;
 
   // The display components by index.

@@ -9,6 +9,7 @@
 class RvDbTableDataCommonComplex : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonComplex);
+  static const ACHAR* className() { return u"RvDbTableDataCommonComplex"; }
 
   struct TableItem {
     int rowNumber = -1;

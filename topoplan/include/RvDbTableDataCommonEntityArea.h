@@ -9,6 +9,7 @@
 class RvDbTableDataCommonEntityArea : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntityArea);
+  static const ACHAR* className() { return u"RvDbTableDataCommonEntityArea"; }
 
   struct TableItem {
     int rowNumber = -1;

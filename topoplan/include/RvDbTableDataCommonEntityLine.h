@@ -11,6 +11,7 @@
 class RvDbTableDataCommonEntityLine : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntityLine);
+  static const ACHAR* className() { return u"RvDbTableDataCommonEntityLine"; }
   // The name of the explication style and of the object-data set its columns come from.
   static constexpr const ACHAR* kExplicationName = u"Экспликация зданий и сооружений";
 

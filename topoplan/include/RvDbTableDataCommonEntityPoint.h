@@ -11,6 +11,7 @@
 class RvDbTableDataCommonEntityPoint : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntityPoint);
+  static const ACHAR* className() { return u"RvDbTableDataCommonEntityPoint"; }
 
   struct TableItem {
     int rowNumber = -1;

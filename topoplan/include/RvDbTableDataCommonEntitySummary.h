@@ -9,6 +9,7 @@
 class RvDbTableDataCommonEntitySummary : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonEntitySummary);
+  static const ACHAR* className() { return u"RvDbTableDataCommonEntitySummary"; }
 
   struct TableItem {
     int rowNumber = -1;

@@ -10,6 +10,7 @@
 class RvDbTableDataCommonLayerSummary : public RvTcEntityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCommonLayerSummary);
+  static const ACHAR* className() { return u"RvDbTableDataCommonLayerSummary"; }
 
   struct TableItem {
     int rowNumber = -1;

@@ -13,6 +13,7 @@ class AcDbCurve;
 class RvDbTableDataCurveEntityPointOn : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCurveEntityPointOn);
+  static const ACHAR* className() { return u"RvDbTableDataCurveEntityPointOn"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   struct TableItem {

@@ -14,6 +14,7 @@ class AcDbCurve;
 class RvDbTableDataCurveEntitySegment : public RvDbTableData {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataCurveEntitySegment);
+  static const ACHAR* className() { return u"RvDbTableDataCurveEntitySegment"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   struct TableItem {

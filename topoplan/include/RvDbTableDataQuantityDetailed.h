@@ -9,6 +9,7 @@
 class RvDbTableDataQuantityDetailed : public RvTcQuantityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataQuantityDetailed);
+  static const ACHAR* className() { return u"RvDbTableDataQuantityDetailed"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   struct TableItem {

@@ -10,6 +10,7 @@
 class RvDbTableDataQuantitySummary : public RvTcQuantityList {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataQuantitySummary);
+  static const ACHAR* className() { return u"RvDbTableDataQuantitySummary"; }
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   // A sum no object added to.
   static constexpr double kNoValue = -1e20;

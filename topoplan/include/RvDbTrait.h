@@ -8,6 +8,7 @@
 class RvDbTrait : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTrait);
+  static const ACHAR* className() { return u"RvDbTrait"; }
 
   // The record version this code writes.
   static Adesk::UInt32 kCurrentVersionNumber;

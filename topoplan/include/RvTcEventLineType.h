@@ -15,6 +15,7 @@ class AcDbDatabase;
 class RvTcEventLineType : public AcRxObject {
 public:
   ACRX_DECLARE_MEMBERS(RvTcEventLineType);
+  static const ACHAR* className() { return u"RvTcEventLineType"; }
   RvTcEventLineType() = default;
   RvTcEventLineType(const RvTcEventLineType&) {}
   RvTcEventLineType(RvTcEventLineType&&) noexcept {}

@@ -151,4 +151,47 @@ TEST_F(CorridorExports, KeptSurfaceSectionsAreAnsweredWithCopies) {
   EXPECT_EQ(ask(u"Рельеф", 10.0), 5.0);
 }
 
+// What the callback put into the lists without giving a section (answer 0), or into lists that were not
+// empty, is no section: it is handed over as it is, never read or kept, and the callback is asked again.
+TEST_F(CorridorExports, KeptSurfaceSectionsLeaveListsTheyCannotReadAlone) {
+  static int* gCrKeptMarker = nullptr;
+  rvcrSetCorridorGetSurfaceSectionFunc(
+      [](const CString& name, AcGePolyline2d*, AcArray<void*>& spatial, AcArray<void*>& along) -> int {
+        ++gSurfaceCalls;
+        // Not polylines: whatever an outside module leaves in lists it answers no section for.
+        gCrKeptMarker = new int(gSurfaceCalls);
+        spatial.append(gCrKeptMarker);
+        along.append(gCrKeptMarker);
+        return name == CString(u"Нет сечения") ? 0 : 1;
+      });
+  AcGePoint2dArray ends;
+  ends.append(AcGePoint2d(0.0, -5.0));
+  ends.append(AcGePoint2d(0.0, 5.0));
+  AcGePolyline2d plan(ends);
+  gSurfaceCalls = 0;
+  rvcrApplication()->setKeepSurfaceSections(true);
+  for (int call = 1; call <= 2; ++call) {
+    AcArray<void*> spatial, along;
+    EXPECT_EQ(rvcrGetSurfaceSectionPtr(u"Нет сечения", &plan, spatial, along), 0);
+    EXPECT_EQ(gSurfaceCalls, call);
+    ASSERT_EQ(spatial.length(), 1);
+    EXPECT_EQ(spatial[0], gCrKeptMarker);
+    EXPECT_EQ(along[0], gCrKeptMarker);
+    delete gCrKeptMarker;
+  }
+  // Lists that already hold something of the caller's: the answer is handed over and not kept.
+  int callers = 0;
+  for (int call = 3; call <= 4; ++call) {
+    AcArray<void*> spatial, along;
+    spatial.append(&callers);
+    EXPECT_EQ(rvcrGetSurfaceSectionPtr(u"Рельеф", &plan, spatial, along), 1);
+    EXPECT_EQ(gSurfaceCalls, call);
+    ASSERT_EQ(spatial.length(), 2);
+    EXPECT_EQ(spatial[0], &callers);
+    EXPECT_EQ(spatial[1], gCrKeptMarker);
+    delete gCrKeptMarker;
+  }
+  rvcrApplication()->setKeepSurfaceSections(false);
+}
+
 }  // namespace

@@ -62,4 +62,31 @@ TEST(CorridorParamDamage, EveryCutOrChangedArchive) {
   });
 }
 
+// A key or text holding U+0000 cannot be filed in a drawing whole: such an archive is refused and the
+// value left as it was. The first bytes are what the fuzz target found: version 0, then a key of six
+// characters of which the third is U+0000.
+TEST(CorridorParamDamage, AnArchivedTextHoldingNulIsRefused) {
+  const std::string found(
+      "\x00\x00\x00\x00\xff\xfe\xff\x06\x28\x04\x61\x00\x00\x00\x00\xff\xfe\xff\x86\x28"
+      "\x04\x38\x04\x04\xff\x0e\x40\x01\x00\x00\x00\xfe\xff\x3e\x04\x3b\x04\x3e\x04\x41"
+      "\x04\x30\x04\xff\x06\x1f\x04\x3e\x04\x3b\x04\x3e\x04\x41\x04\x30\x04",
+      57);
+  RvRsParamValue sample = damageSample();
+  for (const bool inKey : {true, false}) {
+    RvRsParamValue withNul = damageSample();
+    const CString held(u"Ши\0на", 5);
+    if (inKey) {
+      withNul.setKey(held);
+    } else {
+      withNul.setValueString(held);
+    }
+    const std::string bytes = rvcrparamfuzz::archiveBytes(withNul);
+    for (const std::string& archive : {bytes, found}) {
+      RvRsParamValue read = sample;
+      EXPECT_EQ(rvcrparamfuzz::readArchiveValue(bytesOf(archive), archive.size(), read), -1) << inKey;
+      EXPECT_EQ(read == sample, 1) << inKey;
+    }
+  }
+}
+
 }  // namespace

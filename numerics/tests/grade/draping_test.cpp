@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "RvGeSurface.h"
 #include "RvMt3dGrade.h"
+#include "RvMtSurface.h"
 #include "RvNumericsEngine.h"
 
 namespace grade_draping {
@@ -439,6 +441,64 @@ TEST(RvMt3dGradeDrapingTest, LineAcrossASliverFaceAlongTheBorderTakesTheEdgesHei
       ditchPointsChecked(runs[0], frame, station, {});
       EXPECT_NEAR(frame.stationOffset(runs[0].front()).second, -5.0, 1e-9);
       EXPECT_NEAR(frame.stationOffset(runs[0].back()).second, -2.0, 1e-9);
+    }
+  }
+}
+
+// The ditch's points at stations 0 to 200, every 20 m, triangulated as the surface builder triangulates
+// loose points. Off the axes the points of an end row stand in line only within rounding. Lines laid
+// from beyond an end row across it into the ditch, or across an edge along the road, meet the surface on
+// that row or edge and take the ditch's heights there and everywhere on the way: every point at the
+// closed-form height of its station and offset.
+TEST(RvMt3dGradeDrapingTest, LinesAcrossTheEndRowsOfATriangulatedDitchTakeItsHeights) {
+  constexpr double kFirst = 0.0, kLast = 200.0;
+  for (const double degrees : {0.0, 30.0, 150.0, 245.0}) {
+    const DitchFrame frame{degrees * kDitchPi / 180.0};
+    AcArray<AcGePoint3d> scattered;
+    for (double s = kFirst; s <= kLast; s += 20.0)
+      for (int i = 0; i < 4; ++i) scattered.append(frame.at(s, kDitchOffsets[i], ditchHeight(s, kDitchOffsets[i])));
+    AcArray<AcGePolyline3d*> none;
+    AcArray<AcGePoint3d> points;
+    AcArray<int> a, b, c, la, lb, lc;
+    ASSERT_EQ(RvMtSurface::rebuildSurfase(scattered, none, none, points, a, b, c, la, lb, lc), 1);
+    RvGeSurface surface(CString(_T("ditch")));
+    for (int i = 0; i < points.length(); ++i) surface.GetSurfacePoints().Add(points[i].x, points[i].y, points[i].z);
+    for (int k = 0; k < a.length(); ++k) {
+      RvGeFace face;
+      face.SetIndexes(a[k], b[k], c[k]);
+      face.SetLinks(la[k], lb[k], lc[k]);
+      surface.GetSurfaceFaces().Add(face);
+    }
+    std::mt19937 gen(152);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 120; ++trial) {
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, line " << trial);
+      // Thirds of the lines: from beyond the first row, from beyond the last, from beside the ditch.
+      const int from = trial % 3;
+      const double inside = 2.0 + 30.0 * unit(gen), beyond = 1.0 + 5.0 * unit(gen);
+      AcGePoint3dArray vertices;
+      double border = 0.0;  // the station of the row, or the offset of the edge, met first
+      if (from < 2) {
+        border = from == 0 ? kFirst : kLast;
+        const double out = from == 0 ? -1.0 : 1.0;
+        vertices.append(frame.at(border + out * beyond, -4.5 + 9.0 * unit(gen), 0.0));
+        vertices.append(frame.at(border - out * inside, -4.5 + 9.0 * unit(gen), 0.0));
+      } else {
+        border = unit(gen) < 0.5 ? -5.0 : 5.0;
+        const double station = 20.0 + 160.0 * unit(gen);
+        vertices.append(frame.at(station, border + (border < 0 ? -beyond : beyond), 0.0));
+        vertices.append(frame.at(station + 10.0 * unit(gen), -border * unit(gen), 0.0));
+      }
+      int result = 0;
+      const std::vector<DrapingRun> runs = drapedNow(surface, AcGePolyline3d(vertices), 0, &result);
+      ASSERT_EQ(result, 1);
+      ASSERT_EQ(runs.size(), 1u);
+      const auto [firstStation, firstOffset] = frame.stationOffset(runs[0].front());
+      EXPECT_NEAR(from < 2 ? firstStation : firstOffset, border, 1e-9);
+      for (size_t k = 0; k < runs[0].size(); ++k) {
+        const auto [s, o] = frame.stationOffset(runs[0][k]);
+        EXPECT_NEAR(runs[0][k].z, ditchHeight(s, o), 1e-9) << k << ": station " << s << ", offset " << o;
+      }
     }
   }
 }

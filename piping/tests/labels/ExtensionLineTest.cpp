@@ -16,14 +16,15 @@
 #include "dbsymtb.h"
 #include "gemat3d.h"
 #include "gitextstyle.h"
+#include "rvtestfont.h"
 #include "rvtext.h"
 
 namespace {
 
-// Text height 2.6, space height 1: the stand-in's letters advance 0.7 of the height with no gap, so
-// "12+50" is 9.1 long.
+// Text height 2.6, space height 1; texts as wide as the font measures them, so "12+50" is kExtL long.
 constexpr double kExtH = 2.6;
 constexpr double kExtD = 1.0;
+const double kExtL = rvTestFontWidth(u"12+50", kExtH);
 
 struct ExtPicture {
   std::vector<AcGePoint3d> line;      // the leader and shelf: base, cross, shelf end
@@ -100,7 +101,7 @@ TEST_F(ExtensionLine, TheShelfFollowsTheLongerTextAwayFromTheBase) {
   auto right = make({0, 0, 0}, {10, 5, 0}, false, true);
   ExtPicture picture = extPicture(*right);
   ASSERT_EQ(picture.line.size(), 3u);
-  extExpectPoint(picture.line[2], 10 + 9.1, 5);
+  extExpectPoint(picture.line[2], 10 + kExtL, 5);
   ASSERT_EQ(picture.texts.size(), 2u);
   extExpectPoint(picture.texts[0], 10, 5 + kExtD);
   extExpectPoint(picture.texts[1], 10, 5 - kExtH - kExtD);
@@ -108,16 +109,16 @@ TEST_F(ExtensionLine, TheShelfFollowsTheLongerTextAwayFromTheBase) {
   // left to right->
   auto left = make({20, 0, 0}, {10, 5, 0}, false, true);
   picture = extPicture(*left);
-  extExpectPoint(picture.line[2], 10 - 9.1, 5);
-  extExpectPoint(picture.texts[0], 10 - 9.1, 5 + kExtD);
+  extExpectPoint(picture.line[2], 10 - kExtL, 5);
+  extExpectPoint(picture.texts[0], 10 - kExtL, 5 + kExtD);
   EXPECT_NEAR(picture.angles[0], 0.0, 1e-9);
   // Vertical with the base above: the shelf runs down, the texts start at its lower end, reading
   // upwards, the first on the left->
   auto down = make({0, 20, 0}, {0, 10, 0}, true, true);
   picture = extPicture(*down);
-  extExpectPoint(picture.line[2], 0, 10 - 9.1);
-  extExpectPoint(picture.texts[0], -kExtD, 10 - 9.1);
-  extExpectPoint(picture.texts[1], kExtD + kExtH, 10 - 9.1);
+  extExpectPoint(picture.line[2], 0, 10 - kExtL);
+  extExpectPoint(picture.texts[0], -kExtD, 10 - kExtL);
+  extExpectPoint(picture.texts[1], kExtD + kExtH, 10 - kExtL);
   EXPECT_NEAR(picture.angles[0], M_PI / 2, 1e-9);
   // Without texts only the leader and a shelf of 2g (0 here) are drawn.
   auto bare = make({0, 0, 0}, {10, 5, 0}, false, true, u"", u"");
@@ -130,13 +131,13 @@ TEST_F(ExtensionLine, SymbolsMeasureTheHeightAndAreDrawnAsFigures) {
   RvDbExtensionLine ext;
   AcGiTextStyle style;
   style.setTextSize(kExtH);
-  EXPECT_NEAR(ext.GetTextWidth(u"$25", kExtH, 0.0, style, nullptr), kExtH + 3.64, 1e-9);
-  EXPECT_NEAR(ext.GetTextWidth(u"90@", kExtH, 0.0, style, nullptr), 3.64 + kExtH, 1e-9);
+  EXPECT_NEAR(ext.GetTextWidth(u"$25", kExtH, 0.0, style, nullptr), kExtH + rvTestFontWidth(u"25", kExtH), 1e-9);
+  EXPECT_NEAR(ext.GetTextWidth(u"90@", kExtH, 0.0, style, nullptr), rvTestFontWidth(u"90", kExtH) + kExtH, 1e-9);
   // A leading space measures as an "x".
-  EXPECT_NEAR(ext.GetTextWidth(u" 5", kExtH, 0.0, style, nullptr), 2 * 0.7 * kExtH, 1e-9);
+  EXPECT_NEAR(ext.GetTextWidth(u" 5", kExtH, 0.0, style, nullptr), rvTestFontWidth(u"x5", kExtH), 1e-9);
   auto diameter = make({0, 0, 0}, {10, 5, 0}, false, true, u"$25", u"");
   const ExtPicture picture = extPicture(*diameter);
-  extExpectPoint(picture.line[2], 10 + kExtH + 3.64, 5);
+  extExpectPoint(picture.line[2], 10 + kExtH + rvTestFontWidth(u"25", kExtH), 5);
   EXPECT_EQ(picture.circles, 1);
   ASSERT_EQ(picture.strings.size(), 1u);
   EXPECT_EQ(picture.strings[0], u"25");
@@ -176,12 +177,12 @@ TEST_F(ExtensionLine, GripsMoveThePointsAndTurnTheFixedFrame) {
   AcDbIntArray modes, ids;
   ASSERT_EQ(ext->getGripPoints(grips, modes, ids), Acad::eOk);
   ASSERT_EQ(grips.length(), 3);
-  extExpectPoint(grips[2], 19.1, 0);
-  // Grip 2 dragged up to (10, 9.1): the frame turns by 90 degrees.
+  extExpectPoint(grips[2], 10 + kExtL, 0);
+  // Grip 2 dragged up to (10, kExtL): the frame turns by 90 degrees.
   AcDbIntArray two;
   two.append(2);
   ext->dragStatus(AcDb::kDragStart);
-  ASSERT_EQ(ext->moveGripPointsAt(two, AcGeVector3d(-9.1, 9.1, 0)), Acad::eOk);
+  ASSERT_EQ(ext->moveGripPointsAt(two, AcGeVector3d(-kExtL, kExtL, 0)), Acad::eOk);
   EXPECT_TRUE(ext->xAxis().isEqualTo(AcGeVector3d::kYAxis, AcGeTol()));
   EXPECT_TRUE(ext->yAxis().isEqualTo(-AcGeVector3d::kXAxis, AcGeTol()));
   EXPECT_TRUE(ext->isDragging());

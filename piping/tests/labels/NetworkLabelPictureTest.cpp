@@ -13,6 +13,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvtext.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ protected:
 
 TEST_F(NetworkLabelPicture, EachKindInItsDefaultStyle) {
   const AcDbObjectId vertex = addLabel(new Label(sewer, 1, standardStyle(RvNt::kStyleNetworkLabelVertex)));
-  expectText(draw(vertex), u"К7", AcGePoint2d(20, 0), 4.0);
+  // Right of and above the vertex (20, 0) from (21, 1): the middle of its box, as wide as the font measures
+  // "К7" at 2.6 (4.8), lies 4.1 off the vertex.
+  expectText(draw(vertex), u"К7", AcGePoint2d(20, 0), 1 + rvTestFontWidth(u"К7", 2.6) / 2 + 1.3);
 
   // "$" is shown as the diameter sign; the outer diameter and the wall in millimetres.
   const AcDbObjectId segment =

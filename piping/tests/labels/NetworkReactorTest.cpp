@@ -70,13 +70,18 @@ protected:
 };
 
 // Moving "А" 1 along x: the label's point (now at x = 13.5) goes to the crossing at x = 12.5, parameter
-// 11.5 / 30 on the moved network, when the network switch is on; the label switch is as it was after.
+// 11.5 / 30 on the moved network, when the network switch is on; the update leaves the label switch on,
+// whatever it was before, and without an update it stays as it was.
 TEST_F(NetworkReactor, AMovedNetworkTakesItsCrossingLabelAlongUnderTheSwitches) {
   const struct {
     bool network;
     bool label;
     double param;
-  } cases[] = {{true, true, 11.5 / 30}, {true, false, 11.5 / 30}, {false, true, 12.5 / 30}, {false, false, 12.5 / 30}};
+    bool labelAfter;
+  } cases[] = {{true, true, 11.5 / 30, true},
+               {true, false, 11.5 / 30, true},
+               {false, true, 12.5 / 30, true},
+               {false, false, 12.5 / 30, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.network << c.label);
     TearDown();
@@ -86,7 +91,7 @@ TEST_F(NetworkReactor, AMovedNetworkTakesItsCrossingLabelAlongUnderTheSwitches) 
     moveNetwork(a, 1.0, 0.0);
     EXPECT_NEAR(labelParam(), c.param, 1e-9);
     EXPECT_NEAR(labelOtherParam(), 1.5, 1e-9);
-    EXPECT_EQ(rvntIsNetworkLabelRactorActive(), c.label);
+    EXPECT_EQ(rvntIsNetworkLabelRactorActive(), c.labelAfter);
     EXPECT_EQ(rvntIsNetworkRactorActive(), c.network);
   }
 }

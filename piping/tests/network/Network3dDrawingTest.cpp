@@ -12,6 +12,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvobServices.h"
+#include "rvtestfont.h"
 
 namespace net3d {
 
@@ -99,6 +100,7 @@ TEST_F(Network3dDrawing, APipeIsACylinderAlongItsSegment) {
   front.pixelsPerUnit = 20.0;
   front.margin = 10.0;
   front.viewDirection = AcGeVector3d(0, -1, 0);
+  front.defaultLineWeight = AcDb::kLnWt025;  // a quarter millimetre: lines about a pixel wide
   RvImage image;
   ASSERT_TRUE(rvgiToImage(spaceOf(net), image, front));
   EXPECT_NEAR(image.width, 220, 1);
@@ -188,7 +190,7 @@ TEST_F(Network3dDrawing, CutsAtStructuresTakeStoredElevationsGapCutsInterpolated
   const std::vector<const RvGiPrimitive*> lines = ofKind(list, RvGiPrimitive::kPolyline);
   ASSERT_EQ(lines.size(), 2u);
   // The gap is measured along the pipe's 3D length sqrt(40² + 4²).
-  const double length = std::sqrt(1616.0), gap = 4 * 0.7 * (1.8 + 0.5) + 0.3;
+  const double length = std::sqrt(1616.0), gap = rvTestFontWidth(u"Сеть", 1.8 + 0.5) + 0.3;
   const double from = (length / 2 - gap / 2) / length, to = (length / 2 + gap / 2) / length;
   EXPECT_TRUE(lines[0]->points.front().isEqualTo(AcGePoint3d(2, 0, 100)));
   EXPECT_TRUE(lines[0]->points.back().isEqualTo(AcGePoint3d(40 * from, 0, 100 - 4 * from)));

@@ -12,6 +12,7 @@
 #include "RvDbSegmentInfo.h"
 #include "acutads.h"
 #include "dbpl.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(NetworkAnnotation, InscriptionCollisionsWithWellsAndEachOther) {
 }
 
 TEST_F(NetworkAnnotation, AMissingTextStyleIsMeasuredAsTheStandardOne) {
-  addTextStyle(u"Узкий", 0.5, 0.0);
+  addTextStyle(u"Узкий", 0.4, 0.0);
   RvDbNet net;
   makeStraight(net);
   net.setTextStyle(u"Узкий");
@@ -101,7 +102,11 @@ TEST_F(NetworkAnnotation, AMissingTextStyleIsMeasuredAsTheStandardOne) {
   AcGeDoubleArray params;
   params.append(0.2);
   params.append(0.4);
-  // Half as wide, 1.61 long: 2 apart is clear.
+  // "К1" at the measuring height 1.8 + 0.5 is wider than the 2 between the inscriptions in the standard
+  // style, and clear of it in the style 0.4 as wide.
+  const double standardWidth = rvTestFontWidth(u"К1", 1.8 + 0.5);
+  ASSERT_GT(standardWidth, 2.0);
+  ASSERT_LT(0.4 * standardWidth, 2.0);
   EXPECT_EQ(net.testInscription(params, 0), 1);
   rvnttest::renameTextStyle(db, u"Узкий", u"Другой");
   EXPECT_EQ(net.testInscription(params, 0), 0);

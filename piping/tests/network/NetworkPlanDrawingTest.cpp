@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RvDbExtensionLine.h"
+#include "rvtestfont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,10 @@ namespace netplan {
 
 using rvnttest::addVertices;
 
-// "Сеть" in the standard style (0.7 of the height a character) at the measuring height 1.8 + the pipe
-// line width 0.5, and the gap's margin 0.3.
-constexpr double kNameWidth = 4 * 0.7 * (1.8 + 0.5);
-constexpr double kGap = kNameWidth + 0.3;
+// "Сеть" as the font measures it at the measuring height 1.8 + the pipe line width 0.5, and the gap's
+// margin 0.3.
+const double kNameWidth = rvTestFontWidth(u"Сеть", 1.8 + 0.5);
+const double kGap = kNameWidth + 0.3;
 
 RvGiDisplayList planOf(RvDbNet& net, bool dragging = false) {
   RvGiDisplayList list;
@@ -72,10 +73,10 @@ void expectRanges(const std::vector<std::pair<double, double>>& drawn,
   }
 }
 
-// The centre of a drawn text's box (one line of the stand-in's metric: 0.7 of the height a character).
+// The centre of a drawn text's box (one line, as wide as the font measures it).
 AcGePoint3d textCentre(const RvGiPrimitive& text) {
   const AcGeVector3d up = text.normal.crossProduct(text.direction);
-  const double width = 0.7 * text.height * text.widthFactor * static_cast<double>(text.text.size());
+  const double width = rvTestFontWidth(text.text, text.height, text.widthFactor);
   return text.position + text.direction * (width / 2.0) + up * (text.height / 2.0);
 }
 
@@ -155,8 +156,8 @@ TEST_F(NetworkPlanDrawing, AnInscriptionLeavesItsGapAndIsWrittenInIt) {
   at.append(0.5);
   net.setInscriptions(at);
   const RvGiDisplayList list = planOf(net);
-  // Measured at the output scale: 4 characters of 0.7 x (2 x 1.8 + 0.5).
-  const double gap = 4 * 0.7 * (2 * 1.8 + 0.5) + 0.3;
+  // Measured at the output scale: "Сеть" at the height 2 x 1.8 + 0.5.
+  const double gap = rvTestFontWidth(u"Сеть", 2 * 1.8 + 0.5) + 0.3;
   expectRanges(xRanges(list), {{0, 20 - gap / 2}, {20 + gap / 2, 40}});
   const std::vector<const RvGiPrimitive*> texts = textsOf(list);
   ASSERT_EQ(texts.size(), 1u);

@@ -18,6 +18,7 @@
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvobServices.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ struct DrawnTexts {
   }
 };
 
-// The centre of a drawn line's box (the stand-in's metric: 0.7 of the height a character).
+// The centre of a drawn line's box (as wide as the font measures the line).
 AcGePoint3d inscriptionCentre(const RvGiPrimitive& text) {
   const AcGeVector3d up = text.normal.crossProduct(text.direction);
-  const double width = 0.7 * text.height * text.widthFactor * static_cast<double>(text.text.size());
+  const double width = rvTestFontWidth(text.text, text.height, text.widthFactor);
   return text.position + text.direction * (width / 2.0) + up * (text.height / 2.0);
 }
 
@@ -236,7 +237,8 @@ TEST_F(VertexInscription, TheTextIsDrawnOverAMask) {
   ASSERT_EQ(list[1].kind, RvGiPrimitive::kText);
   EXPECT_EQ(list[1].text, u"К-12");
   EXPECT_EQ(list[1].traits.colorIndex, 7);
-  // Four characters of 0.7 x 1.8 wide and 1.8 high about (12, 0), and the margin.
+  // "К-12" as wide as the font measures it at 1.8, and 1.8 high, about (12, 0), and the margin.
+  const double half = rvTestFontWidth(u"К-12", 1.8) / 2;
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
   for (const AcGePoint3d& p : list[0].points) {
     minX = std::min(minX, p.x);
@@ -244,8 +246,8 @@ TEST_F(VertexInscription, TheTextIsDrawnOverAMask) {
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
-  EXPECT_NEAR(minX, 12 - 2 * 0.7 * 1.8 - 0.1, 1e-9);
-  EXPECT_NEAR(maxX, 12 + 2 * 0.7 * 1.8 + 0.1, 1e-9);
+  EXPECT_NEAR(minX, 12 - half - 0.1, 1e-9);
+  EXPECT_NEAR(maxX, 12 + half + 0.1, 1e-9);
   EXPECT_NEAR(minY, -0.9 - 0.1, 1e-9);
   EXPECT_NEAR(maxY, 0.9 + 0.1, 1e-9);
 }

@@ -10,6 +10,7 @@
 #include "RvDbSegmentInfo.h"
 #include "dbmtext.h"
 #include "girecord.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -284,18 +285,20 @@ void expectTextFrame(const RvGiDisplayList& list, const AcGePoint3d& low, const 
 }
 
 // The frame of a text: a closed polyline of four vertices around the text's extents at its elevation.
-// The stand-in's letters advance 0.7 of the height and a line is the height high: "ПК1" of height 2 at
-// (10, 20, 5) hanging from its top left is 4.2 x 2 below and right of the point; centred on it, it runs
-// from (7.9, 19) to (12.1, 21).
+// A line of text is the height high and as wide as the font measures it: "ПК1" of height 2 at (10, 20, 5)
+// hanging from its top left is w x 2 below and right of the point; centred on it, it runs from
+// (10 - w/2, 19) to (10 + w/2, 21).
 TEST_F(VertexValues, TheFrameOfATextAroundItsExtents) {
   RvDbNet net;
   RvDbVertex v(&net);
+  const double w = rvTestFontWidth(u"ПК1", 2.0);
+  ASSERT_GT(w, 0.0);
   const struct {
     AcDbMText::AttachmentPoint attachment;
     AcGePoint2d low, high;
   } cases[] = {
-      {AcDbMText::kTopLeft, {10, 18}, {14.2, 20}},
-      {AcDbMText::kMiddleCenter, {7.9, 19}, {12.1, 21}},
+      {AcDbMText::kTopLeft, {10, 18}, {10 + w, 20}},
+      {AcDbMText::kMiddleCenter, {10 - w / 2, 19}, {10 + w / 2, 21}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attachment);

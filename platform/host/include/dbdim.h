@@ -67,6 +67,15 @@ public:
 
 protected:
   AcDbDimension();
+  // DXF: the dimension of DXF files (DIMENSION), whose anonymous block draws it for other readers
+  // (the drawing's DXF writer makes that block and names it to the dimension), and every field after
+  // each class's groups as the drawing file holds them. The groups of the dimension subclass: 2 the
+  // block, 10 the definition point, 11 the text's middle, 70 the kind (0 rotated, 1 aligned, 4 radius;
+  // 32 drawn by its block, 128 the text where it was put), 1 the text, 53 its rotation, 51 the
+  // horizontal direction, 210 the normal, 3 the style.
+  Acad::ErrorStatus dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int16 kind, const AcGePoint3d& definition) const;
+  // Reads them (a file's dimension without the fields); `definition` the definition point.
+  Acad::ErrorStatus dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition);
   virtual double measure() const = 0;
   // Where the text goes when no position is set.
   virtual AcGePoint3d defaultTextPosition() const = 0;
@@ -119,8 +128,15 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 13 and 14 the points of the extension lines, 52 the obliquing (a rotated dimension adds its own
+  // subclass with 50 the rotation).
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The groups of the aligned subclass after the dimension's, and their reader.
+  Acad::ErrorStatus dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind) const;
+  Acad::ErrorStatus dxfInAligned(AcDbDxfFiler* filer);
   // The unit direction the distance is measured along.
   virtual AcGeVector3d measureDirection() const;
   double measure() const override;
@@ -151,6 +167,8 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   AcGeVector3d measureDirection() const override;
@@ -176,6 +194,9 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the centre, 15 the chord point, 40 the leader's length.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   double measure() const override;

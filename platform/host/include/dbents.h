@@ -338,9 +338,8 @@ public:
   Acad::ErrorStatus mirrorInX(bool mirror);
   bool isMirroredInY() const;
   Acad::ErrorStatus mirrorInY(bool mirror);
-  // Places the text by its justification on the stand-in's one text metric (gitextstyle.h: every
-  // character kCharAdvance x height x width factor wide, the box as high as the text, no descent, so
-  // bottom and baseline coincide): for any mode but left-on-baseline the position becomes the start of
+  // Places the text by its justification, measured in the stand-in's one font (rvgifont.h: the box as
+  // wide as the font's advances, as high as the text, no descent, so bottom and baseline coincide): for any mode but left-on-baseline the position becomes the start of
   // the baseline that puts the alignment point at the named spot of the box (centre, right, middle,
   // top ...); aligned text gets the height and fit text the width factor that span the position to
   // the alignment point, along the direction from one to the other. The database is not consulted.
@@ -356,6 +355,8 @@ protected:
   // attribute's own subclass), and their reader.
   Acad::ErrorStatus dxfOutTextGroups(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInTextGroups(AcDbDxfFiler* filer);
+  // Draws `shown` where the text stands (an attribute definition shows its tag).
+  void drawAs(AcGiWorldDraw* mode, const std::u16string& shown) const;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -527,6 +528,92 @@ protected:
 private:
   std::u16string mTag;
   bool mInvisible = false;
+};
+
+// The definition of a block's attribute: a text (its default value) with a tag, a prompt and the
+// flags of the attributes made from it (1 invisible, 2 constant, 4 verify, 8 preset). Drawn as its
+// tag, as the host shows definitions.
+class AcDbAttributeDefinition : public AcDbText {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbAttributeDefinition);
+  AcDbAttributeDefinition();
+  AcDbAttributeDefinition(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag, const ACHAR* prompt,
+                          AcDbObjectId style = AcDbObjectId::kNull);
+  const ACHAR* tagConst() const;
+  // eInvalidInput for an empty tag or one with a space.
+  Acad::ErrorStatus setTag(const ACHAR* newTag);
+  const ACHAR* promptConst() const;
+  Acad::ErrorStatus setPrompt(const ACHAR* prompt);
+  bool isInvisible() const;
+  Acad::ErrorStatus setInvisible(bool invisible);
+  bool isConstant() const;
+  Acad::ErrorStatus setConstant(bool constant);
+  bool isVerifiable() const;
+  Acad::ErrorStatus setVerifiable(bool verify);
+  bool isPreset() const;
+  Acad::ErrorStatus setPreset(bool preset);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+
+private:
+  std::u16string mTag, mPrompt;
+  Adesk::UInt8 mFlags = 0;
+};
+
+// A filled quadrangle of the drawing plane, what the solid (SOLID) and the trace (TRACE) of DXF files
+// share (the stand-in's own base, not a run-time class). Its corners in the order DXF keeps them: the
+// third and fourth lie crosswise (the outline runs 0, 1, 3, 2); a triangle repeats its third corner.
+// With a thickness it is extruded along its normal.
+class RvDbQuadrangle : public AcDbEntity {
+public:
+  // eInvalidIndex for an index outside 0..3.
+  Acad::ErrorStatus getPointAt(Adesk::UInt16 index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setPointAt(Adesk::UInt16 index, const AcGePoint3d& point);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double thickness);
+  AcGeVector3d normal() const;
+  // eInvalidInput for a zero vector.
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // DXF: the corners in the object coordinate system of the normal (10 to 13), 39 the thickness, 210
+  // the normal, after the subclass marker of both kinds (AcDbTrace).
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  RvDbQuadrangle() = default;
+  RvDbQuadrangle(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3);
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+private:
+  AcGePoint3d mPts[4];
+  double mThickness = 0;
+  AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+};
+
+class AcDbSolid : public RvDbQuadrangle {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbSolid);
+  AcDbSolid();
+  AcDbSolid(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3);
+  AcDbSolid(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2);
+};
+
+class AcDbTrace : public RvDbQuadrangle {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbTrace);
+  AcDbTrace();
+  AcDbTrace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3);
 };
 
 // An insertion of a block: position, scale, rotation and normal, and the attributes it owns.

@@ -122,6 +122,16 @@ public:
   void assertReadEnabled() const;
   void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
   void assertNotifyEnabled() const;
+  // Partial undo, as on the host: an object that records a change itself rather than the whole of its
+  // state calls assertWriteEnabled(false) and writes to undoFiler() what undoes that change, its own
+  // class first (writeAddress(desc())). Each call starts a record of its own. Undoing the write open
+  // hands each record, the last first, to applyPartialUndo with the class read from it; records written
+  // after the state before the first recorded change was taken are covered by that state and are not
+  // handed back. Null while nothing is recorded (the database records no undo, the object is undoing,
+  // new, or not open for write).
+  AcDbDwgFiler* undoFiler();
+  // Undoes one change recorded through undoFiler; eNotApplicable for a class that records none.
+  virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
   bool isDatabaseResident() const;
   Adesk::Boolean isPersistent() const override { return isDatabaseResident(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Proxies: objects and entities of classes whose module is not loaded. A proxy keeps the object's
 // own data as it was read and writes it back unchanged, so a drawing passed through a session
-// without the module loses nothing. Proxy entities draw nothing.
+// without the module loses nothing. A proxy entity draws the graphics a DXF file kept beside its data
+// (the proxy entity graphics), and writes them back with it; one without them draws nothing.
 #include <string>
 #include <vector>
 
@@ -73,15 +74,20 @@ public:
   void setData(std::vector<Adesk::UInt8> data) { mData = std::move(data); }
   const std::u16string& dxfGroups() const { return mDxfGroups; }
   void setDxfGroups(std::u16string groups) { mDxfGroups = std::move(groups); }
+  // What the entity draws, in the proxy entity graphics form of DXF files (empty: nothing).
+  const std::vector<Adesk::UInt8>& graphics() const { return mGraphics; }
+  void setGraphics(std::vector<Adesk::UInt8> graphics) { mGraphics = std::move(graphics); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
 
 private:
   AcDbProxyClassInfo mInfo;
   std::vector<Adesk::UInt8> mData;
   std::u16string mDxfGroups;
+  std::vector<Adesk::UInt8> mGraphics;
 };

@@ -154,6 +154,11 @@ public:
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // DXF: the standard table entity (ACAD_TABLE), whose anonymous block draws it for other readers,
+  // then every field as the drawing file holds them. A file's table without those fields gives its
+  // position, direction, row heights, column widths and cell texts.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   struct Cell {
     std::u16string text;

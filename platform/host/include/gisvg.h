@@ -28,12 +28,24 @@ struct RvGiSvgOptions {
   bool darkBackground = false;
   // Colour of a layer, for primitives drawn by layer; without it they take the foreground colour.
   std::function<AcCmEntityColor(const AcDbObjectId& layerId)> layerColor;
-  // Dash pattern of a line type, as the host keeps it: dash lengths in drawing units, positive for a dash,
-  // negative for a gap, 0 for a dot. Without it, or for an empty pattern, lines are continuous.
-  std::function<std::vector<double>(const AcDbObjectId& lineTypeId)> lineTypePattern;
-  // Line weight of primitives drawn by layer, by block or with the default weight.
-  AcDb::LineWeight defaultLineWeight = AcDb::kLnWt025;
+  // Whether a layer is shown: primitives on a layer that is off or frozen are not drawn. Without it every
+  // layer is shown.
+  std::function<bool(const AcDbObjectId& layerId)> layerShown;
+  // Dash pattern of a primitive's line type on its layer (the ByLayer line type, and no line type at all,
+  // standing for the layer's),
+  // as the host keeps it: dash lengths in drawing units, positive for a dash, negative for a gap, 0 for a
+  // dot. Without it, or for an empty pattern, lines are continuous.
+  std::function<std::vector<double>(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId)> lineTypePattern;
+  // Line weight of a layer, for primitives drawn by layer; without it they take the default weight.
+  std::function<AcDb::LineWeight(const AcDbObjectId& layerId)> layerLineWeight;
+  // Strokes are as wide as their line weights on the picture's paper, whatever the drawing's scale, as on
+  // a plot: `pixelsPerMillimetre` pixels a millimetre of weight, never thinner than `thinnestStroke`
+  // pixels. A primitive whose weight stays unresolved (default, by block, by layer on a layer of the
+  // default weight) is drawn at `defaultLineWeight`: a thin pen. A wide polyline is as wide as its width
+  // in the drawing, at the picture's scale.
+  AcDb::LineWeight defaultLineWeight = AcDb::kLnWt013;
   double pixelsPerMillimetre = 96.0 / 25.4;
+  double thinnestStroke = 0.5;
   // Where the drawing is seen from: the direction from the drawing towards the viewer, as the host's
   // VIEWDIR (parallel projection; the drawing's Z axis points up the picture unless the view is along it).
   // Along +Z the picture is the plan; (-1, -1, 1) is the south-west view.

@@ -51,15 +51,13 @@ public:
   void setUpsideDown(bool v) { mUpsideDown = v; }
   bool isUpsideDown() const { return mUpsideDown; }
 
-  // Width and height of the string drawn in this style. Without font metrics every character advances
-  // by kCharAdvance times the text size times the width factor; the height is the text size. This is
-  // the stand-in's one text metric: texts, multiline texts, their extents and the drawn pictures all
-  // measure by it.
+  // Width and height of the string drawn in this style, measured in the stand-in's one font
+  // (rvgifont.h) at the text size, stretched by the width factor and the tracking; the height is the
+  // text size. Texts, multiline texts, their extents and the drawn pictures all measure by it.
   AcGePoint2d extents(const ACHAR* str, bool penups, int len, bool raw, AcGiWorldDraw* ctxt = nullptr) const;
-  static constexpr double kCharAdvance = 0.7;
 
-  // Makes the style's fonts ready for drawing and measuring. The stand-in measures every font alike, so
-  // nothing is read: the answer says which fonts the style names, bit 1 the main font (a font file or a
+  // Makes the style's fonts ready for drawing and measuring. The stand-in measures every style in its one
+  // font (rvgifont.h), so nothing is read: the answer says which fonts the style names, bit 1 the main font (a font file or a
   // typeface), bit 2 the big font; 0 when it names none.
   int loadStyleRec(AcGiContext* context = nullptr) const;
 

@@ -21,6 +21,7 @@ enum class RvDbProxyReason {
   kUnknownClass,  // no loaded module defines its class
   kNewerVersion,  // its class's reader answered that the data is of a newer version
   kUnreadable,    // its class's reader refused the data
+  kUnsupported,   // its class's reader does not read that form of it (an outside DXF file's)
 };
 
 struct RvDbOpenReport {
@@ -38,7 +39,8 @@ struct RvDbOpenReport {
   std::vector<std::u16string> remade;
 
   bool empty() const { return proxies.empty() && findings.empty() && remade.empty(); }
-  // Whether the drawing was found damaged: anything but proxies of classes no loaded module defines.
+  // Whether the drawing was found damaged: anything but proxies of classes no loaded module defines
+  // and of forms of a class its reader does not read.
   bool damaged() const;
   // The report as lines of text, one a finding; none for an empty report.
   std::vector<std::u16string> lines() const;

@@ -12,6 +12,7 @@
 // (ДЕМОКОРИДОР) makes the corridor result of the last alignment: one region with the strings of the
 // crown, the lane edges and the shoulder edges, and the top surface triangulated between them, at the
 // elevations of the alignment's first profile and the cross-slopes of its superelevation.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -78,7 +79,26 @@ void demoTangentPolyline(const AcGePoint3d& start, AcDbPolyline& polyline) {
   }
 }
 
-// A curve label in the middle of each arc of the alignment, kept in its label set.
+// The station labels of the standard label set stand every 100 m.
+constexpr double kDemoStationLabelStep = 100.0;
+
+// Where a curve label stands on an arc from `start` to `end`: in the middle of the longest stretch between
+// the arc's ends and the station labels on it, so that it stands clear of them.
+double demoCurveLabelStation(double start, double end) {
+  double from = start, longest = 0.0, middle = (start + end) / 2.0;
+  const double firstLabel = std::floor(start / kDemoStationLabelStep + 1.0) * kDemoStationLabelStep;
+  for (double at = firstLabel;; at += kDemoStationLabelStep) {
+    const double to = std::min(at, end);
+    if (to - from > longest) {
+      longest = to - from;
+      middle = (from + to) / 2.0;
+    }
+    if (at >= end) return middle;
+    from = at;
+  }
+}
+
+// A curve label on each arc of the alignment, clear of the station labels, kept in its label set.
 void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
   struct Place {
@@ -93,8 +113,8 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
     for (int i = 0; i < plan.count(); ++i) {
       const RvRsPlanEntity* element = plan.at(i);
       if (element->type() != RvSt::kPlanEntityCurve) continue;
-      const double middle = (element->startStation() + element->endStation()) / 2.0;
-      places.push_back({element->number(), element->paramAtPoint(alignment->pointLocation(middle, 0.0))});
+      const double station = demoCurveLabelStation(element->startStation(), element->endStation());
+      places.push_back({element->number(), element->paramAtPoint(alignment->pointLocation(station, 0.0))});
     }
   }
   AcDbObjectIdArray labels;

@@ -5,12 +5,12 @@
 // the station of each vertex and the grade of each pipe in the flow direction. RVDEMOTRENCH (ДЕМОТРАНШЕЯ)
 // lays a trench over "К1": one segment along each pipe under ground 2.5 above its tray, a pit at each
 // well, computed, with the outline of the whole excavation built, and prints its quantities.
-// RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the first pipe of "К1"
+// RVDEMONETWORKLABELS (ДЕМОПОДПИСИСЕТИ) lays a steel casing of 0.5 over 10 m of the third pipe of "К1"
 // and writes a segment label of the drawing's standard style on its second pipe, listed with the network.
 // RVDEMOSTATIONLINES (ДЕМОВЫНОСКИПИКЕТОВ) puts the station annotations of "К1" into the drawing as the
-// extension lines the network makes for them. RVDEMONETWORKTABLE (ДЕМОВЕДОМОСТЬСЕТИ) asks for the upper
-// left corner of the statement of network elements of every network and builds it as a host table by the
-// drawing's standard style of that statement.
+// extension lines the network makes for them, the one at its end turned away from it. RVDEMONETWORKTABLE
+// (ДЕМОВЕДОМОСТЬСЕТИ) asks for the upper left corner of the statement of network elements of every network
+// and builds it as a host table by the drawing's standard style of that statement.
 #include <cmath>
 #include <vector>
 
@@ -193,15 +193,19 @@ void demoTrenchCommand() {
   RvDbNet* net = openDemoSewer(db);
   if (net == nullptr) return;
   auto* trench = new RvDbNetTrench;
+  // The drawing's picture is a plot: the trench is plotted, so that the picture shows it.
+  trench->setDrawOnPlot(true);
   layDemoTrench(*net, *trench);
   net->close();
   reportDemoTrench(*trench);
   if (rvDemoAppend(db, trench).isNull()) acutPrintf(u"\nТраншея не добавлена.");
 }
 
-// The casing's stretch of the first pipe, its pipe, and the parameter of the label on the second pipe.
-constexpr double kDemoCaseStart = 12.0;
-constexpr double kDemoCaseEnd = 22.0;
+// The casing's pipe (the third, clear of the network's name in the first) and its stretch of it, its pipe,
+// and the parameter of the label on the second pipe.
+constexpr int kDemoCaseSegment = 2;
+constexpr double kDemoCaseStart = 15.0;
+constexpr double kDemoCaseEnd = 25.0;
 constexpr double kDemoCaseOuterDiameter = 0.5;
 constexpr double kDemoCaseWall = 0.01;
 constexpr double kDemoSegmentLabelParam = 1.5;
@@ -214,14 +218,14 @@ void demoNetworkLabelsCommand() {
   found->close();
   AcDbObjectPointer<RvDbNet> net(netId, AcDb::kForWrite);
   if (net.openStatus() != Acad::eOk) return;
-  auto* casing = new RvDbCase(net->segmentInfo(0));
+  auto* casing = new RvDbCase(net->segmentInfo(kDemoCaseSegment));
   casing->setId(1);
   casing->setStartDist(kDemoCaseStart);
   casing->setEndDist(kDemoCaseEnd);
   casing->setWallWidth(kDemoCaseWall);
   casing->setDiameterOuter(kDemoCaseOuterDiameter);
   casing->setTypePipe(u"Стальная");
-  net->segmentInfo(0)->addCase(casing);
+  net->segmentInfo(kDemoCaseSegment)->addCase(casing);
   net.close();
   const AcDbObjectId style = RvNtStyleManager().styleStandard(RvNt::kStyleNetworkLabelSegment, db);
   const AcDbObjectId labelId =
@@ -233,8 +237,22 @@ void demoNetworkLabelsCommand() {
   AcDbObjectPointer<RvDbNet> labelled(netId, AcDb::kForWrite);
   if (labelled.openStatus() != Acad::eOk) return;
   labelled->labelSet().labelAppend(labelId);
-  acutPrintf(u"\nФутляр на участке 0 сети \"К1\": длина %.2f м, наружный диаметр %.0f мм; подписей сети %d.\n",
-             labelled->findCase(1)->length2d(), kDemoCaseOuterDiameter * 1000.0, labelled->labelSet().labelCount());
+  acutPrintf(u"\nФутляр на участке %d сети \"К1\": длина %.2f м, наружный диаметр %.0f мм; подписей сети %d.\n",
+             kDemoCaseSegment, labelled->findCase(1)->length2d(), kDemoCaseOuterDiameter * 1000.0,
+             labelled->labelSet().labelCount());
+}
+
+// The annotation of the network's end leans back over the last pipe, where its shelf would meet the one of
+// the vertex before; it is turned to lean the other way, away from the network, as a user drags it.
+void demoTurnEndAnnotation(const RvDbNet& net, AcArray<AcDbEntity*>& lines) {
+  AcGePoint2d end;
+  net.getPointAt(net.numVerts() - 1, end);
+  for (AcDbEntity* entity : lines) {
+    auto* line = RvDbExtensionLine::cast(entity);
+    if (line == nullptr || !line->GetBasePoint().isEqualTo(AcGePoint3d(end.x, end.y, 0.0))) continue;
+    const AcGeVector3d lean = line->GetCrossPoint() - line->GetBasePoint();
+    line->SetCrossPoint(line->GetBasePoint() + AcGeVector3d(std::abs(lean.x), lean.y, lean.z));
+  }
 }
 
 void demoStationLinesCommand() {
@@ -243,6 +261,7 @@ void demoStationLinesCommand() {
   if (net == nullptr) return;
   AcArray<AcDbEntity*> lines;
   net->createStationObjects(lines);
+  demoTurnEndAnnotation(*net, lines);
   net->close();
   int appended = 0;
   for (AcDbEntity* line : lines) appended += rvDemoAppend(db, line).isNull() ? 0 : 1;

@@ -7,9 +7,9 @@
 // RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
 // surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
-// 5 m across the line, the design a carriageway 7 m wide with a crossfall of 2 % each way 1 m above the
-// ground at the axis, on an embankment of 1:2 slopes. The fill and cut areas between them go to the
-// transcript.
+// 5 m across the line, labelled by the grades of its segments, the design a carriageway 7 m wide with a
+// crossfall of 2 % each way 1 m above the ground at the axis, on an embankment of 1:2 slopes, labelled by
+// its points' offsets and elevations. The fill and cut areas between them go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -21,8 +21,8 @@
 // "Все линии", gives the group a section-view group with a section view of each line, and lays the views
 // out on the sheet from the point given by the group plot style "Раскладка по 5": rows of 5 growing
 // down and to the right from the point, the views left aligned in cells of their column's width and their
-// row's height, columns 10 apart, rows 40 apart to leave room for the views' titles. The layout's extent
-// goes to the transcript.
+// row's height, columns 70 apart for the elevations' labels beside the frames, rows 60 apart for the
+// views' titles. The layout's extent goes to the transcript.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -31,6 +31,7 @@
 
 #include "RvDbAlignment.h"
 #include "RvDbCrossSection.h"
+#include "RvDbCrossSectionLabelSet.h"
 #include "RvDbCrossSectionSource.h"
 #include "RvDbGroupPlotStyle.h"
 #include "RvDbLabelStyle.h"
@@ -179,15 +180,19 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
   return id;
 }
 
-// A cross section of the source at the line through the points, registered with the line.
+// A cross section of the source at the line through the points, registered with the line; of its label set
+// only the labels of one kind are kept (of its points or of its segments).
 AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
-                         const std::vector<AcGePoint2d>& points) {
+                         const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled) {
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
     if (source.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
     section = new RvDbCrossSection(source.object(), line.objectId(), line.layerId());
   }
+  RvDbCrossSectionLabelSet& labels = section->labelSet();
+  for (int i = labels.count() - 1; i >= 0; --i)
+    if (labels.at(i)->generatorType() != labelled) labels.removeAt(i);
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
   AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
@@ -246,8 +251,12 @@ void demoCrossSectionsCommand() {
       acutPrintf(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
       continue;
     }
-    const AcDbObjectId groundId = demoSection(db, ground, *line.object(), groundLine);
-    const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine);
+    // The ground is labelled by the grades of its segments, the design by its points: labels of both
+    // kinds on both would stand on one another at the slopes and their toes.
+    const AcDbObjectId groundId =
+        demoSection(db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments);
+    const AcDbObjectId designId =
+        demoSection(db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints);
     if (groundId.isNull() || designId.isNull()) {
       acutPrintf(u"\nСечение не добавлено.");
       return;
@@ -379,9 +388,10 @@ void demoSectionViewCommand() {
 }
 
 constexpr int kDemoGroupRowLength = 5;
-// Rows leave room for the views' titles above their frames.
-constexpr double kDemoGroupRowSpace = 40.0;
-constexpr double kDemoGroupColumnSpace = 10.0;
+// Rows leave room for the views' titles above their frames and the offsets' labels below them, columns
+// for the elevations' labels on both sides of the frames.
+constexpr double kDemoGroupRowSpace = 60.0;
+constexpr double kDemoGroupColumnSpace = 70.0;
 
 // The group plot style of the demonstration's layout; null when it cannot be added.
 AcDbObjectId demoGroupPlotStyle(AcDbDatabase* db) {

@@ -4,8 +4,10 @@
 // the same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
 // the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse, the first
-// one labelled by its number), and a column view of the first borehole with one element column stands
-// 20 m to the left of it under the view style's title.
+// one labelled by its number), and a column view of the first borehole (an element column and a column of
+// each other kind, their titles' box tall enough for the titles standing in it, the sounding graph's column
+// wide enough for its values) stands with its right side 20 m to the left of it under the view style's
+// title.
 #include <algorithm>
 #include <iterator>
 
@@ -150,7 +152,12 @@ AcDbObjectId demoStandardStyle(AcDbDatabase* db, const AcDbObjectId& folderId, A
   return id;
 }
 
-// The standard style of a column kind in its folder under the column styles, made with its defaults.
+// The title box of the columns: tall enough for the longest title standing up in it ("Графики
+// зондирования").
+constexpr double kDemoColumnTitleHeight = 52.0;
+
+// The standard style of a column kind in its folder under the column styles, made with its defaults and
+// the title box of kDemoColumnTitleHeight.
 AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder, const ACHAR* key,
                              RvGo::StyleType type, RvDbGeologyBoreholeViewColumnStyle* style) {
   AcDbObjectId folder;
@@ -160,10 +167,25 @@ AcDbObjectId demoColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder,
   }
   style->createDefault();
   style->setName(RvGo::kStandardStyleName);
-  return demoStandardStyle(db, folder, style);
+  const AcDbObjectId id = demoStandardStyle(db, folder, style);
+  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyle> made(id, AcDb::kForWrite);
+  if (made.openStatus() == Acad::eOk) made->setTitleHeight(kDemoColumnTitleHeight);
+  return id;
 }
 
-// A column view of the borehole, its upper left corner at the point: the default element column, then a
+// The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
+// to 8, one a unit) stand side by side.
+constexpr double kDemoGraphColumnWidth = 45.0;
+AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
+  const AcDbObjectId id =
+      demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
+                      new RvDbGeologyBoreholeViewColumnStyleGraph);
+  AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleGraph> style(id, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) style->setWidth(kDemoGraphColumnWidth);
+  return id;
+}
+
+// A column view of the borehole, its upper right corner at the point: the default element column, then a
 // column of each other kind in the standard style of its kind.
 AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
                               const AcDbObjectId& layer) {
@@ -188,8 +210,7 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
       {Column::kColumnAquifer,
        demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Aquifer", RvGo::kStyleBoreholeViewColumnAquifer,
                        new RvDbGeologyBoreholeViewColumnStyleAquifer)},
-      {Column::kColumnGraph, demoColumnStyle(db, columnFolder, u"Borehole_View_Column_Graph",
-                                             RvGo::kStyleBoreholeViewColumnGraph, new RvDbGeologyBoreholeViewColumnStyleGraph)},
+      {Column::kColumnGraph, demoGraphColumnStyle(db, columnFolder)},
   };
   auto* view = new RvDbGeologyBoreholeView;
   view->setName(u"Колонка С-1");
@@ -205,7 +226,13 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
   }
   const AcDbObjectId id = rvDemoAppend(db, view, layer);
   AcDbObjectPointer<RvDbGeologyBoreholeView> added(id, AcDb::kForWrite);
-  if (added.openStatus() == Acad::eOk) added->updateReferences();
+  if (added.openStatus() != Acad::eOk) return id;
+  added->updateReferences();
+  // The columns stand to the right of the view's position, as wide as they come out with their styles.
+  double right = corner.x;
+  for (int i = 0; i < added->columnSet().count(); ++i)
+    right = std::max(right, added->columnSet().at(i)->acadBoundFull().maxPoint().x);
+  added->setPosition(corner - AcGeVector3d(right - corner.x, 0.0, 0.0));
   return id;
 }
 
@@ -268,6 +295,8 @@ constexpr double kDemoGroundElevation = 100.0;
 // the section stand below the first borehole: under the column view, the profile view, then the section
 // view, each clear of the other's title.
 constexpr double kDemoGeologyExaggeration = 5.0;
+// The column view stands this far to the left of the first borehole.
+constexpr double kDemoColumnViewGap = 20.0;
 constexpr double kDemoGeologyProfileViewDrop = 125.0;
 constexpr double kDemoGeologySectionViewDrop = 200.0;
 int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArray& profile) {
@@ -340,7 +369,7 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
 }
 
 // A section view of the line's geological section below the boreholes, in the drawing's standard view
-// style, with the standard band set and a label at the first borehole's mouth; the view's id.
+// style, with the standard band set and a label on the ground halfway to the second borehole; the view's id.
 AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const AcDbObjectId& sectionId,
                              const AcGePoint3d& corner, const AcDbObjectId& layer) {
   const RvGoStyleManager styles;
@@ -365,8 +394,9 @@ AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const
   }
   const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
   if (viewId.isNull()) return viewId;
+  // The label stands on the ground halfway to the second borehole, clear of the boreholes' names.
   auto* label = new RvDbGeologyViewLabel(styles.styleStandard(RvGo::kStyleSectionViewLabelPoint, db),
-                                         AcDbObjectId::kNull, AcGePoint2d(0.0, 100.0), viewId);
+                                         AcDbObjectId::kNull, AcGePoint2d(50.0, kDemoGroundElevation), viewId);
   const AcDbObjectId labelId = rvDemoAppend(db, label, layer);
   AcDbObjectPointer<RvDbGeologySectionView> added(viewId, AcDb::kForWrite);
   if (added.openStatus() != Acad::eOk) return viewId;
@@ -436,7 +466,7 @@ void demoGeologyCommand() {
   }
   acutPrintf(u"\nКорреляция: точек %d, колонок %d.", adjectives.length(), columns.length());
   const AcDbObjectId viewId =
-      demoBoreholeView(db, boreholes[0], AcGePoint3d(first.x - 20.0, first.y, 0.0), boreholeLayer);
+      demoBoreholeView(db, boreholes[0], AcGePoint3d(first.x - kDemoColumnViewGap, first.y, 0.0), boreholeLayer);
   AcDbObjectPointer<RvDbGeologyBoreholeView> view(viewId, AcDb::kForRead);
   if (view.openStatus() == Acad::eOk && view->columnSet().count() > 0) {
     const AcGeBoundBlock2d box = view->columnSet().at(0)->acadBound();

@@ -152,6 +152,10 @@ void demoGradingCommand() {
 
 // The survey's ground elevations at the pad's corners, in the outline's order.
 constexpr double kDemoCornerGround[] = {124.10, 124.60, 126.30, 125.80};
+// Where the corners' texts and the grade marker stand from the pad, beyond its cut slopes (about 11 wide).
+constexpr double kDemoPointTextAside = 14.0;
+constexpr double kDemoPointTextAbove = 16.0;
+constexpr double kDemoMarkerAside = 16.0;
 
 void demoRedPointsCommand() {
   ads_point corner;
@@ -165,8 +169,10 @@ void demoRedPointsCommand() {
     point->setNumber(i + 1);
     point->setPointType(2);
     point->setPosition(at);
-    // The texts outside the pad: left of the west corners (mirrored), right of the east ones.
-    point->setTextPosition(AcGePoint2d(at.x + (i < 2 ? -6.0 : 6.0), at.y + (i % 3 == 0 ? -4.0 : 4.0)));
+    // The texts outside the pad and its slopes, clear of the grading's elevations at the corners: left of
+    // the west corners (mirrored), right of the east ones, below the south and above the north ones.
+    point->setTextPosition(AcGePoint2d(at.x + (i < 2 ? -kDemoPointTextAside : kDemoPointTextAside),
+                                       at.y + (i % 3 == 0 ? -kDemoPointTextAbove : kDemoPointTextAbove)));
     point->setType(2);
     point->setSurfaceName(kDemoGroundName);
     point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible |
@@ -182,7 +188,7 @@ void demoRedPointsCommand() {
   // The ground's grade from the first corner to the second, per mille, over their distance.
   const double length = kDemoPadCorners[1][1] - kDemoPadCorners[0][1];
   const double grade = (kDemoCornerGround[1] - kDemoCornerGround[0]) / length * 1000.0;
-  const AcGePoint3d middle(corner[0] - 3.0, corner[1] + length / 2.0, 0.0);
+  const AcGePoint3d middle(corner[0] - kDemoMarkerAside, corner[1] + length / 2.0, 0.0);
   // The marker's decimals are the drawing's (its settings record is made here when the drawing has none).
   const auto decimals = static_cast<Adesk::UInt8>(rvobSettingsDrawing(db).markerPrecision);
   auto* marker = new RvDbGradeMarker(middle, M_PI / 2.0, RvDbGradeMarker::kHeadPositive, grade, length, u"Standard",

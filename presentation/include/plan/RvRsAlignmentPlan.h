@@ -4,6 +4,10 @@
 // element; a chain parameter is the element index plus the fraction of that element's own length.
 // Owners (alignments, sample lines, section views ...) hold a plan as a member and file it inside
 // their own records; other code builds temporary plans from polylines to measure along them.
+//
+// A longer chain keeps, from its first query after a change until the next change (of the chain or of
+// one of its elements), the running sums of its elements' lengths and their extents in plan, so that a
+// station or a point's projection is found in logarithmic time with the answers of a walk of the chain.
 #include <memory>
 #include <vector>
 
@@ -18,6 +22,9 @@ class AcDbPolyline;
 class AcGeLine2d;
 class AcGePolyline2d;
 class RvDb3dPolyline;
+namespace rvplan {
+class PlanStationIndex;
+}
 
 namespace RvSt {
 // Kinds of the records of a plan's points of intersection.
@@ -174,6 +181,14 @@ private:
                    const AcGePoint2d& lastPoint);
   void deleteAll();
   void link(RvRsPlanEntity* element);
+  // The sums and extents of the chain, made at the first query after a change; null for a chain short
+  // enough to be walked.
+  const rvplan::PlanStationIndex* stationIndex() const;
+  // Every change of the chain or of an element drops them.
+  void dropStationIndex() const;
+  AcGePoint2d walkedStationOffset(const AcGePoint2d& point) const;
+
+  friend class RvRsPlanEntity;
 
   std::vector<RvRsPlanEntity*> mElements;
   Adesk::Int32 mLastNumber = 1;
@@ -183,4 +198,5 @@ private:
   bool mBlockEndDirection = true;
   bool mUseFullLength = false;
   bool mUseFullLengthExcludeLast = false;
+  mutable std::unique_ptr<rvplan::PlanStationIndex> mStationIndex;
 };

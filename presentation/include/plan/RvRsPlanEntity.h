@@ -94,6 +94,9 @@ public:
   virtual void draw(AcGiWorldDraw* draw) const;
 
   RvRsPlanEntity& operator=(const RvRsPlanEntity& other);
+  // Every change of an element goes through this check: the plan holding it forgets what it kept of
+  // its chain.
+  void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) override;
 
   int number() const { return mNumber; }
   void setNumber(int number);

@@ -380,6 +380,30 @@ TEST_F(LabelPieceTest, LineEntityCarriesTheSettings) {
   EXPECT_EQ(host->lineWeight(), AcDb::kLnWt050);
 }
 
+// A lineweight setting that is no lineweight, as a damaged record carries it, counts as ByLayer: drawn
+// with the layer's weight, made into an entity with ByLayer.
+TEST_F(LabelPieceTest, ALineweightThatIsNoLineweightCountsAsByLayer) {
+  const AcDbObjectId axes = addLayer(u"Оси", false, false, AcDb::kLnWt070);
+  const AcDbObjectId labelled = addLabelledLine(axes);
+  RvRsLabelEntityLine source;
+  source.lineweight() = static_cast<unsigned>(-65281);
+  auto* line = add<RvRsLabelEntityLine>();
+  ASSERT_EQ(readRecord(*line, recordBytes(source, &db), &db), Acad::eOk);
+  line->length() = 3.0;
+  for (const unsigned weight : {static_cast<unsigned>(-65281), 54u, static_cast<unsigned>(-4)}) {
+    line->lineweight() = weight;
+    const RvGiDisplayList list = drawnPiece(*line, labelled);
+    ASSERT_EQ(list.size(), 1u) << weight;
+    EXPECT_EQ(list[0].traits.lineWeight, AcDb::kLnWt070) << weight;
+    std::unique_ptr<AcDbEntity> entity(line->acadEntity());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->lineWeight(), AcDb::kLnWtByLayer) << weight;
+  }
+  // A real lineweight is drawn as it is.
+  line->lineweight() = static_cast<unsigned>(AcDb::kLnWt050);
+  EXPECT_EQ(drawnPiece(*line, labelled)[0].traits.lineWeight, AcDb::kLnWt050);
+}
+
 void fillLine(RvRsLabelEntityLine& line) {
   line.setName(u"Линия");
   line.startPointAnchorEntity() = CString(u"Текст.1");

@@ -9,6 +9,7 @@
 #include "RvRsLabelLayout.h"
 #include "dbmtext.h"
 #include "gitextstyle.h"
+#include "rvtestfont.h"
 
 namespace {
 // Where the labelled object puts the leader's two points while a test runs.
@@ -46,12 +47,13 @@ protected:
     leaderTextLocations().clear();
     WorkingDrawingTest::TearDown();
   }
-  // A text of the contents, as wide as asked by its height, tied to the anchor at its point 0.
+  // A text of the contents, as wide as asked by its height (as the font measures it), tied to the anchor at
+  // its point 0.
   RvRsLabelEntityText* addText(const CString& anchor, const CString& contents, double width) {
     auto* text = new RvRsLabelEntityText(nullptr);
     EXPECT_TRUE(layout.append(text));
     text->contents() = contents;
-    text->height() = width / (contents.GetLength() * AcGiTextStyle::kCharAdvance);
+    text->height() = width / rvTestFontWidth(std::u16string_view(contents.GetString(), size_t(contents.GetLength())), 1.0);
     EXPECT_EQ(text->setAnchorEntity(anchor), 1);
     text->anchorPoint() = 0u;
     text->attachment() = 0u;  // top left, host 1

@@ -14,6 +14,7 @@
 #include "dbpl.h"
 #include "gitextstyle.h"
 #include "rvobServices.h"
+#include "rvtestfont.h"
 
 namespace {
 // Where the labelled object puts its anchors while a test runs: location 1 at (10, 5); others none.
@@ -138,12 +139,12 @@ TEST_F(LabelTextDrawTest, EmptyTextBuildsNothingAndHasNoWidth) {
 }
 
 TEST_F(LabelTextDrawTest, WidthIsTheTextMetricAtTheHeight) {
-  // Four characters of the stand-in's advance at height 2.
-  EXPECT_NEAR(text->acadTextWidth(), 4 * AcGiTextStyle::kCharAdvance * 2.0, 1e-9);
+  // "АБВГ" as the font measures it at height 2.
+  EXPECT_NEAR(text->acadTextWidth(), rvTestFontWidth(u"АБВГ", 2.0), 1e-9);
 }
 
 TEST_F(LabelTextDrawTest, BoxPointsLieOnTheTextBox) {
-  const double w = 4 * AcGiTextStyle::kCharAdvance * 2.0;
+  const double w = rvTestFontWidth(u"АБВГ", 2.0);
   const double h = 2.0;
   // Middle centre: the insertion point (10, 5) is the box centre.
   const struct {
@@ -164,7 +165,7 @@ TEST_F(LabelTextDrawTest, ATextAnchoredToATextStandsOnItsBoxPoint) {
   ASSERT_TRUE(layout.append(tied));
   ASSERT_EQ(tied->setAnchorEntity(text->name()), 1);
   ASSERT_EQ(tied->anchorPoint().value(), 3u);
-  const double w = 4 * AcGiTextStyle::kCharAdvance * 2.0;
+  const double w = rvTestFontWidth(u"АБВГ", 2.0);
   expectTextPoint(tied->acadTextPointLocation(), 10 - w / 2, 6);
   textDrawDirectionValue() = AcGeVector2d(0.0, 1.0);
   tied->angle() = M_PI / 2;
@@ -187,6 +188,20 @@ TEST_F(LabelTextDrawTest, FlippedLabelsMirrorTheAttachmentTopToBottom) {
   layout.featureData().setDraggedParams(1, AcGeVector2d());
   text->attachment() = 1u;
   EXPECT_EQ(entity()->attachment(), 2);
+}
+
+// An attachment setting outside the nine, as a damaged record carries it, leaves the text at the host's
+// default attachment, top left; so does one the flip would carry outside them.
+TEST_F(LabelTextDrawTest, AnAttachmentOutsideTheNineKeepsTheHostsDefault) {
+  for (const unsigned attachment : {9u, 2147483647u, 4278190080u, 4294967295u}) {
+    SCOPED_TRACE(attachment);
+    text->attachment() = attachment;
+    ASSERT_NE(entity(), nullptr);
+    EXPECT_EQ(entity()->attachment(), AcDbMText::kTopLeft);
+    layout.featureData().setIsFlipped(1);
+    EXPECT_EQ(entity()->attachment(), AcDbMText::kTopLeft);
+    layout.featureData().setIsFlipped(0);
+  }
 }
 
 TEST_F(LabelTextDrawTest, PlanReadableTextTurnsABackwardText) {
@@ -391,7 +406,8 @@ CapturedCurveText captureCurveText(RvGiWorldDraw& draw) {
 
 TEST_F(LabelTextDrawTest, CurvedTextFollowsALineCharacterByCharacter) {
   // The anchor (10, 5) is 5 to the left of the line; the middle-centre text's baseline lies one half
-  // height (1) below the anchor nudged 0.01 off, and its 5.6 wide run starts 2.8 before it.
+  // height (1) below the anchor nudged 0.01 off, and its run, as wide as the font measures "АБВГ", starts
+  // half of that before it, each character after the ones before it.
   layout.setAllowCurvedText(true);
   text->allowCurvedText() = true;
   AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
@@ -401,12 +417,13 @@ TEST_F(LabelTextDrawTest, CurvedTextFollowsALineCharacterByCharacter) {
   const CapturedCurveText captured = captureCurveText(draw);
   ASSERT_EQ(captured.characters.size(), 4u);
   const char16_t* letters[] = {u"А", u"Б", u"В", u"Г"};
-  const double advance = AcGiTextStyle::kCharAdvance * 2.0;
+  double before = 0.0;  // the width of the characters before
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const AcDbText* character = captured.characters[i];
     EXPECT_EQ(CString(character->textStringConst()), CString(letters[i]));
-    EXPECT_NEAR(character->position().x, 10.0 - 2.8 + advance * i, 1e-6);
+    EXPECT_NEAR(character->position().x, 10.0 - rvTestFontWidth(u"АБВГ", 2.0) / 2 + before, 1e-6);
+    before += rvTestFontWidth(letters[i], 2.0);
     EXPECT_NEAR(character->position().y, 4.01, 1e-6);
     EXPECT_NEAR(character->rotation(), 0.0, 1e-9);
   }
@@ -420,7 +437,7 @@ TEST_F(LabelTextDrawTest, CurvedTextFollowsALineCharacterByCharacter) {
 TEST_F(LabelTextDrawTest, CurvedTextOnAnArcReadsLeftToRightAgainstTheArc) {
   // A counter-clockwise half circle about (10, -5) of radius 10: at its top (10, 5) it runs to -X, the
   // text reads +X. The baseline is the circle of radius 10 - 0.99 = 9.01; the first character stands
-  // 2.8 along it before the top, the last one 1.4 after it.
+  // half the text's width along it before the top, the last one the width of the three before it later.
   layout.setAllowCurvedText(true);
   text->allowCurvedText() = true;
   AcDbArc labelled(AcGePoint3d(10, -5, 0), 10.0, 0.0, M_PI);
@@ -430,8 +447,9 @@ TEST_F(LabelTextDrawTest, CurvedTextOnAnArcReadsLeftToRightAgainstTheArc) {
   const CapturedCurveText captured = captureCurveText(draw);
   ASSERT_EQ(captured.characters.size(), 4u);
   const double radius = 9.01;
-  const double firstAngle = M_PI / 2 + 2.8 / radius;
-  const double lastAngle = M_PI / 2 - 1.4 / radius;
+  const double half = rvTestFontWidth(u"АБВГ", 2.0) / 2;
+  const double firstAngle = M_PI / 2 + half / radius;
+  const double lastAngle = M_PI / 2 - (rvTestFontWidth(u"АБВ", 2.0) - half) / radius;
   const AcDbText* first = captured.characters.front();
   const AcDbText* last = captured.characters.back();
   // Stepping along the arc in chords of half a height keeps within a few hundredths.
@@ -452,12 +470,14 @@ TEST_F(LabelTextDrawTest, FrameAlongACurveSpansTheTextAndTheMargin) {
   text->allowCurvedText() = true;
   text->borderVisibility() = true;
   text->borderGap() = 0.1;
+  const double half = rvTestFontWidth(u"АБВГ", 2.0) / 2;  // the text's half width about the anchor 10
   AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
   labelled.setDatabaseDefaults(&db);
   const struct {
     unsigned shape;
     double left, right;
-  } cases[] = {{0, 7.1, 12.9}, {1, 7.1 - 1.1, 12.9 + 1.1}};  // round ends: half the frame height beyond
+  } cases[] = {{0, 10 - half - 0.1, 10 + half + 0.1},
+               {1, 10 - half - 0.1 - 1.1, 10 + half + 0.1 + 1.1}};  // round ends: half the frame height beyond
   for (const auto& row : cases) {
     SCOPED_TRACE(row.shape);
     text->borderType() = row.shape;

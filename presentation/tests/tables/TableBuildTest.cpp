@@ -13,11 +13,10 @@
 #include "gisvg.h"
 #include "rvobServices.h"
 #include "rvstTree.h"
+#include "rvtestfont.h"
 
 namespace {
 constexpr double kBuildTol = 1e-9;
-// The stand-in's one text metric: every character is 0.7 x the text height wide.
-double textWidth(int characters, double height) { return 0.7 * height * characters; }
 
 class TableBuild : public TablesTest {
 protected:
@@ -233,9 +232,9 @@ TEST_F(TableBuild, WidthsAreFixedOrTheWidestTextWithMarginsAndHeightsComeFromThe
   ASSERT_TRUE(build(id));
   Opened<AcDbTable> table(hostTables(id)[0]);
   EXPECT_DOUBLE_EQ(table->columnWidth(0), 40.0);
-  // The widest text of column 1 is the five-character data text at the data height 2.5 (the header
-  // "Знач" has four); margins of the standard style are 1.
-  EXPECT_NEAR(table->columnWidth(1), textWidth(5, 2.5) * 1.1 + 2 * 1.0, kBuildTol);
+  // The widest text of column 1 is the data text "12345" at the data height 2.5 (wider than the header
+  // "Знач"); margins of the standard style are 1.
+  EXPECT_NEAR(table->columnWidth(1), rvTestFontWidth(u"12345", 2.5) * 1.1 + 2 * 1.0, kBuildTol);
   EXPECT_DOUBLE_EQ(table->rowHeight(0), 10.0);
   EXPECT_DOUBLE_EQ(table->rowHeight(1), 10.0);
   EXPECT_DOUBLE_EQ(table->rowHeight(2), 8.0);

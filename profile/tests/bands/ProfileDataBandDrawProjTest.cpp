@@ -18,12 +18,13 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "gitextstyle.h"
+#include "rvtestfont.h"
 
 namespace {
 using ProjBand = RvDbProfileViewBandStyleProfile;
 using rvpfentitytest::detachedProfile;
 
-// The x range a recorded text covers by the host's text metric.
+// The x range a recorded text covers, as wide as the font measures it.
 struct ProjTextSpan {
   double left, right;
   std::u16string text;
@@ -31,7 +32,7 @@ struct ProjTextSpan {
 };
 
 ProjTextSpan projTextSpan(const RvGiPrimitive& p) {
-  const double w = AcGiTextStyle::kCharAdvance * p.height * p.widthFactor * double(p.text.size());
+  const double w = rvTestFontWidth(p.text, p.height, p.widthFactor);
   const AcGeVector3d dir = p.direction.normal();
   const AcGeVector3d up(-dir.y, dir.x, 0.0);
   const AcGePoint3d corners[4] = {p.position, p.position + dir * w, p.position + up * p.height,

@@ -292,8 +292,8 @@ TEST_F(SectionBandStyles, PointsAreWeeded) {
     EXPECT_FALSE(dataValue(name).has_value()) << std::u16string(name).size();
 }
 
-// Breaks 0 and 10 with mute 10: the label is drawn without its value. Breaks -30, 40 in [-20, 20]: one
-// label from -20 to 20; a pair wholly beside the view none.
+// Breaks 0 and 10 with mute 10: the label is drawn without its value. Breaks -30, 40 in [-20, 20]: no
+// label, neither end being in the view; a pair wholly beside the view none; -30, 0 one from -20 to 0.
 TEST_F(SectionBandStyles, DistancesBetweenBreaks) {
   Data style;
   for (int i = 3; i <= 6; ++i) style.displayStyle2dAt(i)->setVisible(false);
@@ -321,7 +321,13 @@ TEST_F(SectionBandStyles, DistancesBetweenBreaks) {
   draw({0, 10}, RvRsStyleSelector());
   EXPECT_NEAR(*dataValue(u"Расстояние"), 10, kTol);
 
-  drawn = draw({-30, 40}, RvRsStyleSelector());
+  EXPECT_EQ(draw({-30, 40}, RvRsStyleSelector()).size(), 0u);
+  // Either end at the view's edge is in the view.
+  drawn = draw({-20, 40}, RvRsStyleSelector());
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn[0].from.x, -20, kTol);
+  EXPECT_NEAR(drawn[0].to.x, 20, kTol);
+  drawn = draw({-30, 20}, RvRsStyleSelector());
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_NEAR(drawn[0].from.x, -20, kTol);
   EXPECT_NEAR(drawn[0].to.x, 20, kTol);

@@ -11,6 +11,7 @@
 #include "RvScExports.h"
 #include "dbents.h"
 #include "dbobjptr.h"
+#include "rvdbundo.h"
 
 namespace {
 
@@ -346,6 +347,132 @@ TEST_F(SectionsRoot, SingleViewsAreTheViewsOfNoGroup) {
   EXPECT_EQ(views, (AcDbObjectIdArray{b, a}));
   root->singleViewGetObjectIdArray(views, true);
   EXPECT_EQ(views, (AcDbObjectIdArray{a, b}));
+}
+
+// Lines placed one at a time (each registered with the root, which sorts its lines) come in the order
+// that the exchange sort gives after each placement, worked by hand: a placed line goes before the first
+// line of a greater station, and among lines of equal stations after it the first goes to the end of
+// its run (20 then 20 then 15 gives 15, the second 20, the first 20).
+TEST_F(SectionsRoot, LinesPlacedOneAtATimeComeInTheExchangeSortsOrder) {
+  const struct {
+    std::vector<double> stations;  // placed in this order
+    std::vector<int> expected;     // the order of the placed lines in the root afterwards
+  } cases[] = {
+      {{10.0, 20.0, 30.0, 40.0}, {0, 1, 2, 3}},
+      {{40.0, 30.0, 20.0, 10.0}, {3, 2, 1, 0}},
+      {{10.0, 20.0, 20.0, 15.0}, {0, 3, 2, 1}},
+      {{10.0, 20.0, 20.0, 20.0, 15.0}, {0, 4, 2, 3, 1}},
+      {{10.0, 20.0, 20.0, 30.0, 30.0, 15.0}, {0, 5, 2, 1, 4, 3}},
+      {{10.0, 10.0, 10.0}, {0, 1, 2}},
+      {{10.0, 20.0, 15.0, 12.0, 25.0, 11.0}, {0, 5, 3, 2, 1, 4}},
+  };
+  for (const auto& c : cases) {
+    std::vector<AcDbObjectId> lines;
+    for (double station : c.stations) lines.push_back(rvsctest::addLine(db, rootId, station));
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    AcDbObjectIdArray stored;
+    root->lineGetObjectIdArray(stored, false);
+    ASSERT_EQ(stored.length(), static_cast<int>(c.expected.size()));
+    for (size_t k = 0; k < c.expected.size(); ++k)
+      EXPECT_EQ(stored[static_cast<int>(k)], lines[static_cast<size_t>(c.expected[k])])
+          << c.stations.size() << " lines, place " << k;
+    root->lineRemoveAll();
+  }
+}
+
+// What the root knows of its lines' stations from its last sort is not relied on once a line's station
+// has changed, or where a line that would move does not open: 10, 20, 30 placed, then the second line
+// moved to 35, then 15 placed gives 10, 15, 30, 35; with the line of 20 open for write elsewhere, 15
+// placed goes past it (it stays where it is, as a line that does not open) and gives 10, 20, 15, 30.
+TEST_F(SectionsRoot, APlacedLineTakesItsPlaceFromTheLinesAsTheyAre) {
+  {
+    const AcDbObjectId a = rvsctest::addLine(db, rootId, 10.0), b = rvsctest::addLine(db, rootId, 20.0),
+                       c = rvsctest::addLine(db, rootId, 30.0);
+    {
+      AcDbObjectPointer<RvDbSampleLine> moved(b, AcDb::kForWrite);
+      moved->setStation(35.0);
+    }
+    const AcDbObjectId d = rvsctest::addLine(db, rootId, 15.0);
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    AcDbObjectIdArray stored;
+    root->lineGetObjectIdArray(stored, false);
+    EXPECT_EQ(stored, (AcDbObjectIdArray{a, d, c, b}));
+    root->lineRemoveAll();
+  }
+  const AcDbObjectId a = rvsctest::addLine(db, rootId, 10.0), b = rvsctest::addLine(db, rootId, 20.0),
+                     c = rvsctest::addLine(db, rootId, 30.0);
+  AcDbObjectId d;
+  {
+    AcDbObjectPointer<RvDbSampleLine> held(b, AcDb::kForWrite);
+    d = rvsctest::addLine(db, rootId, 15.0);
+  }
+  AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForRead);
+  AcDbObjectIdArray stored;
+  root->lineGetObjectIdArray(stored, false);
+  EXPECT_EQ(stored, (AcDbObjectIdArray{a, b, d, c}));
+}
+
+// The changes of the line list undo as recorded by the root itself: the line appended and sorted in,
+// a line removed, all lines removed; both by cancelling the write open and by undoing it.
+TEST_F(SectionsRoot, ChangesOfTheLineListAreUndone) {
+  const AcDbObjectId a = rvsctest::addLine(db, rootId, 10.0), b = rvsctest::addLine(db, rootId, 20.0),
+                     c = rvsctest::addLine(db, rootId, 30.0);
+  const AcDbObjectIdArray placed{a, b, c};
+  const AcDbObjectId d = unsortedLine(15.0), e = unsortedLine(25.0);
+  {
+    AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
+    root->lineRemove(d);
+    root->lineRemove(e);
+  }
+  const struct {
+    const char* name;
+    void (*change)(RvDbSections&, const AcDbObjectId&, const AcDbObjectId&);
+  } cases[] = {
+      {"appended", [](RvDbSections& r, const AcDbObjectId& x, const AcDbObjectId&) { r.lineAppend(x); }},
+      {"appended and sorted in",
+       [](RvDbSections& r, const AcDbObjectId& x, const AcDbObjectId&) {
+         r.lineAppend(x);
+         r.sortLines();
+       }},
+      {"two sorted in",
+       [](RvDbSections& r, const AcDbObjectId& x, const AcDbObjectId& y) {
+         r.lineAppend(x);
+         r.sortLines();
+         r.lineAppend(y);
+         r.sortLines();
+       }},
+      {"removed", [](RvDbSections& r, const AcDbObjectId&, const AcDbObjectId&) { r.lineRemove(r.lineAt(1)); }},
+      {"removed and appended",
+       [](RvDbSections& r, const AcDbObjectId& x, const AcDbObjectId&) {
+         r.lineRemove(r.lineAt(0));
+         r.lineAppend(x);
+         r.sortLines();
+       }},
+      {"all removed, then one appended",
+       [](RvDbSections& r, const AcDbObjectId& x, const AcDbObjectId&) {
+         r.lineRemoveAll();
+         r.lineAppend(x);
+       }},
+  };
+  for (const auto& c : cases) {
+    for (bool cancelled : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (cancelled ? ", cancelled" : ", undone"));
+      RvDbSections* root = nullptr;
+      ASSERT_EQ(acdbOpenObject(root, rootId, AcDb::kForWrite), Acad::eOk);
+      c.change(*root, d, e);
+      ASSERT_EQ(cancelled ? root->cancel() : rvdbUndoWriteOpen(root), Acad::eOk);
+      AcDbObjectPointer<RvDbSections> opened(rootId, AcDb::kForRead);
+      AcDbObjectIdArray stored;
+      opened->lineGetObjectIdArray(stored, false);
+      EXPECT_EQ(stored, placed);
+    }
+  }
+  // After an undo the root sorts a placed line in as before.
+  const AcDbObjectId f = rvsctest::addLine(db, rootId, 5.0);
+  AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForRead);
+  AcDbObjectIdArray stored;
+  root->lineGetObjectIdArray(stored, false);
+  EXPECT_EQ(stored, (AcDbObjectIdArray{f, a, b, c}));
 }
 
 }  // namespace

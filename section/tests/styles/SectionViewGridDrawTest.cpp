@@ -18,6 +18,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "gepoly2d.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -256,8 +257,8 @@ TEST_F(SectionViewGridDraw, TheTitleBorderStandsTheGapOffTheText) {
   const rvscview::TitleBorder border = rvscview::titleBorder(AcGePoint2d(0, 0), AcGePoint2d(40, 5), 3.75);
   const AcGePoint2d corners[5] = {{-3.75, -3.75}, {-3.75, 8.75}, {43.75, 8.75}, {43.75, -3.75}, {-3.75, -3.75}};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(border.corners[i], corners[i]) << i;
-  // Drawn: "Окно 5" (6 characters of 0.7 the height 5, 21 wide) with its bottom centre 25 above the
-  // middle of the top edge (x 0, y 20): its box (-10.5, 45)-(10.5, 50), the border 3.75 off it.
+  // Drawn: "Окно 5" (w wide as the font measures it at the height 5) with its bottom centre 25 above the
+  // middle of the top edge (x 0, y 20): its box (-w / 2, 45)-(w / 2, 50), the border 3.75 off it.
   frame(view, -20, 20, 0, 20);
   showOnly(style, {0, 1});
   style.setTitleContent(u"Окно 5");
@@ -268,7 +269,8 @@ TEST_F(SectionViewGridDraw, TheTitleBorderStandsTheGapOffTheText) {
   for (const RvGiPrimitive& p : drawn.list.primitives())
     if (p.kind == RvGiPrimitive::kPolyline) sides.push_back(&p);
   ASSERT_EQ(sides.size(), 4u);
-  const AcGePoint2d drawnCorners[5] = {{-14.25, 41.25}, {-14.25, 53.75}, {14.25, 53.75}, {14.25, 41.25}, {-14.25, 41.25}};
+  const double x = rvTestFontWidth(u"Окно 5", 5.0) / 2 + 3.75;
+  const AcGePoint2d drawnCorners[5] = {{-x, 41.25}, {-x, 53.75}, {x, 53.75}, {x, 41.25}, {-x, 41.25}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(sides[i]->points.front().x, drawnCorners[i].x, kGridTol) << i;
     EXPECT_NEAR(sides[i]->points.front().y, drawnCorners[i].y, kGridTol) << i;

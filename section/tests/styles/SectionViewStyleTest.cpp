@@ -12,6 +12,7 @@
 #include "afxdisp.h"
 #include "dbobjptr.h"
 #include "rvstValueFactory.h"
+#include "rxclass.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ TEST(SectionViewStyle, ANewStyleHasItsDefaults) {
     EXPECT_EQ(c.axe.majorContent, rvstDefaultValueFormatString(c.contentKind, c.contentName));
     EXPECT_EQ(c.axe.minorContent, u"");
   }
+}
+
+// The class answers its own name, the name it is registered under.
+TEST_F(SectionViewStyleTest, TheClassAnswersItsRegisteredName) {
+  EXPECT_EQ(CString(Style::className()), CString(u"RvDbSectionViewStyle"));
+  ASSERT_NE(Style::desc(), nullptr);
+  EXPECT_EQ(CString(Style::desc()->name()), CString(Style::className()));
 }
 
 // Every field, the axes whole with their side and reserved values, and the components are copied.

@@ -202,8 +202,16 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   EXPECT_NEAR(value.dblVal, 3.0, 1e-9);
   ASSERT_EQ(data.getValue(u"Длина горизонтальной проекции", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 37.0);
-  // A name the section does not publish has no value.
+  // A name the section does not publish counts as answered and leaves the value as it was; without a
+  // section nothing is answered.
+  value = COleVariant(u"прежнее");
+  EXPECT_EQ(data.getValue(u"Нет такого", value, nullptr), 1);
+  EXPECT_EQ(value.vt, VT_BSTR);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"прежнее"));
+  context.section = nullptr;
   EXPECT_EQ(data.getValue(u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(data.getValue(u"Длина уклона", value, nullptr), 0);
+  context.section = section.object();
   // The segment's direction in the drawing and its middle at the section's highest elevation.
   AcGeVector2d direction;
   EXPECT_EQ(data.getFeatureDirection(direction, 0), 1);

@@ -17,6 +17,7 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "gisvg.h"
+#include "rvtestsvg.h"
 
 namespace {
 
@@ -434,6 +435,12 @@ std::vector<std::vector<AcGePoint2d>> pictureLines(const RvGiDisplayList& list, 
     std::vector<AcGePoint2d> line;
     for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
       line.emplace_back((std::stod((*p)[1]) - margin) / scale + lo.x, hi.y - (std::stod((*p)[2]) - margin) / scale);
+    lines.push_back(line);
+  }
+  // The picture's true arcs, each as its ends and its middle.
+  for (const RvTestSvgArc& a : rvTestSvgArcs(svg)) {
+    std::vector<AcGePoint2d> line;
+    for (const auto& [x, y] : a.points) line.emplace_back((x - margin) / scale + lo.x, hi.y - (y - margin) / scale);
     lines.push_back(line);
   }
   return lines;

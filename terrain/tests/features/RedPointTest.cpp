@@ -13,6 +13,7 @@
 #include "dbgrip.h"
 #include "gisvg.h"
 #include "rvtext.h"
+#include "rvtestfont.h"
 
 namespace rvsfredpointtest {
 
@@ -24,10 +25,8 @@ constexpr double kD = 2.0;  // the horizontal gap at the height 2.6
 constexpr double kE = 1.2;  // the vertical gap
 constexpr double kTol = 1e-9;
 
-// The width of a text of n characters at the height 2.6 in the stand-in's one font metric.
-double widthOf(const char16_t* text) {
-  return std::char_traits<char16_t>::length(text) * AcGiTextStyle::kCharAdvance * kH;
-}
+// The width of a text at the height 2.6, as the font measures it.
+double widthOf(const char16_t* text) { return rvTestFontWidth(text, kH); }
 
 void expectNear(const AcGeVector3d& v, double x, double y) {
   EXPECT_NEAR(v.x, x, kTol);
@@ -431,7 +430,7 @@ TEST_F(RedPoint, DrawsLeaderVerticalLineAndFourTexts) {
   EXPECT_NE(picture.find("<polyline"), std::string::npos) << picture;
 }
 
-TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesIt) {
+TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesNothing) {
   RvDbRedPoint was;
   fillPoint(was);
   RvDbRedPoint read;
@@ -448,13 +447,8 @@ TEST_F(RedPoint, SaveAndReopenKeepEveryFieldAndTheHostCopiesIt) {
   fillPoint(*inDrawing);
   const AcDbObjectId id = rvsftest::appendEntity(db, inDrawing);
   AcDbDatabase other;
-  const auto copies = rvsffeaturetest::hostCopiesOf(db, other, id);
-  ASSERT_EQ(copies.size(), 2u);
-  for (const AcDbObjectId& copyId : copies) {
-    AcDbObjectPointer<RvDbRedPoint> copy(copyId, AcDb::kForRead);
-    ASSERT_EQ(copy.openStatus(), Acad::eOk);
-    expectSamePoint(*copy.object(), was);
-  }
+  // The host's copy and block write leave the point out.
+  for (const AcDbObjectId& copyId : rvsffeaturetest::hostCopiesOf(db, other, id)) EXPECT_TRUE(copyId.isNull());
 }
 
 // A record of an earlier version, written by hand after the host entity's fields.

@@ -1,10 +1,11 @@
-// Text boxes with margins, word wrapping and tab expansion in the stand-in's text metric: every
-// character advances 0.7 times the height times the width factor.
+// Text boxes with margins, word wrapping and tab expansion, texts as wide as the font measures them
+// (rvtestfont.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "acdocman.h"
+#include "rvtestfont.h"
 #include "rvutTextLayout.h"
 
 namespace {
@@ -25,34 +26,36 @@ void expectCorners(const AcGePoint3dArray& pts, const AcGePoint3d (&expected)[4]
 }
 
 TEST_F(TextLayout, SingleLineTextBox) {
-  // "abc" 2 high: 4.2 wide; margins 0.5 along and 0.25 across.
+  // "abc" 2 high: W wide; margins 0.5 along and 0.25 across.
+  const double w = rvTestFontWidth(u"abc", 2.0);
   AcDbText text(AcGePoint3d(1, 1, 0), u"abc");
   text.setHeight(2);
   AcGePoint3dArray pts;
   pts.append(AcGePoint3d(9, 9, 9));
   ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
-  expectCorners(pts, {{0.5, 0.75, 0}, {0.5, 3.25, 0}, {5.7, 3.25, 0}, {5.7, 0.75, 0}});
+  expectCorners(pts, {{0.5, 0.75, 0}, {0.5, 3.25, 0}, {1 + w + 0.5, 3.25, 0}, {1 + w + 0.5, 0.75, 0}});
   text.setRotation(kTextLayoutPi / 2);
   ASSERT_EQ(rvutGetBoundingPoints(&text, pts, 0.5, 0.25), 1);
-  expectCorners(pts, {{1.25, 0.5, 0}, {-1.25, 0.5, 0}, {-1.25, 5.7, 0}, {1.25, 5.7, 0}});
+  expectCorners(pts, {{1.25, 0.5, 0}, {-1.25, 0.5, 0}, {-1.25, 1 + w + 0.5, 0}, {1.25, 1 + w + 0.5, 0}});
 }
 
 TEST_F(TextLayout, MultilineTextBoxAndOtherEntities) {
-  // "abcd" 2 high from the top left (0, 10): 5.6 wide, 2 high.
+  // "abcd" 2 high from the top left (0, 10): W wide, 2 high.
+  const double w = rvTestFontWidth(u"abcd", 2.0);
   AcDbMText mtext;
   mtext.setLocation(AcGePoint3d(0, 10, 0));
   mtext.setTextHeight(2);
   mtext.setContents(u"abcd");
   AcGePoint3dArray pts;
   ASSERT_EQ(rvutGetBoundingPoints(&mtext, pts, 1, 0.5), 1);
-  expectCorners(pts, {{-1, 7.5, 0}, {-1, 10.5, 0}, {6.6, 10.5, 0}, {6.6, 7.5, 0}});
+  expectCorners(pts, {{-1, 7.5, 0}, {-1, 10.5, 0}, {w + 1, 10.5, 0}, {w + 1, 7.5, 0}});
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   EXPECT_EQ(rvutGetBoundingPoints(&line, pts, 1, 1), 0);
   EXPECT_EQ(pts.length(), 4);
 }
 
 TEST_F(TextLayout, WordWrapping) {
-  // One unit high: words of two letters are 1.4 wide, "aa bb" 3.5.
+  // One unit high; a line as wide as the box (to round-off) fits in it.
   AcDbText text(AcGePoint3d(0, 0, 0), u"aa bb   cc");
   text.setHeight(1);
   struct Case {
@@ -60,8 +63,8 @@ TEST_F(TextLayout, WordWrapping) {
     std::vector<CString> lines;
   };
   const Case cases[] = {
-      {3.5, {u"aa bb", u"cc"}},
-      {5.6, {u"aa bb cc"}},
+      {rvTestFontWidth(u"aa bb", 1.0) + 1e-9, {u"aa bb", u"cc"}},
+      {rvTestFontWidth(u"aa bb cc", 1.0) + 1e-9, {u"aa bb cc"}},
       {1.0, {u"aa", u"bb", u"cc"}},  // narrower than every word: one word per line
   };
   for (const Case& c : cases) {

@@ -20,6 +20,7 @@
 #include "dbsymutl.h"
 #include "girecord.h"
 #include "gisvg.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -197,13 +198,16 @@ TEST_F(TraitDrawTest, LinesFromTheCurrentPointKeepIt) {
   expectPoint(list[2].points[0], 1.0, 1.0);
 }
 
-// A text stands by its alignment in the extents of the current style (0.7 of the size a character wide).
+// A text stands by its alignment in the extents of the current style ("AB" as wide as the font measures
+// it at the size 2: w).
 TEST_F(TraitDrawTest, TextsStandByTheirAlignment) {
   CTpDataTraitTextStyle style{u"romans.shx", 2.0, 1.0, 0.0};
+  const double w = rvTestFontWidth(u"AB", 2.0);
   const struct {
     int alignment;
     double x, y;
-  } cases[] = {{0, 5.0 - 1.4, 5.0 - 1.0}, {1, 5.0, 4.0}, {2, 3.6, 5.0}, {4, 2.2, 4.0}, {8, 3.6, 3.0}, {3, 5.0, 5.0}};
+  } cases[] = {{0, 5.0 - w / 2, 5.0 - 1.0}, {1, 5.0, 4.0}, {2, 5.0 - w / 2, 5.0}, {4, 5.0 - w, 4.0},
+               {8, 5.0 - w / 2, 3.0}, {3, 5.0, 5.0}};
   for (const auto& c : cases) {
     CTpDataTrait trait;
     CTpDataTraitText text{5.0, 5.0, u"AB", c.alignment};

@@ -3,20 +3,22 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rv::engine {
 namespace predicates_exact {
 
-// The predicates decide in three stages. A floating-point evaluation with a certified error bound settles
-// almost every call. When it cannot, the coordinate differences are formed exactly as two-component sums;
-// if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the determinant
-// of the rounded differences is already the exact one and is evaluated in short expansion arithmetic.
-// Otherwise the whole determinant is evaluated exactly from the two-component differences. Every
-// expansion lives in a fixed-size array on the stack: no call allocates.
-
-constexpr double kEps = 1.1102230246251565e-16; // 2^-53, half a unit in the last place of 1
-constexpr double kOrientBound = (3.0 + 16.0 * kEps) * kEps;
-constexpr double kInCircleBound = (10.0 + 96.0 * kEps) * kEps;
+// The predicates decide in stages. A floating-point evaluation with a certified error bound (inline, in
+// the header) settles almost every call. For the in-circle test, the four corners of an axis-parallel
+// rectangle (the cells of a grid) are on one circle whatever their rounding, and the same bounded
+// evaluation in long double, where that type is wider, settles nearly every other case whose points are
+// not exactly on one circle. Otherwise the coordinate differences are formed exactly as two-component
+// sums; if their rounding errors are all zero (integer or grid coordinates, cocircular lattices) the
+// determinant of the rounded differences is already the exact one: in plain floating point when they
+// are small integers in a common unit, in 256-bit integers when they are integers of up to 62 bits in
+// one, else in short expansion arithmetic. Otherwise the whole
+// determinant is evaluated exactly from the two-component differences. Every expansion lives in a
+// fixed-size array on the stack: no call allocates.
 
 // A sum of at most N doubles that do not overlap, in increasing magnitude, zeros left out; n == 0 is zero.
 template <int N>
@@ -234,6 +236,80 @@ bool scaleToSmallIntegers(const double (&d)[Count], int bits, double (&scaled)[C
 constexpr int kOrientGridBits = 26;
 // Differences of at most 12 bits: lifts and minors below 2^25, each term below 2^50, the sum below 2^52.
 constexpr int kInCircleGridBits = 12;
+// Differences of at most 62 bits: lifts and minors below 2^125, each term below 2^250, the sum below 2^252,
+// in the 256-bit integers below.
+constexpr int kInCircleWideBits = 62;
+
+// A signed integer of 256 bits in two's complement, least significant word first: wide enough for the
+// in-circle determinant of differences of kInCircleWideBits bits.
+struct Int256 {
+    uint64_t w[4] = {};
+
+    // The product of two integers below 2^126 in magnitude.
+    static Int256 product(__int128 a, __int128 b)
+    {
+        using U128 = unsigned __int128;
+        const bool negative = (a < 0) != (b < 0);
+        const U128 ua = a < 0 ? -static_cast<U128>(a) : static_cast<U128>(a);
+        const U128 ub = b < 0 ? -static_cast<U128>(b) : static_cast<U128>(b);
+        const auto a0 = static_cast<uint64_t>(ua), a1 = static_cast<uint64_t>(ua >> 64);
+        const auto b0 = static_cast<uint64_t>(ub), b1 = static_cast<uint64_t>(ub >> 64);
+        const U128 p00 = static_cast<U128>(a0) * b0, p01 = static_cast<U128>(a0) * b1;
+        const U128 p10 = static_cast<U128>(a1) * b0, p11 = static_cast<U128>(a1) * b1;
+        const U128 middle = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
+        const U128 high = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<uint64_t>(p11);
+        Int256 r;
+        r.w[0] = static_cast<uint64_t>(p00);
+        r.w[1] = static_cast<uint64_t>(middle);
+        r.w[2] = static_cast<uint64_t>(high);
+        r.w[3] = static_cast<uint64_t>(high >> 64) + static_cast<uint64_t>(p11 >> 64);
+        if (negative) {
+            uint64_t carry = 1;
+            for (uint64_t& word : r.w) {
+                word = ~word + carry;
+                carry = carry != 0 && word == 0 ? 1 : 0;
+            }
+        }
+        return r;
+    }
+    Int256 operator+(const Int256& o) const
+    {
+        Int256 r;
+        uint64_t carry = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint64_t s = w[i] + o.w[i];
+            const uint64_t t = s + carry;
+            carry = (s < w[i] ? 1 : 0) + (t < s ? 1 : 0);
+            r.w[i] = t;
+        }
+        return r;
+    }
+    int sign() const
+    {
+        if (w[3] >> 63)
+            return -1;
+        return (w[0] | w[1] | w[2] | w[3]) != 0 ? 1 : 0;
+    }
+};
+
+// The in-circle determinant of integer differences of kInCircleWideBits bits (as doubles), exactly.
+int incircleOfIntegers(const double (&g)[6])
+{
+    int64_t d[6];
+    for (int i = 0; i < 6; ++i)
+        d[i] = static_cast<int64_t>(g[i]);
+    auto square = [](int64_t v) { return static_cast<__int128>(v) * v; };
+    auto minor = [](int64_t a, int64_t b, int64_t c, int64_t e) {
+        return static_cast<__int128>(a) * b - static_cast<__int128>(c) * e;
+    };
+    const __int128 alift = square(d[0]) + square(d[1]);
+    const __int128 blift = square(d[2]) + square(d[3]);
+    const __int128 clift = square(d[4]) + square(d[5]);
+    const Int256 det = Int256::product(alift, minor(d[2], d[5], d[4], d[3])) +
+                       Int256::product(blift, minor(d[4], d[1], d[0], d[5])) +
+                       Int256::product(clift, minor(d[0], d[3], d[2], d[1]));
+    return det.sign();
+}
 
 double orientExact(double ax, double ay, double bx, double by, double cx, double cy)
 {
@@ -251,14 +327,58 @@ double orientExact(double ax, double ay, double bx, double by, double cx, double
     return orientOf(acx, acy, bcx, bcy);
 }
 
+// Whether the four points are the corners of a rectangle with sides along the axes (two x values and
+// two y values, each pair of them taken): such corners lie on one circle whatever their rounding, as the
+// cells of a grid of surveyed points do.
+bool axisRectangleCorners(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    const double xs[4] = {ax, bx, cx, dx}, ys[4] = {ay, by, cy, dy};
+    const double x0 = ax, y0 = ay;
+    double x1 = ax, y1 = ay;
+    for (int i = 1; i < 4; ++i) {
+        if (xs[i] != x0)
+            x1 = xs[i];
+        if (ys[i] != y0)
+            y1 = ys[i];
+    }
+    unsigned corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = xs[i] == x0, bottom = ys[i] == y0;
+        if ((!left && xs[i] != x1) || (!bottom && ys[i] != y1))
+            return false;
+        corners |= 1u << ((left ? 0 : 2) + (bottom ? 0 : 1));
+    }
+    return corners == 15u;
+}
+
+// The in-circle determinant in long double with the same certified bound as the first filter, for the
+// wider unit of that type: where long double is wider than double (80 bits on x86), it decides nearly
+// every case that the first filter leaves but whose points are not exactly on one circle, at a small
+// fraction of the cost of the expansions. Zero when it cannot decide.
+double incircleWide(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    using Wide = long double;
+    if constexpr (std::numeric_limits<Wide>::digits <= std::numeric_limits<double>::digits)
+        return 0.0; // no wider than double: nothing to gain
+    const InCircleTerms<Wide> terms(ax, ay, bx, by, cx, cy, dx, dy);
+    if (terms.decided(std::numeric_limits<Wide>::epsilon() / 2))
+        return terms.det > 0 ? 1.0 : -1.0;
+    return 0.0;
+}
+
 double incircleExact(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
 {
+    if (axisRectangleCorners(ax, ay, bx, by, cx, cy, dx, dy))
+        return 0.0;
+    if (const double wide = incircleWide(ax, ay, bx, by, cx, cy, dx, dy); wide != 0.0)
+        return wide;
     const Expansion<2> adx = exactDifference(ax, dx), ady = exactDifference(ay, dy);
     const Expansion<2> bdx = exactDifference(bx, dx), bdy = exactDifference(by, dy);
     const Expansion<2> cdx = exactDifference(cx, dx), cdy = exactDifference(cy, dy);
     const bool roundedAreExact = adx.n <= 1 && ady.n <= 1 && bdx.n <= 1 && bdy.n <= 1 && cdx.n <= 1 && cdy.n <= 1;
     if (roundedAreExact) {
-        // Cocircular lattice points, the common case here, are settled without expansions.
+        // Lattice points, the common case here, are settled without expansions: the determinant of the
+        // scaled differences is exact, and its sign is the answer's.
         const double d[6] = {adx.estimate(), ady.estimate(), bdx.estimate(),
                              bdy.estimate(), cdx.estimate(), cdy.estimate()};
         double g[6];
@@ -266,11 +386,11 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
             const double alift = g[0] * g[0] + g[1] * g[1];
             const double blift = g[2] * g[2] + g[3] * g[3];
             const double clift = g[4] * g[4] + g[5] * g[5];
-            const double det = alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
-                               clift * (g[0] * g[3] - g[2] * g[1]);
-            if (det == 0.0)
-                return 0.0;
+            return alift * (g[2] * g[5] - g[4] * g[3]) + blift * (g[4] * g[1] - g[0] * g[5]) +
+                   clift * (g[0] * g[3] - g[2] * g[1]);
         }
+        if (scaleToSmallIntegers(d, kInCircleWideBits, g))
+            return incircleOfIntegers(g);
         return incircleOf(oneTerm(adx.estimate()), oneTerm(ady.estimate()), oneTerm(bdx.estimate()),
                           oneTerm(bdy.estimate()), oneTerm(cdx.estimate()), oneTerm(cdy.estimate()));
     }
@@ -278,45 +398,5 @@ double incircleExact(double ax, double ay, double bx, double by, double cx, doub
 }
 
 } // namespace predicates_exact
-
-using predicates_exact::incircleExact;
-using predicates_exact::kInCircleBound;
-using predicates_exact::kOrientBound;
-using predicates_exact::orientExact;
-
-double orient2d(double ax, double ay, double bx, double by, double cx, double cy)
-{
-    const double left = (ax - cx) * (by - cy);
-    const double right = (ay - cy) * (bx - cx);
-    const double det = left - right;
-    // Terms of opposite signs (or a zero term) cannot cancel: the rounded difference has the exact sign.
-    if ((left > 0.0 && right <= 0.0) || (left < 0.0 && right >= 0.0) || (left == 0.0 && right == 0.0))
-        return det;
-    const double bound = kOrientBound * (std::fabs(left) + std::fabs(right));
-    if (det > bound || -det > bound)
-        return det;
-    return orientExact(ax, ay, bx, by, cx, cy);
-}
-
-double incircle(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
-{
-    const double adx = ax - dx, ady = ay - dy;
-    const double bdx = bx - dx, bdy = by - dy;
-    const double cdx = cx - dx, cdy = cy - dy;
-    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-    const double cdxady = cdx * ady, adxcdy = adx * cdy;
-    const double adxbdy = adx * bdy, bdxady = bdx * ady;
-    const double alift = adx * adx + ady * ady;
-    const double blift = bdx * bdx + bdy * bdy;
-    const double clift = cdx * cdx + cdy * cdy;
-    const double det = alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
-    const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
-                             (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
-                             (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
-    const double bound = kInCircleBound * permanent;
-    if (det > bound || -det > bound)
-        return det;
-    return incircleExact(ax, ay, bx, by, cx, cy, dx, dy);
-}
 
 } // namespace rv::engine

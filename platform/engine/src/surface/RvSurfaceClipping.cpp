@@ -509,7 +509,7 @@ RV_ENGINE_API int RV_JJ_CR1S(double* points, int* perPoint, int* xAt, int* yAt, 
             for (const auto& loop : boundaryLoops(tr.faces())) {
                 for (int v : loop) {
                     if (v >= static_cast<int>(tableOf.size()) || tableOf[v] == 0) {
-                        const Vec3& p = tr.points()[v];
+                        const Vec3& p = tr.point(v);
                         while (static_cast<int>(tableOf.size()) <= v)
                             tableOf.push_back(0);
                         tableOf[v] = t.add(p.x, p.y, 0.0);

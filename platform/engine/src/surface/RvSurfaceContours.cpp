@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 using namespace rv::engine;
@@ -603,24 +602,33 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
                 hi[a] = std::max(hi[a], p[a]);
             }
         }
-        std::vector<int> idx(n);
-        std::iota(idx.begin(), idx.end(), 0);
-        std::sort(idx.begin(), idx.end(), [&](int a, int b) {
-            const double ax = layout.X(points, a), bx = layout.X(points, b);
-            if (ax != bx)
-                return ax < bx;
-            const double ay = layout.Y(points, a), by = layout.Y(points, b);
-            return ay != by ? ay < by : a < b;
-        });
+        // The points sorted with their coordinates beside them: the comparisons read no table.
+        struct Sorted {
+            double x, y;
+            int point;
+            bool operator<(const Sorted& o) const
+            {
+                if (x != o.x)
+                    return x < o.x;
+                return y != o.y ? y < o.y : point < o.point;
+            }
+        };
+        std::vector<Sorted> sorted(n);
+        for (int i = 0; i < n; ++i)
+            sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
+        // Points of a grid come in order already.
+        if (!std::is_sorted(sorted.begin(), sorted.end()))
+            std::sort(sorted.begin(), sorted.end());
         const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
         const double tol = 1e-9 * extent;
         for (int i = 0; i < n; ++i) {
-            order[i] = idx[i] + 1;
-            rank[idx[i]] = i + 1;
-            flags[idx[i]] = 0;
-            if (i > 0 && std::fabs(layout.X(points, idx[i]) - layout.X(points, idx[i - 1])) <= tol &&
-                std::fabs(layout.Y(points, idx[i]) - layout.Y(points, idx[i - 1])) <= tol)
-                flags[idx[i]] = 1;
+            const int p = sorted[i].point;
+            order[i] = p + 1;
+            rank[p] = i + 1;
+            flags[p] = i > 0 && std::fabs(sorted[i].x - sorted[i - 1].x) <= tol &&
+                               std::fabs(sorted[i].y - sorted[i - 1].y) <= tol
+                           ? 1
+                           : 0;
         }
         const double out[kIndexValues] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], double(n), extent, 0.0, tol};
         std::copy(out, out + kIndexValues, values);

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <unordered_map>
 
 using namespace rv::engine;
@@ -362,7 +361,8 @@ struct rv::engine::DrapeIndex::Grid {
     int pointCount;
     const int* faces;
     int faceCount;
-    FaceGrid grid;
+    // The faces read from the tables themselves, in cells of their own size along them.
+    BasicFaceGrid<TableTriangles> grid;
     // The segment that last took each face (see firstVisit); the index serves one thread.
     mutable std::vector<uint32_t> visited;
     mutable uint32_t stamp = 0;
@@ -421,10 +421,11 @@ rv::engine::DrapeIndex::DrapeIndex(const double* points, int perPoint, int xAt, 
         if (!points || !faces || !readLayout(&perPoint, &xAt, &yAt, &zAt, layout) || layout.z < 0 || faceCount < 1 ||
             pointCount < 3)
             return;
-        std::vector<Tri3> tris;
-        if (!readFaces(points, layout, pointCount, faces, faceCount, tris))
+        if (!facesReadable(points, layout, pointCount, faces, faceCount))
             return;
-        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount, FaceGrid(std::move(tris)),
+        grid_.reset(new Grid{points, layout, pointCount, faces, faceCount,
+                             BasicFaceGrid<TableTriangles>(TableTriangles(points, layout, faces, faceCount),
+                                                           CellLayout::kAlongFaces),
                              std::vector<uint32_t>(static_cast<size_t>(faceCount), 0u), 0});
     } catch (...) {
         // Without an index the routine works as without it.
@@ -500,162 +501,168 @@ RV_ENGINE_API int RV_JV_PRZZ(int* faces, int*, int* faceCount, double* points, i
         const auto lines = readPolylines(line, *lineCount);
         if (lines.empty())
             return int(kDegenerate);
-        std::optional<FaceGrid> built;
-        if (!kept)
-            built.emplace(std::move(tris));
-        const FaceGrid& grid = kept ? kept->grid : *built;
         Sink draped{out1, out1Count, *out1Cap}, vertices{out2, out2Count, *out2Cap}, outside{out3, out3Count, *out3Cap};
         *out1Count = *out2Count = *out3Count = 0;
-        for (Polyline pl : lines) {
-            if (pl.closed)
-                pl.points.push_back(pl.points.front());
-            int lastSide = -1; // 1 on the surface, 0 off it
-            // The vertex line of a piece on the surface ends where the draped line ends (a border point).
-            auto closeVertexRun = [&] {
-                if (lastSide != 1 || *out1Count == 0 || *out2Count == 0)
-                    return;
-                const double* d = out1 + 3LL * (*out1Count - 1);
-                const double* v = out2 + 3LL * (*out2Count - 1);
-                if (d[0] != kOpenEnd && (v[0] != d[0] || v[1] != d[1]))
-                    vertices.point(d[0], d[1], d[2]);
-            };
-            for (size_t i = 1; i < pl.points.size(); ++i) {
-                const Vec3 p = pl.points[i - 1], q = pl.points[i];
-                // Where the segment crosses face edges, in order along it.
-                std::vector<double> ts{0.0, 1.0};
-                // The height of each crossing along the edge it crosses, for crossings in faces too thin for
-                // their plane to be taken at a point.
-                std::vector<std::pair<double, double>> edgeHeights;
-                // A face met in several cells gives the same crossings each time; with an index each face
-                // is taken once per segment.
-                const uint32_t stamp = kept ? kept->nextStamp() : 0;
-                auto crossings = [&](int f) {
-                    if (kept && !kept->firstVisit(f, stamp))
+        // The lines laid on the faces of the index, or of a grid made here; both give every face that a
+        // segment crosses, so the answer is the same.
+        const auto drapeOn = [&](const auto& grid) {
+            for (Polyline pl : lines) {
+                if (pl.closed)
+                    pl.points.push_back(pl.points.front());
+                int lastSide = -1; // 1 on the surface, 0 off it
+                // The vertex line of a piece on the surface ends where the draped line ends (a border point).
+                auto closeVertexRun = [&] {
+                    if (lastSide != 1 || *out1Count == 0 || *out2Count == 0)
                         return;
-                    const Tri3& t = grid.tris()[f];
-                    const double o[3] = {orient2d(p.x, p.y, q.x, q.y, t.p[0].x, t.p[0].y),
-                                         orient2d(p.x, p.y, q.x, q.y, t.p[1].x, t.p[1].y),
-                                         orient2d(p.x, p.y, q.x, q.y, t.p[2].x, t.p[2].y)};
-                    for (int e = 0; e < 3; ++e) {
-                        const Vec3& a = t.p[e];
-                        const Vec3& b = t.p[(e + 1) % 3];
-                        const double o1 = o[e], o2 = o[(e + 1) % 3];
-                        if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0) || o1 == o2)
-                            continue;
-                        const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
-                        const double den = dx * ey - dy * ex;
-                        if (den == 0.0)
-                            continue;
-                        const double s = ((a.x - p.x) * ey - (a.y - p.y) * ex) / den;
-                        const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
-                        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) {
-                            ts.push_back(s);
-                            // Along the edge from the crossing's plan point, which holds also where the
-                            // edge nearly runs with the segment and u is ill-conditioned.
-                            const double cx = p.x + s * dx - a.x, cy = p.y + s * dy - a.y;
-                            const double along = std::clamp((cx * ex + cy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
-                            edgeHeights.push_back({s, a.z + along * (b.z - a.z)});
+                    const double* d = out1 + 3LL * (*out1Count - 1);
+                    const double* v = out2 + 3LL * (*out2Count - 1);
+                    if (d[0] != kOpenEnd && (v[0] != d[0] || v[1] != d[1]))
+                        vertices.point(d[0], d[1], d[2]);
+                };
+                for (size_t i = 1; i < pl.points.size(); ++i) {
+                    const Vec3 p = pl.points[i - 1], q = pl.points[i];
+                    // Where the segment crosses face edges, in order along it.
+                    std::vector<double> ts{0.0, 1.0};
+                    // The height of each crossing along the edge it crosses, for crossings in faces too thin for
+                    // their plane to be taken at a point.
+                    std::vector<std::pair<double, double>> edgeHeights;
+                    // A face met in several cells gives the same crossings each time; with an index each face
+                    // is taken once per segment.
+                    const uint32_t stamp = kept ? kept->nextStamp() : 0;
+                    auto crossings = [&](int f) {
+                        if (kept && !kept->firstVisit(f, stamp))
+                            return;
+                        const auto& t = grid.triangle(f);
+                        const double o[3] = {orient2d(p.x, p.y, q.x, q.y, t.p[0].x, t.p[0].y),
+                                             orient2d(p.x, p.y, q.x, q.y, t.p[1].x, t.p[1].y),
+                                             orient2d(p.x, p.y, q.x, q.y, t.p[2].x, t.p[2].y)};
+                        for (int e = 0; e < 3; ++e) {
+                            const Vec3& a = t.p[e];
+                            const Vec3& b = t.p[(e + 1) % 3];
+                            const double o1 = o[e], o2 = o[(e + 1) % 3];
+                            if ((o1 > 0 && o2 > 0) || (o1 < 0 && o2 < 0) || o1 == o2)
+                                continue;
+                            const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
+                            const double den = dx * ey - dy * ex;
+                            if (den == 0.0)
+                                continue;
+                            const double s = ((a.x - p.x) * ey - (a.y - p.y) * ex) / den;
+                            const double u = ((a.x - p.x) * dy - (a.y - p.y) * dx) / den;
+                            if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) {
+                                ts.push_back(s);
+                                // Along the edge from the crossing's plan point, which holds also where the
+                                // edge nearly runs with the segment and u is ill-conditioned.
+                                const double cx = p.x + s * dx - a.x, cy = p.y + s * dy - a.y;
+                                const double along = std::clamp((cx * ex + cy * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+                                edgeHeights.push_back({s, a.z + along * (b.z - a.z)});
+                            }
                         }
+                    };
+                    // With an index only the cells along the segment: they hold every face that gives a crossing.
+                    if (kept)
+                        grid.queryAlong(p.x, p.y, q.x, q.y, crossings);
+                    else
+                        grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y),
+                                   crossings);
+                    std::sort(ts.begin(), ts.end());
+                    ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+                    std::sort(edgeHeights.begin(), edgeHeights.end());
+                    auto at = [&](double s) {
+                        return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
+                    };
+                    // Crossings a rounding apart in plan are one crossing: an edge is met from the faces on both
+                    // of its sides, a vertex by each of its edges, and a crossing at the segment's end by the
+                    // segment's end. The segment's ends stand for the crossings at their plan points.
+                    {
+                        const double near =
+                            kDrapeMergeUlps * std::numeric_limits<double>::epsilon() *
+                            std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y), 1.0});
+                        size_t kept = 0;
+                        Vec3 last = at(ts[0]);
+                        for (size_t k = 1; k < ts.size(); ++k) {
+                            const Vec3 v = at(ts[k]);
+                            if (std::fabs(v.x - last.x) <= near && std::fabs(v.y - last.y) <= near) {
+                                if (ts[k] == 1.0 && kept > 0)
+                                    ts[kept] = 1.0;
+                                continue;
+                            }
+                            ts[++kept] = ts[k];
+                            last = v;
+                        }
+                        ts.resize(kept + 1);
                     }
-                };
-                // With an index only the cells along the segment: they hold every face that gives a crossing.
-                if (kept)
-                    grid.queryAlong(p.x, p.y, q.x, q.y, crossings);
-                else
-                    grid.query(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y),
-                               crossings);
-                std::sort(ts.begin(), ts.end());
-                ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
-                std::sort(edgeHeights.begin(), edgeHeights.end());
-                auto at = [&](double s) {
-                    return Vec3{p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z)};
-                };
-                // Crossings a rounding apart in plan are one crossing: an edge is met from the faces on both
-                // of its sides, a vertex by each of its edges, and a crossing at the segment's end by the
-                // segment's end. The segment's ends stand for the crossings at their plan points.
-                {
-                    const double near = kDrapeMergeUlps * std::numeric_limits<double>::epsilon() *
-                                        std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y), 1.0});
-                    size_t kept = 0;
-                    Vec3 last = at(ts[0]);
+                    // The surface's height at crossing k: a piece starts where the one before it ended, so
+                    // the height found there is kept for it.
+                    size_t heldAt = ts.size();
+                    bool heldFound = false;
+                    double heldZ = 0.0;
+                    auto alongEdge = [&](size_t k, double& z) {
+                        const auto e = std::lower_bound(edgeHeights.begin(), edgeHeights.end(),
+                                                        std::pair<double, double>{ts[k], -HUGE_VAL});
+                        if (e == edgeHeights.end() || e->first != ts[k])
+                            return false;
+                        z = e->second;
+                        return true;
+                    };
+                    auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
+                        if (k != heldAt) {
+                            heldAt = k;
+                            int face = -1;
+                            heldFound = grid.height(v.x, v.y, heldZ, &face);
+                            if (heldFound && grid.isSliver(face))
+                                alongEdge(k, heldZ);
+                        }
+                        if (heldFound)
+                            z = heldZ;
+                        return heldFound;
+                    };
                     for (size_t k = 1; k < ts.size(); ++k) {
-                        const Vec3 v = at(ts[k]);
-                        if (std::fabs(v.x - last.x) <= near && std::fabs(v.y - last.y) <= near) {
-                            if (ts[k] == 1.0 && kept > 0)
-                                ts[kept] = 1.0;
-                            continue;
-                        }
-                        ts[++kept] = ts[k];
-                        last = v;
-                    }
-                    ts.resize(kept + 1);
-                }
-                // The surface's height at crossing k: a piece starts where the one before it ended, so
-                // the height found there is kept for it.
-                size_t heldAt = ts.size();
-                bool heldFound = false;
-                double heldZ = 0.0;
-                auto alongEdge = [&](size_t k, double& z) {
-                    const auto e = std::lower_bound(edgeHeights.begin(), edgeHeights.end(),
-                                                    std::pair<double, double>{ts[k], -HUGE_VAL});
-                    if (e == edgeHeights.end() || e->first != ts[k])
-                        return false;
-                    z = e->second;
-                    return true;
-                };
-                auto heightAtCrossing = [&](size_t k, const Vec3& v, double& z) {
-                    if (k != heldAt) {
-                        heldAt = k;
-                        int face = -1;
-                        heldFound = grid.height(v.x, v.y, heldZ, &face);
-                        if (heldFound && grid.isSliver(face))
-                            alongEdge(k, heldZ);
-                    }
-                    if (heldFound)
-                        z = heldZ;
-                    return heldFound;
-                };
-                for (size_t k = 1; k < ts.size(); ++k) {
-                    const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
-                    double zm;
-                    int midFace = -1;
-                    const int side = grid.height(mid.x, mid.y, zm, &midFace) ? 1 : 0;
-                    double za = a.z, zb = b.z;
-                    // A crossing that rounding put just off the surface (on its border) takes the height of
-                    // the face that holds the piece.
-                    if (side == 1) {
-                        const bool thin = grid.isSliver(midFace);
-                        if (!heightAtCrossing(k - 1, a, za) && !(thin && alongEdge(k - 1, za)))
-                            za = grid.heightOnPlane(midFace, a.x, a.y);
-                        if (!heightAtCrossing(k, b, zb) && !(thin && alongEdge(k, zb)))
-                            zb = grid.heightOnPlane(midFace, b.x, b.y);
-                    }
-                    if (side != lastSide) {
-                        closeVertexRun();
-                        draped.end();
-                        vertices.end();
-                        outside.end();
+                        const Vec3 a = at(ts[k - 1]), b = at(ts[k]), mid = at(0.5 * (ts[k - 1] + ts[k]));
+                        double zm;
+                        int midFace = -1;
+                        const int side = grid.height(mid.x, mid.y, zm, &midFace) ? 1 : 0;
+                        double za = a.z, zb = b.z;
+                        // A crossing that rounding put just off the surface (on its border) takes the height of
+                        // the face that holds the piece.
                         if (side == 1) {
-                            draped.point(a.x, a.y, za);
-                            vertices.point(a.x, a.y, za);
-                        } else {
-                            outside.point(a.x, a.y, a.z);
+                            const bool thin = grid.isSliver(midFace);
+                            if (!heightAtCrossing(k - 1, a, za) && !(thin && alongEdge(k - 1, za)))
+                                za = grid.heightOnPlane(midFace, a.x, a.y);
+                            if (!heightAtCrossing(k, b, zb) && !(thin && alongEdge(k, zb)))
+                                zb = grid.heightOnPlane(midFace, b.x, b.y);
                         }
-                        lastSide = side;
-                    }
-                    if (side == 1) {
-                        draped.point(b.x, b.y, zb);
-                        if (k + 1 == ts.size())
-                            vertices.point(b.x, b.y, zb);
-                    } else {
-                        outside.point(b.x, b.y, b.z);
+                        if (side != lastSide) {
+                            closeVertexRun();
+                            draped.end();
+                            vertices.end();
+                            outside.end();
+                            if (side == 1) {
+                                draped.point(a.x, a.y, za);
+                                vertices.point(a.x, a.y, za);
+                            } else {
+                                outside.point(a.x, a.y, a.z);
+                            }
+                            lastSide = side;
+                        }
+                        if (side == 1) {
+                            draped.point(b.x, b.y, zb);
+                            if (k + 1 == ts.size())
+                                vertices.point(b.x, b.y, zb);
+                        } else {
+                            outside.point(b.x, b.y, b.z);
+                        }
                     }
                 }
+                closeVertexRun();
+                draped.end();
+                vertices.end();
+                outside.end();
             }
-            closeVertexRun();
-            draped.end();
-            vertices.end();
-            outside.end();
+        };
+        if (kept) {
+            drapeOn(kept->grid);
+        } else {
+            drapeOn(FaceGrid(std::move(tris)));
         }
         if (draped.overflow || vertices.overflow || outside.overflow)
             return int(kCapacity);

@@ -47,7 +47,7 @@ int writeCompactSurface(const Triangulator& tr, std::span<const Face> faces, con
                         int* pointCount, int pointCap, int* outFaces, int* outLinks, int* faceCount, int faceCap,
                         LargeVector<int>& number)
 {
-    number.assign(tr.points().size(), -1);
+    number.assign(static_cast<size_t>(tr.pointCount()), -1);
     for (const Face& f : faces)
         for (int v : f.v)
             number[v] = 0;
@@ -59,7 +59,7 @@ int writeCompactSurface(const Triangulator& tr, std::span<const Face> faces, con
         return kCapacity;
     for (size_t i = 0; i < number.size(); ++i)
         if (number[i] >= 0) {
-            const Vec3& p = tr.points()[i];
+            const Vec3& p = tr.point(static_cast<int>(i));
             layout.set(points, number[i], p.x, p.y, p.z);
         }
     for (size_t j = 0; j < faces.size(); ++j)
@@ -325,13 +325,13 @@ struct TableNumbering {
         if (vertex < tablePoints)
             return vertex;
         const size_t k = static_cast<size_t>(vertex - tablePoints);
-        if (appended.size() < tr.points().size() - static_cast<size_t>(tablePoints))
-            appended.resize(tr.points().size() - static_cast<size_t>(tablePoints), -1);
+        if (appended.size() < static_cast<size_t>(tr.pointCount() - tablePoints))
+            appended.resize(static_cast<size_t>(tr.pointCount() - tablePoints), -1);
         if (appended[k] >= 0)
             return appended[k];
         if (count >= cap)
             return -1;
-        const Vec3& p = tr.points()[vertex];
+        const Vec3& p = tr.point(vertex);
         layout.set(table, count, p.x, p.y, p.z);
         appended[k] = count++;
         return appended[k];
@@ -514,7 +514,10 @@ namespace {
 
 // Links the faces that share an edge, in time linear in the faces: the directed edges are bucketed by
 // their lower vertex (a counting sort), and each bucket, a handful of edges, is ordered by the other
-// vertex so that the two faces of an edge meet. A third face on an edge stays unlinked.
+// vertex so that the two faces of an edge meet; the first two edges of an edge (by their place in the
+// table) are linked, a third face on an edge stays unlinked. A bucket's edges are read once, with their
+// other vertex, into a small list, the buckets a few ahead asked for early: the faces of a bucket lie
+// anywhere in the table.
 void linkFaces(const int* faces, int f, int n, int* links)
 {
     std::vector<int> start(static_cast<size_t>(n) + 2, 0);
@@ -530,18 +533,24 @@ void linkFaces(const int* faces, int f, int n, int* links)
     std::vector<int> fill(start.begin(), start.end() - 1);
     for (int e = 0; e < 3 * f; ++e)
         bucketed[fill[lowOf(e)]++] = e;
+    constexpr int kAhead = 4;
+    std::vector<std::pair<int, int>> edges; // (other vertex, edge) of one bucket
     for (int v = 1; v <= n; ++v) {
-        int* first = bucketed.data() + start[v];
-        int* last = bucketed.data() + start[v + 1];
+        if (v + kAhead <= n)
+            for (int i = start[v + kAhead]; i < start[v + kAhead + 1]; ++i)
+                __builtin_prefetch(faces + bucketed[i] / 3 * 3);
+        edges.clear();
+        for (int i = start[v]; i < start[v + 1]; ++i)
+            edges.emplace_back(highOf(bucketed[i]), bucketed[i]);
         // Insertion sort: buckets hold about six edges.
-        for (int* i = first + 1; i < last; ++i)
-            for (int* j = i; j > first && std::make_pair(highOf(*(j - 1)), *(j - 1)) > std::make_pair(highOf(*j), *j); --j)
-                std::swap(*j, *(j - 1));
-        for (int* i = first; i + 1 < last; ++i)
-            if (highOf(*i) == highOf(*(i + 1))) {
-                links[*i] = *(i + 1) / 3 + 1;
-                links[*(i + 1)] = *i / 3 + 1;
-                while (i + 1 < last && highOf(*i) == highOf(*(i + 1)))
+        for (size_t i = 1; i < edges.size(); ++i)
+            for (size_t j = i; j > 0 && edges[j - 1] > edges[j]; --j)
+                std::swap(edges[j], edges[j - 1]);
+        for (size_t i = 0; i + 1 < edges.size(); ++i)
+            if (edges[i].first == edges[i + 1].first) {
+                links[edges[i].second] = edges[i + 1].second / 3 + 1;
+                links[edges[i + 1].second] = edges[i].second / 3 + 1;
+                while (i + 1 < edges.size() && edges[i].first == edges[i + 1].first)
                     ++i;
             }
     }

@@ -16,24 +16,81 @@ uint64_t edgeKey(int u, int w)
 }
 
 // Position along the Hilbert curve of a 2^16 x 2^16 grid: neighbours in the order are neighbours in the
-// plane, so the walking location takes a few steps per point.
-uint64_t hilbertKey(uint32_t x, uint32_t y)
-{
-    constexpr uint32_t n = 1u << 16;
-    uint64_t d = 0;
-    for (uint32_t s = n / 2; s > 0; s /= 2) {
-        const uint32_t rx = (x & s) ? 1u : 0u;
-        const uint32_t ry = (y & s) ? 1u : 0u;
-        d += static_cast<uint64_t>(s) * s * ((3u * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = n - 1 - x;
-                y = n - 1 - y;
+// plane, so the walking location takes a few steps per point. Read from the top level down, each level's
+// quadrant gives two digits of the position, and the curve inside the quadrant is the whole curve with x
+// and y swapped, or both mirrored, or both: the turn that the quadrant hands down to the levels below.
+// Turns compose by exclusive or (bit 0 swaps, bit 1 mirrors), so a table per turn reads four levels, a
+// hexadecimal digit of x and one of y, at a time.
+class HilbertCurve {
+public:
+    constexpr HilbertCurve() : m_step{}
+    {
+        for (unsigned turn = 0; turn < 4; ++turn)
+            for (unsigned xy = 0; xy < 256; ++xy) {
+                unsigned t = turn, digits = 0;
+                for (int level = 3; level >= 0; --level) {
+                    const unsigned bx = (xy >> (4 + level)) & 1u, by = (xy >> level) & 1u;
+                    unsigned rx = (t & 1u) ? by : bx, ry = (t & 1u) ? bx : by;
+                    if (t & 2u) {
+                        rx ^= 1u;
+                        ry ^= 1u;
+                    }
+                    digits = (digits << 2) | ((3u * rx) ^ ry);
+                    if (ry == 0)
+                        t ^= rx == 1 ? 3u : 1u;
+                }
+                m_step[turn][xy] = static_cast<uint16_t>(digits | (t << 8));
             }
-            std::swap(x, y);
-        }
     }
-    return d;
+
+    uint32_t key(uint32_t x, uint32_t y) const
+    {
+        unsigned turn = 0;
+        uint32_t d = 0;
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            const unsigned step = m_step[turn][(((x >> shift) & 15u) << 4) | ((y >> shift) & 15u)];
+            d = (d << 8) | (step & 0xffu);
+            turn = step >> 8;
+        }
+        return d;
+    }
+
+private:
+    // Per turn, for a digit of x (high four bits) and of y: the eight bits of position, and the turn
+    // handed down (above them).
+    uint16_t m_step[4][256];
+};
+
+constexpr HilbertCurve kHilbertCurve;
+
+// Sorts values (key << 32 | number) by their keys, stably, so that numbers given in ascending order
+// stay so among equal keys: three passes of a least-significant-digit radix sort over the key's bits.
+// `spare` is working room of the same size.
+void sortByKeys(LargeVector<uint64_t>& values, LargeVector<uint64_t>& spare)
+{
+    constexpr int kDigitBits[] = {11, 11, 10};
+    constexpr size_t kBuckets = size_t{1} << 11;
+    std::vector<size_t> counts(3 * kBuckets, 0);
+    for (const uint64_t v : values) {
+        const auto key = static_cast<uint32_t>(v >> 32);
+        ++counts[key & (kBuckets - 1)];
+        ++counts[kBuckets + ((key >> 11) & (kBuckets - 1))];
+        ++counts[2 * kBuckets + (key >> 22)];
+    }
+    int shift = 32;
+    for (int pass = 0; pass < 3; ++pass) {
+        size_t* start = counts.data() + pass * kBuckets;
+        for (size_t b = 0, sum = 0; b < kBuckets; ++b) {
+            const size_t c = start[b];
+            start[b] = sum;
+            sum += c;
+        }
+        const uint64_t mask = (uint64_t{1} << kDigitBits[pass]) - 1;
+        for (const uint64_t v : values)
+            spare[start[(v >> shift) & mask]++] = v;
+        values.swap(spare);
+        shift += kDigitBits[pass];
+    }
 }
 
 // Bits set in a word, inline: without a call where the processor's own count may not be assumed.
@@ -73,6 +130,7 @@ int Triangulator::addInternalPoint(double x, double y, double z)
     // Appended in both numberings at once, so its number is the same in each.
     const int v = addPoint(x, y, z);
     m_toExt.push_back(v);
+    m_borderFrom.push_back(-1);
     if (!m_vtri.empty())
         m_vtri.push_back(-1);
     if (!m_alias.empty())
@@ -180,6 +238,8 @@ int Triangulator::locate(double x, double y, int t)
         t = m_tris[t].n[0];
     const Vec3 p{x, y, 0.0};
     const size_t limit = 4 * m_tris.size() + 64;
+    // The edge the walk came in by has p strictly on its inner side: it is never the way on.
+    int from = -1;
     for (size_t steps = 0; steps < limit; ++steps) {
         const Face& T = m_tris[t];
         if (T.v[2] == kInf)
@@ -190,12 +250,13 @@ int Triangulator::locate(double x, double y, int t)
         const int r = static_cast<int>(m_rand % 3);
         int next = -1;
         for (int i = 0; i < 3 && next < 0; ++i) {
-            const int k = (r + i) % 3;
-            if (orient(T.v[k], T.v[(k + 1) % 3], p) < 0.0)
+            const int k = r + i < 3 ? r + i : r + i - 3;
+            if (T.n[k] != from && orient(T.v[k], T.v[k < 2 ? k + 1 : 0], p) < 0.0)
                 next = T.n[k];
         }
         if (next < 0)
             return t;
+        from = t;
         t = next;
     }
     // The walk cannot cycle in exact arithmetic; scan as a last resort all the same.
@@ -335,25 +396,12 @@ bool Triangulator::insertVertex(int vi, int hint)
     }
     // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
     // that starts at w across (w, p).
-    std::vector<std::pair<int, int>>& starts = m_starts;
-    starts.resize(m);
     for (size_t j = 0; j < m; ++j)
-        starts[j] = {m_boundary[j].u, static_cast<int>(j)};
-    if (m > 16)
-        std::sort(starts.begin(), starts.end());
+        m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
     for (size_t j = 0; j < m; ++j) {
         const int w = m_boundary[j].w;
-        int at = -1;
-        if (m > 16) {
-            const auto it = std::lower_bound(starts.begin(), starts.end(), std::make_pair(w, -1));
-            if (it != starts.end() && it->first == w)
-                at = it->second;
-        } else {
-            for (size_t q = 0; q < m && at < 0; ++q)
-                if (starts[q].first == w)
-                    at = starts[q].second;
-        }
-        if (at < 0)
+        const int at = m_borderFrom[w + 1];
+        if (at < 0 || static_cast<size_t>(at) >= m || m_boundary[at].u != w)
             continue;
         const int other = ids[at];
         m_tris[ids[j]].n[1] = other;
@@ -376,11 +424,9 @@ bool Triangulator::insertVertex(int vi, int hint)
     return true;
 }
 
-bool Triangulator::triangulate()
+void Triangulator::orderAlongCurve()
 {
     const int n = pointCount();
-    if (n < 3)
-        return false;
     double x0 = m_xy[0].x, x1 = x0, y0 = m_xy[0].y, y1 = y0;
     for (const Vec3& p : m_xy) {
         x0 = std::min(x0, p.x);
@@ -390,37 +436,37 @@ bool Triangulator::triangulate()
     }
     const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0;
     const double sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
-    LargeVector<std::pair<uint64_t, int>> order(n);
+    LargeVector<uint64_t> order(n), spare(n);
     for (int i = 0; i < n; ++i) {
         const auto gx = static_cast<uint32_t>((m_xy[i].x - x0) * sx);
         const auto gy = static_cast<uint32_t>((m_xy[i].y - y0) * sy);
-        order[i] = {hilbertKey(gx, gy), i}; // ties keep the input order
+        order[i] = (static_cast<uint64_t>(kHilbertCurve.key(gx, gy)) << 32) | static_cast<uint32_t>(i);
     }
-    std::sort(order.begin(), order.end());
-    // Inside, vertices are numbered along the curve, so that neighbours in the plane are neighbours in
-    // memory; the caller's numbering comes back at the end.
+    sortByKeys(order, spare); // ties keep the input order
+    LargeVector<uint64_t>().swap(spare);
     m_toExt.resize(n);
     for (int i = 0; i < n; ++i)
-        m_toExt[i] = order[i].second;
-    LargeVector<std::pair<uint64_t, int>>().swap(order);
-    // The points move to their inside places along the cycles of the order, in place (no second array
-    // of points, no fresh pages to fault in); a place done is marked by negating its entry for a while.
+        m_toExt[i] = static_cast<int>(order[i] & 0xffffffffu);
+    LargeVector<uint64_t>().swap(order);
+    // The points gathered in that order: the loads do not wait on each other, and those a few places
+    // ahead are asked for early.
+    constexpr int kAhead = 16;
+    LargeVector<Vec3> inside;
+    inside.reserve(m_xy.capacity());
     for (int i = 0; i < n; ++i) {
-        if (m_toExt[i] < 0)
-            continue;
-        const Vec3 first = m_xy[i];
-        int j = i;
-        while (m_toExt[j] != i) {
-            const int from = m_toExt[j];
-            m_xy[j] = m_xy[from];
-            m_toExt[j] = ~from;
-            j = from;
-        }
-        m_xy[j] = first;
-        m_toExt[j] = ~i;
+        if (i + kAhead < n)
+            __builtin_prefetch(&m_xy[m_toExt[i + kAhead]]);
+        inside.push_back(m_xy[m_toExt[i]]);
     }
-    for (int& e : m_toExt)
-        e = ~e;
+    m_xy.swap(inside);
+}
+
+bool Triangulator::triangulate()
+{
+    const int n = pointCount();
+    if (n < 3)
+        return false;
+    orderAlongCurve();
     if (!m_segments.empty()) {
         LargeVector<int> toInside(n);
         for (int i = 0; i < n; ++i)
@@ -465,6 +511,7 @@ bool Triangulator::triangulate()
     m_tris[g2] = Face{{v0, v2, kInf}, {T0, g1, g0}};
     m_last = T0;
     m_built = true;
+    m_borderFrom.assign(static_cast<size_t>(n) + 1, -1);
     for (int i = 1; i < n; ++i)
         if (i != b && i != c)
             insertVertex(i, m_last);
@@ -487,32 +534,20 @@ bool Triangulator::triangulate()
 
 void Triangulator::toCallerNumbering()
 {
-    for (int& a : m_alias)
-        if (a >= 0)
-            a = m_toExt[a];
-    // Inside vertex i is the caller's point m_toExt[i]. Each cycle of that permutation is followed,
-    // carrying the point (and its merge target) to its place; a place done is marked by negating its
-    // number.
-    const bool aliases = !m_alias.empty();
-    for (size_t i = 0; i < m_toExt.size(); ++i) {
-        if (m_toExt[i] < 0)
-            continue;
-        Vec3 point = m_xy[i];
-        int alias = aliases ? m_alias[i] : -1;
-        size_t j = i;
-        do {
-            const int to = m_toExt[j];
-            m_toExt[j] = ~to;
-            std::swap(point, m_xy[to]);
-            if (aliases)
-                std::swap(alias, m_alias[to]);
-            j = static_cast<size_t>(to);
-        } while (j != i);
-    }
-    for (int& e : m_toExt)
-        e = ~e;
     LargeVector<int>().swap(m_vtri);
+    LargeVector<int>().swap(m_borderFrom);
     std::vector<Segment>().swap(m_segments);
+    // The points stay in the inside order; the caller's numbers find them through m_toInside.
+    m_toInside.resize(m_xy.size());
+    for (size_t i = 0; i < m_toExt.size(); ++i)
+        m_toInside[m_toExt[i]] = static_cast<int>(i);
+    if (!m_alias.empty()) {
+        LargeVector<int> alias(m_alias.size(), -1);
+        for (size_t i = 0; i < m_alias.size(); ++i)
+            if (m_alias[i] >= 0)
+                alias[m_toExt[i]] = m_toExt[m_alias[i]];
+        m_alias.swap(alias);
+    }
 }
 
 void Triangulator::fillPseudoPolygon(int a, int b, const std::vector<int>& poly, size_t lo, size_t hi,
@@ -755,7 +790,7 @@ void Triangulator::carveBy(int need)
         return;
     const size_t n = m_tris.size();
     if (need == 0) {
-        m_keep.clear(); // every triangle of the hull stays
+        peelHullSlivers(); // every other triangle of the hull stays
         return;
     }
     m_keep.assign(n, 0);
@@ -783,6 +818,51 @@ void Triangulator::carveBy(int need)
         if (m_tris[t].v[0] == kDead || isGhost(static_cast<int>(t)))
             continue;
         m_keep[t] = state[t] >= 0 && (state[t] & need) == need;
+    }
+}
+
+bool Triangulator::inLineWithinRounding(int a, int b, int c) const
+{
+    const Vec3 &A = m_xy[a], &B = m_xy[b], &C = m_xy[c];
+    const double ex = B.x - A.x, ey = B.y - A.y, length2 = ex * ex + ey * ey;
+    const double along = (C.x - A.x) * ex + (C.y - A.y) * ey;
+    if (!(along > 0.0 && along < length2))
+        return false;
+    // Twice the area over the length is the distance from the line.
+    const double twiceArea = std::fabs(orient2d(A.x, A.y, B.x, B.y, C.x, C.y));
+    const double scale = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x),
+                                   std::fabs(C.y)});
+    return twiceArea <= kInLineUlps * std::numeric_limits<double>::epsilon() * scale * std::sqrt(length2);
+}
+
+void Triangulator::peelHullSlivers()
+{
+    m_keep.clear();
+    // Triangles with an edge on the border, and that edge in their own turn.
+    std::vector<std::array<int, 3>> border;
+    for (size_t t = 0; t < m_tris.size(); ++t) {
+        const Face& G = m_tris[t];
+        if (G.v[0] != kDead && G.v[2] == kInf)
+            border.push_back({G.n[0], G.v[1], G.v[0]});
+    }
+    while (!border.empty()) {
+        const auto [t, a, b] = border.back();
+        border.pop_back();
+        if (t < 0 || m_tris[t].v[0] == kDead || isGhost(t) || (!m_keep.empty() && !m_keep[t]))
+            continue;
+        const int k = edgeIndex(t, a, b);
+        if (k < 0 || (edgeFlags(t, k) & kConstrained))
+            continue;
+        const Face& T = m_tris[t];
+        const int c = T.v[(k + 2) % 3];
+        if (!inLineWithinRounding(a, b, c))
+            continue;
+        if (m_keep.empty())
+            m_keep.assign(m_tris.size(), 1);
+        m_keep[t] = 0;
+        // Its other two edges are on the border now, seen from the triangles beyond them.
+        border.push_back({T.n[(k + 1) % 3], c, b});
+        border.push_back({T.n[(k + 2) % 3], a, c});
     }
 }
 

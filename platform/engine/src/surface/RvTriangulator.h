@@ -12,9 +12,9 @@
 // corner k + 1 (mod 3), -1 where there is none.
 //
 // Memory: a triangle is its three corners and three links (24 bytes) and two bytes of edge marks; a
-// point is its coordinates and, while the triangulation is built, its place in the inside numbering.
-// The faces handed out are the triangles themselves, compacted in place. Vertex triangles and merge
-// targets take room only when segments or merges need them.
+// point is its coordinates, its place in the inside numbering and, while the triangulation is built, a
+// place in the scratch table of the cavity's border. The faces handed out are the triangles themselves,
+// compacted in place. Vertex triangles and merge targets take room only when segments or merges need them.
 
 #include "RvLargeArray.h"
 
@@ -59,7 +59,9 @@ public:
     // Builds the triangulation. False when there are fewer than three points not on one line.
     bool triangulate();
     // Keeps only the triangles inside the boundary segments (even-odd rule) when byBoundary is set;
-    // otherwise every triangle of the convex hull stays.
+    // otherwise the triangles of the convex hull stay, less those along the hull whose corners stand in
+    // line within rounding (a row of points turned off the axes): their long side would be the hull's
+    // edge and skip the heights of the points between.
     void carve(bool byBoundary);
     // Keeps only the triangles inside both the kBoundary and the kSecondBoundary segments (even-odd
     // rule for each): the intersection of two regions.
@@ -69,8 +71,8 @@ public:
     // faces, and carving no longer applies. Valid while the triangulator lives.
     std::span<const Face> faces();
 
-    // The points in the order they were added, crossings after them.
-    const LargeVector<Vec3>& points() const { return m_xy; }
+    // Point v (numbered in the order the points were added, crossings after them).
+    const Vec3& point(int v) const { return m_toInside.empty() ? m_xy[v] : m_xy[m_toInside[v]]; }
     int pointCount() const { return static_cast<int>(m_xy.size()); }
     // Number of points made where segments crossed.
     int crossings() const { return m_crossings; }
@@ -78,6 +80,8 @@ public:
 private:
     static constexpr int kInf = -1;
     static constexpr int kDead = -2;
+    // Off a line by at most this many units in the last place of the coordinates: in line within rounding.
+    static constexpr double kInLineUlps = 16.0;
     // Per triangle: the flags of edge k in bits 3k .. 3k + 2, and a mark for the triangles of the
     // cavity or region being replaced.
     static constexpr uint16_t kEdgeBits = 3;
@@ -125,18 +129,29 @@ private:
     int splitAtCrossing(int a, int b, int t, int k);
     // Keeps the triangles whose parity bits (bit 0: kBoundary, bit 1: kSecondBoundary) include need.
     void carveBy(int need);
-    // Puts the points and the merge targets back into the caller's numbering and lets go of what only
-    // the building needed; the triangles' corners follow when faces() compacts them.
+    // Leaves out the triangles along the hull that are made of points in line within rounding, one
+    // behind the other, so that the border runs through those points; a required edge stays.
+    void peelHullSlivers();
+    // Whether c lies between a and b along their line, and off it by a few units in the last place of
+    // the coordinates at most.
+    bool inLineWithinRounding(int a, int b, int c) const;
+    // Numbers the points inside along the Hilbert curve (m_toExt) and moves them to those places.
+    void orderAlongCurve();
+    // Gives the caller's numbers their places inside (m_toInside), puts the merge targets into the
+    // caller's numbering, and lets go of what only the building needed; the triangles' corners follow
+    // when faces() compacts them.
     void toCallerNumbering();
 
     double m_tol;
     // The points: in the caller's numbering until triangulate() orders them along the Hilbert curve, so
-    // that neighbours in the plane are neighbours in memory, and again in the caller's numbering after
-    // it. Points added while building (crossings) have the same number in both.
+    // that neighbours in the plane are neighbours in memory. Points added while building (crossings)
+    // have the same number in both.
     LargeVector<Vec3> m_xy;
     // Until faces(): the caller's number of each inside vertex (the triangles' corners are inside
     // numbers until then).
     LargeVector<int> m_toExt;
+    // From the end of triangulate() on: the inside number of each of the caller's.
+    LargeVector<int> m_toInside;
     LargeVector<Face> m_tris;
     LargeVector<uint16_t> m_state;
     std::vector<int> m_free;
@@ -155,7 +170,10 @@ private:
 
     // Scratch space reused by every insertion.
     std::vector<int> m_stack, m_cavity, m_ids;
-    std::vector<std::pair<int, int>> m_starts;
+    // While the triangulation is built, per vertex (at its inside number + 1; 0 for the vertex at
+    // infinity): the place in m_boundary of the cavity border edge that starts at it, valid for the
+    // vertices of the current cavity's border only.
+    LargeVector<int> m_borderFrom;
     std::vector<BoundaryEdge> m_boundary;
 };
 

@@ -286,6 +286,75 @@ TEST(Predicates, NearDegenerateCasesMatchExactIntegerArithmetic)
     }
 }
 
+// Coordinates of a grid whose spacing is no binary fraction, as surveyed grids and the benchmarks' bowl
+// have: (i - 500) * 224 / 1000, each rounded once.
+double roundedGridCoordinate(int i)
+{
+    return (i - 500.0) * 224.0 / 1000.0;
+}
+
+TEST(Predicates, RectangleCornersAndMirroredPairsAreOnOneCircleWhateverTheirRounding)
+{
+    // The corners of a rectangle with sides along the axes lie on one circle, and so do two pairs of
+    // points mirrored in one vertical line: whatever the coordinates' rounding, in every order of the
+    // four points. One corner moved by a unit in the last place gives the sign of exact arithmetic.
+    const double xs[] = {0.1, 1.0 / 3.0, 12345.678, roundedGridCoordinate(517), roundedGridCoordinate(731)};
+    const double ys[] = {0.7, 2.0 / 7.0, -45.6, roundedGridCoordinate(3), roundedGridCoordinate(498)};
+    for (double x0 : xs)
+        for (double x1 : xs)
+            for (double y0 : ys)
+                for (double y1 : ys) {
+                    if (x0 >= x1 || y0 >= y1)
+                        continue;
+                    std::vector<Pt> corners = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+                    std::sort(corners.begin(), corners.end(),
+                              [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+                    do {
+                        EXPECT_EQ(incircleSign(corners[0], corners[1], corners[2], corners[3]), 0)
+                            << x0 << ' ' << x1 << ' ' << y0 << ' ' << y1;
+                    } while (std::next_permutation(corners.begin(), corners.end(),
+                                                   [](Pt a, Pt b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }));
+                    const Pt a{x0, y0}, b{x1, y0}, c{x1, y1};
+                    for (const Pt moved : {Pt{ulpsFrom(x0, 1), y1}, Pt{x0, ulpsFrom(y1, -1)}, Pt{ulpsFrom(x0, -2), y1}}) {
+                        EXPECT_EQ(incircleSign(a, b, c, moved), referenceIncircle(a, b, c, moved));
+                        EXPECT_NE(referenceIncircle(a, b, c, moved), 0);
+                    }
+                }
+    for (int i : {501, 510, 560, 700})
+        for (int k : {1, 3, 40})
+            for (int j : {2, 250, 499}) {
+                const double a = roundedGridCoordinate(i), b = roundedGridCoordinate(i + k);
+                const double y0 = roundedGridCoordinate(j), y1 = roundedGridCoordinate(j + k + 1);
+                const Pt p{-a, y0}, q{a, y0}, r{b, y1}, s{-b, y1};
+                EXPECT_EQ(incircleSign(p, q, r, s), 0) << i << ' ' << k << ' ' << j;
+                EXPECT_EQ(incircleSign(q, r, s, p), 0) << i << ' ' << k << ' ' << j;
+                const Pt moved{ulpsFrom(-b, 1), y1};
+                EXPECT_EQ(incircleSign(p, q, r, moved), referenceIncircle(p, q, r, moved));
+                EXPECT_NE(referenceIncircle(p, q, r, moved), 0);
+            }
+}
+
+TEST(Predicates, PointsOfARoundedGridMatchExactIntegerArithmetic)
+{
+    // Four points of the grid near one another and far apart, most of them a rounding from one circle
+    // (their cells' circles, the circles of mirrored pairs, long thin triangles along rows), so that the
+    // filter in double leaves them to the later stages.
+    std::mt19937_64 gen(20261230);
+    std::uniform_int_distribution<int> near(-3, 3), far(-400, 400);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const bool wide = trial % 4 == 0;
+        const int i = 500 + far(gen), j = 500 + far(gen);
+        Pt p[4];
+        for (int k = 0; k < 4; ++k) {
+            const int di = wide ? far(gen) : near(gen), dj = wide ? far(gen) : near(gen);
+            // Mirrored points now and then, to meet the circles that symmetry puts them on.
+            const int ii = trial % 3 == 0 && k >= 2 ? 1000 - (i + di) : i + di;
+            p[k] = {roundedGridCoordinate(ii), roundedGridCoordinate(j + dj)};
+        }
+        ASSERT_EQ(incircleSign(p[0], p[1], p[2], p[3]), referenceIncircle(p[0], p[1], p[2], p[3])) << trial;
+    }
+}
+
 TEST(Predicates, SignsFollowPermutationsAndLargeValuesStayFinite)
 {
     const Pt a{0.3, 0.1}, b{0.9, 0.2}, c{0.4, 0.8}, d{0.5, 0.35};

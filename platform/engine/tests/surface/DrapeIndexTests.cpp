@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 
 using namespace rvtest;
 
@@ -121,18 +123,12 @@ std::vector<std::vector<double>> drapeLongLines(const Tin& t, int count)
     return lines;
 }
 
-TEST(DrapeIndex, SameAnswerAsWithoutAnIndex)
+// Each line laid without the index and with it (with output tables of the full capacity and of the
+// index's bound): the same answer, within the bound.
+void expectSameAnswersWithTheIndex(const DrapeTables& tables, const rv::engine::DrapeIndex& index,
+                                   const std::vector<std::vector<double>>& lines)
 {
-    const Tin ground = drapeGround(3000);
-    ASSERT_EQ(ground.rc, 0);
-    const DrapeTables tables(ground);
-    const rv::engine::DrapeIndex index = tables.index();
-    ASSERT_TRUE(index.indexed());
-    EXPECT_GT(tables.drape(drapeLines(ground)[0], 3 * (tables.faceCount + 2000)).draped.size(), 300u);
     const int full = 3 * (tables.faceCount + 2000);
-    std::vector<std::vector<double>> lines = drapeLines(ground);
-    for (const auto& line : drapeLongLines(ground, 40))
-        lines.push_back(line);
     for (const auto& line : lines) {
         SCOPED_TRACE(::testing::Message() << line[0] << " " << line[1] << " " << line[3] << " " << line[4]);
         const DrapeAnswer before = tables.drape(line, full);
@@ -146,6 +142,61 @@ TEST(DrapeIndex, SameAnswerAsWithoutAnIndex)
         EXPECT_TRUE(tables.drape(line, full) == before);
         EXPECT_TRUE(tables.drape(line, static_cast<int>(bound)) == before);
     }
+}
+
+TEST(DrapeIndex, SameAnswerAsWithoutAnIndex)
+{
+    const Tin ground = drapeGround(3000);
+    ASSERT_EQ(ground.rc, 0);
+    const DrapeTables tables(ground);
+    const rv::engine::DrapeIndex index = tables.index();
+    ASSERT_TRUE(index.indexed());
+    EXPECT_GT(tables.drape(drapeLines(ground)[0], 3 * (tables.faceCount + 2000)).draped.size(), 300u);
+    std::vector<std::vector<double>> lines = drapeLines(ground);
+    for (const auto& line : drapeLongLines(ground, 40))
+        lines.push_back(line);
+    expectSameAnswersWithTheIndex(tables, index, lines);
+}
+
+// Points scattered over a band 30 wide along a zigzag 3000 long, whose index lays its cells along the
+// faces rather than over the box that the hull faces of its triangulation span.
+Tin drapeBand(int n)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> along(0.0, 3000.0), across(-15.0, 15.0);
+    std::vector<P3> pts;
+    for (int i = 0; i < n; ++i) {
+        const double s = along(random), o = across(random);
+        // Legs of 500 turning by 0.6 radians to either side in turn.
+        const int leg = static_cast<int>(s / 500.0);
+        const double heading = (leg % 2 == 0 ? 0.3 : -0.3), t = s - 500.0 * leg;
+        const double x = 500.0 * leg * std::cos(0.3) + t * std::cos(heading) - o * std::sin(heading);
+        const double y = (leg % 2 == 0 ? 0.0 : 500.0 * std::sin(0.3)) + t * std::sin(heading) + o * std::cos(heading);
+        pts.push_back({x, y, drapeHills(x, y)});
+    }
+    return triangulate(pts);
+}
+
+TEST(DrapeIndex, ALongWindingBandAnswersAsWithoutAnIndex)
+{
+    const Tin band = drapeBand(6000);
+    ASSERT_EQ(band.rc, 0);
+    const DrapeTables tables(band);
+    const rv::engine::DrapeIndex index = tables.index();
+    ASSERT_TRUE(index.indexed());
+    std::mt19937 random(5);
+    std::uniform_int_distribution<size_t> pick(0, band.points.size() - 1);
+    std::uniform_real_distribution<double> turn(0.0, 6.283185307179586);
+    std::vector<std::vector<double>> lines;
+    for (int i = 0; i < 60; ++i) {
+        // Across the band through a point of it, and from a point of it to another far along.
+        const P3 a = band.points[pick(random)], b = band.points[pick(random)];
+        const double t = turn(random);
+        lines.push_back({a.x - 25 * std::cos(t), a.y - 25 * std::sin(t), 0, a.x + 25 * std::cos(t),
+                         a.y + 25 * std::sin(t), 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
+        lines.push_back({a.x, a.y, 0, b.x, b.y, 0, kDrapeOpen, kDrapeOpen, kDrapeOpen});
+    }
+    expectSameAnswersWithTheIndex(tables, index, lines);
 }
 
 TEST(DrapeIndex, OtherTablesAndRefusedTablesWorkAsWithout)

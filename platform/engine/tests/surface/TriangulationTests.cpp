@@ -106,6 +106,45 @@ TEST(Triangulation, CollinearPointsOnTheHullAreAllUsed)
     EXPECT_TRUE(linksConsistent(t));
 }
 
+TEST(Triangulation, PointsInLineWithinRoundingOnTheHullAreAllUsed)
+{
+    // Rows of points across a road turned off the axes, as a ditch's points are laid out: 20 apart along
+    // the road at offsets -5, -2, 2 and 5. Turned, the points of a row or of an edge stand in line only
+    // within rounding; every one of them is on the border all the same, so the faces are the halves of
+    // the grid's cells: 2 (rows - 1) (columns - 1) of them (Euler's count with every point on the hull
+    // a corner), each of half its cell's area. A point a micrometre inside the end row is a real point
+    // inside: the hull skips it, with one face more.
+    const double offsets[] = {-5.0, -2.0, 2.0, 5.0};
+    constexpr int kRows = 9;
+    constexpr double kPi = 3.14159265358979323846;
+    for (const double degrees : {0.0, 30.0, 150.0, 245.0, 0.001}) {
+        for (const double inward : {0.0, 1e-6}) {
+            SCOPED_TRACE(::testing::Message() << degrees << " degrees, moved inward " << inward);
+            const double ax = std::cos(degrees * kPi / 180.0), ay = std::sin(degrees * kPi / 180.0);
+            std::vector<P3> pts;
+            for (int r = 0; r < kRows; ++r)
+                for (const double o : offsets) {
+                    const double s = 20.0 * r + (r == 0 && o == -2.0 ? inward : 0.0);
+                    pts.push_back({1000.0 + ax * s - ay * o, 2000.0 + ay * s + ax * o, 0.0});
+                }
+            const Tin t = triangulate(pts);
+            ASSERT_EQ(t.rc, 0);
+            EXPECT_EQ(t.faceCount(), 2 * (kRows - 1) * 3 + (inward > 0.0 ? 1 : 0));
+            EXPECT_TRUE(linksConsistent(t));
+            EXPECT_TRUE(facesCounterClockwise(t));
+            EXPECT_NEAR(static_cast<double>(facesArea(t)), 20.0 * (kRows - 1) * 10.0, 1e-6);
+            if (inward > 0.0)
+                continue;
+            for (int f = 0; f < t.faceCount(); ++f) {
+                const P3 &a = t.points[t.faces[3 * f] - 1], &b = t.points[t.faces[3 * f + 1] - 1],
+                         &c = t.points[t.faces[3 * f + 2] - 1];
+                const double area = 0.5 * std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+                EXPECT_TRUE(std::fabs(area - 30.0) < 1e-9 || std::fabs(area - 40.0) < 1e-9) << f << ": " << area;
+            }
+        }
+    }
+}
+
 TEST(Triangulation, DuplicatesWithinToleranceAreMergedAndMarked)
 {
     std::vector<P3> pts{{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}, {10, 0, 9}, {0, 10.0000001, 5}};

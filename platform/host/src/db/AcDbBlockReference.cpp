@@ -10,6 +10,7 @@
 #include "dbsymtb.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTRIB, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, "AcDb")
 
 namespace {
@@ -61,6 +62,94 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
   mTag = tag ? tag : u"";
   std::free(tag);
   return f->filerStatus();
+}
+
+// --- attribute definition ---------------------------------------------------------------------
+
+namespace {
+enum AttributeDefinitionFlag : Adesk::UInt8 { kDefinitionInvisible = 1, kDefinitionConstant = 2, kDefinitionVerify = 4,
+                                              kDefinitionPreset = 8 };
+}  // namespace
+
+AcDbAttributeDefinition::AcDbAttributeDefinition() = default;
+AcDbAttributeDefinition::AcDbAttributeDefinition(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag,
+                                                 const ACHAR* prompt, AcDbObjectId style)
+    : AcDbText(position, text, style), mTag(tag ? tag : u""), mPrompt(prompt ? prompt : u"") {}
+const ACHAR* AcDbAttributeDefinition::tagConst() const { assertReadEnabled(); return mTag.c_str(); }
+Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* newTag) {
+  if (!newTag || !*newTag || std::u16string_view(newTag).find(u' ') != std::u16string_view::npos)
+    return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mTag = newTag;
+  return Acad::eOk;
+}
+const ACHAR* AcDbAttributeDefinition::promptConst() const { assertReadEnabled(); return mPrompt.c_str(); }
+Acad::ErrorStatus AcDbAttributeDefinition::setPrompt(const ACHAR* prompt) {
+  assertWriteEnabled();
+  mPrompt = prompt ? prompt : u"";
+  return Acad::eOk;
+}
+namespace {
+Acad::ErrorStatus setDefinitionFlag(Adesk::UInt8& flags, Adesk::UInt8 flag, bool on) {
+  flags = Adesk::UInt8(on ? flags | flag : flags & ~flag);
+  return Acad::eOk;
+}
+}  // namespace
+bool AcDbAttributeDefinition::isInvisible() const { assertReadEnabled(); return mFlags & kDefinitionInvisible; }
+Acad::ErrorStatus AcDbAttributeDefinition::setInvisible(bool on) {
+  assertWriteEnabled();
+  return setDefinitionFlag(mFlags, kDefinitionInvisible, on);
+}
+bool AcDbAttributeDefinition::isConstant() const { assertReadEnabled(); return mFlags & kDefinitionConstant; }
+Acad::ErrorStatus AcDbAttributeDefinition::setConstant(bool on) {
+  assertWriteEnabled();
+  return setDefinitionFlag(mFlags, kDefinitionConstant, on);
+}
+bool AcDbAttributeDefinition::isVerifiable() const { assertReadEnabled(); return mFlags & kDefinitionVerify; }
+Acad::ErrorStatus AcDbAttributeDefinition::setVerifiable(bool on) {
+  assertWriteEnabled();
+  return setDefinitionFlag(mFlags, kDefinitionVerify, on);
+}
+bool AcDbAttributeDefinition::isPreset() const { assertReadEnabled(); return mFlags & kDefinitionPreset; }
+Acad::ErrorStatus AcDbAttributeDefinition::setPreset(bool on) {
+  assertWriteEnabled();
+  return setDefinitionFlag(mFlags, kDefinitionPreset, on);
+}
+// A definition shows its tag (the inserted attributes show their values).
+Adesk::Boolean AcDbAttributeDefinition::subWorldDraw(AcGiWorldDraw* mode) {
+  if (!(mFlags & kDefinitionInvisible)) drawAs(mode, mTag);
+  return true;
+}
+Acad::ErrorStatus AcDbAttributeDefinition::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kBlockReferenceVersion);
+  f->writeString(mTag.c_str());
+  f->writeString(mPrompt.c_str());
+  f->writeUInt8(mFlags);
+  return f->filerStatus();
+}
+Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbText::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 v = 0;
+  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
+  if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
+  ACHAR* tag = nullptr;
+  ACHAR* prompt = nullptr;
+  Adesk::UInt8 flags = 0;
+  f->readString(&tag);
+  f->readString(&prompt);
+  f->readUInt8(&flags);
+  const std::u16string tagText = tag ? tag : u"", promptText = prompt ? prompt : u"";
+  std::free(tag);
+  std::free(prompt);
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  if (flags > 15) return Acad::eInvalidInput;
+  mTag = tagText;
+  mPrompt = promptText;
+  mFlags = flags;
+  return Acad::eOk;
 }
 
 // --- block reference --------------------------------------------------------------------------

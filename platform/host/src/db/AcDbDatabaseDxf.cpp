@@ -28,12 +28,16 @@
 #include <unordered_map>
 
 #include "DbDxf.h"
+#include "DbGraphicsBlock.h"
 #include "DbImpl.h"
+#include "DbProxyGraphics.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbdict.h"
+#include "dbdim.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "dbtable.h"
 #include "rvfile.h"
 #include "rxdict.h"
 #include "rvtext.h"
@@ -76,7 +80,8 @@ struct RvDbDxfAccess {
 
 namespace {
 constexpr ACHAR kDxfFileVersion[] = u"AC1032";
-// Files from AC1021 on are UTF-8; older ones are in the code page their header names.
+// Files from AC1021 on are UTF-8; older ones are in the code page their header names (or UTF-8 where
+// every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1015";
 
@@ -91,6 +96,41 @@ bool isBuiltInDxfName(const std::u16string& name) {
       u"STYLE",    u"UCS",       u"VIEW",     u"VPORT"};
   return kNames.count(name) != 0;
 }
+
+// The host's class of a record kind of DXF itself, for a proxy of a kind the host does not read (a file
+// names no class for DXF's own kinds); other names as they stand.
+std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
+  static const std::map<std::u16string, std::u16string> kClasses = {
+      {u"3DSOLID", u"AcDb3dSolid"},          {u"ACAD_TABLE", u"AcDbTable"},
+      {u"ACDBDICTIONARYWDFLT", u"AcDbDictionaryWithDefault"},
+      {u"ACDBPLACEHOLDER", u"AcDbPlaceHolder"}, {u"ATTDEF", u"AcDbAttributeDefinition"},
+      {u"BODY", u"AcDbBody"},                {u"DICTIONARYVAR", u"AcDbDictionaryVar"},
+      {u"DIMASSOC", u"AcDbDimAssoc"},        {u"DIMENSION", u"AcDbDimension"},
+      {u"FIELD", u"AcDbField"},              {u"GEODATA", u"AcDbGeoData"},
+      {u"GROUP", u"AcDbGroup"},              {u"HELIX", u"AcDbHelix"},
+      {u"IDBUFFER", u"AcDbIdBuffer"},        {u"IMAGE", u"AcDbRasterImage"},
+      {u"IMAGEDEF", u"AcDbRasterImageDef"},  {u"LAYER_INDEX", u"AcDbLayerIndex"},
+      {u"LEADER", u"AcDbLeader"},            {u"LIGHT", u"AcDbLight"},
+      {u"MATERIAL", u"AcDbMaterial"},        {u"MESH", u"AcDbSubDMesh"},
+      {u"MLEADERSTYLE", u"AcDbMLeaderStyle"}, {u"MLINE", u"AcDbMline"},
+      {u"MLINESTYLE", u"AcDbMlineStyle"},    {u"MULTILEADER", u"AcDbMLeader"},
+      {u"OLE2FRAME", u"AcDbOle2Frame"},      {u"PLOTSETTINGS", u"AcDbPlotSettings"},
+      {u"RASTERVARIABLES", u"AcDbRasterVariables"}, {u"REGION", u"AcDbRegion"},
+      {u"SCALE", u"AcDbScale"},              {u"SHAPE", u"AcDbShape"},
+      {u"SOLID", u"AcDbSolid"},              {u"SORTENTSTABLE", u"AcDbSortentsTable"},
+      {u"SPATIAL_FILTER", u"AcDbSpatialFilter"}, {u"SUN", u"AcDbSun"},
+      {u"SURFACE", u"AcDbSurface"},          {u"TABLESTYLE", u"AcDbTableStyle"},
+      {u"TOLERANCE", u"AcDbFcf"},            {u"TRACE", u"AcDbTrace"},
+      {u"UNDERLAY", u"AcDbUnderlayReference"}, {u"VIEWPORT", u"AcDbViewport"},
+      {u"VISUALSTYLE", u"AcDbVisualStyle"},  {u"WIPEOUT", u"AcDbWipeout"},
+      {u"WIPEOUTVARIABLES", u"AcDbWipeoutVariables"}, {u"XRECORD", u"AcDbXrecord"},
+  };
+  auto it = kClasses.find(dxfName);
+  return it != kClasses.end() ? it->second : dxfName;
+}
+
+// Whether a class name is one of the host's own (they start with "AcDb").
+bool isHostClassName(const std::u16string& name) { return name.rfind(u"AcDb", 0) == 0; }
 
 std::u16string handleText(const AcDbHandle& h) {
   ACHAR buf[20] = u"0";
@@ -180,6 +220,13 @@ bool hasMarker(const std::u16string& groups, const std::u16string& className) {
   return groups.find(u"\n100\n" + className + u"\n") != std::u16string::npos;
 }
 
+// The subclass markers among the groups.
+size_t countMarkers(const std::u16string& groups) {
+  size_t n = 0;
+  for (size_t at = groups.find(u"\n100\n"); at != std::u16string::npos; at = groups.find(u"\n100\n", at + 1)) ++n;
+  return n + (groups.rfind(u"100\n", 0) == 0 ? 1 : 0);
+}
+
 // Whether objects of the class file DXF groups of their own (asked of a new object of it, once per
 // class and session: a class's filing does not change). Symbol tables count as having them.
 bool hasOwnDxfGroups(AcRxClass* c) {
@@ -196,6 +243,10 @@ bool hasOwnDxfGroups(AcRxClass* c) {
       AcDbDxfFiler probe;
       obj->dxfOutFields(&probe);
       own = hasMarker(probe.text(), c->name());
+      // A host class of one of DXF's own kinds may file under the marker DXF gives the kind (a solid
+      // as "AcDbTrace").
+      const bool dxfKind = c->dxfName() && isBuiltInDxfName(c->dxfName()) && c->appName() && std::u16string(c->appName()) == u"AcDb";
+      if (!own && dxfKind) own = countMarkers(probe.text()) > 1;
     }
     delete made;
   }
@@ -205,6 +256,26 @@ bool hasOwnDxfGroups(AcRxClass* c) {
 
 // ---------------------------------------------------------------------------------------------------
 // Writing
+
+// An object's groups (as a filer writes them: each code on a line of its own, then its value) with
+// `groups` put at the end of the subclass `marker`: before the next subclass marker or the end.
+std::u16string groupsInSubclass(const std::u16string& text, const std::u16string& marker, const std::u16string& groups) {
+  bool inside = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t codeEnd = text.find(u'\n', at);
+    if (codeEnd == std::u16string::npos) break;
+    const size_t valueEnd = text.find(u'\n', codeEnd + 1);
+    if (valueEnd == std::u16string::npos) break;
+    long long code = 0;
+    rvdb::dxfIntegerText(text.substr(at, codeEnd - at), code);
+    if (code == AcDb::kDxfSubclass) {
+      if (inside) return text.substr(0, at) + groups + text.substr(at);
+      inside = text.compare(codeEnd + 1, valueEnd - codeEnd - 1, marker) == 0;
+    }
+    at = valueEnd + 1;
+  }
+  return inside ? text + groups : text;
+}
 
 // The writer reads objects in place, read-enabled for the time it does.
 class ReadEnabled {
@@ -250,7 +321,12 @@ private:
   // One object, with what it owns that follows it (vertices, attributes); false on failure.
   bool writeObject(const AcDbObject* obj, const ACHAR* tableName = nullptr);
   bool writeEntityWithOwned(const AcDbObjectId& id);
-  Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f);
+  bool endsWithSequence(const AcDbObject* obj) const;
+  Acad::ErrorStatus objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept);
+  void recordGraphics();
+  void writeGraphicsBlockRecords();
+  void writeGraphicsBlocks();
+  std::vector<std::uint8_t> graphicsOf(const AcDbObject* obj) const;
   bool fail(Acad::ErrorStatus es, const AcDbObject* obj, const std::u16string& why) {
     if (mStatus == Acad::eOk) {
       mStatus = es;
@@ -270,9 +346,18 @@ private:
   std::vector<const AcDbObject*> mObjects;
   std::multimap<Adesk::UInt64, AcDbObjectId> mOwnedEntities;  // owner handle -> entity
   std::vector<AcDbObjectId> mOrphanEntities;
+  std::map<Adesk::UInt64, std::vector<std::uint8_t>> mGraphics;  // entity handle -> proxy graphics
+  // The anonymous blocks that draw tables ("*T") and dimensions ("*D"), by their entity's handle.
+  struct GraphicsBlock {
+    Adesk::UInt64 owner;
+    std::u16string prefix;
+    std::vector<rvdb::DxfBlockEntity> entities;
+  };
+  std::vector<GraphicsBlock> mGraphicsBlocks;
 };
 
 Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message) {
+  recordGraphics();
   sortObjects();
   writeHeader();
   writeClasses();
@@ -313,10 +398,6 @@ void DxfWriter::sortObjects() {
     take(m.end);
   }
   for (auto& [h, stub] : mImpl.stubs) {
-    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && RvDbDxfAccess::hasSequence(stub->object))
-      take(mImpl.dxfMarkers[h].end);
-  }
-  for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased) continue;
     if (AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) continue;  // with their tables
@@ -332,6 +413,38 @@ void DxfWriter::sortObjects() {
     else
       mOrphanEntities.push_back(AcDbObjectId(stub.get()));
   }
+  for (auto& [h, stub] : mImpl.stubs) {
+    if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && endsWithSequence(stub->object))
+      take(mImpl.dxfMarkers[h].end);
+  }
+  // The blocks that draw tables and dimensions: their names and handles as a file gave them or as
+  // the first file written took them, one more from the seed for each entity beyond those.
+  std::set<std::u16string> names;
+  for (const GraphicsBlock& g : mGraphicsBlocks) names.insert(mImpl.dxfMarkers[g.owner].block);
+  for (GraphicsBlock& g : mGraphicsBlocks) {
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    for (int n = 1; m.block.empty(); ++n) {
+      const std::u16string name = g.prefix + rv::fromUtf8(std::to_string(n));
+      if (names.count(name) || !mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()).isNull()) continue;
+      m.block = name;
+      names.insert(name);
+    }
+    take(m.blockRecord);
+    take(m.blockBegin);
+    take(m.blockEnd);
+    if (m.blockEntities.size() < g.entities.size()) m.blockEntities.resize(g.entities.size());
+    for (AcDbHandle& h : m.blockEntities) take(h);
+  }
+}
+
+// Polylines, references with attributes, and proxies of both kinds kept from a file (a polyface mesh
+// the host does not read) end the run of their vertices or attributes with SEQEND.
+bool DxfWriter::endsWithSequence(const AcDbObject* obj) const {
+  if (RvDbDxfAccess::hasSequence(obj)) return true;
+  const auto* proxy = AcDbProxyEntity::cast(obj);
+  if (!proxy) return false;
+  const std::u16string& name = proxy->classInfo().dxfName;
+  return name == u"POLYLINE" || (name == u"INSERT" && mOwnedEntities.count(obj->handle().value()) != 0);
 }
 
 void DxfWriter::writeHeader() {
@@ -448,6 +561,7 @@ void DxfWriter::writeTables() {
     if (!writeObject(table, kind.name)) return;
     for (const AcDbObjectId& id : table->recordIds())
       if (isLive(id) && !writeObject(id.stub()->object)) return;
+    if (kind.root == AcDbDatabaseImpl::kBlockTable) writeGraphicsBlockRecords();
     group(0, u"ENDTAB");
   }
   group(0, u"ENDSEC");
@@ -495,6 +609,7 @@ void DxfWriter::writeBlocks() {
       writeBlockMarker(block, false);
     }
   }
+  writeGraphicsBlocks();
   group(0, u"ENDSEC");
 }
 
@@ -540,7 +655,7 @@ bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
   });
   for (const AcDbObjectId& e : owned)
     if (!writeEntityWithOwned(e)) return false;
-  if (!RvDbDxfAccess::hasSequence(obj)) return true;
+  if (!endsWithSequence(obj)) return true;
   const ReadEnabled reading(obj);
   AcDbDxfFiler* f = newFiler();
   f->writeString(AcDb::kDxfStart, u"SEQEND");
@@ -555,7 +670,9 @@ bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
 }
 
 
-Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f) {
+// The object's groups into `f`; a proxy of a class with DXF groups of its own gives them as they stood
+// in `kept`, to follow the filer's.
+Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f, std::u16string& kept) {
   const AcDbProxyClassInfo* proxy = rvdbProxyClassInfo(obj);
   const bool entity = AcDbEntity::cast(obj) != nullptr;
   if (proxy) {
@@ -567,9 +684,8 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
     const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
     const std::vector<Adesk::UInt8>& data = po ? po->data() : pe->data();
     if (!groups.empty()) {
-      mText += f->text();
-      mText += groups;
-      return Acad::eNotThatKindOfClass;  // written: the caller goes on with the extended data
+      kept = groups;
+      return f->filerStatus();
     }
     f->writeString(AcDb::kDxfSubclass, proxy->name.c_str());
     return rvdb::dxfOutTaggedItems(f, data.data(), data.size());
@@ -577,7 +693,7 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   Acad::ErrorStatus es = obj->dxfOutFields(f);
   if (es != Acad::eOk) return es;
   const std::u16string className = obj->isA()->name();
-  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className)) return f->filerStatus();
+  if (AcDbSymbolTable::cast(obj) || hasMarker(f->text(), className) || hasOwnDxfGroups(obj->isA())) return f->filerStatus();
   // No groups of its own: the fields after the host base, as its drawing file has them.
   AcDbBinaryDwgFiler all(AcDb::kFileFiler, &mDb), base(AcDb::kFileFiler, &mDb);
   es = obj->dwgOutFields(&all);
@@ -589,6 +705,96 @@ Acad::ErrorStatus DxfWriter::objectGroups(const AcDbObject* obj, AcDbDxfFiler* f
   return rvdb::dxfOutTaggedItems(f, all.data() + base.size(), all.size() - base.size());
 }
 
+// Records what every entity of a kind that DXF readers do not know draws, as its proxy graphics,
+// before anything is written: drawing may make objects a drawing keeps (settings made when first
+// asked for), which the file must then hold. The kinds of DXF itself are drawn by readers from their
+// groups; proxies keep the graphics their file gave them.
+void DxfWriter::recordGraphics() {
+  std::vector<AcDbObjectId> entities;
+  for (auto& [h, stub] : mImpl.stubs) {
+    const AcDbObject* obj = stub->object;
+    if (!obj || AcDbObjectImpl::of(obj)->erased || !AcDbEntity::cast(obj) || AcDbProxyEntity::cast(obj)) continue;
+    if (!isBuiltInDxfName(dxfNameOf(obj)) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub.get()));
+  }
+  for (const AcDbObjectId& id : entities) {
+    auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
+    if (!entity) continue;
+    const ReadEnabled reading(entity);
+    if (auto* table = AcDbTable::cast(entity)) {
+      RvGiDisplayList list;
+      rvdb::recordForProxy(entity, &mDb, list);
+      mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
+      continue;
+    }
+    if (AcDbDimension::cast(entity)) {
+      // A dimension's block is in the drawing's coordinates (it names no insertion point).
+      RvGiDisplayList list;
+      rvdb::recordForProxy(entity, &mDb, list);
+      mGraphicsBlocks.push_back({id.handle().value(), u"*D", rvdb::dxfBlockEntitiesOf(list, AcGePoint3d::kOrigin, &mDb)});
+      continue;
+    }
+    std::vector<std::uint8_t> graphics = rvdb::proxyGraphicsOf(entity, &mDb);
+    if (!graphics.empty()) mGraphics[id.handle().value()] = std::move(graphics);
+  }
+}
+
+// The records of the blocks that draw tables and dimensions, after the drawing's own.
+void DxfWriter::writeGraphicsBlockRecords() {
+  const AcDbObjectId tableId = mImpl.roots[AcDbDatabaseImpl::kBlockTable];
+  for (const GraphicsBlock& g : mGraphicsBlocks) {
+    const AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    AcDbDxfFiler* f = newFiler();
+    f->writeString(AcDb::kDxfStart, u"BLOCK_RECORD");
+    f->writeAcDbHandle(AcDb::kDxfHandle, m.blockRecord);
+    f->writeObjectId(AcDb::kDxfSoftPointerId, tableId);
+    f->writeString(AcDb::kDxfSubclass, u"AcDbSymbolTableRecord");
+    f->writeString(AcDb::kDxfSubclass, u"AcDbBlockTableRecord");
+    f->writeString(AcDb::kDxfSymbolTableName, m.block.c_str());
+    f->writeInt16(AcDb::kDxfInt16, 0);
+    flush();
+  }
+}
+
+// The blocks that draw tables and dimensions: start, entities, end.
+void DxfWriter::writeGraphicsBlocks() {
+  for (const GraphicsBlock& g : mGraphicsBlocks) {
+    const AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[g.owner];
+    auto marker = [&](bool start) {
+      AcDbDxfFiler* f = newFiler();
+      f->writeString(AcDb::kDxfStart, start ? u"BLOCK" : u"ENDBLK");
+      f->writeAcDbHandle(AcDb::kDxfHandle, start ? m.blockBegin : m.blockEnd);
+      f->writeAcDbHandle(AcDb::kDxfSoftPointerId, m.blockRecord);
+      f->writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+      f->writeString(AcDb::kDxfLayerName, u"0");
+      f->writeString(AcDb::kDxfSubclass, start ? u"AcDbBlockBegin" : u"AcDbBlockEnd");
+      if (start) {
+        f->writeString(AcDb::kDxfSymbolTableName, m.block.c_str());
+        f->writeInt16(AcDb::kDxfInt16, 1);  // anonymous
+        f->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d::kOrigin);
+        f->writeString(AcDb::DxfCode(3), m.block.c_str());
+        f->writeString(AcDb::DxfCode(1), u"");
+      }
+      flush();
+    };
+    marker(true);
+    for (size_t i = 0; i < g.entities.size(); ++i) {
+      AcDbDxfFiler* f = newFiler();
+      f->writeString(AcDb::kDxfStart, g.entities[i].kind.c_str());
+      f->writeAcDbHandle(AcDb::kDxfHandle, m.blockEntities[i]);
+      f->writeAcDbHandle(AcDb::kDxfSoftPointerId, m.blockRecord);
+      flush();
+      mText += g.entities[i].groups;
+    }
+    marker(false);
+  }
+}
+
+std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) const {
+  if (const auto* proxy = AcDbProxyEntity::cast(obj)) return proxy->graphics();
+  auto it = mGraphics.find(obj->handle().value());
+  return it != mGraphics.end() ? it->second : std::vector<std::uint8_t>();
+}
+
 bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   if (mStatus != Acad::eOk) return false;
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
@@ -596,18 +802,26 @@ bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   f->writeString(AcDb::kDxfStart, dxfNameOf(obj).c_str());
   if (tableName) f->writeString(AcDb::kDxfSymbolTableName, tableName);
   Acad::ErrorStatus es = Acad::eOk;
+  std::u16string kept;
+  std::vector<std::uint8_t> graphics;
   {
     const ReadEnabled reading(obj);
-    es = objectGroups(obj, f);
-  }
-  if (es == Acad::eNotThatKindOfClass) {
-    f = newFiler();  // the groups are in the text already
-    es = Acad::eOk;
+    es = objectGroups(obj, f, kept);
+    if (es == Acad::eOk) graphics = graphicsOf(obj);
   }
   if (es == Acad::eNotImplementedYet) return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
   if (es != Acad::eOk) return fail(es, obj, f->errorMessage()[0] ? std::u16string(f->errorMessage()) : u"not written");
+  std::u16string text = std::u16string(f->text()) + kept;
+  if (!graphics.empty()) {
+    AcDbDxfFiler g(&mDb);
+    g.writeInt32(AcDb::DxfCode(rvdb::kDxfProxyGraphicsSize), Adesk::Int32(graphics.size()));
+    rvdb::dxfOutHexChunks(&g, rvdb::kDxfProxyGraphicsData, graphics.data(), graphics.size());
+    text = groupsInSubclass(text, u"AcDbEntity", g.text());
+  }
+  f = newFiler();
   for (const resbuf* rb = om->xdata; rb; rb = rb->rbnext) f->writeResBuf(*rb);
   if (f->filerStatus() != Acad::eOk) return fail(f->filerStatus(), obj, f->errorMessage());
+  mText += text;
   flush();
   return true;
 }
@@ -714,6 +928,8 @@ private:
   Acad::ErrorStatus readTables(size_t& i);
   Acad::ErrorStatus readBlocks(size_t& i);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
+  void startSequence(size_t start, size_t end, const AcDbEntity* entity);
+  void makeLayerNamed(size_t start, size_t end);
   Acad::ErrorStatus readObjects(size_t& i);
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
   Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
@@ -729,7 +945,18 @@ private:
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::map<std::u16string, FileClass> mClasses;  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
-  AcDbObjectId mLastEntity;  // the entity read last, which takes vertices and attributes after it
+  // The tables and dimensions read and the blocks they name as the ones that draw them.
+  struct DrawnByBlock {
+    Adesk::UInt64 entity;
+    std::u16string name;
+    AcDbHandle record;
+  };
+  std::vector<DrawnByBlock> mDrawnByBlocks;
+  void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
+  void dropGraphicsBlocks();
+  // The entity whose vertices or attributes are being read, and their kind (VERTEX, ATTRIB).
+  AcDbObjectId mSequenceOwner;
+  std::u16string mSequenceMember;
 };
 
 Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
@@ -764,14 +991,25 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (trimmed(lines[i + 1]) == "ENDSEC") break;
   }
   mVersion = rv::fromUtf8(version);
-  const bool utf8 = mVersion.empty() || mVersion >= kFirstUtf8Version;
+  // Writers that put UTF-8 into files of the older versions (whatever code page they name) are known by
+  // texts that are all UTF-8 with some beyond ASCII: text in a code page is almost never that.
+  bool anyBeyondAscii = false, allUtf8 = true;
+  for (size_t i = 1; i < lines.size() && allUtf8; i += 2) {
+    const std::string_view line = lines[i];
+    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+    anyBeyondAscii = true;
+    allUtf8 = rv::toUtf8(rv::fromUtf8(line)) == line;
+  }
+  const bool newVersion = mVersion.empty() || mVersion >= kFirstUtf8Version;
+  const bool utf8 = newVersion || (anyBeyondAscii && allUtf8);
   auto decode = [&](std::string_view s) -> std::u16string {
-    if (utf8) return rv::fromUtf8(s);
+    if (utf8) return newVersion ? rv::fromUtf8(s) : unicodeEscapesDecoded(rv::fromUtf8(s));
     if (codePage == "ANSI_1251") return unicodeEscapesDecoded(rv::fromCp1251(s));
     std::u16string out(s.begin(), s.end());
     for (size_t k = 0; k < s.size(); ++k) out[k] = char16_t(static_cast<unsigned char>(s[k]));
     return unicodeEscapesDecoded(out);
   };
+  std::vector<size_t> invalidLines;
   for (size_t i = 0; i < lines.size(); i += 2) {
     const std::string_view code = trimmed(lines[i]);
     int value = 0;
@@ -791,7 +1029,16 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": the file ends inside a group";
       return Acad::eInvalidDxfCode;
     }
-    mGroups.push_back({value, decode(lines[i + 1]), i + 1});
+    std::u16string text = decode(lines[i + 1]);
+    if (newVersion && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
+    mGroups.push_back({value, std::move(text), i + 1});
+  }
+  // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.
+  if (!invalidLines.empty()) {
+    std::u16string finding = u"line " + rv::fromUtf8(std::to_string(invalidLines[0])) + u": a text that is no UTF-8";
+    if (invalidLines.size() > 1)
+      finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + u" more lines)";
+    mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
   }
   return Acad::eOk;
 }
@@ -893,8 +1140,10 @@ Acad::ErrorStatus DxfReader::readClasses(size_t& i) {
       if (g.code == 1) dxfName = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 2) c.name = rvdb::dxfCaretDecoded(g.value);
       if (g.code == 3) c.appName = rvdb::dxfCaretDecoded(g.value);
-      if (g.code == 90) c.proxyFlags = Adesk::Int32(std::strtol(rv::toUtf8(g.value).c_str(), nullptr, 10));
-      if (g.code == 281) c.entity = g.value != u"0";
+      long long number = 0;
+      const bool integer = rvdb::dxfIntegerText(g.value, number);
+      if (g.code == 90 && integer) c.proxyFlags = Adesk::Int32(number);
+      if (g.code == 281 && integer) c.entity = number != 0;
     }
     if (dxfName.empty() || c.name.empty()) return fail(Acad::eInvalidDxfCode, i, u"a class without its names");
     mClasses[dxfName] = c;
@@ -928,8 +1177,19 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
       if (mGroups[k].value == c->name()) best = c;
   }
   if (best) return best;
-  // Without a telling marker, the class that the others derive from (a block reference, not a
-  // multiple insertion).
+  // Without a telling marker: a vertex of the kind of the polyline it follows, a polyline of the kind
+  // its flags say (8: a 3D polyline), else the class that the others derive from (a block reference,
+  // not a multiple insertion).
+  if (dxfName == u"VERTEX") {
+    AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    return AcDb3dPolyline::cast(owner) ? AcDb3dPolylineVertex::desc() : AcDb2dVertex::desc();
+  }
+  if (dxfName == u"POLYLINE") {
+    long long flags = 0;
+    for (size_t k = start + 1; k < end; ++k)
+      if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+    return (flags & 8) ? AcDb3dPolyline::desc() : AcDb2dPolyline::desc();
+  }
   for (AcRxClass* c : candidates) {
     bool base = true;
     for (AcRxClass* other : candidates)
@@ -967,7 +1227,9 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   auto makeProxy = [&]() -> AcDbObject* {
     AcDbProxyClassInfo info;
     info.dxfName = dxfName;
-    info.name = fileClass != mClasses.end() ? fileClass->second.name : cls ? std::u16string(cls->name()) : dxfName;
+    info.name = fileClass != mClasses.end() ? fileClass->second.name
+                : cls                       ? std::u16string(cls->name())
+                                            : hostClassOfDxfName(dxfName);
     info.appName = fileClass != mClasses.end() ? fileClass->second.appName : u"";
     info.proxyFlags = fileClass != mClasses.end() ? fileClass->second.proxyFlags : 0;
     if (isEntity) info.ancestors.push_back(u"AcDbEntity");
@@ -992,8 +1254,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     filer = std::make_unique<AcDbDxfFiler>(groups.c_str(), &mDb);
     return obj->dxfInFields(filer.get());
   };
-  // A newer version than the loaded class knows, or what its reader cannot hold: kept as it stands.
-  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet) && !proxy) es = readAsProxy();
+  // Why the object is a proxy, for the open report.
+  RvDbProxyReason proxyReason = RvDbProxyReason::kUnknownClass;
+  Acad::ErrorStatus refused = Acad::eOk;
+  // A newer version than the loaded class knows, what its reader does not read (an outside file's
+  // form of it) or a class whose subclass markers are not where they belong: kept as it stands.
+  if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet || es == Acad::eBadDxfSequence) && !proxy) {
+    proxyReason = es == Acad::eMakeMeProxy        ? RvDbProxyReason::kNewerVersion
+                  : es == Acad::eNotImplementedYet ? RvDbProxyReason::kUnsupported
+                                                   : RvDbProxyReason::kUnreadable;
+    refused = es;
+    es = readAsProxy();
+  }
   if (es != Acad::eOk) {
     om->writer = false;
     const std::u16string why = reason(*filer, es);
@@ -1006,8 +1278,11 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   const std::u16string className = proxy ? rvdbProxyClassInfo(obj)->name : std::u16string(obj->isA()->name());
   const bool dwgFields = isGroup(at, AcDb::kDxfSubclass, className.c_str()) && isGroup(at + 1, AcDb::kDxfControlString, rvdb::kDwgFieldsGroup);
   if (!proxy && !dwgFields && !hasOwnDxfGroups(obj->isA())) {
-    // A class loaded here that reads no DXF groups of its own (an outside file's hatch): kept as it
-    // stands, as a proxy, rather than read empty.
+    // A class loaded here that reads no DXF groups of its own: kept as it stands, as a proxy, rather
+    // than read empty. An outside file's form of a host class (a region's solid) is no damage; a
+    // module's object without its fields' marker is.
+    proxyReason = isHostClassName(className) ? RvDbProxyReason::kUnsupported : RvDbProxyReason::kUnreadable;
+    refused = Acad::eBadDxfSequence;
     es = readAsProxy();
     if (es != Acad::eOk) {
       om->writer = false;
@@ -1072,6 +1347,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   om->writer = false;
   om->modified = false;
   made = obj;
+  if (proxy) mImpl.openReport.addProxy(rvdbProxyClassInfo(obj)->name, proxyReason, refused);
+  if (AcDbTable::cast(obj) || AcDbDimension::cast(obj)) noteGraphicsBlock(start, end, obj);
   return Acad::eOk;
 }
 
@@ -1156,48 +1433,88 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
 }
 
 // Entities up to the end of the section or of the block; each goes to the block that owns it (the
-// block being read, else model space, or paper space for an entity marked so), unless an entity
-// owns it (vertices, attributes). SEQEND marks end a run of owned entities.
+// block being read, else model space, or paper space for an entity marked so). The vertices after a
+// polyline and the attributes after a reference that says they follow (66) are that entity's, up to
+// SEQEND, by their place: writers name the layout as their owner (330), or no owner at all.
 Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
   completeBeforeEntities();
+  mSequenceOwner = AcDbObjectId::kNull;
   while (i < mGroups.size() && mGroups[i].code == 0 && !isGroup(i, 0, u"ENDSEC") && !isGroup(i, 0, u"ENDBLK")) {
     const size_t end = objectEnd(i);
     if (isGroup(i, 0, u"SEQEND")) {
-      // Its handle is kept by the entity whose run it ends (the one it names, else the last one read).
+      // Its handle is kept by the entity whose run it ends.
       bool hasHandle = false;
       const AcDbHandle handle = objectHandle(i, end, hasHandle);
-      AcDbObjectId owner = mLastEntity;
-      for (size_t k = i + 1; k < end; ++k)
+      AcDbObjectId owner = mSequenceOwner;
+      for (size_t k = i + 1; k < end && owner.isNull(); ++k)
         if (mGroups[k].code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(mGroups[k].value.c_str()), false);
       if (hasHandle && !owner.isNull()) mImpl.dxfMarkers[owner.handle().value()].end = handle;
+      mSequenceOwner = AcDbObjectId::kNull;
       i = end;
       continue;
     }
+    // A sequence that another kind of entity breaks ends there (its file lacks the SEQEND).
+    if (!mSequenceOwner.isNull() && !isGroup(i, 0, mSequenceMember.c_str())) mSequenceOwner = AcDbObjectId::kNull;
+    makeLayerNamed(i, end);
     AcDbObject* obj = nullptr;
     Acad::ErrorStatus es = readObject(i, end, true, obj);
     if (es != Acad::eOk) return es;
     auto* entity = AcDbEntity::cast(obj);
     if (!entity) return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is no entity");
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+    if (!mSequenceOwner.isNull()) om->owner = mSequenceOwner;
     AcDbObjectId owner = om->owner;
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     if (!ownerObject && owner.isNull()) {
       bool paper = false;
       for (size_t k = i + 1; k < end; ++k)
-        if (mGroups[k].code == 67 && mGroups[k].value != u"0") paper = true;
+        if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
+          paper = true;
       owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
       om->owner = owner;
       ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     }
     if (auto* space = AcDbBlockTableRecord::cast(ownerObject)) {
       RvDbDxfAccess::entities(space).push_back(entity->objectId());
-      mLastEntity = entity->objectId();
     } else if (ownerObject && !RvDbDxfAccess::adopt(ownerObject, entity) && !AcDbEntity::cast(ownerObject)) {
       return fail(Acad::eBadDxfSequence, i, mGroups[i].value + u" is owned by no block or entity");
     }
+    if (mSequenceOwner.isNull()) startSequence(i, end, entity);
     i = end;
   }
   return Acad::eOk;
+}
+
+// The layer an entity names that the file's table does not define is made, with the defaults of a new
+// layer, as readers of DXF do (writers leave layers out that only their entities name).
+void DxfReader::makeLayerNamed(size_t start, size_t end) {
+  auto* table = objectOf<AcDbLayerTable>(mImpl.roots[AcDbDatabaseImpl::kLayerTable]);
+  if (!table) return;
+  for (size_t k = start + 1; k < end; ++k) {
+    if (mGroups[k].code != AcDb::kDxfLayerName) continue;
+    const std::u16string name = rvdb::dxfCaretDecoded(mGroups[k].value);
+    if (name.empty() || !mImpl.recordNamed(AcDbDatabaseImpl::kLayerTable, name.c_str()).isNull()) return;
+    auto layer = std::make_unique<AcDbLayerTableRecord>();
+    if (layer->setName(name.c_str()) != Acad::eOk) return;  // no name a layer can have: on layer "0"
+    layer->setLinetypeObjectId(mDb.continuousLinetype());
+    AcDbObjectImpl::of(layer.get())->owner = table->objectId();
+    const AcDbObjectId id = mImpl.add(layer.release(), newHandle());
+    std::vector<AcDbObjectId> records = table->recordIds();
+    records.push_back(id);
+    RvDbDxfAccess::setRecords(table, std::move(records));
+    return;
+  }
+}
+
+// A polyline is followed by its vertices, a reference with 66 set by its attributes.
+void DxfReader::startSequence(size_t start, size_t end, const AcDbEntity* entity) {
+  const std::u16string& name = mGroups[start].value;
+  bool follow = name == u"POLYLINE";
+  for (size_t k = start + 1; k < end && !follow; ++k)
+    if (long long flag = 0; mGroups[k].code == 66 && rvdb::dxfIntegerText(mGroups[k].value, flag) && flag != 0) follow = true;
+  if (!follow || (name != u"POLYLINE" && name != u"INSERT")) return;
+  mSequenceOwner = entity->objectId();
+  mSequenceMember = name == u"POLYLINE" ? u"VERTEX" : u"ATTRIB";
 }
 
 Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
@@ -1218,7 +1535,62 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
 
 // After the sections: what the file did not hold is made as in a new drawing, the header variables
 // are taken, and the handle seed goes above every handle of the file.
+// The block an entity read names as the one that draws it: 2 its name, 343 its record.
+void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj) {
+  DrawnByBlock d{obj->handle().value(), u"", AcDbHandle()};
+  for (size_t k = start + 1; k < end; ++k) {
+    if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty()) d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
+    if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
+  }
+  if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
+}
+
+// The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
+// blocks are dropped with what they hold, and their names and handles kept for the next file.
+void DxfReader::dropGraphicsBlocks() {
+  std::set<Adesk::UInt64> dropped;
+  for (const DrawnByBlock& d : mDrawnByBlocks) {
+    auto* block = objectOf<AcDbBlockTableRecord>(rvdbIdForHandle(&mDb, d.record, false));
+    if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, d.name.c_str()));
+    if (!block || !block->isAnonymous() || block->objectId() == mImpl.modelSpace || block->objectId() == mImpl.paperSpace)
+      continue;
+    const Adesk::UInt64 record = block->objectId().handle().value();
+    AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
+    const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
+    m.block = block->getName();
+    m.blockRecord = block->objectId().handle();
+    m.blockBegin = blockMarkers.begin;
+    m.blockEnd = blockMarkers.end;
+    m.blockEntities.clear();
+    for (const AcDbObjectId& e : RvDbDxfAccess::entities(block)) m.blockEntities.push_back(e.handle());
+    dropped.insert(record);
+  }
+  if (dropped.empty()) return;
+  // What the blocks own, and what that owns in turn (vertices, attributes), goes with them.
+  std::set<Adesk::UInt64> gone = dropped;
+  for (bool more = true; more;) {
+    more = false;
+    for (auto& [h, stub] : mImpl.stubs) {
+      if (!stub->object || gone.count(h)) continue;
+      if (gone.count(AcDbObjectImpl::of(stub->object)->owner.handle().value())) more = gone.insert(h).second || more;
+    }
+  }
+  if (auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable])) {
+    std::vector<AcDbObjectId> kept;
+    for (const AcDbObjectId& id : table->recordIds())
+      if (!dropped.count(id.handle().value())) kept.push_back(id);
+    RvDbDxfAccess::setRecords(table, std::move(kept));
+  }
+  for (Adesk::UInt64 h : gone) {
+    AcDbStub* stub = mImpl.stubFor(AcDbHandle(h), false);
+    delete stub->object;
+    stub->object = nullptr;
+    mImpl.dxfMarkers.erase(h);
+  }
+}
+
 Acad::ErrorStatus DxfReader::finish() {
+  dropGraphicsBlocks();
   mImpl.completeStandardDrawing();
   AcDbHeaderVars& v = mImpl.vars;
   auto headerGroup = [&](const ACHAR* name, int code) -> const Group* {
@@ -1294,9 +1666,14 @@ Acad::ErrorStatus DxfReader::finish() {
     if (mImpl.handseed < seed) mImpl.handseed = seed;
   }
   // Block starts and ends and sequence ends keep handles that no object has: the seed goes above them.
-  for (const auto& [h, markers] : mImpl.dxfMarkers)
-    for (const AcDbHandle& marker : {markers.begin, markers.end})
-      if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  auto above = [&](const AcDbHandle& marker) {
+    if (!(marker < mImpl.handseed)) mImpl.handseed = AcDbHandle(marker.value() + 1);
+  };
+  for (const auto& [h, markers] : mImpl.dxfMarkers) {
+    for (const AcDbHandle& marker : {markers.begin, markers.end, markers.blockRecord, markers.blockBegin, markers.blockEnd})
+      above(marker);
+    for (const AcDbHandle& marker : markers.blockEntities) above(marker);
+  }
   return Acad::eOk;
 }
 }  // namespace
@@ -1322,6 +1699,8 @@ Acad::ErrorStatus AcDbDatabase::dxfInFromText(const char* bytes, size_t length, 
   Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
   try {
     es = reader.read(bytes ? bytes : "", length);
+    // Audited as a drawing file is (rvdbaudit.h): the report says what was found and done.
+    if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
   } catch (const std::exception&) {
     es = Acad::eDwgNotRecoverable;  // a reader that met a value it could not hold
   }

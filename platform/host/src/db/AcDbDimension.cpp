@@ -7,6 +7,7 @@
 
 #include "acgi.h"
 #include "gitextstyle.h"
+#include "rvgifont.h"
 #include "acutads.h"
 #include "dbapserv.h"
 #include "rvtext.h"
@@ -126,7 +127,7 @@ double AcDbDimension::displayedTextHeight() const {
 }
 
 double AcDbDimension::displayedTextWidth() const {
-  return AcGiTextStyle::kCharAdvance * displayedTextHeight() * double(displayedText().size());
+  return rvgiTextWidth(displayedText(), displayedTextHeight());
 }
 
 void AcDbDimension::drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const {

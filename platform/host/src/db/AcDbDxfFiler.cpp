@@ -56,10 +56,17 @@ std::u16string number(double v, int prec) {
   return fromAscii(buf);
 }
 
+// A number's text without the spaces that writers pad it with on either side ("     0").
+std::string dxfNumberDigits(const std::u16string& s) {
+  std::string a = rv::toUtf8(s);
+  while (!a.empty() && (a.back() == ' ' || a.back() == '\t')) a.pop_back();
+  return a;
+}
+
 // An integer group's text within lo..hi; anything else (a fraction, trailing text, a number the group
 // cannot hold) is refused rather than cut.
 bool parseInt(const std::u16string& s, long long& v, long long lo = LLONG_MIN, long long hi = LLONG_MAX) {
-  std::string a = rv::toUtf8(s);
+  std::string a = dxfNumberDigits(s);
   char* end = nullptr;
   errno = 0;
   v = std::strtoll(a.c_str(), &end, 10);
@@ -84,12 +91,14 @@ std::u16string caretEncoded(const ACHAR* value) {
 
 // A real group's text: a finite number only (an infinity or NaN is no coordinate or length).
 bool parseDouble(const std::u16string& s, double& v) {
-  std::string a = rv::toUtf8(s);
+  std::string a = dxfNumberDigits(s);
   char* end = nullptr;
   v = std::strtod(a.c_str(), &end);
   return end && end != a.c_str() && *end == 0 && std::isfinite(v);
 }
 }  // namespace
+
+bool rvdb::dxfIntegerText(const std::u16string& text, long long& value) { return parseInt(text, value); }
 
 // The reverse of caretEncoded; a caret before any other character is taken as it stands.
 std::u16string rvdb::dxfCaretDecoded(const std::u16string& value) {

@@ -8,6 +8,7 @@
 #include "acgi.h"
 #include "acutads.h"
 #include "dbapserv.h"
+#include "dbproxy.h"
 #include "dbsymtb.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
@@ -313,32 +314,73 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   const size_t start = filer->position();
   const bool marker = filer->atSubclassData(u"AcDbEntity");
   assertWriteEnabled();
+  // Another marker where the entity's belongs is damage: its groups would be passed over unread. A
+  // proxy keeps them with the rest, as they stand.
+  resbuf next;
+  if (!marker && filer->readResBuf(&next) == Acad::eOk) {
+    filer->pushBackItem();
+    if (next.restype == AcDb::kDxfSubclass) {
+      if (isKindOf(AcDbProxyEntity::desc())) return Acad::eOk;
+      return filer->setError(Acad::eBadDxfSequence, u"\nError: expected subclass marker %s", u"AcDbEntity");
+    }
+  }
+  // The fields are set as the drawing-file reader sets them, not through the setters, which classes
+  // override with what a change by a user means (a topoline takes the rule of a new line type along).
   AcCmEntityColor color = mColor.entityColor();
+  AcDbObjectId layer = mLayer, linetype = mLinetype;
+  Adesk::Int32 weight = mLineWeight, visibility = mVisibility;
+  double scale = mLinetypeScale;
+  AcDbDatabase* db = lookupDb(this);
+  auto named = [&](AcDbDatabaseImpl::Root table, const resbuf& rb) {
+    return db ? db->impl()->recordNamed(table, rb.resval.rstring) : AcDbObjectId::kNull;
+  };
+  // A proxy keeps the graphics its file gives (a loaded class draws itself and writes them anew).
+  auto* proxy = AcDbProxyEntity::cast(this);
+  std::vector<std::uint8_t> graphics;
+  bool graphicsWhole = true;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (rvdb::dxfInColor(rb, color)) return;
     switch (rb.restype) {
-      case AcDb::kDxfLayerName:
-        if (setLayer(rb.resval.rstring) != Acad::eOk) setLayer(databaseToUse() ? databaseToUse()->layerZero() : mLayer);
+      case rvdb::kDxfProxyGraphicsData:
+        if (proxy) graphicsWhole = rvdb::dxfHexBytes(rvdb::dxfText(rb), graphics) && graphicsWhole;
         break;
-      case AcDb::kDxfLinetypeName: setLinetype(rb.resval.rstring); break;
+      case AcDb::kDxfLayerName:
+        // A layer the file does not have is layer "0".
+        layer = named(AcDbDatabaseImpl::kLayerTable, rb);
+        if (layer.isNull() && db) layer = db->layerZero();
+        break;
+      case AcDb::kDxfLinetypeName:
+        // A line type the file does not have leaves the entity's own.
+        if (const AcDbObjectId id = named(AcDbDatabaseImpl::kLinetypeTable, rb); !id.isNull()) linetype = id;
+        break;
       case AcDb::kDxfLineWeight:
         // A weight outside the host's set leaves the entity's own.
-        if (rvdbIsLineWeight(rb.resval.rint)) setLineWeight(AcDb::LineWeight(rb.resval.rint));
+        if (rvdbIsLineWeight(rb.resval.rint)) weight = rb.resval.rint;
         break;
       case 48:
-        if (rb.resval.rreal > 0) setLinetypeScale(rb.resval.rreal);
+        if (rb.resval.rreal > 0) scale = rb.resval.rreal;
         break;
-      case AcDb::kDxfVisibility: setVisibility(rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible); break;
+      case AcDb::kDxfVisibility: visibility = rb.resval.rint ? AcDb::kInvisible : AcDb::kVisible; break;
       default: break;
     }
   });
-  if (color != mColor.entityColor()) {
-    AcCmColor c;
-    c.setColor(color.color());
-    setColor(c);
-  }
-  if (!marker && es == Acad::eOk) filer->setPosition(start);
-  return es;
+  if (es != Acad::eOk) return es;
+  // A host entity of a drawing read that names no layer or line type (as other writers leave them out)
+  // is on layer "0", by layer. (The host's own files name both: appending gives them.)
+  const bool filedEntity =
+      !objectId().isNull() && db && !proxy && std::u16string(isA()->name()).rfind(u"AcDb", 0) == 0;
+  if (filedEntity && layer.isNull()) layer = db->layerZero();
+  if (filedEntity && linetype.isNull()) linetype = db->byLayerLinetype();
+  mColor.setColor(color.color());
+  mLayer = layer;
+  mLinetype = linetype;
+  mLineWeight = weight;
+  mLinetypeScale = scale;
+  mVisibility = visibility;
+  // Graphics with a group that is no hexadecimal text are damaged: the proxy draws nothing.
+  if (proxy) proxy->setGraphics(graphicsWhole ? std::move(graphics) : std::vector<std::uint8_t>());
+  if (!marker) filer->setPosition(start);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

@@ -3,6 +3,7 @@
 // the groups in the usual order; readers take a subclass's groups in any order and pass over those
 // they do not know, as DXF readers do. Points of planar entities are in their object coordinate
 // system, angles in degrees; every real reads back as the double it was written from.
+#include <algorithm>
 #include <cmath>
 
 #include "DbDxf.h"
@@ -414,12 +415,49 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+// An attribute definition: the text's groups, then its own: 280 its version (0), 3 the prompt, 2 the
+// tag, 70 the flags (1 invisible, 2 constant, 4 verify, 8 preset) and 74 the vertical justification.
+Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutTextGroups(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbAttributeDefinition");
+  filer->writeInt16(AcDb::kDxfInt8, 0);
+  filer->writeString(AcDb::DxfCode(3), mPrompt.c_str());
+  filer->writeString(AcDb::kDxfAttributeTag, mTag.c_str());
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(mFlags));
+  const AcDb::TextVertMode vert = verticalMode();
+  if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = dxfInTextGroups(filer);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbAttributeDefinition");
+  if (es != Acad::eOk) return es;
+  std::u16string tag, prompt;
+  Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 2) tag = rvdb::dxfText(rb);
+    if (rb.restype == 3) prompt = rvdb::dxfText(rb);
+    if (rb.restype == 70) flags = rb.resval.rint;
+    if (rb.restype == 74) vert = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  if (vert < AcDb::kTextBase || vert > AcDb::kTextTop) return invalid(filer, u"vertical justification", 74);
+  mTag = tag;
+  mPrompt = prompt;
+  mFlags = Adesk::UInt8(flags & 15);
+  setVerticalMode(AcDb::TextVertMode(vert));
+  return Acad::eOk;
+}
+
 // --- multiline text -------------------------------------------------------------------------------
 
 // 10 the location, 40 the text height, 41 the width, 71 the attachment, 72 the flow, the contents in
 // pieces of 250 (3, then 1 for the last), 7 the style, 210 the normal, 11 the direction of the text's
-// x axis, 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421
-// its colour, 45 its scale.
+// x axis, 50 its angle (in degrees, as 11 gives it; without 11 the reader turns the plane's x axis by
+// it), 44 the line spacing, 90 the background (1 filled, 2 with the drawing's colour), 63 and 421 its
+// colour, 45 its scale.
 Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -442,6 +480,11 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!mStyle.isNull()) filer->writeString(AcDb::kDxfTextStyleName, recordNameOf(mStyle).c_str());
   writeNormal(filer, mNormal);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
+  // The direction's angle in the plane too, for readers that take the rotation alone.
+  const AcGeVector3d x = rvdb::dxfFromOcs(AcGePoint3d(1, 0, 0), mNormal) - AcGePoint3d::kOrigin;
+  const AcGeVector3d y = mNormal.normal().crossProduct(x);
+  const double rotation = std::atan2(mDirection.dotProduct(y), mDirection.dotProduct(x));
+  if (rotation != 0) rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, rotation);
   filer->writeDouble(AcDb::DxfCode(44), mSpacing);
   filer->writeInt32(AcDb::DxfCode(90), (mBackground ? 1 : 0) | (mUseBackgroundColor ? 2 : 0));
   AcCmEntityColor background = mBackgroundColor.entityColor();
@@ -475,7 +518,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
       case 7: style = rvdb::dxfText(rb); hasStyle = true; break;
       case 210: normal = dxfVector(rb); break;
       case 11: direction = dxfVector(rb); hasDirection = true; break;
-      case 50: rotation = rb.resval.rreal; break;  // radians in multiline text
+      case 50: rotation = rvdb::dxfInRadians(filer, rb); break;  // degrees, as every producer writes it
       case 44: spacing = rb.resval.rreal; break;
       case 90: background = rb.resval.rlong; break;
       case 63: color.setColorIndex(Adesk::UInt16(std::abs(int(rb.resval.rint)) & 0x1FF)); break;
@@ -576,7 +619,13 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (constantWidth < 0) return invalid(filer, u"width", 43);
   for (const Vertex& v : verts)
     if (v.startWidth < 0 || v.endWidth < 0) return invalid(filer, u"width", 40);
-  // A file without the constant width has it where every vertex has the same widths.
+  // A constant width stands for the widths of vertices that give none (writers leave them out then); a
+  // file without it has it where every vertex has the same widths.
+  const bool vertexWidths = std::any_of(verts.begin(), verts.end(), [](const Vertex& v) {
+    return v.startWidth != 0 || v.endWidth != 0;
+  });
+  if (hasConstantWidth && !vertexWidths)
+    for (Vertex& v : verts) v.startWidth = v.endWidth = constantWidth;
   if (!hasConstantWidth && !verts.empty()) {
     constantWidth = verts[0].startWidth;
     for (const Vertex& v : verts)
@@ -759,6 +808,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es == Acad::eOk) es = checkNormal(filer, normal);
   if (es != Acad::eOk) return es;
+  // A polygon mesh (16) or a polyface mesh (64) is no polyline of this host: kept as it stands.
+  if (f.flags & (16 | 64)) return Acad::eNotImplementedYet;
   mClosed = (f.flags & 1) != 0;
   mElevation = elevation;
   mNormal = normal;

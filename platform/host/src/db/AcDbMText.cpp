@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "DbList.h"
+#include "aced.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
 #include "dbmtext.h"
 #include "gitextstyle.h"
+#include "rvgifont.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
@@ -16,35 +18,109 @@ constexpr Adesk::UInt32 kMTextVersion = 1;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
 
-// The paragraphs of the contents with the formatting codes taken out: "\P" breaks a line, "\~" is a
-// hard space, "\\", "\{", "\}" are the characters; other codes up to ';' and the braces of groups
-// are dropped.
-std::vector<std::u16string> plainLines(const std::u16string& s) {
-  std::vector<std::u16string> lines(1);
+// A piece of a paragraph in one colour: the colour index that "\C" set for the group it stands in, or
+// -1 for the text's own colour.
+struct MTextRun {
+  std::u16string text;
+  int colorIndex = -1;
+};
+using MTextLine = std::vector<MTextRun>;
+
+// The paragraphs of the contents with the formatting codes taken out, each as its runs of one colour:
+// "\P" breaks a line, "\~" is a hard space, "\\", "\{", "\}" are the characters, "\Cn;" colours the rest
+// of its group (braces scope it); other codes up to ';' are dropped.
+std::vector<MTextLine> styledLines(const std::u16string& s) {
+  std::vector<MTextLine> lines(1);
+  std::vector<int> groups;  // the colour in force outside each open group
+  int color = -1;
+  auto put = [&](char16_t c) {
+    MTextLine& line = lines.back();
+    if (line.empty() || line.back().colorIndex != color) line.push_back({std::u16string(), color});
+    line.back().text += c;
+  };
   for (size_t i = 0; i < s.size(); ++i) {
-    char16_t c = s[i];
-    if (c == u'{' || c == u'}') continue;
-    if (c != u'\\' || i + 1 >= s.size()) {
-      lines.back() += c;
+    const char16_t c = s[i];
+    if (c == u'{') {
+      groups.push_back(color);
       continue;
     }
-    char16_t code = s[++i];
+    if (c == u'}') {
+      if (!groups.empty()) {
+        color = groups.back();
+        groups.pop_back();
+      }
+      continue;
+    }
+    if (c != u'\\' || i + 1 >= s.size()) {
+      put(c);
+      continue;
+    }
+    const char16_t code = s[++i];
     switch (code) {
       case u'P':
       case u'p': lines.emplace_back(); break;
-      case u'~': lines.back() += u' '; break;
+      case u'~': put(u' '); break;
       case u'\\':
       case u'{':
-      case u'}': lines.back() += code; break;
+      case u'}': put(code); break;
       case u'L': case u'l': case u'O': case u'o': case u'K': case u'k': break;
       default: {
-        size_t end = s.find(u';', i);
+        const size_t end = s.find(u';', i);
         if (end == std::u16string::npos) return lines;
+        if (code == u'C') {
+          // A colour index 0-256 (0 by block, 256 by layer); anything else leaves the colour as it was.
+          const std::u16string value = s.substr(i + 1, end - i - 1);
+          int index = 0;
+          bool digits = !value.empty() && value.size() <= 3;
+          for (char16_t d : value) {
+            if (d < u'0' || d > u'9') digits = false;
+            else index = index * 10 + (d - u'0');
+          }
+          if (digits && index <= 256) color = index;
+        }
         i = end;
       }
     }
   }
   return lines;
+}
+
+std::u16string lineText(const MTextLine& line) {
+  std::u16string text;
+  for (const MTextRun& run : line) text += run.text;
+  return text;
+}
+
+// The paragraphs of the contents as plain text (styledLines without the colours).
+std::vector<std::u16string> plainLines(const std::u16string& s) {
+  std::vector<std::u16string> lines;
+  for (const MTextLine& line : styledLines(s)) lines.push_back(lineText(line));
+  return lines;
+}
+
+// The colour behind what is drawn: white on a plot, else the window's background of model space.
+AcCmEntityColor mtextBackgroundColor(AcGiWorldDraw* mode) {
+  constexpr Adesk::UInt32 kPaperWhite = 0xFFFFFF;
+  Adesk::UInt32 bgr = kPaperWhite;
+  AcColorSettings colors{};
+  const bool plotting = mode->context() != nullptr && mode->context()->isPlotGeneration();
+  if (!plotting && acedGetCurrentColors(&colors)) bgr = colors.dwGfxModelBkColor;
+  return AcCmEntityColor(Adesk::UInt8(bgr & 0xFF), Adesk::UInt8((bgr >> 8) & 0xFF), Adesk::UInt8((bgr >> 16) & 0xFF));
+}
+// The background fill behind a text's box `c` (bottom left, bottom right, top right, top left): the box
+// grown by `margin` on every side, filled in `color`.
+void mtextDrawBackground(AcGiWorldDraw* mode, const AcGePoint3d c[4], const AcGeVector3d& x, const AcGeVector3d& y,
+                         double margin, const AcCmEntityColor& color) {
+  const AcGeVector3d dx = x * margin, dy = y * margin;
+  const AcGePoint3d mask[4] = {c[0] - dx - dy, c[1] + dx - dy, c[2] + dx + dy, c[3] - dx + dy};
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcCmEntityColor before = traits.trueColor();
+  const AcGiFillType fill = traits.fillType();
+  traits.setTrueColor(color);
+  traits.setFillType(kAcGiFillAlways);
+  mode->geometry().polygon(4, mask);
+  traits.setFillType(fill);
+  traits.setTrueColor(before);
 }
 }  // namespace
 
@@ -133,10 +209,9 @@ double AcDbMText::actualHeight() const {
   return mHeight + (double(n) - 1) * mHeight * kLinePitch * mSpacing;
 }
 double AcDbMText::actualWidth() const {
-  size_t longest = 0;
-  for (const std::u16string& l : plainLines(contentsConst())) longest = std::max(longest, l.size());
-  // The stand-in's one text metric (gitextstyle.h).
-  double natural = AcGiTextStyle::kCharAdvance * double(longest) * mHeight;
+  // Measured in the stand-in's one font (rvgifont.h): the widest line.
+  double natural = 0.0;
+  for (const std::u16string& l : plainLines(contentsConst())) natural = std::max(natural, rvgiTextWidth(l, mHeight));
   return mWidth > 0 ? std::min(mWidth, natural) : natural;
 }
 
@@ -179,12 +254,27 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d c[4];
   box(c);
-  AcGeVector3d y = mNormal.crossProduct(mDirection);
-  std::vector<std::u16string> lines = plainLines(mContents);
+  const AcGeVector3d y = mNormal.crossProduct(mDirection);
+  // The background fill, behind the text: the box grown by half of (scale - 1) text heights on every side,
+  // in the fill colour or, when asked, in the colour behind the drawing.
+  if (mBackground)
+    mtextDrawBackground(mode, c, mDirection, y, (mBackgroundScale - 1.0) * mHeight / 2.0,
+                        mUseBackgroundColor ? mtextBackgroundColor(mode) : mBackgroundColor.entityColor());
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcCmEntityColor own = traits.trueColor();
+  const std::vector<MTextLine> lines = styledLines(mContents);
   for (size_t i = 0; i < lines.size(); ++i) {
-    AcGePoint3d base = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing);
-    mode->geometry().text(base, mNormal, mDirection, mHeight, 1.0, 0.0, lines[i].c_str());
+    AcGePoint3d at = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing);
+    if (lines[i].empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
+    // Each run of one colour after the runs before it on the line.
+    for (const MTextRun& run : lines[i]) {
+      if (run.colorIndex >= 0) traits.setColor(Adesk::UInt16(run.colorIndex));
+      else traits.setTrueColor(own);
+      mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, run.text.c_str());
+      at += mDirection * rvgiTextWidth(run.text, mHeight);
+    }
   }
+  traits.setTrueColor(own);
   return true;
 }
 

@@ -23,6 +23,14 @@ constexpr Adesk::UInt32 kObjectFilingVersion = 1;
 
 AcDbObjectImpl::~AcDbObjectImpl() { acutRelRb(xdata); }
 
+void AcDbObjectImpl::forgetUndo() {
+  undoSnapshot.clear();
+  snapshotTaken = false;
+  undoSwaps.clear();
+  partialUndo.clear();
+  partialBeforeSnapshot = 0;
+}
+
 void AcDbObjectImpl::sendModified() {
   notify([&](auto* r) { r->modified(self); });
   databaseHearing = true;
@@ -154,10 +162,9 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   m.stub = nullptr;
   m.owner.setNull();
   m.persistentReactors.clear();
-  m.writer = m.newObject = m.appendPending = m.modified = m.snapshotTaken = false;
+  m.writer = m.newObject = m.appendPending = m.modified = false;
   m.readers = m.notifiers = 0;
-  m.undoSnapshot.clear();
-  m.undoSwaps.clear();
+  m.forgetUndo();
   if (!keepExtDict && !dict.isNull()) {
     AcDbObject* dropped = nullptr;
     if (acdbOpenObject(dropped, dict, AcDb::kForWrite) == Acad::eOk) {
@@ -244,9 +251,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   mImpl->modified = mImpl->modifiedXData = mImpl->modifiedGraphics = false;
   mImpl->writer = false;
   mImpl->readers = 1;
-  mImpl->undoSnapshot.clear();
-  mImpl->undoSwaps.clear();
-  mImpl->snapshotTaken = false;
+  mImpl->forgetUndo();
   return Acad::eOk;
 }
 
@@ -292,9 +297,7 @@ Acad::ErrorStatus AcDbObject::close() {
     m.modified = m.modifiedXData = m.modifiedGraphics = false;
     m.newObject = false;
     m.eraseToggled = false;
-    m.undoSnapshot.clear();
-    m.undoSwaps.clear();
-    m.snapshotTaken = false;
+    m.forgetUndo();
   } else if (m.readers > 0) {
     --m.readers;
   }
@@ -306,25 +309,42 @@ Acad::ErrorStatus AcDbObject::close() {
   return Acad::eOk;
 }
 
-// Ends a write open without its changes: the object is filed back in from the state recorded before
-// its first change (when the database records undo), and the reactors hear cancelled, not modified.
+namespace {
+
+// Puts the object back as this write open found it, from what it recorded: the id exchanges undone, the
+// state before its first change filed in, then the changes the object recorded itself before that state
+// was taken undone, the last first (those after it are covered by it).
+void rvdbPutBackRecorded(AcDbObject* self, AcDbObjectImpl& m) {
+  rvdbUndoIdSwaps(self, m);
+  if (!m.undoSnapshot.empty()) {
+    AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, self->database());
+    self->dwgInFields(&filer);
+  }
+  const size_t partial = m.snapshotTaken ? m.partialBeforeSnapshot : m.partialUndo.size();
+  for (size_t i = partial; i-- > 0;) {
+    const AcDbBinaryDwgFiler& record = *m.partialUndo[i];
+    AcDbBinaryDwgFiler filer(record.data(), record.size(), AcDb::kUndoFiler, self->database());
+    void* classObj = nullptr;
+    if (filer.readAddress(&classObj) == Acad::eOk) self->applyPartialUndo(&filer, static_cast<AcRxClass*>(classObj));
+  }
+}
+
+}  // namespace
+
+// Ends a write open without its changes: the object is put back from what was recorded of them (when the
+// database records undo), and the reactors hear cancelled, not modified.
 Acad::ErrorStatus AcDbObject::cancel() {
   AcDbObjectImpl& m = *mImpl;
   if (!m.resident()) return Acad::eOk;
   if (!m.writer) return close();
-  rvdbUndoIdSwaps(this, m);
-  if (!m.undoSnapshot.empty()) {
-    m.undoing = true;
-    AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, database());
-    dwgInFields(&filer);
-    m.undoing = false;
-  }
+  m.undoing = true;
+  rvdbPutBackRecorded(this, m);
+  m.undoing = false;
   subCancel();
   m.notify([&](auto* r) { r->cancelled(this); });
   m.writer = false;
   m.modified = m.modifiedXData = m.modifiedGraphics = false;
-  m.undoSnapshot.clear();
-  m.snapshotTaken = false;
+  m.forgetUndo();
   return Acad::eOk;
 }
 
@@ -333,16 +353,21 @@ Acad::ErrorStatus rvdbUndoWriteOpen(AcDbObject* object) {
   AcDbObjectImpl& m = *AcDbObjectImpl::of(object);
   if (!m.resident() || !m.writer || m.notifiers > 0) return Acad::eNotOpenForWrite;
   m.undoing = true;
-  rvdbUndoIdSwaps(object, m);
-  if (!m.undoSnapshot.empty()) {
-    AcDbBinaryDwgFiler filer(m.undoSnapshot.data(), m.undoSnapshot.size(), AcDb::kUndoFiler, object->database());
-    object->dwgInFields(&filer);
-  }
+  rvdbPutBackRecorded(object, m);
   m.modified = true;
   const Acad::ErrorStatus es = object->close();
   m.undoing = false;
   return es;
 }
+
+AcDbDwgFiler* AcDbObject::undoFiler() {
+  AcDbObjectImpl& m = *mImpl;
+  if (!m.resident() || !m.writer || m.undoing || m.newObject || !database()->undoRecording()) return nullptr;
+  m.partialUndo.push_back(std::make_unique<AcDbBinaryDwgFiler>(AcDb::kUndoFiler, database()));
+  return m.partialUndo.back().get();
+}
+
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eNotApplicable; }
 
 Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
@@ -378,6 +403,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
   // Like the host, the state before the first change of a write open is recorded for undo.
   if (autoUndo && m.resident() && !m.snapshotTaken && !m.undoing && !m.newObject && database()->undoRecording()) {
     m.snapshotTaken = true;
+    m.partialBeforeSnapshot = m.partialUndo.size();
     m.undoing = true;  // filing out must not record again
     AcDbBinaryDwgFiler filer(AcDb::kUndoFiler, database());
     if (dwgOutFields(&filer) == Acad::eOk) m.undoSnapshot.assign(filer.data(), filer.data() + filer.size());

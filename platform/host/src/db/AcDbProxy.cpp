@@ -2,6 +2,7 @@
 
 #include "DbCompactFiler.h"
 #include "DbImpl.h"
+#include "DbProxyGraphics.h"
 #include "dbproxy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_PROXY_OBJECT, "AcDb")
@@ -118,6 +119,12 @@ const ACHAR* AcDbProxyEntity::applicationDescription() const { return mInfo.appN
 int AcDbProxyEntity::proxyFlags() const { return mInfo.proxyFlags; }
 Acad::ErrorStatus AcDbProxyEntity::subErase(Adesk::Boolean erasing) {
   return (mInfo.proxyFlags & kEraseAllowed) ? Acad::eOk : Acad::eNotApplicable;
+}
+
+Adesk::Boolean AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  // Damaged graphics draw as far as they are whole.
+  rvdb::drawProxyGraphics(mGraphics, mode, database());
+  return true;
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {

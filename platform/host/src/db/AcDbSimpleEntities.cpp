@@ -10,6 +10,7 @@
 #include "acgi.h"
 #include "dbents.h"
 #include "gitextstyle.h"
+#include "rvgifont.h"
 #include "acutads.h"
 #include "dbsymtb.h"
 
@@ -334,13 +335,17 @@ Acad::ErrorStatus AcDbText::mirrorInX(bool m) { assertWriteEnabled(); mMirror = 
 bool AcDbText::isMirroredInY() const { assertReadEnabled(); return mMirror & 4; }
 Acad::ErrorStatus AcDbText::mirrorInY(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4); return Acad::eOk; }
 
-Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+void AcDbText::drawAs(AcGiWorldDraw* mode, const std::u16string& shown) const {
   // Drawn where its justification puts it, whether or not adjustAlignment has run yet.
   const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
-                                                 mRotation, mHeight, mWidth, mText.size());
+                                                 mRotation, mHeight, mWidth, rvgiTextAdvance(rvgiShownText(shown)));
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
   AcGeVector3d dir = AcGeVector3d(std::cos(placed.rotation), std::sin(placed.rotation), 0).transformBy(toWorld);
-  mode->geometry().text(placed.position, mNormal, dir, placed.height, placed.widthFactor, mOblique, mText.c_str());
+  mode->geometry().text(placed.position, mNormal, dir, placed.height, placed.widthFactor, mOblique, shown.c_str());
+}
+
+Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  drawAs(mode, mText);
   return true;
 }
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
@@ -360,14 +365,13 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  // The box of the text's cell in the stand-in's one text metric (gitextstyle.h): each character
-  // advances by kCharAdvance times the height times the width factor.
+  // The box of the text's cell in the stand-in's one font (rvgifont.h).
   const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
-                                                 mRotation, mHeight, mWidth, mText.size());
+                                                 mRotation, mHeight, mWidth, rvgiTextAdvance(rvgiShownText(mText)));
   AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(mNormal);
   AcGeVector3d dir = AcGeVector3d(std::cos(placed.rotation), std::sin(placed.rotation), 0).transformBy(toWorld);
   AcGeVector3d up = mNormal.crossProduct(dir);
-  double w = AcGiTextStyle::kCharAdvance * placed.height * placed.widthFactor * double(mText.size());
+  const double w = rvgiTextWidth(mText, placed.height, placed.widthFactor);
   const AcGePoint3d& at = placed.position;
   extents = AcDbExtents();
   extents.addPoint(at);

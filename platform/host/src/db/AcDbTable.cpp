@@ -10,6 +10,7 @@
 #include "acutads.h"
 #include "dbdict.h"
 #include "gitextstyle.h"
+#include "rvgifont.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbTableStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TABLESTYLE, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbTable, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ACAD_TABLE, "AcDb")
@@ -655,7 +656,7 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
   const AcDbTableStyle::CellStyle look = lookOf(c);
 
   // Text box along its own direction; a quarter-turned text swaps the box's sides.
-  const double textWidth = AcGiTextStyle::kCharAdvance * look.textHeight * double(c.text.size());
+  const double textWidth = rvgiTextWidth(c.text, look.textHeight);
   const bool upright = c.rotation == AcDb::kDegrees090 || c.rotation == AcDb::kDegrees270;
   const double boxW = upright ? look.textHeight : textWidth, boxH = upright ? textWidth : look.textHeight;
   const int horizontal = (look.alignment - 1) % 3, vertical = (look.alignment - 1) / 3;  // 0 left/top .. 2

@@ -22,8 +22,9 @@ void writeRecordStart(AcDbDxfFiler* filer, const ACHAR* subclass, const ACHAR* n
   filer->writeInt16(AcDb::kDxfInt16, flags);
 }
 
+// The name of a record the file holds (empty for none, or one erased, which the file leaves out).
 std::u16string nameOfRecord(const AcDbObjectId& id) {
-  auto* rec = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+  auto* rec = id.stub() && !id.isErased() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
   return rec ? rec->getName() : u"";
 }
 
@@ -89,13 +90,16 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInRecord(AcDbDxfFiler* filer, const 
 }
 
 // Layer: 70 flags (1 frozen, 4 locked), 62 the colour (negative when the layer is off) and 420 a true
-// colour, 6 the line type, 290 plotting, 370 the line weight.
+// colour, 6 the line type ("Continuous" for none), 290 plotting, 370 the line weight.
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   writeRecordStart(filer, u"AcDbLayerTableRecord", getName(), Adesk::Int16(boolFlag(mFrozen, 1) | boolFlag(mLocked, 4)));
   rvdb::dxfOutColor(filer, mColor.entityColor(), mOff);
-  filer->writeString(AcDb::kDxfLinetypeName, mLinetype.isNull() ? u"" : nameOfRecord(mLinetype).c_str());
+  // A layer without a line type of its own draws solid lines: readers know that as "Continuous" (an
+  // empty name they take for a line type that is missing).
+  const std::u16string linetype = nameOfRecord(mLinetype);
+  filer->writeString(AcDb::kDxfLinetypeName, linetype.empty() ? u"Continuous" : linetype.c_str());
   if (!mPlottable) filer->writeBool(AcDb::kDxfBool, false);
   filer->writeInt16(AcDb::kDxfLineWeight, Adesk::Int16(mLineWeight));
   return filer->filerStatus();

@@ -4,14 +4,14 @@
 #include "DbTextPlacement.h"
 #include "dbents.h"
 #include "gemat3d.h"
-#include "gitextstyle.h"
+#include "rvgifont.h"
 
 RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical,
                                 const AcGePoint3d& position, const AcGePoint3d& alignment,
                                 const AcGeVector3d& normal, double rotation, double height, double widthFactor,
-                                size_t characters) {
+                                double advance) {
   RvDbTextPlacement out{position, rotation, height, widthFactor};
-  const double n = double(characters);
+  const double n = advance;
   if (horizontal == AcDb::kTextAlign || horizontal == AcDb::kTextFit) {
     // Both points lie on the baseline; the text spans them.
     const AcGeVector3d span = (alignment - position).transformBy(AcGeMatrix3d::worldToPlane(normal));
@@ -19,12 +19,12 @@ RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMod
     if (length == 0 || n == 0) return out;
     out.rotation = std::atan2(span.y, span.x);
     if (horizontal == AcDb::kTextAlign && widthFactor > 0)
-      out.height = length / (AcGiTextStyle::kCharAdvance * widthFactor * n);
-    if (horizontal == AcDb::kTextFit && height > 0) out.widthFactor = length / (AcGiTextStyle::kCharAdvance * height * n);
+      out.height = length / (widthFactor * n);
+    if (horizontal == AcDb::kTextFit && height > 0) out.widthFactor = length / (height * n);
     return out;
   }
   if (horizontal == AcDb::kTextLeft && vertical == AcDb::kTextBase) return out;
-  const double width = AcGiTextStyle::kCharAdvance * height * widthFactor * n;
+  const double width = height * widthFactor * n;
   double along = 0, above = 0;
   if (horizontal == AcDb::kTextCenter || horizontal == AcDb::kTextMid) along = width / 2;
   if (horizontal == AcDb::kTextRight) along = width;
@@ -41,7 +41,7 @@ RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMod
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
   assertWriteEnabled();
   const RvDbTextPlacement placed = rvdbPlaceText(horizontalMode(), verticalMode(), mPosition, mAlignment, mNormal,
-                                                 mRotation, mHeight, mWidth, mText.size());
+                                                 mRotation, mHeight, mWidth, rvgiTextAdvance(rvgiShownText(mText)));
   mPosition = placed.position;
   mRotation = placed.rotation;
   mHeight = placed.height;

@@ -50,14 +50,7 @@ Adesk::UInt16 nearestIndex(const AcCmEntityColor& color) {
   return Adesk::UInt16(best);
 }
 
-void writeHex(AcDbDxfFiler* filer, const std::uint8_t* bytes, size_t n) {
-  for (size_t at = 0; at < n; at += kHexChunk) {
-    ads_binary chunk;
-    chunk.clen = short(std::min<size_t>(kHexChunk, n - at));
-    chunk.buf = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes + at));
-    filer->writeBChunk(AcDb::DxfCode(kHexGroup), chunk);
-  }
-}
+void writeHex(AcDbDxfFiler* filer, const std::uint8_t* bytes, size_t n) { dxfOutHexChunks(filer, kHexGroup, bytes, n); }
 
 int hexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
@@ -90,6 +83,29 @@ Acad::ErrorStatus readHex(AcDbDxfFiler* filer, size_t n, std::vector<std::uint8_
 
 double fromBits(std::int64_t bits) { return std::bit_cast<double>(std::uint64_t(bits)); }
 }  // namespace
+
+void dxfOutHexChunks(AcDbDxfFiler* filer, int code, const std::uint8_t* bytes, size_t size) {
+  for (size_t at = 0; at < size; at += kHexChunk) {
+    ads_binary chunk;
+    chunk.clen = short(std::min<size_t>(kHexChunk, size - at));
+    chunk.buf = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes + at));
+    filer->writeBChunk(AcDb::DxfCode(code), chunk);
+  }
+}
+
+bool dxfHexBytes(const std::u16string& hex, std::vector<std::uint8_t>& bytes) {
+  if (hex.size() % 2) return false;
+  const size_t before = bytes.size();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = hexDigit(hex[i]), lo = hexDigit(hex[i + 1]);
+    if (hi < 0 || lo < 0) {
+      bytes.resize(before);
+      return false;
+    }
+    bytes.push_back(std::uint8_t(hi * 16 + lo));
+  }
+  return true;
+}
 
 void dxfOutColor(AcDbDxfFiler* filer, const AcCmEntityColor& color, bool negateIndex) {
   const Adesk::Int16 index = Adesk::Int16(color.isByColor() ? nearestIndex(color) : color.colorIndex() & 0x7FFF);
@@ -248,6 +264,26 @@ AcDbObjectId dxfId(const resbuf& rb) {
   AcDbObjectId id;
   acdbGetObjectId(id, rb.resval.rlname);
   return id;
+}
+
+Acad::ErrorStatus dxfOutEntityDwgFields(const AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* marker) {
+  AcDbBinaryDwgFiler all(AcDb::kFileFiler, entity->database()), base(AcDb::kFileFiler, entity->database());
+  Acad::ErrorStatus es = entity->dwgOutFields(&all);
+  if (es == Acad::eOk) es = entity->AcDbEntity::dwgOutFields(&base);
+  if (es != Acad::eOk) return es;
+  if (all.size() < base.size() || std::memcmp(all.data(), base.data(), base.size()) != 0) return Acad::eNotImplementedYet;
+  filer->writeString(AcDb::kDxfSubclass, marker);
+  return dxfOutTaggedItems(filer, all.data() + base.size(), all.size() - base.size());
+}
+
+bool dxfAtDwgFields(AcDbDxfFiler* filer, const ACHAR* marker) {
+  const size_t at = filer->position();
+  resbuf rb;
+  const bool found = filer->readResBuf(&rb) == Acad::eOk && rb.restype == AcDb::kDxfSubclass && dxfText(rb) == marker &&
+                     filer->readResBuf(&rb) == Acad::eOk && rb.restype == AcDb::kDxfControlString &&
+                     dxfText(rb) == kDwgFieldsGroup;
+  if (filer->filerStatus() == Acad::eOk || filer->filerStatus() == Acad::eEndOfFile) filer->setPosition(at);
+  return found;
 }
 
 Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* data, size_t size) {

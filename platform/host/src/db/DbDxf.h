@@ -18,6 +18,10 @@ namespace rvdb {
 // a caret (the filer decodes the groups it reads so; this is for values read otherwise).
 std::u16string dxfCaretDecoded(const std::u16string& value);
 
+// An integer group's value as it stands in a file (padded with spaces or not); false for a text that
+// is no integer.
+bool dxfIntegerText(const std::u16string& text, long long& value);
+
 // The colour as group 62 (its index; for a true colour the nearest index) and, for a true colour,
 // group 420 (0xRRGGBB). `indexCode` may be negated by the caller's own convention (layers that are off).
 void dxfOutColor(AcDbDxfFiler* filer, const AcCmEntityColor& color, bool negateIndex = false);
@@ -72,6 +76,15 @@ AcDbObjectId dxfId(const resbuf& rb);
 // A result buffer of the group just read that owns its values (texts copied, a binary chunk's
 // hexadecimal digits as bytes), for chains kept by objects; null when out of memory.
 resbuf* dxfResbufCopy(const resbuf& rb);
+// Binary data as hexadecimal groups of `code` (310), 127 bytes each as DXF writers keep them.
+void dxfOutHexChunks(AcDbDxfFiler* filer, int code, const std::uint8_t* bytes, size_t size);
+// Appends the bytes of a hexadecimal group's text; false (nothing appended) for a text that is none.
+bool dxfHexBytes(const std::u16string& hex, std::vector<std::uint8_t>& bytes);
+
+// The proxy entity graphics of an entity (DbProxyGraphics.h) as the groups of the AcDbEntity
+// subclass: 92 their size, 310 their bytes.
+inline constexpr int kDxfProxyGraphicsSize = 92, kDxfProxyGraphicsSizeLong = 160, kDxfProxyGraphicsData = 310;
+
 // Reads the extended data groups (1001 on) to the end of the object into a chain (null when there
 // are none); eInvalidDxfCode for a group there that extended data cannot hold.
 Acad::ErrorStatus dxfInXData(AcDbDxfFiler* filer, resbuf*& chain);
@@ -82,6 +95,14 @@ Acad::ErrorStatus dxfInXData(AcDbDxfFiler* filer, resbuf*& chain);
 // subclass marker. Reading them back gives the same items, so the object reads them through its own
 // dwgInFields: nothing of the object is lost and every real is the same double.
 inline constexpr ACHAR kDwgFieldsGroup[] = u"{RV_DWG_FIELDS";
+
+// For a host entity whose DXF form other readers know by groups that do not hold every field (a
+// table, a dimension): the subclass marker `marker`, then its drawing-file fields after its AcDbEntity
+// base as such groups, which the drawing's reader takes after the entity's own (eNotImplementedYet
+// for fields that do not begin with the base's).
+Acad::ErrorStatus dxfOutEntityDwgFields(const AcDbEntity* entity, AcDbDxfFiler* filer, const ACHAR* marker);
+// Whether the filer stands at those groups of the class `marker` (an entity written with them only).
+bool dxfAtDwgFields(AcDbDxfFiler* filer, const ACHAR* marker);
 
 // Writes the items of tagged data (AcDbBinaryDwgFiler's) as groups, with the opening and closing
 // groups. eInvalidInput for data that is not whole items or holds a memory address.

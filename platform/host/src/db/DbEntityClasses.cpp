@@ -30,6 +30,9 @@ void rvdbInitEntityClasses() {
   AcDb2dPolyline::rxInit();
   AcDbMText::rxInit();
   AcDbAttribute::rxInit();
+  AcDbAttributeDefinition::rxInit();
+  AcDbSolid::rxInit();
+  AcDbTrace::rxInit();
   AcDbBlockReference::rxInit();
   AcDbHatch::rxInit();
   AcDbRegion::rxInit();

@@ -8,6 +8,7 @@
 
 #include "DbStub.h"
 #include "dbents.h"
+#include "dbfiler.h"
 #include "dbmain.h"
 #include "rvdbaudit.h"
 
@@ -41,6 +42,10 @@ public:
   std::vector<Adesk::UInt8> undoSnapshot;
   bool snapshotTaken = false;
   bool undoing = false;
+  // The records of this write open's changes that the object recorded itself (undoFiler), in order, and
+  // how many of them came before the snapshot was taken.
+  std::vector<std::unique_ptr<AcDbBinaryDwgFiler>> partialUndo;
+  size_t partialBeforeSnapshot = 0;
   // The id exchanges of this write open, kept while the database records undo, so that cancel and
   // undo give each object its id back: the id this object had before each exchange, in order.
   struct IdSwap {
@@ -51,6 +56,8 @@ public:
   std::vector<IdSwap> undoSwaps;
 
   ~AcDbObjectImpl();
+  // Forgets what this write open recorded for undo.
+  void forgetUndo();
   static AcDbObjectImpl* of(const AcDbObject* obj) { return obj->mImpl.get(); }
   bool resident() const { return stub != nullptr; }
   bool isOpen() const { return readers > 0 || writer || notifiers > 0; }
@@ -102,6 +109,11 @@ public:
   // DXF file read; not filed in drawing files.
   struct DxfMarkers {
     AcDbHandle begin, end;
+    // For a table or a dimension: the anonymous block that draws it in DXF files (DbGraphicsBlock.h),
+    // its name, its record, its start and end and its entities in order.
+    std::u16string block;
+    AcDbHandle blockRecord, blockBegin, blockEnd;
+    std::vector<AcDbHandle> blockEntities;
   };
   std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
   // What the last read from a file found (rvdbaudit.h). The objects read have handles below

@@ -19,7 +19,7 @@ std::u16string reportNumber(size_t n) { return rv::fromUtf8(std::to_string(n)); 
 bool RvDbOpenReport::damaged() const {
   if (!findings.empty() || !remade.empty()) return true;
   for (const Proxies& p : proxies)
-    if (p.reason != RvDbProxyReason::kUnknownClass) return true;
+    if (p.reason != RvDbProxyReason::kUnknownClass && p.reason != RvDbProxyReason::kUnsupported) return true;
   return false;
 }
 
@@ -37,6 +37,7 @@ std::vector<std::u16string> RvDbOpenReport::lines() const {
   for (const Proxies& p : proxies) {
     std::u16string why = u"no loaded module defines the class";
     if (p.reason == RvDbProxyReason::kNewerVersion) why = u"of a newer version than the loaded class reads";
+    if (p.reason == RvDbProxyReason::kUnsupported) why = u"the host does not read that form of the class";
     if (p.reason == RvDbProxyReason::kUnreadable)
       why = u"the class's reader refused the data (" + std::u16string(acadErrorStatusText(p.status)) + u")";
     out.push_back(u"proxy: " + reportNumber(p.count) + u" " + p.className + u" kept as " +

@@ -1,5 +1,5 @@
 #pragma once
-// Where a single-line text stands by its justification, on the stand-in's one text metric.
+// Where a single-line text stands by its justification, measured in the stand-in's one font (rvgifont.h).
 #include <string>
 
 #include "acdb.h"
@@ -13,8 +13,9 @@ struct RvDbTextPlacement {
   double widthFactor = 1;
 };
 
-// The placement of a text of `characters` characters; `position` and `alignment` as the text keeps them.
+// The placement of a text whose characters advance `advance` at height 1 and width factor 1
+// (rvgiTextAdvance); `position` and `alignment` as the text keeps them.
 RvDbTextPlacement rvdbPlaceText(AcDb::TextHorzMode horizontal, AcDb::TextVertMode vertical,
                                 const AcGePoint3d& position, const AcGePoint3d& alignment,
                                 const AcGeVector3d& normal, double rotation, double height, double widthFactor,
-                                size_t characters);
+                                double advance);

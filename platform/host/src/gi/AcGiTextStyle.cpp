@@ -2,6 +2,7 @@
 
 #include "dbapserv.h"
 #include "dbsymtb.h"
+#include "rvgifont.h"
 
 AcGiTextStyle::AcGiTextStyle(const ACHAR* fontName, const ACHAR* bigFontName, double textSize, double xScale,
                              double obliqueAngle, double trackPercent, bool isBackward, bool isUpsideDown,
@@ -26,13 +27,12 @@ void AcGiTextStyle::setFont(const ACHAR* typeface, bool bold, bool italic, int, 
   mItalic = italic;
 }
 
-AcGePoint2d AcGiTextStyle::extents(const ACHAR* str, bool, int len, bool, AcGiWorldDraw*) const {
+AcGePoint2d AcGiTextStyle::extents(const ACHAR* str, bool, int len, bool raw, AcGiWorldDraw*) const {
   if (str == nullptr) return {0.0, 0.0};
   int n = 0;
   while ((len < 0 || n < len) && str[n] != 0) ++n;
   if (n == 0) return {0.0, 0.0};
-  const double advance = kCharAdvance * mTextSize * mXScale * mTracking;
-  return {advance * n, mTextSize};
+  return {rvgiTextWidth(std::u16string_view(str, size_t(n)), mTextSize, mXScale * mTracking, raw), mTextSize};
 }
 
 int AcGiTextStyle::loadStyleRec(AcGiContext*) const {

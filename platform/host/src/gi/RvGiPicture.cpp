@@ -1,60 +1,20 @@
 #include "RvGiPicture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
+#include "rvgifont.h"
 #include "rvtext.h"
 
 namespace rvgi_picture {
-
-std::string Paint::hex() const {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", red, green, blue);
-  return buf;
-}
 
 namespace {
 
 constexpr double kPictureDegrees = 180.0 / AcGe::kPi;
 // Below this many pixels an extrusion or a direction counts as seen end on.
 constexpr double kPictureEndOnPixels = 1e-6;
-
-// The host's control codes shown as their characters (%%d degree, %%c diameter, %%p plus-minus, %%%
-// percent, %%nnn the character of that code); the underline and overline switches (%%u, %%o) are
-// dropped. Raw text is shown as it stands.
-std::u16string shownText(const std::u16string& text, bool raw) {
-  if (raw) return text;
-  std::u16string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'%' || i + 2 >= text.size() || text[i + 1] != u'%') {
-      out.push_back(text[i]);
-      continue;
-    }
-    const char16_t code = text[i + 2];
-    size_t used = 3;
-    switch (code) {
-      case u'd': case u'D': out.push_back(u'\u00B0'); break;
-      case u'c': case u'C': out.push_back(u'\u2300'); break;
-      case u'p': case u'P': out.push_back(u'\u00B1'); break;
-      case u'%': out.push_back(u'%'); break;
-      case u'u': case u'U': case u'o': case u'O': break;
-      default:
-        if (code >= u'0' && code <= u'9') {
-          unsigned value = 0;
-          size_t k = i + 2;
-          while (k < text.size() && k < i + 5 && text[k] >= u'0' && text[k] <= u'9') value = value * 10 + (text[k++] - u'0');
-          out.push_back(static_cast<char16_t>(value));
-          used = k - i;
-        } else {
-          out.append(text, i, 3);  // not a control code: shown as it stands
-        }
-    }
-    i += used - 1;
-  }
-  return out;
-}
 
 // The view: the picture's right and up directions in the drawing, for a parallel projection looking
 // against `toViewer`.
@@ -98,7 +58,7 @@ double signedArea(const std::vector<Pt>& ring) {
 class Composer {
 public:
   Composer(const RvGiDisplayList& list, const RvGiSvgOptions& options)
-      : mList(list), mOptions(options), mView(viewFor(options.viewDirection)) {}
+      : mList(shownOf(list, options, mShown)), mOptions(options), mView(viewFor(options.viewDirection)) {}
 
   Picture run() {
     mHasBox = mList.extents(mBoxLo, mBoxHi);
@@ -113,6 +73,20 @@ public:
   }
 
 private:
+  // The primitives on layers that are shown: the list itself when all are, else their copy in `shown`.
+  // What is not drawn does not count in the picture's extents either.
+  static const RvGiDisplayList& shownOf(const RvGiDisplayList& list, const RvGiSvgOptions& options,
+                                        RvGiDisplayList& shown) {
+    if (!options.layerShown) return list;
+    const std::vector<RvGiPrimitive>& all = list.primitives();
+    std::vector<bool> drawn(all.size());
+    for (size_t i = 0; i < all.size(); ++i) drawn[i] = options.layerShown(all[i].traits.layerId);
+    if (std::all_of(drawn.begin(), drawn.end(), [](bool d) { return d; })) return list;
+    for (size_t i = 0; i < all.size(); ++i)
+      if (drawn[i]) shown.add(all[i]);
+    return shown;
+  }
+
   double u(const AcGePoint3d& p) const { return mView.u(p.asVector()); }
   double v(const AcGePoint3d& p) const { return mView.v(p.asVector()); }
   Pt pxUV(double pu, double pv) const { return {mMargin + (pu - mMinU) * mScale, mMargin + (mMaxV - pv) * mScale}; }
@@ -210,20 +184,27 @@ private:
     set(r, g, b);
   }
 
-  double lineWeightPixels(const RvGiTraits& t) const {
+  // The weight in hundredths of a millimetre: the primitive's own, its layer's when drawn by layer, else
+  // the picture's default.
+  int lineWeightOf(const RvGiTraits& t) const {
     int lw = static_cast<int>(t.lineWeight);
+    if (t.lineWeight == AcDb::kLnWtByLayer && mOptions.layerLineWeight)
+      lw = static_cast<int>(mOptions.layerLineWeight(t.layerId));
     if (lw < 0) lw = static_cast<int>(mOptions.defaultLineWeight);
-    if (lw < 0) lw = 25;
-    return std::max(0.75, lw / 100.0 * mOptions.pixelsPerMillimetre);
+    return std::max(lw, 0);
+  }
+
+  double lineWeightPixels(const RvGiTraits& t) const {
+    return std::max(mOptions.thinnestStroke, lineWeightOf(t) / 100.0 * mOptions.pixelsPerMillimetre);
   }
 
   // The line type's pattern at the primitive's line type scale, in pixels; a dot is a short dash. A
   // pattern too fine to see is drawn continuous, as the host does.
   std::vector<double> dashesOf(const RvGiPrimitive& prim) const {
-    if (!mOptions.lineTypePattern || prim.traits.lineTypeId.isNull()) return {};
+    if (!mOptions.lineTypePattern) return {};
     std::vector<double> out;
     double total = 0.0;
-    for (double d : mOptions.lineTypePattern(prim.traits.lineTypeId)) {
+    for (double d : mOptions.lineTypePattern(prim.traits.lineTypeId, prim.traits.layerId)) {
       const double len = std::isfinite(d) ? std::fabs(d) * prim.traits.lineTypeScale * mScale : 0.0;
       const double pixels = d == 0.0 ? 0.5 : len;
       total += pixels;
@@ -303,13 +284,18 @@ private:
       const AcGeMatrix3d m = i < prim.clipModelToWorld.size() ? prim.clipModelToWorld[i] : AcGeMatrix3d::kIdentity;
       Clip clip;
       if (!clipRegion(prim.clips[i], m, clip)) continue;
-      // The same boundary over many primitives is one clip of the picture.
+      // The same boundary over many primitives is one clip of the picture: boundaries alike to a
+      // ten-thousandth of a pixel are one.
       std::string key;
-      char buf[64];
+      char buf[400];  // room for the widest double in fixed notation
+      auto append = [&](double v, char after) {
+        key.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr);
+        key += after;
+      };
       for (const auto& r : clip.rings) {
         for (const Pt& p : r) {
-          std::snprintf(buf, sizeof buf, "%.4f,%.4f;", p.x, p.y);
-          key += buf;
+          append(p.x, ',');
+          append(p.y, ';');
         }
         key += '|';
       }
@@ -437,13 +423,14 @@ private:
     shape.kind = Shape::kText;
     shape.centre = px(prim.position);
     shape.angle = std::hypot(dir.x, dir.y) > 0.0 ? std::atan2(-dir.y, dir.x) * kPictureDegrees : 0.0;
-    // The height is the height of capitals; a sans-serif capital is about 0.72 of the font size.
-    shape.fontSize = prim.height * mScale / 0.72;
+    // The height is the height of capitals: the font size is the height over the font's capital height.
+    shape.fontSize = prim.height * mScale / rvgiFontCapHeight();
     shape.widthFactor = prim.widthFactor > 0.0 ? prim.widthFactor : 1.0;
     shape.skew = -prim.oblique * kPictureDegrees;
-    // The text is stretched to the width the display list gives it, so that the picture and its extents agree.
-    const std::u16string shown = shownText(prim.text, prim.raw);
-    shape.length = prim.height * AcGiTextStyle::kCharAdvance * static_cast<double>(shown.size()) * mScale;
+    // The text is stretched to the width the font measures, so that the picture and its extents agree
+    // whichever font a viewer of the picture substitutes.
+    const std::u16string shown = rvgiShownText(prim.text, prim.raw);
+    shape.length = rvgiTextAdvance(shown) * prim.height * mScale;
     shape.text = rv::toUtf8(shown);
     emit(std::move(shape));
   }
@@ -501,6 +488,26 @@ private:
     path(base, {pxUV(au - du * back, av - dv * back), pxUV(au + du * reach, av + dv * reach)}, false, false);
   }
 
+  // A circle or an arc in a plane that the plan shows square on: the picture draws it as a true curve.
+  bool seenSquareOn(const RvGiPrimitive& prim) const {
+    return mView.plan && prim.normal.isParallelTo(AcGeVector3d::kZAxis);
+  }
+
+  // The plan maps the drawing to the picture by a scale and a flip of y: an arc turning counter-clockwise
+  // about +Z turns the other way in the picture.
+  Shape arcShape(const Shape& base, const RvGiPrimitive& prim, bool filled) const {
+    Shape shape = base;
+    shape.kind = Shape::kArc;
+    shape.centre = px(prim.center);
+    shape.radius = prim.radius * mScale;
+    const Pt start = pxVector(prim.startVector);
+    shape.startAngle = std::atan2(start.y, start.x);
+    shape.sweep = prim.normal.z > 0.0 ? -prim.sweepAngle : prim.sweepAngle;
+    shape.arcType = prim.arcType;
+    shape.filled = filled;
+    return shape;
+  }
+
   void add(const RvGiPrimitive& prim) {
     Shape base;
     base.paint = paintOf(prim);
@@ -517,7 +524,7 @@ private:
       case RvGiPrimitive::kPolygon:
         return path(base, pxPoints(prim.points), true, fill);
       case RvGiPrimitive::kCircle:
-        if (mView.plan && prim.normal.isParallelTo(AcGeVector3d::kZAxis)) {
+        if (seenSquareOn(prim)) {
           Shape shape = base;
           shape.kind = Shape::kCircle;
           shape.centre = px(prim.center);
@@ -528,6 +535,7 @@ private:
         return path(base, pxPoints(prim.outline(deviation())), true, fill);
       case RvGiPrimitive::kArc: {
         const bool closed = prim.arcType != kAcGiArcSimple;
+        if (seenSquareOn(prim)) return emit(arcShape(base, prim, closed && fill));
         return path(base, pxPoints(prim.outline(deviation())), closed, closed && fill);
       }
       case RvGiPrimitive::kText:
@@ -542,6 +550,7 @@ private:
     }
   }
 
+  RvGiDisplayList mShown;  // declared before mList, which may refer to it
   const RvGiDisplayList& mList;
   const RvGiSvgOptions& mOptions;
   PictureView mView;

@@ -26,14 +26,13 @@ struct Paint {
   double strokeWidth = 1.0;     // pixels
   std::vector<double> dashes;   // pixels, dash and gap alternating; empty for a continuous line
   double opacity = 1.0;
-
-  std::string hex() const;
 };
 
 struct Shape {
   enum Kind {
     kPath,    // rings: stroked, or filled together under the even-odd rule
     kCircle,  // centre and radius: a circle seen square on
+    kArc,     // centre, radius, start angle and sweep: an arc seen square on, closed by its arc type
     kDot,     // centre: a single point, a disc as wide as the stroke
     kText,
   };
@@ -42,6 +41,11 @@ struct Shape {
   bool filled = false;
   Pt centre;
   double radius = 0.0;
+  // Arc: from `startAngle` (radians in the picture, from its x axis towards its y axis, so clockwise as
+  // seen) through `sweep` (signed the same way), open or closed by a chord or through the centre.
+  double startAngle = 0.0;
+  double sweep = 0.0;
+  AcGiArcType arcType = kAcGiArcSimple;
   // Text: at `centre`, turned `angle` degrees counter-clockwise, `fontSize` pixels, stretched by
   // `widthFactor`, slanted by `skew` degrees, squeezed or stretched to `length` pixels.
   std::string text;  // UTF-8

@@ -7,6 +7,7 @@
 
 #include "RvGiPicture.h"
 #include "gisvg.h"
+#include "rvgifont.h"
 #include "rvtext.h"
 
 namespace {
@@ -45,6 +46,16 @@ void pngRingsPath(cairo_t* cr, const std::vector<rvpic::Ring>& rings) {
   }
 }
 
+// Cairo's angles, like the picture's, turn from x towards y (clockwise as seen).
+void pngArcPath(cairo_t* cr, const rvpic::Shape& shape) {
+  cairo_new_path(cr);
+  const double from = shape.startAngle, to = shape.startAngle + shape.sweep;
+  if (shape.sweep >= 0.0) cairo_arc(cr, shape.centre.x, shape.centre.y, shape.radius, from, to);
+  else cairo_arc_negative(cr, shape.centre.x, shape.centre.y, shape.radius, from, to);
+  if (shape.arcType == kAcGiArcSector) cairo_line_to(cr, shape.centre.x, shape.centre.y);
+  if (shape.arcType != kAcGiArcSimple) cairo_close_path(cr);
+}
+
 void pngSource(cairo_t* cr, const rvpic::Shape& shape) {
   cairo_set_source_rgba(cr, shape.paint.red / 255.0, shape.paint.green / 255.0, shape.paint.blue / 255.0,
                         shape.paint.opacity);
@@ -66,7 +77,7 @@ void pngFill(cairo_t* cr, const rvpic::Shape& shape) {
 }
 
 void pngText(cairo_t* cr, const rvpic::Shape& shape) {
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, kRvGiFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, shape.fontSize);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, shape.text.c_str(), &extents);
@@ -110,6 +121,11 @@ void pngPaintShape(cairo_t* cr, const rvpic::Picture& picture, const rvpic::Shap
     case rvpic::Shape::kCircle:
       cairo_new_path(cr);
       cairo_arc(cr, shape.centre.x, shape.centre.y, shape.radius, 0.0, 2 * M_PI);
+      if (shape.filled) pngFill(cr, shape);
+      else pngStroke(cr, shape);
+      break;
+    case rvpic::Shape::kArc:
+      pngArcPath(cr, shape);
       if (shape.filled) pngFill(cr, shape);
       else pngStroke(cr, shape);
       break;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "girecord.h"
+#include "rvgifont.h"
 
 #include "../ge/geCurveImpl.h"
 
@@ -30,7 +31,7 @@ std::vector<AcGePoint3d> RvGiPrimitive::outline(double deviation) const {
     case kText: {
       const AcGeVector3d dir = direction.normal();
       const AcGeVector3d up = normal.normal().crossProduct(dir);
-      const double width = height * widthFactor * AcGiTextStyle::kCharAdvance * static_cast<double>(text.size());
+      const double width = rvgiTextWidth(text, height, widthFactor, raw);
       out.push_back(position);
       out.push_back(position + dir * width + up * height);
       break;

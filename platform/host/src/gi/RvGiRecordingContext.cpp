@@ -7,6 +7,8 @@
 #include "gearc3d.h"
 #include "girecord.h"
 
+#include "../ge/geCurveImpl.h"
+
 namespace {
 
 // The traits the recording contexts hand out: plain values, copied into every primitive.
@@ -339,12 +341,53 @@ Adesk::Boolean RecordingGeometry<Base>::popModelTransform() {
   return true;
 }
 
+// Whether the transform stretches the plane of (start, side) unevenly (a block inserted at scales 2 and
+// 0.5, a skew): a circle there is an ellipse, which no circle or arc primitive describes.
+bool stretchesUnevenly(const AcGeMatrix3d& m, const AcGeVector3d& start, const AcGeVector3d& side) {
+  const AcGeVector3d a = m * start, b = m * side;
+  const double la = a.length(), lb = b.length();
+  if (!(la > 0.0) || !(lb > 0.0)) return false;
+  constexpr double kEvenness = 1e-9;
+  return std::fabs(la - lb) > kEvenness * std::max(la, lb) || std::fabs(a.dotProduct(b)) > kEvenness * la * lb;
+}
+
+// An arc (or a whole circle) in a plane that the model transform stretches unevenly: its image, an arc of
+// an ellipse, as a polyline within the regeneration's deviation (at most a few thousand pieces), closed
+// by its type; a polygon when it is closed and filled.
+void recordUnevenArc(RvGiRecordingContextImpl& ctx, bool viewport, const AcGePoint3d& center, double radius,
+                     const AcGeVector3d& start, const AcGeVector3d& side, double sweep, AcGiArcType arcType,
+                     const AcGeVector3d& normal) {
+  const AcGeMatrix3d& m = ctx.modelToWorld();
+  const double stretch = std::min((m * start).length(), (m * side).length());
+  const double deviation = ctx.options.deviation / stretch;
+  const int pieces = std::clamp(rvge::arcPieces(radius, sweep, deviation), 8, 4096);
+  const bool whole = sweep >= AcGe::k2Pi;
+  const bool closed = whole || arcType != kAcGiArcSimple;
+  const bool filled = closed && ctx.traits.mTraits.fillType == kAcGiFillAlways;
+  RvGiPrimitive p = ctx.start(filled ? RvGiPrimitive::kPolygon : RvGiPrimitive::kPolyline, viewport);
+  for (int i = 0; i <= pieces; ++i) {
+    if (filled && whole && i == pieces) break;  // a polygon closes itself
+    const double t = sweep * i / pieces;
+    p.points.push_back(m * (center + (start * std::cos(t) + side * std::sin(t)) * radius));
+  }
+  if (!whole && arcType == kAcGiArcSector) p.points.push_back(m * center);
+  if (!whole && arcType != kAcGiArcSimple && !filled) p.points.push_back(p.points.front());
+  p.polylineNormal = mapDirection(m, normal);
+  p.extrusion = ctx.extrusionAlong(normal);
+  ctx.record(std::move(p));
+}
+
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::circle(const AcGePoint3d& center, const double radius,
                                                const AcGeVector3d& normal) const {
   if (!std::isfinite(radius) || normal.isZeroLength()) return mCtx.abort;
   const AcGeMatrix3d& m = mCtx.modelToWorld();
   const AcGeVector3d start = normal.perpVector().normal();
+  const AcGeVector3d side = normal.normal().crossProduct(start);
+  if (stretchesUnevenly(m, start, side)) {
+    recordUnevenArc(mCtx, mViewport, center, std::fabs(radius), start, side, AcGe::k2Pi, kAcGiArcSimple, normal);
+    return mCtx.abort;
+  }
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kCircle, mViewport);
   p.center = m * center;
   p.radius = mapLength(m, start, std::fabs(radius));
@@ -382,6 +425,11 @@ Adesk::Boolean RecordingGeometry<Base>::circularArc(const AcGePoint3d& center, c
     sweep = -sweep;
   }
   const AcGeMatrix3d& m = mCtx.modelToWorld();
+  if (const AcGeVector3d side = n.crossProduct(start); stretchesUnevenly(m, start, side)) {
+    recordUnevenArc(mCtx, mViewport, center, std::fabs(radius), start, side, std::min(sweep, AcGe::k2Pi), arcType,
+                    normal);
+    return mCtx.abort;
+  }
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kArc, mViewport);
   p.center = m * center;
   p.radius = mapLength(m, start, std::fabs(radius));

@@ -1,11 +1,13 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <string_view>
 
 #include "RvGiPicture.h"
 #include "gisvg.h"
+#include "rvgifont.h"
 #include "rvtext.h"
 
 namespace {
@@ -64,46 +66,98 @@ bool rvgiPaletteRgb(Adesk::UInt16 index, Adesk::UInt8& red, Adesk::UInt8& green,
 
 namespace {
 
-std::string num(double v) {
-  if (!std::isfinite(v)) v = 0.0;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  std::string s = buf;
-  // Trim trailing zeros to keep the pictures small.
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
-}
+// The picture's text, written out in pieces as it grows: a large drawing's picture is never held whole
+// when it goes to a file.
+class SvgOut {
+public:
+  explicit SvgOut(std::function<bool(const char*, size_t)> sink) : mSink(std::move(sink)) { mBuffer.reserve(kChunk); }
+  SvgOut(const SvgOut&) = delete;
+  SvgOut& operator=(const SvgOut&) = delete;
 
-std::string xmlEscape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        // Control characters other than tab are not allowed in XML 1.0.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') out += ' ';
-        else out += c;
-    }
+  SvgOut& operator<<(std::string_view text) {
+    mBuffer.append(text);
+    if (mBuffer.size() >= kChunk) flush();
+    return *this;
   }
-  return out;
-}
+  SvgOut& operator<<(char c) {
+    mBuffer.push_back(c);
+    return *this;
+  }
+  SvgOut& operator<<(size_t n) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    return *this << std::string_view(buf, static_cast<size_t>(end - buf));
+  }
+  // A number with at most three decimals, trailing zeros dropped ("-0" as "0"), as "%.3f" rounds it.
+  SvgOut& num(double v) {
+    if (!std::isfinite(v)) v = 0.0;
+    char buf[400];  // room for the widest double in fixed notation
+    char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3).ptr;
+    while (end > buf && end[-1] == '0') --end;
+    if (end > buf && end[-1] == '.') --end;
+    std::string_view text(buf, static_cast<size_t>(end - buf));
+    if (text == "-0") text = "0";
+    return *this << text;
+  }
+  SvgOut& point(const rvpic::Pt& p) {
+    num(p.x) << ',';
+    return num(p.y);
+  }
+  SvgOut& colour(const rvpic::Paint& paint) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const uint8_t parts[3] = {paint.red, paint.green, paint.blue};
+    char text[7] = {'#'};
+    for (int i = 0; i < 3; ++i) {
+      text[1 + 2 * i] = kDigits[parts[i] >> 4];
+      text[2 + 2 * i] = kDigits[parts[i] & 0xF];
+    }
+    return *this << std::string_view(text, sizeof text);
+  }
+  SvgOut& escaped(std::string_view s) {
+    for (char c : s) {
+      switch (c) {
+        case '&': *this << "&amp;"; break;
+        case '<': *this << "&lt;"; break;
+        case '>': *this << "&gt;"; break;
+        case '"': *this << "&quot;"; break;
+        default:
+          // Control characters other than tab are not allowed in XML 1.0.
+          *this << (static_cast<unsigned char>(c) < 0x20 && c != '\t' ? ' ' : c);
+      }
+    }
+    return *this;
+  }
 
+  // Hands what is left to the sink; false when the sink refused any of it.
+  bool finish() {
+    flush();
+    return mGood;
+  }
+
+private:
+  static constexpr size_t kChunk = 1 << 16;
+
+  void flush() {
+    if (mGood && !mBuffer.empty()) mGood = mSink(mBuffer.data(), mBuffer.size());
+    mBuffer.clear();
+  }
+
+  std::function<bool(const char*, size_t)> mSink;
+  std::string mBuffer;
+  bool mGood = true;
+};
 
 class SvgEmitter {
 public:
-  explicit SvgEmitter(const rvpic::Picture& picture) : mPicture(picture) {}
+  SvgEmitter(const rvpic::Picture& picture, SvgOut& out) : mPicture(picture), mOut(out) {}
 
-  std::string emit() {
-    mOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(mPicture.width) << "\" height=\""
-         << num(mPicture.height) << "\" viewBox=\"0 0 " << num(mPicture.width) << ' ' << num(mPicture.height)
-         << "\">\n"
-         << "<rect width=\"100%\" height=\"100%\" fill=\"" << xmlEscape(mPicture.background) << "\"/>\n";
+  void emit() {
+    mOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    mOut.num(mPicture.width) << "\" height=\"";
+    mOut.num(mPicture.height) << "\" viewBox=\"0 0 ";
+    mOut.num(mPicture.width) << ' ';
+    mOut.num(mPicture.height) << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"";
+    mOut.escaped(mPicture.background) << "\"/>\n";
     clipDefinitions();
     mOut << "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
     for (const rvpic::Shape& shape : mPicture.shapes) {
@@ -112,29 +166,52 @@ public:
     }
     enterClips({});
     mOut << "</g>\n</svg>\n";
-    return mOut.str();
   }
 
 private:
-  static std::string pointList(const std::vector<rvpic::Pt>& pts) {
-    std::string s;
-    for (const rvpic::Pt& p : pts) {
-      if (!s.empty()) s += ' ';
-      s += num(p.x) + ',' + num(p.y);
+  void pointList(const std::vector<rvpic::Pt>& pts) {
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i > 0) mOut << ' ';
+      mOut.point(pts[i]);
     }
-    return s;
   }
 
-  static std::string pathData(const std::vector<rvpic::Ring>& rings) {
-    std::string d;
+  void pathData(const std::vector<rvpic::Ring>& rings) {
+    bool first = true;
     for (const rvpic::Ring& r : rings) {
       if (r.points.empty()) continue;
-      if (!d.empty()) d += ' ';
-      d += 'M' + num(r.points[0].x) + ',' + num(r.points[0].y);
-      for (size_t i = 1; i < r.points.size(); ++i) d += " L" + num(r.points[i].x) + ',' + num(r.points[i].y);
-      if (r.closed) d += " Z";
+      if (!first) mOut << ' ';
+      first = false;
+      mOut << 'M';
+      mOut.point(r.points[0]);
+      for (size_t i = 1; i < r.points.size(); ++i) {
+        mOut << " L";
+        mOut.point(r.points[i]);
+      }
+      if (r.closed) mOut << " Z";
     }
-    return d;
+  }
+
+  // An arc as SVG arc commands: a whole turn in two halves (one command cannot end where it starts).
+  void arcData(const rvpic::Shape& shape) {
+    auto at = [&](double angle) {
+      return rvpic::Pt{shape.centre.x + shape.radius * std::cos(angle), shape.centre.y + shape.radius * std::sin(angle)};
+    };
+    const double sweep = std::clamp(shape.sweep, -2.0 * M_PI, 2.0 * M_PI);
+    const int pieces = std::fabs(sweep) > M_PI ? 2 : 1;
+    mOut << 'M';
+    mOut.point(at(shape.startAngle));
+    for (int i = 1; i <= pieces; ++i) {
+      mOut << " A";
+      mOut.num(shape.radius) << ',';
+      mOut.num(shape.radius) << " 0 0," << (sweep > 0.0 ? '1' : '0') << ' ';
+      mOut.point(at(shape.startAngle + sweep * i / pieces));
+    }
+    if (shape.arcType == kAcGiArcSector) {
+      mOut << " L";
+      mOut.point(shape.centre);
+    }
+    if (shape.arcType != kAcGiArcSimple) mOut << " Z";
   }
 
   void clipDefinitions() {
@@ -143,7 +220,9 @@ private:
     for (size_t i = 0; i < mPicture.clips.size(); ++i) {
       std::vector<rvpic::Ring> rings;
       for (const auto& r : mPicture.clips[i].rings) rings.push_back({r, true});
-      mOut << "<clipPath id=\"clip" << i << "\"><path d=\"" << pathData(rings) << "\"/></clipPath>\n";
+      mOut << "<clipPath id=\"clip" << i << "\"><path d=\"";
+      pathData(rings);
+      mOut << "\"/></clipPath>\n";
     }
     mOut << "</defs>\n";
   }
@@ -162,30 +241,60 @@ private:
     }
   }
 
-  static std::string style(const rvpic::Shape& shape, bool filled) {
-    const std::string c = shape.paint.hex();
-    std::string s = filled ? " stroke=\"none\" fill=\"" + c + "\" fill-rule=\"evenodd\""
-                           : " stroke=\"" + c + "\" stroke-width=\"" + num(shape.paint.strokeWidth) + "\" fill=\"none\"";
-    if (shape.paint.opacity < 1.0) s += " opacity=\"" + num(shape.paint.opacity) + "\"";
-    if (!filled && !shape.paint.dashes.empty()) {
-      std::string list;
-      for (double d : shape.paint.dashes) list += (list.empty() ? "" : " ") + num(d);
-      s += " stroke-dasharray=\"" + list + "\"";
+  void opacity(const rvpic::Paint& paint) {
+    if (paint.opacity >= 1.0) return;
+    mOut << " opacity=\"";
+    mOut.num(paint.opacity) << '"';
+  }
+
+  void style(const rvpic::Shape& shape, bool filled) {
+    if (filled) {
+      mOut << " stroke=\"none\" fill=\"";
+      mOut.colour(shape.paint) << "\" fill-rule=\"evenodd\"";
+    } else {
+      mOut << " stroke=\"";
+      mOut.colour(shape.paint) << "\" stroke-width=\"";
+      mOut.num(shape.paint.strokeWidth) << "\" fill=\"none\"";
     }
-    return s;
+    opacity(shape.paint);
+    if (filled || shape.paint.dashes.empty()) return;
+    mOut << " stroke-dasharray=\"";
+    for (size_t i = 0; i < shape.paint.dashes.size(); ++i) {
+      if (i > 0) mOut << ' ';
+      mOut.num(shape.paint.dashes[i]);
+    }
+    mOut << '"';
+  }
+
+  void circle(const rvpic::Shape& shape) {
+    mOut << "<circle cx=\"";
+    mOut.num(shape.centre.x) << "\" cy=\"";
+    mOut.num(shape.centre.y) << "\" r=\"";
+    mOut.num(shape.radius) << '"';
   }
 
   void shape(const rvpic::Shape& shape) {
     switch (shape.kind) {
       case rvpic::Shape::kDot:
-        mOut << "<circle cx=\"" << num(shape.centre.x) << "\" cy=\"" << num(shape.centre.y) << "\" r=\""
-             << num(shape.radius) << "\" stroke=\"" << shape.paint.hex() << "\" stroke-width=\""
-             << num(shape.paint.strokeWidth) << "\" fill=\"" << shape.paint.hex() << "\""
-             << (shape.paint.opacity < 1.0 ? " opacity=\"" + num(shape.paint.opacity) + "\"" : std::string()) << "/>\n";
+        circle(shape);
+        mOut << " stroke=\"";
+        mOut.colour(shape.paint) << "\" stroke-width=\"";
+        mOut.num(shape.paint.strokeWidth) << "\" fill=\"";
+        mOut.colour(shape.paint) << '"';
+        opacity(shape.paint);
+        mOut << "/>\n";
         return;
       case rvpic::Shape::kCircle:
-        mOut << "<circle cx=\"" << num(shape.centre.x) << "\" cy=\"" << num(shape.centre.y) << "\" r=\""
-             << num(shape.radius) << "\"" << style(shape, shape.filled) << "/>\n";
+        circle(shape);
+        style(shape, shape.filled);
+        mOut << "/>\n";
+        return;
+      case rvpic::Shape::kArc:
+        mOut << "<path d=\"";
+        arcData(shape);
+        mOut << '"';
+        style(shape, shape.filled);
+        mOut << "/>\n";
         return;
       case rvpic::Shape::kText:
         text(shape);
@@ -195,41 +304,70 @@ private:
     }
     if (shape.rings.size() == 1) {
       const rvpic::Ring& r = shape.rings[0];
-      mOut << (r.closed ? "<polygon" : "<polyline") << " points=\"" << pointList(r.points) << "\""
-           << style(shape, shape.filled) << "/>\n";
+      mOut << (r.closed ? "<polygon" : "<polyline") << " points=\"";
+      pointList(r.points);
+      mOut << '"';
+      style(shape, shape.filled);
+      mOut << "/>\n";
       return;
     }
-    mOut << "<path d=\"" << pathData(shape.rings) << "\"" << style(shape, shape.filled) << "/>\n";
+    mOut << "<path d=\"";
+    pathData(shape.rings);
+    mOut << '"';
+    style(shape, shape.filled);
+    mOut << "/>\n";
   }
 
   void text(const rvpic::Shape& shape) {
-    std::string transform = "translate(" + num(shape.centre.x) + ' ' + num(shape.centre.y) + ") rotate(" +
-                            num(-shape.angle) + ")";
-    if (std::fabs(shape.widthFactor - 1.0) > 1e-9) transform += " scale(" + num(shape.widthFactor) + " 1)";
-    if (std::fabs(shape.skew) > 1e-9) transform += " skewX(" + num(shape.skew) + ")";
-    mOut << "<text x=\"0\" y=\"0\" transform=\"" << transform << "\" font-family=\"sans-serif\" font-size=\""
-         << num(shape.fontSize) << "\" textLength=\"" << num(shape.length)
-         << "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" << shape.paint.hex() << "\"";
-    if (shape.paint.opacity < 1.0) mOut << " opacity=\"" << num(shape.paint.opacity) << "\"";
-    mOut << " xml:space=\"preserve\">" << xmlEscape(shape.text) << "</text>\n";
+    mOut << "<text x=\"0\" y=\"0\" transform=\"translate(";
+    mOut.num(shape.centre.x) << ' ';
+    mOut.num(shape.centre.y) << ") rotate(";
+    mOut.num(-shape.angle) << ')';
+    if (std::fabs(shape.widthFactor - 1.0) > 1e-9) {
+      mOut << " scale(";
+      mOut.num(shape.widthFactor) << " 1)";
+    }
+    if (std::fabs(shape.skew) > 1e-9) {
+      mOut << " skewX(";
+      mOut.num(shape.skew) << ')';
+    }
+    mOut << "\" font-family=\"" << kRvGiFontFamily << ", sans-serif\" font-size=\"";
+    mOut.num(shape.fontSize) << "\" textLength=\"";
+    mOut.num(shape.length) << "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"";
+    mOut.colour(shape.paint) << '"';
+    opacity(shape.paint);
+    mOut << " xml:space=\"preserve\">";
+    mOut.escaped(shape.text) << "</text>\n";
   }
 
   const rvpic::Picture& mPicture;
-  std::ostringstream mOut;
+  SvgOut& mOut;
   std::vector<size_t> mOpen;
 };
 
 }  // namespace
 
 std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options) {
-  return SvgEmitter(rvgi_picture::compose(list, options)).emit();
+  std::string svg;
+  SvgOut out([&svg](const char* data, size_t size) {
+    svg.append(data, size);
+    return true;
+  });
+  SvgEmitter(rvgi_picture::compose(list, options), out).emit();
+  out.finish();
+  return svg;
 }
 
 bool rvgiWriteSvg(const RvGiDisplayList& list, const char16_t* path, const RvGiSvgOptions& options) {
   if (path == nullptr || *path == 0) return false;
   std::ofstream file(rv::osPath(path), std::ios::binary | std::ios::trunc);
   if (!file) return false;
-  const std::string svg = rvgiToSvg(list, options);
-  file.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+  SvgOut out([&file](const char* data, size_t size) {
+    file.write(data, static_cast<std::streamsize>(size));
+    return static_cast<bool>(file);
+  });
+  SvgEmitter(rvgi_picture::compose(list, options), out).emit();
+  if (!out.finish()) return false;
+  file.close();
   return static_cast<bool>(file);
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "acutads.h"
+#include "dbdim.h"
 #include "dbents.h"
 #include "dbpl.h"
+#include "dbtable.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
 #include "dbdict.h"
@@ -75,8 +77,8 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The host's own small drawing: a line, an arc, a circle, a bulged polyline, a text, a layer, an
-// xrecord with data and extended data.
+// The host's own small drawing: a line, an arc, a circle, a bulged polyline, a text, a solid, an
+// attribute definition, a dimension, a table, a layer, an xrecord with data and extended data.
 std::string hostFile() {
   AcDbDatabase db;
   AcDbBlockTableRecord* space = nullptr;
@@ -92,6 +94,15 @@ std::string hostFile() {
   outline->addVertexAt(1, AcGePoint2d(100, -10), -1);
   add(outline);
   add(new AcDbText(AcGePoint3d(10, -30, 0), u"Чертёж", db.textstyle(), 5.0, 0.5));
+  // DXF's own kinds with readers of their own: a solid, an attribute definition, a rotated dimension
+  // and a table (the last two with the blocks that draw them).
+  add(new AcDbSolid(AcGePoint3d(30, 0, 0), AcGePoint3d(34, 0, 0), AcGePoint3d(30, 3, 0), AcGePoint3d(34, 3, 0)));
+  add(new AcDbAttributeDefinition(AcGePoint3d(0, 50, 0), u"1", u"НОМЕР", u"Номер"));
+  add(new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, -5, 0)));
+  auto* table = new AcDbTable;
+  table->setSize(2, 2);
+  table->setTextString(1, 1, u"т");
+  add(table);
   space->close();
   AcDbDictionary* named = nullptr;
   db.getNamedObjectsDictionary(named, AcDb::kForWrite);

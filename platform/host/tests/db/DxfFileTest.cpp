@@ -684,9 +684,10 @@ TEST_F(DxfFile, SectionsClassesHandlesAndOwners) {
   EXPECT_EQ(version, "AC1032");
   EXPECT_EQ(sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
   EXPECT_EQ(groups.back(), (std::pair<int, std::string>{0, "EOF"}));
-  // The host's classes that DXF readers know by other groups are filed under their class names.
-  EXPECT_EQ(classes, (std::vector<std::string>{"ACDBWIPEOUT", "ACDBALIGNEDDIMENSION", "ACDBROTATEDDIMENSION",
-                                               "ACDBRADIALDIMENSION", "ACDBTABLESTYLE", "ACDBTABLE", "ACDBREGION",
+  // The host's classes that DXF readers know by other groups are filed under their class names; the
+  // table is the standard table entity, which has its class entry as DXF files give it, and the
+  // dimensions are DXF's own dimensions, which need none.
+  EXPECT_EQ(classes, (std::vector<std::string>{"ACDBWIPEOUT", "ACDBTABLESTYLE", "ACAD_TABLE", "ACDBREGION",
                                                "RVDXFTESTTHING", "RVDXFTESTMARK"}));
   for (const std::string& h : handles) EXPECT_LT(std::stoull(h, nullptr, 16), std::stoull(seed, nullptr, 16)) << h;
   for (const std::string& owner : owners) EXPECT_TRUE(owner == "0" || handles.count(owner)) << "owner " << owner;
@@ -807,7 +808,8 @@ TEST_F(DxfFile, FilesOfOtherWritersAreRead) {
   const std::string cp1251Text = rv::toCp1251(u"Схема");
   const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
                            "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
-                           "  0\nLINE\n100\nAcDbEntity\n  8\nСтены\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
+                           "  0\nLINE\n100\nAcDbEntity\n  8\n" + rv::toCp1251(u"Стены") +
+                           "\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
                            " 10\n1\n 20\n2\n 30\n0\n999\nкомментарий\n"
                            "  0\nTEXT\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n"
                            "  1\n" + cp1251Text + " \\U+2116 1\n 50\n90\n100\nAcDbText\n"
@@ -826,7 +828,8 @@ TEST_F(DxfFile, FilesOfOtherWritersAreRead) {
   EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
   EXPECT_EQ(line->endPoint(), AcGePoint3d(10, 20, 0));
   ACHAR* layer = line->layer();
-  EXPECT_EQ(std::u16string(layer), u"0");  // the file has no layer "Стены": the line is on "0"
+  // The file's table has no layer "Стены": the line's layer is made, as readers of DXF make it.
+  EXPECT_EQ(std::u16string(layer), u"Стены");
   acutDelString(layer);
   EXPECT_EQ(line->colorIndex(), 1);
   line->close();

@@ -2,6 +2,7 @@
 // thick primitives stand up in views from the side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "dbhatch.h"
 #include "dbpl.h"
 #include "gisvg.h"
+#include "rvtestfont.h"
 
 namespace gi_picture_test {
 
@@ -349,6 +351,7 @@ TEST(RvGiPicture, ACircleWithThicknessIsACylinderFromTheSouthWest) {
   const double s = 20.0, m = 10.0;  // pixels a unit, margin
   RvGiSvgOptions options = atScale(s, m);
   options.viewDirection = AcGeVector3d(-1, -1, 1);
+  options.defaultLineWeight = AcDb::kLnWt025;  // a quarter millimetre: lines about a pixel wide
   RvImage image;
   ASSERT_TRUE(rvgiToImage(list, image, options));
   const double halfHeight = 2 / std::sqrt(3.0), rise = 5 * std::sqrt(2.0 / 3.0);
@@ -403,6 +406,7 @@ TEST(RvGiPicture, LinesAndPolylinesWithThicknessStandUpAlongTheirNormal) {
   // From the front (looking north) the line is a 4 x 2 rectangle: its two ends and two upright sides.
   RvGiSvgOptions front = atScale(10, 5);
   front.viewDirection = AcGeVector3d(0, -1, 0);
+  front.defaultLineWeight = AcDb::kLnWt025;  // a quarter millimetre: lines about a pixel wide
   const std::string svg = rvgiToSvg(RvGiDisplayList(list), front);
   EXPECT_NE(svg.find("<path d=\"M"), std::string::npos) << svg;
   RvImage image;
@@ -443,6 +447,184 @@ TEST(RvGiPicture, TooLargeAPictureIsRefused) {
   EXPECT_FALSE(rvgiToImage(list, image, atScale(100)));
   EXPECT_EQ(image.width, 0);
   EXPECT_FALSE(rvgiWritePng(list, u"/nonexistent-folder/x/picture.png"));
+}
+
+}  // namespace gi_picture_test
+
+namespace gi_picture_test {
+
+// --- strokes --------------------------------------------------------------------------------
+
+// The ink across a horizontal stroke: the coverage summed down the picture's middle column, which is
+// the stroke's width in pixels.
+double strokeWidthAcross(const RvImage& image) {
+  double sum = 0.0;
+  const int x = image.width / 2;
+  for (int y = 0; y < image.height; ++y) sum += coverage(image.pixels[static_cast<size_t>(y) * image.width + x]);
+  return sum;
+}
+
+// A line as long as the drawing is wide, fitted to a picture 400 pixels wide: its stroke is as wide as its
+// weight on the picture's paper (96 pixels an inch), whatever the drawing's extent, as on a plot. By layer
+// it takes its layer's weight; by default (and on a layer of the default weight) a thin pen.
+TEST(RvGiPicture, StrokesAreTheirLineWeightsOnThePaperWhateverTheDrawingsScale) {
+  constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
+  const struct {
+    AcDb::LineWeight own;
+    AcDb::LineWeight layers;
+    double pixels;
+  } weights[] = {
+      {AcDb::kLnWt050, AcDb::kLnWt100, 0.50 * kPixelsPerMillimetre},
+      {AcDb::kLnWt200, AcDb::kLnWt100, 2.00 * kPixelsPerMillimetre},
+      {AcDb::kLnWtByLayer, AcDb::kLnWt070, 0.70 * kPixelsPerMillimetre},
+      {AcDb::kLnWtByLayer, AcDb::kLnWtByLwDefault, 0.5},  // the thin pen: the thinnest stroke
+      {AcDb::kLnWtByLwDefault, AcDb::kLnWt100, 0.5},
+  };
+  for (const double extent : {10.0, 1000.0, 1.0e5}) {
+    for (const auto& w : weights) {
+      SCOPED_TRACE(testing::Message() << extent << " " << w.own);
+      const RvGiDisplayList list = recorded([&](AcGiWorldDraw* wd) {
+        wd->subEntityTraits().setLineWeight(w.own);
+        const AcGePoint3d ends[2] = {{0, 0, 0}, {extent, 0, 0}};
+        wd->geometry().polyline(2, ends);
+      });
+      RvGiSvgOptions options;
+      options.width = 400;
+      options.margin = 20;
+      options.layerLineWeight = [&](const AcDbObjectId&) { return w.layers; };
+      RvImage image;
+      ASSERT_TRUE(rvgiToImage(list, image, options));
+      // Within 2 % and a fifteenth of a pixel, the step of the rasteriser's coverage across a thin line.
+      EXPECT_NEAR(strokeWidthAcross(image), w.pixels, 0.02 * w.pixels + 1.0 / 15.0 + 1e-9);
+    }
+  }
+}
+
+// --- arcs -------------------------------------------------------------------------------------
+
+// A quarter arc of radius 100 pixels is drawn as a true curve: along every direction of its sweep the
+// ink's middle lies on the circle, within a tenth of a pixel (a tessellation within half a pixel would
+// leave its chords half a pixel inside).
+TEST(RvGiPicture, ArcsAreTrueCurves) {
+  const RvGiDisplayList list = recorded([](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setLineWeight(AcDb::kLnWt050);
+    wd->geometry().circularArc(AcGePoint3d(0, 0, 0), 10.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPicturePi / 2);
+  });
+  const std::string svg = rvgiToSvg(list, atScale(10, 10));
+  EXPECT_NE(svg.find("<path d=\"M110,110 A100,100 0 0,0 10,10\""), std::string::npos) << svg;
+  RvImage image;
+  ASSERT_TRUE(rvgiToImage(list, image, atScale(10, 10)));
+  // The centre (0, 0) is pixel (10, 110).
+  for (int k = 1; k < 30; ++k) {
+    const double t = kPicturePi / 2 * k / 30;
+    double ink = 0.0, moment = 0.0;
+    for (double r = 95; r <= 105; r += 0.05) {
+      const int x = static_cast<int>(10 + r * std::cos(t)), y = static_cast<int>(110 - r * std::sin(t));
+      const double c = coverage(image.pixels[static_cast<size_t>(y) * image.width + x]);
+      ink += c;
+      moment += c * r;
+    }
+    ASSERT_GT(ink, 0.0) << k;
+    EXPECT_NEAR(moment / ink, 100.0, 0.6) << k;  // the middle of the pixels hit, within their size
+  }
+}
+
+// --- clip boundaries keep their corner order --------------------------------------------------
+
+// A boundary is the polygon of its corners in the order given: an L of six corners leaves its L of a
+// filled square; four corners taken across the square, (0,0) (0,2) (2,0) (2,2), cross into two triangles
+// meeting at the middle, an hourglass of half the square.
+TEST(RvGiPicture, AClipBoundaryIsThePolygonOfItsCornersInTheirOrder) {
+  const struct {
+    std::vector<AcGePoint2d> corners;
+    double area;  // in square units of the drawing
+    AcGePoint2d inside, outside;
+  } cases[] = {
+      {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3.0, {0.5, 1.5}, {1.5, 1.5}},
+      {{{0, 0}, {0, 2}, {2, 0}, {2, 2}}, 2.0, {0.2, 1.0}, {1.0, 1.8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    const RvGiDisplayList list = recorded([&](AcGiWorldDraw* wd) {
+      AcGiClipBoundary boundary;
+      for (const AcGePoint2d& p : c.corners) boundary.m_aptPoints.append(p);
+      wd->geometry().pushClipBoundary(&boundary);
+      filledSquare(wd, 1, 1, 1);
+      wd->geometry().popClipBoundary();
+    });
+    RvImage image;
+    ASSERT_TRUE(rvgiToImage(list, image, atScale(40, 0)));  // the square is pixels 0 to 80, y down
+    EXPECT_NEAR(inkOf(image, 0, 0).area, c.area * 40 * 40, 0.02 * c.area * 40 * 40);
+    auto at = [&](const AcGePoint2d& p) {
+      return coverage(image.pixels[static_cast<size_t>(80 - p.y * 40) * image.width + static_cast<size_t>(p.x * 40)]);
+    };
+    EXPECT_GT(at(c.inside), 0.9);
+    EXPECT_LT(at(c.outside), 0.1);
+  }
+}
+
+// --- patterned hatches ------------------------------------------------------------------------
+
+// The system's hatches name host patterns; each is drawn by its line families. ANSI37 at scale 2 in a
+// 40 x 20 box: two families at 45 and 135 degrees through the origin, each 2 x 3.175 = 6.35 apart across
+// its lines. Across the box (y - x) / sqrt 2 runs from -28.28 to 14.14: the rising lines -4 to 2 times
+// 6.35, seven; (y + x) / sqrt 2 runs from 0 to 42.43: the falling lines 1 to 6 times 6.35, six (the
+// line through the corner (0, 0) touches the box in a point only).
+TEST(RvGiPicture, PatternedHatchesAreDrawnAsTheirLineFamiliesAtTheirScale) {
+  AcDbHatch* hatch = rectangleHatch(u"ANSI37", 40, 20, false);
+  hatch->setPatternScale(2.0);
+  hatch->setPattern(AcDbHatch::kPreDefined, u"ANSI37");
+  const RvGiDisplayList list = drawnEntity(hatch);
+  std::vector<double> rising, falling;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    ASSERT_EQ(p.kind, RvGiPrimitive::kPolyline);
+    ASSERT_EQ(p.points.size(), 2u);
+    const AcGeVector3d d = p.points[1] - p.points[0];
+    ASSERT_NEAR(std::fabs(d.x), std::fabs(d.y), 1e-9);
+    if (d.x * d.y > 0) rising.push_back((p.points[0].y - p.points[0].x) / std::sqrt(2.0));
+    else falling.push_back((p.points[0].y + p.points[0].x) / std::sqrt(2.0));
+  }
+  EXPECT_EQ(rising.size(), 7u);
+  EXPECT_EQ(falling.size(), 6u);
+  for (std::vector<double>* family : {&rising, &falling}) {
+    std::sort(family->begin(), family->end());
+    for (size_t i = 1; i < family->size(); ++i) EXPECT_NEAR((*family)[i] - (*family)[i - 1], 6.35, 1e-9);
+  }
+  // The picture shows the lines, not a block: far less ink than the box.
+  RvImage image;
+  ASSERT_TRUE(rvgiToImage(list, image, atScale(10, 0)));
+  EXPECT_LT(inkOf(image, 0, 0).area, 0.3 * 400 * 200);
+}
+
+// --- text measured in the font ------------------------------------------------------------------
+
+// A text's extents, its box in the record and its ink in the picture follow the font: "Профиль 1" 5 high
+// is as wide as the font's advances say, and its ink spans that width within a few percent.
+TEST(RvGiPicture, TextIsAsWideAsTheFontMeasuresIt) {
+  const std::u16string text = u"Профиль 1";
+  const double expected = rvTestFontWidth(text, 5.0);
+  ASSERT_GT(expected, 0.0);
+  AcGiTextStyle style;
+  style.setTextSize(5.0);
+  EXPECT_NEAR(style.extents(text.c_str(), false, -1, false).x, expected, 1e-9);
+  const RvGiDisplayList list = recorded([&](AcGiWorldDraw* wd) {
+    wd->geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, text.c_str());
+  });
+  AcGePoint3d lo, hi;
+  ASSERT_TRUE(list.extents(lo, hi));
+  EXPECT_NEAR(hi.x - lo.x, expected, 1e-9);
+  RvImage image;
+  ASSERT_TRUE(rvgiToImage(list, image, atScale(20, 10)));
+  int first = image.width, last = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (coverage(image.pixels[static_cast<size_t>(y) * image.width + x]) > 0.2) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  ASSERT_GE(last, first);
+  // The ink lies within the advances (less the side bearings of the first and last characters).
+  EXPECT_NEAR((last + 1 - first) / 20.0, expected, 0.05 * expected);
 }
 
 }  // namespace gi_picture_test

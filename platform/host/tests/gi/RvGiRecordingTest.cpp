@@ -5,6 +5,7 @@
 
 #include "geplane.h"
 #include "girecord.h"
+#include "rvtestfont.h"
 
 namespace {
 constexpr double kRecordingPi = 3.14159265358979323846;
@@ -258,8 +259,8 @@ TEST(RvGiDisplayList, ExtentsCoverCirclesAndText) {
   ASSERT_TRUE(list.extents(lo, hi));
   EXPECT_NEAR(lo.x, -1.0, 1e-6);
   EXPECT_NEAR(lo.y, -1.0, 1e-6);
-  // Two characters of height 2: 2 * 0.7 * 2 wide, 2 high.
-  EXPECT_NEAR(hi.x, 5.0 + 2 * AcGiTextStyle::kCharAdvance * 2.0, 1e-9);
+  // As wide as the font's advances of "AB" at capital height 2, 2 high.
+  EXPECT_NEAR(hi.x, 5.0 + rvTestFontWidth(u"AB", 2.0), 1e-9);
   EXPECT_NEAR(hi.y, 7.0, 1e-9);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gisvg.h"
+#include "rvtestfont.h"
 
 namespace gi_svg_test {
 constexpr double kSvgPi = 3.14159265358979323846;
@@ -41,8 +42,11 @@ TEST(RvGiPalette, StandardColours) {
   EXPECT_FALSE(rvgiPaletteRgb(256, r, g, b));  // by layer
 }
 
-// A line of 100 along X in red, a filled blue circle above it touching y = 50, and a label running up
-// from (60, 0) that stays within those extents.
+// A line of 100 along X in red, a filled blue circle above it touching y = 50, and a label 4 high running
+// up from (60, 0) that stays within those extents.
+constexpr char16_t kSvgSampleLabel[] = u"Ось <1> & «Б»";
+constexpr double kSvgSampleLabelHeight = 4.0;
+
 RvGiDisplayList sampleDrawing() {
   RvGiDisplayList list;
   RvGiRecordingContext ctx(list);
@@ -55,8 +59,8 @@ RvGiDisplayList sampleDrawing() {
   wd->subEntityTraits().setFillType(kAcGiFillAlways);
   wd->geometry().circle(AcGePoint3d(50, 25, 0), 25.0, AcGeVector3d::kZAxis);
   wd->subEntityTraits().setTrueColor(AcCmEntityColor(10, 20, 30));
-  wd->geometry().text(AcGePoint3d(60, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), 5.0, 1.0, 0.0,
-                      u"Ось <1> & «Б»");
+  wd->geometry().text(AcGePoint3d(60, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), kSvgSampleLabelHeight,
+                      1.0, 0.0, kSvgSampleLabel);
   return list;
 }
 
@@ -64,6 +68,7 @@ TEST(RvGiSvg, PictureIsFittedToTheExtents) {
   RvGiSvgOptions options;
   options.width = 220;
   options.margin = 10;
+  ASSERT_LT(rvTestFontWidth(kSvgSampleLabel, kSvgSampleLabelHeight), 50.0);  // the label fits
   const std::string svg = rvgiToSvg(sampleDrawing(), options);
   // Extents 100 x 50 in 200 pixels: 2 pixels a unit, picture 220 x 120, y pointing down.
   EXPECT_NE(svg.find("width=\"220\" height=\"120\""), std::string::npos) << svg;
@@ -80,10 +85,17 @@ TEST(RvGiSvg, ColoursWeightsAndText) {
   const std::string svg = rvgiToSvg(sampleDrawing(), options);
   // Red line 1.00 mm wide at 96 dots an inch: 3.78 pixels.
   EXPECT_NE(svg.find("stroke=\"#ff0000\" stroke-width=\"3.78\" fill=\"none\""), std::string::npos) << svg;
-  // The text: true colour, turned to run up the page, 5 units high (10 pixels of capitals).
+  // The text: true colour, turned to run up the page, 4 units high (8 pixels of capitals: the font size
+  // is 8 over the font's capital height), as long as the font's advances.
   EXPECT_NE(svg.find("rotate(-90)"), std::string::npos) << svg;
   EXPECT_NE(svg.find("fill=\"#0a141e\""), std::string::npos);
-  EXPECT_NE(svg.find("font-size=\"13.889\""), std::string::npos) << svg;
+  const size_t size = svg.find("font-size=\"");
+  ASSERT_NE(size, std::string::npos) << svg;
+  EXPECT_NEAR(std::stod(svg.substr(size + 11)), 8.0 / rvTestFontCapHeight(), 1e-3) << svg;
+  const size_t length = svg.find("textLength=\"");
+  ASSERT_NE(length, std::string::npos) << svg;
+  EXPECT_NEAR(std::stod(svg.substr(length + 12)), 2.0 * rvTestFontWidth(kSvgSampleLabel, kSvgSampleLabelHeight), 1e-3)
+      << svg;
   EXPECT_NE(svg.find(">Ось &lt;1&gt; &amp; «Б»</text>"), std::string::npos) << svg;
 }
 
@@ -115,8 +127,9 @@ TEST(RvGiSvg, ArcsAndEmptyDrawings) {
   options.width = 102;
   options.margin = 1;
   const std::string svg = rvgiToSvg(list, options);
-  EXPECT_NE(svg.find("<polyline points=\"101,101 "), std::string::npos) << svg;  // starts at (1, 0)
-  EXPECT_NE(svg.find(" 1,1\""), std::string::npos) << svg;                        // ends at (0, 1)
+  // A true arc of radius 100 pixels about (1, 101) from (1, 0) at pixel (101, 101) to (0, 1) at (1, 1):
+  // counter-clockwise in the plan, so counter-clockwise as seen (sweep flag 0), less than half a turn.
+  EXPECT_NE(svg.find("<path d=\"M101,101 A100,100 0 0,0 1,1\""), std::string::npos) << svg;
   const std::string empty = rvgiToSvg(RvGiDisplayList());
   EXPECT_NE(empty.find("<svg"), std::string::npos);
   EXPECT_NE(empty.find("</svg>"), std::string::npos);
@@ -198,10 +211,10 @@ TEST(RvGiSvg, LineTypesBecomeDashPatternsAtTheirScale) {
   RvGiSvgOptions options;
   options.width = 110;
   options.margin = 5;  // one pixel a unit
-  options.lineTypePattern = [](const AcDbObjectId&) { return std::vector<double>{5.0, -2.5, 0.0, -2.5}; };
+  options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{5.0, -2.5, 0.0, -2.5}; };
   const std::string svg = rvgiToSvg(list, options);
   EXPECT_NE(svg.find("stroke-dasharray=\"10 5 0.5 5\""), std::string::npos) << svg;
-  options.lineTypePattern = [](const AcDbObjectId&) { return std::vector<double>{}; };
+  options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{}; };
   EXPECT_EQ(rvgiToSvg(list, options).find("stroke-dasharray"), std::string::npos);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dbtable.h"
 #include "gisvg.h"
 #include "girecord.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -251,8 +252,9 @@ TEST_F(HostTableFixture, TableStyleFieldsSurviveSaveAndReopen) {
   style->close();
 }
 
-// Text positions worked by hand: every character is 0.7 x height wide; a middle-centred text's box is
-// centred in its cell, a middle-left one starts one margin in; the text starts at its box's lower left.
+// Text positions worked by hand, each text as wide as the font measures it (rvtestfont.h); a
+// middle-centred text's box is centred in its cell, a middle-left one starts one margin in; the text
+// starts at its box's lower left.
 TEST_F(HostTableFixture, ThePictureShowsTheGridAndTheTextsInTheirCells) {
   RvGiDisplayList list;
   EXPECT_EQ(drawn(list, RvGiPrimitive::kPolyline).size(), 20u) << "1 title + 4 header + 4 + 3 + 4 + 4 data boxes";
@@ -261,11 +263,11 @@ TEST_F(HostTableFixture, ThePictureShowsTheGridAndTheTextsInTheirCells) {
     double x, y, height;
   };
   const Case cases[] = {
-      {u"Ведомость", (100 - 0.7 * 3.5 * 9) / 2, 100 - 4.25 - 3.5, 3.5},
-      {u"Имя", 20 + (30 - 0.7 * 2.5 * 3) / 2, 100 - 12 - 2.75 - 2.5, 2.5},
-      {u"A", (20 - 0.7 * 2.5) / 2, 100 - 20 - 4.75 - 2.5, 2.5},
+      {u"Ведомость", (100 - rvTestFontWidth(u"Ведомость", 3.5)) / 2, 100 - 4.25 - 3.5, 3.5},
+      {u"Имя", 20 + (30 - rvTestFontWidth(u"Имя", 2.5)) / 2, 100 - 12 - 2.75 - 2.5, 2.5},
+      {u"A", (20 - rvTestFontWidth(u"A", 2.5)) / 2, 100 - 20 - 4.75 - 2.5, 2.5},
       {u"12.5", 50 + 1, 100 - 32 - 1.75 - 2.5, 2.5},
-      {u"x", 20 + (30 - 0.7 * 2.0) / 2, 100 - 38 - 2 - 2.0, 2.0},
+      {u"x", 20 + (30 - rvTestFontWidth(u"x", 2.0)) / 2, 100 - 38 - 2 - 2.0, 2.0},
   };
   for (const Case& c : cases) {
     const RvGiPrimitive* text = textPrimitive(list, c.text);

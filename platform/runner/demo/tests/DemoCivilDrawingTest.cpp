@@ -21,6 +21,7 @@
 
 #include "../../../host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
+#include "rvtestsvg.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +216,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.names("RvDbSampleGroup"), "Все линии");
   EXPECT_EQ(drawing.names("RvDbSectionViewGroup"), "Окна всех линий");
   EXPECT_EQ(drawing.names("RvDbGroupPlotStyle"), "Стандартный, Раскладка по 5");
-  EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (0.00, -640.00) до "),
+  EXPECT_NE(made.output.find("Группа «Все линии»: линий 10, окон 10 по 5 в ряд, от (-300.00, 1400.00) до "),
             std::string::npos)
       << made.output;
   // A grade label between the two in the view; the sample lines' style beside the style tree's standard
@@ -340,14 +341,16 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
-  // The section views laid out below the profile view have elevation axes of their own: the texts from
-  // their titles down are not the profile view's.
+  // The profile view stands lowest in its column of the drawing, below the linework, and the section views
+  // and the geology's views, with elevation axes of their own, stand above the plan: the profile view's
+  // texts and lines are those below its title (the picture's y runs down).
   const std::vector<SvgText> all = svgTexts(svg);
-  double sectionViewsTop = 1e300;
+  double viewTitle = 1e300;
   for (const SvgText& t : all)
-    if (t.text.rfind("Окно ПК ", 0) == 0) sectionViewsTop = std::min(sectionViewsTop, t.y);
+    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  ASSERT_LT(viewTitle, 1e300);
   std::vector<SvgText> texts;
-  std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y < sectionViewsTop; });
+  std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
   // The title: the view's name through the title's field.
   EXPECT_TRUE(hasText(texts, "Профиль 1: продольный профиль трассы"));
   // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 + 149.44 + 2 · 60
@@ -402,7 +405,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   std::vector<double> xs;
   for (const std::vector<double>& s : svgSegments(svg)) {
     if (std::abs(s[0] - s[2]) > 1e-3 || std::abs(std::abs(s[1] - s[3]) - height) > 0.01) continue;
-    if (std::max(s[1], s[3]) > sectionViewsTop) continue;
+    if (std::min(s[1], s[3]) < viewTitle) continue;
     if (std::none_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - s[0]) < 1e-3; })) xs.push_back(s[0]);
   }
   std::sort(xs.begin(), xs.end());
@@ -708,7 +711,8 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
   EXPECT_NEAR(first->y, middle->y, 1e-6);
   EXPECT_NEAR(first->y, last->y, 1e-6);
   EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
-  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 1e-3);
+  // The picture gives positions to 0.001: a difference of two of them is good to 0.002.
+  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 2e-3);
   const double perMetre = (last->x - first->x) / 200.0;
   EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
   // The vertical lines of the frame's height between the ends of the station axis.
@@ -827,7 +831,7 @@ double demoDistanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const A
 
 }  // namespace
 
-// The trench over the sewer "К1" (vertices at (150, -100), (190, -100), (230, -90), (270, -90), trays
+// The trench over the sewer "К1" (vertices at (380, -260), (420, -260), (460, -250), (500, -250), trays
 // 120, 119.8 ...; wells at the inner two). Each pipe (outer diameter 0.36, bottom width 0.7, ground 2.5
 // above the tray, walls 1:2) has a section of (0.7 + 3.2) / 2 x 2.5 = 4.875 over 40 + sqrt(1700) + 40;
 // each pit (well D 1, height 2.5, sand 0.1, zone 0.5) is a frustum of 2.6 between squares of 2 and 4.6:
@@ -865,8 +869,8 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_NEAR((pits[0][1] - pits[0][0]).length() / scale, 4.6, 0.01);
   EXPECT_NEAR((pits[1][1] - pits[1][0]).length() / scale, 4.6, 0.01);
   // The sewer in the picture: the picture's y runs down.
-  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 190.0) * scale, w1.y - (y + 100.0) * scale); };
-  const AcGePoint2d sewer[] = {at(150, -100), at(190, -100), at(230, -90), at(270, -90)};
+  const auto at = [&](double x, double y) { return AcGePoint2d(w1.x + (x - 420.0) * scale, w1.y - (y + 260.0) * scale); };
+  const AcGePoint2d sewer[] = {at(380, -260), at(420, -260), at(460, -250), at(500, -250)};
   EXPECT_NEAR((sewer[2] - w2).length(), 0.0, 0.5);
   int near = 0;
   for (const auto& piece : pieces) {
@@ -882,11 +886,12 @@ TEST_F(DemoCivilDrawing, TheTrenchOverTheSewerIsDrawnAsTheOutlineOfItsPitsAndStr
   EXPECT_EQ(near, 5);
 }
 
-// The casing over 12 to 22 m of the sewer's first (straight) pipe, 10 m long, and the segment label on its
-// second pipe in the standard style: the outer diameter 0.3 + 2 x 0.03 and the wall in millimetres.
+// The casing over 15 to 25 m of the sewer's third (straight) pipe, clear of its name in the first, 10 m
+// long, and the segment label on its second pipe in the standard style: the outer diameter 0.3 + 2 x 0.03
+// and the wall in millimetres.
 TEST_F(DemoCivilDrawing, TheSewerHasACasingAndASegmentLabel) {
   ASSERT_EQ(made.status, 0) << made.output;
-  EXPECT_NE(made.output.find("Футляр на участке 0 сети \"К1\": длина 10.00 м, наружный диаметр 500 мм; подписей "
+  EXPECT_NE(made.output.find("Футляр на участке 2 сети \"К1\": длина 10.00 м, наружный диаметр 500 мм; подписей "
                              "сети 1."),
             std::string::npos)
       << made.output;
@@ -925,18 +930,22 @@ TEST_F(DemoCivilDrawing, TheNetworkElementStatementListsTheVertices) {
   }
 }
 
-// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates.
+// The points of each polyline of the picture drawn in the stroke colour, in picture coordinates, and of
+// each of its true arcs in that colour its start, middle and end, in the document's order.
 std::vector<std::vector<std::pair<double, double>>> strokesOf(const std::string& svg, const std::string& colour) {
-  std::vector<std::vector<std::pair<double, double>>> strokes;
+  std::vector<RvTestSvgArc> found = rvTestSvgArcs(svg, colour);
   const std::regex polyline("<polyline points=\"([^\"]*)\" stroke=\"" + colour + "\"");
   const std::regex pair(R"re(([-0-9.e]+),([-0-9.e]+))re");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline); it != std::sregex_iterator(); ++it) {
     const std::string points = (*it)[1];
-    std::vector<std::pair<double, double>> stroke;
+    RvTestSvgArc stroke{static_cast<size_t>(it->position()), {}};
     for (auto p = std::sregex_iterator(points.begin(), points.end(), pair); p != std::sregex_iterator(); ++p)
-      stroke.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
-    strokes.push_back(stroke);
+      stroke.points.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    found.push_back(stroke);
   }
+  std::sort(found.begin(), found.end(), [](const RvTestSvgArc& a, const RvTestSvgArc& b) { return a.at < b.at; });
+  std::vector<std::vector<std::pair<double, double>>> strokes;
+  for (RvTestSvgArc& stroke : found) strokes.push_back(std::move(stroke.points));
   return strokes;
 }
 
@@ -969,7 +978,9 @@ TEST_F(DemoCivilDrawing, PictureShowsTheStreetsOffsetLinesAndConcentricCorners) 
   const double startX = pavement.front().front().first;
   std::vector<std::vector<std::pair<double, double>>> axis;
   for (const auto& stroke : strokesOf(svg, "#ff0000"))
-    if (std::abs(stroke.front().first - startX) < 1e-3 || (!axis.empty() && stroke.front() == axis.back().back()))
+    if (std::abs(stroke.front().first - startX) < 1e-3 ||
+        (!axis.empty() && std::hypot(stroke.front().first - axis.back().back().first,
+                                     stroke.front().second - axis.back().back().second) < 2e-3))
       axis.push_back(stroke);
   ASSERT_EQ(axis.size(), 3u);
   const double axisRadius = strokeRadius(axis[1]);

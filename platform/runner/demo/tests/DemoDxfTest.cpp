@@ -170,7 +170,8 @@ TEST_F(DemoDxf, DrawingAsDxfIsAuditedReopenedAndWrittenAgainTheSame) {
   ASSERT_EQ(back.status, 0) << back.output;
   EXPECT_TRUE(wholeFile(folder / "back.dxf") == again);
   EXPECT_TRUE(wholeFile(folder / "back.svg") == picture);
-  EXPECT_FALSE(wholeFile(folder / "bare.svg") == picture);  // proxies draw nothing
+  // Proxies draw the graphics the file kept for them, which have no text styles, widths or clips.
+  EXPECT_FALSE(wholeFile(folder / "bare.svg") == picture);
 }
 
 // A damaged file is refused with the line named, and the host goes on.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../../host/tests/rx/RunHostProgram.h"
+#include "rvtestfont.h"
 
 namespace {
 
@@ -112,15 +113,14 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
   EXPECT_NE(r.output.find(" Участок 1: уклон -4.85‰"), std::string::npos) << r.output;
   // Listed when made and again in the reopened drawing.
   EXPECT_EQ(demoNetworkCount(r.output, "object:     RvDbNet "), 2u) << r.output;
-  // Drawn: its name in the middle of the first pipe, whose gap is the name's length (11 characters of
-  // 0.7 x (1.8 + the line width 0.5)) + 0.3 = 18.01; the wells as circles of their drawn diameter 1 at
-  // the output scale 1, where the pipe stops: 20 - 18.01 / 2 and 19.5 - 18.01 / 2 on both sides of the
-  // gap, sqrt(40² + 10²) - 1 between the wells and 39.5 after them, the four pieces in order along the
-  // sewer.
+  // Drawn: its name in the middle of the first pipe, whose gap is the name's length (as the font measures
+  // it at 1.8 + the line width 0.5) + 0.3; the wells as circles of their drawn diameter 1 at the output
+  // scale 1, where the pipe stops: 20 - gap / 2 and 19.5 - gap / 2 on both sides of the gap,
+  // sqrt(40² + 10²) - 1 between the wells and 39.5 after them, the four pieces in order along the sewer.
   EXPECT_NE(svg.find(">Канализация</text>"), std::string::npos) << svg;
   const std::vector<DemoPipePiece> pieces = demoPipePieces(svg);
   ASSERT_EQ(pieces.size(), 4u) << svg;
-  const double unit = pieces[3].length() / 39.5, gap = 11 * 0.7 * 2.3 + 0.3;
+  const double unit = pieces[3].length() / 39.5, gap = rvTestFontWidth(u"Канализация", 2.3) + 0.3;
   ASSERT_GT(unit, 0.0);
   EXPECT_NEAR(pieces[0].length() / unit, 20.0 - gap / 2, 0.01);
   EXPECT_NEAR(pieces[1].length() / unit, 19.5 - gap / 2, 0.01);
@@ -143,18 +143,25 @@ TEST(DemoNetwork, TheNetworkIsMadeSavedAndReopened) {
 struct DemoNetworkText {
   double x, y;
   std::string text;
+  double length;  // along the line of the text, 0 where the picture gives none
+  double middle() const { return x + length / 2.0; }
 };
 
 std::vector<DemoNetworkText> demoNetworkTexts(const std::string& svg) {
   std::vector<DemoNetworkText> texts;
-  const std::regex pattern(R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\)[^>]*>([^<]*)</text>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
-    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+  const std::regex pattern(R"re(translate\(([-0-9.e]+) ([-0-9.e]+)\)([^>]*)>([^<]*)</text>)re");
+  const std::regex lengthPattern(R"re(textLength="([-0-9.e]+)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    const std::string attributes = (*it)[3];
+    std::smatch length;
+    const double along = std::regex_search(attributes, length, lengthPattern) ? std::stod(length[1]) : 0.0;
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[4], along});
+  }
   return texts;
 }
 
-// The texts of the statement's column under the header, down the rows: those that stand from the
-// header's left to the next header's, below the header.
+// The texts of the statement's column under the header, down the rows: those below the header whose
+// middles are nearer the header's middle than the next header's (texts stand in the middle of their cells).
 std::vector<std::string> demoStatementColumn(const std::string& svg, const std::string& header,
                                              const std::string& nextHeader) {
   const std::vector<DemoNetworkText> texts = demoNetworkTexts(svg);
@@ -165,7 +172,9 @@ std::vector<std::string> demoStatementColumn(const std::string& svg, const std::
   if (head == texts.end() || next == texts.end()) return {};
   std::vector<DemoNetworkText> column;
   for (const DemoNetworkText& t : texts)
-    if (t.x >= head->x && t.x < next->x && t.y > head->y) column.push_back(t);
+    if (t.y > head->y && std::abs(t.middle() - head->middle()) < std::abs(t.middle() - next->middle()) &&
+        t.middle() > 2.0 * head->middle() - next->middle())
+      column.push_back(t);
   std::sort(column.begin(), column.end(), [](const DemoNetworkText& a, const DemoNetworkText& b) { return a.y < b.y; });
   std::vector<std::string> cells;
   for (const DemoNetworkText& t : column) cells.push_back(t.text);

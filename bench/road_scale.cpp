@@ -1,0 +1,376 @@
+// Speed of the road's design as the road grows: the whole chain of the corridor benchmark (sample lines
+// every 10 m, design sections, the surface description, the corridor's surface, the material sections
+// and the volumes) for the road of `road_inputs.h` made 10, 50 and 100 km long, with the same inputs per
+// kilometre: the closed-form terrain (ground 0) or a surveyed band 600 m wide along the road, 25 000
+// points a kilometre (2.5·10^6 at 100 km), triangulated; the peak memory of the band's chain at 100 km;
+// and the drawing the chain leaves (alignment, sample lines, design sections, material sections) saved,
+// opened and drawn, and its alignment read from its record.
+//
+// Each chain checks what it made (sections, daylit slopes, characteristic lines, contour vertices,
+// material sections, cut and fill) against the figures the code gave before the road's scale was
+// addressed, run on these very inputs: a mismatch is reported as the benchmark's error.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../platform/runner/rvhostDrawing.h"
+#include "corridor_road.h"
+#include "dbfiler.h"
+#include "peak_memory.h"
+
+namespace {
+
+using namespace rvbench;
+
+constexpr double kScaleLineStep = 10.0;  // sample lines every 10 m, as the corridor benchmark's chain
+constexpr int kBandPointsPerKm = 25000;
+
+// Processor time of this process, in seconds.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The processor time of each step of one chain, in seconds.
+struct ChainSteps {
+    double lines = 0, design = 0, characteristic = 0, contour = 0, corridor = 0, materials = 0, volumes = 0;
+    double total() const { return lines + design + characteristic + contour + corridor + materials + volumes; }
+};
+
+// The chain on the document's road: each step timed on its own.
+void runChain(CorridorRoad& road, ChainResult& result, ChainSteps& steps)
+{
+    double mark = processSeconds();
+    const auto lap = [&](double& step) {
+        const double now = processSeconds();
+        step += now - mark;
+        mark = now;
+    };
+    road.addLines(kScaleLineStep);
+    lap(steps.lines);
+    road.updateDesignSections();
+    lap(steps.design);
+    road.describeSurface(result, true, [&](int step) {
+        lap(step == 0 ? steps.characteristic : step == 1 ? steps.contour : steps.corridor);
+    });
+    road.makeMaterialSections();
+    lap(steps.materials);
+    road.tabulateVolumes(result);
+    lap(steps.volumes);
+}
+
+// --- what the code before gave, the regression reference of every chain ---
+
+struct ChainReference {
+    int km;
+    int ground;  // 0 the closed-form terrain, 1 the surveyed band
+    ChainResult expected;
+};
+
+// What the code before gave on these inputs (commit 53fc739b, run on 30 December 2026; see bench/README.md):
+// sections, daylit, characteristic lines, contour vertices, material sections, cut and fill in m3. Four
+// volumes were taken again after the triangulator stopped making zero-area faces along a surface's border
+// (points in line only within rounding), which the corridor's surface had: they moved by under 1e-5.
+constexpr ChainReference kChainReferences[] = {
+    {10, 0, {1000, 1000, 12, 2000, 2000, 360137.41693110869, 79322.320009157804}},
+    {50, 0, {5000, 5000, 12, 10000, 10000, 1759139.8808450366, 794516.65165356349}},
+    {100, 0, {10000, 10000, 12, 20000, 20000, 3908335.9853011202, 2096077.8001812734}},
+    {10, 1, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
+    {50, 1, {5000, 4999, 12, 10000, 10000, 1759080.3881940139, 794479.95693286357}},
+    {100, 1, {10000, 9999, 12, 20000, 20000, 3908246.8244071319, 2095993.8500497779}},
+};
+
+const ChainResult* referenceOf(int km, int ground)
+{
+    for (const ChainReference& r : kChainReferences)
+        if (r.km == km && r.ground == ground) return &r.expected;
+    return nullptr;
+}
+
+// The volumes are sums over thousands of sections: the same to the last few bits.
+bool sameVolume(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
+
+// Checks what the chain made against what the code before made: a difference is the benchmark's error.
+// A case without a reference prints what it made (to take it as the reference).
+void checkAgainstReference(benchmark::State& state, int km, int ground, const ChainResult& r)
+{
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%d km ground %d: sections %d daylit %d char_lines %d contour %d material_sections %d cut %.17g "
+                  "fill %.17g",
+                  km, ground, r.sections, r.daylit, r.characteristicLines, r.contourVertices, r.materialSections, r.cut,
+                  r.fill);
+    const ChainResult* e = referenceOf(km, ground);
+    if (e == nullptr) {
+        std::fprintf(stderr, "no reference: %s\n", text);
+        return;
+    }
+    const bool same = e->sections == r.sections && e->daylit == r.daylit &&
+                      e->characteristicLines == r.characteristicLines && e->contourVertices == r.contourVertices &&
+                      e->materialSections == r.materialSections && sameVolume(e->cut, r.cut) &&
+                      sameVolume(e->fill, r.fill);
+    if (!same) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+}
+
+// --- the grounds ---
+
+// The surveyed band along the road of the length in km, made once per length.
+const RvGeSurface& bandGroundOf(int km)
+{
+    static std::map<int, std::unique_ptr<RvGeSurface>> grounds;
+    auto& kept = grounds[km];
+    if (!kept) kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm);
+    return *kept;
+}
+
+void useScaleGround(int km, int ground) { useChainGround(ground == 0 ? nullptr : &bandGroundOf(km)); }
+
+void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations)
+{
+    const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
+    state.counters["lines_ms"] = ms(steps.lines);
+    state.counters["design_ms"] = ms(steps.design);
+    state.counters["charlines_ms"] = ms(steps.characteristic);
+    state.counters["contour_ms"] = ms(steps.contour);
+    state.counters["corridor_ms"] = ms(steps.corridor);
+    state.counters["materials_ms"] = ms(steps.materials);
+    state.counters["volumes_ms"] = ms(steps.volumes);
+}
+
+// The whole chain for the road of the length in km (first argument) on the ground (second: 0 the
+// closed-form terrain, 1 the surveyed band); each iteration in a fresh drawing.
+void BM_ChainAtLength(benchmark::State& state)
+{
+    const int km = static_cast<int>(state.range(0));
+    const int ground = static_cast<int>(state.range(1));
+    registerCorridorClasses();
+    useScaleGround(km, ground);
+    ChainResult result;
+    ChainSteps steps;
+    int iterations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto road = std::make_unique<CorridorRoad>(km * 1000.0);
+        state.ResumeTiming();
+        runChain(*road, result, steps);
+        state.PauseTiming();
+        road->countSections(result);
+        road.reset();
+        ++iterations;
+        state.ResumeTiming();
+    }
+    chainCounters(state, result);
+    chainStepCounters(state, steps, iterations);
+    checkAgainstReference(state, km, ground, result);
+}
+BENCHMARK(BM_ChainAtLength)
+    ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({10, 1})
+    ->Args({50, 1})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The peak resident memory of a process that makes the surveyed band of the length in km (argument) and
+// runs the chain on it: `peak_MB` the whole process's peak (the triangulation of the band's points
+// included), `ground_MB` its resident memory with the band's surface and draping index made (before the
+// chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
+// chain's processor time. Each case runs in a process of its own.
+void BM_BandChainMemory(benchmark::State& state)
+{
+    const int km = static_cast<int>(state.range(0));
+    struct Report {
+        double setupPeak, ground, chainPeak, chainSeconds;
+        ChainResult result;
+    } report{};
+    for (auto _ : state) {
+        const bool ran = inChildProcess(
+            [&] {
+                Report r{};
+                registerCorridorClasses();
+                useScaleGround(km, 1);
+                r.ground = statusBytes("VmRSS");
+                r.setupPeak = statusBytes("VmHWM");
+                // Writing 5 to clear_refs starts the peak again from the present resident memory.
+                std::ofstream("/proc/self/clear_refs") << "5";
+                auto road = std::make_unique<CorridorRoad>(km * 1000.0);
+                ChainSteps steps;
+                runChain(*road, r.result, steps);
+                r.chainSeconds = steps.total();
+                road->countSections(r.result);
+                r.chainPeak = statusBytes("VmHWM");
+                return r;
+            },
+            report);
+        if (!ran) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
+    state.counters["ground_MB"] = report.ground / 1e6;
+    state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
+    state.counters["chain_s"] = report.chainSeconds;
+    chainCounters(state, report.result);
+    checkAgainstReference(state, km, 1, report.result);
+}
+BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- the drawing the chain leaves ---
+
+// The drawing of the road of the length in km after the chain on the closed-form terrain, saved to a file
+// of its own once per length; the file is removed when the program ends.
+struct ChainDrawing {
+    std::unique_ptr<CorridorRoad> road;
+    std::u16string path;
+    ChainResult result;
+
+    explicit ChainDrawing(int km) : road(std::make_unique<CorridorRoad>(km * 1000.0))
+    {
+        useScaleGround(km, 0);
+        ChainSteps steps;
+        runChain(*road, result, steps);
+        road->countSections(result);
+        const std::string name = "/tmp/rv_road_scale_" + std::to_string(getpid()) + "_" + std::to_string(km) + ".dwg";
+        path = std::u16string(name.begin(), name.end());
+        std::string error;
+        if (!rvhostSaveDrawing(road->db, path, error)) path.clear();
+    }
+    ~ChainDrawing()
+    {
+        if (!path.empty()) std::remove(std::string(path.begin(), path.end()).c_str());
+    }
+};
+
+ChainDrawing& chainDrawingOf(int km)
+{
+    registerCorridorClasses();
+    static std::map<int, std::unique_ptr<ChainDrawing>> drawings;
+    auto& kept = drawings[km];
+    if (!kept) kept = std::make_unique<ChainDrawing>(km);
+    kept->road->makeCurrent();
+    return *kept;
+}
+
+void drawingCounters(benchmark::State& state, const ChainDrawing& drawing)
+{
+    state.counters["sections"] = drawing.result.sections;
+    state.counters["material_sections"] = drawing.result.materialSections;
+    std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary | std::ios::ate);
+    state.counters["file_MB"] = double(file.tellg()) / 1e6;
+}
+
+// Saving the drawing of the road of the length in km (argument).
+void BM_DrawingSave(benchmark::State& state)
+{
+    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+    if (drawing.path.empty()) {
+        state.SkipWithError("the drawing was not saved");
+        return;
+    }
+    for (auto _ : state) {
+        std::string error;
+        if (!rvhostSaveDrawing(drawing.road->db, drawing.path, error)) state.SkipWithError(error.c_str());
+    }
+    drawingCounters(state, drawing);
+}
+BENCHMARK(BM_DrawingSave)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Opening the drawing's file as a document (closing it is not timed).
+void BM_DrawingOpen(benchmark::State& state)
+{
+    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string error;
+        AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
+        state.PauseTiming();
+        if (doc == nullptr) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        rvhostCloseDrawing(doc);
+        drawing.road->makeCurrent();
+        state.ResumeTiming();
+    }
+    drawingCounters(state, drawing);
+}
+BENCHMARK(BM_DrawingOpen)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The picture of the opened drawing, as the host program's --svg makes it: model space regenerated into a
+// display list and written as SVG; `regenerate_ms` is the regeneration alone (a pass of its own, not
+// timed), the rest the SVG writer's.
+void BM_DrawingPicture(benchmark::State& state)
+{
+    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+    std::string error;
+    AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
+    if (doc == nullptr) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    acDocManager->setCurDocument(doc);
+    acdbHostApplicationServices()->setWorkingDatabase(doc->database());
+    double regenerate = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string svg;
+        if (!rvhostPicture(doc->database(), svg, error)) state.SkipWithError(error.c_str());
+        state.PauseTiming();
+        bytes = svg.size();
+        const double start = processSeconds();
+        RvGiDisplayList list;
+        rvhostRegenerate(doc->database(), list, error);
+        regenerate += processSeconds() - start;
+        state.ResumeTiming();
+    }
+    state.counters["regenerate_ms"] = 1e3 * regenerate / double(state.iterations());
+    state.counters["svg_MB"] = double(bytes) / 1e6;
+    rvhostCloseDrawing(doc);
+    drawing.road->makeCurrent();
+    drawingCounters(state, drawing);
+}
+BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The alignment of the road of the length in km (argument) read from its record, as opening a drawing
+// reads it (its PI records are made again from the plan on every read).
+void BM_AlignmentRead(benchmark::State& state)
+{
+    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+    std::vector<Adesk::UInt8> record;
+    {
+        AcDbObjectPointer<RvDbAlignment> alignment(drawing.road->alignmentId, AcDb::kForRead);
+        if (alignment.openStatus() != Acad::eOk) {
+            state.SkipWithError("the alignment does not open");
+            return;
+        }
+        AcDbBinaryDwgFiler out(AcDb::kFileFiler, drawing.road->db);
+        alignment->dwgOutFields(&out);
+        record.assign(out.data(), out.data() + out.size());
+    }
+    int elements = 0;
+    for (auto _ : state) {
+        RvDbAlignment read;
+        AcDbBinaryDwgFiler in(record.data(), record.size(), AcDb::kFileFiler, drawing.road->db);
+        if (read.dwgInFields(&in) != Acad::eOk) state.SkipWithError("the alignment's record does not read");
+        elements = read.plan().count();
+    }
+    state.counters["elements"] = elements;
+    state.counters["record_kB"] = double(record.size()) / 1e3;
+}
+BENCHMARK(BM_AlignmentRead)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The stand-in's one text font: every text, whatever its style names, is measured and drawn in DejaVu
+// Sans, found through fontconfig and read through FreeType. A text's height is the height of its
+// capitals, as on the host; its width is the sum of the font's advance widths at that height (no
+// kerning, as the pictures draw it). Texts measured here and texts drawn in pictures agree.
+#include <string>
+#include <string_view>
+
+// The typeface pictures name for their texts.
+inline constexpr const char* kRvGiFontFamily = "DejaVu Sans";
+
+// The text as it is shown: the host's control codes as their characters (%%d degree, %%c diameter,
+// %%p plus-minus, %%% percent, %%nnn the character of that code); the underline and overline switches
+// (%%u, %%o) dropped. A raw text is shown as it stands.
+std::u16string rvgiShownText(std::u16string_view text, bool raw = false);
+
+// The width of the shown text at a capital height of 1 and width factor 1: the sum of the advance widths
+// of its characters (a character the font lacks advances as the font's missing-glyph box). Without the
+// font every character advances 0.7.
+double rvgiTextAdvance(std::u16string_view shown);
+
+// The same for a text as it is stored (control codes resolved unless raw), `height` high and stretched
+// by `widthFactor`.
+double rvgiTextWidth(std::u16string_view text, double height, double widthFactor = 1.0, bool raw = false);
+
+// The capital height of the font as a part of its em (the font size that gives capitals 1 high is 1 /
+// this); 0.72 without the font.
+double rvgiFontCapHeight();
+
+// Whether the font was found and read.
+bool rvgiFontLoaded();

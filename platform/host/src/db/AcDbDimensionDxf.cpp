@@ -1,0 +1,188 @@
+// The DXF groups of the dimensions: the dimension of DXF files (DIMENSION), which other readers draw
+// by its anonymous block, then each dimension's fields as typed groups, so that it reads back whole.
+// A file's dimension without those fields is read from its groups.
+#include "DbDxf.h"
+#include "DbImpl.h"
+#include "dbdim.h"
+#include "dbsymtb.h"
+
+namespace {
+enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0, kDimensionAligned = 1, kDimensionRadius = 4 };
+constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionUserText = 128;
+
+// The block the drawing's DXF writer draws the dimension by (none outside a drawing being written).
+std::u16string dimensionBlockOf(const AcDbObject* dimension) {
+  AcDbDatabase* db = dimension->database();
+  if (!db) return {};
+  const auto& markers = db->impl()->dxfMarkers;
+  auto it = markers.find(dimension->handle().value());
+  return it == markers.end() ? std::u16string() : it->second.block;
+}
+
+std::u16string dimensionStyleName(const AcDbObjectId& id) {
+  auto* rec = id.stub() && !id.isErased() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+  return rec ? rec->getName() : u"";
+}
+
+Acad::ErrorStatus dimensionInvalid(AcDbDxfFiler* filer, const ACHAR* what, int code) {
+  return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid %s (group code %d)", what, code);
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbDimension::dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int16 kind,
+                                                 const AcGePoint3d& definition) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  const std::u16string block = dimensionBlockOf(this);
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbDimension");
+  filer->writeInt16(AcDb::kDxfInt8, 0);
+  filer->writeString(AcDb::kDxfSymbolTableName, block.c_str());
+  filer->writePoint3d(AcDb::kDxfXCoord, definition);
+  filer->writePoint3d(AcDb::DxfCode(11), rvdb::dxfToOcs(textPosition(), mNormal));
+  const Adesk::Int16 flags = Adesk::Int16(kind | (block.empty() ? 0 : kDimensionDrawnByBlock) |
+                                          (mDefaultTextPosition ? 0 : kDimensionUserText));
+  filer->writeInt16(AcDb::kDxfInt16, flags);
+  filer->writeString(AcDb::kDxfText, mText.c_str());
+  if (mTextRotation != 0) rvdb::dxfOutDegrees(filer, 53, mTextRotation);
+  if (mHorizontalRotation != 0) rvdb::dxfOutDegrees(filer, 51, mHorizontalRotation);
+  if (!(mNormal.x == 0 && mNormal.y == 0 && mNormal.z == 1)) filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
+  const std::u16string style = dimensionStyleName(mStyle);
+  if (!style.empty()) filer->writeString(AcDb::DxfCode(3), style.c_str());
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition) {
+  Acad::ErrorStatus es = rvdb::dxfSeekSubclass(filer, u"AcDbDimension");
+  if (es != Acad::eOk) return es;
+  AcGePoint3d text;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  Adesk::Int16 flags = 0;
+  double rotation = 0, horizontal = 0;
+  std::u16string shown, style;
+  bool hasStyle = false;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 10: definition = rvdb::dxfPoint(rb); break;
+      case 11: text = rvdb::dxfPoint(rb); break;
+      case 70: flags = rb.resval.rint; break;
+      case 1: shown = rvdb::dxfText(rb); break;
+      case 53: rotation = rvdb::dxfInRadians(filer, rb); break;
+      case 51: horizontal = rvdb::dxfInRadians(filer, rb); break;
+      case 210: normal = rvdb::dxfVector(rb); break;
+      case 3: style = rvdb::dxfText(rb); hasStyle = true; break;
+      default: break;
+    }
+  });
+  if (es != Acad::eOk) return es;
+  if (!(normal.length() > 0)) return dimensionInvalid(filer, u"normal", 210);
+  mNormal = normal.normal();
+  mTextPosition = rvdb::dxfFromOcs(text, mNormal);
+  mDefaultTextPosition = (flags & kDimensionUserText) == 0;
+  // "<>" and an empty text both show the measurement.
+  mText = shown;
+  mTextRotation = rotation;
+  mHorizontalRotation = horizontal;
+  if (hasStyle) {
+    AcDbDatabase* db = databaseToUse();
+    mStyle = db ? db->impl()->recordNamed(AcDbDatabaseImpl::kDimStyleTable, style.c_str()) : AcDbObjectId::kNull;
+  }
+  return Acad::eOk;
+}
+
+// --- aligned and rotated ------------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbAlignedDimension::dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kind, mDimLine);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbAlignedDimension");
+  filer->writePoint3d(AcDb::DxfCode(13), mXLine1);
+  filer->writePoint3d(AcDb::DxfCode(14), mXLine2);
+  if (mOblique != 0) rvdb::dxfOutDegrees(filer, 52, mOblique);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbAlignedDimension::dxfInAligned(AcDbDxfFiler* filer) {
+  AcGePoint3d definition;
+  Acad::ErrorStatus es = dxfInDimension(filer, definition);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbAlignedDimension");
+  if (es != Acad::eOk) return es;
+  AcGePoint3d first, second;
+  double oblique = 0;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 13) first = rvdb::dxfPoint(rb);
+    if (rb.restype == 14) second = rvdb::dxfPoint(rb);
+    if (rb.restype == 52) oblique = rvdb::dxfInRadians(filer, rb);
+  });
+  if (es != Acad::eOk) return es;
+  mXLine1 = first;
+  mXLine2 = second;
+  mDimLine = definition;
+  mOblique = oblique;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAlignedDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutAligned(filer, kDimensionAligned);
+  return es == Acad::eOk ? rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbAlignedDimension") : es;
+}
+
+Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  // A file that holds only the fields (the form this host wrote before) is read from them.
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbAlignedDimension")) return es;
+  return dxfInAligned(filer);
+}
+
+Acad::ErrorStatus AcDbRotatedDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutAligned(filer, kDimensionRotated);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbRotatedDimension");
+  rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, mRotation);
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbRotatedDimension");
+}
+
+Acad::ErrorStatus AcDbRotatedDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbRotatedDimension")) return es;
+  es = dxfInAligned(filer);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbRotatedDimension");
+  if (es != Acad::eOk) return es;
+  double rotation = 0;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 50) rotation = rvdb::dxfInRadians(filer, rb);
+  });
+  if (es != Acad::eOk) return es;
+  mRotation = rotation;
+  return Acad::eOk;
+}
+
+// --- radial ------------------------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbRadialDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionRadius, mCenter);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbRadialDimension");
+  filer->writePoint3d(AcDb::DxfCode(15), mChord);
+  filer->writeDouble(AcDb::kDxfReal, mLeader);
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbRadialDimension");
+}
+
+Acad::ErrorStatus AcDbRadialDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbRadialDimension")) return es;
+  AcGePoint3d center;
+  es = dxfInDimension(filer, center);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbRadialDimension");
+  if (es != Acad::eOk) return es;
+  AcGePoint3d chord;
+  double leader = 0;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 15) chord = rvdb::dxfPoint(rb);
+    if (rb.restype == 40) leader = rb.resval.rreal;
+  });
+  if (es != Acad::eOk) return es;
+  mCenter = center;
+  mChord = chord;
+  mLeader = leader;
+  return Acad::eOk;
+}

@@ -1,0 +1,269 @@
+// DXF files of outside writers: ezdxf (R2000, R2010, R2018) and GDAL's ogr2ogr. Their 2D and 3D
+// polylines (vertices owned by the layout or by nobody), a reference with its attribute, a block with
+// an attribute definition, a dimension, a solid, a trace, a multiline text turned by 30 degrees, and
+// integers padded with spaces, open with every entity where it belongs, DXF's own kinds this host does
+// not read reported as proxies, and save back into files that ezdxf and GDAL read the same.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../rx/RunHostProgram.h"
+#include "acutads.h"
+#include "dbdim.h"
+#include "dbents.h"
+#include "dbmtext.h"
+#include "dbpl.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "rvdbaudit.h"
+#include "rvdxftest.h"
+#include "rvtext.h"
+
+namespace dxfoutside_test {
+namespace fs = std::filesystem;
+using hostprogram::RunResult;
+
+constexpr double kOutsidePi = 3.14159265358979323846;
+
+class DxfOutsideFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("rv_dxf_outside_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "") const {
+    const std::string command = rvdxftest::ezdxfCommand(mode, path(name));
+    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+    return hostprogram::runCommand(command + more);
+  }
+  // GDAL's reading of a file: each feature's entity handle and geometry, one a line. (GDAL takes the
+  // texts of every DXF file in the code page its header names, UTF-8 or not, so names are left out.)
+  // A point is a point in the plane where its height is 0: DXF keeps no difference.
+  RunResult ogrinfo(const std::string& name) const {
+    return hostprogram::runCommand("ogrinfo -ro -al -q '" + path(name) +
+                                   "' | awk '/EntityHandle/ {h = $4} /^  (LINESTRING|POINT|POLYGON|MULTI)/ {print h, $0}'"
+                                   " | sed -E 's/POINT Z \\(([^ ]+) ([^ ]+) 0\\)/POINT (\\1 \\2)/'");
+  }
+  // Opens the file into `db`, then writes it again as `again`.
+  void openAndWriteAgain(AcDbDatabase& db, const std::string& name, const std::string& again) const {
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(name)).c_str()), Acad::eOk);
+    std::string text;
+    std::u16string message;
+    ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    std::ofstream(path(again), std::ios::binary) << text;
+  }
+
+  fs::path folder;
+};
+
+std::vector<AcDbObjectId> modelSpaceOf(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return {};
+  std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  return ids;
+}
+
+std::string classOf(const AcDbObjectId& id) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return "?";
+  std::string name = rv::toUtf8(obj->isA()->name());
+  obj->close();
+  return name;
+}
+
+// The positions of a polyline's vertices, each owned by the polyline.
+template <class Polyline, class Vertex>
+std::vector<AcGePoint3d> verticesOf(const AcDbObjectId& id) {
+  std::vector<AcGePoint3d> points;
+  Polyline* pl = nullptr;
+  if (acdbOpenObject(pl, id, AcDb::kForRead) != Acad::eOk) return points;
+  AcDbObjectIterator* it = pl->vertexIterator();
+  for (; !it->done(); it->step()) {
+    Vertex* v = nullptr;
+    if (acdbOpenObject(v, it->objectId(), AcDb::kForRead) != Acad::eOk) continue;
+    EXPECT_EQ(v->ownerId(), id);
+    points.push_back(v->position());
+    v->close();
+  }
+  delete it;
+  pl->close();
+  return points;
+}
+
+bool anyProxyEntity(AcDbDatabase& db) {
+  for (const AcDbObjectId& id : db.objectIds())
+    if (classOf(id) == "AcDbProxyEntity") return true;
+  return false;
+}
+
+class DxfOutsideVersions : public DxfOutsideFiles, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBackTheSame) {
+  const RunResult made = ezdxf("outside", "ezdxf.dxf", std::string(" ") + GetParam());
+  ASSERT_EQ(made.status, 0) << made.output;
+  AcDbDatabase db(false, true);
+  openAndWriteAgain(db, "ezdxf.dxf", "again.dxf");
+  if (HasFatalFailure()) return;
+
+  // Model space holds the eight entities as the host's own, no vertex or attribute among them.
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  std::vector<std::string> classes;
+  for (const AcDbObjectId& id : ids) classes.push_back(classOf(id));
+  EXPECT_EQ(classes, (std::vector<std::string>{"AcDb2dPolyline", "AcDb3dPolyline", "AcDbBlockReference",
+                                               "AcDbRotatedDimension", "AcDbSolid", "AcDbTrace", "AcDbMText",
+                                               "AcDbLine"}));
+  ASSERT_EQ(ids.size(), 8u);
+  EXPECT_EQ((verticesOf<AcDb2dPolyline, AcDb2dVertex>(ids[0])),
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
+  EXPECT_EQ((verticesOf<AcDb3dPolyline, AcDb3dPolylineVertex>(ids[1])),
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 1), AcGePoint3d(10, 0, 2), AcGePoint3d(10, 5, 3)}));
+
+  // The reference owns its attribute; its block holds the attribute's definition.
+  AcDbBlockReference* ref = nullptr;
+  ASSERT_EQ(acdbOpenObject(ref, ids[2], AcDb::kForRead), Acad::eOk);
+  AcDbObjectIterator* attributes = ref->attributeIterator();
+  int count = 0;
+  for (; !attributes->done(); attributes->step(), ++count) {
+    AcDbAttribute* a = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, attributes->objectId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rv::toUtf8(a->tagConst()), "НОМЕР");
+    EXPECT_EQ(rv::toUtf8(a->textStringConst()), "17");
+    EXPECT_EQ(a->ownerId(), ids[2]);
+    a->close();
+  }
+  delete attributes;
+  EXPECT_EQ(count, 1);
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, ref->blockTableRecord(), AcDb::kForRead), Acad::eOk);
+  ref->close();
+  std::vector<std::string> inBlock;
+  for (const AcDbObjectId& id : block->entityIds()) inBlock.push_back(classOf(id));
+  block->close();
+  EXPECT_EQ(inBlock, (std::vector<std::string>{"AcDbCircle", "AcDbAttributeDefinition"}));
+
+  // The dimension measures 10; the solid keeps its corners; the text is turned by 30 degrees.
+  AcDbRotatedDimension* dim = nullptr;
+  ASSERT_EQ(acdbOpenObject(dim, ids[3], AcDb::kForRead), Acad::eOk);
+  double measured = 0;
+  EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+  EXPECT_NEAR(measured, 10.0, 1e-12);
+  dim->close();
+  AcDbSolid* solid = nullptr;
+  ASSERT_EQ(acdbOpenObject(solid, ids[4], AcDb::kForRead), Acad::eOk);
+  const AcGePoint3d corners[4] = {AcGePoint3d(30, 0, 0), AcGePoint3d(34, 0, 0), AcGePoint3d(30, 3, 0), AcGePoint3d(34, 3, 0)};
+  for (Adesk::UInt16 i = 0; i < 4; ++i) {
+    AcGePoint3d p;
+    EXPECT_EQ(solid->getPointAt(i, p), Acad::eOk);
+    EXPECT_EQ(p, corners[i]) << i;
+  }
+  solid->close();
+  AcDbMText* text = nullptr;
+  ASSERT_EQ(acdbOpenObject(text, ids[6], AcDb::kForRead), Acad::eOk);
+  const AcGeVector3d direction = text->direction();
+  text->close();
+  EXPECT_NEAR(std::atan2(direction.y, direction.x), 30 * kOutsidePi / 180, 1e-12);
+
+  // Nothing of the file is an entity kept as a proxy; the objects that are (DXF's own kinds this host
+  // does not read) are reported under the host's class names.
+  EXPECT_FALSE(anyProxyEntity(db));
+  for (const RvDbOpenReport::Proxies& p : rvdbOpenReport(&db).proxies)
+    EXPECT_EQ(rv::toUtf8(p.className).rfind("AcDb", 0), 0u) << rv::toUtf8(p.className);
+
+  // Written back, ezdxf and GDAL read the same entities.
+  const RunResult summary = ezdxf("summary", "ezdxf.dxf"), summaryAgain = ezdxf("summary", "again.dxf");
+  ASSERT_EQ(summary.status, 0) << summary.output;
+  EXPECT_EQ(summaryAgain.output, summary.output);
+  const RunResult audit = ezdxf("audit", "again.dxf");
+  EXPECT_EQ(audit.status, 0) << audit.output;
+  // GDAL draws the dimension by its block, which the host makes anew from its own drawing of it: the
+  // other features are the same, and the dimension is drawn in both.
+  ACHAR handle[20] = u"";
+  ids[3].handle().getIntoAsciiBuffer(handle, 20);
+  auto withoutDimension = [&](const std::string& output, int& dimensionFeatures) {
+    std::istringstream in(output);
+    std::string kept;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(rv::toUtf8(handle) + " ", 0) == 0) ++dimensionFeatures;
+      else kept += l + "\n";
+    }
+    return kept;
+  };
+  int before = 0, after = 0;
+  EXPECT_EQ(withoutDimension(ogrinfo("again.dxf").output, after), withoutDimension(ogrinfo("ezdxf.dxf").output, before));
+  EXPECT_GT(before, 0);
+  EXPECT_GT(after, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideVersions, ::testing::Values("R2000", "R2010", "R2018"));
+
+// The host program opens the file: what it keeps as proxies is reported as a drawing file's are, and
+// the listing counts none of DXF's own kinds as the system's.
+TEST_F(DxfOutsideFiles, ProxiesOfTheFileAreReportedAndNoneIsTheSystems) {
+  const RunResult made = ezdxf("outside", "ezdxf.dxf", " R2018");
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult opened = hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" +
+                                                   hostprogram::kSfx + " --open '" + path("ezdxf.dxf") + "' --list");
+  ASSERT_EQ(opened.status, 0) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbPlaceHolder kept as a proxy"), std::string::npos) << opened.output;
+  EXPECT_NE(opened.output.find(" 0 of the system's in 0 classes"), std::string::npos) << opened.output;
+  EXPECT_EQ(opened.output.find("class:"), std::string::npos) << opened.output;
+}
+
+// GDAL writes no owner handles and pads its integers with spaces ("     0" in its class entries):
+// its 3D polyline keeps its vertices, its dictionaries stay objects, and the file written back reads
+// the same in GDAL.
+TEST_F(DxfOutsideFiles, GdalFileOpensWithItsVerticesAndObjectsAndSavesBackTheSame) {
+  {
+    std::ofstream geo(path("features.geojson"));
+    geo << R"({"type":"FeatureCollection","features":[)"
+        << R"({"type":"Feature","properties":{"Layer":"Дороги"},"geometry":{"type":"LineString","coordinates":[[0,0],[10,0],[10,5]]}},)"
+        << R"({"type":"Feature","properties":{"Layer":"Рельеф"},"geometry":{"type":"LineString","coordinates":[[0,0,1],[10,0,2],[10,5,3]]}},)"
+        << R"({"type":"Feature","properties":{"Layer":"Точки"},"geometry":{"type":"Point","coordinates":[5,5]}}]})";
+  }
+  const RunResult made =
+      hostprogram::runCommand("ogr2ogr -f DXF '" + path("gdal.dxf") + "' '" + path("features.geojson") + "'");
+  ASSERT_EQ(made.status, 0) << made.output << "\n(scripts/deps.sh installs gdal-bin)";
+  {
+    std::ifstream in(path("gdal.dxf"));
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_NE(text.str().find("281\n     0\n"), std::string::npos) << "GDAL no longer pads its class entries";
+  }
+  AcDbDatabase db(false, true);
+  openAndWriteAgain(db, "gdal.dxf", "again.dxf");
+  if (HasFatalFailure()) return;
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  std::vector<std::string> classes;
+  for (const AcDbObjectId& id : ids) classes.push_back(classOf(id));
+  EXPECT_EQ(classes, (std::vector<std::string>{"AcDbPolyline", "AcDb3dPolyline", "AcDbPoint"}));
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ((verticesOf<AcDb3dPolyline, AcDb3dPolylineVertex>(ids[1])),
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 1), AcGePoint3d(10, 0, 2), AcGePoint3d(10, 5, 3)}));
+  EXPECT_FALSE(anyProxyEntity(db));
+  // GDAL writes UTF-8 into a file of a version before UTF-8 whatever code page it names: the texts are
+  // read as what they are.
+  AcDbEntity* road = nullptr;
+  ASSERT_EQ(acdbOpenObject(road, ids[0], AcDb::kForRead), Acad::eOk);
+  ACHAR* layer = road->layer();
+  EXPECT_EQ(rv::toUtf8(layer), "Дороги");
+  acutDelString(layer);
+  road->close();
+  const RunResult before = ogrinfo("gdal.dxf"), after = ogrinfo("again.dxf");
+  EXPECT_NE(before.output.find(" LINESTRING Z (0 0 1,10 0 2,10 5 3)"), std::string::npos) << before.output;
+  EXPECT_EQ(after.output, before.output);
+}
+
+}  // namespace dxfoutside_test

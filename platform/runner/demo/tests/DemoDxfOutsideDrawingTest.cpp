@@ -1,0 +1,287 @@
+// The demonstration's drawing as other programs see its DXF file: ezdxf's proxy graphics decoder reads
+// the graphics of every entity of the system and its drawing add-on draws each of them, the host's
+// tables are standard tables drawn by their blocks, every layer names a line type the file defines,
+// and what the add-on draws covers what the host draws, entity by entity. And the host reopens the
+// file (`--dxf FILE --reopen`) with the same picture.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../host/tests/rx/RunHostProgram.h"
+#include "DemoModules.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvdxftest.h"
+#include "rvtext.h"
+#include "rxdlinkr.h"
+
+namespace demodxfoutside_test {
+namespace fs = std::filesystem;
+using hostprogram::binFolder;
+using hostprogram::kSfx;
+using hostprogram::RunResult;
+
+// The words of each line of an output.
+std::vector<std::vector<std::string>> outsideLines(const std::string& output) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(output);
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream words(l);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (!w.empty()) lines.push_back(w);
+  }
+  return lines;
+}
+
+bool isSystemKind(const std::string& dxfType) { return dxfType.rfind("RVDB", 0) == 0; }
+
+// Plan extents.
+struct Box {
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  bool empty() const { return !(x0 <= x1 && y0 <= y1); }
+  void add(const Box& b) {
+    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+  }
+  double size() const { return std::max(x1 - x0, y1 - y0); }
+  // Whether the two boxes meet once both are grown by `margin`.
+  bool meets(const Box& b, double margin) const {
+    return x0 - margin <= b.x1 && b.x0 - margin <= x1 && y0 - margin <= b.y1 && b.y0 - margin <= y1;
+  }
+};
+
+class DemoDxfOutside : public ::testing::Test {
+protected:
+  // The drawing made once for every test of the suite.
+  static void SetUpTestSuite() {
+    folder = fs::temp_directory_path() / ("rv_demo_dxf_outside_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    made = host("--demo --script civil.scr --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
+                demomodules::arguments(true));
+    if (made.status == 0) drawByTheHost();
+  }
+  // What the host draws of each entity of model space, the drawing opened from the file with the
+  // modules loaded: its class and plan extents (empty for one that draws nothing), by handle.
+  static void drawByTheHost();
+  static void TearDownTestSuite() { fs::remove_all(folder); }
+
+  static RunResult host(const std::string& arguments) {
+    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+  }
+  static std::string at(const std::string& name) { return "'" + (folder / name).string() + "'"; }
+  static RunResult ezdxf(const std::string& mode) {
+    const std::string command = rvdxftest::ezdxfCommand(mode, (folder / "made.dxf").string());
+    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+    return hostprogram::runCommand(command);
+  }
+
+  static fs::path folder;
+  static RunResult made;
+  struct HostDrawn {
+    std::string cls;
+    Box box;
+  };
+  static std::map<std::string, HostDrawn> hostDrawn;
+};
+fs::path DemoDxfOutside::folder;
+RunResult DemoDxfOutside::made;
+std::map<std::string, DemoDxfOutside::HostDrawn> DemoDxfOutside::hostDrawn;
+
+void DemoDxfOutside::drawByTheHost() {
+  AcRxDynamicLinker* linker = acrxDynamicLinker;
+  std::vector<std::u16string> loaded;
+  for (const std::string& m : demomodules::files(false)) {
+    const std::u16string file = rv::fromUtf8((binFolder() / m).string());
+    if (linker->loadModule(file.c_str(), false)) loaded.push_back(file);
+  }
+  {
+    AcDbDatabase db(false, true);
+    AcDbBlockTableRecord* space = nullptr;
+    if (db.dxfIn(rv::fromUtf8((folder / "made.dxf").string()).c_str()) == Acad::eOk &&
+        acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+      const std::vector<AcDbObjectId> ids = space->entityIds();
+      space->close();
+      for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        HostDrawn drawn{rv::toUtf8(entity->isA()->name()), Box()};
+        RvGiDisplayList list;
+        RvGiRecordingOptions options;
+        options.database = &db;
+        {
+          RvGiRecordingContext context(list, options);
+          context.draw(entity);
+        }
+        entity->close();
+        AcGePoint3d lo, hi;
+        if (list.extents(lo, hi)) drawn.box = Box{lo.x, lo.y, hi.x, hi.y};
+        ACHAR handle[20] = u"";
+        id.handle().getIntoAsciiBuffer(handle, 20);
+        hostDrawn[rv::toUtf8(handle)] = drawn;
+      }
+    }
+  }
+  for (auto m = loaded.rbegin(); m != loaded.rend(); ++m) linker->unloadModule(m->c_str(), false);
+}
+
+// The whole demonstration written as DXF, opened again from that file: the same picture, exit 0.
+TEST_F(DemoDxfOutside, ReopenedFromTheDxfFileWithTheSamePicture) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("same picture after reopening"), std::string::npos) << made.output;
+}
+
+TEST_F(DemoDxfOutside, EveryEntityOfTheSystemHasProxyGraphicsThatAreDrawn) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult proxies = ezdxf("proxies");
+  ASSERT_EQ(proxies.status, 0) << proxies.output;
+  const RunResult drawn = ezdxf("draw");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  std::map<std::string, int> drawnByHandle, drawnByKind, entitiesByKind;
+  for (const auto& w : outsideLines(drawn.output))
+    if (w.size() >= 3) drawnByHandle[w[1]] += std::stoi(w[2]), drawnByKind[w[0]] += std::stoi(w[2]);
+  ASSERT_GT(hostDrawn.size(), 100u);
+  for (const auto& w : outsideLines(proxies.output)) {
+    ASSERT_GE(w.size(), 3u);
+    // Entities of the system that the host draws (data entities such as a table's source draw nothing).
+    if (!isSystemKind(w[0]) || hostDrawn[w[1]].box.empty()) continue;
+    ++entitiesByKind[w[0]];
+    EXPECT_EQ(w.size(), 3u) << "the decoder refused the graphics of " << w[0] << " " << w[1];
+    EXPECT_GT(std::stoi(w[2]), 0) << w[0] << " " << w[1] << " has no proxy graphics";
+    EXPECT_GT(drawnByHandle[w[1]], 0) << w[0] << " " << w[1] << " is not drawn";
+  }
+  // Per kind: what the add-on drew of all its entities.
+  for (const auto& [kind, count] : entitiesByKind) EXPECT_GE(drawnByKind[kind], count) << kind;
+  for (const char* kind : {"RVDBALIGNMENT", "RVDBPROFILE", "RVDBPROFILEVIEW", "RVDBNET", "RVDBSTREET", "RVDBSAMPLELINE",
+                           "RVDBSECTIONVIEW", "RVDBBUILDING", "RVDBGEOLOGYBOREHOLE", "RVDB3DPOLYLINEPARAM"})
+    EXPECT_GT(entitiesByKind[kind], 0) << kind;
+}
+
+TEST_F(DemoDxfOutside, TablesAreStandardTablesWithTheirBlocksAndLayersNameDefinedLineTypes) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult tables = ezdxf("tables");
+  ASSERT_EQ(tables.status, 0) << tables.output;
+  int count = 0, layers = 0;
+  for (const auto& w : outsideLines(tables.output)) {
+    if (w[0] == "table") {
+      ++count;
+      ASSERT_EQ(w.size(), 4u);
+      EXPECT_EQ(w[2].rfind("*T", 0), 0u) << w[2];
+      EXPECT_GT(std::stoi(w[3]), 0) << "the block of table " << w[1] << " draws nothing";
+      continue;
+    }
+    ++layers;
+    ASSERT_GE(w.size(), 4u);
+    EXPECT_NE(w[1], "-") << "layer " << w[3] << " names no line type";
+    EXPECT_EQ(w[2], "defined") << "layer " << w[3] << ": " << w[1];
+  }
+  // Every host table of the drawing (the PI, plan elements, layer summary, materials, network and
+  // site-plan tables) is one.
+  const auto hostTables = std::count_if(hostDrawn.begin(), hostDrawn.end(), [](const auto& d) { return d.second.cls == "AcDbTable"; });
+  EXPECT_EQ(count, int(hostTables));
+  EXPECT_GE(count, 5);
+  EXPECT_GT(layers, 17);
+}
+
+// The host's own picture of the drawing opened from the file against what ezdxf's drawing add-on
+// draws: the same extents, and every entity of the system drawn by both where the host draws it.
+TEST_F(DemoDxfOutside, OutsideDrawingCoversWhatTheHostDraws) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult drawn = ezdxf("draw");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  std::map<std::string, Box> outside;
+  Box outsideAll;
+  for (const auto& w : outsideLines(drawn.output)) {
+    ASSERT_EQ(w.size(), 7u);
+    const Box b{std::stod(w[3]), std::stod(w[4]), std::stod(w[5]), std::stod(w[6])};
+    outside[w[1]] = b;
+    outsideAll.add(b);
+  }
+
+  Box hostAll;
+  int systemEntities = 0;
+  for (const auto& [h, drawnByHost] : hostDrawn) {
+    if (drawnByHost.box.empty()) continue;
+    hostAll.add(drawnByHost.box);
+    if (drawnByHost.cls.rfind("AcDb", 0) == 0) continue;
+    ++systemEntities;
+    const Box& host = drawnByHost.box;
+    ASSERT_TRUE(outside.count(h)) << drawnByHost.cls << " " << h << " is drawn by the host only";
+    EXPECT_TRUE(host.meets(outside[h], 0.01 * std::max(host.size(), 1.0)))
+        << drawnByHost.cls << " " << h << " is drawn elsewhere: host (" << host.x0 << ", " << host.y0 << ") - ("
+        << host.x1 << ", " << host.y1 << "), outside (" << outside[h].x0 << ", " << outside[h].y0 << ") - ("
+        << outside[h].x1 << ", " << outside[h].y1 << ")";
+  }
+  EXPECT_GT(systemEntities, 50);
+  // The same extents of the whole drawing, within a hundredth of its size.
+  const double tolerance = 0.01 * hostAll.size();
+  EXPECT_NEAR(outsideAll.x0, hostAll.x0, tolerance);
+  EXPECT_NEAR(outsideAll.y0, hostAll.y0, tolerance);
+  EXPECT_NEAR(outsideAll.x1, hostAll.x1, tolerance);
+  EXPECT_NEAR(outsideAll.y1, hostAll.y1, tolerance);
+}
+
+// Damaged copies of the file: a damaged type name, subclass marker, fields marker or entity marker
+// makes the object a proxy that the audit reports, the entity's groups kept with it; texts that are no
+// UTF-8 are read repaired with a report.
+TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::string text;
+  {
+    std::ifstream in(folder / "made.dxf", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  const struct Case {
+    const char* what;
+    std::string from, to;  // the first occurrence after the start of the entities (the layers' name)
+    const char* reported;
+    int status;  // of --audit: 1 for damage, 0 for a kind no loaded module defines
+  } cases[] = {
+      {"type name", "\n  0\nRVDBALIGNMENT\n", "\n  0\nRVDBALIGNMENX\n", "1 RVDBALIGNMENX kept as a proxy", 0},
+      {"subclass marker", "\n100\nRvDbAlignment\n", "\n100\nRvDbAlignmenx\n", "1 RvDbAlignment kept as a proxy", 1},
+      {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n", "kept as a proxy: the class's reader refused", 1},
+      {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "1 AcDbLine kept as a proxy", 1},
+      {"text", "\nЧертёж\n", "\nЧерт\xFF\xFFж\n", "a text that is no UTF-8", 1},
+      {"layer name", "\n  2\nА_2D_ОТКОС\n", "\n  2\nА_2D_\xD0ТКОС\n", "a text that is no UTF-8", 1},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = text;
+    const bool layer = std::string(c.what) == "layer name";
+    const size_t section = text.find(layer ? "\nAcDbLayerTableRecord\n" : "\nENTITIES\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t where = damaged.find(c.from, section);
+    ASSERT_NE(where, std::string::npos) << c.what;
+    damaged.replace(where, c.from.size(), c.to);
+    if (std::string(c.what) == "entity marker") {
+      const size_t marker = damaged.find("\n100\nAcDbEntity\n", where);
+      ASSERT_NE(marker, std::string::npos);
+      damaged.replace(marker, 16, "\n100\nAcDbEntitx\n");
+    }
+    std::ofstream(folder / "damaged.dxf", std::ios::binary) << damaged;
+    const RunResult audited = host("--audit " + at("damaged.dxf") + " --dxf " + at("back.dxf") + demomodules::arguments(false));
+    EXPECT_EQ(audited.status, c.status) << c.what << "\n" << audited.output;
+    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n" << audited.output;
+    EXPECT_EQ(audited.output.find("nothing found"), std::string::npos) << c.what;
+    if (std::string(c.what) != "entity marker") continue;
+    // The line's layer group stands in the file written back, after the damaged marker it came with.
+    std::ifstream in(folder / "back.dxf", std::ios::binary);
+    std::stringstream back;
+    back << in.rdbuf();
+    const size_t kept = back.str().find("\n100\nAcDbEntitx\n  8\n");
+    EXPECT_NE(kept, std::string::npos) << "the damaged entity's groups are not written back";
+  }
+}
+
+}  // namespace demodxfoutside_test

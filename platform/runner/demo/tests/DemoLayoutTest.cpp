@@ -1,0 +1,557 @@
+// The demonstration's layout. The drawing is made in this process as the host program makes it (the
+// modules of civil<family>.modules loaded through the dynamic linker, the entities of --demo, the script
+// civil.scr), and each entity of model space is known by the command that added it and by the extent of
+// what it draws. The objects of different commands stand apart, except where one is placed on another
+// by design; each command's objects lie in the area of their subject, one of the windows of civil.windows
+// that scripts/run-host writes as pictures, and the areas stand apart with room between them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "../../rvhostDrawing.h"
+#include "../../rvhostWindow.h"
+#include "DemoModules.h"
+#include "aced.h"
+#include "acdocman.h"
+#include "acedreactor.h"
+#include "acutads.h"
+#include "dbmain.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvedinput.h"
+#include "rvtext.h"
+#include "rxdlinkr.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A box in plan.
+struct LayoutBox {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  bool overlaps(const LayoutBox& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+  bool inside(const LayoutBox& other) const {
+    return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1;
+  }
+  // How far apart two boxes stand: the larger of the gaps across and along (negative when they overlap).
+  double gapTo(const LayoutBox& other) const {
+    return std::max(std::max(other.x0 - x1, x0 - other.x1), std::max(other.y0 - y1, y0 - other.y1));
+  }
+  void extend(const AcGePoint3d& p) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  std::string text() const {
+    std::ostringstream out;
+    out << "(" << x0 << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+    return out.str();
+  }
+};
+
+LayoutBox layoutBoxOf(const std::vector<AcGePoint3d>& points) {
+  LayoutBox box{points.front().x, points.front().y, points.front().x, points.front().y};
+  for (const AcGePoint3d& p : points) box.extend(p);
+  return box;
+}
+
+// What made an entity: the command that added it ("--demo" for the host's own entities) and its class.
+struct LayoutOwner {
+  std::string command;
+  std::string className;
+  bool operator<(const LayoutOwner& other) const {
+    return std::tie(command, className) < std::tie(other.command, other.className);
+  }
+  std::string text() const { return command + " " + className; }
+};
+
+// One mark an entity draws, as its box: a piece of a stroke, a filled area, a text. A text keeps its
+// rectangle, its corners in order round it.
+struct LayoutMark {
+  size_t owner = 0;
+  std::string handle;
+  LayoutBox box;
+  std::vector<AcGePoint2d> corners;  // texts only
+  std::string text;
+};
+
+// A shell's faces, each as a mark (its holes inside it).
+void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::vector<LayoutMark>& marks) {
+  const std::vector<Adesk::Int32>& list = shell.faceList;
+  for (size_t i = 0; i < list.size();) {
+    const size_t count = static_cast<size_t>(std::abs(list[i]));
+    std::vector<AcGePoint3d> ring;
+    for (size_t k = 1; k <= count && i + k < list.size(); ++k)
+      if (list[i + k] >= 0 && static_cast<size_t>(list[i + k]) < shell.points.size())
+        ring.push_back(shell.points[list[i + k]]);
+    if (list[i] > 0 && !ring.empty()) {
+      LayoutMark face = mark;
+      face.box = layoutBoxOf(ring);
+      marks.push_back(face);
+    }
+    i += count + 1;
+  }
+}
+
+// The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
+void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
+  const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      mark.box = layoutBoxOf({points[i], points[i + 1]});
+      marks.push_back(mark);
+    }
+    if (closed && points.size() > 2) {
+      mark.box = layoutBoxOf({points.back(), points.front()});
+      marks.push_back(mark);
+    }
+    if (points.size() == 1) {
+      mark.box = layoutBoxOf(points);
+      marks.push_back(mark);
+    }
+  };
+  const bool filled = primitive.traits.fillType == kAcGiFillAlways;
+  switch (primitive.kind) {
+    case RvGiPrimitive::kPolyline:
+      return strokes(primitive.points, false);
+    case RvGiPrimitive::kPolygon:
+    case RvGiPrimitive::kCircle:
+    case RvGiPrimitive::kArc: {
+      const std::vector<AcGePoint3d> points = primitive.outline(primitive.radius / 100.0 + 1e-3);
+      if (points.empty()) return;
+      if (!filled) return strokes(points, primitive.kind == RvGiPrimitive::kPolygon);
+      mark.box = layoutBoxOf(points);
+      return marks.push_back(mark);
+    }
+    case RvGiPrimitive::kShell:
+      return layoutFaceMarks(primitive, mark, marks);
+    case RvGiPrimitive::kMesh: {
+      const auto at = [&](Adesk::UInt32 r, Adesk::UInt32 c) { return primitive.points[r * primitive.columns + c]; };
+      if (primitive.points.size() < static_cast<size_t>(primitive.rows) * primitive.columns) return;
+      for (Adesk::UInt32 r = 0; r + 1 < primitive.rows; ++r) {
+        for (Adesk::UInt32 c = 0; c + 1 < primitive.columns; ++c) {
+          mark.box = layoutBoxOf({at(r, c), at(r, c + 1), at(r + 1, c), at(r + 1, c + 1)});
+          marks.push_back(mark);
+        }
+      }
+      return;
+    }
+    case RvGiPrimitive::kText: {
+      const std::vector<AcGePoint3d> corners = rvhostTextCorners(primitive);
+      if (primitive.text.empty() || corners.size() < 4) return;
+      mark.box = layoutBoxOf(corners);
+      for (const AcGePoint3d& c : corners) mark.corners.emplace_back(c.x, c.y);
+      mark.text = rv::toUtf8(primitive.text);
+      return marks.push_back(mark);
+    }
+    case RvGiPrimitive::kXline:
+    case RvGiPrimitive::kRay:
+      return;  // unbounded: no place of its own
+  }
+}
+
+// Notes which command adds each entity: the outermost command running in the document, if any.
+class LayoutAppendRecorder : public AcDbDatabaseReactor {
+ public:
+  void objectAppended(const AcDbDatabase*, const AcDbObject* object) override {
+    if (AcDbEntity::cast(object) == nullptr) return;
+    const ACHAR* name = nullptr;
+    const bool running = acedGetCommandForDocument(curDoc(), name) == Acad::eOk && name != nullptr;
+    commands[object->objectId()] = running ? rv::toUtf8(name) : std::string("--demo");
+  }
+  std::map<AcDbObjectId, std::string> commands;
+};
+
+std::string layoutHandle(const AcDbObject* object) {
+  ACHAR buffer[32] = {};
+  object->handle().getIntoAsciiBuffer(buffer, sizeof buffer / sizeof buffer[0]);
+  return rv::toUtf8(buffer);
+}
+
+// The drawing's entities by what made them, and the marks each draws alone.
+struct LayoutDrawing {
+  std::vector<LayoutOwner> owners;
+  std::vector<LayoutMark> marks;
+};
+
+LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& recorder) {
+  LayoutDrawing drawing;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return drawing;
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  std::map<LayoutOwner, size_t> index;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    RvGiDisplayList list;
+    RvGiRecordingOptions options;
+    options.database = db;
+    {
+      RvGiRecordingContext context(list, options);
+      context.draw(entity);
+    }
+    const auto found = recorder.commands.find(id);
+    const LayoutOwner owner{found == recorder.commands.end() ? std::string("?") : found->second,
+                            rv::toUtf8(entity->isA()->name())};
+    const auto [at, added] = index.emplace(owner, drawing.owners.size());
+    if (added) drawing.owners.push_back(owner);
+    LayoutMark mark;
+    mark.owner = at->second;
+    mark.handle = layoutHandle(entity);
+    entity->close();
+    for (const RvGiPrimitive& primitive : list.primitives()) layoutMarksOf(primitive, mark, drawing.marks);
+  }
+  return drawing;
+}
+
+// The pairs of marks whose boxes overlap, each pair once, found by sweeping along x.
+template <class Visit>
+void layoutOverlaps(std::vector<LayoutMark> marks, Visit visit) {
+  std::sort(marks.begin(), marks.end(), [](const LayoutMark& a, const LayoutMark& b) { return a.box.x0 < b.box.x0; });
+  for (size_t i = 0; i < marks.size(); ++i)
+    for (size_t j = i + 1; j < marks.size() && marks[j].box.x0 < marks[i].box.x1; ++j)
+      if (marks[i].box.overlaps(marks[j].box)) visit(marks[i], marks[j]);
+}
+
+// The least room between two areas of the drawing.
+constexpr double kLayoutAreaRoom = 5.0;
+
+// A window of civil.windows: its name, its corners, and whether it is an area (else a closer view of a
+// part of one).
+struct LayoutWindow {
+  std::string name;
+  bool area = false;
+  LayoutBox box;
+};
+
+std::vector<LayoutWindow> layoutWindows() {
+  std::vector<LayoutWindow> windows;
+  std::ifstream in(hostprogram::binFolder() / "civil.windows");
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string kind, name, corners;
+    fields >> kind >> name >> corners;
+    LayoutWindow window{name, kind == "area", {}};
+    char comma = 0;
+    std::istringstream numbers(corners);
+    numbers >> window.box.x0 >> comma >> window.box.y0 >> comma >> window.box.x1 >> comma >> window.box.y1;
+    windows.push_back(window);
+  }
+  return windows;
+}
+
+// The demonstration drawing, made once for the suite in a folder of its own (the property grid's
+// picture is written there), its entities with their commands.
+class DemoLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path previous = fs::current_path();
+    folder = fs::temp_directory_path() / ("rv_demo_layout_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    make();
+    fs::current_path(previous);
+    fs::remove_all(folder);
+  }
+
+  static void make() {
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    std::vector<std::u16string> loaded;
+    for (const std::string& file : demomodules::files(true)) {
+      const std::u16string path = rv::fromUtf8((hostprogram::binFolder() / file).string());
+      if (linker->loadModule(path.c_str(), false)) loaded.push_back(path);
+      else problems += "not loaded: " + file + "\n";
+    }
+    std::string error;
+    AcApDocument* doc = rvhostNewDrawing(error);
+    if (doc == nullptr) {
+      problems += error + "\n";
+    } else {
+      draw(linker, doc);
+      linker->broadcastMessage(AcRx::kUnloadDwgMsg, nullptr);
+      rvhostCloseDrawing(doc);
+    }
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+      if (!linker->isApplicationLocked(it->c_str())) linker->unloadModule(it->c_str(), false);
+  }
+
+  static void draw(AcRxDynamicLinker* linker, AcApDocument* doc) {
+    AcDbDatabase* db = doc->database();
+    linker->broadcastMessage(AcRx::kLoadDwgMsg, nullptr);
+    LayoutAppendRecorder recorder;
+    db->addReactor(&recorder);
+    std::string error;
+    if (!rvhostAddDemoEntities(db, error)) problems += error + "\n";
+    std::ifstream in(hostprogram::binFolder() / "civil.scr", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<RvEdInputItem> items;
+    if (!rvedParseScript(bytes.str(), items, error)) problems += "civil.scr: " + error + "\n";
+    std::ostringstream transcriptStream;
+    acutSetPrintStream(&transcriptStream);
+    rvedClearInput();
+    rvedQueueItems(items);
+    if (rvedRunInput(doc) != 0) problems += "unknown commands\n";
+    acutSetPrintStream(nullptr);
+    transcript = transcriptStream.str();
+    db->removeReactor(&recorder);
+    drawing = layoutDrawingOf(db, recorder);
+  }
+
+  static fs::path folder;
+  static std::string problems;
+  static std::string transcript;
+  static LayoutDrawing drawing;
+};
+
+fs::path DemoLayout::folder;
+std::string DemoLayout::problems;
+std::string DemoLayout::transcript;
+LayoutDrawing DemoLayout::drawing;
+
+// What stands on what by design, as pairs of what made them: a command (any of its entities) or a command
+// and a class ("COMMAND/Class"). A pair of the same twice: that one's entities stand on one another.
+struct LayoutOnPurpose {
+  const char* first;
+  const char* second;
+};
+constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
+    // The host's own entities: the half circle on the line, the text in the outline; the general labels on
+    // the line and the arc.
+    {"--demo/AcDbLine", "--demo/AcDbArc"},
+    {"--demo/AcDbPolyline", "--demo/AcDbText"},
+    {"--demo/AcDbLine", "RVDEMOLABELS"},
+    {"--demo/AcDbArc", "RVDEMOLABELS"},
+    // The ground: its faces and the contours across them; the road and the pad on it.
+    {"RVDEMOGROUND", "RVDEMOGROUND"},
+    {"RVDEMOGROUND", "RVDEMOALIGNMENT"},
+    {"RVDEMOGROUND", "RVDEMOCORRIDOR"},
+    {"RVDEMOGROUND", "RVDEMOSAMPLELINES"},
+    {"RVDEMOGROUND", "RVDEMOGRADING"},
+    {"RVDEMOGROUND", "RVDEMOREDPOINTS"},
+    {"RVDEMOGROUND", "RVDEMOSECTIONVIEW/AcDbPoint"},
+    // The alignment's labels on it, the corridor along it, the sample lines across both.
+    {"RVDEMOALIGNMENT/RvDbAlignment", "RVDEMOALIGNMENT/RvDbAlignmentLabel"},
+    {"RVDEMOALIGNMENT", "RVDEMOCORRIDOR"},
+    {"RVDEMOALIGNMENT", "RVDEMOSAMPLELINES"},
+    {"RVDEMOCORRIDOR", "RVDEMOSAMPLELINES"},
+    // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
+    {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
+    {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
+    // The profile in its view.
+    {"RVDEMOVIEW", "RVDEMOPROFILE"},
+    // The network's labels and station annotations on it, the trench over it.
+    {"RVDEMONETWORK", "RVDEMONETWORKLABELS"},
+    {"RVDEMONETWORK", "RVDEMOSTATIONLINES"},
+    {"RVDEMONETWORK", "RVDEMOTRENCH"},
+    {"RVDEMOTRENCH", "RVDEMONETWORKLABELS"},
+    {"RVDEMOTRENCH", "RVDEMOSTATIONLINES"},
+    // The cross sections of a line, the ground's and the design's, in the views of the line; the view's
+    // grade label in it.
+    {"RVDEMOCROSSSECTIONS", "RVDEMOCROSSSECTIONS"},
+    {"RVDEMOCROSSSECTIONS", "RVDEMOSECTIONVIEW/RvDbSectionView"},
+    {"RVDEMOCROSSSECTIONS", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel"},
+    {"RVDEMOCROSSSECTIONS", "RVDEMOSECTIONGROUP"},
+    {"RVDEMOSECTIONVIEW/RvDbSectionView", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel"},
+    // The assembly's lane and the shoulder on its edge, hung on the assembly's marker.
+    {"RVDEMOASSEMBLY", "RVDEMOASSEMBLY"},
+    // The grounds' marks in them; the streets of the junction joining one another.
+    {"RVDEMOSITEPLAN/AcDbHatch", "RVDEMOSITEPLAN/AcDbMText"},
+    {"RVDEMOJUNCTION", "RVDEMOJUNCTION"},
+    // The geology section line through its boreholes; the geological section in its two views, with the
+    // label at the first borehole's mouth in the section view.
+    {"RVDEMOGEOLOGY/RvDbGeologySampleLine", "RVDEMOGEOLOGY/RvDbGeologyBorehole"},
+    {"RVDEMOGEOLOGY/RvDbGeologySection", "RVDEMOGEOLOGY/RvDbProfileView"},
+    {"RVDEMOGEOLOGY/RvDbGeologySection", "RVDEMOGEOLOGY/RvDbGeologySectionView"},
+    {"RVDEMOGEOLOGY/RvDbGeologySection", "RVDEMOGEOLOGY/RvDbGeologyViewLabel"},
+    {"RVDEMOGEOLOGY/RvDbGeologySectionView", "RVDEMOGEOLOGY/RvDbGeologyViewLabel"},
+};
+
+bool layoutMatches(std::string_view pattern, const LayoutOwner& owner) {
+  const size_t slash = pattern.find('/');
+  if (slash == std::string_view::npos) return pattern == owner.command;
+  return pattern.substr(0, slash) == owner.command && pattern.substr(slash + 1) == owner.className;
+}
+
+bool layoutOnPurpose(const LayoutOwner& a, const LayoutOwner& b) {
+  return std::any_of(std::begin(kLayoutOnPurpose), std::end(kLayoutOnPurpose), [&](const LayoutOnPurpose& p) {
+    return (layoutMatches(p.first, a) && layoutMatches(p.second, b)) ||
+           (layoutMatches(p.first, b) && layoutMatches(p.second, a));
+  });
+}
+
+// The area of each command's subject (of a class of its entities where given), by its window's name in
+// civil.windows.
+struct LayoutSubject {
+  const char* owner;
+  const char* area;
+};
+constexpr LayoutSubject kLayoutSubjects[] = {
+    {"--demo", "linework"},
+    {"RVDEMOLABELS", "linework"},
+    {"RVDEMOTOPOLINE", "linework"},
+    {"RVDEMOSLOPE", "linework"},
+    {"RVDEMOGROUND", "plan"},
+    {"RVDEMOALIGNMENT", "plan"},
+    {"RVDEMOCORRIDOR", "plan"},
+    {"RVDEMOSAMPLELINES", "plan"},
+    {"RVDEMOGRADING", "plan"},
+    {"RVDEMOREDPOINTS", "plan"},
+    // The host point whose projection the section view shows stands in plan.
+    {"RVDEMOSECTIONVIEW/AcDbPoint", "plan"},
+    {"RVDEMOSECTIONVIEW", "sections"},
+    {"RVDEMOSECTIONGROUP", "sections"},
+    {"RVDEMOCROSSSECTIONS", "sections"},
+    {"RVDEMOASSEMBLY", "sections"},
+    {"RVDEMOVIEW", "profiles"},
+    {"RVDEMOPROFILE", "profiles"},
+    {"RVDEMONETWORK", "networks"},
+    {"RVDEMONETWORKLABELS", "networks"},
+    {"RVDEMOSTATIONLINES", "networks"},
+    {"RVDEMOTRENCH", "networks"},
+    {"RVDEMOTABLES", "tables"},
+    {"RVDEMONETWORKTABLE", "tables"},
+    {"RVDEMOLAYERSUMMARY", "tables"},
+    {"RVDEMOMATERIALS", "tables"},
+    {"RVDEMOSITEPLAN", "siteplan"},
+    {"RVDEMOSTREETS", "siteplan"},
+    {"RVDEMOJUNCTION", "siteplan"},
+    {"RVDEMOBUILDING", "siteplan"},
+    {"RVDEMOFENCE", "siteplan"},
+    {"RVDEMOGEOLOGY", "geology"},
+};
+
+// The area an owner's entities belong in: the entry of its class before the one of its command; empty
+// for an owner of no entry.
+std::string layoutAreaOf(const LayoutOwner& owner) {
+  std::string area;
+  for (const LayoutSubject& subject : kLayoutSubjects) {
+    if (!layoutMatches(subject.owner, owner)) continue;
+    if (std::string_view(subject.owner).find('/') != std::string_view::npos) return subject.area;
+    area = subject.area;
+  }
+  return area;
+}
+
+// Whether two texts' rectangles overlap (separating axes), each lengthened at both ends by a gap of a
+// fifth of its height, so that two texts end to end do not run into one.
+bool layoutTextsMeet(const LayoutMark& a, const LayoutMark& b) {
+  const auto lengthened = [](const std::vector<AcGePoint2d>& c) {
+    const AcGeVector2d along = c[1] - c[0];
+    const double height = (c[3] - c[0]).length();
+    const AcGeVector2d gap = along.length() > 0.0 ? along.normal() * (0.2 * height) : AcGeVector2d(0.0, 0.0);
+    return std::vector<AcGePoint2d>{c[0] - gap, c[1] + gap, c[2] + gap, c[3] - gap};
+  };
+  const std::vector<AcGePoint2d> p = lengthened(a.corners), q = lengthened(b.corners);
+  for (const std::vector<AcGePoint2d>* shape : {&p, &q}) {
+    for (size_t i = 0; i < 2; ++i) {
+      const AcGeVector2d edge = (*shape)[i + 1] - (*shape)[i];
+      if (edge.length() == 0.0) continue;
+      const AcGeVector2d axis(-edge.y, edge.x);
+      const auto span = [&](const std::vector<AcGePoint2d>& c) {
+        double lo = 1e300, hi = -1e300;
+        for (const AcGePoint2d& v : c) {
+          lo = std::min(lo, v.asVector().dotProduct(axis));
+          hi = std::max(hi, v.asVector().dotProduct(axis));
+        }
+        return std::make_pair(lo, hi);
+      };
+      const auto [p0, p1] = span(p);
+      const auto [q0, q1] = span(q);
+      if (p1 <= q0 || q1 <= p0) return false;
+    }
+  }
+  return true;
+}
+
+std::string layoutDescribe(const LayoutDrawing& drawing, const LayoutMark& mark) {
+  std::string text = drawing.owners[mark.owner].text() + " " + mark.handle + " " + mark.box.text();
+  if (!mark.text.empty()) text += " \"" + mark.text + "\"";
+  return text;
+}
+
+}  // namespace
+
+// Every entity stands clear of the entities of other commands and of its own command's other entities,
+// unless one stands on the other by design: labels on their objects, the road and the pad on the ground,
+// the trench over its network, sections in their views (kLayoutOnPurpose). Each pair of what made them
+// is reported once, with the first two marks found.
+TEST_F(DemoLayout, TheObjectsStandApartExceptWhereOneIsPlacedOnAnotherByDesign) {
+  ASSERT_EQ(problems, "") << transcript;
+  ASSERT_FALSE(drawing.marks.empty());
+  std::map<std::pair<size_t, size_t>, std::string> met;
+  layoutOverlaps(drawing.marks, [&](const LayoutMark& a, const LayoutMark& b) {
+    if (a.handle == b.handle || layoutOnPurpose(drawing.owners[a.owner], drawing.owners[b.owner])) return;
+    const auto key = std::minmax(a.owner, b.owner);
+    if (met.count(key) == 0) met[key] = layoutDescribe(drawing, a) + "  on  " + layoutDescribe(drawing, b);
+  });
+  for (const auto& [owners, example] : met) ADD_FAILURE() << example;
+}
+
+// The commands' entities lie in the areas of their subjects, windows of civil.windows that stand apart
+// with room between them; the closer views lie in areas.
+TEST_F(DemoLayout, EachCommandsObjectsLieInTheAreaOfTheirSubjectAndTheAreasStandApart) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  std::map<std::string, LayoutBox> areas;
+  for (const LayoutWindow& window : windows)
+    if (window.area) areas[window.name] = window.box;
+  for (const LayoutSubject& subject : kLayoutSubjects) EXPECT_EQ(areas.count(subject.area), 1u) << subject.area;
+  for (auto a = areas.begin(); a != areas.end(); ++a)
+    for (auto b = std::next(a); b != areas.end(); ++b)
+      EXPECT_GE(a->second.gapTo(b->second), kLayoutAreaRoom) << a->first << " and " << b->first;
+  for (const LayoutWindow& window : windows) {
+    if (window.area) continue;
+    const auto holds = [&](const auto& area) { return window.box.inside(area.second); };
+    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), holds)) << window.name;
+  }
+  std::set<size_t> reported;
+  for (const LayoutMark& mark : drawing.marks) {
+    const std::string area = layoutAreaOf(drawing.owners[mark.owner]);
+    const auto found = areas.find(area);
+    if ((found != areas.end() && mark.box.inside(found->second)) || !reported.insert(mark.owner).second) continue;
+    ADD_FAILURE() << layoutDescribe(drawing, mark) << " outside its area \"" << area << "\"";
+  }
+}
+
+// No text of the picture covers another or runs into one: the labels of neighbouring objects, of
+// neighbouring views and of one object stand apart.
+TEST_F(DemoLayout, NoTextCoversAnother) {
+  ASSERT_EQ(problems, "") << transcript;
+  std::vector<LayoutMark> texts;
+  for (LayoutMark mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    // Their boxes grown by the gap texts keep, so that two just meeting are found.
+    const double gap = 0.2 * (mark.corners[3] - mark.corners[0]).length();
+    mark.box = {mark.box.x0 - gap, mark.box.y0 - gap, mark.box.x1 + gap, mark.box.y1 + gap};
+    texts.push_back(std::move(mark));
+  }
+  ASSERT_FALSE(texts.empty());
+  layoutOverlaps(texts, [&](const LayoutMark& a, const LayoutMark& b) {
+    // A text drawn twice in one place reads as one; the cells of a host table are sized by the host's
+    // own measure of their texts, which the table answers for.
+    if (a.text == b.text && a.corners == b.corners) return;
+    if (a.handle == b.handle && drawing.owners[a.owner].className == "AcDbTable") return;
+    if (layoutTextsMeet(a, b)) ADD_FAILURE() << layoutDescribe(drawing, a) << "  on  " << layoutDescribe(drawing, b);
+  });
+}
