@@ -34,7 +34,7 @@
 namespace {
 constexpr const ACHAR* kPresentationModule = u"RvPresentation";
 // The class that carries the property-filter extension.
-constexpr const ACHAR* kCorridorClassName = u"RvDbCorridor";
+constexpr const ACHAR* kAgAppCorridorClassName = u"RvDbCorridor";
 
 struct RvAgModuleClass {
   const ACHAR* name;
@@ -154,7 +154,7 @@ void RvAgObjectsApp::RegisterDatabaseObjects() {
   rvAlignmentInitClasses();
   acrxRegisterService(kRvAlignmentService);
   acrxBuildClassHierarchy();
-  AcRxClass* corridor = acrxFindClass(kCorridorClassName);
+  AcRxClass* corridor = acrxFindClass(kAgAppCorridorClassName);
   if (corridor == nullptr || mFilterExtension) return;
   mFilterExtension = std::make_unique<RvDbPropertyFilterVetoCustomizationPE>(corridor, true, true);
   mFilterExtensionClass = corridor;
@@ -163,7 +163,7 @@ void RvAgObjectsApp::RegisterDatabaseObjects() {
 
 void RvAgObjectsApp::UnregisterDatabaseObjects() {
   if (mFilterExtension) {
-    if (AcRxClass* corridor = acrxFindClass(kCorridorClassName); corridor == mFilterExtensionClass) {
+    if (AcRxClass* corridor = acrxFindClass(kAgAppCorridorClassName); corridor == mFilterExtensionClass) {
       corridor->delX(AcDbPropertyFilterCustomizationPE::desc());
     }
     mFilterExtension.reset();

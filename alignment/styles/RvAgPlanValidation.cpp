@@ -136,6 +136,149 @@ double tableValue(const AcArray<RvDbAlignmentErrorStyle::SpiralLength>& rows, do
   return column(k) + (column(k + 1) - column(k)) * (radius - r0) / (r1 - r0);
 }
 
+
+using ErrorValues = RvDbAlignmentErrorStyle::Values;
+
+// A run of more same-direction curves than allowed in the PI record's entities.
+void checkSameDegreeRuns(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record,
+                         const ErrorValues& v, Entries& entries) {
+  int run = 0, runClockwise = -1;
+  const auto endRun = [&]() {
+    if (run > v.curveSameDegreeCount)
+      entries.fail(kCodeGeometry, record.piStation,
+                   message(u"Слишком много радиусов в составной кривой (радиусов: ", rvstIntegerToString(run)));
+  };
+  for (int i = record.firstIndex; i >= 0 && i <= record.lastIndex && i < plan.count(); ++i) {
+    const RvRsPlanEntityCurve* curve = plan.at(i)->asCurve();
+    if (!curve) {
+      endRun();
+      run = 0;
+      runClockwise = -1;
+      continue;
+    }
+    const int cw = curve->isClockWise() ? 1 : 0;
+    if (run > 0 && cw != runClockwise) {
+      endRun();
+      run = 0;
+    }
+    runClockwise = cw;
+    ++run;
+  }
+  endRun();
+}
+
+// One PI record: its turning angle and its runs of same-direction curves, as one item.
+void checkPIRecord(const RvRsAlignmentPlan& plan, const RvRsAlignmentPlan::PIInfo& record, const ErrorValues& v,
+                   Entries& entries) {
+  entries.begin();
+  if (v.tangentCheckAngle) {
+    const AcGeVector2d in = record.piPoint - record.fromPoint, out = record.toPoint - record.piPoint;
+    const double angle = in.isZeroLength() || out.isZeroLength() ? 0.0 : in.angleTo(out);
+    if (angle > v.tangentMaxAngle)
+      entries.fail(kCodeGeometry, record.piStation,
+                   message(u"Угол поворота больше допустимого (угол: ", angleText(angle)));
+  }
+  if (v.curveCheckSameDegreeCount) checkSameDegreeRuns(plan, record, v, entries);
+  entries.end(record.piStation);
+}
+
+// A tangent between two curved entities: its length against the limits for curves of the same or of
+// different directions, each failure an entry of its own.
+void checkTangent(const RvRsAlignmentPlan& plan, int i, const ErrorValues& v, Entries& entries) {
+  const RvRsPlanEntity* e = plan.at(i);
+  const RvRsPlanEntity* prev = i > 0 ? plan.at(i - 1) : nullptr;
+  const RvRsPlanEntity* next = plan.at(i + 1);
+  if (!isCurved(prev) || !isCurved(next)) return;
+  const double length = e->length(0);
+  const double middle = middleStation(e);
+  const bool same = clockwise(prev) == clockwise(next);
+  const double minLimit = same ? v.tangentMinLengthSameDegree : v.tangentMinLengthDifferentDegree;
+  const double maxLimit = same ? v.tangentMaxLengthSameDegree : v.tangentMaxLengthDifferentDegree;
+  if (v.tangentCheckMinLength && length < minLimit && !isEqual(length, minLimit))
+    entries.add(kCodeLength, middle, message(u"Длина прямой меньше допустимой (прямая: ", distanceText(length)));
+  if (v.tangentCheckMaxLength && length > maxLimit && !isEqual(length, maxLimit))
+    entries.add(kCodeLength, middle, message(u"Длина прямой больше допустимой (прямая: ", distanceText(length)));
+}
+
+// A curve: its radius and length against the limits, and the change of curvature to a following curve of
+// the same direction; one item, at the curve's end when the curvature fails, else at its middle.
+void checkCurve(const RvRsAlignmentPlan& plan, int i, const RvRsPlanEntityCurve& curve, const ErrorValues& v,
+                Entries& entries) {
+  const RvRsPlanEntity* e = plan.at(i);
+  const double length = e->length(0);
+  const double middle = middleStation(e);
+  const double radius = std::fabs(curve.radius());
+  const double endStation = e->endStation(0);
+  if (v.curveCheckMinRadius && radius < v.curveMinRadius && !isEqual(radius, v.curveMinRadius))
+    entries.fail(kCodeRadius, middle, message(u"Радиус кривой меньше допустимого (радиус: ", distanceText(radius)));
+  if (v.curveCheckMaxRadius && radius > v.curveMaxRadius && !isEqual(radius, v.curveMaxRadius))
+    entries.fail(kCodeRadius, middle, message(u"Радиус кривой больше допустимого (радиус: ", distanceText(radius)));
+  if (v.curveCheckMinLength && length < v.curveMinLength && !isEqual(length, v.curveMinLength))
+    entries.fail(kCodeLength, middle, message(u"Длина кривой меньше допустимой (длина: ", distanceText(length)));
+  if (v.curveCheckMaxLength && length > v.curveMaxLength && !isEqual(length, v.curveMaxLength))
+    entries.fail(kCodeLength, middle, message(u"Длина кривой больше допустимой (длина: ", distanceText(length)));
+  const RvRsPlanEntityCurve* nextCurve = i + 1 < plan.count() ? plan.at(i + 1)->asCurve() : nullptr;
+  if (v.curveCheckMaxDeltaSameDegree && nextCurve && nextCurve->isClockWise() == curve.isClockWise() &&
+      curve.radius() != 0.0 && nextCurve->radius() != 0.0) {
+    const double k1 = 1.0 / curve.radius(), k2 = 1.0 / nextCurve->radius();
+    const double difference = std::fabs(std::fabs(k1) - std::fabs(k2));
+    if (difference > v.curveMaxDeltaSameDegree && !isEqual(difference, v.curveMaxDeltaSameDegree))
+      entries.fail(kCodeGeometry, endStation,
+                   CString(u"Разность кривизны больше допустимой (первая кривая: ") + doubleText(k1) +
+                       CString(u"; вторая кривая: ") + doubleText(k2) + CString(u"; разность: ") +
+                       doubleText(difference) + CString(u")"));
+  }
+  entries.end(entries.code() == kCodeGeometry ? endStation : middle);
+}
+
+// The length limits of a spiral: from the style's table by its radii (a straight end takes the other
+// end's radius alone; a limit the table does not give is no limit), or the style's own limits.
+void spiralLimits(const RvDbAlignmentErrorStyle& style, bool useTable, const RvRsPlanEntitySpiral& spiral,
+                  const ErrorValues& v, double& lo, double& hi, bool& checkLo, bool& checkHi) {
+  if (!useTable) {
+    lo = v.spiralMinLength;
+    hi = v.spiralMaxLength;
+    checkLo = v.spiralCheckMinLength;
+    checkHi = v.spiralCheckMaxLength;
+    return;
+  }
+  const double r1 = std::fabs(spiral.startRadius()), r2 = std::fabs(spiral.endRadius());
+  const bool straight1 = r1 >= kStraight, straight2 = r2 >= kStraight;
+  if (!straight1 && straight2)
+    style.getSpiralLength(r1, lo, hi, 1);
+  else if (straight1 && !straight2)
+    style.getSpiralLength(r2, lo, hi, 1);
+  else
+    style.getSpiralLength(r1, r2, lo, hi, 1);
+  checkLo = hasValue(lo);
+  checkHi = hasValue(hi);
+}
+
+// A spiral: its length against its limits (a later failure replacing an earlier one) and against the
+// sampling step's multiples; one item at its middle.
+void checkSpiral(const RvDbAlignmentErrorStyle& style, bool useTable, const RvRsPlanEntity& e,
+                 const RvRsPlanEntitySpiral& spiral, const ErrorValues& v, Entries& entries) {
+  const double length = e.length(0);
+  const double middle = middleStation(&e);
+  double lo = kNoValue, hi = kNoValue;
+  bool checkLo = false, checkHi = false;
+  spiralLimits(style, useTable, spiral, v, lo, hi, checkLo, checkHi);
+  if (checkLo && length < lo && !isEqual(length, lo))
+    entries.replace(kCodeLength, middle,
+                    message(u"Длина переходной кривой меньше допустимой (переходная кривая: ", distanceText(length)));
+  if (checkHi && length > hi && !isEqual(length, hi))
+    entries.replace(kCodeLength, middle,
+                    message(u"Длина переходной кривой больше допустимой (переходная кривая: ", distanceText(length)));
+  // A step of 0 or less has no multiples to check against.
+  if (v.spiralCheckSamplingStep && v.spiralSamplingStep > 0.0) {
+    const double remainder = std::fmod(length, v.spiralSamplingStep);
+    if (!isEqual(remainder, 0.0) && !isEqual(remainder, v.spiralSamplingStep))
+      entries.fail(kCodeGeometry, middle,
+                   message(u"Длина переходной кривой не кратна заданной (переходная кривая: ", distanceText(length)));
+  }
+  entries.end(middle);
+}
+
 }  // namespace rvagcheck
 
 
@@ -175,119 +318,17 @@ bool RvDbAlignmentErrorStyle::validatePlan(const RvRsAlignmentPlan& plan, AcArra
 
   AcArray<RvRsAlignmentPlan::PIInfo> records;
   plan.getTangentIntersectionPoints(records, 0, 0, 0);
-  for (int r = 0; r < records.length(); ++r) {
-    const RvRsAlignmentPlan::PIInfo& record = records[r];
-    entries.begin();
-    if (v.tangentCheckAngle) {
-      const AcGeVector2d in = record.piPoint - record.fromPoint, out = record.toPoint - record.piPoint;
-      const double angle = in.isZeroLength() || out.isZeroLength() ? 0.0 : in.angleTo(out);
-      if (angle > v.tangentMaxAngle)
-        entries.fail(rvagcheck::kCodeGeometry, record.piStation,
-                     rvagcheck::message(u"Угол поворота больше допустимого (угол: ", rvagcheck::angleText(angle)));
-    }
-    if (v.curveCheckSameDegreeCount) {
-      int run = 0, runClockwise = -1;
-      auto endRun = [&]() {
-        if (run > v.curveSameDegreeCount)
-          entries.fail(rvagcheck::kCodeGeometry, record.piStation,
-                       rvagcheck::message(u"Слишком много радиусов в составной кривой (радиусов: ", rvstIntegerToString(run)));
-      };
-      for (int i = record.firstIndex; i >= 0 && i <= record.lastIndex && i < plan.count(); ++i) {
-        const RvRsPlanEntityCurve* curve = plan.at(i)->asCurve();
-        if (!curve) {
-          endRun();
-          run = 0;
-          runClockwise = -1;
-          continue;
-        }
-        const int cw = curve->isClockWise() ? 1 : 0;
-        if (run > 0 && cw != runClockwise) {
-          endRun();
-          run = 0;
-        }
-        runClockwise = cw;
-        ++run;
-      }
-      endRun();
-    }
-    entries.end(record.piStation);
-  }
+  for (int r = 0; r < records.length(); ++r) rvagcheck::checkPIRecord(plan, records[r], v, entries);
 
   for (int i = 0; i < plan.count(); ++i) {
     const RvRsPlanEntity* e = plan.at(i);
-    const double length = e->length(0);
-    const double middle = rvagcheck::middleStation(e);
     entries.begin();
-    if (e->type() == RvSt::kPlanEntityTangent) {
-      const RvRsPlanEntity* prev = i > 0 ? plan.at(i - 1) : nullptr;
-      const RvRsPlanEntity* next = plan.at(i + 1);
-      if (!rvagcheck::isCurved(prev) || !rvagcheck::isCurved(next)) continue;
-      const bool same = rvagcheck::clockwise(prev) == rvagcheck::clockwise(next);
-      const double minLimit = same ? v.tangentMinLengthSameDegree : v.tangentMinLengthDifferentDegree;
-      const double maxLimit = same ? v.tangentMaxLengthSameDegree : v.tangentMaxLengthDifferentDegree;
-      if (v.tangentCheckMinLength && length < minLimit && !rvagcheck::isEqual(length, minLimit))
-        entries.add(rvagcheck::kCodeLength, middle, rvagcheck::message(u"Длина прямой меньше допустимой (прямая: ", rvagcheck::distanceText(length)));
-      if (v.tangentCheckMaxLength && length > maxLimit && !rvagcheck::isEqual(length, maxLimit))
-        entries.add(rvagcheck::kCodeLength, middle, rvagcheck::message(u"Длина прямой больше допустимой (прямая: ", rvagcheck::distanceText(length)));
-    } else if (const RvRsPlanEntityCurve* curve = e->asCurve()) {
-      const double radius = std::fabs(curve->radius());
-      const double endStation = e->endStation(0);
-      if (v.curveCheckMinRadius && radius < v.curveMinRadius && !rvagcheck::isEqual(radius, v.curveMinRadius))
-        entries.fail(rvagcheck::kCodeRadius, middle, rvagcheck::message(u"Радиус кривой меньше допустимого (радиус: ", rvagcheck::distanceText(radius)));
-      if (v.curveCheckMaxRadius && radius > v.curveMaxRadius && !rvagcheck::isEqual(radius, v.curveMaxRadius))
-        entries.fail(rvagcheck::kCodeRadius, middle, rvagcheck::message(u"Радиус кривой больше допустимого (радиус: ", rvagcheck::distanceText(radius)));
-      if (v.curveCheckMinLength && length < v.curveMinLength && !rvagcheck::isEqual(length, v.curveMinLength))
-        entries.fail(rvagcheck::kCodeLength, middle, rvagcheck::message(u"Длина кривой меньше допустимой (длина: ", rvagcheck::distanceText(length)));
-      if (v.curveCheckMaxLength && length > v.curveMaxLength && !rvagcheck::isEqual(length, v.curveMaxLength))
-        entries.fail(rvagcheck::kCodeLength, middle, rvagcheck::message(u"Длина кривой больше допустимой (длина: ", rvagcheck::distanceText(length)));
-      const RvRsPlanEntityCurve* nextCurve = i + 1 < plan.count() ? plan.at(i + 1)->asCurve() : nullptr;
-      if (v.curveCheckMaxDeltaSameDegree && nextCurve && nextCurve->isClockWise() == curve->isClockWise() &&
-          curve->radius() != 0.0 && nextCurve->radius() != 0.0) {
-        const double k1 = 1.0 / curve->radius(), k2 = 1.0 / nextCurve->radius();
-        const double difference = std::fabs(std::fabs(k1) - std::fabs(k2));
-        if (difference > v.curveMaxDeltaSameDegree && !rvagcheck::isEqual(difference, v.curveMaxDeltaSameDegree))
-          entries.fail(rvagcheck::kCodeGeometry, endStation,
-                       CString(u"Разность кривизны больше допустимой (первая кривая: ") + rvagcheck::doubleText(k1) +
-                           CString(u"; вторая кривая: ") + rvagcheck::doubleText(k2) + CString(u"; разность: ") +
-                           rvagcheck::doubleText(difference) + CString(u")"));
-      }
-      entries.end(entries.code() == rvagcheck::kCodeGeometry ? endStation : middle);
-    } else if (const RvRsPlanEntitySpiral* spiral = e->asSpiral()) {
-      double lo = rvagcheck::kNoValue, hi = rvagcheck::kNoValue;
-      bool checkLo = false, checkHi = false;
-      if (mUseSpiralLengthArray) {
-        const double r1 = std::fabs(spiral->startRadius()), r2 = std::fabs(spiral->endRadius());
-        const bool straight1 = r1 >= rvagcheck::kStraight, straight2 = r2 >= rvagcheck::kStraight;
-        if (!straight1 && straight2)
-          getSpiralLength(r1, lo, hi, 1);
-        else if (straight1 && !straight2)
-          getSpiralLength(r2, lo, hi, 1);
-        else
-          getSpiralLength(r1, r2, lo, hi, 1);
-        // A limit the table does not give is no limit.
-        checkLo = rvagcheck::hasValue(lo);
-        checkHi = rvagcheck::hasValue(hi);
-      } else {
-        lo = v.spiralMinLength;
-        hi = v.spiralMaxLength;
-        checkLo = v.spiralCheckMinLength;
-        checkHi = v.spiralCheckMaxLength;
-      }
-      if (checkLo && length < lo && !rvagcheck::isEqual(length, lo))
-        entries.replace(rvagcheck::kCodeLength, middle,
-                        rvagcheck::message(u"Длина переходной кривой меньше допустимой (переходная кривая: ", rvagcheck::distanceText(length)));
-      if (checkHi && length > hi && !rvagcheck::isEqual(length, hi))
-        entries.replace(rvagcheck::kCodeLength, middle,
-                        rvagcheck::message(u"Длина переходной кривой больше допустимой (переходная кривая: ", rvagcheck::distanceText(length)));
-      // A step of 0 or less has no multiples to check against.
-      if (v.spiralCheckSamplingStep && v.spiralSamplingStep > 0.0) {
-        const double remainder = std::fmod(length, v.spiralSamplingStep);
-        if (!rvagcheck::isEqual(remainder, 0.0) && !rvagcheck::isEqual(remainder, v.spiralSamplingStep))
-          entries.fail(rvagcheck::kCodeGeometry, middle,
-                       rvagcheck::message(u"Длина переходной кривой не кратна заданной (переходная кривая: ", rvagcheck::distanceText(length)));
-      }
-      entries.end(middle);
-    }
+    if (e->type() == RvSt::kPlanEntityTangent)
+      rvagcheck::checkTangent(plan, i, v, entries);
+    else if (const RvRsPlanEntityCurve* curve = e->asCurve())
+      rvagcheck::checkCurve(plan, i, *curve, v, entries);
+    else if (const RvRsPlanEntitySpiral* spiral = e->asSpiral())
+      rvagcheck::checkSpiral(*this, mUseSpiralLengthArray, *e, *spiral, v, entries);
   }
   entries.sortByStation();
   return codes.length() > 0;

@@ -80,6 +80,7 @@ class CRvUiRichEditCtrl : public CRichEditCtrl {
 
  private:
   struct CharState;
+  class ContentsReader;
   CHARFORMATW buildFormat(const TextFormat& format, double scale) const;
   TextFormat formatOf(const CHARFORMATW& cf) const;
   CString plainText();

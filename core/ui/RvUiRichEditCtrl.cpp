@@ -248,180 +248,253 @@ void CRvUiRichEditCtrl::SetText(const CString& text) {
 
 // ---- reading ----
 
+// Reads a contents string into display characters, each with its character format and attribute
+// record, the group braces between them and the paragraph indents (into the control's indent lists), then
+// shows what it read in the control.
+class CRvUiRichEditCtrl::ContentsReader {
+public:
+  ContentsReader(CRvUiRichEditCtrl& control, const CString& contents)
+      : m_control(control), m_contents(contents), m_length(contents.GetLength()) {
+    resetFormat();
+  }
+
+  // Reads the whole string; false when its paragraphs do not add up (the control's indent lists then end
+  // with the last paragraph's).
+  bool read() {
+    while (m_at < m_length && readNext()) {
+    }
+    m_control.m_firstIndents.push_back(m_firstTwips);
+    m_control.m_leftIndents.push_back(m_leftTwips);
+    return m_paragraphs - 1 == m_breaks && m_control.m_leftIndents.back() != -1;
+  }
+
+  // The characters as the control's text, the runs of one format, and the paragraph indents.
+  void show() {
+    markGroups();
+    CString display;
+    for (const CharState& s : m_chars) display += CString(s.ch);
+    m_control.SetDefaultCharFormat(m_control.m_defaultFormat);
+    m_control.SetWindowText(display);
+    showFormats();
+    showIndents();
+  }
+
+private:
+  // The format and record outside any group.
+  void resetFormat() {
+    m_current = m_control.m_defaultFormat;
+    m_current.yHeight = m_control.m_defTextHeight;
+    m_record = MYDEF{};
+    m_record.color = m_control.m_color;
+  }
+
+  void keep(char16_t ch) { m_chars.push_back({ch, m_current, m_record}); }
+
+  // The character or format code at the reading position; false at a backslash that ends the string.
+  bool readNext() {
+    const char16_t c = m_contents[m_at];
+    if (c == u'{' || c == u'}') {
+      m_groupBraces.emplace_back(m_chars.size(), c);
+      if (c == u'}') resetFormat();
+      ++m_at;
+      return true;
+    }
+    if (c != u'\\') {
+      keep(c);
+      ++m_at;
+      return true;
+    }
+    if (m_at + 1 >= m_length) {
+      keep(c);
+      return false;
+    }
+    const char16_t code = m_contents[m_at + 1];
+    m_at += 2;
+    if (!rvui_richedit::isCode(code))
+      keep(code);
+    else
+      readCode(code);
+    return true;
+  }
+
+  void readCode(char16_t code) {
+    switch (code) {
+      case u'P': paragraphBreak(); break;
+      case u'p': indents(); break;
+      case u'L': m_current.dwEffects |= CFE_UNDERLINE; break;
+      case u'l': m_current.dwEffects &= ~DWORD(CFE_UNDERLINE); break;
+      case u'H': heightFactor(); break;
+      case u'C': colorIndex(); break;
+      case u'c': trueColor(); break;
+      default: font(code); break;  // f, F
+    }
+  }
+
+  bool at(char16_t c) const { return m_at < m_length && m_contents[m_at] == c; }
+  void skip(char16_t c) {
+    if (at(c)) ++m_at;
+  }
+
+  // \P: a paragraph start, with the indents read so far.
+  void paragraphBreak() {
+    MYDEF paragraph = m_record;
+    paragraph.isParagraphStart = true;
+    m_control.m_firstIndents.push_back(m_firstTwips);
+    m_control.m_leftIndents.push_back(m_leftTwips);
+    m_chars.push_back({u'\r', m_current, paragraph});
+    ++m_paragraphs;
+    ++m_breaks;
+  }
+
+  // \pi<first>[,l<left>]; or \pl<left>;: the indents in text heights, kept in twips.
+  void indents() {
+    if (!at(u'i') && !at(u'l')) return;
+    const char16_t kind = m_contents[m_at++];
+    double value = 0;
+    rvui_richedit::readNumber(m_contents, m_at, value);
+    if (m_at + 1 < m_length && m_contents[m_at] == u',' &&
+        (m_contents[m_at + 1] == u'l' || m_contents[m_at + 1] == u't')) {
+      m_at += 2;
+      rvui_richedit::readNumber(m_contents, m_at, m_left);
+    }
+    double first = 0;
+    if (kind == u'l')
+      m_left = value;
+    else
+      first = value + m_left;
+    skip(u';');
+    const double perUnit = m_control.m_textHeight != 0 ? double(m_control.m_defTextHeight) / m_control.m_textHeight : 0;
+    m_firstTwips = long(perUnit * first);
+    m_leftTwips = long(perUnit * m_left);
+  }
+
+  // \H<factor>[x];: the height scaled.
+  void heightFactor() {
+    while (at(u' ') || at(u'\t')) ++m_at;
+    double factor = 0;
+    if (rvui_richedit::readNumber(m_contents, m_at, factor) && factor != 0)
+      m_current.yHeight = long(std::lround(double(m_current.yHeight) * factor));
+    if (at(u'x') || at(u'X')) ++m_at;
+    skip(u';');
+  }
+
+  // \C<index>;: an index colour (none above 256).
+  void colorIndex() {
+    const long index = rvui_richedit::readDigits(m_contents, m_at);
+    skip(u';');
+    if (index > 256) return;
+    m_record.color.setColorIndex(Adesk::UInt16(index));
+    m_record.isDefaultColor = false;
+    m_current.crTextColor = m_control.MakeRGB(m_record.color);
+  }
+
+  // \c<rgb>;: a true colour.
+  void trueColor() {
+    const long rgb = rvui_richedit::readDigits(m_contents, m_at);
+    skip(u';');
+    m_record.color = m_control.RGBToAcad(DWORD(rgb));
+    m_record.isDefaultColor = false;
+    m_current.crTextColor = COLORREF(rgb) & 0xFFFFFF;
+  }
+
+  // \f<face>|b1|i0|c204|p34; (\F clears bold and italic first): the face, without ".shx", and the flags;
+  // without the closing semicolon the rest of the string is passed over.
+  void font(char16_t code) {
+    if (code == u'F') m_current.dwEffects &= ~DWORD(CFE_BOLD | CFE_ITALIC);
+    const int end = m_contents.Find(u';', m_at);
+    if (end < 0) {
+      m_at = m_length;
+      return;
+    }
+    const CString spec = m_contents.Mid(m_at, end - m_at);
+    m_at = end + 1;
+    const int bar = spec.Find(u'|');
+    CString face = bar >= 0 ? spec.Left(bar) : spec;
+    if (face.GetLength() > 4 && face.Right(4).CompareNoCase(u".shx") == 0) face = face.Left(face.GetLength() - 4);
+    std::fill(std::begin(m_current.szFaceName), std::end(m_current.szFaceName), 0);
+    std::copy_n(face.GetString(), std::min(face.GetLength(), LF_FACESIZE - 1), m_current.szFaceName);
+    for (int k = bar; k >= 0 && k + 1 < spec.GetLength(); k = spec.Find(u'|', k + 1)) {
+      int flagAt = k + 2;
+      const char16_t key = spec[k + 1];
+      const bool on = spec.Mid(flagAt, 1) == u"1";
+      const auto setEffect = [&](DWORD effect) {
+        m_current.dwEffects = on ? m_current.dwEffects | effect : m_current.dwEffects & ~effect;
+      };
+      if (key == u'b') setEffect(CFE_BOLD);
+      if (key == u'i') setEffect(CFE_ITALIC);
+      if (key == u'c') m_current.bCharSet = BYTE(rvui_richedit::readDigits(spec, flagAt));
+      if (key == u'p') m_current.bPitchAndFamily = BYTE(rvui_richedit::readDigits(spec, flagAt));
+    }
+  }
+
+  // A character is outside any group when the next group brace after it opens one (or there is none);
+  // such a character, and one of the default colour, shows the entity's colour.
+  void markGroups() {
+    for (size_t k = 0; k < m_chars.size(); ++k) {
+      auto next = std::find_if(m_groupBraces.begin(), m_groupBraces.end(), [&](const auto& b) { return b.first > k; });
+      const bool outside = next == m_groupBraces.end() || next->second == u'{';
+      MYDEF& r = m_chars[k].record;
+      r.isDefaultFormat = outside;
+      if (r.isDefaultColor) r.color.setColorIndex(256);
+      if (r.isDefaultColor || outside) m_chars[k].format.crTextColor = m_control.MakeRGB(m_control.m_color);
+    }
+  }
+
+  // Each run of characters of one text format and character set gets that format.
+  void showFormats() {
+    for (size_t start = 0; start < m_chars.size();) {
+      size_t end = start + 1;
+      while (end < m_chars.size() && rvui_richedit::sameText(m_chars[end].format, m_chars[start].format) &&
+             m_chars[end].format.bCharSet == m_chars[start].format.bCharSet)
+        ++end;
+      CHARFORMATW f = m_chars[start].format;
+      f.cbSize = sizeof(f);
+      f.dwMask = rvui_richedit::kFullMask;
+      m_control.SetSel(LONG(start), LONG(end));
+      m_control.SetSelectionCharFormat(f);
+      start = end;
+    }
+  }
+
+  void showIndents() {
+    for (size_t p = 0; p < m_control.m_firstIndents.size(); ++p) {
+      m_control.SetSel(m_control.LineIndex(int(p)), m_control.LineIndex(int(p)));
+      PARAFORMAT pf{};
+      pf.cbSize = sizeof(pf);
+      pf.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT;
+      pf.dxStartIndent = m_control.m_firstIndents[p];
+      pf.dxOffset = m_control.m_leftIndents[p];
+      pf.wAlignment = m_control.m_justification;
+      m_control.SetParaFormat(pf);
+    }
+  }
+
+  CRvUiRichEditCtrl& m_control;
+  const CString& m_contents;
+  const int m_length;
+  int m_at = 0;
+  CHARFORMATW m_current;
+  MYDEF m_record;
+  std::vector<CharState> m_chars;
+  // Before which display character, which brace.
+  std::vector<std::pair<size_t, char16_t>> m_groupBraces;
+  long m_firstTwips = 0, m_leftTwips = 0;
+  double m_left = 0;
+  int m_paragraphs = 1, m_breaks = 0;
+};
+
 int CRvUiRichEditCtrl::AnalizeContext(const CString& contents) {
-  using namespace rvui_richedit;
   m_loadedContents = contents;
   m_parseFailed = false;
   m_firstIndents.clear();
   m_leftIndents.clear();
-  CHARFORMATW current = m_defaultFormat;
-  current.yHeight = m_defTextHeight;
-  MYDEF record;
-  record.color = m_color;
-  std::vector<CharState> chars;
-  std::vector<std::pair<size_t, char16_t>> groupBraces;  // before which display character, which brace
-  long firstTwips = 0, leftTwips = 0;
-  double left = 0;
-  int paragraphs = 1, breaks = 0;
-  auto reset = [&] {
-    current = m_defaultFormat;
-    current.yHeight = m_defTextHeight;
-    record = MYDEF{};
-    record.color = m_color;
-  };
-  const int n = contents.GetLength();
-  int i = 0;
-  while (i < n) {
-    const char16_t c = contents[i];
-    if (c == u'{' || c == u'}') {
-      groupBraces.emplace_back(chars.size(), c);
-      if (c == u'}') reset();
-      ++i;
-      continue;
-    }
-    if (c != u'\\') {
-      chars.push_back({c, current, record});
-      ++i;
-      continue;
-    }
-    if (i + 1 >= n) {
-      chars.push_back({c, current, record});
-      break;
-    }
-    const char16_t code = contents[i + 1];
-    i += 2;
-    if (!isCode(code)) {
-      chars.push_back({code, current, record});
-      continue;
-    }
-    switch (code) {
-      case u'P': {
-        MYDEF paragraph = record;
-        paragraph.isParagraphStart = true;
-        m_firstIndents.push_back(firstTwips);
-        m_leftIndents.push_back(leftTwips);
-        chars.push_back({u'\r', current, paragraph});
-        ++paragraphs;
-        ++breaks;
-        break;
-      }
-      case u'p': {
-        if (i >= n || (contents[i] != u'i' && contents[i] != u'l')) break;
-        const char16_t kind = contents[i++];
-        double value = 0;
-        readNumber(contents, i, value);
-        if (i + 1 < n && contents[i] == u',' && (contents[i + 1] == u'l' || contents[i + 1] == u't')) {
-          i += 2;
-          readNumber(contents, i, left);
-        }
-        double first = 0;
-        if (kind == u'l') left = value;
-        else first = value + left;
-        if (i < n && contents[i] == u';') ++i;
-        const double perUnit = m_textHeight != 0 ? double(m_defTextHeight) / m_textHeight : 0;
-        firstTwips = long(perUnit * first);
-        leftTwips = long(perUnit * left);
-        break;
-      }
-      case u'L': current.dwEffects |= CFE_UNDERLINE; break;
-      case u'l': current.dwEffects &= ~DWORD(CFE_UNDERLINE); break;
-      case u'H': {
-        while (i < n && (contents[i] == u' ' || contents[i] == u'\t')) ++i;
-        double factor = 0;
-        if (readNumber(contents, i, factor) && factor != 0) current.yHeight = long(std::lround(double(current.yHeight) * factor));
-        if (i < n && (contents[i] == u'x' || contents[i] == u'X')) ++i;
-        if (i < n && contents[i] == u';') ++i;
-        break;
-      }
-      case u'C': {
-        const long index = readDigits(contents, i);
-        if (i < n && contents[i] == u';') ++i;
-        if (index > 256) break;
-        record.color.setColorIndex(Adesk::UInt16(index));
-        record.isDefaultColor = false;
-        current.crTextColor = MakeRGB(record.color);
-        break;
-      }
-      case u'c': {
-        const long rgb = readDigits(contents, i);
-        if (i < n && contents[i] == u';') ++i;
-        record.color = RGBToAcad(DWORD(rgb));
-        record.isDefaultColor = false;
-        current.crTextColor = COLORREF(rgb) & 0xFFFFFF;
-        break;
-      }
-      default: {  // f, F
-        if (code == u'F') current.dwEffects &= ~DWORD(CFE_BOLD | CFE_ITALIC);
-        const int end = [&] {
-          for (int k = i; k < n; ++k)
-            if (contents[k] == u';') return k;
-          return -1;
-        }();
-        if (end < 0) {
-          i = n;
-          break;
-        }
-        const CString spec = contents.Mid(i, end - i);
-        i = end + 1;
-        const int bar = spec.Find(u'|');
-        CString face = bar >= 0 ? spec.Left(bar) : spec;
-        if (face.GetLength() > 4 && face.Right(4).CompareNoCase(u".shx") == 0) face = face.Left(face.GetLength() - 4);
-        std::fill(std::begin(current.szFaceName), std::end(current.szFaceName), 0);
-        std::copy_n(face.GetString(), std::min(face.GetLength(), LF_FACESIZE - 1), current.szFaceName);
-        for (int k = bar; k >= 0 && k + 1 < spec.GetLength(); k = spec.Find(u'|', k + 1)) {
-          int at = k + 2;
-          const char16_t key = spec[k + 1];
-          if (key == u'b') current.dwEffects = spec.Mid(at, 1) == u"1" ? current.dwEffects | CFE_BOLD : current.dwEffects & ~DWORD(CFE_BOLD);
-          if (key == u'i') current.dwEffects = spec.Mid(at, 1) == u"1" ? current.dwEffects | CFE_ITALIC : current.dwEffects & ~DWORD(CFE_ITALIC);
-          if (key == u'c') current.bCharSet = BYTE(readDigits(spec, at));
-          if (key == u'p') current.bPitchAndFamily = BYTE(readDigits(spec, at));
-        }
-        break;
-      }
-    }
-  }
-  m_firstIndents.push_back(firstTwips);
-  m_leftIndents.push_back(leftTwips);
-  if (paragraphs - 1 != breaks || m_leftIndents.back() == -1) {
+  ContentsReader reader(*this, contents);
+  if (!reader.read()) {
     m_parseFailed = true;
-    acutPrintf(u"\n%s", rvbsLoadString(kParseFault).GetString());
+    acutPrintf(u"\n%s", rvbsLoadString(rvui_richedit::kParseFault).GetString());
     return 0;
   }
-  // A character is outside any group when the next group brace after it opens one (or there is none).
-  for (size_t k = 0; k < chars.size(); ++k) {
-    auto next = std::find_if(groupBraces.begin(), groupBraces.end(), [&](const auto& b) { return b.first > k; });
-    const bool outside = next == groupBraces.end() || next->second == u'{';
-    MYDEF& r = chars[k].record;
-    r.isDefaultFormat = outside;
-    if (r.isDefaultColor) r.color.setColorIndex(256);
-    if (r.isDefaultColor || outside) chars[k].format.crTextColor = MakeRGB(m_color);
-  }
-  CString display;
-  for (const CharState& s : chars) display += CString(s.ch);
-  SetDefaultCharFormat(m_defaultFormat);
-  SetWindowText(display);
-  for (size_t start = 0; start < chars.size();) {
-    size_t end = start + 1;
-    while (end < chars.size() && sameText(chars[end].format, chars[start].format) &&
-           chars[end].format.bCharSet == chars[start].format.bCharSet)
-      ++end;
-    CHARFORMATW f = chars[start].format;
-    f.cbSize = sizeof(f);
-    f.dwMask = kFullMask;
-    SetSel(LONG(start), LONG(end));
-    SetSelectionCharFormat(f);
-    start = end;
-  }
-  for (size_t p = 0; p < m_firstIndents.size(); ++p) {
-    SetSel(LineIndex(int(p)), LineIndex(int(p)));
-    PARAFORMAT pf{};
-    pf.cbSize = sizeof(pf);
-    pf.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT;
-    pf.dxStartIndent = m_firstIndents[p];
-    pf.dxOffset = m_leftIndents[p];
-    pf.wAlignment = m_justification;
-    SetParaFormat(pf);
-  }
+  reader.show();
   SetSel(0, 0);
   return 1;
 }

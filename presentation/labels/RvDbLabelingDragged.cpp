@@ -70,6 +70,170 @@ double circularGap(bool right, double gap, double halfWidth, double scale, doubl
   }
   return right ? (reach - halfWidth) / scale : (halfWidth - reach) / scale;
 }
+
+// The components the dragged form draws: the visible ones that are shown dragged, each text restyled and
+// measured (an empty text left out); the others are taken out of the layout. `maxWidth` gets the widest
+// text's width.
+std::vector<Kept> keepDraggedComponents(RvRsLabelLayout& layout, RvRsLabelDraggedState& state, unsigned anchor,
+                                        double& maxWidth) {
+  std::vector<Kept> kept;
+  maxWidth = 0.0;
+  for (int i = 0; i < layout.count();) {
+    RvRsLabelEntity* component = layout.at(i);
+    if (!component->draggedVisibility().value() || !component->visibility().value()) {
+      layout.removeAt(i);
+      continue;
+    }
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(component);
+    Kept entry{component, text, 0.0, false};
+    if (text != nullptr) {
+      restyleText(*text, state, anchor);
+      double width = 0.0;
+      if (!measureText(*text, entry.height, width)) {
+        layout.removeAt(i);
+        continue;
+      }
+      entry.below = text->draggedShelfMode().value() != 0;
+      maxWidth = std::max(maxWidth, width);
+    }
+    kept.push_back(entry);
+    ++i;
+  }
+  return kept;
+}
+
+// Where the dragged texts go: beside the last point, to the right when the leader arrives from the left
+// (in the current coordinate system), turned by the text angle; the stack of the texts and the
+// horizontal gap (unscaled) from the point to the texts.
+struct Placement {
+  AcGePoint2d last;
+  bool right = false, shelf = false;
+  // The text angle (world), the output scale, the dragged text height and the widest text.
+  double angle = 0.0, scale = 1.0, draggedHeight = 0.0, maxWidth = 0.0;
+  // A border or mask drawn, its type and the scaled border gap.
+  bool framed = false;
+  int borderType = 0;
+  double borderGapScaled = 0.0;
+  RvStDraggedStack stack;
+  double gapX = 0.0;
+};
+
+// The gap from the point to the texts: the border gap, more by half the text height for a rounded frame;
+// for a circular frame the gap that leaves the text block inside the circle.
+double draggedGapX(RvRsLabelDraggedState& state, const Placement& p) {
+  double gapX = p.right ? state.borderGap().value() : -state.borderGap().value();
+  if ((state.borderVisibility().value() || state.maskVisibility().value()) && state.borderType().value() == 1)
+    gapX += p.right ? p.draggedHeight / 2.0 : -p.draggedHeight / 2.0;
+  if (!p.framed || p.borderType != 2) return gapX;
+  const double halfWidth = p.maxWidth / 2.0;
+  if (p.shelf)
+    return circularGap(p.right, gapX, halfWidth, p.scale, 0.0, std::max(p.stack.aboveHeight, p.stack.belowHeight),
+                       true);
+  const double half = p.stack.blockHeight / 2.0;
+  const int attachmentCode = static_cast<int>(state.leaderAttachment().value());
+  double rise = 0.0;
+  if (attachmentCode == 3) rise = p.draggedHeight / 2.0 * p.scale - half;
+  if (attachmentCode == 1) rise = half - p.draggedHeight / 2.0 * p.scale;
+  if (attachmentCode == 0) rise = half + p.borderGapScaled;
+  if (attachmentCode == 4) rise = -half - p.borderGapScaled;
+  return circularGap(p.right, gapX, halfWidth, p.scale, rise, half, false);
+}
+
+Placement draggedPlacement(const std::vector<Kept>& kept, RvRsLabelDraggedState& state, const AcGePoint2dArray& points,
+                           double textAngle, double scale, double maxWidth, bool shelf) {
+  Placement p;
+  p.last = points[points.length() - 1];
+  const AcGePoint2d before = points.length() > 1 ? points[points.length() - 2] : p.last;
+  p.right =
+      RvUtCoordinateTransformation::transWCStoUCS(before).x < RvUtCoordinateTransformation::transWCStoUCS(p.last).x;
+  p.angle = RvUtCoordinateTransformation::transUCStoWCS(textAngle);
+  p.scale = scale;
+  p.draggedHeight = state.textHeight().value();
+  p.maxWidth = maxWidth;
+  p.shelf = shelf;
+  std::vector<RvStDraggedText> stacked;
+  for (const auto& entry : kept) {
+    if (entry.text != nullptr) stacked.push_back({entry.height, entry.below});
+  }
+  p.stack = rvstStackDraggedTexts(stacked, p.draggedHeight, scale, static_cast<int>(state.leaderAttachment().value()),
+                                  state.borderGap().value(), shelf);
+  p.framed = state.borderVisibility().value() || state.maskVisibility().value();
+  p.borderType = static_cast<int>(state.borderType().value());
+  p.borderGapScaled = state.borderGap().value() * scale;
+  p.gapX = draggedGapX(state, p);
+  return p;
+}
+
+// Each text's attachment and offset from the point: justified within the widest text's width, or with
+// automatic flipping by the side (aligned to the point, or away from it).
+void placeTexts(std::vector<Kept>& kept, RvRsLabelDraggedState& state, const Placement& p) {
+  const double widthUnscaled = p.maxWidth / p.scale;
+  const int justification = static_cast<int>(state.textJustification().value());
+  size_t textIndex = 0;
+  for (auto& entry : kept) {
+    if (entry.text == nullptr) continue;
+    int attachment = justification + kAttachmentBottomLeft;
+    double x = p.right ? widthUnscaled * justification * 0.5 + p.gapX
+                       : p.gapX - (2 - justification) * widthUnscaled * 0.5;
+    if (state.textUseAutoFlip().value()) {
+      if (state.textAutoJustification().value() == 1) {
+        attachment = p.right ? kAttachmentBottomLeft + 2 : kAttachmentBottomLeft;
+        x = p.right ? widthUnscaled + p.gapX : p.gapX - widthUnscaled;
+      } else {
+        attachment = p.right ? kAttachmentBottomLeft : kAttachmentBottomLeft + 2;
+        x = p.gapX;
+      }
+    }
+    AcGeVector2d offset(x, p.stack.bottoms[textIndex++] / p.scale);
+    offset = RvUtCoordinateTransformation::transWCStoUCS(offset);
+    offset.rotateBy(p.angle);
+    entry.text->attachment() = static_cast<unsigned>(attachment);
+    entry.text->offsetX() = offset.x;
+    entry.text->offsetY() = offset.y;
+  }
+}
+
+// The border and mask around the text block (with a shelf, from below the shelf to above it), turned by
+// the text angle about the point, in the resolved frame and mask looks.
+void drawDraggedFrame(AcGiWorldDraw* worldDraw, RvRsLabelDraggedState& state, const Placement& p,
+                      const AcDbLayerTableRecord* layer, const AcDbEntity* reference) {
+  const double left =
+      p.right ? p.last.x + std::fabs(p.gapX * p.scale) : p.last.x - p.maxWidth - std::fabs(p.gapX * p.scale);
+  const double gapHalf = p.stack.gap / 2.0;
+  double bottom = p.last.y + p.stack.blockBottom;
+  double top = bottom + p.stack.blockHeight;
+  if (p.shelf) {
+    double below = p.stack.belowHeight > 0.0 ? p.stack.belowHeight : -gapHalf;
+    double above = p.stack.aboveHeight > 0.0 ? p.stack.aboveHeight : -gapHalf;
+    if (p.borderType == 2) below = above = std::max(below, above);
+    bottom = p.last.y - below;
+    top = p.last.y + above;
+  }
+  const AcGeBoundBlock2d box(AcGePoint2d(left, bottom), AcGePoint2d(left + p.maxWidth, top));
+  AcCmColor frameColor = rvstConvertLogicalToRealColor(state.borderColor().value(), layer, reference);
+  AcDbObjectId frameLinetype = rvstConvertLogicalToRealLinetype(state.borderLinetype().value(), layer, reference);
+  const AcDb::LineWeight frameWeight = rvstConvertLogicalToRealLineweight(
+      rvlabelplace::lineWeightOf(state.borderLineweight().value()), layer, reference);
+  Adesk::UInt8 wipeout = state.maskWipeout().value() ? 1 : 0;
+  const AcCmColor maskColor = wipeout == 1 ? rvstBackgroundColor(worldDraw)
+                                           : rvstConvertLogicalToRealColor(state.maskColor().value(), layer, reference);
+  AcGeMatrix3d turn = AcGeMatrix3d::rotation(p.angle, AcGeVector3d::kZAxis, AcGePoint3d(p.last.x, p.last.y, 0.0));
+  worldDraw->geometry().pushModelTransform(turn);
+  rvstDrawBoundBorder(worldDraw, box, p.draggedHeight / 2.0 * p.scale, p.borderType, p.borderGapScaled,
+                      state.borderVisibility().value(), state.maskVisibility().value(), frameColor, frameLinetype,
+                      frameWeight, wipeout, maskColor);
+  worldDraw->geometry().popModelTransform();
+}
+
+// The shelf line from the point under the texts and both gaps, turned by the text angle.
+void drawShelfLine(AcGiWorldDraw* worldDraw, const Placement& p) {
+  const double length = 2.0 * std::fabs(p.gapX * p.scale) + p.maxWidth;
+  AcGeVector2d along(p.right ? length : -length, 0.0);
+  along.rotateBy(p.angle);
+  AcGePoint3d shelfLine[2] = {AcGePoint3d(p.last.x, p.last.y, 0.0),
+                              AcGePoint3d(p.last.x + along.x, p.last.y + along.y, 0.0)};
+  worldDraw->geometry().polyline(2, shelfLine);
+}
 }  // namespace rvlabeldrag
 
 Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbLabelStyle* style,
@@ -97,125 +261,15 @@ Acad::ErrorStatus RvDbLabeling::drawLabelDragged(AcGiWorldDraw* worldDraw, RvDbL
       style->layout().useScale().value() ? rvobGetOutputScale(acdbHostApplicationServices()->workingDatabase()) : 1.0;
   const unsigned anchor = rvlabeldrag::insertionAnchor(layout.featureData());
 
-  std::vector<rvlabeldrag::Kept> kept;
   double maxWidth = 0.0;
-  for (int i = 0; i < layout.count();) {
-    RvRsLabelEntity* component = layout.at(i);
-    if (!component->draggedVisibility().value() || !component->visibility().value()) {
-      layout.removeAt(i);
-      continue;
-    }
-    auto* text = dynamic_cast<RvRsLabelEntityText*>(component);
-    rvlabeldrag::Kept entry{component, text, 0.0, false};
-    if (text != nullptr) {
-      rvlabeldrag::restyleText(*text, state, anchor);
-      double width = 0.0;
-      if (!rvlabeldrag::measureText(*text, entry.height, width)) {
-        layout.removeAt(i);
-        continue;
-      }
-      entry.below = text->draggedShelfMode().value() != 0;
-      maxWidth = std::max(maxWidth, width);
-    }
-    kept.push_back(entry);
-    ++i;
-  }
-
-  const AcGePoint2d last = points[points.length() - 1];
-  const AcGePoint2d before = points.length() > 1 ? points[points.length() - 2] : last;
-  const bool right = RvUtCoordinateTransformation::transWCStoUCS(before).x <
-                     RvUtCoordinateTransformation::transWCStoUCS(last).x;
-  const double angle = RvUtCoordinateTransformation::transUCStoWCS(textAngle);
-  const double draggedHeight = state.textHeight().value();
-  std::vector<RvStDraggedText> stacked;
-  for (const auto& entry : kept) {
-    if (entry.text != nullptr) stacked.push_back({entry.height, entry.below});
-  }
-  const RvStDraggedStack stack = rvstStackDraggedTexts(stacked, draggedHeight, scale,
-                                                       static_cast<int>(state.leaderAttachment().value()),
-                                                       state.borderGap().value(), shelf);
-  double gapX = right ? state.borderGap().value() : -state.borderGap().value();
-  if ((state.borderVisibility().value() || state.maskVisibility().value()) && state.borderType().value() == 1)
-    gapX += right ? draggedHeight / 2.0 : -draggedHeight / 2.0;
-
-  const bool framed = state.borderVisibility().value() || state.maskVisibility().value();
-  const int borderType = static_cast<int>(state.borderType().value());
-  const int attachmentCode = static_cast<int>(state.leaderAttachment().value());
-  const double borderGapScaled = state.borderGap().value() * scale;
-  if (framed && borderType == 2) {
-    const double halfWidth = maxWidth / 2.0;
-    if (shelf) {
-      gapX = rvlabeldrag::circularGap(right, gapX, halfWidth, scale, 0.0,
-                                      std::max(stack.aboveHeight, stack.belowHeight), true);
-    } else {
-      const double half = stack.blockHeight / 2.0;
-      double rise = 0.0;
-      if (attachmentCode == 3) rise = draggedHeight / 2.0 * scale - half;
-      if (attachmentCode == 1) rise = half - draggedHeight / 2.0 * scale;
-      if (attachmentCode == 0) rise = half + borderGapScaled;
-      if (attachmentCode == 4) rise = -half - borderGapScaled;
-      gapX = rvlabeldrag::circularGap(right, gapX, halfWidth, scale, rise, half, false);
-    }
-  }
-  const double widthUnscaled = maxWidth / scale;
-  const int justification = static_cast<int>(state.textJustification().value());
-  size_t textIndex = 0;
-  for (auto& entry : kept) {
-    if (entry.text == nullptr) continue;
-    int attachment = justification + rvlabeldrag::kAttachmentBottomLeft;
-    double x = right ? widthUnscaled * justification * 0.5 + gapX : gapX - (2 - justification) * widthUnscaled * 0.5;
-    if (state.textUseAutoFlip().value()) {
-      if (state.textAutoJustification().value() == 1) {
-        attachment = right ? rvlabeldrag::kAttachmentBottomLeft + 2 : rvlabeldrag::kAttachmentBottomLeft;
-        x = right ? widthUnscaled + gapX : gapX - widthUnscaled;
-      } else {
-        attachment = right ? rvlabeldrag::kAttachmentBottomLeft : rvlabeldrag::kAttachmentBottomLeft + 2;
-        x = gapX;
-      }
-    }
-    AcGeVector2d offset(x, stack.bottoms[textIndex++] / scale);
-    offset = RvUtCoordinateTransformation::transWCStoUCS(offset);
-    offset.rotateBy(angle);
-    entry.text->attachment() = static_cast<unsigned>(attachment);
-    entry.text->offsetX() = offset.x;
-    entry.text->offsetY() = offset.y;
-  }
-
-  if (framed && !kept.empty()) {
-    const double left = right ? last.x + std::fabs(gapX * scale) : last.x - maxWidth - std::fabs(gapX * scale);
-    const double gapHalf = stack.gap / 2.0;
-    double bottom = last.y + stack.blockBottom;
-    double top = bottom + stack.blockHeight;
-    if (shelf) {
-      double below = stack.belowHeight > 0.0 ? stack.belowHeight : -gapHalf;
-      double above = stack.aboveHeight > 0.0 ? stack.aboveHeight : -gapHalf;
-      if (borderType == 2) below = above = std::max(below, above);
-      bottom = last.y - below;
-      top = last.y + above;
-    }
-    const AcGeBoundBlock2d box(AcGePoint2d(left, bottom), AcGePoint2d(left + maxWidth, top));
-    AcCmColor frameColor = rvstConvertLogicalToRealColor(state.borderColor().value(), layer, reference);
-    AcDbObjectId frameLinetype = rvstConvertLogicalToRealLinetype(state.borderLinetype().value(), layer, reference);
-    const AcDb::LineWeight frameWeight = rvstConvertLogicalToRealLineweight(
-        rvlabelplace::lineWeightOf(state.borderLineweight().value()), layer, reference);
-    Adesk::UInt8 wipeout = state.maskWipeout().value() ? 1 : 0;
-    const AcCmColor maskColor = wipeout == 1 ? rvstBackgroundColor(worldDraw)
-                                             : rvstConvertLogicalToRealColor(state.maskColor().value(), layer, reference);
-    AcGeMatrix3d turn = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, AcGePoint3d(last.x, last.y, 0.0));
-    worldDraw->geometry().pushModelTransform(turn);
-    rvstDrawBoundBorder(worldDraw, box, draggedHeight / 2.0 * scale, borderType, borderGapScaled,
-                        state.borderVisibility().value(), state.maskVisibility().value(), frameColor, frameLinetype,
-                        frameWeight, wipeout, maskColor);
-    worldDraw->geometry().popModelTransform();
-  }
-
+  std::vector<rvlabeldrag::Kept> kept = rvlabeldrag::keepDraggedComponents(layout, state, anchor, maxWidth);
+  const rvlabeldrag::Placement placement =
+      rvlabeldrag::draggedPlacement(kept, state, points, textAngle, scale, maxWidth, shelf);
+  rvlabeldrag::placeTexts(kept, state, placement);
+  if (placement.framed && !kept.empty()) rvlabeldrag::drawDraggedFrame(worldDraw, state, placement, layer, reference);
   if (shelf) {
     setLeaderTraits(worldDraw, state, layer, reference);
-    const double length = 2.0 * std::fabs(gapX * scale) + maxWidth;
-    AcGeVector2d along(right ? length : -length, 0.0);
-    along.rotateBy(angle);
-    AcGePoint3d shelfLine[2] = {AcGePoint3d(last.x, last.y, 0.0), AcGePoint3d(last.x + along.x, last.y + along.y, 0.0)};
-    worldDraw->geometry().polyline(2, shelfLine);
+    rvlabeldrag::drawShelfLine(worldDraw, placement);
   }
 
   AcDbEntity* self = const_cast<RvDbLabeling*>(this);

@@ -93,6 +93,133 @@ struct HeadRows {
   bool numbers = false;
   int count() const { return (title ? 1 : 0) + (header ? (upper ? 2 : 1) : 0) + (numbers ? 1 : 0); }
 };
+
+// The head rows a table shows: each part the style shows, on every table or (without repeating) on the
+// first only; the upper header with the header.
+HeadRows headRowsOf(RvDbTableStyle* style, bool first) {
+  HeadRows head;
+  head.title = style->isTitleVisible() && (style->isSplitRepeatTitle() || first);
+  head.header = style->isHeaderVisible() && (style->isSplitRepeatHeader() || first);
+  head.upper = head.header && style->isContainUpperHeader();
+  head.numbers = style->isHeaderNumberVisible() && (style->isSplitRepeatHeaderNumber() || first);
+  return head;
+}
+
+// A new host table of the size at the position (in the current coordinate system), of the style's host
+// table style, on the layer.
+AcDbTable* newHostTable(RvDbTableStyle* style, int rows, int columns, const AcGePoint3d& position,
+                        const AcDbObjectId& layer) {
+  auto* table = new AcDbTable();
+  AcGeMatrix3d ucs;
+  if (acedGetCurrentUCS(ucs) == Acad::eOk) table->transformBy(ucs);
+  table->setPosition(position);
+  table->setTableStyle(style->acadTableStyleId());
+  table->setLayer(layer, true, false);
+  table->setSize(rows, columns);
+  return table;
+}
+
+// Appends the table to the layout's block, or to model space without a layout; eNotApplicable when the
+// layout's block does not open.
+Acad::ErrorStatus appendHostTable(AcDbTable* table, const AcDbObjectId& layoutId, AcDbObjectId& tableId) {
+  if (layoutId.isNull()) return rvdbAppendEntityWithID(table, tableId, kRvdbModelSpace);
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, layoutId, AcDb::kForWrite) != Acad::eOk) return Acad::eNotApplicable;
+  const Acad::ErrorStatus appended = block->appendAcDbEntity(tableId, table);
+  block->close();
+  return appended;
+}
+
+// The title row across every column, its text the style's title for the document.
+void writeTitleRow(AcDbTable& table, RvDbTableStyle* style, RvDbTableData* data, int n) {
+  if (n > 1) table.mergeCells(0, 0, 0, n - 1);
+  table.setCellStyle(0, -1, kTitleStyle);
+  table.setTextString(0, 0, style->titleTextValue(data).GetString());
+  table.setRowHeight(0, style->titleRowHeight());
+}
+
+// The header at row t: one row of column headers, or with upper headers two, the upper texts merged over
+// their groups and a column without one merged over both rows. The widths grow for the header texts of
+// columns without a width of their own. The row after the header.
+int writeHeaderRows(AcDbTable& table, RvDbTableStyle* style, const HostStyle& host, bool upper, int t,
+                    std::vector<double>& widths) {
+  const int n = style->count();
+  const RowLook look = host.look(AcDb::kHeaderRow);
+  const auto headerCell = [&](int row, int c) {
+    RvRsTableStyleColumn* column = style->at(c);
+    table.setCellStyle(row, c, kHeaderStyle);
+    table.setTextString(row, c, column->headerText().GetString());
+    table.setTextRotation(row, c, column->isVerticalHeaderText() ? AcDb::kDegrees090 : AcDb::kDegrees000);
+  };
+  if (!upper) {
+    for (int c = 0; c < n; ++c) headerCell(t, c);
+  } else {
+    std::vector<CString> uppers;
+    for (int c = 0; c < n; ++c) uppers.push_back(style->at(c)->upperHeaderText());
+    for (int c = 0; c < n; ++c) {
+      if (!uppers[c].IsEmpty()) {
+        headerCell(t + 1, c);
+        continue;
+      }
+      table.mergeCells(t, t + 1, c, c);
+      headerCell(t, c);
+    }
+    for (const rvtables::UpperHeaderGroup& group : rvtables::upperHeaderGroups(uppers)) {
+      if (group.last > group.first) table.mergeCells(t, t, group.first, group.last);
+      table.setCellStyle(t, group.first, kHeaderStyle);
+      table.setTextString(t, group.first, group.text.GetString());
+    }
+    table.setRowHeight(t, style->upperHeaderRowHeight());
+    table.setRowHeight(t + 1, style->headerRowHeight());
+  }
+  if (!upper) table.setRowHeight(t, style->headerRowHeight());
+  for (int c = 0; c < n; ++c) {
+    RvRsTableStyleColumn* column = style->at(c);
+    if (column->width() == 0.0) widen(widths, c, column->headerText(), look, column->isVerticalHeaderText());
+  }
+  return t + (upper ? 2 : 1);
+}
+
+// The row of column numbers 1 .. n at row `row`.
+void writeNumberRow(AcDbTable& table, RvDbTableStyle* style, const HostStyle& host, int row,
+                    std::vector<double>& widths) {
+  const RowLook look = host.look(AcDb::kHeaderRow);
+  for (int c = 0; c < style->count(); ++c) {
+    const CString number = rvstIntegerToString(c + 1);
+    table.setTextString(row, c, number.GetString());
+    if (style->at(c)->width() == 0.0) widen(widths, c, number, look, false);
+  }
+  table.setRowHeight(row, style->headerNumberRowHeight());
+  table.setCellStyle(row, -1, kHeaderStyle);
+}
+
+// The data rows from row d on, column by column: with shifted rows each text takes two table rows
+// (merged), a shifted column starting one row lower; the widths grow for the texts of columns without a
+// width of their own, then every column gets its width.
+void writeDataRows(AcDbTable& table, RvDbTableStyle* style, const HostStyle& host,
+                   const std::vector<std::vector<CString>>& rows, bool shifted, int d, std::vector<double>& widths) {
+  const int s = shifted ? 2 : 1;
+  const RowLook look = host.look(AcDb::kDataRow);
+  const int total = table.numRows();
+  for (int c = 0; c < style->count(); ++c) {
+    RvRsTableStyleColumn* column = style->at(c);
+    const bool columnShifted = style->canBeShifted() && column->isShifted();
+    const AcDb::CellAlignment alignment = alignmentOf(column->textJustificationMode());
+    int row = columnShifted ? d + 1 : d;
+    for (const auto& cells : rows) {
+      if (row >= total) break;
+      if (s == 2 && row + 1 < total) table.mergeCells(row, row + 1, c, c);
+      const CString text = cellOf(cells, c);
+      table.setTextString(row, c, text.GetString());
+      table.setCellStyle(row, c, kDataStyle);
+      table.setAlignment(row, c, alignment);
+      if (column->width() == 0.0) widen(widths, c, text, look, false);
+      row += s;
+    }
+  }
+  for (int r = d; r < total; ++r) table.setRowHeight(r, style->dataRowHeight() / s);
+  applyWidths(&table, style, widths, host.leftMargin(kDataStyle));
+}
 }  // namespace rvtablebuild
 
 using namespace rvtablebuild;
@@ -329,39 +456,17 @@ bool RvDbTableData::createAcadTable(const Rows* rows, RvDbTableStyle* style, std
     eraseHostTables(mAcadTableIds);
     mAcadTableIds.setLogicalLength(0);
   }
-  const bool first = mAcadTableIds.isEmpty();
   const int n = style->count();
   const bool shifted = style->isContainShifted();
-  HeadRows head;
-  head.title = style->isTitleVisible() && (style->isSplitRepeatTitle() || first);
-  head.header = style->isHeaderVisible() && (style->isSplitRepeatHeader() || first);
-  head.upper = head.header && style->isContainUpperHeader();
-  head.numbers = style->isHeaderNumberVisible() && (style->isSplitRepeatHeaderNumber() || first);
+  const HeadRows head = headRowsOf(style, mAcadTableIds.isEmpty());
   const int given = rows ? static_cast<int>(rows->size()) : 0;
   const int dataRows = shifted ? 2 * given : given;
   const int rowCount = head.count() + dataRows;
   if (rowCount == 0 || n == 0) return false;
 
-  auto* table = new AcDbTable();
-  AcGeMatrix3d ucs;
-  if (acedGetCurrentUCS(ucs) == Acad::eOk) table->transformBy(ucs);
-  table->setPosition(mPosition);
-  table->setTableStyle(style->acadTableStyleId());
-  table->setLayer(layerId(), true, false);
-  table->setSize(rowCount, n);
-
+  AcDbTable* table = newHostTable(style, rowCount, n, mPosition, layerId());
   AcDbObjectId tableId;
-  Acad::ErrorStatus appended = Acad::eNotApplicable;
-  if (!mLayoutId.isNull()) {
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, mLayoutId, AcDb::kForWrite) == Acad::eOk) {
-      appended = block->appendAcDbEntity(tableId, table);
-      block->close();
-    }
-  } else {
-    appended = rvdbAppendEntityWithID(table, tableId, kRvdbModelSpace);
-  }
-  if (appended != Acad::eOk) {
+  if (appendHostTable(table, mLayoutId, tableId) != Acad::eOk) {
     delete table;
     return false;
   }
@@ -376,86 +481,15 @@ bool RvDbTableData::createAcadTable(const Rows* rows, RvDbTableStyle* style, std
   if (acdbOpenObject(host.style, style->acadTableStyleId(), AcDb::kForRead) != Acad::eOk) host.style = nullptr;
   int next = 0;
   if (head.title) {
-    if (n > 1) table->mergeCells(0, 0, 0, n - 1);
-    table->setCellStyle(0, -1, kTitleStyle);
-    table->setTextString(0, 0, style->titleTextValue(this).GetString());
-    table->setRowHeight(0, style->titleRowHeight());
+    writeTitleRow(*table, style, this, n);
     next = 1;
   }
-  if (head.header) {
-    const int t = next;
-    const RowLook look = host.look(AcDb::kHeaderRow);
-    auto headerCell = [&](int row, int c) {
-      RvRsTableStyleColumn* column = style->at(c);
-      table->setCellStyle(row, c, kHeaderStyle);
-      table->setTextString(row, c, column->headerText().GetString());
-      table->setTextRotation(row, c, column->isVerticalHeaderText() ? AcDb::kDegrees090 : AcDb::kDegrees000);
-    };
-    if (!head.upper) {
-      for (int c = 0; c < n; ++c) headerCell(t, c);
-    } else {
-      std::vector<CString> uppers;
-      for (int c = 0; c < n; ++c) uppers.push_back(style->at(c)->upperHeaderText());
-      for (int c = 0; c < n; ++c) {
-        if (!uppers[c].IsEmpty()) {
-          headerCell(t + 1, c);
-          continue;
-        }
-        table->mergeCells(t, t + 1, c, c);
-        headerCell(t, c);
-      }
-      for (const rvtables::UpperHeaderGroup& group : rvtables::upperHeaderGroups(uppers)) {
-        if (group.last > group.first) table->mergeCells(t, t, group.first, group.last);
-        table->setCellStyle(t, group.first, kHeaderStyle);
-        table->setTextString(t, group.first, group.text.GetString());
-      }
-      table->setRowHeight(t, style->upperHeaderRowHeight());
-      table->setRowHeight(t + 1, style->headerRowHeight());
-    }
-    if (!head.upper) table->setRowHeight(t, style->headerRowHeight());
-    for (int c = 0; c < n; ++c) {
-      RvRsTableStyleColumn* column = style->at(c);
-      if (column->width() == 0.0) widen(widths, c, column->headerText(), look, column->isVerticalHeaderText());
-    }
-    next = t + (head.upper ? 2 : 1);
-  }
-  if (head.numbers) {
-    const RowLook look = host.look(AcDb::kHeaderRow);
-    for (int c = 0; c < n; ++c) {
-      const CString number = rvstIntegerToString(c + 1);
-      table->setTextString(next, c, number.GetString());
-      if (style->at(c)->width() == 0.0) widen(widths, c, number, look, false);
-    }
-    table->setRowHeight(next, style->headerNumberRowHeight());
-    table->setCellStyle(next, -1, kHeaderStyle);
-    ++next;
-  }
-  const int d = next;
-  if (given == 0) {
+  if (head.header) next = writeHeaderRows(*table, style, host, head.upper, next, widths);
+  if (head.numbers) writeNumberRow(*table, style, host, next++, widths);
+  if (given == 0)
     applyWidths(table, style, widths, host.leftMargin(kHeaderStyle));
-  } else {
-    const int s = shifted ? 2 : 1;
-    const RowLook look = host.look(AcDb::kDataRow);
-    const int total = table->numRows();
-    for (int c = 0; c < n; ++c) {
-      RvRsTableStyleColumn* column = style->at(c);
-      const bool columnShifted = style->canBeShifted() && column->isShifted();
-      const AcDb::CellAlignment alignment = alignmentOf(column->textJustificationMode());
-      int row = columnShifted ? d + 1 : d;
-      for (const auto& cells : *rows) {
-        if (row >= total) break;
-        if (s == 2 && row + 1 < total) table->mergeCells(row, row + 1, c, c);
-        const CString text = cellOf(cells, c);
-        table->setTextString(row, c, text.GetString());
-        table->setCellStyle(row, c, kDataStyle);
-        table->setAlignment(row, c, alignment);
-        if (column->width() == 0.0) widen(widths, c, text, look, false);
-        row += s;
-      }
-    }
-    for (int r = d; r < total; ++r) table->setRowHeight(r, style->dataRowHeight() / s);
-    applyWidths(table, style, widths, host.leftMargin(kDataStyle));
-  }
+  else
+    writeDataRows(*table, style, host, *rows, shifted, next, widths);
   if (host.style) host.style->close();
   table->close();
   return true;

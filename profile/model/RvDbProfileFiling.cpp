@@ -1,5 +1,6 @@
 // Filing of the profile: the current record and every older one.
 #include <memory>
+#include <vector>
 
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
@@ -46,6 +47,143 @@ void rvpfReadWidened(rvpffile::FieldReader& read, Adesk::UInt32 version, Wide& v
   bool flag = false;
   read.flag(flag);
   if (read.ok()) value = flag ? 1 : 0;
+}
+
+// The head of the record: the alignment, the kind and number, the tooltip, the driver and the next PVI
+// number.
+Acad::ErrorStatus rvpfReadHead(AcDbDwgFiler* filer, rvpffile::FieldReader& read, Adesk::UInt32 version,
+                               RvDbProfile::Options& f, Adesk::UInt32& nextNumber) {
+  if (version >= kRvpfVersionAlignmentLink) read.hardId(f.alignmentId, RvDbAlignment::desc());
+  if (version >= kRvpfVersionSuperimposed) {
+    Adesk::Int32 type = f.profileType;
+    read.int32(type);
+    f.profileType = static_cast<RvPf::ProfileType>(type);
+  }
+  if (version >= kRvpfVersionAlignmentLink) read.int32(f.profileNumber);
+  read.flag(f.showTooltip);
+  read.hardId(f.driverId);
+  if (read.ok() && filer->readUInt32(&nextNumber) != Acad::eOk) return rvpffile::readFailure(filer);
+  if (!read.ok()) return rvpffile::readFailure(filer);
+  return Acad::eOk;
+}
+
+// The views and their records.
+Acad::ErrorStatus rvpfReadViews(AcDbDwgFiler* filer, rvpffile::FieldReader& read, Adesk::UInt32 version,
+                                RvDbProfile* profile, AcDbObjectIdArray& viewIds,
+                                std::vector<std::unique_ptr<RvRsProfileOverride>>& overrides) {
+  Adesk::Int32 count = 0;
+  Acad::ErrorStatus es = rvpffile::readCount(filer, count);
+  if (es != Acad::eOk) return es;
+  viewIds.removeAll();
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    AcDbObjectId viewId;
+    version >= kRvpfVersionAlignmentLink ? read.softId(viewId, RvDbProfileView::desc())
+                                         : read.hardId(viewId, RvDbProfileView::desc());
+    if (!read.ok()) return rvpffile::readFailure(filer);
+    auto record = std::make_unique<RvRsProfileOverride>(profile);
+    if ((es = record->dwgInFields(filer)) != Acad::eOk) return es;
+    viewIds.append(viewId);
+    overrides.push_back(std::move(record));
+  }
+  return Acad::eOk;
+}
+
+// The second profile and its tooltips, and the outline polyline that two older versions kept after them.
+Acad::ErrorStatus rvpfReadSecondProfile(AcDbDwgFiler* filer, rvpffile::FieldReader& read, Adesk::UInt32 version,
+                                        RvDbProfile::Options& f) {
+  if (version >= kRvpfVersionSecondProfile) {
+    read.hardId(f.profileOtherId, RvDbProfile::desc());
+    read.flag(f.showTooltipProfileOther);
+    read.flag(f.showTooltipProfileDifference);
+  }
+  if (!read.ok() || (version != kRvpfVersionSecondProfile && version != kRvpfVersionOptions)) return Acad::eOk;
+  // Older records kept an outline polyline here; it is read past and dropped.
+  AcDbPolyline outline;
+  return outline.dwgInFields(filer);
+}
+
+// The work station data, the surface and the range and border options.
+void rvpfReadOptions(rvpffile::FieldReader& read, Adesk::UInt32 version, RvDbProfile::Options& f) {
+  if (version < kRvpfVersionOptions) return;
+  if (version >= kRvpfVersionWorkStationData) read.text(f.workStationDataName);
+  read.text(f.surfaceName);
+  read.flag(f.updateDynamic);
+  rvpfReadWidened(read, version, f.tableFixingNumber);
+  read.flag(f.useRangeStation);
+  read.measure(f.rangeStartStation);
+  read.measure(f.rangeEndStation);
+  rvpfReadWidened(read, version, f.outBorderMode);
+  read.measure(f.outBorderElevation);
+}
+
+// The superimposed profile: its source, sampling and the points it adds.
+void rvpfReadSuperimposed(rvpffile::FieldReader& read, Adesk::UInt32 version, RvDbProfile::Options& f) {
+  if (version < kRvpfVersionSuperimposed) return;
+  read.measure(f.alignmentOffset);
+  read.hardId(f.profileSourceId, RvDbProfile::desc());
+  // Every version replaces the list: appending to it at each read would repeat its ids.
+  read.ids(f.superimposedIds, true, RvDbProfile::desc());
+  if (version >= kRvpfVersionSampleType) {
+    Adesk::Int32 sampleType = f.superimposedSampleType;
+    read.int32(sampleType);
+    f.superimposedSampleType = static_cast<RvPf::ProfileSamplePointType>(sampleType);
+  }
+  read.measure(f.superimposedCurveStep);
+  if (version >= kRvpfVersionSampleType) read.measure(f.superimposedStationStep);
+  read.measure(f.superimposedStartStation);
+  read.measure(f.superimposedEndStation);
+  read.flag(f.isAddPointsStations);
+  read.flag(f.isAddPointsStartEnd);
+  read.flag(f.isAddPointsFixingTable);
+  read.flag(f.isAddPointsByStep);
+  read.measure(f.pointsStep);
+  read.flag(f.isAddPointsIntersect);
+  read.flag(f.isAddPointsVGP);
+  rvpfReadWidened(read, version, f.profileVGPNumber);
+  read.flag(f.isRoundElevation);
+  rvpfReadWidened(read, version, f.roundPrecitionElevation);
+}
+
+// The offset, its parts as stored, its range and its profiles.
+Acad::ErrorStatus rvpfReadOffset(rvpffile::FieldReader& read, RvDbProfile::Options& f,
+                                 std::vector<RvPf::ProfileOffsetPart>& parts) {
+  read.measure(f.offset);
+  Adesk::Int32 count = 0;
+  read.int32(count);
+  if (read.ok() && count < 0) return Acad::eDwgObjectImproperlyRead;
+  for (Adesk::Int32 i = 0; i < count && read.ok(); ++i) {
+    RvPf::ProfileOffsetPart part;
+    read.measure(part.startStation);
+    read.measure(part.endStation);
+    read.measure(part.value);
+    if (read.ok()) parts.push_back(part);
+  }
+  read.measure(f.offsetStartStation);
+  read.measure(f.offsetEndStation);
+  read.ids(f.offsetProfileIds, true, RvDbProfile::desc());
+  return Acad::eOk;
+}
+
+// The options of the newer versions after the offset: the advanced mode, the PVI descriptions, the HGP
+// points and the clearing of points.
+void rvpfReadLateOptions(rvpffile::FieldReader& read, Adesk::UInt32 version, RvDbProfile::Options& f) {
+  if (version >= kRvpfVersionAdvanced) {
+    read.flag(f.isCreatedModeAdvanced);
+    read.measure(f.advancedCurveStep);
+  }
+  if (version >= kRvpfVersionDescriptions) {
+    read.text(f.startPVIDescription);
+    read.text(f.endPVIDescription);
+    read.text(f.midPVIDescription);
+    read.flag(f.skipUserPVIDescription);
+  }
+  if (version >= kRvpfVersionHGP) read.flag(f.isAddPointsHGP);
+  if (version >= kRvpfVersionClearing) {
+    read.flag(f.isClearGradePoints);
+    read.flag(f.isClearOffsetPoints);
+    read.real(f.clearGradeValue);
+    read.measure(f.clearOffsetValue);
+  }
 }
 }  // namespace
 
@@ -148,36 +286,12 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
   Options f = mF;
   Adesk::UInt32 nextNumber = mNextPVINumber;
   rvpffile::FieldReader read(filer);
-  if (version >= kRvpfVersionAlignmentLink) read.hardId(f.alignmentId, RvDbAlignment::desc());
-  if (version >= kRvpfVersionSuperimposed) {
-    Adesk::Int32 type = f.profileType;
-    read.int32(type);
-    f.profileType = static_cast<RvPf::ProfileType>(type);
-  }
-  if (version >= kRvpfVersionAlignmentLink) read.int32(f.profileNumber);
-  read.flag(f.showTooltip);
-  read.hardId(f.driverId);
-  if (read.ok() && filer->readUInt32(&nextNumber) != Acad::eOk) return rvpffile::readFailure(filer);
-  if (!read.ok()) return rvpffile::readFailure(filer);
-
-  // Views and their records.
-  Adesk::Int32 count = 0;
-  Acad::ErrorStatus es = rvpffile::readCount(filer, count);
+  Acad::ErrorStatus es = rvpfReadHead(filer, read, version, f, nextNumber);
   if (es != Acad::eOk) return es;
-  f.viewIds.removeAll();
   std::vector<std::unique_ptr<RvRsProfileOverride>> overrides;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    AcDbObjectId viewId;
-    version >= kRvpfVersionAlignmentLink ? read.softId(viewId, RvDbProfileView::desc())
-                                         : read.hardId(viewId, RvDbProfileView::desc());
-    if (!read.ok()) return rvpffile::readFailure(filer);
-    auto record = std::make_unique<RvRsProfileOverride>(this);
-    if ((es = record->dwgInFields(filer)) != Acad::eOk) return es;
-    f.viewIds.append(viewId);
-    overrides.push_back(std::move(record));
-  }
-
+  if ((es = rvpfReadViews(filer, read, version, this, f.viewIds, overrides)) != Acad::eOk) return es;
   // PVIs in chain order, numbers as stored.
+  Adesk::Int32 count = 0;
   if ((es = rvpffile::readCount(filer, count)) != Acad::eOk) return es;
   std::vector<std::unique_ptr<RvRsProfilePVI>> pvis;
   for (Adesk::Int32 i = 0; i < count; ++i) {
@@ -186,93 +300,22 @@ Acad::ErrorStatus RvDbProfile::readRecord(AcDbDwgFiler* filer, Adesk::UInt32 ver
     if ((es = pvi->dwgInFields(filer)) != Acad::eOk) return es;
     pvis.push_back(std::move(pvi));
   }
-
   if ((es = mLabelSet->dwgInFields(filer)) != Acad::eOk) return es;
   if ((es = mStationDataSet->dwgInFields(filer)) != Acad::eOk) return es;
-
-  if (version >= kRvpfVersionSecondProfile) {
-    read.hardId(f.profileOtherId, RvDbProfile::desc());
-    read.flag(f.showTooltipProfileOther);
-    read.flag(f.showTooltipProfileDifference);
-  }
-  if (read.ok() && (version == kRvpfVersionSecondProfile || version == kRvpfVersionOptions)) {
-    // Older records kept an outline polyline here; it is read past and dropped.
-    AcDbPolyline outline;
-    if ((es = outline.dwgInFields(filer)) != Acad::eOk) return es;
-  }
-  if (version >= kRvpfVersionOptions) {
-    if (version >= kRvpfVersionWorkStationData) read.text(f.workStationDataName);
-    read.text(f.surfaceName);
-    read.flag(f.updateDynamic);
-    rvpfReadWidened(read, version, f.tableFixingNumber);
-    read.flag(f.useRangeStation);
-    read.measure(f.rangeStartStation);
-    read.measure(f.rangeEndStation);
-    rvpfReadWidened(read, version, f.outBorderMode);
-    read.measure(f.outBorderElevation);
-  }
-  if (version >= kRvpfVersionSuperimposed) {
-    read.measure(f.alignmentOffset);
-    read.hardId(f.profileSourceId, RvDbProfile::desc());
-    // Every version replaces the list: appending to it at each read would repeat its ids.
-    read.ids(f.superimposedIds, true, RvDbProfile::desc());
-    if (version >= kRvpfVersionSampleType) {
-      Adesk::Int32 sampleType = f.superimposedSampleType;
-      read.int32(sampleType);
-      f.superimposedSampleType = static_cast<RvPf::ProfileSamplePointType>(sampleType);
-    }
-    read.measure(f.superimposedCurveStep);
-    if (version >= kRvpfVersionSampleType) read.measure(f.superimposedStationStep);
-    read.measure(f.superimposedStartStation);
-    read.measure(f.superimposedEndStation);
-    read.flag(f.isAddPointsStations);
-    read.flag(f.isAddPointsStartEnd);
-    read.flag(f.isAddPointsFixingTable);
-    read.flag(f.isAddPointsByStep);
-    read.measure(f.pointsStep);
-    read.flag(f.isAddPointsIntersect);
-    read.flag(f.isAddPointsVGP);
-    rvpfReadWidened(read, version, f.profileVGPNumber);
-    read.flag(f.isRoundElevation);
-    rvpfReadWidened(read, version, f.roundPrecitionElevation);
-  }
+  if ((es = rvpfReadSecondProfile(filer, read, version, f)) != Acad::eOk) return es;
+  rvpfReadOptions(read, version, f);
+  rvpfReadSuperimposed(read, version, f);
   if (version >= kRvpfVersionRecreate) read.flag(f.recreateProfile);
   // Up to this version the fixing-table place held a Bool that the intersection option stood for.
-  if (version >= kRvpfVersionSuperimposed && version < kRvpfVersionAdvanced) f.isAddPointsFixingTable = f.isAddPointsIntersect;
+  if (version >= kRvpfVersionSuperimposed && version < kRvpfVersionAdvanced)
+    f.isAddPointsFixingTable = f.isAddPointsIntersect;
   if (version >= kRvpfVersionOffset) {
-    read.measure(f.offset);
-    Adesk::Int32 parts = 0;
-    read.int32(parts);
-    if (read.ok() && parts < 0) return Acad::eDwgObjectImproperlyRead;
+    std::vector<RvPf::ProfileOffsetPart> parts;
+    if ((es = rvpfReadOffset(read, f, parts)) != Acad::eOk) return es;
     f.offsetParts.removeAll();
-    for (Adesk::Int32 i = 0; i < parts && read.ok(); ++i) {
-      RvPf::ProfileOffsetPart part;
-      read.measure(part.startStation);
-      read.measure(part.endStation);
-      read.measure(part.value);
-      if (read.ok()) appendOffsetPart(f.offsetParts, part);
-    }
-    read.measure(f.offsetStartStation);
-    read.measure(f.offsetEndStation);
-    read.ids(f.offsetProfileIds, true, RvDbProfile::desc());
+    for (const auto& part : parts) appendOffsetPart(f.offsetParts, part);
   }
-  if (version >= kRvpfVersionAdvanced) {
-    read.flag(f.isCreatedModeAdvanced);
-    read.measure(f.advancedCurveStep);
-  }
-  if (version >= kRvpfVersionDescriptions) {
-    read.text(f.startPVIDescription);
-    read.text(f.endPVIDescription);
-    read.text(f.midPVIDescription);
-    read.flag(f.skipUserPVIDescription);
-  }
-  if (version >= kRvpfVersionHGP) read.flag(f.isAddPointsHGP);
-  if (version >= kRvpfVersionClearing) {
-    read.flag(f.isClearGradePoints);
-    read.flag(f.isClearOffsetPoints);
-    read.real(f.clearGradeValue);
-    read.measure(f.clearOffsetValue);
-  }
+  rvpfReadLateOptions(read, version, f);
   if (!read.ok()) return rvpffile::readFailure(filer);
 
   mF = f;

@@ -58,7 +58,7 @@ CString rvscLayerName(const AcDbEntity& entity) {
 }
 
 // Erases an object that was appended but cannot be used.
-void rvscEraseObject(const AcDbObjectId& id) {
+void rvscEraseUnusedObject(const AcDbObjectId& id) {
   AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
   if (object.openStatus() == Acad::eOk) object->erase();
 }
@@ -310,7 +310,7 @@ AcDbObjectId rvscCreateSectionsRoot(const AcDbObjectId& alignmentId, bool* creat
   madeRoot->close();
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
   if (alignment.openStatus() != Acad::eOk) {
-    rvscEraseObject(rootId);
+    rvscEraseUnusedObject(rootId);
     return AcDbObjectId::kNull;
   }
   alignment->setSectionsId(rootId);

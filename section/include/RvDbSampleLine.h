@@ -74,7 +74,8 @@ public:
   void setCoordinate(const AcGePoint2d& point);
   RvSc::SampleGeometryType geometryType() const;
   double crossAngle() const;
-  // Magnitudes of the reach; the left width is stored negative by every setter.
+  // The widths as stored: the left one -|w| once set, +30 by default (its reach is its magnitude); the
+  // right one |w|.
   double leftWidth() const;
   double rightWidth() const;
   // Geometry 0 (by sample points) at the crossing angle.
@@ -353,6 +354,10 @@ private:
   // The erasure steps: the root's lists, then the dependants.
   void updateRootOnErase(bool erasing);
   void eraseDependants(bool erasing, bool byRoot);
+  // The reach to the left, |left width|, whatever sign the stored width has: what every computation takes.
+  double leftReach() const;
+  // Stores the left width as every setter does, -|width|.
+  void storeLeftWidth(double width);
 
   AcDbObjectId mSectionsId;
   Adesk::Int32 mNumber = -1;
@@ -362,6 +367,7 @@ private:
   AcGePoint2d mCoordinate{RvSc::kNoValue, RvSc::kNoValue};
   RvSc::SampleGeometryType mGeometryType = RvSc::kGeometryByWidths;
   double mCrossAngle = 1.5707963267948966;
+  // As stored and filed: -|w| once a setter or a grip stored it, +30 by default, or as a record held it.
   double mLeftWidth = 30.0;
   double mRightWidth = 30.0;
   AcGePoint2dArray mGeometryPolyline;

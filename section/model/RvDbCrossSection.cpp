@@ -19,7 +19,8 @@
 
 namespace {
 
-// Raised by the conversion of older drawings while it erases; nothing in this module reads it.
+// The class-wide erase flag behind eraseEnable, false at load; nothing in this module reads it (the
+// conversion of older drawings raises the older section's flag, RvDbSection's).
 bool gScCrossSectionEraseEnable = false;
 
 // The section style behind the id opened for read; null when it does not open as one.

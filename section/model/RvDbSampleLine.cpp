@@ -108,6 +108,8 @@ RvSc::SampleGeometryType RvDbSampleLine::geometryType() const { assertReadEnable
 double RvDbSampleLine::crossAngle() const { assertReadEnabled(); return mCrossAngle; }
 double RvDbSampleLine::leftWidth() const { assertReadEnabled(); return mLeftWidth; }
 double RvDbSampleLine::rightWidth() const { assertReadEnabled(); return mRightWidth; }
+double RvDbSampleLine::leftReach() const { return std::fabs(mLeftWidth); }
+void RvDbSampleLine::storeLeftWidth(double width) { mLeftWidth = -std::fabs(width); }
 
 bool RvDbSampleLine::setGeometryPoints(double angle) {
   assertWriteEnabled();
@@ -120,7 +122,7 @@ bool RvDbSampleLine::setGeometryWidth(double angle, double leftWidth, double rig
   assertWriteEnabled();
   mGeometryType = RvSc::kGeometryByWidths;
   mCrossAngle = angle;
-  mLeftWidth = -std::fabs(leftWidth);
+  storeLeftWidth(leftWidth);
   mRightWidth = std::fabs(rightWidth);
   return true;
 }

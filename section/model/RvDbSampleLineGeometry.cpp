@@ -169,7 +169,7 @@ void RvDbSampleLine::computeVertices(const RvDbAlignment& alignment) {
   across.rotateBy(mCrossAngle);
   switch (mGeometryType) {
     case RvSc::kGeometryByWidths:
-      mVertices.append(crossing + across * std::fabs(mLeftWidth));
+      mVertices.append(crossing + across * leftReach());
       mVertices.append(crossing - across * mRightWidth);
       break;
     case RvSc::kGeometryByPolyline: mVertices = mGeometryPolyline; break;

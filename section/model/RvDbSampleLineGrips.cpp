@@ -96,7 +96,7 @@ Acad::ErrorStatus RvDbSampleLine::subGetGripPoints(AcDbGripDataPtrArray& grips, 
     give(mType == RvSc::kLineByStation ? sg::kGripStation : sg::kGripCrossing, -1, mCoordinate, t);
   if (mGeometryType == RvSc::kGeometryByWidths) {
     const AcGeVector2d across = sg::rotated(t, mCrossAngle - sg::kHalfPi);
-    give(sg::kGripLeft, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, -std::fabs(mLeftWidth)),
+    give(sg::kGripLeft, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, -leftReach()),
          across);
     give(sg::kGripRight, -1, sg::widthGripPoint(*alignment, mStation, mCoordinate, mCrossAngle, std::fabs(mRightWidth)),
          across);
@@ -146,7 +146,7 @@ Acad::ErrorStatus RvDbSampleLine::subMoveGripPointsAt(const AcDbVoidPtrArray& gr
         const double b = plan.stationOffset(square).y - plan.stationOffset(m).y;
         if (plan.stationOffset(square).y == RvSc::kNoValue) break;
         if (record->kind == sg::kGripLeft && b < 0.0) {
-          mLeftWidth = -std::fabs(b);
+          storeLeftWidth(b);
           changed = true;
         } else if (record->kind == sg::kGripRight && b > 0.0) {
           mRightWidth = std::fabs(b);
@@ -190,7 +190,7 @@ void RvDbSampleLine::dim_gripDimensionFunc(AcDbGripData* grip, const AcDbObjectI
   const bool left = record->kind == sg::kGripLeft;
   const double width = left ? line->mLeftWidth : line->mRightWidth;
   const AcGePoint2d e = sg::widthGripPoint(*alignment, line->mStation, line->mCoordinate, line->mCrossAngle,
-                                           left ? -std::fabs(width) : std::fabs(width));
+                                           left ? -line->leftReach() : std::fabs(width));
   alignment->close();
   auto* dimension = new AcDbAlignedDimension();
   dimension->setDatabaseDefaults(line->database());

@@ -69,6 +69,154 @@ std::optional<PlotCell> measureView(const AcDbObjectId& viewId, RvDbAlignment* g
   return cell;
 }
 
+
+using GroupPlot = RvDbGroupPlotStyle;
+
+// The grid of the views, row by row: the index of the measured view in each cell, -1 for an empty one.
+struct PlotGrid {
+  int rows = 0;
+  int cols = 0;
+  std::vector<int> cells;
+  void reset(int r, int c) {
+    rows = r;
+    cols = c;
+    cells.assign(static_cast<size_t>(rows * cols), -1);
+  }
+  void place(int r, int c, int index) { cells[static_cast<size_t>(r * cols + c)] = index; }
+  int at(int r, int c) const { return cells[static_cast<size_t>(r * cols + c)]; }
+};
+
+PlotCell* plotCellAt(std::vector<PlotCell>& measured, const PlotGrid& grid, int r, int c) {
+  const int index = grid.at(r, c);
+  return index < 0 ? nullptr : &measured[static_cast<size_t>(index)];
+}
+
+// The views in their order, row after row of `inRow` (or column after column of `inColumn`).
+PlotGrid gridInOrder(int n, int rule, int inRow, int inColumn) {
+  PlotGrid grid;
+  if (rule == GroupPlot::kRowsInOrder)
+    grid.reset(ceilDiv(n, inRow), inRow);
+  else
+    grid.reset(inColumn, ceilDiv(n, inColumn));
+  for (int j = 0; j < n; ++j) {
+    if (rule == GroupPlot::kRowsInOrder)
+      grid.place(j / inRow, j % inRow, j);
+    else
+      grid.place(j % inColumn, j / inColumn, j);
+  }
+  return grid;
+}
+
+// The views ordered by station (an exchange sort), a row (or column) for each run of one group.
+PlotGrid gridByGroups(std::vector<PlotCell>& measured, int rule) {
+  for (size_t j = 0; j + 1 < measured.size(); ++j)
+    for (size_t k = j + 1; k < measured.size(); ++k)
+      if (measured[k].station < measured[j].station) std::swap(measured[j], measured[k]);
+  const int n = static_cast<int>(measured.size());
+  std::vector<std::pair<int, int>> runs;  // first index, length
+  for (int j = 0; j < n; ++j) {
+    if (j == 0 || measured[static_cast<size_t>(j)].group != measured[static_cast<size_t>(j - 1)].group) {
+      runs.emplace_back(j, 1);
+    } else {
+      ++runs.back().second;
+    }
+  }
+  int longest = 0;
+  for (const auto& run : runs) longest = std::max(longest, run.second);
+  const int groups = static_cast<int>(runs.size());
+  PlotGrid grid;
+  if (rule == GroupPlot::kRowPerGroup)
+    grid.reset(groups, longest);
+  else
+    grid.reset(longest, groups);
+  for (int i = 0; i < groups; ++i)
+    for (int m = 0; m < runs[static_cast<size_t>(i)].second; ++m) {
+      const int index = runs[static_cast<size_t>(i)].first + m;
+      if (rule == GroupPlot::kRowPerGroup)
+        grid.place(i, m, index);
+      else
+        grid.place(m, i, index);
+    }
+  return grid;
+}
+
+// The widths of the columns (centred: the widest left and right parts), the widest left part of each,
+// the heights of the rows, and the common cell (the widest column or view, the highest view) when the
+// cells are not sized per column and row.
+struct PlotSizes {
+  std::vector<double> colWidth, maxLp, rowHeight;
+  double cw = 0.0, ch = 0.0;
+};
+
+PlotSizes plotSizes(std::vector<PlotCell>& measured, const PlotGrid& grid, int align, bool perColumn) {
+  PlotSizes sizes;
+  sizes.colWidth.assign(static_cast<size_t>(grid.cols), 0.0);
+  sizes.maxLp.assign(static_cast<size_t>(grid.cols), 0.0);
+  sizes.rowHeight.assign(static_cast<size_t>(grid.rows), 0.0);
+  for (int c = 0; c < grid.cols; ++c) {
+    double lp = 0.0, rp = 0.0, w = 0.0;
+    for (int r = 0; r < grid.rows; ++r)
+      if (const PlotCell* cell = plotCellAt(measured, grid, r, c)) {
+        lp = std::max(lp, cell->lp);
+        rp = std::max(rp, cell->rp);
+        w = std::max(w, cell->w);
+      }
+    sizes.maxLp[static_cast<size_t>(c)] = lp;
+    sizes.colWidth[static_cast<size_t>(c)] = align == GroupPlot::kAlignCentre ? lp + rp : w;
+  }
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c)
+      if (const PlotCell* cell = plotCellAt(measured, grid, r, c))
+        sizes.rowHeight[static_cast<size_t>(r)] = std::max(sizes.rowHeight[static_cast<size_t>(r)], cell->h);
+  if (perColumn) return sizes;
+  if (align == GroupPlot::kAlignCentre) {
+    for (double w : sizes.colWidth) sizes.cw = std::max(sizes.cw, w);
+  } else {
+    for (const PlotCell& cell : measured) sizes.cw = std::max(sizes.cw, cell.w);
+  }
+  for (const PlotCell& cell : measured) sizes.ch = std::max(sizes.ch, cell.h);
+  return sizes;
+}
+
+// Columns from the start point, to the right for the left corners, to the left for the right ones; each
+// view aligned in its column by its left side, its centre line or its right side.
+void placeColumns(std::vector<PlotCell>& measured, const PlotGrid& grid, const PlotSizes& sizes, int align,
+                  bool perColumn, bool leftward, double startX, double space) {
+  double e = startX;
+  if (leftward) e -= sizes.colWidth[0];
+  for (int c = 0; c < grid.cols; ++c) {
+    for (int r = 0; r < grid.rows; ++r) {
+      PlotCell* cell = plotCellAt(measured, grid, r, c);
+      if (cell == nullptr) continue;
+      switch (align) {
+        case GroupPlot::kAlignCentre: cell->a = sizes.maxLp[static_cast<size_t>(c)]; break;
+        case GroupPlot::kAlignRight:
+          cell->a = (perColumn ? sizes.colWidth[static_cast<size_t>(c)] : sizes.cw) - cell->rp;
+          break;
+        default: cell->a = cell->lp; break;
+      }
+      cell->x = e + cell->a;
+    }
+    if (c + 1 == grid.cols) break;
+    const double s = !perColumn ? sizes.cw : sizes.colWidth[static_cast<size_t>(leftward ? c + 1 : c)];
+    e += leftward ? -(s + space) : s + space;
+  }
+}
+
+// Rows from the start point, upwards for the lower corners, downwards for the upper ones.
+void placeRows(std::vector<PlotCell>& measured, const PlotGrid& grid, const PlotSizes& sizes, bool perColumn,
+               bool downward, double startY, double space) {
+  double g = startY;
+  if (downward) g -= sizes.rowHeight[0];
+  for (int r = 0; r < grid.rows; ++r) {
+    for (int c = 0; c < grid.cols; ++c)
+      if (PlotCell* cell = plotCellAt(measured, grid, r, c)) cell->y = g;
+    if (r + 1 == grid.rows) break;
+    const double t = !perColumn ? sizes.ch : sizes.rowHeight[static_cast<size_t>(downward ? r + 1 : r)];
+    g += downward ? -(t + space) : t + space;
+  }
+}
+
 }  // namespace
 
 ACRX_DEFINE_MEMBERS(RvDbGroupPlotStyle)
@@ -174,123 +322,19 @@ void RvDbGroupPlotStyle::plotViews(const AcDbObjectIdArray& views, const AcGePoi
     if (std::optional<PlotCell> cell = measureView(views[i], alignment, mParams.useBandBound, ratio))
       measured.push_back(*cell);
   if (measured.empty()) return;
-  const int n = static_cast<int>(measured.size());
 
-  // The grid, row by row: the index of the measured view in each cell, -1 for an empty one.
-  int rows = 0, cols = 0;
-  std::vector<int> grid;
-  const auto place = [&](int r, int c, int index) { grid[static_cast<size_t>(r * cols + c)] = index; };
-  if (rule == kRowsInOrder || rule == kColumnsInOrder) {
-    if (rule == kRowsInOrder) {
-      rows = ceilDiv(n, inRow);
-      cols = inRow;
-    } else {
-      rows = inColumn;
-      cols = ceilDiv(n, inColumn);
-    }
-    grid.assign(static_cast<size_t>(rows * cols), -1);
-    for (int j = 0; j < n; ++j) {
-      if (rule == kRowsInOrder) {
-        place(j / inRow, j % inRow, j);
-      } else {
-        place(j % inColumn, j / inColumn, j);
-      }
-    }
-  } else {
-    for (size_t j = 0; j + 1 < measured.size(); ++j)
-      for (size_t k = j + 1; k < measured.size(); ++k)
-        if (measured[k].station < measured[j].station) std::swap(measured[j], measured[k]);
-    std::vector<std::pair<int, int>> runs;  // first index, length
-    for (int j = 0; j < n; ++j) {
-      if (j == 0 || measured[static_cast<size_t>(j)].group != measured[static_cast<size_t>(j - 1)].group) {
-        runs.emplace_back(j, 1);
-      } else {
-        ++runs.back().second;
-      }
-    }
-    int longest = 0;
-    for (const auto& run : runs) longest = std::max(longest, run.second);
-    const int groups = static_cast<int>(runs.size());
-    rows = rule == kRowPerGroup ? groups : longest;
-    cols = rule == kRowPerGroup ? longest : groups;
-    grid.assign(static_cast<size_t>(rows * cols), -1);
-    for (int i = 0; i < groups; ++i)
-      for (int m = 0; m < runs[static_cast<size_t>(i)].second; ++m) {
-        const int index = runs[static_cast<size_t>(i)].first + m;
-        if (rule == kRowPerGroup) {
-          place(i, m, index);
-        } else {
-          place(m, i, index);
-        }
-      }
-  }
-  const auto cellAt = [&](int r, int c) -> PlotCell* {
-    const int index = grid[static_cast<size_t>(r * cols + c)];
-    return index < 0 ? nullptr : &measured[static_cast<size_t>(index)];
-  };
+  const bool inOrder = rule == kRowsInOrder || rule == kColumnsInOrder;
+  const PlotGrid grid = inOrder ? gridInOrder(static_cast<int>(measured.size()), rule, inRow, inColumn)
+                                : gridByGroups(measured, rule);
+  const PlotSizes sizes = plotSizes(measured, grid, align, perColumn);
+  placeColumns(measured, grid, sizes, align, perColumn, corner == kLowerRight || corner == kUpperRight, origin.x,
+               mParams.columnSpace);
+  placeRows(measured, grid, sizes, perColumn, corner == kUpperLeft || corner == kUpperRight, origin.y,
+            mParams.rowSpace);
 
-  // Sizes of columns and rows, and the common cell.
-  std::vector<double> colWidth(static_cast<size_t>(cols), 0.0), maxLp(static_cast<size_t>(cols), 0.0);
-  std::vector<double> rowHeight(static_cast<size_t>(rows), 0.0);
-  double cw = 0.0, ch = 0.0;
-  for (int c = 0; c < cols; ++c) {
-    double lp = 0.0, rp = 0.0, w = 0.0;
-    for (int r = 0; r < rows; ++r)
-      if (const PlotCell* cell = cellAt(r, c)) {
-        lp = std::max(lp, cell->lp);
-        rp = std::max(rp, cell->rp);
-        w = std::max(w, cell->w);
-      }
-    maxLp[static_cast<size_t>(c)] = lp;
-    colWidth[static_cast<size_t>(c)] = align == kAlignCentre ? lp + rp : w;
-  }
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if (const PlotCell* cell = cellAt(r, c)) rowHeight[static_cast<size_t>(r)] = std::max(rowHeight[static_cast<size_t>(r)], cell->h);
-  if (!perColumn) {
-    if (align == kAlignCentre) {
-      for (double w : colWidth) cw = std::max(cw, w);
-    } else {
-      for (const PlotCell& cell : measured) cw = std::max(cw, cell.w);
-    }
-    for (const PlotCell& cell : measured) ch = std::max(ch, cell.h);
-  }
-
-  // Columns from the start point, to the right for the left corners, to the left for the right ones.
-  const bool leftward = corner == kLowerRight || corner == kUpperRight;
-  double e = origin.x;
-  if (leftward) e -= colWidth[0];
-  for (int c = 0; c < cols; ++c) {
-    for (int r = 0; r < rows; ++r) {
-      PlotCell* cell = cellAt(r, c);
-      if (cell == nullptr) continue;
-      switch (align) {
-        case kAlignCentre: cell->a = maxLp[static_cast<size_t>(c)]; break;
-        case kAlignRight: cell->a = (perColumn ? colWidth[static_cast<size_t>(c)] : cw) - cell->rp; break;
-        default: cell->a = cell->lp; break;
-      }
-      cell->x = e + cell->a;
-    }
-    if (c + 1 == cols) break;
-    const double s = !perColumn ? cw : colWidth[static_cast<size_t>(leftward ? c + 1 : c)];
-    e += leftward ? -(s + mParams.columnSpace) : s + mParams.columnSpace;
-  }
-
-  // Rows from the start point, upwards for the lower corners, downwards for the upper ones.
-  const bool downward = corner == kUpperLeft || corner == kUpperRight;
-  double g = origin.y;
-  if (downward) g -= rowHeight[0];
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c)
-      if (PlotCell* cell = cellAt(r, c)) cell->y = g;
-    if (r + 1 == rows) break;
-    const double t = !perColumn ? ch : rowHeight[static_cast<size_t>(downward ? r + 1 : r)];
-    g += downward ? -(t + mParams.rowSpace) : t + mParams.rowSpace;
-  }
-
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if (const PlotCell* cell = cellAt(r, c)) {
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c)
+      if (const PlotCell* cell = plotCellAt(measured, grid, r, c)) {
         // A view that does not open for write now stays where it was.
         AcDbObjectPointer<RvDbSectionView> view(cell->id, AcDb::kForWrite);
         if (view.openStatus() == Acad::eOk) view->setPosition(AcGePoint3d(cell->x, cell->y, 0.0));

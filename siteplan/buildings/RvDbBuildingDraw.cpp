@@ -50,6 +50,14 @@ BuildingPoly twoPointPoly(const AcGePoint3d& a, const AcGePoint3d& b) {
   return poly;
 }
 
+// Keeps a copy of a drawn piece, given the building's entity properties.
+void keepBuildingPiece(AcArray<AcDbEntity*>& pieces, const AcDbEntity& building, const AcDbPolyline* piece) {
+  auto* kept = new AcDbPolyline;
+  kept->copyFrom(piece);
+  kept->setPropertiesFrom(&building);
+  pieces.append(kept);
+}
+
 // The segment of a polygon at a parameter: its integer part, held inside the polygon.
 unsigned int segmentAtParam(const AcDbPolyline& work, double param) {
   const unsigned int n = work.numVerts();
@@ -99,14 +107,6 @@ Adesk::Boolean RvDbBuilding::subWorldDraw(AcGiWorldDraw* mode) {
   return Adesk::kTrue;
 }
 
-// Keeps a copy of a drawn piece, given the building's entity properties.
-#define RV_KEEP_BUILDING_PIECE(piece)                        \
-  do {                                                       \
-    auto* kept = new AcDbPolyline;                           \
-    kept->copyFrom(piece);                                   \
-    kept->setPropertiesFrom(this);                           \
-    mDrawnPieces.append(kept);                               \
-  } while (false)
 
 void RvDbBuilding::Draw2d(AcGiWorldDraw* mode) {
   deleteDrawnPieces();
@@ -122,7 +122,7 @@ void RvDbBuilding::Draw2d(AcGiWorldDraw* mode) {
   mode->geometry().pline(*work, 0, 0);
   if (mShowOtmostka) DrawOtmostka(mode, mOtmostkaType, mOtmostkaColor, mOtmostkaWidth);
   DrawApperture(mode, maskColor(), false);
-  RV_KEEP_BUILDING_PIECE(work.get());
+  keepBuildingPiece(mDrawnPieces, *this, work.get());
 }
 
 void RvDbBuilding::Draw3d(AcGiWorldDraw* mode) {
@@ -136,7 +136,7 @@ void RvDbBuilding::Draw3d(AcGiWorldDraw* mode) {
   work->setElevation(mHouseElevation);
   if (mode->isDragging()) work->setConstantWidth(0.0);
   work->worldDraw(mode);
-  RV_KEEP_BUILDING_PIECE(work.get());
+  keepBuildingPiece(mDrawnPieces, *this, work.get());
   if (mShowOtmostka) DrawOtmostka(mode, mOtmostkaType, mOtmostkaColor, mOtmostkaWidth);
   DrawApperture(mode, maskColor(), true);
   if (mDrawRoof) DrawRoof(mode);
@@ -161,7 +161,7 @@ void RvDbBuilding::DrawOtmostka(AcGiWorldDraw* mode, TypeOtmostka type, const Rv
     traits.setLineType(linetypeId());
     mOtmostkaOutline.setConstantWidth(0.0);
     mOtmostkaOutline.worldDraw(mode);
-    RV_KEEP_BUILDING_PIECE(&mOtmostkaOutline);
+    keepBuildingPiece(mDrawnPieces, *this, &mOtmostkaOutline);
   }
   deleteCurves(curves);
 }
@@ -176,144 +176,187 @@ void RvDbBuilding::DrawShellIntersect(AcGiWorldDraw* mode, const AcCmColor& colo
   mode->geometry().polygon(4, points.asArrayPtr());
 }
 
-void RvDbBuilding::DrawApperture(AcGiWorldDraw* mode, const AcCmColor& maskColour, bool is3d) {
-  const BuildingPoly work(GetWorkPoly());
-  for (AcDbPolyline* porch : mPorchOutlines) delete porch;
-  mPorchOutlines.setLogicalLength(0);
-  const double s = rvobGetOutputScale(rvdbGetDb());
-  const bool plotting = mode->context() != nullptr && mode->context()->isPlotGeneration();
-  const AcCmColor mask = plotting ? whiteMask() : maskColour;
-  AcGiSubEntityTraits& traits = mode->subEntityTraits();
-  for (int i = 0; i < mApertures.length(); ++i) {
-    Aperture& opening = mApertures[i];
-    if (work->getPointAtParam(opening.param, opening.insertPoint) != Acad::eOk) continue;
-    // An opening of no known justification has no extent: nothing of it is drawn.
-    if (opening.just < 0 || opening.just > 2) continue;
+// Draws the openings of a building: for each one its place on the wall, then the mask that cuts the wall
+// line, the line on the wall face, the porch (whose bare outline the building keeps) and the ticks.
+class RvDbBuilding::ApertureDrawing {
+public:
+  ApertureDrawing(RvDbBuilding& building, AcGiWorldDraw* mode, const AcCmColor& mask, bool is3d)
+      : mBuilding(building), mMode(mode), mTraits(mode->subEntityTraits()), mWork(building.GetWorkPoly()),
+        mScale(rvobGetOutputScale(rvdbGetDb())), mMask(mask), mIs3d(is3d) {}
+
+  void draw(Aperture& opening) {
+    Place place;
+    if (!placeOf(opening, place)) return;
+    drawMask(place);
+    if (opening.line != 0) drawFaceLine(opening, place);
+    if (opening.porchShow != 0) drawPorch(opening, place);
+    if (opening.riskShow != 0) drawTicks(opening, place);
+  }
+
+private:
+  // An opening on the wall: the part of the wall line it cuts out, the wall's direction there, the frame
+  // turned to it, the opening's centre along the wall and the unit vectors along the wall and to its left.
+  struct Place {
     AcGePoint3dArray shell;
     double bulge = 0.0;
-    calcShellPoints(opening, shell, bulge);
+    bool onArc = false;
+    AcGeMatrix3d rotation;
+    AcGePoint3d centre;
+    AcGeVector3d u, n;
+  };
 
-    // The wall's direction at the opening.
+  // False when the opening's point or the wall's direction there cannot be found, or its justification is
+  // unknown (nothing of it is then drawn).
+  bool placeOf(Aperture& opening, Place& place) const {
+    const AcDbPolyline& work = *mWork;
+    if (work.getPointAtParam(opening.param, opening.insertPoint) != Acad::eOk) return false;
+    // An opening of no known justification has no extent: nothing of it is drawn.
+    if (opening.just < 0 || opening.just > 2) return false;
+    mBuilding.calcShellPoints(opening, place.shell, place.bulge);
     AcGePoint3d nearest;
     double t = 0.0;
-    if (work->getClosestPointTo(opening.insertPoint, nearest) != Acad::eOk ||
-        work->getParamAtPoint(nearest, t) != Acad::eOk)
-      continue;
-    const unsigned int k = segmentAtParam(*work, t);
-    const bool onArc = work->segType(k) == AcDbPolyline::kArc;
+    if (work.getClosestPointTo(opening.insertPoint, nearest) != Acad::eOk ||
+        work.getParamAtPoint(nearest, t) != Acad::eOk)
+      return false;
+    const unsigned int k = segmentAtParam(work, t);
+    place.onArc = work.segType(k) == AcDbPolyline::kArc;
     AcGeVector3d d;
-    if (onArc) {
-      if (work->getFirstDeriv(t, d) != Acad::eOk) continue;
+    if (place.onArc) {
+      if (work.getFirstDeriv(t, d) != Acad::eOk) return false;
     } else {
       AcGePoint3d pk, next;
-      if (work->getPointAtParam(k, pk) != Acad::eOk) continue;
-      if (work->getPointAtParam(k + 1.0, next) != Acad::eOk && work->getPointAtParam(k - 1.0, next) != Acad::eOk)
-        continue;
+      if (work.getPointAtParam(k, pk) != Acad::eOk) return false;
+      if (work.getPointAtParam(k + 1.0, next) != Acad::eOk && work.getPointAtParam(k - 1.0, next) != Acad::eOk)
+        return false;
       d = next - pk;
     }
     d.z = 0.0;
-    if (d.isZeroLength()) continue;
-    const AcGeMatrix3d rotation =
-        AcGeMatrix3d::rotation(std::atan2(d.y, d.x), AcGeVector3d::kZAxis, opening.insertPoint);
-
-    // The mask.
-    traits.setSelectionMarker(nextMarker());
-    if (onArc) {
-      if (shell.length() == 5) {
-        AcDbHatch hatch;
-        hatch.setHatchObjectType(AcDbHatch::kHatchObject);
-        hatch.setAssociative(false);
-        hatch.setElevation(0.0);
-        AcGePoint2dArray vertices;
-        AcGeDoubleArray bulges;
-        for (int j = 0; j < shell.length(); ++j) {
-          vertices.append(AcGePoint2d(shell[j].x, shell[j].y));
-          bulges.append(j == 0 ? bulge : (j == 2 ? -bulge : 0.0));
-        }
-        hatch.appendLoop(kHatchPolylineLoop, vertices, bulges);
-        hatch.setPattern(AcDbHatch::kPreDefined, u"SOLID");
-        hatch.setColor(mask);
-        hatch.evaluateHatch();
-        mode->geometry().draw(&hatch);
-      }
-    } else if (shell.length() == 4) {
-      traits.setTrueColor(mask.entityColor());
-      traits.setFillType(kAcGiFillAlways);
-      mode->geometry().pushModelTransform(rotation);
-      mode->geometry().polygon(4, shell.asArrayPtr());
-      traits.setThickness(0.0);
-      mode->geometry().popModelTransform();
-    }
-
-    // The opening's centre along the wall and the wall's left normal there.
-    const AcGeVector3d u = d.normal();
-    const AcGeVector3d n(-u.y, u.x, 0.0);
-    AcGePoint3d c = opening.insertPoint;
-    if (opening.just == 0) c += u * (opening.width / 2);
-    else if (opening.just == 2) c -= u * (opening.width / 2);
-
-    if (opening.line != 0) {
-      const AcGeVector3d q = opening.porchSide == 0 ? n : -n;
-      const AcGeVector3d face = q * (s * mHouseWidth / 2);
-      const BuildingPoly line = twoPointPoly(c + u * (opening.width / 2) + face, c - u * (opening.width / 2) + face);
-      line->setConstantWidth(0.0);
-      line->setColor(mHouseColor);
-      traits.setSelectionMarker(nextMarker());
-      traits.setTrueColor(mHouseColor.entityColor());
-      line->setElevation(mHouseElevation);
-      line->worldDraw(mode);
-      RV_KEEP_BUILDING_PIECE(line.get());
-    }
-
-    if (opening.porchShow != 0) {
-      const AcGeVector3d q = opening.porchSide != 0 ? n : -n;
-      const AcGePoint3d a = c - u * (opening.porchWidth / 2), b = c + u * (opening.porchWidth / 2);
-      const AcGePoint3d corners[4] = {a, a + q * opening.porchLen, b + q * opening.porchLen, b};
-      auto porch = std::make_unique<AcDbPolyline>();
-      for (unsigned int j = 0; j < 4; ++j) porch->addVertexAt(j, AcGePoint2d(corners[j].x, corners[j].y));
-      auto* bare = new AcDbPolyline;
-      bare->copyFrom(porch.get());
-      mPorchOutlines.append(bare);
-      porch->setConstantWidth(opening.porchLineWidth);
-      porch->setElevation(mHouseElevation);
-      if (is3d) porch->setThickness(opening.porchHeight);
-      if (mShowOtmostka) {
-        AcDbPolyline check;
-        check.copyFrom(porch.get());
-        AcGePoint3dArray quad;
-        if (checkOtmostkaPorch(opening, check, quad) == 1) DrawShellIntersect(mode, mask, quad);
-      }
-      porch->setColor(opening.porchColor);
-      traits.setSelectionMarker(nextMarker());
-      traits.setTrueColor(opening.porchColor.entityColor());
-      traits.setLineType(linetypeId());
-      mode->geometry().pline(*porch, 0, 0);
-      RV_KEEP_BUILDING_PIECE(porch.get());
-    }
-
-    if (opening.riskShow != 0) {
-      const AcGeVector3d across = n * (opening.riskLen / 2);
-      const AcGePoint3d e = c + u * (opening.width / 2), st = c - u * (opening.width / 2);
-      const BuildingPoly atStart = twoPointPoly(st - across, st + across);
-      const BuildingPoly atEnd = twoPointPoly(e - across, e + across);
-      traits.setSelectionMarker(nextMarker());
-      traits.setTrueColor(opening.riskColor.entityColor());
-      traits.setLineType(linetypeId());
-      for (AcDbPolyline* tick : {atStart.get(), atEnd.get()}) {
-        tick->setConstantWidth(opening.riskWidth);
-        tick->setColor(opening.riskColor);
-        if (is3d) tick->setThickness(opening.riskHeight);
-        tick->setElevation(mHouseElevation);
-      }
-      mode->geometry().pline(*atStart, 0, 0);
-      mode->geometry().pline(*atEnd, 0, 0);
-      RV_KEEP_BUILDING_PIECE(atStart.get());
-      RV_KEEP_BUILDING_PIECE(atEnd.get());
-    }
+    if (d.isZeroLength()) return false;
+    place.rotation = AcGeMatrix3d::rotation(std::atan2(d.y, d.x), AcGeVector3d::kZAxis, opening.insertPoint);
+    place.u = d.normal();
+    place.n = AcGeVector3d(-place.u.y, place.u.x, 0.0);
+    place.centre = opening.insertPoint;
+    if (opening.just == 0)
+      place.centre += place.u * (opening.width / 2);
+    else if (opening.just == 2)
+      place.centre -= place.u * (opening.width / 2);
+    return true;
   }
-}
 
-#undef RV_KEEP_BUILDING_PIECE
+  // The mask: on an arc a solid hatch of the curved band, else the turned frame filled.
+  void drawMask(const Place& place) {
+    mTraits.setSelectionMarker(mBuilding.nextMarker());
+    const AcGePoint3dArray& shell = place.shell;
+    if (!place.onArc) {
+      if (shell.length() != 4) return;
+      mTraits.setTrueColor(mMask.entityColor());
+      mTraits.setFillType(kAcGiFillAlways);
+      mMode->geometry().pushModelTransform(place.rotation);
+      mMode->geometry().polygon(4, shell.asArrayPtr());
+      mTraits.setThickness(0.0);
+      mMode->geometry().popModelTransform();
+      return;
+    }
+    if (shell.length() != 5) return;
+    AcDbHatch hatch;
+    hatch.setHatchObjectType(AcDbHatch::kHatchObject);
+    hatch.setAssociative(false);
+    hatch.setElevation(0.0);
+    AcGePoint2dArray vertices;
+    AcGeDoubleArray bulges;
+    for (int j = 0; j < shell.length(); ++j) {
+      vertices.append(AcGePoint2d(shell[j].x, shell[j].y));
+      bulges.append(j == 0 ? place.bulge : (j == 2 ? -place.bulge : 0.0));
+    }
+    hatch.appendLoop(kHatchPolylineLoop, vertices, bulges);
+    hatch.setPattern(AcDbHatch::kPreDefined, u"SOLID");
+    hatch.setColor(mMask);
+    hatch.evaluateHatch();
+    mMode->geometry().draw(&hatch);
+  }
+
+  // The line across the opening on the wall face (the porch side's, or the other).
+  void drawFaceLine(const Aperture& opening, const Place& place) {
+    const AcGeVector3d q = opening.porchSide == 0 ? place.n : -place.n;
+    const AcGeVector3d face = q * (mScale * mBuilding.mHouseWidth / 2);
+    const AcGeVector3d half = place.u * (opening.width / 2);
+    const BuildingPoly line = twoPointPoly(place.centre + half + face, place.centre - half + face);
+    line->setConstantWidth(0.0);
+    line->setColor(mBuilding.mHouseColor);
+    mTraits.setSelectionMarker(mBuilding.nextMarker());
+    mTraits.setTrueColor(mBuilding.mHouseColor.entityColor());
+    line->setElevation(mBuilding.mHouseElevation);
+    line->worldDraw(mMode);
+    keepBuildingPiece(mBuilding.mDrawnPieces, mBuilding, line.get());
+  }
+
+  // The porch before the opening on its side; under it the blind-area line is masked.
+  void drawPorch(const Aperture& opening, const Place& place) {
+    const AcGeVector3d q = opening.porchSide != 0 ? place.n : -place.n;
+    const AcGePoint3d a = place.centre - place.u * (opening.porchWidth / 2);
+    const AcGePoint3d b = place.centre + place.u * (opening.porchWidth / 2);
+    const AcGePoint3d corners[4] = {a, a + q * opening.porchLen, b + q * opening.porchLen, b};
+    auto porch = std::make_unique<AcDbPolyline>();
+    for (unsigned int j = 0; j < 4; ++j) porch->addVertexAt(j, AcGePoint2d(corners[j].x, corners[j].y));
+    auto* bare = new AcDbPolyline;
+    bare->copyFrom(porch.get());
+    mBuilding.mPorchOutlines.append(bare);
+    porch->setConstantWidth(opening.porchLineWidth);
+    porch->setElevation(mBuilding.mHouseElevation);
+    if (mIs3d) porch->setThickness(opening.porchHeight);
+    if (mBuilding.mShowOtmostka) {
+      AcDbPolyline check;
+      check.copyFrom(porch.get());
+      AcGePoint3dArray quad;
+      if (mBuilding.checkOtmostkaPorch(opening, check, quad) == 1) mBuilding.DrawShellIntersect(mMode, mMask, quad);
+    }
+    porch->setColor(opening.porchColor);
+    mTraits.setSelectionMarker(mBuilding.nextMarker());
+    mTraits.setTrueColor(opening.porchColor.entityColor());
+    mTraits.setLineType(mBuilding.linetypeId());
+    mMode->geometry().pline(*porch, 0, 0);
+    keepBuildingPiece(mBuilding.mDrawnPieces, mBuilding, porch.get());
+  }
+
+  // A tick across the wall at each side of the opening.
+  void drawTicks(const Aperture& opening, const Place& place) {
+    const AcGeVector3d across = place.n * (opening.riskLen / 2);
+    const AcGePoint3d e = place.centre + place.u * (opening.width / 2);
+    const AcGePoint3d st = place.centre - place.u * (opening.width / 2);
+    const BuildingPoly atStart = twoPointPoly(st - across, st + across);
+    const BuildingPoly atEnd = twoPointPoly(e - across, e + across);
+    mTraits.setSelectionMarker(mBuilding.nextMarker());
+    mTraits.setTrueColor(opening.riskColor.entityColor());
+    mTraits.setLineType(mBuilding.linetypeId());
+    for (AcDbPolyline* tick : {atStart.get(), atEnd.get()}) {
+      tick->setConstantWidth(opening.riskWidth);
+      tick->setColor(opening.riskColor);
+      if (mIs3d) tick->setThickness(opening.riskHeight);
+      tick->setElevation(mBuilding.mHouseElevation);
+    }
+    mMode->geometry().pline(*atStart, 0, 0);
+    mMode->geometry().pline(*atEnd, 0, 0);
+    keepBuildingPiece(mBuilding.mDrawnPieces, mBuilding, atStart.get());
+    keepBuildingPiece(mBuilding.mDrawnPieces, mBuilding, atEnd.get());
+  }
+
+  RvDbBuilding& mBuilding;
+  AcGiWorldDraw* mMode;
+  AcGiSubEntityTraits& mTraits;
+  const BuildingPoly mWork;
+  const double mScale;
+  const AcCmColor mMask;
+  const bool mIs3d;
+};
+
+void RvDbBuilding::DrawApperture(AcGiWorldDraw* mode, const AcCmColor& maskColour, bool is3d) {
+  const bool plotting = mode->context() != nullptr && mode->context()->isPlotGeneration();
+  ApertureDrawing drawing(*this, mode, plotting ? whiteMask() : maskColour, is3d);
+  // The porch outlines are those of the last drawing.
+  for (AcDbPolyline* porch : mPorchOutlines) delete porch;
+  mPorchOutlines.setLogicalLength(0);
+  for (int i = 0; i < mApertures.length(); ++i) drawing.draw(mApertures[i]);
+}
 
 void RvDbBuilding::calcShellPoints(const Aperture& aperture, AcGePoint3dArray& points, double& bulge) const {
   points.setLogicalLength(0);

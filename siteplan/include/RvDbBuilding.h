@@ -286,6 +286,7 @@ protected:
 
 private:
   friend struct RvCvBuildingFiling;
+  class ApertureDrawing;
 
   // The next selection marker.
   Adesk::GsMarker nextMarker();

@@ -22,6 +22,11 @@ struct RvCvStreetChain {
   static constexpr bool kIs3D = std::is_same_v<Street, RvDbStreet3D>;
   using Core = decltype(Street::mCore);
 
+  // The join search of one end for one offset index (RvCvStreetJoinSearch.h).
+  class JoinSearch;
+  // The cuts of the offset lines at the mouths of adjoining streets (RvCvStreetCuts.h).
+  class Cuts;
+
   // What a refused change puts back: the joins and the end and start lists.
   struct Snapshot {
     explicit Snapshot(const Core& c)

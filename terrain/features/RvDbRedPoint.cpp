@@ -67,70 +67,83 @@ RvDbRedPoint::~RvDbRedPoint() = default;
 
 // ---- layout ----
 
-void RvDbRedPoint::calcData(tagDataForDraw& d, int mode) const {
-  assertReadEnabled();
-  const Fields& f = mF;
-  const double h = f.textHeight;
-  if (fromAcDbTextStyle(d.textStyle, static_cast<const ACHAR*>(f.textStyleName)) != Acad::eOk)
-    fromAcDbTextStyle(d.textStyle, kRedPointStandardStyle);
-  d.textStyle.loadStyleRec();
-  d.textStyle.setTextSize(h);
+// calcData's steps on the point's fields: the texts and their extents, the block's frame, the turn and
+// mirroring of the texts, their anchors and directions.
+class RvDbRedPoint::TextLayout {
+public:
+  TextLayout(const RvDbRedPoint& point, tagDataForDraw& data) : mPoint(point), f(point.mF), d(data) {}
 
-  const unsigned decimals = static_cast<unsigned>(rvobGetPrecision(acdbHostApplicationServices()->workingDatabase()));
-  CString plain, signedFormat;
-  plain.Format(u"%%.%uf", decimals);
-  signedFormat.Format(u"%%+.%uf", decimals);
-  d.redString.Format(plain, f.red);
-  d.blackString.Format(plain, f.black);
-  d.workString.Format(signedFormat, f.red - f.black);
-  d.descriptionString = f.description.IsEmpty() ? CString(u".") : f.description;
-
-  d.redExtents = d.textStyle.extents(d.redString, false, -1, true);
-  d.blackExtents = d.textStyle.extents(d.blackString, false, -1, true);
-  d.workExtents = d.textStyle.extents(d.workString, false, -1, true);
-  d.descriptionExtents = d.textStyle.extents(d.descriptionString, false, -1, true);
-  const double rW = d.redExtents.x, bW = d.blackExtents.x, wW = d.workExtents.x, dW = d.descriptionExtents.x;
-  const bool redOn = (f.visibility & kRedVisible) != 0;
-  const bool blackOn = (f.visibility & kBlackVisible) != 0;
-  d.maxWidth = redOn ? (blackOn ? std::max(rW, bW) : rW) : (blackOn ? bW : 0.0);
-  const double D = h * kRedPointGapD;
-  const double E = h * kRedPointGapE;
-  d.gapD = D;
-  d.gapE = E;
-
-  AcGeVector3d X = AcGeVector3d::kXAxis, Y = AcGeVector3d::kYAxis, Z = AcGeVector3d::kZAxis;
-  if (mode == 0) {
-    if (!f.orientByAxisX) {
-      Z = f.normal;
-      X = f.normal.perpVector().rotateBy(f.xDirAngle, Z);
-      Y = Z.crossProduct(X).normal();
-    } else {
-      const RedPointUcs ucs = currentRedPointUcs(database());
-      X = ucs.x;
-      Y = ucs.y;
-      Z = ucs.z;
-    }
-    AcGeMatrix3d frame;
-    frame.setCoordSystem(f.position, X, Y, Z);
-    d.placement = frame;
-    d.localFrame = frame.inverse();
-  } else {
-    d.placement = AcGeMatrix3d::kIdentity;
-    d.localFrame = AcGeMatrix3d::kIdentity;
+  // The text style at the text height (the standard style when the point's is missing), the four texts
+  // at the drawing's precision (the work elevation signed, "." for no description), their extents, the
+  // widest of the elevations shown and the gaps.
+  void texts() {
+    const double h = f.textHeight;
+    if (fromAcDbTextStyle(d.textStyle, static_cast<const ACHAR*>(f.textStyleName)) != Acad::eOk)
+      fromAcDbTextStyle(d.textStyle, kRedPointStandardStyle);
+    d.textStyle.loadStyleRec();
+    d.textStyle.setTextSize(h);
+    const unsigned decimals = static_cast<unsigned>(rvobGetPrecision(acdbHostApplicationServices()->workingDatabase()));
+    CString plain, signedFormat;
+    plain.Format(u"%%.%uf", decimals);
+    signedFormat.Format(u"%%+.%uf", decimals);
+    d.redString.Format(plain, f.red);
+    d.blackString.Format(plain, f.black);
+    d.workString.Format(signedFormat, f.red - f.black);
+    d.descriptionString = f.description.IsEmpty() ? CString(u".") : f.description;
+    d.redExtents = d.textStyle.extents(d.redString, false, -1, true);
+    d.blackExtents = d.textStyle.extents(d.blackString, false, -1, true);
+    d.workExtents = d.textStyle.extents(d.workString, false, -1, true);
+    d.descriptionExtents = d.textStyle.extents(d.descriptionString, false, -1, true);
+    const double rW = d.redExtents.x, bW = d.blackExtents.x;
+    const bool redOn = (f.visibility & kRedVisible) != 0;
+    const bool blackOn = (f.visibility & kBlackVisible) != 0;
+    d.maxWidth = redOn ? (blackOn ? std::max(rW, bW) : rW) : (blackOn ? bW : 0.0);
+    d.gapD = h * kRedPointGapD;
+    d.gapE = h * kRedPointGapE;
   }
 
-  // Mirrored when the text position lies on the negative side of the block's X axis.
-  AcGeVector3d t = f.textPosition - f.position;
-  const double along = t.dotProduct(X);
-  const double across = t.dotProduct(Y);
-  const bool leftward = (along != 0.0 || across != 0.0) && std::cos(std::atan2(across, along)) < 0.0;
-  d.mirrored = f.textTurn && leftward ? 1 : 0;
-  AcGeVector3d elevation = d.mirrored ? -AcGeVector3d::kXAxis : AcGeVector3d::kXAxis;
-  t.transformBy(d.localFrame);
-  const AcGeMatrix3d R = AcGeMatrix3d::rotation(f.textDirAngle, AcGeVector3d::kZAxis);
+  // The block's axes and frame at the position (mode 0: turned by the normal and X angle, or the current
+  // coordinate system's; mode 1: the world's, no frame).
+  void frame(int mode) {
+    if (mode != 0) {
+      d.placement = AcGeMatrix3d::kIdentity;
+      d.localFrame = AcGeMatrix3d::kIdentity;
+      return;
+    }
+    if (!f.orientByAxisX) {
+      mZ = f.normal;
+      mX = f.normal.perpVector().rotateBy(f.xDirAngle, mZ);
+      mY = mZ.crossProduct(mX).normal();
+    } else {
+      const RedPointUcs ucs = currentRedPointUcs(mPoint.database());
+      mX = ucs.x;
+      mY = ucs.y;
+      mZ = ucs.z;
+    }
+    AcGeMatrix3d placement;
+    placement.setCoordSystem(f.position, mX, mY, mZ);
+    d.placement = placement;
+    d.localFrame = placement.inverse();
+  }
 
-  const AcGePoint3d& p = f.textPosition;
-  if (mode == 1) {
+  // Mirrored when the texts turn and the text position lies on the negative side of the block's X axis;
+  // the text position in the block and the texts' turn.
+  void turn() {
+    mToText = f.textPosition - f.position;
+    const double along = mToText.dotProduct(mX);
+    const double across = mToText.dotProduct(mY);
+    const bool leftward = (along != 0.0 || across != 0.0) && std::cos(std::atan2(across, along)) < 0.0;
+    d.mirrored = f.textTurn && leftward ? 1 : 0;
+    mElevation = d.mirrored ? -AcGeVector3d::kXAxis : AcGeVector3d::kXAxis;
+    mToText.transformBy(d.localFrame);
+    mTurn = AcGeMatrix3d::rotation(f.textDirAngle, AcGeVector3d::kZAxis);
+  }
+
+  // The initial anchors about the text position by the board: the red and black elevations right of it,
+  // the work elevation and the description left of it.
+  void initialAnchors() {
+    const double h = f.textHeight, D = d.gapD, E = d.gapE, wW = d.workExtents.x, dW = d.descriptionExtents.x;
+    const AcGePoint3d& p = f.textPosition;
     const auto rel = [&](double x, double y) { return AcGePoint3d(p.x + x, p.y + y, p.z); };
     switch (f.board) {
       case kBoardMiddle:
@@ -155,35 +168,13 @@ void RvDbRedPoint::calcData(tagDataForDraw& d, int mode) const {
         d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = AcGePoint3d::kOrigin;
         break;
     }
-  } else {
-    const AcGePoint3d tb = AcGePoint3d::kOrigin + t;
-    const auto place = [&](const AcGeVector3d& v) {
-      AcGeVector3d turned = v;
-      turned.transformBy(R);
-      AcGePoint3d block = tb + turned;
-      block.transformBy(d.placement);
-      return block;
-    };
-    if (f.column) {
-      // The mirrored column starts each text its own width to the left.
-      const auto x = [&](double width) { return d.mirrored ? -D - width : D; };
-      double ys[4] = {0, 0, 0, 0};  // red, black, work, description
-      bool known = true;
-      switch (f.board) {
-        case kBoardMiddle: ys[0] = E; ys[1] = -E - h; ys[2] = 2 * E + h; ys[3] = -2 * E - 2 * h; break;
-        case kBoardAbove: ys[0] = -(h + E); ys[1] = -2 * (h + E); ys[2] = -3 * (h + E); ys[3] = -4 * (h + E); break;
-        case kBoardBelow: ys[0] = 2 * E + h; ys[1] = E; ys[2] = 2 * (h + E) + E; ys[3] = 3 * (h + E) + E; break;
-        default: known = false; break;
-      }
-      if (known) {
-        d.redAnchor = place(AcGeVector3d(x(rW), ys[0], 0));
-        d.blackAnchor = place(AcGeVector3d(x(bW), ys[1], 0));
-        d.workAnchor = place(AcGeVector3d(x(wW), ys[2], 0));
-        d.descriptionAnchor = place(AcGeVector3d(x(dW), ys[3], 0));
-      } else {
-        d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = f.position;
-      }
-    } else {
+  }
+
+  // The current anchors: in a column by the board, or at the stored offsets; mirrored texts start their
+  // own width to the left.
+  void currentAnchors() {
+    const double rW = d.redExtents.x, bW = d.blackExtents.x, wW = d.workExtents.x, dW = d.descriptionExtents.x;
+    if (!f.column) {
       const auto stored = [&](const AcGeVector3d& offset, double width) {
         return d.mirrored ? AcGeVector3d(-offset.x - width, offset.y, 0.0) : offset;
       };
@@ -191,15 +182,66 @@ void RvDbRedPoint::calcData(tagDataForDraw& d, int mode) const {
       d.blackAnchor = place(stored(f.blackOffset, bW));
       d.workAnchor = place(stored(f.workOffset, wW));
       d.descriptionAnchor = place(stored(f.descriptionOffset, dW));
+      return;
     }
+    const double h = f.textHeight, D = d.gapD, E = d.gapE;
+    // The mirrored column starts each text its own width to the left.
+    const auto x = [&](double width) { return d.mirrored ? -D - width : D; };
+    double ys[4] = {0, 0, 0, 0};  // red, black, work, description
+    switch (f.board) {
+      case kBoardMiddle: ys[0] = E; ys[1] = -E - h; ys[2] = 2 * E + h; ys[3] = -2 * E - 2 * h; break;
+      case kBoardAbove: ys[0] = -(h + E); ys[1] = -2 * (h + E); ys[2] = -3 * (h + E); ys[3] = -4 * (h + E); break;
+      case kBoardBelow: ys[0] = 2 * E + h; ys[1] = E; ys[2] = 2 * (h + E) + E; ys[3] = 3 * (h + E) + E; break;
+      default:
+        d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = f.position;
+        return;
+    }
+    d.redAnchor = place(AcGeVector3d(x(rW), ys[0], 0));
+    d.blackAnchor = place(AcGeVector3d(x(bW), ys[1], 0));
+    d.workAnchor = place(AcGeVector3d(x(wW), ys[2], 0));
+    d.descriptionAnchor = place(AcGeVector3d(x(dW), ys[3], 0));
   }
-  AcGeMatrix3d rotationOnly = d.placement;
-  rotationOnly.entry[0][3] = rotationOnly.entry[1][3] = rotationOnly.entry[2][3] = 0.0;
-  d.textDirection = AcGeVector3d::kXAxis;
-  d.textDirection.transformBy(R).transformBy(rotationOnly);
-  elevation.transformBy(R).transformBy(rotationOnly);
-  d.elevationDirection = elevation;
-  d.normal = Z;
+
+  // The text and elevation directions turned by the texts' turn and the frame's rotation, and the normal.
+  void directions() {
+    AcGeMatrix3d rotationOnly = d.placement;
+    rotationOnly.entry[0][3] = rotationOnly.entry[1][3] = rotationOnly.entry[2][3] = 0.0;
+    d.textDirection = AcGeVector3d::kXAxis;
+    d.textDirection.transformBy(mTurn).transformBy(rotationOnly);
+    mElevation.transformBy(mTurn).transformBy(rotationOnly);
+    d.elevationDirection = mElevation;
+    d.normal = mZ;
+  }
+
+private:
+  // A point of the block: the text position plus the turned offset, in the frame.
+  AcGePoint3d place(const AcGeVector3d& v) const {
+    AcGeVector3d turned = v;
+    turned.transformBy(mTurn);
+    AcGePoint3d block = AcGePoint3d::kOrigin + mToText + turned;
+    block.transformBy(d.placement);
+    return block;
+  }
+
+  const RvDbRedPoint& mPoint;
+  const Fields& f;
+  tagDataForDraw& d;
+  AcGeVector3d mX = AcGeVector3d::kXAxis, mY = AcGeVector3d::kYAxis, mZ = AcGeVector3d::kZAxis;
+  AcGeVector3d mToText, mElevation;
+  AcGeMatrix3d mTurn;
+};
+
+void RvDbRedPoint::calcData(tagDataForDraw& d, int mode) const {
+  assertReadEnabled();
+  TextLayout layout(*this, d);
+  layout.texts();
+  layout.frame(mode);
+  layout.turn();
+  if (mode == 1)
+    layout.initialAnchors();
+  else
+    layout.currentAnchors();
+  layout.directions();
 }
 
 void RvDbRedPoint::resetOffsets() {

@@ -201,6 +201,7 @@ protected:
 
 private:
   friend struct RvSfRedPointFiling;
+  class TextLayout;
   struct Fields {
     Adesk::Int32 number = 0;
     Adesk::UInt8 pointType = 0;

@@ -238,11 +238,18 @@ void RvDbSlope2d::calculateModelShade() {
 
 // ---- build method 0 ----
 
-void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyline& toe, double scale,
-                                  double shortWeight) {
-  const RvTcSlopeSettings& s = mSettings;
-  Result& result = *mResult;
-  auto lengthAndMode = [&](double length, int method, double& out, int& mode) {
+namespace {
+
+// The calculation's lengths from the settings (scaled, or a negative percentage with its method plus 1
+// as the mode) and the code of the pattern (negative for a backward shade).
+struct ShadeCalcInput {
+  double longLength = 0.0, shortLength = 0.0;
+  int longMode = 0, shortMode = 0;
+  int code = 2;
+};
+
+ShadeCalcInput shadeCalcInput(const RvTcSlopeSettings& s, double scale, double shortWeight) {
+  const auto lengthAndMode = [&](double length, int method, double& out, int& mode) {
     if (length >= 0.0) {
       out = length > 0.0 ? length * scale : 0.0;
       mode = 0;
@@ -251,154 +258,195 @@ void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyl
       mode = method + 1;
     }
   };
-  double longLength = 0.0, shortLength = 0.0;
-  int longMode = 0, shortMode = 0;
-  lengthAndMode(s.lengthLong, s.percentMethodLong, longLength, longMode);
-  lengthAndMode(s.lengthShort, s.percentMethodShort, shortLength, shortMode);
-  int code = 2;
+  ShadeCalcInput in;
+  lengthAndMode(s.lengthLong, s.percentMethodLong, in.longLength, in.longMode);
+  lengthAndMode(s.lengthShort, s.percentMethodShort, in.shortLength, in.shortMode);
   switch (s.slopeType) {
-    case kSlopeDashDot:
-      if (shortLength > 0.0) shortLength += 2.0 * shortWeight;
+    case RvDbSlope2d::kSlopeDashDot:
+      if (in.shortLength > 0.0) in.shortLength += 2.0 * shortWeight;
       break;
-    case kSlopeLongOnly:
-      code = 1;
-      shortLength = 0.0;
-      shortMode = 0;
+    case RvDbSlope2d::kSlopeLongOnly:
+      in.code = 1;
+      in.shortLength = 0.0;
+      in.shortMode = 0;
       break;
-    case kSlopeLongTwoShort:
-      code = 3;
+    case RvDbSlope2d::kSlopeLongTwoShort:
+      in.code = 3;
       break;
     default:
       break;
   }
-  if (s.shadeDirection == kShadeBackward) code = -code;
+  if (s.shadeDirection == RvDbSlope2d::kShadeBackward) in.code = -in.code;
+  return in;
+}
+
+// The plan distance from a point to the crest, with the crest's closest point; kShadeFar when the query
+// fails.
+double shadeCrestDistance(const RvDb3dPolyline& crest, const AcGePoint3d& p, AcGePoint3d& closest) {
+  if (crest.getClosestPointTo(shadePlan(p), closest) != Acad::eOk) return kShadeFar;
+  return shadePlan(p).distanceTo(shadePlan(closest));
+}
+
+// The ends of each long line: the one nearer the crest, the other one, and the crest's closest point to
+// the nearer one.
+struct ShadeLineEnds {
+  std::vector<AcGePoint3d> nearEnd, farEnd, nearOnCrest;
+};
+
+// Sorts the long lines along the crest by the parameter of the crest point nearest to the nearer end of
+// each line (a stable sort), and gives their ends.
+ShadeLineEnds shadeSortAlongCrest(const RvDb3dPolyline& crest, std::vector<ShadeLine>& lines) {
+  for (ShadeLine& line : lines) {
+    AcGePoint3d atStart, atEnd;
+    const double fromStart = shadeCrestDistance(crest, line.start, atStart);
+    const double fromEnd = shadeCrestDistance(crest, line.end, atEnd);
+    double param = 0.0;
+    crest.getParamAtPoint(fromStart <= fromEnd ? atStart : atEnd, param);
+    line.key = param;
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const ShadeLine& a, const ShadeLine& b) { return a.key < b.key; });
+  ShadeLineEnds ends;
+  for (const ShadeLine& line : lines) {
+    AcGePoint3d atStart, atEnd;
+    const bool startNearer =
+        shadeCrestDistance(crest, line.start, atStart) <= shadeCrestDistance(crest, line.end, atEnd);
+    ends.nearEnd.push_back(startNearer ? line.start : line.end);
+    ends.farEnd.push_back(startNearer ? line.end : line.start);
+    ends.nearOnCrest.push_back(startNearer ? atStart : atEnd);
+  }
+  return ends;
+}
+
+// Fans: in each run of lines from one point, the lines that leave a crest vertex along the normal of a
+// crest segment there go (the last run is not examined).
+void shadeDropFanNormals(const RvDb3dPolyline& crest, const ShadeLineEnds& ends, std::vector<ShadeLine>& lines) {
+  const AcDbPolyline& crestPlan = *crest.polyline();
+  std::vector<bool> removed(lines.size(), false);
+  const auto examineRun = [&](size_t from, size_t to) {
+    for (size_t i = from; i <= to; ++i) {
+      int vertex = -1;
+      for (int j = 0; j < crest.numVerts() && vertex < 0; ++j)
+        if (shadePlan(rvtcslope::vertexAt(crest, j)).distanceTo(shadePlan(ends.nearOnCrest[i])) <= kShadeVertexReach)
+          vertex = j;
+      if (vertex < 0) continue;
+      const AcGeVector3d direction = ends.farEnd[i] - ends.nearEnd[i];
+      const AcGeVector3d starting = shadeSegmentDirection(crestPlan, vertex, true);
+      const AcGeVector3d ending = shadeSegmentDirection(crestPlan, vertex - 1, false);
+      if ((!starting.isZeroLength() && direction.isPerpendicularTo(starting)) ||
+          (!ending.isZeroLength() && direction.isPerpendicularTo(ending)))
+        removed[i] = true;
+    }
+  };
+  size_t runStart = 0;
+  for (size_t k = 1; k + 2 <= lines.size(); ++k) {
+    if (ends.nearEnd[k].isEqualTo(ends.nearEnd[k - 1])) continue;
+    examineRun(runStart, k - 1);
+    runStart = k;
+  }
+  std::vector<ShadeLine> kept;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!removed[i]) kept.push_back(lines[i]);
+  lines = std::move(kept);
+}
+
+// Lines hanging from a crest vertex (but the first line, and those of the long length) are laid again
+// at the long length across the crest's direction there, and cut at the toe extended.
+void shadeRelayVertexLines(const RvDb3dPolyline& crest, const RvDb3dPolyline& toe, double lengthLong,
+                           std::vector<ShadeLine>& lines) {
+  const AcDbPolyline& crestPlan = *crest.polyline();
+  for (size_t i = 1; i < lines.size(); ++i) {
+    ShadeLine& line = lines[i];
+    if (std::fabs(line.start.distanceTo(line.end) - lengthLong) <= kShadeTiny) continue;
+    const int vertex = shadeVertexAt(crest, line.end);
+    if (vertex < 0) continue;
+    AcGeVector3d d = shadeSegmentDirection(crestPlan, vertex, true);
+    if (d.isZeroLength() && vertex + 1 < crest.numVerts())
+      d = shadePlan(rvtcslope::vertexAt(crest, vertex + 1)) - shadePlan(rvtcslope::vertexAt(crest, vertex));
+    const AcGeVector3d u = shadePlan(line.start) - shadePlan(line.end);
+    if (d.isZeroLength() || u.isZeroLength()) continue;
+    const double sine = std::sin(u.angleTo(d));
+    // Along the crest there is no length across it to lay.
+    if (std::fabs(sine) <= kShadeTiny) continue;
+    line.start = line.end + u.normal() * (lengthLong / sine);
+    AcGePoint3d met;
+    if (shadeMeetExtendedToe(*toe.polyline(), line.end, line.start, met)) line.start = met;
+  }
+}
+
+// The calculated short lines as the slope type draws them: a dash-dot slope's dashes shortened by the
+// dot's room (the dot at the line's end when the line is of full length), another type's whole (none for
+// long lines only).
+void shadeCalculatedShorts(const std::vector<ShadeLine>& shortLines, const RvTcSlopeSettings& s, double scale,
+                           double shortWeight, std::vector<AcGeLineSeg3d>& shortHachures, AcGePoint3dArray& dots) {
+  if (s.slopeType == RvDbSlope2d::kSlopeLongOnly) return;
+  if (s.slopeType != RvDbSlope2d::kSlopeDashDot) {
+    for (const ShadeLine& line : shortLines) shortHachures.emplace_back(line.end, line.start);
+    return;
+  }
+  for (const ShadeLine& line : shortLines) {
+    double full = scale * s.lengthShort, dash = full - 2.0 * shortWeight * scale;
+    const double length = line.start.distanceTo(line.end);
+    if (length <= 0.0) continue;
+    const AcGeVector3d r = (line.end - line.start) / length;
+    if (s.lengthShort < 0.0) {
+      full = length;
+      dash = std::fabs(length - 2.0 * shortWeight);
+    }
+    const double drawn = length < full ? std::min(length, dash) : dash;
+    if (drawn > kShadeTiny) shortHachures.emplace_back(line.start, line.start + r * drawn);
+    if (length >= full) dots.append(line.end);
+  }
+}
+
+}  // namespace
+
+void RvDbSlope2d::shadeCalculated(const RvDb3dPolyline& crest, const RvDb3dPolyline& toe, double scale,
+                                  double shortWeight) {
+  const RvTcSlopeSettings& s = mSettings;
+  Result& result = *mResult;
+  const ShadeCalcInput in = shadeCalcInput(s, scale, shortWeight);
   ShadeLines longs, shorts, regions;
   int division = 0;
   AcArray<int> flags;
   const int status = RvMtSlope::calculate(crest.polyline(), toe.polyline(), scale * s.stepShading, longs.items,
-                                          shorts.items, regions.items, division, flags, code, longLength, longMode,
-                                          shortLength, shortMode, s.shadeDeadMethod, 1.0, 0);
+                                          shorts.items, regions.items, division, flags, in.code, in.longLength,
+                                          in.longMode, in.shortLength, in.shortMode, s.shadeDeadMethod, 1.0, 0);
   if (status != 0) {
     result.shadeValid = 0;
     acutPrintf(u"\nОшибка расчета откоса. Код ошибки: %d", status);
     return;
   }
   std::vector<ShadeLine> lines = shadeLinesOf(longs.items);
-  const AcDbPolyline& crestPlan = *crest.polyline();
   if (s.lengthLong > 0.0 && crest.numVerts() > 1) {
-    // Sorting along the crest by the nearer end of each line.
-    auto nearest = [&](const AcGePoint3d& p, AcGePoint3d& closest) {
-      if (crest.getClosestPointTo(shadePlan(p), closest) != Acad::eOk) return kShadeFar;
-      return shadePlan(p).distanceTo(shadePlan(closest));
-    };
-    std::vector<AcGePoint3d> nearEnd(lines.size()), farEnd(lines.size()), nearOnCrest(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      AcGePoint3d atStart, atEnd;
-      const double fromStart = nearest(lines[i].start, atStart), fromEnd = nearest(lines[i].end, atEnd);
-      double param = 0.0;
-      crest.getParamAtPoint(fromStart <= fromEnd ? atStart : atEnd, param);
-      lines[i].key = param;
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const ShadeLine& a, const ShadeLine& b) { return a.key < b.key; });
-    for (size_t i = 0; i < lines.size(); ++i) {
-      AcGePoint3d atStart, atEnd;
-      const bool startNearer = nearest(lines[i].start, atStart) <= nearest(lines[i].end, atEnd);
-      nearEnd[i] = startNearer ? lines[i].start : lines[i].end;
-      farEnd[i] = startNearer ? lines[i].end : lines[i].start;
-      nearOnCrest[i] = startNearer ? atStart : atEnd;
-    }
-    // Fans: in each run of lines from one point, the lines along a crest segment's normal go.
-    std::vector<bool> removed(lines.size(), false);
-    auto examineRun = [&](size_t from, size_t to) {
-      for (size_t i = from; i <= to; ++i) {
-        int vertex = -1;
-        for (int j = 0; j < crest.numVerts() && vertex < 0; ++j)
-          if (shadePlan(rvtcslope::vertexAt(crest, j)).distanceTo(shadePlan(nearOnCrest[i])) <= kShadeVertexReach)
-            vertex = j;
-        if (vertex < 0) continue;
-        const AcGeVector3d direction = farEnd[i] - nearEnd[i];
-        const AcGeVector3d starting = shadeSegmentDirection(crestPlan, vertex, true);
-        const AcGeVector3d ending = shadeSegmentDirection(crestPlan, vertex - 1, false);
-        if ((!starting.isZeroLength() && direction.isPerpendicularTo(starting)) ||
-            (!ending.isZeroLength() && direction.isPerpendicularTo(ending)))
-          removed[i] = true;
-      }
-    };
-    size_t runStart = 0;
-    for (size_t k = 1; k + 2 <= lines.size(); ++k) {
-      if (nearEnd[k].isEqualTo(nearEnd[k - 1])) continue;
-      examineRun(runStart, k - 1);
-      runStart = k;
-    }
-    std::vector<ShadeLine> kept;
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (!removed[i]) kept.push_back(lines[i]);
-    lines = std::move(kept);
-    // Lines hanging from a crest vertex are laid again at the long length across the crest's direction.
-    for (size_t i = 1; i < lines.size(); ++i) {
-      ShadeLine& line = lines[i];
-      if (std::fabs(line.start.distanceTo(line.end) - s.lengthLong) <= kShadeTiny) continue;
-      const int vertex = shadeVertexAt(crest, line.end);
-      if (vertex < 0) continue;
-      AcGeVector3d d = shadeSegmentDirection(crestPlan, vertex, true);
-      if (d.isZeroLength() && vertex + 1 < crest.numVerts())
-        d = shadePlan(rvtcslope::vertexAt(crest, vertex + 1)) - shadePlan(rvtcslope::vertexAt(crest, vertex));
-      const AcGeVector3d u = shadePlan(line.start) - shadePlan(line.end);
-      if (d.isZeroLength() || u.isZeroLength()) continue;
-      const double sine = std::sin(u.angleTo(d));
-      // Along the crest there is no length across it to lay.
-      if (std::fabs(sine) <= kShadeTiny) continue;
-      line.start = line.end + u.normal() * (s.lengthLong / sine);
-      AcGePoint3d met;
-      if (shadeMeetExtendedToe(*toe.polyline(), line.end, line.start, met)) line.start = met;
-    }
+    const ShadeLineEnds ends = shadeSortAlongCrest(crest, lines);
+    shadeDropFanNormals(crest, ends, lines);
+    shadeRelayVertexLines(crest, toe, s.lengthLong, lines);
   }
   for (const ShadeLine& line : lines) result.longHachures.emplace_back(line.end, line.start);
-
-  const std::vector<ShadeLine> shortLines = shadeLinesOf(shorts.items);
-  if (s.slopeType == kSlopeDashDot) {
-    for (const ShadeLine& line : shortLines) {
-      double full = scale * s.lengthShort, dash = full - 2.0 * shortWeight * scale;
-      const double length = line.start.distanceTo(line.end);
-      if (length <= 0.0) continue;
-      const AcGeVector3d r = (line.end - line.start) / length;
-      if (s.lengthShort < 0.0) {
-        full = length;
-        dash = std::fabs(length - 2.0 * shortWeight);
-      }
-      const double drawn = length < full ? std::min(length, dash) : dash;
-      if (drawn > kShadeTiny) result.shortHachures.emplace_back(line.start, line.start + r * drawn);
-      if (length >= full) result.dots.append(line.end);
-    }
-  } else if (s.slopeType != kSlopeLongOnly) {
-    for (const ShadeLine& line : shortLines) result.shortHachures.emplace_back(line.end, line.start);
-  }
+  shadeCalculatedShorts(shadeLinesOf(shorts.items), s, scale, shortWeight, result.shortHachures, result.dots);
   keepRegions(regions.items);
 }
 
 // ---- build method 1 ----
 
-void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double shortWeight) {
-  const RvTcSlopeSettings& s = mSettings;
-  Result& result = *mResult;
-  const int n = crest.numVerts();
-  const AcGePoint3d crestFirst = shadePlan(rvtcslope::vertexAt(crest, 0)),
-                    crestLast = shadePlan(rvtcslope::vertexAt(crest, n - 1));
-  RvDb3dPolyline toe;
-  toe.loadData(&mToe);
+namespace {
+
+// The toe, running as the crest does: reversed when its last vertex lies nearer the crest's first.
+void shadeFacingToe(const RvDb3dPolyline& crest, const RvDb3dPolyline& given, RvDb3dPolyline& toe) {
+  const AcGePoint3d crestFirst = shadePlan(rvtcslope::vertexAt(crest, 0));
+  toe.loadData(&given);
   if (crestFirst.distanceTo(shadePlan(rvtcslope::vertexAt(toe, 0))) >
       crestFirst.distanceTo(shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1)))) {
-    const RvDb3dPolyline reversed = shadeReversed(mToe);
+    const RvDb3dPolyline reversed = shadeReversed(given);
     toe.loadData(&reversed);
   }
-  const bool closedCrest = crestFirst.isEqualTo(crestLast);
-  const AcDbPolyline& crestPlan = *crest.polyline();
-  const ShadeCurves crestCurves(crestPlan), toeCurves(*toe.polyline());
-  const AcGePoint3d toeFirst = shadePlan(rvtcslope::vertexAt(toe, 0)),
-                    toeLast = shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1));
+}
 
-  // The side: the toe lies to the right of the crest's direction unless a closed crest turns the other way
-  // about a toe outside it (or the same way about one inside).
+// The side: the toe lies to the right of the crest's direction (1) unless a closed crest turns the other
+// way about a toe outside it, or the same way about one inside (-1).
+double shadeSide(const RvDb3dPolyline& crest, const RvDb3dPolyline& toe, bool closedCrest) {
+  if (!closedCrest) return 1.0;
+  const int n = crest.numVerts();
   double turning = 0.0;
   for (int j = 1; j + 1 < n; ++j) {
     const AcGePoint3d before = rvtcslope::vertexAt(crest, j - 1), at = rvtcslope::vertexAt(crest, j);
@@ -407,44 +455,57 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
     if (in.isZeroLength() || out.isZeroLength()) continue;
     turning += in.x * out.y - in.y * out.x;
   }
-  double side = 1.0;
-  if (closedCrest) {
-    double toeArea = 0.0, crestArea = 0.0;
-    toe.getArea(toeArea);
-    crest.getArea(crestArea);
-    if ((toeArea - crestArea) * turning < 0.0) side = -1.0;
-  }
+  double toeArea = 0.0, crestArea = 0.0;
+  toe.getArea(toeArea);
+  crest.getArea(crestArea);
+  return (toeArea - crestArea) * turning < 0.0 ? -1.0 : 1.0;
+}
 
-  // Vertex normals, from the crest to the toe.
+// The normal at inner crest vertex k (the one before it `previous`), along the turned sum of the segment
+// directions to where it meets the toe; where it meets the toe only touching, half that far, or up to
+// the chord of the neighbouring vertices where the crest turns back. False when it does not meet the toe.
+bool shadeInnerNormal(const RvDb3dPolyline& crest, const ShadeCurves& toeCurves, int k, int previous, double side,
+                      AcGeLineSeg3d& normal) {
+  const AcDbPolyline& crestPlan = *crest.polyline();
+  const AcGePoint3d vertex = shadePlan(rvtcslope::vertexAt(crest, k));
+  const AcGeVector3d a = shadeSegmentDirection(crestPlan, k, true);
+  const AcGeVector3d b = shadeSegmentDirection(crestPlan, previous, false);
+  const AcGeVector3d along = -side * (a + b).perpVector();
+  AcGePoint3d met;
+  if (shadeMeet(toeCurves, vertex, along, met)) {
+    normal = AcGeLineSeg3d(vertex, met);
+    return true;
+  }
+  if (!shadeMeet(toeCurves, vertex, along, met, 1)) return false;
+  const AcGePoint3d before = shadePlan(rvtcslope::vertexAt(crest, previous)),
+                    after = shadePlan(rvtcslope::vertexAt(crest, k + 1));
+  const double first = shadeAngle(vertex - before), second = shadeAngle(after - vertex);
+  AcGePoint3d end = vertex + (met - vertex) * 0.5;
+  if (first > second || second - first > kShadePi) {
+    AcGePoint3d cut;
+    if (AcGeLineSeg3d(vertex, met).intersectWith(AcGeLineSeg3d(before, after), cut)) end = cut;
+  }
+  normal = AcGeLineSeg3d(vertex, end);
+  return true;
+}
+
+// The vertex normals from the crest to the toe (a closed crest's last vertex, its first again, left out);
+// the ends of an open crest go to the toe's ends. Normals that cross are cut back where they meet.
+std::vector<AcGeLineSeg3d> shadeVertexNormals(const RvDb3dPolyline& crest, const RvDb3dPolyline& toe,
+                                              const ShadeCurves& toeCurves, bool closedCrest, double side) {
+  const int n = crest.numVerts();
+  const AcGePoint3d toeFirst = shadePlan(rvtcslope::vertexAt(toe, 0)),
+                    toeLast = shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1));
   std::vector<AcGeLineSeg3d> normals;
   const int lastVertex = closedCrest ? n - 2 : n - 1;
   for (int k = 0; k <= lastVertex; ++k) {
-    const AcGePoint3d vertex = shadePlan(rvtcslope::vertexAt(crest, k));
     if (!closedCrest && (k == 0 || k == n - 1)) {
-      normals.emplace_back(vertex, k == 0 ? toeFirst : toeLast);
+      normals.emplace_back(shadePlan(rvtcslope::vertexAt(crest, k)), k == 0 ? toeFirst : toeLast);
       continue;
     }
-    const int previous = k == 0 ? n - 2 : k - 1;
-    const AcGeVector3d a = shadeSegmentDirection(crestPlan, k, true);
-    const AcGeVector3d b = shadeSegmentDirection(crestPlan, previous, false);
-    const AcGeVector3d along = -side * (a + b).perpVector();
-    AcGePoint3d met;
-    if (shadeMeet(toeCurves, vertex, along, met)) {
-      normals.emplace_back(vertex, met);
-      continue;
-    }
-    if (!shadeMeet(toeCurves, vertex, along, met, 1)) continue;
-    const AcGePoint3d before = shadePlan(rvtcslope::vertexAt(crest, previous)),
-                      after = shadePlan(rvtcslope::vertexAt(crest, k + 1));
-    const double first = shadeAngle(vertex - before), second = shadeAngle(after - vertex);
-    AcGePoint3d end = vertex + (met - vertex) * 0.5;
-    if (first > second || second - first > kShadePi) {
-      AcGePoint3d cut;
-      if (AcGeLineSeg3d(vertex, met).intersectWith(AcGeLineSeg3d(before, after), cut)) end = cut;
-    }
-    normals.emplace_back(vertex, end);
+    AcGeLineSeg3d normal;
+    if (shadeInnerNormal(crest, toeCurves, k, k == 0 ? n - 2 : k - 1, side, normal)) normals.push_back(normal);
   }
-  // Normals that cross are cut back where they meet.
   for (size_t m = 0; m < normals.size(); ++m) {
     for (size_t l = 0; l < normals.size(); ++l) {
       if (l == m || normals[m].length() <= kShadeTiny || normals[l].length() <= kShadeTiny) continue;
@@ -452,30 +513,44 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
       if (normals[m].intersectWith(normals[l], met)) normals[m].set(normals[m].startPoint(), met);
     }
   }
+  return normals;
+}
 
-  // The middle line through the middles of the normals.
+// The middle line through the middles of the normals (for a closed crest closed, with the tangent across
+// the first middle), raised to degree 3; its parameter range and the parameters of the middles on it.
+struct ShadeMiddle {
+  std::unique_ptr<AcGeNurbCurve3d> curve;
+  AcGeInterval range;
+  std::vector<double> fitParams;
+};
+
+ShadeMiddle shadeMiddleLine(const std::vector<AcGeLineSeg3d>& normals, bool closedCrest, double side,
+                            const AcGePoint3d& crestFirst) {
   AcGePoint3dArray fit;
   for (const AcGeLineSeg3d& normal : normals) fit.append(normal.midPoint());
   if (fit.length() < 2) throw ShadeFailure();
-  std::unique_ptr<AcGeNurbCurve3d> middle;
+  ShadeMiddle middle;
   if (closedCrest) {
     fit.append(fit[0]);
     const AcGeVector3d tangent = side * (fit[0] - crestFirst).perpVector().normal();
-    middle = std::make_unique<AcGeNurbCurve3d>(fit, tangent, tangent, true, true, AcGeContext::gTol);
+    middle.curve = std::make_unique<AcGeNurbCurve3d>(fit, tangent, tangent, true, true, AcGeContext::gTol);
   } else {
-    middle = std::make_unique<AcGeNurbCurve3d>(fit, AcGeContext::gTol);
+    middle.curve = std::make_unique<AcGeNurbCurve3d>(fit, AcGeContext::gTol);
   }
-  if (middle->isNull()) throw ShadeFailure();
-  middle->elevateDegree(3);
-  AcGeInterval range;
-  middle->getInterval(range);
-  std::vector<double> fitParams;
-  for (int i = 0; i < fit.length(); ++i) fitParams.push_back(middle->paramOf(fit[i]));
+  if (middle.curve->isNull()) throw ShadeFailure();
+  middle.curve->elevateDegree(3);
+  middle.curve->getInterval(middle.range);
+  for (int i = 0; i < fit.length(); ++i) middle.fitParams.push_back(middle.curve->paramOf(fit[i]));
+  return middle;
+}
 
-  // Stations evenly along the whole crest, each paired with where its ray towards the middle line meets
-  // the toe.
-  const double step = scale * s.stepShading;
-  if (!(step > kShadeTiny) || crest.length() / step > kShadeMaxStations) throw ShadeFailure();
+// Stations at the step evenly along the whole crest (the remainder of each segment carried into the
+// next), each paired with where its ray towards the middle line (at the parameter between the middles of
+// the segment's normals) meets the toe.
+std::vector<AcGeLineSeg3d> shadeStationPairs(const ShadeCurves& crestCurves, const ShadeCurves& toeCurves,
+                                             const ShadeMiddle& middle, double step) {
+  const std::vector<double>& fitParams = middle.fitParams;
+  const double upper = middle.range.upperBound();
   std::vector<AcGeLineSeg3d> pairs;
   double carry = 0.0;
   for (int m = 0; m < crestCurves.list.length(); ++m) {
@@ -488,61 +563,73 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
       continue;
     }
     const double count = std::floor((length - carry) / step);
-    const double tm =
-        static_cast<size_t>(m) < fitParams.size() ? fitParams[static_cast<size_t>(m)] : range.upperBound();
-    double tn =
-        static_cast<size_t>(m + 1) < fitParams.size() ? fitParams[static_cast<size_t>(m + 1)] : range.upperBound();
-    if (std::fabs(tn) < kShadeTiny) tn = range.upperBound();
+    const double tm = static_cast<size_t>(m) < fitParams.size() ? fitParams[static_cast<size_t>(m)] : upper;
+    double tn = static_cast<size_t>(m + 1) < fitParams.size() ? fitParams[static_cast<size_t>(m + 1)] : upper;
+    if (std::fabs(tn) < kShadeTiny) tn = upper;
     for (double i = 0.0; i <= count; i += 1.0) {
       const double p = curve->paramAtLength(lower, carry + i * step);
       const AcGePoint3d station = shadePlan(curve->evalPoint(p));
       const double t = tm + (tn - tm) * (span > 0.0 ? (p - lower) / span : 0.0);
-      const AcGePoint3d toward = shadePlan(middle->evalPoint(t));
+      const AcGePoint3d toward = shadePlan(middle.curve->evalPoint(t));
       AcGePoint3d met;
       if (shadeMeet(toeCurves, station, toward - station, met)) pairs.emplace_back(station, shadePlan(met));
     }
     carry = carry + (count + 1.0) * step - length;
   }
-  if (!closedCrest && !pairs.empty()) pairs.erase(pairs.begin());
+  return pairs;
+}
 
-  // The pattern of the slope type along the pairs.
+// Where the hachures of build method 1 go.
+struct ShadeHachures {
+  std::vector<AcGeLineSeg3d>& longs;
+  std::vector<AcGeLineSeg3d>& shorts;
+  AcGePoint3dArray& dots;
+};
+
+// A hachure from the pair's start towards its end, of the length; none of no length.
+void shadeHachure(std::vector<AcGeLineSeg3d>& into, const AcGeLineSeg3d& pair, double length) {
+  if (length <= kShadeTiny) return;
+  const AcGeVector3d r = (pair.endPoint() - pair.startPoint()).normal();
+  into.emplace_back(pair.startPoint(), pair.startPoint() + r * length);
+}
+
+// The pattern of the slope type along the pairs: long and short hachures by turns (one long to two short
+// for that type), a dash-dot slope's short ones shortened by the dot's room with the dot beyond, long
+// lines only whole.
+void shadeNormalsPattern(const std::vector<AcGeLineSeg3d>& pairs, const RvTcSlopeSettings& s, double scale,
+                         double shortWeight, ShadeHachures out) {
   const double longLength = s.lengthLong > 1.0 ? scale * s.lengthLong : scale;
   const double shortLength = scale * s.lengthShort;
   const double dottedLength = s.lengthShort > 1.0 ? scale * s.lengthShort : scale;
-  auto hachure = [](std::vector<AcGeLineSeg3d>& into, const AcGeLineSeg3d& pair, double length) {
-    if (length <= kShadeTiny) return;
-    const AcGeVector3d r = (pair.endPoint() - pair.startPoint()).normal();
-    into.emplace_back(pair.startPoint(), pair.startPoint() + r * length);
-  };
   for (size_t i = 0; i < pairs.size(); ++i) {
     const AcGeLineSeg3d& pair = pairs[i];
     const double a = pair.length();
-    auto addLong = [&] {
-      if (a > kShadeTiny) hachure(result.longHachures, pair, std::min(a, longLength));
+    const auto addLong = [&] {
+      if (a > kShadeTiny) shadeHachure(out.longs, pair, std::min(a, longLength));
     };
-    auto addShort = [&] { hachure(result.shortHachures, pair, std::min(a, shortLength)); };
+    const auto addShort = [&] { shadeHachure(out.shorts, pair, std::min(a, shortLength)); };
     switch (s.slopeType) {
-      case kSlopeLongShort:
+      case RvDbSlope2d::kSlopeLongShort:
         if (i % 2 == 1)
           addLong();
         else
           addShort();
         break;
-      case kSlopeDashDot: {
+      case RvDbSlope2d::kSlopeDashDot: {
         if (i % 2 == 1) {
           addLong();
           break;
         }
         const double l = std::min(a, dottedLength), dash = l - 2.0 * shortWeight;
         if (dash <= kShadeTiny) break;
-        hachure(result.shortHachures, pair, dash);
-        result.dots.append(pair.startPoint() + (pair.endPoint() - pair.startPoint()).normal() * l);
+        shadeHachure(out.shorts, pair, dash);
+        out.dots.append(pair.startPoint() + (pair.endPoint() - pair.startPoint()).normal() * l);
         break;
       }
-      case kSlopeLongOnly:
-        result.longHachures.push_back(pair);
+      case RvDbSlope2d::kSlopeLongOnly:
+        out.longs.push_back(pair);
         break;
-      case kSlopeLongTwoShort:
+      case RvDbSlope2d::kSlopeLongTwoShort:
         if (i % 3 == 0)
           addLong();
         else
@@ -552,6 +639,31 @@ void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double
         break;
     }
   }
+}
+
+}  // namespace
+
+void RvDbSlope2d::shadeNormals(const RvDb3dPolyline& crest, double scale, double shortWeight) {
+  const RvTcSlopeSettings& s = mSettings;
+  Result& result = *mResult;
+  const int n = crest.numVerts();
+  const AcGePoint3d crestFirst = shadePlan(rvtcslope::vertexAt(crest, 0)),
+                    crestLast = shadePlan(rvtcslope::vertexAt(crest, n - 1));
+  RvDb3dPolyline toe;
+  shadeFacingToe(crest, mToe, toe);
+  const bool closedCrest = crestFirst.isEqualTo(crestLast);
+  const ShadeCurves crestCurves(*crest.polyline()), toeCurves(*toe.polyline());
+  const AcGePoint3d toeFirst = shadePlan(rvtcslope::vertexAt(toe, 0)),
+                    toeLast = shadePlan(rvtcslope::vertexAt(toe, toe.numVerts() - 1));
+
+  const double side = shadeSide(crest, toe, closedCrest);
+  const std::vector<AcGeLineSeg3d> normals = shadeVertexNormals(crest, toe, toeCurves, closedCrest, side);
+  const ShadeMiddle middle = shadeMiddleLine(normals, closedCrest, side, crestFirst);
+  const double step = scale * s.stepShading;
+  if (!(step > kShadeTiny) || crest.length() / step > kShadeMaxStations) throw ShadeFailure();
+  std::vector<AcGeLineSeg3d> pairs = shadeStationPairs(crestCurves, toeCurves, middle, step);
+  if (!closedCrest && !pairs.empty()) pairs.erase(pairs.begin());
+  shadeNormalsPattern(pairs, s, scale, shortWeight, {result.longHachures, result.shortHachures, result.dots});
   // The ends of an open slope are closed by full lines.
   if (!closedCrest && !toeFirst.isEqualTo(toeLast)) {
     result.longHachures.insert(result.longHachures.begin(), AcGeLineSeg3d(crestFirst, toeFirst));

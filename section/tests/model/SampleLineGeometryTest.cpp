@@ -7,6 +7,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbNet.h"
 #include "dbents.h"
+#include "dbgrip.h"
 #include "dbobjptr.h"
 
 namespace {
@@ -180,6 +181,45 @@ TEST_F(SampleLineGeometry, WidthsAreStoredLeftNegativeRightPositive) {
   EXPECT_EQ(line.leftWidth(), -12.0);
   EXPECT_EQ(line.rightWidth(), 8.0);
   EXPECT_EQ(line.crossAngle(), 1.0);
+}
+
+// The default left width is stored positive and a set one negative; both reach to the left alike. On
+// (0,0)-(200,0) at station 100 and angle pi/2 a reach of 30 to each side ends at (100, 30) and (100, -30),
+// with the left-width grip at the left end; the stored width stays as it was, so it is filed unchanged.
+TEST_F(SampleLineGeometry, TheLeftWidthReachesLeftWhateverSignItIsStoredWith) {
+  AcDbObjectId root;
+  rvsctest::addAlignmentWithRoot(db, rvsctest::straightPlan(), &root);
+  const struct {
+    const char* name;
+    bool set;
+    double given;
+    double stored;
+  } cases[] = {{"the default", false, 0.0, 30.0},
+               {"set positive", true, 30.0, -30.0},
+               {"set negative", true, -30.0, -30.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* made = new RvDbSampleLine;
+    made->setStation(100.0);
+    if (c.set) made->setGeometryWidth(kPi / 2.0, c.given, 30.0);
+    made->setSectionsId(root);
+    const AcDbObjectId id = rvsctest::appendEntity(db, made);
+    AcDbObjectPointer<RvDbSampleLine> line(id, AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    ASSERT_TRUE(line->updateReferences());
+    EXPECT_EQ(line->leftWidth(), c.stored);
+    AcGePoint2dArray vertices;
+    ASSERT_TRUE(line->getSampleLineForSection(vertices));
+    ASSERT_EQ(vertices.length(), 2);
+    EXPECT_POINT_NEAR(vertices[0], 100.0, 30.0);
+    EXPECT_POINT_NEAR(vertices[1], 100.0, -30.0);
+    EXPECT_NEAR(line->leftOffset(), -30.0, kGeometryTol);
+    AcDbGripDataPtrArray grips;
+    ASSERT_EQ(line->getGripPoints(grips, 1.0, 5, AcGeVector3d::kZAxis, 0), Acad::eOk);
+    ASSERT_EQ(grips.length(), 3);
+    EXPECT_POINT_NEAR(grips[1]->gripPoint(), 100.0, 30.0);
+    for (int i = 0; i < grips.length(); ++i) delete grips[i];
+  }
 }
 
 // By sample points the line reaches from the leftmost record to the rightmost one and always includes
