@@ -371,7 +371,9 @@ Acad::ErrorStatus RvDbAlignment::dwgInFields(AcDbDwgFiler* filer) {
   if (version == 0 || version == kVersionWithoutFields) return Acad::eDwgObjectImproperlyRead;
   projectionSourceSetRemoveAll();
   RVAG_RETURN_IF_FAILED(readVersionFields(filer, version));
-  updateInfoPI(false);
+  // The PI records come from the plan alone and decide nothing of the read: a try of the record is
+  // spared them.
+  if (!triesRecord()) updateInfoPI(false);
   return filer->filerStatus();
 }
 

@@ -397,6 +397,11 @@ Acad::ErrorStatus readIntArray(AcDbDwgFiler* filer, AcArray<Adesk::Int32>& value
 }  // namespace
 
 template <class Base>
+bool RvDbStyled<Base>::triesRecord() {
+  return rvfile::probingRecord();
+}
+
+template <class Base>
 Acad::ErrorStatus RvDbStyled<Base>::dwgInFields(AcDbDwgFiler* filer) {
   this->assertWriteEnabled();
   Acad::ErrorStatus es = rvfile::probeWholeRecord(this, filer);

@@ -15,6 +15,8 @@ struct ProbingScope {
 };
 }  // namespace
 
+bool rvfile::probingRecord() { return tProbing; }
+
 Acad::ErrorStatus rvfile::probeWholeRecord(const AcDbObject* object, AcDbDwgFiler* filer) {
   if (tProbing || filer->filerType() != AcDb::kFileFiler || filer->readNotes() != nullptr) return Acad::eOk;
   // Only a record read from its start is tried: an object read within another's record, or a class

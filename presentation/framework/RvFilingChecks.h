@@ -40,6 +40,8 @@ inline bool readString(AcDbDwgFiler* filer, CString& text) {
 // for a drawing file's loader (its object is a fresh one, given up when it refuses), for a filer that
 // cannot go back or is not at the start of its data (a record within another's), and within a try.
 Acad::ErrorStatus probeWholeRecord(const AcDbObject* object, AcDbDwgFiler* filer);
+// True within such a try.
+bool probingRecord();
 
 // The status of a failed read: the filer's, or the read error when the filer reports none.
 inline Acad::ErrorStatus readFailure(AcDbDwgFiler* filer) {

@@ -106,6 +106,9 @@ protected:
   void setModificationDate(const AcDbDate& date) { mModificationDate = date; }
   // Copies the styled fields in the order of the styled assignment.
   void assignStyled(const RvDbStyled& other);
+  // True while a file's record is tried on a fresh object before the object itself reads it: that
+  // object is given up after the try, so what a reader derives from the record need not be made then.
+  static bool triesRecord();
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   void subList() const override;
