@@ -209,6 +209,8 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
   fs::path script;
   for (fs::path dir = RV_TEST_DATA_DIR; !dir.empty() && script.empty(); dir = dir.parent_path()) {
     if (fs::exists(dir / "testing" / "ezdxf_check.py")) script = dir / "testing" / "ezdxf_check.py";
+    if (script.empty() && fs::exists(dir / "platform" / "testing" / "ezdxf_check.py"))
+      script = dir / "platform" / "testing" / "ezdxf_check.py";
     if (dir == dir.parent_path()) break;
   }
   std::string python;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbproxy.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "rvtestfont.h"
 
 namespace {

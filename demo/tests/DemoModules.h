@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 
 namespace demomodules {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
 #include "rvdwgitems.h"
 #include "rvdwgsweep.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
 #include "dbsymtb.h"
 #include "girecord.h"

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../rvhostDrawing.h"
-#include "../../rvhostWindow.h"
+#include "../../platform/runner/rvhostDrawing.h"
+#include "../../platform/runner/rvhostWindow.h"
 #include "DemoModules.h"
 #include "aced.h"
 #include "acdocman.h"

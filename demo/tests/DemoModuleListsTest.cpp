@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../host/tests/rx/RunHostProgram.h"
+#include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
 
 namespace fs = std::filesystem;
