@@ -19,7 +19,7 @@
 #include "RvRsCorridorInterval.h"
 #include "RvRsCorridorSlopeDescription.h"
 #include "RvRsCorridorSurfaceDescription.h"
-#include "../../../section/frame/RvScModuleState.h"
+#include "../../../section/app/RvScModuleState.h"
 #include "acutads.h"
 #include "dbdict.h"
 #include "dbxrecrd.h"

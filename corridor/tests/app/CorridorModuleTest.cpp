@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
-#include "../../../section/frame/RvScModuleState.h"
+#include "../../../section/app/RvScModuleState.h"
 #include "../CorridorTestSupport.h"
 #include "RvCrObjectsApp.h"
 #include "RvDbCorridorData.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
-#include "../../frame/RvScModuleState.h"
+#include "../../app/RvScModuleState.h"
 #include "../SectionTestSupport.h"
 #include "RvScExports.h"
 #include "RvScRegistration.h"

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "RvAgBranchSettings.h"
-#include "RvAgStyleBranch.h"
+#include "../styles/RvAgBranchSettings.h"
+#include "../styles/RvAgStyleBranch.h"
 #include "RvDbExpressionStorage.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbTableStyle.h"
