@@ -6,8 +6,10 @@
 #include "rxclass.h"
 
 namespace {
-// Set while a record is tried on a fresh object: the fresh object's own bases must not try again.
-thread_local bool tProbing = false;
+// Set while a record is tried on a fresh object: the fresh object's own bases must not try again. The
+// host reads drawings on its one thread; a module's thread_local does not outlive the module's unloading
+// well (the leak check at the host's exit stumbles on it), so this is a plain static.
+bool tProbing = false;
 
 struct ProbingScope {
   ProbingScope() { tProbing = true; }
