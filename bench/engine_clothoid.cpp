@@ -130,4 +130,4 @@ void spiralBetweenPoints(benchmark::State& state) {
 }
 BENCHMARK(spiralBetweenPoints);
 
-} // namespace
+}  // namespace

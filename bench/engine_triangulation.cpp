@@ -15,47 +15,44 @@
 namespace {
 
 using rvbench::ContourTally;
-using rvbench::Triangulation;
-using rvbench::TrianglesMade;
 using rvbench::randomPoints;
+using rvbench::TrianglesMade;
+using rvbench::Triangulation;
 
 // Runs a triangulation in the timing and checks its triangles outside it.
-void triangulateAndCheck(benchmark::State& state, Triangulation& t, const TrianglesMade& expected)
-{
-    const int result = t.run();
-    state.PauseTiming();
-    if (result != 0)
-        state.SkipWithError("triangulation failed");
-    else if (!t.made(expected))
-        state.SkipWithError("the triangles differ from those made before");
-    state.ResumeTiming();
+void triangulateAndCheck(benchmark::State& state, Triangulation& t, const TrianglesMade& expected) {
+  const int result = t.run();
+  state.PauseTiming();
+  if (result != 0)
+    state.SkipWithError("triangulation failed");
+  else if (!t.made(expected))
+    state.SkipWithError("the triangles differ from those made before");
+  state.ResumeTiming();
 }
 
 // The triangles made before from 10^4, 10^5 and 10^6 random points (seed 42).
-TrianglesMade randomPointsTriangles(int n)
-{
-    switch (n) {
+TrianglesMade randomPointsTriangles(int n) {
+  switch (n) {
     case 10000:
-        return {19976, 0xc2c2a5e9de431f14ull};
+      return {19976, 0xc2c2a5e9de431f14ull};
     case 100000:
-        return {199969, 0x4eafdfa993a419fcull};
+      return {199969, 0x4eafdfa993a419fcull};
     default:
-        return {1999966, 0x39f5866a3969e3acull};
-    }
+      return {1999966, 0x39f5866a3969e3acull};
+  }
 }
 
-void BM_TriangulateRandomPoints(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::vector<double> xyz = randomPoints(n, 42);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Triangulation t(xyz, {});
-        state.ResumeTiming();
-        triangulateAndCheck(state, t, randomPointsTriangles(n));
-    }
-    state.SetComplexityN(n);
-    state.SetItemsProcessed(state.iterations() * n);
+void BM_TriangulateRandomPoints(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<double> xyz = randomPoints(n, 42);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Triangulation t(xyz, {});
+    state.ResumeTiming();
+    triangulateAndCheck(state, t, randomPointsTriangles(n));
+  }
+  state.SetComplexityN(n);
+  state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_TriangulateRandomPoints)
     ->RangeMultiplier(10)
@@ -63,195 +60,181 @@ BENCHMARK(BM_TriangulateRandomPoints)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-void BM_TriangulateGrid(benchmark::State& state)
-{
-    // A square lattice: all four corners of every cell are cocircular, so the in-circle test is decided
-    // by its exact stage every time.
-    const int side = static_cast<int>(state.range(0));
-    const std::vector<double> xyz = rvbench::gridPoints(side);
-    const TrianglesMade before = side == 300 ? TrianglesMade{178802, 0xa45a527eac8a4779ull}
-                                             : TrianglesMade{1996002, 0x83cda795c639dd6aull};
-    for (auto _ : state) {
-        state.PauseTiming();
-        Triangulation t(xyz, {});
-        state.ResumeTiming();
-        triangulateAndCheck(state, t, before);
-    }
-    state.SetItemsProcessed(state.iterations() * side * side);
+void BM_TriangulateGrid(benchmark::State& state) {
+  // A square lattice: all four corners of every cell are cocircular, so the in-circle test is decided
+  // by its exact stage every time.
+  const int side = static_cast<int>(state.range(0));
+  const std::vector<double> xyz = rvbench::gridPoints(side);
+  const TrianglesMade before = side == 300 ? TrianglesMade{178802, 0xa45a527eac8a4779ull}
+                                           : TrianglesMade{1996002, 0x83cda795c639dd6aull};
+  for (auto _ : state) {
+    state.PauseTiming();
+    Triangulation t(xyz, {});
+    state.ResumeTiming();
+    triangulateAndCheck(state, t, before);
+  }
+  state.SetItemsProcessed(state.iterations() * side * side);
 }
 BENCHMARK(BM_TriangulateGrid)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_TriangulateTerrainWithBreaklines(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::vector<double> xyz = randomPoints(n, 7);
-    // Forty meandering breaklines of 200 vertices each, crossing the terrain from west to east.
-    std::vector<double> lines;
-    for (int l = 0; l < 40; ++l) {
-        const double y0 = 100.0 + 245.0 * l;
-        for (int i = 0; i < 200; ++i) {
-            const double x = 25.0 + 49.5 * i;
-            lines.insert(lines.end(), {x, y0 + 60.0 * std::sin(x / 300.0 + l), 100.0});
-        }
-        lines.insert(lines.end(), {-999999.0, -999999.0, -999999.0});
+void BM_TriangulateTerrainWithBreaklines(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<double> xyz = randomPoints(n, 7);
+  // Forty meandering breaklines of 200 vertices each, crossing the terrain from west to east.
+  std::vector<double> lines;
+  for (int l = 0; l < 40; ++l) {
+    const double y0 = 100.0 + 245.0 * l;
+    for (int i = 0; i < 200; ++i) {
+      const double x = 25.0 + 49.5 * i;
+      lines.insert(lines.end(), {x, y0 + 60.0 * std::sin(x / 300.0 + l), 100.0});
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        Triangulation t(xyz, lines);
-        state.ResumeTiming();
-        triangulateAndCheck(state, t, {215965, 0x191a3bc2eb72eb28ull});
-    }
-    state.SetComplexityN(n);
+    lines.insert(lines.end(), {-999999.0, -999999.0, -999999.0});
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    Triangulation t(xyz, lines);
+    state.ResumeTiming();
+    triangulateAndCheck(state, t, {215965, 0x191a3bc2eb72eb28ull});
+  }
+  state.SetComplexityN(n);
 }
 BENCHMARK(BM_TriangulateTerrainWithBreaklines)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What the code before made from the bowl of side^2 points (316: 10^5 points, 1000: 10^6 points): its
 // triangles, and the contours of the twenty levels.
 struct BowlMade {
-    TrianglesMade triangles;
-    ContourTally contours;
+  TrianglesMade triangles;
+  ContourTally contours;
 };
 
-BowlMade bowlMade(int side)
-{
-    if (side == 316)
-        return {{198450, 0xcf47b8c80dafa13bull}, {20, 29110, 0x26b651514835a631ull}};
-    return {{1996002, 0x83cda795c639dd6aull}, {20, 92040, 0x059fc06c2431bfe2ull}};
+BowlMade bowlMade(int side) {
+  if (side == 316)
+    return {{198450, 0xcf47b8c80dafa13bull}, {20, 29110, 0x26b651514835a631ull}};
+  return {{1996002, 0x83cda795c639dd6aull}, {20, 92040, 0x059fc06c2431bfe2ull}};
 }
 
 // A side x side grid on a paraboloid bowl, triangulated (by the constructor, or by triangulate()).
 struct ContourSurface {
-    Triangulation t;
-    std::vector<int> derived;
-    std::vector<double> values = std::vector<double>(20);
-    std::vector<double> items;
-    int itemCap = 0;
+  Triangulation t;
+  std::vector<int> derived;
+  std::vector<double> values = std::vector<double>(20);
+  std::vector<double> items;
+  int itemCap = 0;
 
-    static std::vector<double> bowl(int side)
-    {
-        std::vector<double> xyz;
-        for (int i = 0; i < side; ++i)
-            for (int j = 0; j < side; ++j) {
-                const double x = (i - side / 2.0) * 224.0 / side, y = (j - side / 2.0) * 224.0 / side;
-                xyz.insert(xyz.end(), {x, y, (x * x + y * y) / 100.0});
-            }
-        return xyz;
-    }
-    ContourSurface(const std::vector<double>& points, bool triangulated) : t(points, {})
-    {
-        if (triangulated)
-            triangulate();
-    }
-    explicit ContourSurface(int side) : ContourSurface(bowl(side), true) {}
+  static std::vector<double> bowl(int side) {
+    std::vector<double> xyz;
+    for (int i = 0; i < side; ++i)
+      for (int j = 0; j < side; ++j) {
+        const double x = (i - side / 2.0) * 224.0 / side, y = (j - side / 2.0) * 224.0 / side;
+        xyz.insert(xyz.end(), {x, y, (x * x + y * y) / 100.0});
+      }
+    return xyz;
+  }
+  ContourSurface(const std::vector<double>& points, bool triangulated) : t(points, {}) {
+    if (triangulated)
+      triangulate();
+  }
+  explicit ContourSurface(int side) : ContourSurface(bowl(side), true) {}
 
-    int triangulate()
-    {
-        const int result = t.run();
-        itemCap = 10 * (t.faceCount + 200);
-        items.resize(2 * static_cast<size_t>(itemCap));
-        return result;
-    }
+  int triangulate() {
+    const int result = t.run();
+    itemCap = 10 * (t.faceCount + 200);
+    items.resize(2 * static_cast<size_t>(itemCap));
+    return result;
+  }
 
-    // The links and the point index that contour tracing starts from.
-    void prepare()
-    {
-        int cap = t.faceCap, pc = t.count;
-        derived.assign(3 * static_cast<size_t>(cap), 0);
-        std::vector<int> work(cap), order(cap), rank(cap);
-        std::vector<char> flags(cap);
-        RV_J_TS1(t.faces.data(), &t.faceCount, &pc, derived.data(), work.data(), &cap);
-        RV_JI_NDX(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &pc, flags.data(), order.data(), &cap, rank.data(),
-                  values.data());
-    }
+  // The links and the point index that contour tracing starts from.
+  void prepare() {
+    int cap = t.faceCap, pc = t.count;
+    derived.assign(3 * static_cast<size_t>(cap), 0);
+    std::vector<int> work(cap), order(cap), rank(cap);
+    std::vector<char> flags(cap);
+    RV_J_TS1(t.faces.data(), &t.faceCount, &pc, derived.data(), work.data(), &cap);
+    RV_JI_NDX(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &pc, flags.data(), order.data(), &cap, rank.data(),
+              values.data());
+  }
 
-    // Twenty levels, 6 apart, as the contour builder traces them; each level's runs are told to
-    // `tally` when one is given (outside the timing).
-    void traceLevels(benchmark::State* state = nullptr, ContourTally* tally = nullptr)
-    {
-        for (int k = 1; k <= 20; ++k) {
-            double level = 6.0 * k;
-            const int written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
-                                           t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap);
-            benchmark::DoNotOptimize(written);
-            if (!tally)
-                continue;
-            if (state)
-                state->PauseTiming();
-            tally->add(k, items.data(), written);
-            if (state)
-                state->ResumeTiming();
-        }
+  // Twenty levels, 6 apart, as the contour builder traces them; each level's runs are told to
+  // `tally` when one is given (outside the timing).
+  void traceLevels(benchmark::State* state = nullptr, ContourTally* tally = nullptr) {
+    for (int k = 1; k <= 20; ++k) {
+      double level = 6.0 * k;
+      const int written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
+                                     t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap);
+      benchmark::DoNotOptimize(written);
+      if (!tally)
+        continue;
+      if (state)
+        state->PauseTiming();
+      tally->add(k, items.data(), written);
+      if (state)
+        state->ResumeTiming();
     }
+  }
 
-    rv::engine::ContourSeries series() const
-    {
-        return {t.points.data(), t.per, t.xAt, t.yAt, t.zAt, t.faces.data(), derived.data(), t.faceCount};
-    }
+  rv::engine::ContourSeries series() const {
+    return {t.points.data(), t.per, t.xAt, t.yAt, t.zAt, t.faces.data(), derived.data(), t.faceCount};
+  }
 
-    // Whether the twenty levels traced with a series give the contour points made before.
-    bool contoursAsBefore(const BowlMade& before)
-    {
-        ContourTally tally;
-        const rv::engine::ContourSeries s = series();
-        traceLevels(nullptr, &tally);
-        return tally == before.contours;
-    }
+  // Whether the twenty levels traced with a series give the contour points made before.
+  bool contoursAsBefore(const BowlMade& before) {
+    ContourTally tally;
+    const rv::engine::ContourSeries s = series();
+    traceLevels(nullptr, &tally);
+    return tally == before.contours;
+  }
 };
 
-void BM_ContourLinksAndIndex(benchmark::State& state)
-{
-    const int side = static_cast<int>(state.range(0));
-    ContourSurface s(side);
-    for (auto _ : state)
-        s.prepare();
-    if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
-        state.SkipWithError("the triangles or contours differ from those made before");
-    state.counters["faces"] = s.t.faceCount;
+void BM_ContourLinksAndIndex(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  ContourSurface s(side);
+  for (auto _ : state)
+    s.prepare();
+  if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
+    state.SkipWithError("the triangles or contours differ from those made before");
+  state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourLinksAndIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Twenty levels over a bowl of side^2 points (316: 10^5 points, 1000: 10^6 points).
-void BM_ContoursOfLargeSurface(benchmark::State& state)
-{
-    const int side = static_cast<int>(state.range(0));
-    ContourSurface s(side);
-    s.prepare();
-    if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
-        state.SkipWithError("the triangles or contours differ from those made before");
-    for (auto _ : state) {
-        // The levels of one series, as the contour builder traces them; the index is built in the timing.
-        const rv::engine::ContourSeries series = s.series();
-        s.traceLevels();
-    }
-    state.counters["faces"] = s.t.faceCount;
+void BM_ContoursOfLargeSurface(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  ContourSurface s(side);
+  s.prepare();
+  if (!s.t.made(bowlMade(side).triangles) || !s.contoursAsBefore(bowlMade(side)))
+    state.SkipWithError("the triangles or contours differ from those made before");
+  for (auto _ : state) {
+    // The levels of one series, as the contour builder traces them; the index is built in the timing.
+    const rv::engine::ContourSeries series = s.series();
+    s.traceLevels();
+  }
+  state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContoursOfLargeSurface)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The same twenty levels, split into the series' index (built once per series) and the tracing of the
 // levels with that index in place.
-void BM_ContourSeriesIndex(benchmark::State& state)
-{
-    ContourSurface s(static_cast<int>(state.range(0)));
-    s.prepare();
-    for (auto _ : state) {
-        const rv::engine::ContourSeries series = s.series();
-        benchmark::DoNotOptimize(series.indexed());
-    }
-    state.counters["faces"] = s.t.faceCount;
+void BM_ContourSeriesIndex(benchmark::State& state) {
+  ContourSurface s(static_cast<int>(state.range(0)));
+  s.prepare();
+  for (auto _ : state) {
+    const rv::engine::ContourSeries series = s.series();
+    benchmark::DoNotOptimize(series.indexed());
+  }
+  state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourSeriesIndex)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_ContourLevelsTraced(benchmark::State& state)
-{
-    const int side = static_cast<int>(state.range(0));
-    ContourSurface s(side);
-    s.prepare();
-    if (!s.contoursAsBefore(bowlMade(side)))
-        state.SkipWithError("the contours differ from those made before");
-    const rv::engine::ContourSeries series = s.series();
-    for (auto _ : state)
-        s.traceLevels();
-    state.counters["faces"] = s.t.faceCount;
+void BM_ContourLevelsTraced(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  ContourSurface s(side);
+  s.prepare();
+  if (!s.contoursAsBefore(bowlMade(side)))
+    state.SkipWithError("the contours differ from those made before");
+  const rv::engine::ContourSeries series = s.series();
+  for (auto _ : state)
+    s.traceLevels();
+  state.counters["faces"] = s.t.faceCount;
 }
 BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -259,31 +242,30 @@ BENCHMARK(BM_ContourLevelsTraced)->Arg(316)->Arg(1000)->Unit(benchmark::kMillise
 // bench/contour_vs_matplotlib.py times its peer: the triangulation, the links and the point index, the
 // series' index and the levels traced. The point table and the output arrays are the caller's, made
 // outside the timing; the triangles and contour points are checked outside it too.
-void BM_ContoursFromPoints(benchmark::State& state)
-{
-    const int side = static_cast<int>(state.range(0));
-    const BowlMade before = bowlMade(side);
-    const std::vector<double> points = ContourSurface::bowl(side);
-    ContourTally tally;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ContourSurface s(points, false);
-        tally = {};
-        state.ResumeTiming();
-        if (s.triangulate() != 0) {
-            state.SkipWithError("triangulation failed");
-            break;
-        }
-        s.prepare();
-        const rv::engine::ContourSeries series = s.series();
-        s.traceLevels(&state, &tally);
-        state.PauseTiming();
-        if (!s.t.made(before.triangles) || !(tally == before.contours))
-            state.SkipWithError("the triangles or contours differ from those made before");
-        state.ResumeTiming();
+void BM_ContoursFromPoints(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const BowlMade before = bowlMade(side);
+  const std::vector<double> points = ContourSurface::bowl(side);
+  ContourTally tally;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ContourSurface s(points, false);
+    tally = {};
+    state.ResumeTiming();
+    if (s.triangulate() != 0) {
+      state.SkipWithError("triangulation failed");
+      break;
     }
-    state.counters["points"] = static_cast<double>(tally.points);
+    s.prepare();
+    const rv::engine::ContourSeries series = s.series();
+    s.traceLevels(&state, &tally);
+    state.PauseTiming();
+    if (!s.t.made(before.triangles) || !(tally == before.contours))
+      state.SkipWithError("the triangles or contours differ from those made before");
+    state.ResumeTiming();
+  }
+  state.counters["points"] = static_cast<double>(tally.points);
 }
 BENCHMARK(BM_ContoursFromPoints)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -40,55 +40,53 @@ constexpr double kScaleLineStep = 10.0;  // sample lines every 10 m, as the corr
 constexpr int kBandPointsPerKm = 25000;
 
 // Processor time of this process, in seconds.
-double processSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
 // The process's page faults so far that were served without reading a file (pages made or mapped anew).
-double pageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_minflt);
+double pageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_minflt);
 }
 
 // The processor time of each step of one chain, in seconds.
 struct ChainSteps {
-    double lines = 0, design = 0, characteristic = 0, contour = 0, corridor = 0, materials = 0, volumes = 0;
-    double total() const { return lines + design + characteristic + contour + corridor + materials + volumes; }
+  double lines = 0, design = 0, characteristic = 0, contour = 0, corridor = 0, materials = 0, volumes = 0;
+  double total() const { return lines + design + characteristic + contour + corridor + materials + volumes; }
 };
 
 // The chain on the document's road: each step timed on its own.
-void runChain(CorridorRoad& road, ChainResult& result, ChainSteps& steps)
-{
-    double mark = processSeconds();
-    const auto lap = [&](double& step) {
-        const double now = processSeconds();
-        step += now - mark;
-        mark = now;
-    };
-    road.addLines(kScaleLineStep);
-    lap(steps.lines);
-    road.updateDesignSections();
-    lap(steps.design);
-    road.describeSurface(result, true, [&](int step) {
-        lap(step == 0 ? steps.characteristic : step == 1 ? steps.contour : steps.corridor);
-    });
-    road.makeMaterialSections();
-    lap(steps.materials);
-    road.tabulateVolumes(result);
-    lap(steps.volumes);
+void runChain(CorridorRoad& road, ChainResult& result, ChainSteps& steps) {
+  double mark = processSeconds();
+  const auto lap = [&](double& step) {
+    const double now = processSeconds();
+    step += now - mark;
+    mark = now;
+  };
+  road.addLines(kScaleLineStep);
+  lap(steps.lines);
+  road.updateDesignSections();
+  lap(steps.design);
+  road.describeSurface(result, true, [&](int step) {
+    lap(step == 0 ? steps.characteristic : step == 1 ? steps.contour
+                                                     : steps.corridor);
+  });
+  road.makeMaterialSections();
+  lap(steps.materials);
+  road.tabulateVolumes(result);
+  lap(steps.volumes);
 }
 
 // --- what the code before gave, the regression reference of every chain ---
 
 struct ChainReference {
-    int km;
-    int ground;  // 0 the closed-form terrain, 1 the surveyed band
-    ChainResult expected;
+  int km;
+  int ground;  // 0 the closed-form terrain, 1 the surveyed band
+  ChainResult expected;
 };
 
 // What the code before gave on these inputs (commit 53fc739b, run on 30 December 2026; see bench/README.md):
@@ -104,11 +102,10 @@ constexpr ChainReference kChainReferences[] = {
     {100, 1, {10000, 9999, 12, 20000, 20000, 3908246.8244071319, 2095993.8500497779}},
 };
 
-const ChainResult* referenceOf(int km, int ground)
-{
-    for (const ChainReference& r : kChainReferences)
-        if (r.km == km && r.ground == ground) return &r.expected;
-    return nullptr;
+const ChainResult* referenceOf(int km, int ground) {
+  for (const ChainReference& r : kChainReferences)
+    if (r.km == km && r.ground == ground) return &r.expected;
+  return nullptr;
 }
 
 // The volumes are sums over thousands of sections: the same to the last few bits.
@@ -116,80 +113,75 @@ bool sameVolume(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::ma
 
 // Checks what the chain made against what the code before made: a difference is the benchmark's error.
 // A case without a reference prints what it made (to take it as the reference).
-void checkAgainstReference(benchmark::State& state, int km, int ground, const ChainResult& r)
-{
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "%d km ground %d: sections %d daylit %d char_lines %d contour %d material_sections %d cut %.17g "
-                  "fill %.17g",
-                  km, ground, r.sections, r.daylit, r.characteristicLines, r.contourVertices, r.materialSections, r.cut,
-                  r.fill);
-    const ChainResult* e = referenceOf(km, ground);
-    if (e == nullptr) {
-        std::fprintf(stderr, "no reference: %s\n", text);
-        return;
-    }
-    const bool same = e->sections == r.sections && e->daylit == r.daylit &&
-                      e->characteristicLines == r.characteristicLines && e->contourVertices == r.contourVertices &&
-                      e->materialSections == r.materialSections && sameVolume(e->cut, r.cut) &&
-                      sameVolume(e->fill, r.fill);
-    if (!same) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+void checkAgainstReference(benchmark::State& state, int km, int ground, const ChainResult& r) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "%d km ground %d: sections %d daylit %d char_lines %d contour %d material_sections %d cut %.17g "
+                "fill %.17g",
+                km, ground, r.sections, r.daylit, r.characteristicLines, r.contourVertices, r.materialSections, r.cut,
+                r.fill);
+  const ChainResult* e = referenceOf(km, ground);
+  if (e == nullptr) {
+    std::fprintf(stderr, "no reference: %s\n", text);
+    return;
+  }
+  const bool same = e->sections == r.sections && e->daylit == r.daylit &&
+                    e->characteristicLines == r.characteristicLines && e->contourVertices == r.contourVertices &&
+                    e->materialSections == r.materialSections && sameVolume(e->cut, r.cut) &&
+                    sameVolume(e->fill, r.fill);
+  if (!same) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
 }
 
 // --- the grounds ---
 
 // The surveyed band along the road of the length in km, made once per length.
-const RvGeSurface& bandGroundOf(int km)
-{
-    static std::map<int, std::unique_ptr<RvGeSurface>> grounds;
-    auto& kept = grounds[km];
-    if (!kept) kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm);
-    return *kept;
+const RvGeSurface& bandGroundOf(int km) {
+  static std::map<int, std::unique_ptr<RvGeSurface>> grounds;
+  auto& kept = grounds[km];
+  if (!kept) kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm);
+  return *kept;
 }
 
 // Ground 0: the closed-form terrain (null); 1: the surveyed band.
-const RvGeSurface* scaleGround(int km, int ground)
-{
-    return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km));
+const RvGeSurface* scaleGround(int km, int ground) {
+  return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km));
 }
 
-void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations)
-{
-    const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
-    state.counters["lines_ms"] = ms(steps.lines);
-    state.counters["design_ms"] = ms(steps.design);
-    state.counters["charlines_ms"] = ms(steps.characteristic);
-    state.counters["contour_ms"] = ms(steps.contour);
-    state.counters["corridor_ms"] = ms(steps.corridor);
-    state.counters["materials_ms"] = ms(steps.materials);
-    state.counters["volumes_ms"] = ms(steps.volumes);
+void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations) {
+  const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
+  state.counters["lines_ms"] = ms(steps.lines);
+  state.counters["design_ms"] = ms(steps.design);
+  state.counters["charlines_ms"] = ms(steps.characteristic);
+  state.counters["contour_ms"] = ms(steps.contour);
+  state.counters["corridor_ms"] = ms(steps.corridor);
+  state.counters["materials_ms"] = ms(steps.materials);
+  state.counters["volumes_ms"] = ms(steps.volumes);
 }
 
 // The whole chain for the road of the length in km (first argument) on the ground (second: 0 the
 // closed-form terrain, 1 the surveyed band); each iteration in a fresh drawing.
-void BM_ChainAtLength(benchmark::State& state)
-{
-    const int km = static_cast<int>(state.range(0));
-    const int ground = static_cast<int>(state.range(1));
-    registerCorridorClasses();
-    const RvGeSurface* surface = scaleGround(km, ground);
-    ChainResult result;
-    ChainSteps steps;
-    int iterations = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
-        state.ResumeTiming();
-        runChain(*road, result, steps);
-        state.PauseTiming();
-        road->countSections(result);
-        road.reset();
-        ++iterations;
-        state.ResumeTiming();
-    }
-    chainCounters(state, result);
-    chainStepCounters(state, steps, iterations);
-    checkAgainstReference(state, km, ground, result);
+void BM_ChainAtLength(benchmark::State& state) {
+  const int km = static_cast<int>(state.range(0));
+  const int ground = static_cast<int>(state.range(1));
+  registerCorridorClasses();
+  const RvGeSurface* surface = scaleGround(km, ground);
+  ChainResult result;
+  ChainSteps steps;
+  int iterations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+    state.ResumeTiming();
+    runChain(*road, result, steps);
+    state.PauseTiming();
+    road->countSections(result);
+    road.reset();
+    ++iterations;
+    state.ResumeTiming();
+  }
+  chainCounters(state, result);
+  chainStepCounters(state, steps, iterations);
+  checkAgainstReference(state, km, ground, result);
 }
 BENCHMARK(BM_ChainAtLength)
     ->Args({10, 0})
@@ -206,43 +198,42 @@ BENCHMARK(BM_ChainAtLength)
 // included), `ground_MB` its resident memory with the band's surface and draping index made (before the
 // chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
 // chain's processor time. Each case runs in a process of its own.
-void BM_BandChainMemory(benchmark::State& state)
-{
-    const int km = static_cast<int>(state.range(0));
-    struct Report {
-        double setupPeak, ground, chainPeak, chainSeconds;
-        ChainResult result;
-    } report{};
-    for (auto _ : state) {
-        const bool ran = inChildProcess(
-            [&] {
-                Report r{};
-                registerCorridorClasses();
-                const RvGeSurface* surface = scaleGround(km, 1);
-                r.ground = statusBytes("VmRSS");
-                r.setupPeak = statusBytes("VmHWM");
-                // Writing 5 to clear_refs starts the peak again from the present resident memory.
-                std::ofstream("/proc/self/clear_refs") << "5";
-                auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
-                ChainSteps steps;
-                runChain(*road, r.result, steps);
-                r.chainSeconds = steps.total();
-                road->countSections(r.result);
-                r.chainPeak = statusBytes("VmHWM");
-                return r;
-            },
-            report);
-        if (!ran) {
-            state.SkipWithError("the child process failed");
-            return;
-        }
+void BM_BandChainMemory(benchmark::State& state) {
+  const int km = static_cast<int>(state.range(0));
+  struct Report {
+    double setupPeak, ground, chainPeak, chainSeconds;
+    ChainResult result;
+  } report{};
+  for (auto _ : state) {
+    const bool ran = inChildProcess(
+        [&] {
+          Report r{};
+          registerCorridorClasses();
+          const RvGeSurface* surface = scaleGround(km, 1);
+          r.ground = statusBytes("VmRSS");
+          r.setupPeak = statusBytes("VmHWM");
+          // Writing 5 to clear_refs starts the peak again from the present resident memory.
+          std::ofstream("/proc/self/clear_refs") << "5";
+          auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+          ChainSteps steps;
+          runChain(*road, r.result, steps);
+          r.chainSeconds = steps.total();
+          road->countSections(r.result);
+          r.chainPeak = statusBytes("VmHWM");
+          return r;
+        },
+        report);
+    if (!ran) {
+      state.SkipWithError("the child process failed");
+      return;
     }
-    state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
-    state.counters["ground_MB"] = report.ground / 1e6;
-    state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
-    state.counters["chain_s"] = report.chainSeconds;
-    chainCounters(state, report.result);
-    checkAgainstReference(state, km, 1, report.result);
+  }
+  state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
+  state.counters["ground_MB"] = report.ground / 1e6;
+  state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
+  state.counters["chain_s"] = report.chainSeconds;
+  chainCounters(state, report.result);
+  checkAgainstReference(state, km, 1, report.result);
 }
 BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -251,43 +242,40 @@ BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iteratio
 // The drawing of the road of the length in km after the chain on the closed-form terrain, saved to a file
 // of its own once per length; the file is removed when the program ends.
 struct ChainDrawing {
-    std::unique_ptr<CorridorRoad> road;
-    std::u16string path;
-    ChainResult result;
+  std::unique_ptr<CorridorRoad> road;
+  std::u16string path;
+  ChainResult result;
 
-    explicit ChainDrawing(int km) : road(std::make_unique<CorridorRoad>(scaleGround(km, 0), km * 1000.0))
-    {
-        ChainSteps steps;
-        runChain(*road, result, steps);
-        road->countSections(result);
-        const std::string name = "/tmp/rv_road_scale_" + std::to_string(getpid()) + "_" + std::to_string(km) + ".dwg";
-        path = std::u16string(name.begin(), name.end());
-        std::string error;
-        if (!rvhostSaveDrawing(road->db, path, error)) path.clear();
-    }
-    ~ChainDrawing()
-    {
-        if (!path.empty()) std::remove(std::string(path.begin(), path.end()).c_str());
-    }
+  explicit ChainDrawing(int km) : road(std::make_unique<CorridorRoad>(scaleGround(km, 0), km * 1000.0)) {
+    ChainSteps steps;
+    runChain(*road, result, steps);
+    road->countSections(result);
+    const std::string name = "/tmp/rv_road_scale_" + std::to_string(getpid()) + "_" + std::to_string(km) + ".dwg";
+    path = std::u16string(name.begin(), name.end());
+    std::string error;
+    if (!rvhostSaveDrawing(road->db, path, error)) path.clear();
+  }
+  ~ChainDrawing() {
+    if (!path.empty()) std::remove(std::string(path.begin(), path.end()).c_str());
+  }
 };
 
-ChainDrawing& chainDrawingOf(int km)
-{
-    registerCorridorClasses();
-    static std::map<int, std::unique_ptr<ChainDrawing>> drawings;
-    auto& kept = drawings[km];
-    if (!kept) kept = std::make_unique<ChainDrawing>(km);
-    kept->road->makeCurrent();
-    return *kept;
+ChainDrawing& chainDrawingOf(int km) {
+  registerCorridorClasses();
+  static std::map<int, std::unique_ptr<ChainDrawing>> drawings;
+  auto& kept = drawings[km];
+  if (!kept) kept = std::make_unique<ChainDrawing>(km);
+  kept->road->makeCurrent();
+  return *kept;
 }
 
 // What the code before saved and drew for the drawing of each length (commit a6a9b6b6, run on 30 December
 // 2026): the checksums (rvbench::fnv1a) of the saved file's bytes, its stamps left out (`withoutStamps`),
 // and of the SVG document.
 struct DrawingReference {
-    int km;
-    std::uint64_t file;
-    std::uint64_t svg;
+  int km;
+  std::uint64_t file;
+  std::uint64_t svg;
 };
 constexpr DrawingReference kDrawingReferences[] = {
     {10, 0xcf99930a784ff62full, 0xc27a83b9aed3ac2cull},
@@ -298,35 +286,33 @@ constexpr DrawingReference kDrawingReferences[] = {
 // Checks the checksum of what was saved or drawn against that of the code before (the reference's
 // member `which`): a difference is the benchmark's error. The label gives the checksum.
 void checkDrawingOutput(benchmark::State& state, int km, std::uint64_t DrawingReference::*which, const char* what,
-                        std::string_view bytes)
-{
-    const std::uint64_t sum = fnv1a(bytes);
-    char text[96];
-    std::snprintf(text, sizeof text, "%s %d km checksum %016llx", what, km, static_cast<unsigned long long>(sum));
-    state.SetLabel(text);
-    for (const DrawingReference& r : kDrawingReferences) {
-        if (r.km != km) continue;
-        if (r.*which != sum) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
-        return;
-    }
-    std::fprintf(stderr, "no reference: %s\n", text);
+                        std::string_view bytes) {
+  const std::uint64_t sum = fnv1a(bytes);
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %d km checksum %016llx", what, km, static_cast<unsigned long long>(sum));
+  state.SetLabel(text);
+  for (const DrawingReference& r : kDrawingReferences) {
+    if (r.km != km) continue;
+    if (r.*which != sum) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+    return;
+  }
+  std::fprintf(stderr, "no reference: %s\n", text);
 }
 
 // A number of the compact layout from `at` (seven bits a byte, the lowest first) that takes at most five
 // bytes; its length in `length`, 0 when there is none.
-std::uint64_t stampNumberAt(std::string_view bytes, std::size_t at, std::size_t& length)
-{
-    std::uint64_t value = 0;
-    length = 0;
-    for (std::size_t n = 0; n < 5 && at + n < bytes.size(); ++n) {
-        const auto b = static_cast<unsigned char>(bytes[at + n]);
-        value |= std::uint64_t(b & 0x7F) << (7 * n);
-        if (!(b & 0x80)) {
-            length = n + 1;
-            return value;
-        }
+std::uint64_t stampNumberAt(std::string_view bytes, std::size_t at, std::size_t& length) {
+  std::uint64_t value = 0;
+  length = 0;
+  for (std::size_t n = 0; n < 5 && at + n < bytes.size(); ++n) {
+    const auto b = static_cast<unsigned char>(bytes[at + n]);
+    value |= std::uint64_t(b & 0x7F) << (7 * n);
+    if (!(b & 0x80)) {
+      length = n + 1;
+      return value;
     }
-    return 0;
+  }
+  return 0;
 }
 
 std::int64_t unzigzag(std::uint64_t z) { return static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1); }
@@ -335,147 +321,140 @@ std::int64_t unzigzag(std::uint64_t z) { return static_cast<std::int64_t>(z >> 1
 // (the day and the millisecond of the day, each an Int32 of the compact layout: the byte 0xE3, then the
 // number, signed) have their bits cleared, their lengths kept, and the body's closing checksum, which
 // covers them, is dropped.
-std::string withoutStamps(std::string bytes)
-{
-    constexpr unsigned char kInt32 = 0xE3;
-    if (bytes.size() >= 4) bytes.resize(bytes.size() - 4);
-    const std::string_view view(bytes);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) != kInt32) continue;
-        std::size_t dayLength = 0;
-        const std::int64_t day = unzigzag(stampNumberAt(view, i + 1, dayLength));
-        const std::size_t next = i + 1 + dayLength;
-        const bool isDay = dayLength != 0 && day >= 19000101 && day <= 29991231 && day / 100 % 100 >= 1 &&
-                           day / 100 % 100 <= 12 && day % 100 >= 1 && day % 100 <= 31;
-        if (!isDay || next >= bytes.size() || static_cast<unsigned char>(bytes[next]) != kInt32) continue;
-        std::size_t timeLength = 0;
-        const std::int64_t time = unzigzag(stampNumberAt(view, next + 1, timeLength));
-        if (timeLength == 0 || time < 0 || time >= 86400000) continue;
-        for (std::size_t k = i + 1; k < next + 1 + timeLength; ++k)
-            if (k != next) bytes[k] = static_cast<char>(bytes[k] & 0x80);
-        i = next + timeLength;
-    }
-    return bytes;
+std::string withoutStamps(std::string bytes) {
+  constexpr unsigned char kInt32 = 0xE3;
+  if (bytes.size() >= 4) bytes.resize(bytes.size() - 4);
+  const std::string_view view(bytes);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) != kInt32) continue;
+    std::size_t dayLength = 0;
+    const std::int64_t day = unzigzag(stampNumberAt(view, i + 1, dayLength));
+    const std::size_t next = i + 1 + dayLength;
+    const bool isDay = dayLength != 0 && day >= 19000101 && day <= 29991231 && day / 100 % 100 >= 1 &&
+                       day / 100 % 100 <= 12 && day % 100 >= 1 && day % 100 <= 31;
+    if (!isDay || next >= bytes.size() || static_cast<unsigned char>(bytes[next]) != kInt32) continue;
+    std::size_t timeLength = 0;
+    const std::int64_t time = unzigzag(stampNumberAt(view, next + 1, timeLength));
+    if (timeLength == 0 || time < 0 || time >= 86400000) continue;
+    for (std::size_t k = i + 1; k < next + 1 + timeLength; ++k)
+      if (k != next) bytes[k] = static_cast<char>(bytes[k] & 0x80);
+    i = next + timeLength;
+  }
+  return bytes;
 }
 
 // The bytes of the drawing's file.
-std::string savedBytes(const ChainDrawing& drawing)
-{
-    std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+std::string savedBytes(const ChainDrawing& drawing) {
+  std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void drawingCounters(benchmark::State& state, const ChainDrawing& drawing)
-{
-    state.counters["sections"] = drawing.result.sections;
-    state.counters["material_sections"] = drawing.result.materialSections;
-    std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary | std::ios::ate);
-    state.counters["file_MB"] = double(file.tellg()) / 1e6;
+void drawingCounters(benchmark::State& state, const ChainDrawing& drawing) {
+  state.counters["sections"] = drawing.result.sections;
+  state.counters["material_sections"] = drawing.result.materialSections;
+  std::ifstream file(std::string(drawing.path.begin(), drawing.path.end()), std::ios::binary | std::ios::ate);
+  state.counters["file_MB"] = double(file.tellg()) / 1e6;
 }
 
 // Saving the drawing of the road of the length in km (argument); `page_faults` are a save's.
-void BM_DrawingSave(benchmark::State& state)
-{
-    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
-    if (drawing.path.empty()) {
-        state.SkipWithError("the drawing was not saved");
-        return;
-    }
-    const double faults = pageFaults();
-    for (auto _ : state) {
-        std::string error;
-        if (!rvhostSaveDrawing(drawing.road->db, drawing.path, error)) state.SkipWithError(error.c_str());
-    }
-    state.counters["page_faults"] = (pageFaults() - faults) / double(state.iterations());
-    drawingCounters(state, drawing);
-    const int km = static_cast<int>(state.range(0));
-    checkDrawingOutput(state, km, &DrawingReference::file, "file", withoutStamps(savedBytes(drawing)));
+void BM_DrawingSave(benchmark::State& state) {
+  ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+  if (drawing.path.empty()) {
+    state.SkipWithError("the drawing was not saved");
+    return;
+  }
+  const double faults = pageFaults();
+  for (auto _ : state) {
+    std::string error;
+    if (!rvhostSaveDrawing(drawing.road->db, drawing.path, error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["page_faults"] = (pageFaults() - faults) / double(state.iterations());
+  drawingCounters(state, drawing);
+  const int km = static_cast<int>(state.range(0));
+  checkDrawingOutput(state, km, &DrawingReference::file, "file", withoutStamps(savedBytes(drawing)));
 }
 BENCHMARK(BM_DrawingSave)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Opening the drawing's file as a document (closing it is not timed).
-void BM_DrawingOpen(benchmark::State& state)
-{
-    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::string error;
-        AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
-        state.PauseTiming();
-        if (doc == nullptr) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        rvhostCloseDrawing(doc);
-        drawing.road->makeCurrent();
-        state.ResumeTiming();
+void BM_DrawingOpen(benchmark::State& state) {
+  ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::string error;
+    AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
+    state.PauseTiming();
+    if (doc == nullptr) {
+      state.SkipWithError(error.c_str());
+      break;
     }
-    drawingCounters(state, drawing);
+    rvhostCloseDrawing(doc);
+    drawing.road->makeCurrent();
+    state.ResumeTiming();
+  }
+  drawingCounters(state, drawing);
 }
 BENCHMARK(BM_DrawingOpen)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The picture of the opened drawing, as the host program's --svg makes it: model space regenerated into a
 // display list and written as SVG; `regenerate_ms` is the regeneration alone (a pass of its own, not
 // timed), the rest the SVG writer's; `page_faults` are those of the picture.
-void BM_DrawingPicture(benchmark::State& state)
-{
-    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
-    std::string error;
-    AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
-    if (doc == nullptr) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    acDocManager->setCurDocument(doc);
-    acdbHostApplicationServices()->setWorkingDatabase(doc->database());
-    double regenerate = 0;
-    double faults = 0;
-    std::string svg;
-    for (auto _ : state) {
-        const double faultsBefore = pageFaults();
-        if (!rvhostPicture(doc->database(), svg, error)) state.SkipWithError(error.c_str());
-        state.PauseTiming();
-        faults += pageFaults() - faultsBefore;
-        const double start = processSeconds();
-        RvGiDisplayList list;
-        rvhostRegenerate(doc->database(), list, error);
-        regenerate += processSeconds() - start;
-        state.ResumeTiming();
-    }
-    state.counters["regenerate_ms"] = 1e3 * regenerate / double(state.iterations());
-    state.counters["page_faults"] = faults / double(state.iterations());
-    state.counters["svg_MB"] = double(svg.size()) / 1e6;
-    rvhostCloseDrawing(doc);
-    drawing.road->makeCurrent();
-    drawingCounters(state, drawing);
-    checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG", svg);
+void BM_DrawingPicture(benchmark::State& state) {
+  ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+  std::string error;
+  AcApDocument* doc = rvhostOpenDrawing(drawing.path, error);
+  if (doc == nullptr) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  acDocManager->setCurDocument(doc);
+  acdbHostApplicationServices()->setWorkingDatabase(doc->database());
+  double regenerate = 0;
+  double faults = 0;
+  std::string svg;
+  for (auto _ : state) {
+    const double faultsBefore = pageFaults();
+    if (!rvhostPicture(doc->database(), svg, error)) state.SkipWithError(error.c_str());
+    state.PauseTiming();
+    faults += pageFaults() - faultsBefore;
+    const double start = processSeconds();
+    RvGiDisplayList list;
+    rvhostRegenerate(doc->database(), list, error);
+    regenerate += processSeconds() - start;
+    state.ResumeTiming();
+  }
+  state.counters["regenerate_ms"] = 1e3 * regenerate / double(state.iterations());
+  state.counters["page_faults"] = faults / double(state.iterations());
+  state.counters["svg_MB"] = double(svg.size()) / 1e6;
+  rvhostCloseDrawing(doc);
+  drawing.road->makeCurrent();
+  drawingCounters(state, drawing);
+  checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG", svg);
 }
 BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The alignment of the road of the length in km (argument) read from its record, as opening a drawing
 // reads it (its PI records are made again from the plan on every read).
-void BM_AlignmentRead(benchmark::State& state)
-{
-    ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
-    std::vector<Adesk::UInt8> record;
-    {
-        AcDbObjectPointer<RvDbAlignment> alignment(drawing.road->alignmentId, AcDb::kForRead);
-        if (alignment.openStatus() != Acad::eOk) {
-            state.SkipWithError("the alignment does not open");
-            return;
-        }
-        AcDbBinaryDwgFiler out(AcDb::kFileFiler, drawing.road->db);
-        alignment->dwgOutFields(&out);
-        record.assign(out.data(), out.data() + out.size());
+void BM_AlignmentRead(benchmark::State& state) {
+  ChainDrawing& drawing = chainDrawingOf(static_cast<int>(state.range(0)));
+  std::vector<Adesk::UInt8> record;
+  {
+    AcDbObjectPointer<RvDbAlignment> alignment(drawing.road->alignmentId, AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk) {
+      state.SkipWithError("the alignment does not open");
+      return;
     }
-    int elements = 0;
-    for (auto _ : state) {
-        RvDbAlignment read;
-        AcDbBinaryDwgFiler in(record.data(), record.size(), AcDb::kFileFiler, drawing.road->db);
-        if (read.dwgInFields(&in) != Acad::eOk) state.SkipWithError("the alignment's record does not read");
-        elements = read.plan().count();
-    }
-    state.counters["elements"] = elements;
-    state.counters["record_kB"] = double(record.size()) / 1e3;
+    AcDbBinaryDwgFiler out(AcDb::kFileFiler, drawing.road->db);
+    alignment->dwgOutFields(&out);
+    record.assign(out.data(), out.data() + out.size());
+  }
+  int elements = 0;
+  for (auto _ : state) {
+    RvDbAlignment read;
+    AcDbBinaryDwgFiler in(record.data(), record.size(), AcDb::kFileFiler, drawing.road->db);
+    if (read.dwgInFields(&in) != Acad::eOk) state.SkipWithError("the alignment's record does not read");
+    elements = read.plan().count();
+  }
+  state.counters["elements"] = elements;
+  state.counters["record_kB"] = double(record.size()) / 1e3;
 }
 BENCHMARK(BM_AlignmentRead)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -284,7 +284,12 @@ void demoSuperElevationCommand() {
 }
 
 // The corridor's strings across the road from left to right, and their offsets by the section's widths.
-enum DemoEdge { kDemoShoulderLeft, kDemoLaneLeft, kDemoCrown, kDemoLaneRight, kDemoShoulderRight, kDemoEdgeCount };
+enum DemoEdge { kDemoShoulderLeft,
+                kDemoLaneLeft,
+                kDemoCrown,
+                kDemoLaneRight,
+                kDemoShoulderRight,
+                kDemoEdgeCount };
 constexpr const ACHAR* kDemoEdgeCodes[kDemoEdgeCount] = {u"Бровка", u"Кромка", u"Ось", u"Кромка", u"Бровка"};
 
 // The points of one section: offsets to the right positive, elevations from the crown by the slopes.

@@ -36,7 +36,9 @@ constexpr Adesk::UInt16 kDemoCurveColour = 11;
 constexpr Adesk::UInt16 kDemoSpiralColour = 151;
 
 // The design profile's PVIs: station and elevation, and the curve at the PVI by its radius.
-enum class DemoCurve { kNone, kCircular, kParabolic };
+enum class DemoCurve { kNone,
+                       kCircular,
+                       kParabolic };
 struct DemoPvi {
   double station;
   double elevation;

@@ -381,10 +381,11 @@ void demoSectionViewCommand() {
   const AcDbObjectId gradeStyle = RvScStyleManager().styleStandard(RvSc::kStyleViewLabelGrade, db);
   const AcDbObjectId labelId = rvDemoAppend(db, new RvDbSectionViewLabel(viewId, from, to, gradeStyle));
   if (!labelId.isNull()) view->labelSet().append(labelId);
-  acutPrintf(u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
-             u"отметка %.2f м.",
-             view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(),
-             projection->offset(), projection->elevation());
+  acutPrintf(
+      u"\n%s: ось на смещении %.2f м, отметка профиля %.2f м; проекция «%s» на смещении %.2f м, "
+      u"отметка %.2f м.",
+      view->name().GetString(), mark->offset(), mark->elevation(), projection->name().GetString(),
+      projection->offset(), projection->elevation());
 }
 
 constexpr int kDemoGroupRowLength = 5;

@@ -267,8 +267,7 @@ AcDbObjectId demoConsistencyColumnStyle(AcDbDatabase* db, const AcDbObjectId& co
 AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, const AcGePoint3d& corner,
                               const AcDbObjectId& layer) {
   const AcDbObjectId viewStyle = demoStandardStyle(
-      db, demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot, u"Borehole_View_Object_Styles",
-                            RvGo::kStyleBoreholeViewObject),
+      db, demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot, u"Borehole_View_Object_Styles", RvGo::kStyleBoreholeViewObject),
       new RvDbGeologyBoreholeViewStyle);
   const AcDbObjectId columnFolder = demoGeologyFolder(db, u"Borehole_View", RvGo::kStyleBoreholeViewRoot,
                                                       u"Borehole_View_Column_Styles", RvGo::kStyleBoreholeViewColumnRoot);

@@ -26,7 +26,7 @@ struct RvDemoCommand {
 
 // Registers commands while the module is mapped (a static object of the source that defines them).
 class RvDemoCommandSet {
- public:
+public:
   RvDemoCommandSet(std::initializer_list<RvDemoCommand> commands);
 };
 

@@ -310,8 +310,7 @@ Acad::ErrorStatus RvRsCorridorSurface::dwgInFields(AcDbDwgFiler* filer) {
 // ======================= regions =======================
 
 RvRsCorridorRegion::RvRsCorridorRegion(AcDbObject* owner)
-    : RvRsObject(owner), mAlignPlan(std::make_unique<RvRsAlignmentPlan>()),
-      mStyleSet(std::make_unique<RvDbCorridorStyleSet>()) {
+    : RvRsObject(owner), mAlignPlan(std::make_unique<RvRsAlignmentPlan>()), mStyleSet(std::make_unique<RvDbCorridorStyleSet>()) {
   mStyleSet->setOwnerDbObject(owner);
 }
 

@@ -16,9 +16,10 @@ void RvDbCorridorStyleSet::rxInit() { rxInit(nullptr); }
 
 void RvDbCorridorStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Набор стилей коридора", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbCorridorStyleSet", u"RvDbLabelSet", RvAg::kClassDwgVersion,
-                RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSet(); },
-                u"RVDBCORRIDORSTYLESET", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCorridorStyleSet", u"RvDbLabelSet", RvAg::kClassDwgVersion,
+      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSet(); },
+      u"RVDBCORRIDORSTYLESET", text, appNameChange);
 }
 
 namespace rvagcorridorset {

@@ -16,9 +16,10 @@ void RvDbCorridorStyleSurface::rxInit() { rxInit(nullptr); }
 
 void RvDbCorridorStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль поверхности коридора", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbCorridorStyleSurface", u"RvDbObjectStyle", RvAg::kClassDwgVersion,
-                RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSurface(); },
-                u"RVDBCORRIDORSTYLESURFACE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCorridorStyleSurface", u"RvDbObjectStyle", RvAg::kClassDwgVersion,
+      RvAg::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbCorridorStyleSurface(); },
+      u"RVDBCORRIDORSTYLESURFACE", text, appNameChange);
 }
 
 namespace rvagcorridorsurface {

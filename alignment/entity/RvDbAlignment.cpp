@@ -71,8 +71,8 @@ Acad::ErrorStatus readMeasure(AcDbDwgFiler* filer, double& value) {
 }
 }  // namespace
 
-#define RVAG_RETURN_IF_FAILED(expr)                           \
-  do {                                                      \
+#define RVAG_RETURN_IF_FAILED(expr)                                         \
+  do {                                                                      \
     if (const Acad::ErrorStatus es_ = (expr); es_ != Acad::eOk) return es_; \
   } while (false)
 
@@ -82,8 +82,9 @@ void RvDbAlignment::rxInit() { rxInit(nullptr); }
 
 void RvDbAlignment::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Трасса", RvAg::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbAlignment", u"RvDbStyleCurve", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-                +[]() -> AcRxObject* { return new RvDbAlignment(); }, u"RVDBALIGNMENT", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbAlignment", u"RvDbStyleCurve", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbAlignment(); }, u"RVDBALIGNMENT", text, appNameChange);
 }
 
 RvDbAlignment::RvDbAlignment() : mStationAlignmentPlan(this), mPlan(this), mSuperElevation(this) { setOwners(); }
@@ -177,24 +178,78 @@ Acad::ErrorStatus RvDbAlignment::subGetClassID(CLSID* classId) const {
 
 // ---- scalar members ----
 
-bool RvDbAlignment::isCompound() const { assertReadEnabled(); return mIsCompound; }
-void RvDbAlignment::setIsCompound(bool on) { assertWriteEnabled(); mIsCompound = on; }
-int RvDbAlignment::startNumberPI() const { assertReadEnabled(); return mStartNumberPI; }
-void RvDbAlignment::setStartNumberPI(int number) { assertWriteEnabled(); mStartNumberPI = number; }
-double RvDbAlignment::startInternalStation() const { assertReadEnabled(); return mStartInternalStation; }
-void RvDbAlignment::setStartInternalStation(double station) { assertWriteEnabled(); mStartInternalStation = station; }
-RvSt::StationOrderType RvDbAlignment::stationOrder() const { assertReadEnabled(); return mStationOrder; }
-void RvDbAlignment::setStationOrder(RvSt::StationOrderType order) { assertWriteEnabled(); mStationOrder = order; }
-bool RvDbAlignment::useEquations() const { assertReadEnabled(); return mUseEquations; }
-void RvDbAlignment::setUseEquations(bool on) { assertWriteEnabled(); mUseEquations = on; }
-bool RvDbAlignment::useStationIndex() const { assertReadEnabled(); return mUseStationIndex; }
-void RvDbAlignment::setUseStationIndex(bool on) { assertWriteEnabled(); mUseStationIndex = on; }
-double RvDbAlignment::stationIndex() const { assertReadEnabled(); return mStationIndex; }
-void RvDbAlignment::setStationIndex(double index) { assertWriteEnabled(); mStationIndex = index; }
-CString RvDbAlignment::negativeSymbol() const { assertReadEnabled(); return mNegativeSymbol; }
-void RvDbAlignment::setNegativeSymbol(const CString& symbol) { assertWriteEnabled(); mNegativeSymbol = symbol; }
-bool RvDbAlignment::useStationAlignment() const { assertReadEnabled(); return mUseStationAlignment; }
-void RvDbAlignment::setUseStationAlignment(bool on) { assertWriteEnabled(); mUseStationAlignment = on; }
+bool RvDbAlignment::isCompound() const {
+  assertReadEnabled();
+  return mIsCompound;
+}
+void RvDbAlignment::setIsCompound(bool on) {
+  assertWriteEnabled();
+  mIsCompound = on;
+}
+int RvDbAlignment::startNumberPI() const {
+  assertReadEnabled();
+  return mStartNumberPI;
+}
+void RvDbAlignment::setStartNumberPI(int number) {
+  assertWriteEnabled();
+  mStartNumberPI = number;
+}
+double RvDbAlignment::startInternalStation() const {
+  assertReadEnabled();
+  return mStartInternalStation;
+}
+void RvDbAlignment::setStartInternalStation(double station) {
+  assertWriteEnabled();
+  mStartInternalStation = station;
+}
+RvSt::StationOrderType RvDbAlignment::stationOrder() const {
+  assertReadEnabled();
+  return mStationOrder;
+}
+void RvDbAlignment::setStationOrder(RvSt::StationOrderType order) {
+  assertWriteEnabled();
+  mStationOrder = order;
+}
+bool RvDbAlignment::useEquations() const {
+  assertReadEnabled();
+  return mUseEquations;
+}
+void RvDbAlignment::setUseEquations(bool on) {
+  assertWriteEnabled();
+  mUseEquations = on;
+}
+bool RvDbAlignment::useStationIndex() const {
+  assertReadEnabled();
+  return mUseStationIndex;
+}
+void RvDbAlignment::setUseStationIndex(bool on) {
+  assertWriteEnabled();
+  mUseStationIndex = on;
+}
+double RvDbAlignment::stationIndex() const {
+  assertReadEnabled();
+  return mStationIndex;
+}
+void RvDbAlignment::setStationIndex(double index) {
+  assertWriteEnabled();
+  mStationIndex = index;
+}
+CString RvDbAlignment::negativeSymbol() const {
+  assertReadEnabled();
+  return mNegativeSymbol;
+}
+void RvDbAlignment::setNegativeSymbol(const CString& symbol) {
+  assertWriteEnabled();
+  mNegativeSymbol = symbol;
+}
+bool RvDbAlignment::useStationAlignment() const {
+  assertReadEnabled();
+  return mUseStationAlignment;
+}
+void RvDbAlignment::setUseStationAlignment(bool on) {
+  assertWriteEnabled();
+  mUseStationAlignment = on;
+}
 bool RvDbAlignment::stationAlignmentUseStationIndex() const {
   assertReadEnabled();
   return mStationAlignmentUseStationIndex;
@@ -214,9 +269,18 @@ void RvDbAlignment::setStationAlignmentStationIndex(double index) {
 
 // ---- plans and equations ----
 
-RvRsAlignmentPlan& RvDbAlignment::plan() { assertReadEnabled(); return mPlan; }
-const RvRsAlignmentPlan& RvDbAlignment::plan() const { assertReadEnabled(); return mPlan; }
-RvRsAlignmentPlan& RvDbAlignment::stationAlignmentPlan() { assertReadEnabled(); return mStationAlignmentPlan; }
+RvRsAlignmentPlan& RvDbAlignment::plan() {
+  assertReadEnabled();
+  return mPlan;
+}
+const RvRsAlignmentPlan& RvDbAlignment::plan() const {
+  assertReadEnabled();
+  return mPlan;
+}
+RvRsAlignmentPlan& RvDbAlignment::stationAlignmentPlan() {
+  assertReadEnabled();
+  return mStationAlignmentPlan;
+}
 const RvRsAlignmentPlan& RvDbAlignment::stationAlignmentPlan() const {
   assertReadEnabled();
   return mStationAlignmentPlan;
@@ -242,16 +306,37 @@ const RvStStationEquations& RvDbAlignment::equations() const {
   return mEquations;
 }
 
-RvRsSuperElevation& RvDbAlignment::superElevation() { assertReadEnabled(); return mSuperElevation; }
-const RvRsSuperElevation& RvDbAlignment::superElevation() const { assertReadEnabled(); return mSuperElevation; }
-RvDbAlignmentLabelSet& RvDbAlignment::labelSet() { assertReadEnabled(); return mLabelSet; }
-const RvDbAlignmentLabelSet& RvDbAlignment::labelSet() const { assertReadEnabled(); return mLabelSet; }
+RvRsSuperElevation& RvDbAlignment::superElevation() {
+  assertReadEnabled();
+  return mSuperElevation;
+}
+const RvRsSuperElevation& RvDbAlignment::superElevation() const {
+  assertReadEnabled();
+  return mSuperElevation;
+}
+RvDbAlignmentLabelSet& RvDbAlignment::labelSet() {
+  assertReadEnabled();
+  return mLabelSet;
+}
+const RvDbAlignmentLabelSet& RvDbAlignment::labelSet() const {
+  assertReadEnabled();
+  return mLabelSet;
+}
 
 // ---- fixed curve answers ----
 
-Adesk::Boolean RvDbAlignment::isClosed() const { assertReadEnabled(); return false; }
-Adesk::Boolean RvDbAlignment::isPeriodic() const { assertReadEnabled(); return false; }
-Adesk::Boolean RvDbAlignment::isPlanar() const { assertReadEnabled(); return true; }
+Adesk::Boolean RvDbAlignment::isClosed() const {
+  assertReadEnabled();
+  return false;
+}
+Adesk::Boolean RvDbAlignment::isPeriodic() const {
+  assertReadEnabled();
+  return false;
+}
+Adesk::Boolean RvDbAlignment::isPlanar() const {
+  assertReadEnabled();
+  return true;
+}
 
 Acad::ErrorStatus RvDbAlignment::getSecondDeriv(double, AcGeVector3d&) const {
   assertReadEnabled();

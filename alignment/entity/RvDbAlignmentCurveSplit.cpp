@@ -50,7 +50,9 @@ std::unique_ptr<AcGeCurve2d> alignmentTrimmedOffset(const AcGeCurve2d& curve, do
 }
 
 // One entry of the offset alignment, or why there is none.
-enum class AlignmentOffsetEntry { kMade, kNone, kFailed };
+enum class AlignmentOffsetEntry { kMade,
+                                  kNone,
+                                  kFailed };
 
 AlignmentOffsetEntry alignmentOffsetTangent(const RvRsPlanEntityTangent& tangent, double distance,
                                             std::unique_ptr<RvRsPlanEntity>& entry) {
@@ -234,7 +236,8 @@ int RvDbAlignment::getObjectsSplitCurves(double a, double b, AcArray<RvRsPlanEnt
     for (int k = first; k <= last; ++k) {
       RvRsPlanEntity* before = nullptr;
       RvRsPlanEntity* after = nullptr;
-      const AcGePoint2d at = k == first ? from : k == last ? to : kAlignmentWholeSplit;
+      const AcGePoint2d at = k == first ? from : k == last ? to
+                                                           : kAlignmentWholeSplit;
       const int done = mPlan.at(k)->getObjectSplitCurves(at, before, after);
       std::unique_ptr<RvRsPlanEntity> firstPart(before), secondPart(after);
       if (!done) return 0;

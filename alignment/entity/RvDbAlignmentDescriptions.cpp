@@ -57,8 +57,14 @@ CString RvDbAlignment::descriptionPI(int index) const {
   return mDescriptions.at(index);
 }
 
-const AcArray<CString>& RvDbAlignment::descriptionPI() const { assertReadEnabled(); return mDescriptions; }
-const AcArray<AcGePoint2d>& RvDbAlignment::coordinatesPI() const { assertReadEnabled(); return mCoordinates; }
+const AcArray<CString>& RvDbAlignment::descriptionPI() const {
+  assertReadEnabled();
+  return mDescriptions;
+}
+const AcArray<AcGePoint2d>& RvDbAlignment::coordinatesPI() const {
+  assertReadEnabled();
+  return mCoordinates;
+}
 AcGePoint2d RvDbAlignment::descriptionPICoordinate(int index) const {
   assertReadEnabled();
   return mCoordinates.at(index);
@@ -75,8 +81,14 @@ void RvDbAlignment::setDescriptionPI(int index, const CString& text) {
   }
 }
 
-void RvDbAlignment::setDescriptionPI(const AcArray<CString>& texts) { assertWriteEnabled(); mDescriptions = texts; }
-void RvDbAlignment::setCoordiantesPI(const AcArray<AcGePoint2d>& points) { assertWriteEnabled(); mCoordinates = points; }
+void RvDbAlignment::setDescriptionPI(const AcArray<CString>& texts) {
+  assertWriteEnabled();
+  mDescriptions = texts;
+}
+void RvDbAlignment::setCoordiantesPI(const AcArray<AcGePoint2d>& points) {
+  assertWriteEnabled();
+  mCoordinates = points;
+}
 
 void RvDbAlignment::removeDescriptionPI(int index) {
   assertWriteEnabled();
@@ -88,16 +100,34 @@ int RvDbAlignment::isDescriptionPIChanged(int index) const {
   return mDescriptions.at(index) != RvAg::kDefaultDescription ? 1 : 0;
 }
 
-CString RvDbAlignment::descriptionPIStart() const { assertReadEnabled(); return mDescriptionPIStart; }
-void RvDbAlignment::setDescriptionPIStart(const CString& text) { assertWriteEnabled(); mDescriptionPIStart = text; }
-CString RvDbAlignment::descriptionPIEnd() const { assertReadEnabled(); return mDescriptionPIEnd; }
-void RvDbAlignment::setDescriptionPIEnd(const CString& text) { assertWriteEnabled(); mDescriptionPIEnd = text; }
-CString RvDbAlignment::descriptionPIFormatString() const { assertReadEnabled(); return mDescriptionPIFormatString; }
+CString RvDbAlignment::descriptionPIStart() const {
+  assertReadEnabled();
+  return mDescriptionPIStart;
+}
+void RvDbAlignment::setDescriptionPIStart(const CString& text) {
+  assertWriteEnabled();
+  mDescriptionPIStart = text;
+}
+CString RvDbAlignment::descriptionPIEnd() const {
+  assertReadEnabled();
+  return mDescriptionPIEnd;
+}
+void RvDbAlignment::setDescriptionPIEnd(const CString& text) {
+  assertWriteEnabled();
+  mDescriptionPIEnd = text;
+}
+CString RvDbAlignment::descriptionPIFormatString() const {
+  assertReadEnabled();
+  return mDescriptionPIFormatString;
+}
 void RvDbAlignment::setDescriptionPIFormatString(const CString& text) {
   assertWriteEnabled();
   mDescriptionPIFormatString = text;
 }
-bool RvDbAlignment::skipPIRedefinedDescIndexing() const { assertReadEnabled(); return mSkipPIRedefinedDescIndexing; }
+bool RvDbAlignment::skipPIRedefinedDescIndexing() const {
+  assertReadEnabled();
+  return mSkipPIRedefinedDescIndexing;
+}
 void RvDbAlignment::setSkipPIRedefinedDescIndexing(bool on) {
   assertWriteEnabled();
   mSkipPIRedefinedDescIndexing = on;

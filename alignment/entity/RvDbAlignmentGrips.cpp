@@ -107,7 +107,6 @@ struct GripSettings {
 };
 
 
-
 AcGePoint3d at3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
 AcGePoint2d at2d(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
 AcGeVector2d flat(const AcGeVector3d& vector) { return AcGeVector2d(vector.x, vector.y); }

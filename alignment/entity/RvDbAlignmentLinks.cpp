@@ -62,8 +62,14 @@ AcDbObjectId openableOrNull(const AcDbObjectId& id) {
 
 // ---- profiles and views ----
 
-int RvDbAlignment::profileCount() const { assertReadEnabled(); return mProfiles.length(); }
-AcDbObjectId RvDbAlignment::profileAt(int index) const { assertReadEnabled(); return mProfiles.at(index); }
+int RvDbAlignment::profileCount() const {
+  assertReadEnabled();
+  return mProfiles.length();
+}
+AcDbObjectId RvDbAlignment::profileAt(int index) const {
+  assertReadEnabled();
+  return mProfiles.at(index);
+}
 
 AcDbObjectId RvDbAlignment::profileAtName(const CString& name) const {
   assertReadEnabled();
@@ -74,19 +80,55 @@ AcDbObjectId RvDbAlignment::profileAtName(const CString& name) const {
   return AcDbObjectId();
 }
 
-void RvDbAlignment::profileAppend(const AcDbObjectId& id) { assertWriteEnabled(); mProfiles.append(id); }
-void RvDbAlignment::profileRemove(const AcDbObjectId& id) { assertWriteEnabled(); removeFirst(mProfiles, id); }
-void RvDbAlignment::profileRemoveAll() { assertWriteEnabled(); mProfiles.setLogicalLength(0); }
-void RvDbAlignment::profileUpdateAll() const { assertReadEnabled(); markGraphicsModified(mProfiles); }
-void RvDbAlignment::profileGetObjectIdArray(AcDbObjectIdArray& ids) const { assertReadEnabled(); ids = mProfiles; }
+void RvDbAlignment::profileAppend(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mProfiles.append(id);
+}
+void RvDbAlignment::profileRemove(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  removeFirst(mProfiles, id);
+}
+void RvDbAlignment::profileRemoveAll() {
+  assertWriteEnabled();
+  mProfiles.setLogicalLength(0);
+}
+void RvDbAlignment::profileUpdateAll() const {
+  assertReadEnabled();
+  markGraphicsModified(mProfiles);
+}
+void RvDbAlignment::profileGetObjectIdArray(AcDbObjectIdArray& ids) const {
+  assertReadEnabled();
+  ids = mProfiles;
+}
 
-int RvDbAlignment::viewCount() const { assertReadEnabled(); return mViews.length(); }
-AcDbObjectId RvDbAlignment::viewAt(int index) const { assertReadEnabled(); return mViews.at(index); }
-void RvDbAlignment::viewAppend(const AcDbObjectId& id) { assertWriteEnabled(); mViews.append(id); }
-void RvDbAlignment::viewRemove(const AcDbObjectId& id) { assertWriteEnabled(); removeFirst(mViews, id); }
-void RvDbAlignment::viewRemoveAll() { assertWriteEnabled(); mViews.setLogicalLength(0); }
-void RvDbAlignment::viewUpdateAll() const { assertReadEnabled(); markGraphicsModified(mViews); }
-void RvDbAlignment::viewGetObjectIdArray(AcDbObjectIdArray& ids) const { assertReadEnabled(); ids = mViews; }
+int RvDbAlignment::viewCount() const {
+  assertReadEnabled();
+  return mViews.length();
+}
+AcDbObjectId RvDbAlignment::viewAt(int index) const {
+  assertReadEnabled();
+  return mViews.at(index);
+}
+void RvDbAlignment::viewAppend(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mViews.append(id);
+}
+void RvDbAlignment::viewRemove(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  removeFirst(mViews, id);
+}
+void RvDbAlignment::viewRemoveAll() {
+  assertWriteEnabled();
+  mViews.setLogicalLength(0);
+}
+void RvDbAlignment::viewUpdateAll() const {
+  assertReadEnabled();
+  markGraphicsModified(mViews);
+}
+void RvDbAlignment::viewGetObjectIdArray(AcDbObjectIdArray& ids) const {
+  assertReadEnabled();
+  ids = mViews;
+}
 
 bool RvDbAlignment::nameTaken(const AcDbObjectIdArray& ids, const CString& name) const {
   for (int i = 0; i < ids.length(); ++i) {
@@ -108,16 +150,46 @@ CString RvDbAlignment::viewNextName(const CString& name) const {
 
 // ---- tooltip, checks and other modules' objects ----
 
-bool RvDbAlignment::showTooltip() const { assertReadEnabled(); return mShowTooltip; }
-void RvDbAlignment::setShowTooltip(bool on) { assertWriteEnabled(); mShowTooltip = on; }
-bool RvDbAlignment::showTooltipProfile1() const { assertReadEnabled(); return mShowTooltipProfile1; }
-void RvDbAlignment::setShowTooltipProfile1(bool on) { assertWriteEnabled(); mShowTooltipProfile1 = on; }
-AcDbObjectId RvDbAlignment::tooltipProfile1() const { assertReadEnabled(); return openableOrNull(mTooltipProfile1); }
-void RvDbAlignment::setTooltipProfile1(const AcDbObjectId& id) { assertWriteEnabled(); mTooltipProfile1 = id; }
-bool RvDbAlignment::showTooltipProfile2() const { assertReadEnabled(); return mShowTooltipProfile2; }
-void RvDbAlignment::setShowTooltipProfile2(bool on) { assertWriteEnabled(); mShowTooltipProfile2 = on; }
-AcDbObjectId RvDbAlignment::tooltipProfile2() const { assertReadEnabled(); return openableOrNull(mTooltipProfile2); }
-void RvDbAlignment::setTooltipProfile2(const AcDbObjectId& id) { assertWriteEnabled(); mTooltipProfile2 = id; }
+bool RvDbAlignment::showTooltip() const {
+  assertReadEnabled();
+  return mShowTooltip;
+}
+void RvDbAlignment::setShowTooltip(bool on) {
+  assertWriteEnabled();
+  mShowTooltip = on;
+}
+bool RvDbAlignment::showTooltipProfile1() const {
+  assertReadEnabled();
+  return mShowTooltipProfile1;
+}
+void RvDbAlignment::setShowTooltipProfile1(bool on) {
+  assertWriteEnabled();
+  mShowTooltipProfile1 = on;
+}
+AcDbObjectId RvDbAlignment::tooltipProfile1() const {
+  assertReadEnabled();
+  return openableOrNull(mTooltipProfile1);
+}
+void RvDbAlignment::setTooltipProfile1(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mTooltipProfile1 = id;
+}
+bool RvDbAlignment::showTooltipProfile2() const {
+  assertReadEnabled();
+  return mShowTooltipProfile2;
+}
+void RvDbAlignment::setShowTooltipProfile2(bool on) {
+  assertWriteEnabled();
+  mShowTooltipProfile2 = on;
+}
+AcDbObjectId RvDbAlignment::tooltipProfile2() const {
+  assertReadEnabled();
+  return openableOrNull(mTooltipProfile2);
+}
+void RvDbAlignment::setTooltipProfile2(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mTooltipProfile2 = id;
+}
 bool RvDbAlignment::showTooltipProfileDifference() const {
   assertReadEnabled();
   return mShowTooltipProfileDifference;
@@ -126,28 +198,82 @@ void RvDbAlignment::setShowTooltipProfileDifference(bool on) {
   assertWriteEnabled();
   mShowTooltipProfileDifference = on;
 }
-bool RvDbAlignment::checkError() const { assertReadEnabled(); return mCheckError; }
-void RvDbAlignment::setCheckError(bool on) { assertWriteEnabled(); mCheckError = on; }
-AcDbObjectId RvDbAlignment::errorStyleId() const { assertReadEnabled(); return mErrorStyleId; }
-void RvDbAlignment::setErrorStyleId(const AcDbObjectId& id) { assertWriteEnabled(); mErrorStyleId = id; }
-AcDbObjectId RvDbAlignment::errorProfileId() const { assertReadEnabled(); return mErrorProfileId; }
-void RvDbAlignment::setErrorProfileId(const AcDbObjectId& id) { assertWriteEnabled(); mErrorProfileId = id; }
-AcDbObjectId RvDbAlignment::surveyObejctId() const { assertReadEnabled(); return mSurveyObjectId; }
-void RvDbAlignment::setSurveyObjectId(const AcDbObjectId& id) { assertWriteEnabled(); mSurveyObjectId = id; }
-bool RvDbAlignment::isSurveyAlignment() const { assertReadEnabled(); return !mSurveyObjectId.isNull(); }
-AcDbObjectId RvDbAlignment::geologyExtendedDataId() const { assertReadEnabled(); return mGeologyExtendedDataId; }
+bool RvDbAlignment::checkError() const {
+  assertReadEnabled();
+  return mCheckError;
+}
+void RvDbAlignment::setCheckError(bool on) {
+  assertWriteEnabled();
+  mCheckError = on;
+}
+AcDbObjectId RvDbAlignment::errorStyleId() const {
+  assertReadEnabled();
+  return mErrorStyleId;
+}
+void RvDbAlignment::setErrorStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mErrorStyleId = id;
+}
+AcDbObjectId RvDbAlignment::errorProfileId() const {
+  assertReadEnabled();
+  return mErrorProfileId;
+}
+void RvDbAlignment::setErrorProfileId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mErrorProfileId = id;
+}
+AcDbObjectId RvDbAlignment::surveyObejctId() const {
+  assertReadEnabled();
+  return mSurveyObjectId;
+}
+void RvDbAlignment::setSurveyObjectId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSurveyObjectId = id;
+}
+bool RvDbAlignment::isSurveyAlignment() const {
+  assertReadEnabled();
+  return !mSurveyObjectId.isNull();
+}
+AcDbObjectId RvDbAlignment::geologyExtendedDataId() const {
+  assertReadEnabled();
+  return mGeologyExtendedDataId;
+}
 void RvDbAlignment::setGeologyExtendedDataId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mGeologyExtendedDataId = id;
 }
-AcDbObjectId RvDbAlignment::currentProfile() const { assertReadEnabled(); return mCurrentProfile; }
-void RvDbAlignment::setCurrentProfile(const AcDbObjectId& id) { assertWriteEnabled(); mCurrentProfile = id; }
-AcDbObjectId RvDbAlignment::materialDataId() const { assertReadEnabled(); return mMaterialDataId; }
-void RvDbAlignment::setMaterialDataId(const AcDbObjectId& id) { assertWriteEnabled(); mMaterialDataId = id; }
-AcDbObjectId RvDbAlignment::sectionsId() const { assertReadEnabled(); return mSectionsId; }
-void RvDbAlignment::setSectionsId(const AcDbObjectId& id) { assertWriteEnabled(); mSectionsId = id; }
-AcDbObjectId RvDbAlignment::corridorDataId() const { assertReadEnabled(); return mCorridorDataId; }
-void RvDbAlignment::setCorridorDataId(const AcDbObjectId& id) { assertWriteEnabled(); mCorridorDataId = id; }
+AcDbObjectId RvDbAlignment::currentProfile() const {
+  assertReadEnabled();
+  return mCurrentProfile;
+}
+void RvDbAlignment::setCurrentProfile(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mCurrentProfile = id;
+}
+AcDbObjectId RvDbAlignment::materialDataId() const {
+  assertReadEnabled();
+  return mMaterialDataId;
+}
+void RvDbAlignment::setMaterialDataId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mMaterialDataId = id;
+}
+AcDbObjectId RvDbAlignment::sectionsId() const {
+  assertReadEnabled();
+  return mSectionsId;
+}
+void RvDbAlignment::setSectionsId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSectionsId = id;
+}
+AcDbObjectId RvDbAlignment::corridorDataId() const {
+  assertReadEnabled();
+  return mCorridorDataId;
+}
+void RvDbAlignment::setCorridorDataId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mCorridorDataId = id;
+}
 AcDbObjectId RvDbAlignment::idCorridorSurfaceDescTree() const {
   assertReadEnabled();
   return mIdCorridorSurfaceDescTree;
@@ -248,7 +374,10 @@ void RvDbAlignment::setErasedFromProject(bool erased, bool withChildren) {
 
 // ---- projection source sets ----
 
-int RvDbAlignment::projectionSourceSetCount() const { assertReadEnabled(); return mProjectionSets.length(); }
+int RvDbAlignment::projectionSourceSetCount() const {
+  assertReadEnabled();
+  return mProjectionSets.length();
+}
 
 RvRsProjectionSourceSet* RvDbAlignment::projectionSourceSetAt(int index) const {
   assertReadEnabled();

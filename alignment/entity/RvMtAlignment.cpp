@@ -27,7 +27,9 @@ struct Corner {
   AcGePoint2d p3;
 };
 
-enum class Shape { kArc, kBiclothoid, kSpiralArcSpiral };
+enum class Shape { kArc,
+                   kBiclothoid,
+                   kSpiralArcSpiral };
 
 // A fitted transition; the flags say which parts exist.
 struct Fitted {
@@ -124,7 +126,8 @@ bool spiralArcSpiralThrough(const Corner& c, double inLength, double radius, dou
 }
 
 // Start or end through a point for each shape; the results land in f.
-enum class End { kStart, kEnd };
+enum class End { kStart,
+                 kEnd };
 
 bool arcAt(const Corner& c, End end, const AcGePoint2d& point, Fitted& f) {
   const int ok = end == End::kStart ? RvGeFillet::math_fillet_TT_arc_point_start(c.p1, c.pi, c.p3, point, f.arc)

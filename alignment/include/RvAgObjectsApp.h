@@ -29,7 +29,9 @@ class RvStValue;
 namespace RvSt {
 // Kinds of the events the superelevation calculation raises; how they are shown belongs to the module
 // that installs the rise-event callback.
-enum EventType : int { kEventMessage = 0, kEventWarning = 1, kEventError = 2 };
+enum EventType : int { kEventMessage = 0,
+                       kEventWarning = 1,
+                       kEventError = 2 };
 }  // namespace RvSt
 
 // ---- callback signatures ----

@@ -10,9 +10,9 @@
 namespace RvAg {
 // How the PI table lists a multi-curve PI; kept in one byte.
 enum BreakMultiCurveType : Adesk::UInt8 {
-  kBreakMultiCurveNone = 0,     // one row for the whole run
-  kBreakMultiCurvePerArc = 1,   // one sub-curve per arc with its spirals, and every spiral touching no arc
-  kBreakMultiCurveEach = 2,     // one sub-curve per arc and per inner spiral
+  kBreakMultiCurveNone = 0,    // one row for the whole run
+  kBreakMultiCurvePerArc = 1,  // one sub-curve per arc with its spirals, and every spiral touching no arc
+  kBreakMultiCurveEach = 2,    // one sub-curve per arc and per inner spiral
 };
 }  // namespace RvAg
 

@@ -319,13 +319,13 @@ public:
   // The application data of every grip.
   struct GripInfo {
     Adesk::Int32 kind = kGripPI;
-    Adesk::Int32 recordIndex = 0;       // the PI record; for the end grips 0 at the start, the last at the end
+    Adesk::Int32 recordIndex = 0;  // the PI record; for the end grips 0 at the start, the last at the end
     AcDbFullSubentPath path;
-    Adesk::Int32 curveIndex = -1;       // the arc whose midpoint carries a radius grip
-    AcDbDimData* dimData = nullptr;     // the dynamic dimension shown for the grip, owned by the host
+    Adesk::Int32 curveIndex = -1;    // the arc whose midpoint carries a radius grip
+    AcDbDimData* dimData = nullptr;  // the dynamic dimension shown for the grip, owned by the host
     CString toolTip;
     AcGeVector2d direction = AcGeVector2d::kXAxis;  // slide and end grips: from the anchor to the grip
-    AcGePoint2d point;                  // the record's point (origin for the end grips)
+    AcGePoint2d point;                              // the record's point (origin for the end grips)
   };
   // The records of the grips handed out and not yet dropped by the host.
   int gripInfoCount() const { return int(mGripInfos.size()); }

@@ -18,11 +18,11 @@ class RvDbAlignmentStyle;
 // What the drawing of design-norm errors reads from an alignment and writes back to it.
 struct RvAgErrorMarkTarget {
   const RvRsAlignmentPlan* plan = nullptr;
-  AcDbEntity* entity = nullptr;                        // the alignment, for the By-values of components
-  const RvDbAlignmentStyle* displayStyle = nullptr;    // its display style, for the zone bands
-  const AcGePoint3dArray* borderPoints = nullptr;      // contour-restriction points
-  AcArray<Adesk::Int32>* markers = nullptr;            // out: the selection marker of each drawn error
-  AcArray<CString>* messages = nullptr;                // out: its message, in the same order
+  AcDbEntity* entity = nullptr;                      // the alignment, for the By-values of components
+  const RvDbAlignmentStyle* displayStyle = nullptr;  // its display style, for the zone bands
+  const AcGePoint3dArray* borderPoints = nullptr;    // contour-restriction points
+  AcArray<Adesk::Int32>* markers = nullptr;          // out: the selection marker of each drawn error
+  AcArray<CString>* messages = nullptr;              // out: its message, in the same order
 };
 
 // The errors of one profile, as the profile module reports them. Zones: x the start, y the end station.
@@ -59,7 +59,9 @@ public:
     kProfileRegionCurve = 6,
     kComponentCount = 7,
   };
-  enum HatchComponent : int { kHatchProfileRegionGrade = 0, kHatchProfileRegionCurve = 1, kHatchCount = 2 };
+  enum HatchComponent : int { kHatchProfileRegionGrade = 0,
+                              kHatchProfileRegionCurve = 1,
+                              kHatchCount = 2 };
 
   // Text styles and the contour layer stay null until taken from a drawing (setDrawingDefaults, or
   // the drawing the style is read from).

@@ -59,14 +59,14 @@ public:
   static constexpr int kCurrentSettingsVersion = 2;
 
   // Counts of the per-kind groups.
-  static constexpr int kObjectKindCount = 7;       // object kinds 0 .. 6
-  static constexpr int kLabelLayerCount = 3;       // object kinds 10 .. 12
-  static constexpr int kTableLayerCount = 7;       // object kinds 13 .. 19
-  static constexpr int kLabelStyleCount = 12;      // style kinds 32 .. 43
-  static constexpr int kTableStyleCount = 4;       // style kinds 51 .. 54
-  static constexpr int kCorridorStyleCount = 3;    // style kinds 71 .. 73
-  static constexpr int kPointCaptionCount = 10;    // point kinds 0 .. 9
-  static constexpr int kEntityCaptionCount = 3;    // tangent, curve, spiral
+  static constexpr int kObjectKindCount = 7;     // object kinds 0 .. 6
+  static constexpr int kLabelLayerCount = 3;     // object kinds 10 .. 12
+  static constexpr int kTableLayerCount = 7;     // object kinds 13 .. 19
+  static constexpr int kLabelStyleCount = 12;    // style kinds 32 .. 43
+  static constexpr int kTableStyleCount = 4;     // style kinds 51 .. 54
+  static constexpr int kCorridorStyleCount = 3;  // style kinds 71 .. 73
+  static constexpr int kPointCaptionCount = 10;  // point kinds 0 .. 9
+  static constexpr int kEntityCaptionCount = 3;  // tangent, curve, spiral
 
   // The drawing is not used: every value starts as after createDefault with no style branch.
   explicit RvDbSettingsAlignment(AcDbDatabase* database = nullptr);

@@ -32,7 +32,10 @@ public:
   void setAlignment(RvDbAlignment* alignment) { mAlignment = alignment; }
   void setOwnerDbObject(AcDbObject* owner) override;
 
-  int count() const { assertReadEnabled(); return static_cast<int>(mCurves.size()); }
+  int count() const {
+    assertReadEnabled();
+    return static_cast<int>(mCurves.size());
+  }
   RvRsSuperElevationCurve* atIndex(int index) const;
   RvRsSuperElevationCurve* first() const { return atIndex(0); }
   RvRsSuperElevationCurve* last() const { return atIndex(count() - 1); }
@@ -45,7 +48,10 @@ public:
   void removeLast();
   void removeAll();
   void clearAll();
-  Adesk::Int32 nextCurveNumber() const { assertReadEnabled(); return mNextCurveNumber; }
+  Adesk::Int32 nextCurveNumber() const {
+    assertReadEnabled();
+    return mNextCurveNumber;
+  }
   // Start of the first and end of the last curve; -1 without curves.
   double stationStart() const;
   double stationEnd() const;

@@ -51,19 +51,46 @@ public:
   double station() const;
   void setStation(double station);
   // The stored offset, as filed.
-  double storedStation() const { assertReadEnabled(); return mStation; }
+  double storedStation() const {
+    assertReadEnabled();
+    return mStation;
+  }
 
-  StationType stationType() const { assertReadEnabled(); return mStationType; }
-  void setStationType(StationType type) { assertWriteEnabled(); mStationType = type; }
-  double smoothCurveLength() const { assertReadEnabled(); return mSmoothCurveLength; }
-  void setSmoothCurveLength(double value) { assertWriteEnabled(); mSmoothCurveLength = value; }
-  Adesk::Int32 direction() const { assertReadEnabled(); return mDirection; }
-  void setDirection(Adesk::Int32 value) { assertWriteEnabled(); mDirection = value; }
+  StationType stationType() const {
+    assertReadEnabled();
+    return mStationType;
+  }
+  void setStationType(StationType type) {
+    assertWriteEnabled();
+    mStationType = type;
+  }
+  double smoothCurveLength() const {
+    assertReadEnabled();
+    return mSmoothCurveLength;
+  }
+  void setSmoothCurveLength(double value) {
+    assertWriteEnabled();
+    mSmoothCurveLength = value;
+  }
+  Adesk::Int32 direction() const {
+    assertReadEnabled();
+    return mDirection;
+  }
+  void setDirection(Adesk::Int32 value) {
+    assertWriteEnabled();
+    mDirection = value;
+  }
   RvRsSuperElevationCurve* superElevationCurve() const { return mCurve; }
 
 #define RVRS_CRITICAL_FIELD(getter, setter, member) \
-  double getter() const { assertReadEnabled(); return member; } \
-  void setter(double value) { assertWriteEnabled(); member = value; }
+  double getter() const {                           \
+    assertReadEnabled();                            \
+    return member;                                  \
+  }                                                 \
+  void setter(double value) {                       \
+    assertWriteEnabled();                           \
+    member = value;                                 \
+  }
   RVRS_CRITICAL_FIELD(gradeLaneInsideLeft, setGradeLaneInsideLeft, mValues[0])
   RVRS_CRITICAL_FIELD(gradeLaneOutsideLeft, setGradeLaneOutsideLeft, mValues[1])
   RVRS_CRITICAL_FIELD(gradeLaneInsideRight, setGradeLaneInsideRight, mValues[2])
@@ -84,8 +111,14 @@ public:
 
   // The eight grades then the eight widths, in field order.
   static constexpr int kValueCount = 16;
-  double value(int index) const { assertReadEnabled(); return mValues[index]; }
-  void setValue(int index, double value) { assertWriteEnabled(); mValues[index] = value; }
+  double value(int index) const {
+    assertReadEnabled();
+    return mValues[index];
+  }
+  void setValue(int index, double value) {
+    assertWriteEnabled();
+    mValues[index] = value;
+  }
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A newer version gives 301 and a damaged record its read error, both with the record unchanged.

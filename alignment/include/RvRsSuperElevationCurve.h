@@ -39,54 +39,141 @@ public:
   // The design parameters only (no name, numbers, stations or calculated flag).
   void setParams(const RvRsSuperElevationCurve* other);
 
-  Adesk::Int32 serialNumber() const { assertReadEnabled(); return mSerialNumber; }
-  const CString& name() const { assertReadEnabled(); return mName; }
-  void setName(const CString& name) { assertWriteEnabled(); mName = name; }
-  int alignCurveNumber() const { assertReadEnabled(); return mAlignCurveNumber; }
-  void setAlignCurveNumber(int number) { assertWriteEnabled(); mAlignCurveNumber = number; }
-  const CString& tableSuperElevationName() const { assertReadEnabled(); return mTableName; }
+  Adesk::Int32 serialNumber() const {
+    assertReadEnabled();
+    return mSerialNumber;
+  }
+  const CString& name() const {
+    assertReadEnabled();
+    return mName;
+  }
+  void setName(const CString& name) {
+    assertWriteEnabled();
+    mName = name;
+  }
+  int alignCurveNumber() const {
+    assertReadEnabled();
+    return mAlignCurveNumber;
+  }
+  void setAlignCurveNumber(int number) {
+    assertWriteEnabled();
+    mAlignCurveNumber = number;
+  }
+  const CString& tableSuperElevationName() const {
+    assertReadEnabled();
+    return mTableName;
+  }
   void setTableSuperElevationName(const CString& name) { changeParam(mTableName, name); }
-  RvAg::SuperElevationType alignType() const { assertReadEnabled(); return mAlignType; }
+  RvAg::SuperElevationType alignType() const {
+    assertReadEnabled();
+    return mAlignType;
+  }
   void setAlignType(RvAg::SuperElevationType type) { changeParam(mAlignType, type); }
-  RotationPoint rotationPoint() const { assertReadEnabled(); return mRotationPoint; }
+  RotationPoint rotationPoint() const {
+    assertReadEnabled();
+    return mRotationPoint;
+  }
   void setRotationPoint(RotationPoint point) { changeParam(mRotationPoint, point); }
-  int useSmoothCurves() const { assertReadEnabled(); return mUseSmoothCurves ? 1 : 0; }
+  int useSmoothCurves() const {
+    assertReadEnabled();
+    return mUseSmoothCurves ? 1 : 0;
+  }
   void setUseSmoothCurves(int on) { changeParam(mUseSmoothCurves, on != 0); }
-  int useWidthChangingForOutsideLine() const { assertReadEnabled(); return mWidenOutside ? 1 : 0; }
+  int useWidthChangingForOutsideLine() const {
+    assertReadEnabled();
+    return mWidenOutside ? 1 : 0;
+  }
   void setUseWidthChangingForOutsideLine(int on) { changeParam(mWidenOutside, on != 0); }
-  int useUserLengthOnStart() const { assertReadEnabled(); return mUseUserLengthOnStart ? 1 : 0; }
+  int useUserLengthOnStart() const {
+    assertReadEnabled();
+    return mUseUserLengthOnStart ? 1 : 0;
+  }
   void setUseUserLengthOnStart(int on) { changeParam(mUseUserLengthOnStart, on != 0); }
-  int useUserLengthOnEnd() const { assertReadEnabled(); return mUseUserLengthOnEnd ? 1 : 0; }
+  int useUserLengthOnEnd() const {
+    assertReadEnabled();
+    return mUseUserLengthOnEnd ? 1 : 0;
+  }
   void setUseUserLengthOnEnd(int on) { changeParam(mUseUserLengthOnEnd, on != 0); }
-  double startShift() const { assertReadEnabled(); return mStartShift; }
+  double startShift() const {
+    assertReadEnabled();
+    return mStartShift;
+  }
   void setStartShift(double value) { changeParam(mStartShift, value); }
-  double startUserLength() const { assertReadEnabled(); return mStartUserLength; }
+  double startUserLength() const {
+    assertReadEnabled();
+    return mStartUserLength;
+  }
   void setStartUserLength(double value) { changeParam(mStartUserLength, value); }
-  double endShift() const { assertReadEnabled(); return mEndShift; }
+  double endShift() const {
+    assertReadEnabled();
+    return mEndShift;
+  }
   void setEndShift(double value) { changeParam(mEndShift, value); }
-  double endUserLength() const { assertReadEnabled(); return mEndUserLength; }
+  double endUserLength() const {
+    assertReadEnabled();
+    return mEndUserLength;
+  }
   void setEndUserLength(double value) { changeParam(mEndUserLength, value); }
-  int laneLeftCount() const { assertReadEnabled(); return mLaneLeftCount; }
-  void setLaneLeftCount(int count) { assertWriteEnabled(); mLaneLeftCount = count; }
-  int laneRightCount() const { assertReadEnabled(); return mLaneRightCount; }
-  void setLaneRightCount(int count) { assertWriteEnabled(); mLaneRightCount = count; }
-  double laneLeftNormalWidth() const { assertReadEnabled(); return mLaneLeftNormalWidth; }
+  int laneLeftCount() const {
+    assertReadEnabled();
+    return mLaneLeftCount;
+  }
+  void setLaneLeftCount(int count) {
+    assertWriteEnabled();
+    mLaneLeftCount = count;
+  }
+  int laneRightCount() const {
+    assertReadEnabled();
+    return mLaneRightCount;
+  }
+  void setLaneRightCount(int count) {
+    assertWriteEnabled();
+    mLaneRightCount = count;
+  }
+  double laneLeftNormalWidth() const {
+    assertReadEnabled();
+    return mLaneLeftNormalWidth;
+  }
   void setLaneLeftNormalWidth(double value) { changeParam(mLaneLeftNormalWidth, value); }
-  double laneLeftNormalGrade() const { assertReadEnabled(); return mLaneLeftNormalGrade; }
+  double laneLeftNormalGrade() const {
+    assertReadEnabled();
+    return mLaneLeftNormalGrade;
+  }
   void setLaneLeftNormalGrade(double value) { changeParam(mLaneLeftNormalGrade, value); }
-  double laneRightNormalWidth() const { assertReadEnabled(); return mLaneRightNormalWidth; }
+  double laneRightNormalWidth() const {
+    assertReadEnabled();
+    return mLaneRightNormalWidth;
+  }
   void setLaneRightNormalWidth(double value) { changeParam(mLaneRightNormalWidth, value); }
-  double laneRightNormalGrade() const { assertReadEnabled(); return mLaneRightNormalGrade; }
+  double laneRightNormalGrade() const {
+    assertReadEnabled();
+    return mLaneRightNormalGrade;
+  }
   void setLaneRightNormalGrade(double value) { changeParam(mLaneRightNormalGrade, value); }
-  double shoulderLeftNormalWidth() const { assertReadEnabled(); return mShoulderLeftNormalWidth; }
+  double shoulderLeftNormalWidth() const {
+    assertReadEnabled();
+    return mShoulderLeftNormalWidth;
+  }
   void setShoulderLeftNormalWidth(double value) { changeParam(mShoulderLeftNormalWidth, value); }
-  double shoulderLeftNormalGrade() const { assertReadEnabled(); return mShoulderLeftNormalGrade; }
+  double shoulderLeftNormalGrade() const {
+    assertReadEnabled();
+    return mShoulderLeftNormalGrade;
+  }
   void setShoulderLeftNormalGrade(double value) { changeParam(mShoulderLeftNormalGrade, value); }
-  double shoulderRightNormalWidth() const { assertReadEnabled(); return mShoulderRightNormalWidth; }
+  double shoulderRightNormalWidth() const {
+    assertReadEnabled();
+    return mShoulderRightNormalWidth;
+  }
   void setShoulderRightNormalWidth(double value) { changeParam(mShoulderRightNormalWidth, value); }
-  double shoulderRightNormalGrade() const { assertReadEnabled(); return mShoulderRightNormalGrade; }
+  double shoulderRightNormalGrade() const {
+    assertReadEnabled();
+    return mShoulderRightNormalGrade;
+  }
   void setShoulderRightNormalGrade(double value) { changeParam(mShoulderRightNormalGrade, value); }
-  int isCalculated() const { assertReadEnabled(); return mIsCalculated ? 1 : 0; }
+  int isCalculated() const {
+    assertReadEnabled();
+    return mIsCalculated ? 1 : 0;
+  }
 
   // The plan element of `alignCurveNumber` (any kind), and the same as a circular curve; null when none.
   RvRsPlanEntity* planElement() const;
@@ -101,7 +188,10 @@ public:
   RvRsSuperElevationCurve* prev() const;
   RvRsSuperElevationCurve* next() const;
 
-  int count() const { assertReadEnabled(); return static_cast<int>(mStations.size()); }
+  int count() const {
+    assertReadEnabled();
+    return static_cast<int>(mStations.size());
+  }
   RvRsSuperElevationCriticalStation& at(int index) { return mStations[size_t(index)]; }
   const RvRsSuperElevationCriticalStation& at(int index) const { return mStations[size_t(index)]; }
   RvRsSuperElevationCriticalStation& first() { return mStations.front(); }

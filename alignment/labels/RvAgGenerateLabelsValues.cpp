@@ -104,28 +104,47 @@ const FieldDecl kPIHeadFields[] = {
 };
 
 const FieldDecl kSpiralSuffixes[] = {
-    {u"Длина", RvSt::kValueDistance},          {u"Угол поворота", RvSt::kValueAngle},
-    {u"Смещение", RvSt::kValueDistance},       {u"Начало - Пикет", RvSt::kValueStation},
-    {u"Начало - Восток", RvSt::kValueCoordinate}, {u"Начало - Север", RvSt::kValueCoordinate},
-    {u"Начала - Радиус", RvSt::kValueDistance}, {u"Начала - Кривизна", RvSt::kValueDouble},
-    {u"Начало - Направление", RvSt::kValueDirection}, {u"Конец - Пикет", RvSt::kValueStation},
-    {u"Конец - Восток", RvSt::kValueCoordinate}, {u"Конец - Север", RvSt::kValueCoordinate},
-    {u"Конец - Радиус", RvSt::kValueDistance}, {u"Конец - Кривизна", RvSt::kValueDouble},
-    {u"Конец - Направление", RvSt::kValueDirection}, {u"ВУ - Пикет", RvSt::kValueStation},
-    {u"ВУ - Восток", RvSt::kValueCoordinate},  {u"ВУ - Север", RvSt::kValueCoordinate},
+    {u"Длина", RvSt::kValueDistance},
+    {u"Угол поворота", RvSt::kValueAngle},
+    {u"Смещение", RvSt::kValueDistance},
+    {u"Начало - Пикет", RvSt::kValueStation},
+    {u"Начало - Восток", RvSt::kValueCoordinate},
+    {u"Начало - Север", RvSt::kValueCoordinate},
+    {u"Начала - Радиус", RvSt::kValueDistance},
+    {u"Начала - Кривизна", RvSt::kValueDouble},
+    {u"Начало - Направление", RvSt::kValueDirection},
+    {u"Конец - Пикет", RvSt::kValueStation},
+    {u"Конец - Восток", RvSt::kValueCoordinate},
+    {u"Конец - Север", RvSt::kValueCoordinate},
+    {u"Конец - Радиус", RvSt::kValueDistance},
+    {u"Конец - Кривизна", RvSt::kValueDouble},
+    {u"Конец - Направление", RvSt::kValueDirection},
+    {u"ВУ - Пикет", RvSt::kValueStation},
+    {u"ВУ - Восток", RvSt::kValueCoordinate},
+    {u"ВУ - Север", RvSt::kValueCoordinate},
 };
 
 const FieldDecl kCurveSuffixes[] = {
-    {u"Радиус", RvSt::kValueDistance},          {u"Длина", RvSt::kValueDistance},
-    {u"Угол поворота", RvSt::kValueAngle},      {u"Кривизна", RvSt::kValueDouble},
-    {u"Тангенс", RvSt::kValueDistance},         {u"Длина хорды", RvSt::kValueDistance},
-    {u"Домер", RvSt::kValueDistance},           {u"Биссектриса", RvSt::kValueDistance},
-    {u"ВУ - Пикет", RvSt::kValueStation},       {u"ВУ - Восток", RvSt::kValueCoordinate},
-    {u"ВУ - Север", RvSt::kValueCoordinate},    {u"Центр - Восток", RvSt::kValueCoordinate},
-    {u"Центр - Север", RvSt::kValueCoordinate}, {u"Начало - Пикет", RvSt::kValueStation},
-    {u"Начало - Восток", RvSt::kValueCoordinate}, {u"Начало - Север", RvSt::kValueCoordinate},
-    {u"Начало - Направление", RvSt::kValueDirection}, {u"Конец - Пикет", RvSt::kValueStation},
-    {u"Конец - Восток", RvSt::kValueCoordinate}, {u"Конец - Север", RvSt::kValueCoordinate},
+    {u"Радиус", RvSt::kValueDistance},
+    {u"Длина", RvSt::kValueDistance},
+    {u"Угол поворота", RvSt::kValueAngle},
+    {u"Кривизна", RvSt::kValueDouble},
+    {u"Тангенс", RvSt::kValueDistance},
+    {u"Длина хорды", RvSt::kValueDistance},
+    {u"Домер", RvSt::kValueDistance},
+    {u"Биссектриса", RvSt::kValueDistance},
+    {u"ВУ - Пикет", RvSt::kValueStation},
+    {u"ВУ - Восток", RvSt::kValueCoordinate},
+    {u"ВУ - Север", RvSt::kValueCoordinate},
+    {u"Центр - Восток", RvSt::kValueCoordinate},
+    {u"Центр - Север", RvSt::kValueCoordinate},
+    {u"Начало - Пикет", RvSt::kValueStation},
+    {u"Начало - Восток", RvSt::kValueCoordinate},
+    {u"Начало - Север", RvSt::kValueCoordinate},
+    {u"Начало - Направление", RvSt::kValueDirection},
+    {u"Конец - Пикет", RvSt::kValueStation},
+    {u"Конец - Восток", RvSt::kValueCoordinate},
+    {u"Конец - Север", RvSt::kValueCoordinate},
     {u"Конец - Направление", RvSt::kValueDirection},
 };
 
@@ -273,10 +292,10 @@ int sharedPIValue(const CString& name, COleVariant& value, const RvStValue* form
 // The PVI values by name, in the order of the PVI field list after the names.
 int pviValue(const CString& name, COleVariant& value) {
   const Generator::LayoutData& d = Generator::layout_data;
-  const double numbers[] = {d.pviElevation,        d.pviGradeIn,       d.pviGradeOut,      d.pviGradeDifference,
-                            d.pviLengthIn,         d.pviLengthOut,     d.pviDistancePrevious, d.pviDistanceNext,
-                            d.pviCurveElevation,   d.pviCurveRadius,   d.pviCurveLength,   d.pviCurveAngle,
-                            d.pviCurvature,        d.pviCurveTangent,  d.pviCurveChord,    d.pviCurveDomer,
+  const double numbers[] = {d.pviElevation, d.pviGradeIn, d.pviGradeOut, d.pviGradeDifference,
+                            d.pviLengthIn, d.pviLengthOut, d.pviDistancePrevious, d.pviDistanceNext,
+                            d.pviCurveElevation, d.pviCurveRadius, d.pviCurveLength, d.pviCurveAngle,
+                            d.pviCurvature, d.pviCurveTangent, d.pviCurveChord, d.pviCurveDomer,
                             d.pviCurveBisectrix};
   for (int i = 0; i < int(std::size(numbers)); ++i) {
     if (name == kPVIFields[i + 2].name) return doubleValue(numbers[i], value);
@@ -369,7 +388,7 @@ int elementPIValue(const AcGePoint2d& pi, const CString& suffix, COleVariant& va
 int spiralValue(const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleVariant& value,
                 const RvStValue* format) {
   if (spiral == nullptr) return 0;
-  const double numbers[] = {spiral->length(1), spiral->angle(),       spiral->offset(),
+  const double numbers[] = {spiral->length(1), spiral->angle(), spiral->offset(),
                             spiral->startRadius(), spiral->startDegree(), spiral->endRadius(),
                             spiral->endDegree()};
   const ACHAR* names[] = {u"Длина", u"Угол поворота", u"Смещение", u"Начала - Радиус", u"Начала - Кривизна",
@@ -388,8 +407,8 @@ int spiralValue(const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleV
 
 int curveValue(const RvRsPlanEntityCurve* curve, const CString& suffix, COleVariant& value, const RvStValue* format) {
   if (curve == nullptr) return 0;
-  const double numbers[] = {curve->radius(), curve->length(1), curve->angle(),          curve->degree(),
-                            curve->tangent(), curve->chord(),   curve->middleOrdinate(), curve->bisectrix()};
+  const double numbers[] = {curve->radius(), curve->length(1), curve->angle(), curve->degree(),
+                            curve->tangent(), curve->chord(), curve->middleOrdinate(), curve->bisectrix()};
   const ACHAR* names[] = {u"Радиус", u"Длина", u"Угол поворота", u"Кривизна",
                           u"Тангенс", u"Длина хорды", u"Домер", u"Биссектриса"};
   for (int i = 0; i < int(std::size(names)); ++i) {

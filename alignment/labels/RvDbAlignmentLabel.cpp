@@ -23,9 +23,10 @@ void RvDbAlignmentLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbAlignmentLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Класс подписи трассы", RvAg::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbAlignmentLabel", u"RvDbLabel", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
-                0, +[]() -> AcRxObject* { return new RvDbAlignmentLabel(); }, u"RVDBALIGNMENTLABEL", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbAlignmentLabel", u"RvDbLabel", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease,
+      0, +[]() -> AcRxObject* { return new RvDbAlignmentLabel(); }, u"RVDBALIGNMENTLABEL", text,
+      appNameChange);
 }
 
 RvDbAlignmentLabel::RvDbAlignmentLabel() = default;

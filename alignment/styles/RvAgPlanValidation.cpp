@@ -20,7 +20,11 @@ constexpr int kValueKindDouble = 2;
 constexpr int kValueKindDistance = 3;
 constexpr int kValueKindAngle = 6;
 
-enum Code : int { kCodeNone = 0, kCodeGeometry = 1, kCodeRadius = 4, kCodeLength = 5, kCodeSeveral = 6 };
+enum Code : int { kCodeNone = 0,
+                  kCodeGeometry = 1,
+                  kCodeRadius = 4,
+                  kCodeLength = 5,
+                  kCodeSeveral = 6 };
 
 bool isEqual(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
 bool hasValue(double v) { return v != kNoValue; }
@@ -302,7 +306,8 @@ void RvDbAlignmentErrorStyle::getSpiralLength(double radius1, double radius2, do
   getSpiralLength(radius2, min2, max2, extend);
   // A missing limit of one radius leaves the other radius's limit in force.
   minLength = std::max(min1, min2);
-  maxLength = !rvagcheck::hasValue(max1) ? max2 : !rvagcheck::hasValue(max2) ? max1 : std::min(max1, max2);
+  maxLength = !rvagcheck::hasValue(max1) ? max2 : !rvagcheck::hasValue(max2) ? max1
+                                                                             : std::min(max1, max2);
   if (rvagcheck::hasValue(minLength) && rvagcheck::hasValue(maxLength) && maxLength < minLength) minLength = maxLength = rvagcheck::kNoValue;
 }
 

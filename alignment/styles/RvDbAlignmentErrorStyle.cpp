@@ -16,8 +16,9 @@ void RvDbAlignmentErrorStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbAlignmentErrorStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль отображения нарушений трассы", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbAlignmentErrorStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-                +[]() -> AcRxObject* { return new RvDbAlignmentErrorStyle(); }, u"RVDBALIGNMENTERRORSTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbAlignmentErrorStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbAlignmentErrorStyle(); }, u"RVDBALIGNMENTERRORSTYLE", text, appNameChange);
 }
 
 namespace rvagerrorstyle {
@@ -48,9 +49,22 @@ struct DefaultRow {
   double radius, minLength, maxLength;
 };
 constexpr DefaultRow kDefaultRows[] = {
-    {4000, 20, 20}, {3000, 20, 20}, {2500, 20, 20}, {2000, 20, 20}, {1800, 20, 20}, {1500, 20, 20},
-    {1200, 20, 20}, {1000, 30, 40}, {800, 30, 40},  {700, 30, 40},  {600, 30, 60},  {500, 30, 60},
-    {400, 60, 100}, {350, 80, 120}, {300, 80, 160}, {250, 80, 160},
+    {4000, 20, 20},
+    {3000, 20, 20},
+    {2500, 20, 20},
+    {2000, 20, 20},
+    {1800, 20, 20},
+    {1500, 20, 20},
+    {1200, 20, 20},
+    {1000, 30, 40},
+    {800, 30, 40},
+    {700, 30, 40},
+    {600, 30, 60},
+    {500, 30, 60},
+    {400, 60, 100},
+    {350, 80, 120},
+    {300, 80, 160},
+    {250, 80, 160},
 };
 
 // Visits the style's own filed fields up to the profile norms, in filing order.

@@ -13,8 +13,9 @@ void RvDbAlignmentStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbAlignmentStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvagRegistrationText(u"Стиль трассы", RvAg::kSeparatorTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbAlignmentStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
-                +[]() -> AcRxObject* { return new RvDbAlignmentStyle(); }, u"RVDBALIGNMENTSTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbAlignmentStyle", u"RvDbObjectStyle", RvAg::kClassDwgVersion, RvAg::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbAlignmentStyle(); }, u"RVDBALIGNMENTSTYLE", text, appNameChange);
 }
 
 namespace rvagstyle {
@@ -80,14 +81,14 @@ RvRsDisplayStyle* RvDbAlignmentStyle::display(int index, AcGiWorldDraw* worldDra
   return isView2D(worldDraw) ? displayStyle2dAt(index) : displayStyle3dAt(index);
 }
 
-#define RVAG_STYLE_VALUE(TYPE, GETTER, SETTER)        \
-  TYPE RvDbAlignmentStyle::GETTER() const {           \
-    assertReadEnabled();                              \
-    return mValues.GETTER;                            \
-  }                                                   \
-  void RvDbAlignmentStyle::SETTER(TYPE value) {       \
-    assertWriteEnabled(true, true);                   \
-    mValues.GETTER = value;                           \
+#define RVAG_STYLE_VALUE(TYPE, GETTER, SETTER)  \
+  TYPE RvDbAlignmentStyle::GETTER() const {     \
+    assertReadEnabled();                        \
+    return mValues.GETTER;                      \
+  }                                             \
+  void RvDbAlignmentStyle::SETTER(TYPE value) { \
+    assertWriteEnabled(true, true);             \
+    mValues.GETTER = value;                     \
   }
 
 RVAG_STYLE_VALUE(bool, gripPI, setGripPI)
@@ -163,8 +164,7 @@ Acad::ErrorStatus RvDbAlignmentStyle::readFields(AcDbDwgFiler* filer) {
   in.read(v.spiralSegmentCount).read(v.showDimRadius).read(v.useSnapRadius).read(v.snapRadius);
   if (version >= 2) in.read(v.enableEntCountChanging);
   if (version >= 3) {
-    in.read(v.useLeftTooltipOffset).read(v.leftTooltipOffset).read(v.useRightTooltipOffset).read(
-        v.rightTooltipOffset);
+    in.read(v.useLeftTooltipOffset).read(v.leftTooltipOffset).read(v.useRightTooltipOffset).read(v.rightTooltipOffset);
   }
   if (!in.ok()) return rvagfile::failure(filer);
   mValues = v;

@@ -13,8 +13,7 @@ constexpr int kTableNumberDecimals = 8;
 constexpr RvAgTableSuperElevation::SuperElevationGrade kDefaultGrades[] = {
     {400, 0.06}, {450, 0.06}, {500, 0.06}, {650, 0.05}, {700, 0.04}, {800, 0.03}, {1000, 0.03}, {3000, 0.02}};
 constexpr RvAgTableSuperElevation::SuperElevationWidth kDefaultWidths[] = {
-    {60, 1.4},  {70, 1.3},  {80, 1.2},  {90, 1.1},  {100, 1.0}, {150, 0.9},
-    {200, 0.8}, {300, 0.6}, {400, 0.5}, {500, 0.5}, {600, 0.4}, {610, 0}};
+    {60, 1.4}, {70, 1.3}, {80, 1.2}, {90, 1.1}, {100, 1.0}, {150, 0.9}, {200, 0.8}, {300, 0.6}, {400, 0.5}, {500, 0.5}, {600, 0.4}, {610, 0}};
 
 // Element and attribute names of the table file.
 constexpr const char16_t* kRootElement = u"TableSuperElevation";

@@ -172,7 +172,7 @@ bool normalRunoffComputable(const RunoffGrades& g) {
 }  // namespace
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartNormal(RvRsPlanEntityCurve* element, int index,
-                                                               const RvAgTableSuperElevation* table) {
+                                                                const RvAgTableSuperElevation* table) {
   const RunoffGrades g = runoffGrades(*this, element, table);
   RunoffSpan span;
   if (!runoffSpanStart(*this, element, index, table, span)) return;
@@ -201,7 +201,7 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartNormal(RvRsPlanEntityCu
 }
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndNormal(RvRsPlanEntityCurve* element, int index,
-                                                             const RvAgTableSuperElevation* table) {
+                                                              const RvAgTableSuperElevation* table) {
   const RunoffGrades g = runoffGrades(*this, element, table);
   RunoffSpan span;
   if (!runoffSpanEnd(*this, element, index, table, span)) return;
@@ -248,7 +248,7 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartShortLineSameDirected(
 }
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndShortLineSameDirected(RvRsPlanEntityCurve* element, int index,
-                                                                            const RvAgTableSuperElevation* table) {
+                                                                             const RvAgTableSuperElevation* table) {
   const RunoffGrades g = runoffGrades(*this, element, table);
   RunoffSpan span;
   if (!runoffSpanEnd(*this, element, index, table, span)) return;

@@ -160,7 +160,7 @@ void addControlStation(RvRsSuperElevationCurve& curve, WidenStation::StationType
 }  // namespace rvagwiden
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartWidth(RvRsPlanEntityCurve* element, int,
-                                                              const RvAgTableSuperElevation* table) {
+                                                               const RvAgTableSuperElevation* table) {
   const WideningSides sides = wideningSides(*this, element, table);
   if (!wideningApplies(sides)) return;
   int r0 = 0;
@@ -191,7 +191,7 @@ void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadStartWidth(RvRsPlanEntityCur
 }
 
 void RvRsSuperElevationCurve::calcTwoSideOneLaneRoadEndWidth(RvRsPlanEntityCurve* element, int,
-                                                            const RvAgTableSuperElevation* table) {
+                                                             const RvAgTableSuperElevation* table) {
   const WideningSides sides = wideningSides(*this, element, table);
   if (!wideningApplies(sides)) return;
   int r0 = 0;

@@ -62,8 +62,7 @@ struct PIRowSource {
 class PIRowBuilder {
 public:
   PIRowBuilder(const RvDbAlignment& alignment, int breakType, const RvAgPITableCaptions& captions)
-      : mAlignment(alignment), mPlan(alignment.plan()), mBreakType(breakType), mCaptions(captions),
-        mMode(breakType != RvAg::kBreakMultiCurveEach ? 1 : 0) {}
+      : mAlignment(alignment), mPlan(alignment.plan()), mBreakType(breakType), mCaptions(captions), mMode(breakType != RvAg::kBreakMultiCurveEach ? 1 : 0) {}
 
   PIRowSource sourceOf(const PIRecord& record) const {
     PIRowSource source;

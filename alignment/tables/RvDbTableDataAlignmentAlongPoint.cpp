@@ -77,8 +77,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentAlongPoint)
 void RvDbTableDataAlignmentAlongPoint::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataAlignmentAlongPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(&gpDesc, u"RvDbTableDataAlignmentAlongPoint", u"RVDBTABLEDATAALIGNMENTALONGPOINT", kAlongCaption,
-                     +[]() -> AcRxObject* { return new RvDbTableDataAlignmentAlongPoint(); }, appNameChange);
+  rvagTableInitClass(
+      &gpDesc, u"RvDbTableDataAlignmentAlongPoint", u"RVDBTABLEDATAALIGNMENTALONGPOINT", kAlongCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentAlongPoint(); }, appNameChange);
 }
 
 RvDbTableDataAlignmentAlongPoint::RvDbTableDataAlignmentAlongPoint() {

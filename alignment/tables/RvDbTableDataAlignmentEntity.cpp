@@ -112,8 +112,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataAlignmentEntity)
 void RvDbTableDataAlignmentEntity::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataAlignmentEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvagTableInitClass(&gpDesc, u"RvDbTableDataAlignmentEntity", u"RVDBTABLEDATAALIGNMENTENTITY", kStakeoutCaption,
-                     +[]() -> AcRxObject* { return new RvDbTableDataAlignmentEntity(); }, appNameChange);
+  rvagTableInitClass(
+      &gpDesc, u"RvDbTableDataAlignmentEntity", u"RVDBTABLEDATAALIGNMENTENTITY", kStakeoutCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataAlignmentEntity(); }, appNameChange);
 }
 
 RvDbTableDataAlignmentEntity::RvDbTableDataAlignmentEntity() { setName(kStakeoutTableName); }

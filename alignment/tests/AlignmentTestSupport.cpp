@@ -21,8 +21,10 @@
 #include "rxclass.h"
 #include "rxdlinkr.h"
 
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvAgTestLinked, RvDbStyleEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         RVAGTESTLINKED, RvAlignmentTests|Product Desc: test object)
+// clang-format on
 
 bool RvAgTestLinked::getChildObjects(int kind, AcDbObjectIdArray& ids) {
   lastKindAsked = kind;

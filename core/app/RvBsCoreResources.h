@@ -5,12 +5,12 @@
 #include "rvbsServices.h"
 
 class RvBsCoreResources {
- public:
+public:
   RvBsCoreResources() : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(rvbsGetInstance()); }
   ~RvBsCoreResources() { AfxSetResourceHandle(m_previous); }
   RvBsCoreResources(const RvBsCoreResources&) = delete;
   RvBsCoreResources& operator=(const RvBsCoreResources&) = delete;
 
- private:
+private:
   HINSTANCE m_previous;
 };

@@ -130,7 +130,8 @@ void RvBsDlgGetLineType::FillFromDrawing() {
     const bool byBlock = nameText == u"ByBlock", byLayer = nameText == u"ByLayer";
     if (!m_bShowByEntries && (byBlock || byLayer)) continue;
     const int row = m_list.GetItemCount();
-    m_list.InsertItem(row, byBlock ? rvbs_linetype::kByBlockShown : byLayer ? rvbs_linetype::kByLayerShown : nameText.GetString());
+    m_list.InsertItem(row, byBlock ? rvbs_linetype::kByBlockShown : byLayer ? rvbs_linetype::kByLayerShown
+                                                                            : nameText.GetString());
     m_list.SetItemText(row, 1, description);
     m_list.SetItemData(row, DWORD_PTR(row));
     if (id == m_currentLineType) selected = row;

@@ -24,16 +24,22 @@ END_MESSAGE_MAP()
 
 int RvBsCtlWeightList::SampleThickness(int weight) {
   switch (weight) {
-    case 30: case 35: return 3;
+    case 30:
+    case 35: return 3;
     case 40: return 4;
-    case 50: case 53: return 5;
+    case 50:
+    case 53: return 5;
     case 60: return 6;
     case 70: return 7;
     case 80: return 8;
     case 90: return 9;
-    case 100: case 106: return 10;
+    case 100:
+    case 106: return 10;
     case 120: return 12;
-    case 140: case 158: case 200: case 211: return 14;
+    case 140:
+    case 158:
+    case 200:
+    case 211: return 14;
     default: return 1;
   }
 }

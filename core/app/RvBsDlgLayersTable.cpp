@@ -25,8 +25,7 @@ struct Column {
   const char16_t* title;
   int width;
 };
-constexpr Column kColumns[] = {{u"Имя", 150},       {u"Цвет", 80},          {u"Тип линий", 120},
-                               {u"Вес линий", 100}, {u"Стиль печати", 100}, {u"Печать", 60}};
+constexpr Column kColumns[] = {{u"Имя", 150}, {u"Цвет", 80}, {u"Тип линий", 120}, {u"Вес линий", 100}, {u"Стиль печати", 100}, {u"Печать", 60}};
 constexpr int kColorColumn = 1;
 
 CString lineTypeName(const AcDbObjectId& id) {
@@ -290,7 +289,7 @@ CString RvBsDlgLayersTable::ProposedLayerName() {
 }
 
 INT_PTR RvBsDlgLayersTable::RunCreateLayer(CString& name, AcDbObjectId& created,
-                                            AcArray<AcDbObjectId>& loadedLineTypes) {
+                                           AcArray<AcDbObjectId>& loadedLineTypes) {
   RvBsDlgGetLayer dialog;
   dialog.m_strName = name;
   dialog.m_nLineWeight = -3;

@@ -11,9 +11,9 @@
 #define RESIZE_CENTER_LEFT 0x20
 
 class CCtrlResize {
- public:
+public:
   class CControlInfo {
-   public:
+  public:
     CControlInfo() = default;
     CControlInfo(int id, int flags, CRect& rect, HWND window) : m_id(id), m_flags(flags), m_rect(rect), m_window(window) {}
     CControlInfo(const CControlInfo&) = default;
@@ -37,7 +37,7 @@ class CCtrlResize {
   int FixControls();
   void OnSize();
 
- private:
+private:
   CWnd* m_parent = nullptr;
   CArray<CControlInfo*, CControlInfo*> m_controls;
   CRect m_reference;

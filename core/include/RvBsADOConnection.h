@@ -14,7 +14,7 @@ struct RvBsADOOpenFlag {
 };
 
 class RvBsADOConnection {
- public:
+public:
   RvBsADOConnection() = default;
   // A copy shares the ADO connection and its open flag.
   RvBsADOConnection(const RvBsADOConnection& other) = default;
@@ -40,7 +40,7 @@ class RvBsADOConnection {
   _ConnectionPtr& connection() { return m_connection; }
   const CString& dataSource() const { return m_dataSource; }
 
- private:
+private:
   // Closes the object when this is the last copy that holds it open, then drops this copy's share.
   void releaseShared();
 

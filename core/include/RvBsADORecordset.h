@@ -13,7 +13,7 @@
 typedef LockTypeEnum LockTypeEnumAdo;
 
 class RvBsADORecordset {
- public:
+public:
   RvBsADORecordset() = default;
   // A copy shares the ADO recordset and its open flag.
   RvBsADORecordset(const RvBsADORecordset& other) = default;
@@ -99,7 +99,7 @@ class RvBsADORecordset {
   void setAbsolutePosition(LONG position);
   LONG getAbsolutePosition();
 
- private:
+private:
   void releaseShared();
   FieldPtr fieldByIndex(LONG index);
   int openWith(_RecordsetPtr& fresh, const _variant_t& source, const _variant_t& connection,

@@ -20,7 +20,7 @@ class RvBsCmd;
 #define RVBS_MODULE_SUFFIX (rv::familySuffix())
 
 class RvBsApp {
- public:
+public:
   RvBsApp();
   virtual ~RvBsApp();
   RvBsApp(const RvBsApp&) = delete;
@@ -103,13 +103,13 @@ class RvBsApp {
   // The module library's instance handle, written by the library entry right after construction.
   HINSTANCE m_hModule = nullptr;
 
- private:
+private:
   AcRx::AppRetCode initApplication(void* appId);
   AcRx::AppRetCode unloadApplication();
   AcRx::AppRetCode loadDrawing();
 
   int m_nOperation = 0;
-  CPtrArray m_arrCommands;     // RvBsCmd*, owned
+  CPtrArray m_arrCommands;  // RvBsCmd*, owned
   void* m_pAppId = nullptr;
   CStringArray m_arrLoadedDependencies;  // file names this object gave a load call, to release once each
 };

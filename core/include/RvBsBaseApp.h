@@ -9,7 +9,7 @@
 class RvBsCommandWatcherReactor;
 
 class RvBsBaseApp : public RvBsApp {
- public:
+public:
   // Enters the modules the core module needs or knows into the module map.
   RvBsBaseApp();
   ~RvBsBaseApp() override;
@@ -24,7 +24,7 @@ class RvBsBaseApp : public RvBsApp {
 
   RvBsCommandWatcherReactor* GetCommandWatcher() const { return m_pWatcher.get(); }
 
- private:
+private:
   std::unique_ptr<RvBsCommandWatcherReactor> m_pWatcher;
 };
 

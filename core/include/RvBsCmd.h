@@ -8,7 +8,7 @@
 class RvBsApp;
 
 class RvBsCmd {
- public:
+public:
   RvBsCmd() = default;
   explicit RvBsCmd(const CString& groupName) : m_strGroupName(groupName) {}
   RvBsCmd(const RvBsCmd&) = default;
@@ -27,7 +27,7 @@ class RvBsCmd {
   // product key).
   static void ShowHelpTheme(const CString& topic);
 
- protected:
+protected:
   // Adds a command under exactly the given group and flags.
   void AddCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, int flags,
                   void (*function)());
@@ -43,6 +43,6 @@ class RvBsCmd {
 
 // The core module's own group: registers no command.
 class RvBsBaseCmd : public RvBsCmd {
- public:
+public:
   RvBsBaseCmd() { m_strGroupName = u"RvCore"; }
 };

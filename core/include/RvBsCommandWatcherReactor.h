@@ -17,7 +17,7 @@
 class AcApDocument;
 
 class RvBsCommandWatcherReactor : public AcEditorReactor, public AcDbDatabaseReactor {
- public:
+public:
   // Adds itself to the host editor; the destructor removes it.
   RvBsCommandWatcherReactor();
   ~RvBsCommandWatcherReactor() override;
@@ -47,7 +47,7 @@ class RvBsCommandWatcherReactor : public AcEditorReactor, public AcDbDatabaseRea
   // Commands whose runs are not counted ("OPEN", "UNDO", "U", "MREDO", "EDITREDO", "EDITUNDO").
   static bool isIgnoredCommand(const ACHAR* name);
 
- private:
+private:
   void endCommand(const ACHAR* cmdStr, bool ended);
 
   // Per-document tables for the whole process; the host calls on its main thread only.

@@ -13,10 +13,19 @@ constexpr UINT kRvbsGetLayerTemplate = 108;
 class RvBsDlgGetLayer : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgGetLayer)
 
- public:
+public:
   static constexpr UINT kGridId = 6004;
   // The rows of the grid's one group, in the order OK reads them.
-  enum Row { RowName, RowColor, RowLineType, RowLineWeight, RowLocked, RowOn, RowFrozen, RowPlotStyle, RowPlot, RowCount };
+  enum Row { RowName,
+             RowColor,
+             RowLineType,
+             RowLineWeight,
+             RowLocked,
+             RowOn,
+             RowFrozen,
+             RowPlotStyle,
+             RowPlot,
+             RowCount };
 
   RvBsDlgGetLayer();
   ~RvBsDlgGetLayer() override = default;
@@ -38,11 +47,11 @@ class RvBsDlgGetLayer : public CRvUiDialog {
   int m_bGridHostStyle = 1;
   int m_bGridFlatLook = 1;
 
- protected:
+protected:
   afx_msg void OnOK() override;
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void readRows(CRvUiProp* group);
   bool createLayer();
 };

@@ -23,7 +23,7 @@ std::vector<RvBsLineTypeRow> rvbsReadLineTypeRows(std::string_view bytes);
 class RvBsDlgGetLineType : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgGetLineType)
 
- public:
+public:
   static constexpr UINT kListId = 2041;
   static constexpr UINT kDrawingRadioId = 2043;
   static constexpr UINT kFileRadioId = 2044;
@@ -46,7 +46,7 @@ class RvBsDlgGetLineType : public CRvUiDialog {
   void FillFromDrawing();
   void FillFromFile();
 
- protected:
+protected:
   afx_msg void OnOK() override;
   afx_msg void OnDrawingRadio();
   afx_msg void OnFileRadio();
@@ -54,7 +54,7 @@ class RvBsDlgGetLineType : public CRvUiDialog {
   afx_msg void OnBrowse();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void enableFileControls(BOOL on);
 };
 

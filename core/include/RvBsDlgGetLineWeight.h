@@ -7,7 +7,7 @@
 
 // A list box whose rows are line weights (item data); rows keep the list's standard height.
 class RvBsCtlWeightList : public CListBox {
- public:
+public:
   RvBsCtlWeightList() = default;
   ~RvBsCtlWeightList() override = default;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
@@ -15,7 +15,7 @@ class RvBsCtlWeightList : public CListBox {
   // The thickness in pixels of a weight's sample line.
   static int SampleThickness(int weight);
 
- protected:
+protected:
   afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
   DECLARE_MESSAGE_MAP()
 };
@@ -23,7 +23,7 @@ class RvBsCtlWeightList : public CListBox {
 class RvBsDlgGetLineWeight : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgGetLineWeight)
 
- public:
+public:
   static constexpr UINT kListId = 2042;
   static constexpr UINT kCurrentLabelId = 2047;
   static constexpr UINT kNewLabelId = 2048;
@@ -40,12 +40,12 @@ class RvBsDlgGetLineWeight : public CRvUiDialog {
   BOOL m_bShowByEntries = TRUE;
   RvBsCtlWeightList m_list;
 
- protected:
+protected:
   afx_msg void OnOK() override;
   afx_msg void OnSelChange();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CFont m_listFont;
 };
 

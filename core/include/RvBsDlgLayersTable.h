@@ -18,7 +18,7 @@ class AcDbDatabase;
 class RvBsDlgLayersTable : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgLayersTable)
 
- public:
+public:
   static constexpr UINT kListId = 2035;
   static constexpr UINT kSourceId = 2049;
   static constexpr UINT kCreateId = 2050;
@@ -56,7 +56,7 @@ class RvBsDlgLayersTable : public CRvUiDialog {
   BOOL m_bSingleSelection = TRUE;
   AcArray<AcDbObjectId> m_aChosenLayers;  // growth 8
 
- protected:
+protected:
   // Runs the create-layer dialog proposing `name` for the source drawing; IDOK with the new layer's id
   // and name. The line types the dialog loaded go to `loadedLineTypes`. Without a create dialog in this
   // module nothing is created and IDCANCEL returned.
@@ -70,7 +70,7 @@ class RvBsDlgLayersTable : public CRvUiDialog {
   afx_msg void OnByBlock();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void fillList();
   void fillSources();
   bool takeOver(const std::vector<CString>& names, AcDbDatabase* target);

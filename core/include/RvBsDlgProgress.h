@@ -10,7 +10,7 @@ class RvBsProgress;
 class RvBsDlgProgress : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgProgress)
 
- public:
+public:
   static constexpr UINT kTextId = 2033;
   static constexpr UINT kBarId = 2034;
 
@@ -27,7 +27,7 @@ class RvBsDlgProgress : public CRvUiDialog {
   CProgressCtrl m_ctlProgress;
   CString m_strText;
 
- protected:
+protected:
   afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM) { return TRUE; }
   afx_msg void OnShowWindow(BOOL show, UINT status);
   DECLARE_MESSAGE_MAP()

@@ -8,7 +8,7 @@
 // An owner-drawn button in a sunken frame showing an index colour, a two-letter mark for a logical
 // colour, or a cross for a value that is no colour.
 class RvBsCtlColorButton : public CButton {
- public:
+public:
   RvBsCtlColorButton();
   ~RvBsCtlColorButton() override = default;
 
@@ -20,11 +20,11 @@ class RvBsCtlColorButton : public CButton {
   // The sunken frame, drawn on the button's own window (the argument is not used).
   virtual void DrawFrame(BOOL pressed);
 
- protected:
+protected:
   afx_msg void OnSysColorChange();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   RvUiFrameColors m_frame;
   int m_colorIndex = 0;
 };
@@ -32,7 +32,7 @@ class RvBsCtlColorButton : public CButton {
 class RvBsDlgSelectColor : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgSelectColor)
 
- public:
+public:
   static constexpr UINT kEditId = 2040;
   static constexpr UINT kSampleId = 2032;
   static constexpr UINT kByLayerId = 2038;
@@ -65,7 +65,7 @@ class RvBsDlgSelectColor : public CRvUiDialog {
   int m_nMin = 0;
   int m_nMax = 257;
 
- protected:
+protected:
   afx_msg void OnChangeEdit();
   afx_msg void OnShowWindow(BOOL show, UINT status);
   afx_msg void OnSetFocusEdit();
@@ -79,7 +79,7 @@ class RvBsDlgSelectColor : public CRvUiDialog {
   afx_msg void OnCellTwice(UINT id);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void choose(int color);
   void createCell(int color, const CRect& rect);
   void createPalettes();

@@ -8,7 +8,7 @@
 class RvBsDlgTextStyles : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgTextStyles)
 
- public:
+public:
   static constexpr UINT kListId = 10048;
 
   RvBsDlgTextStyles();
@@ -21,19 +21,19 @@ class RvBsDlgTextStyles : public CRvUiDialog {
   CString m_strName;
   RvBsLayersListCtrl m_list;
 
- protected:
+protected:
   afx_msg void OnOK() override;
   afx_msg void OnDblClkList(NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void fill();
 };
 
 class RvBsDlgSelectHatch : public CRvUiDialog {
   DECLARE_DYNAMIC(RvBsDlgSelectHatch)
 
- public:
+public:
   static constexpr UINT kComboId = 2053;
   static constexpr UINT kPreviewId = 2054;
 
@@ -51,12 +51,12 @@ class RvBsDlgSelectHatch : public CRvUiDialog {
   CString m_strFolder;
   int m_nKind = 1;
 
- protected:
+protected:
   afx_msg void OnKillFocusCombo();
   afx_msg void OnSelChangeCombo();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void showPattern(const CString& name);
 };
 

@@ -7,13 +7,13 @@
 class AcDbDatabase;
 
 class RvBsDocLock {
- public:
+public:
   RvBsDocLock(AcDbDatabase* database, const ACHAR* commandName);
   ~RvBsDocLock();
   RvBsDocLock(const RvBsDocLock&) = delete;
   RvBsDocLock& operator=(const RvBsDocLock&) = delete;
   bool rvLocked() const { return m_document != nullptr; }
 
- private:
+private:
   AcApDocument* m_document = nullptr;
 };

@@ -9,7 +9,7 @@
 class RvBsFolder : public CObject {
   DECLARE_SERIAL(RvBsFolder)
 
- public:
+public:
   // The archive format version of a folder record.
   static const int kObjectVersion;
 
@@ -58,7 +58,7 @@ class RvBsFolder : public CObject {
 
   void Serialize(CArchive& ar) override;
 
- private:
+private:
   RvBsFolder* searchPath(const CStringArray& path, INT_PTR from);
   int childIndexByName(const CString& name);
 
@@ -74,7 +74,7 @@ class RvBsFolder : public CObject {
 class RvBsObArray : public CObArray {
   DECLARE_SERIAL(RvBsObArray)
 
- public:
+public:
   RvBsObArray() = default;
   RvBsObArray(const RvBsObArray&) = delete;
   RvBsObArray& operator=(const RvBsObArray&) = delete;

@@ -7,7 +7,7 @@
 #include "afxcmn.h"
 
 class RvBsLayersListCtrl : public CListCtrl {
- public:
+public:
   // Cells per row in the truncation flags.
   static constexpr int kColumnsPerRow = 6;
 
@@ -29,11 +29,11 @@ class RvBsLayersListCtrl : public CListCtrl {
   BOOL PreTranslateMessage(MSG* msg) override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
- protected:
+protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void drawCell(CDC* dc, int row, int column, const CRect& cell);
 
   CToolTipCtrl m_toolTip;

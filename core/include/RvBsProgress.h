@@ -12,7 +12,7 @@
 #include "afxwin.h"
 
 class RvBsProgress {
- public:
+public:
   // The position steps chosen by StartOperation: a coarser one from this range width on.
   static constexpr int kFineStep = 1000;
   static constexpr int kCoarseStep = 10000;
@@ -53,7 +53,7 @@ class RvBsProgress {
   const CString& rvTitle() const { return m_strTitle; }
   const CString& rvText() const { return m_strText; }
 
- private:
+private:
   void releaseParent();
   void createWindow(UINT templateId);
   void destroyWindowIfVisible();

@@ -13,7 +13,7 @@ class AcDbDatabase;
 struct resbuf;
 
 class RvBsSettingsDictionary {
- public:
+public:
   // Bound to `database`, or to the host's working database when null; the root is selected.
   explicit RvBsSettingsDictionary(AcDbDatabase* database = nullptr);
   RvBsSettingsDictionary(const RvBsSettingsDictionary&) = default;
@@ -48,7 +48,7 @@ class RvBsSettingsDictionary {
   AcDbObjectId sectionId() const { return m_sectionId; }
   AcDbObjectId keyId() const { return m_keyId; }
 
- private:
+private:
   // The value item of the named setting is replaced by `value` (one item; taken over), or the pair
   // appended.
   bool writeBuf(const CString& name, resbuf* value);

@@ -10,7 +10,7 @@
 #include "afxstr.h"
 
 class RvBsSettingsFile {
- public:
+public:
   typedef std::map<CString, CString> Section;
 
   RvBsSettingsFile() = default;
@@ -64,7 +64,7 @@ class RvBsSettingsFile {
   virtual int LoadSettings() { return 1; }
   virtual int SaveSettings() { return 1; }
 
- protected:
+protected:
   // Parses file text (already decoded) into memory, after emptying it.
   void ReadSettings(const CString& text);
   // The file's text, with CR LF line ends.
@@ -74,7 +74,7 @@ class RvBsSettingsFile {
   // when anything follows, `right` the trimmed text after; otherwise both stay unchanged.
   static void SplitString(const CString& text, CString& left, CString& right, char16_t separator);
 
- private:
+private:
   void copySectionsOf(const RvBsSettingsFile& other);
   const Section* currentSection() const;
 

@@ -7,7 +7,7 @@
 #include "windows.h"
 
 class RvBsSettingsRegistry {
- public:
+public:
   RvBsSettingsRegistry() = default;
   // A copy opens the same key with a handle of its own, so that each object closes only its own.
   RvBsSettingsRegistry(const RvBsSettingsRegistry& other);
@@ -44,7 +44,7 @@ class RvBsSettingsRegistry {
   virtual int LoadSettings() { return 1; }
   virtual int SaveSettings() { return 1; }
 
- private:
+private:
   void openCopyOf(const RvBsSettingsRegistry& other);
   int writeText(const char16_t* name, const CString& text, DWORD type);
   int readText(const char16_t* name, CString& text);

@@ -9,7 +9,7 @@
 class RvBsTrdProgress : public CWinThread {
   DECLARE_DYNCREATE(RvBsTrdProgress)
 
- public:
+public:
   static constexpr UINT kRangeMessage = WM_USER + 100;
   static constexpr UINT kPositionMessage = WM_USER + 200;
 
@@ -20,6 +20,6 @@ class RvBsTrdProgress : public CWinThread {
   BOOL PreTranslateMessage(MSG* msg) override;
   RvBsDlgProgress& GetDialog() { return m_dialog; }
 
- private:
+private:
   RvBsDlgProgress m_dialog;
 };

@@ -8,7 +8,7 @@
 #include "dbcolor.h"
 
 class RvCmColor : public AcCmColor {
- public:
+public:
   RvCmColor() = default;
   RvCmColor(const RvCmColor& other) = default;
   RvCmColor(const AcCmColor& other) : AcCmColor(other) {}
@@ -24,7 +24,7 @@ class RvCmColor : public AcCmColor {
 };
 
 class RvCmEntityColor : public AcCmEntityColor {
- public:
+public:
   // Black as an RGB colour.
   RvCmEntityColor() { AcCmEntityColor::setColor(Adesk::UInt32(kByColor) << 24); }
   RvCmEntityColor(const RvCmEntityColor& other) = default;

@@ -13,23 +13,26 @@ class AcGePoint2d;
 
 // The orbit circle drawn while the viewer is in orbit mode.
 class RvGsVisualAids : public AcGiDrawable {
- public:
+public:
   void rvSetView(AcGsView* view) { m_view = view; }
 
- protected:
+protected:
   Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override { return false; }
   void subViewportDraw(AcGiViewportDraw* draw) override;
 
- private:
+private:
   AcGsView* m_view = nullptr;
 };
 
 class RvGsViewer : public CWnd {
   DECLARE_DYNAMIC(RvGsViewer)
 
- public:
-  enum eViewerMode { eModeSelect = 0, eModeZoom = 1, eModePan = 2, eModeOrbit = 3 };
+public:
+  enum eViewerMode { eModeSelect = 0,
+                     eModeZoom = 1,
+                     eModePan = 2,
+                     eModeOrbit = 3 };
   using RenderMode = AcGiVisualStyle::Type;
 
   RvGsViewer() = default;
@@ -120,7 +123,7 @@ class RvGsViewer : public CWnd {
   // The picture the view drew last (world coordinates); empty without a view.
   const RvGiDisplayList* rvPicture() const { return m_view != nullptr ? &m_view->rvPicture() : nullptr; }
 
- protected:
+protected:
   static void incDrawPreviewCount() { --sm_nDrawPreviewCount; }
   static void decDrawPreviewCount() { ++sm_nDrawPreviewCount; }
   AcGsDevice* device() { return m_device; }
@@ -134,7 +137,7 @@ class RvGsViewer : public CWnd {
   afx_msg void OnShowWindow(BOOL, UINT) {}
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   // Device coordinates (y upwards) with the third row replaced, so that the map is invertible on the plane.
   AcGeMatrix3d deviceMatrix() const;
   void showVisualAids(bool show);

@@ -11,7 +11,7 @@ class CRvUiBitmapButton : public CButton {
   // The split button draws its arrow part with a second bitmap button that takes its state.
   friend class CRvUiDropDownButton;
 
- public:
+public:
   CRvUiBitmapButton();
   ~CRvUiBitmapButton() override;
 
@@ -41,7 +41,10 @@ class CRvUiBitmapButton : public CButton {
 
   void SetTooltip(LPCTSTR text);
   CToolTipCtrl& GetToolTipCtrl() { return m_toolTip; }
-  void EnableFullTextTooltip(BOOL on) { m_fullTextTip = on; m_fullTextTipPending = on; }
+  void EnableFullTextTooltip(BOOL on) {
+    m_fullTextTip = on;
+    m_fullTextTipPending = on;
+  }
   CString rvToolTipText() const { return m_toolTipText; }
   BOOL rvToolTipActive() const { return m_toolTipActive; }
 
@@ -86,7 +89,7 @@ class CRvUiBitmapButton : public CButton {
 
   static int m_bWinXPTheme;
 
- protected:
+protected:
   void PreSubclassWindow() override;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void ClearImages(BOOL checked);
@@ -156,12 +159,16 @@ class CRvUiBitmapButton : public CButton {
 
 // The pick button: the core module's pick picture as its only image and its caption as tool tip.
 class CRvUiPickButton : public CRvUiBitmapButton {
- public:
+public:
   BOOL AutoLoad() override;
 };
 
 // Image list slots of the bitmap button.
 enum RvUiButtonImage : int {
-  kRvUiImageNormal = 0, kRvUiImageHot = 1, kRvUiImageDisabled = 2,
-  kRvUiImageChecked = 3, kRvUiImageCheckedHot = 4, kRvUiImageCheckedDisabled = 5,
+  kRvUiImageNormal = 0,
+  kRvUiImageHot = 1,
+  kRvUiImageDisabled = 2,
+  kRvUiImageChecked = 3,
+  kRvUiImageCheckedHot = 4,
+  kRvUiImageCheckedDisabled = 5,
 };

@@ -8,7 +8,7 @@
 #include "commctrl.h"
 
 class CRvUiBitmapMenu : public CMenu {
- public:
+public:
   CRvUiBitmapMenu();
   ~CRvUiBitmapMenu() override;
   CRvUiBitmapMenu(const CRvUiBitmapMenu&) = delete;
@@ -50,7 +50,7 @@ class CRvUiBitmapMenu : public CMenu {
   CRvUiBitmapMenu* rvSubMenu(size_t index) const { return index < m_subMenus.size() ? m_subMenus[index].get() : nullptr; }
   CImageList& rvImages() { return m_images; }
 
- private:
+private:
   // The record of an item at a position (null when the item is not one of this menu's records).
   const Item* recordOf(ULONG_PTR data) const;
   CString itemText(UINT position) const;

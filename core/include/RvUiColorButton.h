@@ -18,7 +18,7 @@ struct RvUiFrameColors {
 };
 
 class CRvUiColorButton : public CButton {
- public:
+public:
   CRvUiColorButton();
   ~CRvUiColorButton() override = default;
 
@@ -34,13 +34,13 @@ class CRvUiColorButton : public CButton {
   virtual void DrawRisenBorder(CRect& rect);
   virtual void DrawSunkenBorder(CRect& rect);
 
- protected:
+protected:
   afx_msg void OnSysColorChange();
   afx_msg void OnClicked();
   afx_msg void OnEnable(BOOL enable);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void drawBorder(CDC* dc, CRect& rect, COLORREF innerTopLeft, COLORREF innerBottomRight, COLORREF outerTopLeft,
                   COLORREF outerBottomRight);
 

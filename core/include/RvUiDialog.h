@@ -12,7 +12,7 @@ constexpr UINT kRvUiHelpButtonId = 9;
 class CRvUiDialog : public CAcUiDialog {
   DECLARE_DYNAMIC(CRvUiDialog)
 
- public:
+public:
   CRvUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
   ~CRvUiDialog() override;
 
@@ -45,7 +45,7 @@ class CRvUiDialog : public CAcUiDialog {
 
   BOOL rvIsCancelling() const { return m_cancelling != 0; }
 
- protected:
+protected:
   CRvUiNumericEdit* GetNumericEditCtrl(UINT id);
   CRvUiNumericEdit* GetNumericEditCtrl(CWnd* window);
 
@@ -56,7 +56,7 @@ class CRvUiDialog : public CAcUiDialog {
   afx_msg BOOL OnHelpInfo(HELPINFO* info);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   int m_cancelling = 0;
   CPtrArray m_editControls;
   CString m_helpTopic;
@@ -75,13 +75,13 @@ void rvUiRunChangeValue(CRvUiNumericEdit* edit, RvUiChangeValueSink& sink);
 // The protocol's sink for a window with BeforeChangeValue, AfterChangeValue and CancelChangeValue.
 template <class Window>
 class RvUiWindowChangeSink : public RvUiChangeValueSink {
- public:
+public:
   explicit RvUiWindowChangeSink(Window& window) : m_window(window) {}
   void before(CRvUiNumericEdit* edit) override { m_window.BeforeChangeValue(edit); }
   void after(CRvUiNumericEdit* edit) override { m_window.AfterChangeValue(edit); }
   void cancel(CRvUiNumericEdit* edit) override { m_window.CancelChangeValue(edit); }
 
- private:
+private:
   Window& m_window;
 };
 // Opens a help topic for a window; nothing for an empty topic.

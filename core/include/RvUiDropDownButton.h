@@ -9,7 +9,7 @@
 class CRvUiDropDownButton : public CRvUiBitmapButton {
   DECLARE_DYNCREATE(CRvUiDropDownButton)
 
- public:
+public:
   // The width of the arrow part at the right of the button.
   static constexpr int kArrowWidth = 14;
 
@@ -37,7 +37,7 @@ class CRvUiDropDownButton : public CRvUiBitmapButton {
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
- protected:
+protected:
   // Copies the flat, checked, pushed, highlighted, check box, radio button and highlight-checked state.
   void SetCopy(CRvUiBitmapButton* target) const;
 
@@ -46,7 +46,7 @@ class CRvUiDropDownButton : public CRvUiBitmapButton {
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   bool inArrowPart(CPoint point);
   bool cursorInside();
   void showMenu();

@@ -9,7 +9,7 @@ class CRvUiNumericEdit;
 class CRvUiFormView : public CFormView {
   DECLARE_DYNAMIC(CRvUiFormView)
 
- public:
+public:
   explicit CRvUiFormView(UINT templateId);
   ~CRvUiFormView() override;
 
@@ -24,7 +24,7 @@ class CRvUiFormView : public CFormView {
   virtual void CancelChangeValue(CRvUiNumericEdit*) {}
   virtual void OnToolTip(int, CString&) {}
 
- protected:
+protected:
   void AddEditControl(CWnd* control);
   CRvUiNumericEdit* GetNumericEditCtrl(UINT id);
   CRvUiNumericEdit* GetNumericEditCtrl(CWnd* window);
@@ -35,7 +35,7 @@ class CRvUiFormView : public CFormView {
   afx_msg BOOL OnHelpInfo(HELPINFO* info);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CPtrArray m_editControls;
   CString m_helpTopic;
 };
@@ -43,7 +43,7 @@ class CRvUiFormView : public CFormView {
 class CRvUiPropertyPage : public CPropertyPage {
   DECLARE_DYNAMIC(CRvUiPropertyPage)
 
- public:
+public:
   explicit CRvUiPropertyPage(UINT templateId);
   ~CRvUiPropertyPage() override;
 
@@ -62,7 +62,7 @@ class CRvUiPropertyPage : public CPropertyPage {
   void FinishAcadCommand();
   BOOL rvIsCancelling() const { return m_cancelling != 0; }
 
- protected:
+protected:
   CRvUiNumericEdit* GetNumericEditCtrl(UINT id);
   CRvUiNumericEdit* GetNumericEditCtrl(CWnd* window);
   // The property sheet's button `id`; null without a sheet or button.
@@ -72,7 +72,7 @@ class CRvUiPropertyPage : public CPropertyPage {
   afx_msg BOOL OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CPtrArray m_editControls;
   int m_cancelling = 0;
 };

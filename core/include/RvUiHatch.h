@@ -8,7 +8,7 @@
 class AcDbHatch;
 
 class CRvUiHatchComboBox : public CComboBox {
- public:
+public:
   // Lists the names of the pattern file "acadiso.pat" in `folder` (which ends with a separator) and
   // shows `current`.
   void Init(const CString& current, LPCTSTR folder);
@@ -20,7 +20,7 @@ struct RvUiPatternLine {
 };
 
 class CRvUiHatchPreview : public CStatic {
- public:
+public:
   CRvUiHatchPreview();
   ~CRvUiHatchPreview() override;
   // The pattern file the names are read from (by default "acadiso.pat" in the product folder).
@@ -38,11 +38,11 @@ class CRvUiHatchPreview : public CStatic {
   // zeros, "0" for zero, ",0." shortened to ",.".
   static CString rvPatternLineText(const RvUiPatternLine& line);
 
- protected:
+protected:
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   Acad::ErrorStatus loadHatchData(const CString& file, const CString& name, std::vector<RvUiPatternLine>& lines);
   Acad::ErrorStatus setHatch(const std::vector<RvUiPatternLine>& lines);
   static bool writeTemporary(const CString& path, const std::vector<RvUiPatternLine>& lines);

@@ -6,7 +6,7 @@
 class CRvUiLayerComboBox : public CComboBox {
   DECLARE_DYNAMIC(CRvUiLayerComboBox)
 
- public:
+public:
   CRvUiLayerComboBox() = default;
   // Lists the layers of the working drawing (those of attached references left out) and shows `layer`.
   void Init(const CString& layer);
@@ -18,6 +18,6 @@ class CRvUiLayerComboBox : public CComboBox {
   // when `showMessage`) the box takes the focus, `layer` is left as it was and the result is FALSE.
   BOOL GetLayerNameWithCheck(CString& layer, BOOL showMessage);
 
- private:
+private:
   CString m_layerName;
 };

@@ -12,13 +12,15 @@
 class RvUiCellListCore;
 
 // Column kinds.
-enum RvUiListKind : int { kRvUiListText = 0, kRvUiListList = 1, kRvUiListCheck = 3 };
+enum RvUiListKind : int { kRvUiListText = 0,
+                          kRvUiListList = 1,
+                          kRvUiListCheck = 3 };
 
 // The in-cell text editor. It deletes itself when its window is gone.
 class CRvUiListCtrlEdit : public CEdit {
   DECLARE_DYNAMIC(CRvUiListCtrlEdit)
 
- public:
+public:
   CRvUiListCtrlEdit() = default;
   void SetText(const CString& text);
   BOOL IsChanged() const { return m_changed; }
@@ -29,7 +31,7 @@ class CRvUiListCtrlEdit : public CEdit {
   int m_ownerIsView = 0;
   int m_changed = 0;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
   afx_msg void OnChange() { m_changed = 1; }
@@ -37,7 +39,7 @@ class CRvUiListCtrlEdit : public CEdit {
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class RvUiCellListCore;
   RvUiCellListCore* m_core = nullptr;  // cleared when the owner lets go of the editor
 };
@@ -46,7 +48,7 @@ class CRvUiListCtrlEdit : public CEdit {
 class CRvUiListCtrlCombo : public CComboBox {
   DECLARE_DYNAMIC(CRvUiListCtrlCombo)
 
- public:
+public:
   CRvUiListCtrlCombo() = default;
   void SetText(const CString& text);
   BOOL IsChanged() const { return m_changed; }
@@ -57,7 +59,7 @@ class CRvUiListCtrlCombo : public CComboBox {
   int m_ownerIsView = 0;
   int m_changed = 0;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
@@ -65,7 +67,7 @@ class CRvUiListCtrlCombo : public CComboBox {
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class RvUiCellListCore;
   RvUiCellListCore* m_core = nullptr;
 };
@@ -73,10 +75,10 @@ class CRvUiListCtrlCombo : public CComboBox {
 // What the list control and the view share: the column settings, the editor slots and the click, commit,
 // cursor and drawing protocol over the list-view window.
 class RvUiCellListCore {
- public:
+public:
   // The hooks of the window that owns the core.
   class Hooks {
-   public:
+  public:
     virtual ~Hooks() = default;
     virtual void cellListArray(int row, int column, CStringArray& items, int& selected) = 0;
     virtual void cellProcessData(const CString& value, int row, int column) = 0;
@@ -117,7 +119,7 @@ class RvUiCellListCore {
   CRvUiListCtrlEdit* textEditor() const { return m_textEditor; }
   CRvUiListCtrlCombo* listEditor() const { return m_listEditor; }
 
- private:
+private:
   static int value(const CDWordArray& values, int column);
   static void setValue(CDWordArray& values, int column, int value);
   CListCtrl& list() const;
@@ -139,7 +141,7 @@ class RvUiCellListCore {
 class CRvUiListCtrl : public CListCtrl, private RvUiCellListCore::Hooks {
   DECLARE_DYNAMIC(CRvUiListCtrl)
 
- public:
+public:
   CRvUiListCtrl() : m_core(*this, *this, 0) {}
   ~CRvUiListCtrl() override = default;
 
@@ -160,7 +162,7 @@ class CRvUiListCtrl : public CListCtrl, private RvUiCellListCore::Hooks {
   CRvUiListCtrlEdit* rvTextEditor() const { return m_core.textEditor(); }
   CRvUiListCtrlCombo* rvListEditor() const { return m_core.listEditor(); }
 
- protected:
+protected:
   void SaveData() { m_core.saveData(); }
   void CancelData() { m_core.cancelData(); }
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -178,7 +180,7 @@ class CRvUiListCtrl : public CListCtrl, private RvUiCellListCore::Hooks {
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void cellListArray(int row, int column, CStringArray& items, int& selected) override { GetListArray(row, column, items, selected); }
   void cellProcessData(const CString& value, int row, int column) override { ProcessData(value, row, column); }
   void cellSelectedItemChanged(int row, int column) override { SelectedItemChanged(row, column); }
@@ -190,7 +192,7 @@ class CRvUiListCtrl : public CListCtrl, private RvUiCellListCore::Hooks {
 class CRvUiListView : public CListView, private RvUiCellListCore::Hooks {
   DECLARE_DYNCREATE(CRvUiListView)
 
- public:
+public:
   void SetColumnParams(int column, int kind, int editable);
   void SetColumnDataType(int column, int kind) { m_core.setKind(column, kind); }
   int GetColumnDataType(int column) const { return m_core.kind(column); }
@@ -207,7 +209,7 @@ class CRvUiListView : public CListView, private RvUiCellListCore::Hooks {
   CRvUiListCtrlEdit* rvTextEditor() const { return m_core.textEditor(); }
   CRvUiListCtrlCombo* rvListEditor() const { return m_core.listEditor(); }
 
- protected:
+protected:
   CRvUiListView();
   ~CRvUiListView() override = default;
   void SaveData() { m_core.saveData(); }
@@ -227,7 +229,7 @@ class CRvUiListView : public CListView, private RvUiCellListCore::Hooks {
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void cellListArray(int row, int column, CStringArray& items, int& selected) override { GetListArray(row, column, items, selected); }
   void cellProcessData(const CString& value, int row, int column) override { ProcessData(value, row, column); }
   void cellSelectedItemChanged(int row, int column) override { SelectedItemChanged(row, column); }

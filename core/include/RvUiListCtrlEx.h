@@ -32,19 +32,19 @@ constexpr UINT kRvUiListExCustomEdit = WM_USER + 160;
 // Cell kinds of the columns.
 enum RvUiListExKind : int {
   kRvUiListExText = 0,
-  kRvUiListExList = 1,       // value: the index of the chosen entry, "%d"
-  kRvUiListExListText = 2,   // value: the chosen or typed text
-  kRvUiListExCheck = 3,      // "1" checked, other text unchecked, empty text: nothing drawn
-  kRvUiListExColor = 4,      // the text form of ConvertColorToString
-  kRvUiListExButton = 5,     // text with a button at the right end
-  kRvUiListExImage = 6,      // text with an image at the right end; reports "LVDATA_USER"
+  kRvUiListExList = 1,      // value: the index of the chosen entry, "%d"
+  kRvUiListExListText = 2,  // value: the chosen or typed text
+  kRvUiListExCheck = 3,     // "1" checked, other text unchecked, empty text: nothing drawn
+  kRvUiListExColor = 4,     // the text form of ConvertColorToString
+  kRvUiListExButton = 5,    // text with a button at the right end
+  kRvUiListExImage = 6,     // text with an image at the right end; reports "LVDATA_USER"
 };
 
 // The in-cell text editor of the table control. The editor deletes itself when its window is gone.
 class CRvUiListCtrlEditEx : public CEdit {
   DECLARE_DYNAMIC(CRvUiListCtrlEditEx)
 
- public:
+public:
   CRvUiListCtrlEditEx() = default;
   void SetText(const CString& text);
   BOOL IsChanged() const { return m_changed; }
@@ -55,7 +55,7 @@ class CRvUiListCtrlEditEx : public CEdit {
   int m_ownerFlag = 0;  // non-zero: Enter, Tab and Escape are swallowed and focus loss does not commit
   int m_changed = 0;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
   afx_msg void OnChange() { m_changed = 1; }
@@ -63,7 +63,7 @@ class CRvUiListCtrlEditEx : public CEdit {
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class CRvUiListCtrlEx;
   CRvUiListCtrlEx* owner() const;
   CRvUiListCtrlEx* m_list = nullptr;  // cleared when the list lets go of the editor
@@ -73,7 +73,7 @@ class CRvUiListCtrlEditEx : public CEdit {
 class CRvUiListCtrlComboEx : public CComboBox {
   DECLARE_DYNAMIC(CRvUiListCtrlComboEx)
 
- public:
+public:
   CRvUiListCtrlComboEx() = default;
   void SetText(const CString& text);
   BOOL IsChanged() const { return m_changed; }
@@ -85,7 +85,7 @@ class CRvUiListCtrlComboEx : public CComboBox {
   int m_changed = 0;
   int m_commitOnFocusLoss = 1;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg int OnCreate(LPCREATESTRUCT cs);
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
@@ -95,7 +95,7 @@ class CRvUiListCtrlComboEx : public CComboBox {
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class CRvUiListCtrlEx;
   void hideAndCommit();
   CRvUiListCtrlEx* m_list = nullptr;
@@ -104,7 +104,7 @@ class CRvUiListCtrlComboEx : public CComboBox {
 class CRvUiListCtrlEx : public CListCtrl {
   DECLARE_DYNAMIC(CRvUiListCtrlEx)
 
- public:
+public:
   // A cell: column first, then row (the layout the owner messages point to).
   struct ListItem {
     int32_t column;
@@ -117,7 +117,10 @@ class CRvUiListCtrlEx : public CListCtrl {
     int32_t image;
     bool operator==(const ColumnImage& other) const { return column == other.column && image == other.image; }
   };
-  enum DirectionType : int { kDirectionUp = 0, kDirectionDown = 1, kDirectionLeft = 2, kDirectionRight = 3 };
+  enum DirectionType : int { kDirectionUp = 0,
+                             kDirectionDown = 1,
+                             kDirectionLeft = 2,
+                             kDirectionRight = 3 };
   using CompareFunction = int(CALLBACK*)(LPARAM, LPARAM, LPARAM);
 
   CRvUiListCtrlEx();
@@ -228,7 +231,7 @@ class CRvUiListCtrlEx : public CListCtrl {
   AcArray<ColumnImage> m_buttonImages;  // per column: the face of the button
   AcArray<ColumnImage> m_imageColumns;  // per column: the image at the right end of kind-6 cells
 
- protected:
+protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -255,7 +258,7 @@ class CRvUiListCtrlEx : public CListCtrl {
 
   static CRvUiListCtrlEx* kCurrentCtrl;
 
- private:
+private:
   friend class CRvUiListCtrlEditEx;
   friend class CRvUiListCtrlComboEx;
 

@@ -11,7 +11,7 @@ constexpr int kRvUiUndefinedInt = -2147483647 - 1;
 class CRvUiNumericEdit : public CAcUiEdit {
   DECLARE_DYNAMIC(CRvUiNumericEdit)
 
- public:
+public:
   CRvUiNumericEdit() = default;
   void SetVarEnabled(int enabled);
   // Shows the message of a refused text (a warning box with the product's caption).
@@ -22,7 +22,7 @@ class CRvUiNumericEdit : public CAcUiEdit {
   virtual int ValidateValue();
   virtual void DisplayText();
 
- protected:
+protected:
   // The name wrapped in double quotes (unless it already has them); empty stays empty.
   static CString quoted(const CString& name);
   void setText(const CString& text);
@@ -44,7 +44,7 @@ class CRvUiNumericEdit : public CAcUiEdit {
 class CRvUiNumericDblEdit : public CRvUiNumericEdit {
   DECLARE_DYNAMIC(CRvUiNumericDblEdit)
 
- public:
+public:
   CRvUiNumericDblEdit() { m_styleMask = AC_ES_NUMERIC; }
   void Set(double value, CString name, int precision, double minimum, double maximum, int round, int roundPrecision);
   void SetValue(double value);
@@ -56,7 +56,7 @@ class CRvUiNumericDblEdit : public CRvUiNumericEdit {
   int ValidateValue() override;
   virtual int IsValueValid();
 
- private:
+private:
   static CString DoubleToStr(double x, int decimals);
   // The absolute value and the rounding applied to a value taken from the text or SetValue.
   double normalised(double v) const;
@@ -75,7 +75,7 @@ class CRvUiNumericDblEdit : public CRvUiNumericEdit {
 class CRvUiNumericIntEdit : public CRvUiNumericEdit {
   DECLARE_DYNAMIC(CRvUiNumericIntEdit)
 
- public:
+public:
   CRvUiNumericIntEdit() { m_styleMask = AC_ES_NUMERIC; }
   void Set(int value, CString name, int minimum, int maximum);
   void SetValue(int value);
@@ -86,7 +86,7 @@ class CRvUiNumericIntEdit : public CRvUiNumericEdit {
   CString GetToolTip() override;
   int ValidateValue() override;
 
- private:
+private:
   int m_showAbs = 0;
   int m_value = 0;
 };
@@ -94,7 +94,7 @@ class CRvUiNumericIntEdit : public CRvUiNumericEdit {
 class CRvUiNumericAngEdit : public CRvUiNumericEdit {
   DECLARE_DYNAMIC(CRvUiNumericAngEdit)
 
- public:
+public:
   CRvUiNumericAngEdit() { m_styleMask = AC_ES_ANGLE; }
   void Set(double value, CString name, int precision, double minimum, double maximum);
   void SetValue(double value);
@@ -103,7 +103,7 @@ class CRvUiNumericAngEdit : public CRvUiNumericEdit {
   CString GetToolTip() override;
   int ValidateValue() override;
 
- private:
+private:
   static CString DoubleToStr(double x, int decimals);
   int validateAngle(CString& text);
 

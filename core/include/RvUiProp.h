@@ -14,39 +14,39 @@ class CRvUiPropManager;
 
 // The in-place edit of a value cell; its associated editor is the combo box opened with it.
 class CRvUiPropInplaceEdit : public CEdit {
- public:
+public:
   CWnd* GetAssociatedEditorWnd() const { return m_pAssociated; }
   void SetAssociatedEditorWnd(CWnd* window) { m_pAssociated = window; }
 
- protected:
+protected:
   afx_msg void OnKillFocus(CWnd* newFocus);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CWnd* m_pAssociated = nullptr;
 };
 
 // The edit part of an in-place combo box: focus loss goes on to the combo box.
 class CRvUiPropInplaceComboBoxEdit : public CEdit {
- protected:
+protected:
   afx_msg void OnKillFocus(CWnd* newFocus);
   DECLARE_MESSAGE_MAP()
 };
 
 // The hidden drop-down list of a value cell; only its list is ever shown.
 class CRvUiPropInplaceComboBox : public CComboBox {
- public:
+public:
   CWnd* GetAssociatedEditorWnd() const { return m_pAssociated; }
   void SetAssociatedEditorWnd(CWnd* window) { m_pAssociated = window; }
   CRvUiPropInplaceComboBoxEdit m_edit;
 
- protected:
+protected:
   afx_msg int OnCreate(LPCREATESTRUCT create);
   afx_msg void OnDestroy();
   afx_msg void OnKillFocus(CWnd* newFocus);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CWnd* m_pAssociated = nullptr;
 };
 
@@ -60,7 +60,7 @@ class CRvUiProp : public CObject {
   DECLARE_DYNAMIC(CRvUiProp)
   friend class CRvUiPropManager;
 
- public:
+public:
   enum RvUiPropType {
     PropValue = 0,
     PropBitmap = 1,
@@ -75,7 +75,11 @@ class CRvUiProp : public CObject {
     PropTextStyle = 10,
     PropGroup = 11,
   };
-  enum ClickArea { AreaExpandBox = 0, AreaName = 1, AreaValue = 2, AreaIcon = 3, AreaPointPick = 4 };
+  enum ClickArea { AreaExpandBox = 0,
+                   AreaName = 1,
+                   AreaValue = 2,
+                   AreaIcon = 3,
+                   AreaPointPick = 4 };
 
   static CString m_strFormatShort;
   static CString m_strFormatLong;
@@ -207,15 +211,16 @@ class CRvUiProp : public CObject {
   void Invalidate();
   BOOL IsSelected() const;
 
- protected:
+protected:
   void Init();
   void SetFlags();
   int SetNumValues(int count);
   BOOL IsSubItem(CRvUiProp* row) const;
- public:
+
+public:
   void SetOwnerList(CRvUiPropManager* grid);
 
- protected:
+protected:
   bool IsSubPoint() const;
   CRvUiProp* FindSubValByData(const CString& key);
   CRvUiProp* FindSubValByData(DWORD data);
@@ -238,7 +243,7 @@ class CRvUiProp : public CObject {
   // Destroys sub-items and cells that this object owns (a point owns its coordinate rows itself).
   void destroyChildren();
 
- public:
+public:
   // Members, as the kinds and the grid read them.
   std::vector<CRvUiProp*> m_listChildRows;   // owned, except coordinate rows standing in for their point
   std::vector<CRvUiProp*> m_listValueCells;  // owned
@@ -292,7 +297,7 @@ class CRvUiProp : public CObject {
 class CRvUiPropColor : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropColor)
 
- public:
+public:
   CRvUiPropColor(const CString& name, const RvCmColor& color, int metaAllowed, LPCWSTR description = nullptr,
                  DWORD data = 0);
   CRvUiPropColor(const CString& name, const DWORD& rgb, int metaAllowed, LPCWSTR description = nullptr,
@@ -314,7 +319,7 @@ class CRvUiPropColor : public CRvUiProp {
   DWORD m_rgbSwatch = 0;
   RvCmColor m_color;
 
- private:
+private:
   void afterColourChange();
 };
 
@@ -322,7 +327,7 @@ class CRvUiPropColor : public CRvUiProp {
 class CRvUiPropBitmap : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropBitmap)
 
- public:
+public:
   CRvUiPropBitmap(const CString& name, LPCWSTR description = nullptr, DWORD data = 0);
   void OnDrawValue(CDC* dc, CRect rect) override;
   void OnDrawButton(CDC*, CRect) override {}

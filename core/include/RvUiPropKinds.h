@@ -10,7 +10,7 @@
 class CRvUiPropLineType : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropLineType)
 
- public:
+public:
   CRvUiPropLineType(const CString& name, AcDbObjectId lineType, int showByEntries, LPCWSTR description = nullptr,
                     DWORD data = 0);
   CString FormatProperty() override;
@@ -32,7 +32,7 @@ class CRvUiPropLineType : public CRvUiProp {
 class CRvUiPropLineWeight : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropLineWeight)
 
- public:
+public:
   CRvUiPropLineWeight(const CString& name, AcDb::LineWeight weight, int showByEntries,
                       LPCWSTR description = nullptr, DWORD data = 0);
   CString FormatProperty() override;
@@ -66,7 +66,7 @@ void rvuiSetLayerPicker(RvUiLayerPicker picker);
 class CRvUiPropLayer : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropLayer)
 
- public:
+public:
   CRvUiPropLayer(const CString& name, AcDbObjectId layer, int byBlockButton, int sourceChoice, int creation,
                  LPCWSTR description = nullptr, DWORD data = 0);
   CString FormatProperty() override;
@@ -93,7 +93,7 @@ class CRvUiPropLayer : public CRvUiProp {
 class CRvUiPropTextStyle : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropTextStyle)
 
- public:
+public:
   CRvUiPropTextStyle(const CString& name, const AcDbObjectId& style, LPCWSTR description = nullptr, DWORD data = 0);
   CRvUiPropTextStyle(const CString& name, const CString& styleName, LPCWSTR description = nullptr, DWORD data = 0);
   CString FormatProperty() override;
@@ -105,11 +105,11 @@ class CRvUiPropTextStyle : public CRvUiProp {
   void SetTextStyle(AcDbObjectId id);
   void SetTextStyle(const CString& name);
 
- protected:
+protected:
   static CString GetStyleName(AcDbObjectId id);
   AcDbObjectId GetTextStyleId(const CString& unused) const;
 
- public:
+public:
   CString m_strStyleName;
   AcDbObjectId m_idStyle;
 };
@@ -117,7 +117,7 @@ class CRvUiPropTextStyle : public CRvUiProp {
 class CRvUiPropFile : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropFile)
 
- public:
+public:
   // Folder mode.
   CRvUiPropFile(const CString& name, const CString& folder, DWORD data = 0, LPCWSTR description = nullptr);
   // File mode.
@@ -137,7 +137,7 @@ class CRvUiPropFile : public CRvUiProp {
 class CRvUiPropFont : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropFont)
 
- public:
+public:
   CRvUiPropFont(const CString& name, LOGFONTW& font, DWORD dialogFlags, LPCWSTR description = nullptr,
                 DWORD data = 0);
   void OnClickButton(CPoint point) override;
@@ -145,10 +145,10 @@ class CRvUiPropFont : public CRvUiProp {
   CRvUiProp* GetCopy() override;
   LOGFONTW* GetLogFont() { return &m_font; }
 
- protected:
+protected:
   static bool CompareFonts(const LOGFONTW* a, const LOGFONTW* b);
 
- public:
+public:
   LOGFONTW m_font{};
   DWORD m_dwDialogFlags = 0;
 };
@@ -157,7 +157,7 @@ class CRvUiPropFont : public CRvUiProp {
 class CRvUiPropAliasRange : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropAliasRange)
 
- public:
+public:
   CRvUiPropAliasRange(const CString& name, long value, long minimum, long maximum, LPCWSTR description = nullptr,
                       DWORD data = 0);
   void AppendRangeString(long value, const CString& text);
@@ -166,7 +166,7 @@ class CRvUiPropAliasRange : public CRvUiProp {
   void OnClickButton(CPoint point) override;
   BOOL OnDblClick(CPoint point) override;
 
- private:
+private:
   CString textToValue(const CString& text) const;
   std::vector<long> m_aliasValues;
   std::vector<CString> m_aliasTexts;
@@ -176,7 +176,7 @@ class CRvUiPropAliasRange : public CRvUiProp {
 class CRvUiPropPoint : public CRvUiProp {
   DECLARE_DYNAMIC(CRvUiPropPoint)
 
- public:
+public:
   CRvUiPropPoint(double x, double y, double z, const CString& name, LPCWSTR description, const CString& nameX,
                  const CString& nameY, const CString& nameZ, DWORD data = 0, const CString& descX = CString(),
                  const CString& descY = CString(), const CString& descZ = CString());
@@ -206,8 +206,10 @@ class CRvUiPropPoint : public CRvUiProp {
   BOOL m_bHasZ = TRUE;
   double m_x = 0, m_y = 0, m_z = 0;
 
- private:
-  CRvUiProp* axis(int index) const { return index == 0 ? m_pX : index == 1 ? m_pY : index == 2 ? m_pZ : nullptr; }
+private:
+  CRvUiProp* axis(int index) const { return index == 0 ? m_pX : index == 1 ? m_pY
+                                                            : index == 2   ? m_pZ
+                                                                           : nullptr; }
 };
 
 // Reads a typed point "x, y" or "x, y, z" (numbers separated by commas, blanks allowed around them) into

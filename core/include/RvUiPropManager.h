@@ -16,7 +16,7 @@ class CRvUiPropManager : public CWnd {
   DECLARE_DYNCREATE(CRvUiPropManager)
   friend class CRvUiProp;
 
- public:
+public:
   static constexpr UINT kHeaderId = 1;
   static constexpr UINT kVertBarId = 2;
   static constexpr UINT kEditorId = 3;
@@ -120,7 +120,7 @@ class CRvUiPropManager : public CWnd {
   // The grid's window has been made (by Create or by subclassing).
   bool hasWindow() const { return m_bWindowMade && m_hWnd != nullptr; }
 
- protected:
+protected:
   void ReposProperties();
   void SetScrollSizes();
   int GetTotalItems() const;
@@ -162,7 +162,7 @@ class CRvUiPropManager : public CWnd {
   afx_msg void OnHeaderEndTrack(NMHDR* notify, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void scrollTo(int position);
   int clampPosition(int position) const;
   void buttonRectOn(CRvUiProp* cell) const;
@@ -181,7 +181,7 @@ class CRvUiPropManager : public CWnd {
   int headerWidthLimit(int item, int width) const;
   bool routeToEditor(MSG* msg);
 
- public:
+public:
   CToolTipCtrl m_ToolTip;
   CString m_strByBlock{u"ПоБлоку"};
   mutable BYTE m_bSelTopLine = 0;

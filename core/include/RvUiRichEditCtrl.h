@@ -14,7 +14,7 @@
 class CRvUiRichEditCtrl : public CRichEditCtrl {
   DECLARE_DYNAMIC(CRvUiRichEditCtrl)
 
- public:
+public:
   // A paragraph alignment code of the rich edit control: 1 left, 2 right, 3 centre.
   using TextJustification = WORD;
 
@@ -70,7 +70,7 @@ class CRvUiRichEditCtrl : public CRichEditCtrl {
   static constexpr UINT kFieldMessage = WM_USER + 110;
   afx_msg void OnEnSelchange(NMHDR* header, LRESULT* result);
 
- protected:
+protected:
   int AnalizeContext(const CString& contents);
   CString MakeMContents();
   void GetLayerColors();
@@ -78,7 +78,7 @@ class CRvUiRichEditCtrl : public CRichEditCtrl {
   bool IsBetween(long position, long& fieldStart, long& fieldEnd);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   struct CharState;
   class ContentsReader;
   CHARFORMATW buildFormat(const TextFormat& format, double scale) const;
@@ -103,13 +103,13 @@ class CRvUiRichEditCtrl : public CRichEditCtrl {
 
 // Silences the control's notifications for a scope (locks nest: each restores the mask it found).
 class CRvUiLockRichEditEvents {
- public:
+public:
   explicit CRvUiLockRichEditEvents(CRvUiRichEditCtrl* control);
   virtual ~CRvUiLockRichEditEvents();
   CRvUiLockRichEditEvents(const CRvUiLockRichEditEvents&) = default;
   CRvUiLockRichEditEvents& operator=(const CRvUiLockRichEditEvents&) = default;
 
- private:
+private:
   CRvUiRichEditCtrl* m_control;
   DWORD m_mask = 0;
 };

@@ -9,9 +9,11 @@
 class CRvUiStatic : public CStatic {
   DECLARE_DYNAMIC(CRvUiStatic)
 
- public:
-  enum BackFillMode { Normal = 0, Gradient = 1 };
-  enum Type3D { Raised = 0, Sunken = 1 };
+public:
+  enum BackFillMode { Normal = 0,
+                      Gradient = 1 };
+  enum Type3D { Raised = 0,
+                Sunken = 1 };
 
   CRvUiStatic();
   ~CRvUiStatic() override;
@@ -42,7 +44,7 @@ class CRvUiStatic : public CStatic {
   const LOGFONTW& rvLogFont() const { return m_logFont; }
   BOOL rvFlashOn() const { return m_flashOn; }
 
- protected:
+protected:
   void PreSubclassWindow() override;
   void UpdateSurface();
   void ReconstructFont();
@@ -55,7 +57,7 @@ class CRvUiStatic : public CStatic {
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void stopFlash();
   void paint(CDC* dc, const CRect& client);
 

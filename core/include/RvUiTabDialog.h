@@ -10,7 +10,7 @@ class CRvUiNumericEdit;
 class CRvUiTabMainDialog : public CAcUiTabMainDialog {
   DECLARE_DYNAMIC(CRvUiTabMainDialog)
 
- public:
+public:
   CRvUiTabMainDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
   ~CRvUiTabMainDialog() override = default;
 
@@ -25,19 +25,19 @@ class CRvUiTabMainDialog : public CAcUiTabMainDialog {
   void SetHelpTheme(const CString& topic) { m_helpTopic = topic; }
   CString GetHelpTheme() const { return m_helpTopic; }
 
- protected:
+protected:
   afx_msg void OnHelp();
   afx_msg BOOL OnHelpInfo(HELPINFO* info);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CString m_helpTopic;
 };
 
 class CRvUiTabChildDialog : public CAcUiTabChildDialog {
   DECLARE_DYNAMIC(CRvUiTabChildDialog)
 
- public:
+public:
   explicit CRvUiTabChildDialog(CWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
   ~CRvUiTabChildDialog() override;
 
@@ -62,7 +62,7 @@ class CRvUiTabChildDialog : public CAcUiTabChildDialog {
   int GetControlSizeX(int id);
   int GetControlSizeY(int id);
 
- protected:
+protected:
   CRvUiNumericEdit* GetNumericEditCtrl(UINT id);
   CRvUiNumericEdit* GetNumericEditCtrl(CWnd* window);
   // The main dialog's button `id`; null when there is no main dialog or no such button.
@@ -74,7 +74,7 @@ class CRvUiTabChildDialog : public CAcUiTabChildDialog {
   afx_msg BOOL OnToolTipNotify(UINT id, NMHDR* header, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   BOOL m_exitCancel = FALSE;
   CPtrArray m_editControls;
 };

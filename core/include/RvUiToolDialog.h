@@ -7,7 +7,7 @@
 class CRvUiToolDialog : public CAcUiDialog {
   DECLARE_DYNAMIC(CRvUiToolDialog)
 
- public:
+public:
   explicit CRvUiToolDialog(CWnd* parent = nullptr);
   ~CRvUiToolDialog() override = default;
 
@@ -26,7 +26,7 @@ class CRvUiToolDialog : public CAcUiDialog {
   CRect rvPinRect() const;
   CRect rvHelpRect() const;
 
- protected:
+protected:
   afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnNcMouseMove(UINT hitTest, CPoint point);
@@ -37,7 +37,7 @@ class CRvUiToolDialog : public CAcUiDialog {
   afx_msg BOOL OnHelpInfo(HELPINFO* info);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void drawCaptionButtons();
   void expand();
 

@@ -6,7 +6,7 @@
 class CRvUiToolTipCtrl : public CWnd {
   DECLARE_DYNAMIC(CRvUiToolTipCtrl)
 
- public:
+public:
   // Registers the window class "RvUiToolTipCtrl" once per module; throws a resource exception when that
   // fails. The window is made by Create.
   CRvUiToolTipCtrl();
@@ -23,12 +23,12 @@ class CRvUiToolTipCtrl : public CWnd {
   // The text on show (for tests and the owner); empty when hidden.
   const CString& rvShownText() const { return m_text; }
 
- protected:
+protected:
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   void PostNcDestroy() override { m_created = false; }
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   // The window under a screen point, the owner taking the tip's own place.
   CWnd* windowUnder(POINT screen) const;
 

@@ -13,7 +13,7 @@ constexpr UINT kRvUiTreeComboChosen = WM_USER + 109;
 class CRvUiTreeComboBoxDrop : public CTreeCtrl {
   DECLARE_DYNAMIC(CRvUiTreeComboBoxDrop)
 
- public:
+public:
   CRvUiTreeComboBoxDrop() = default;
   ~CRvUiTreeComboBoxDrop() override = default;
 
@@ -31,12 +31,12 @@ class CRvUiTreeComboBoxDrop : public CTreeCtrl {
 
   BOOL m_selectFolder = FALSE;
 
- protected:
+protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnKillFocus(CWnd* newFocus);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CWnd* ownerWindow() const;
 
   HTREEITEM m_selectedItem = nullptr;
@@ -47,7 +47,7 @@ class CRvUiTreeComboBoxDrop : public CTreeCtrl {
 class CRvUiTreeComboBox : public CComboBoxEx {
   DECLARE_DYNAMIC(CRvUiTreeComboBox)
 
- public:
+public:
   CRvUiTreeComboBox() = default;
   ~CRvUiTreeComboBox() override = default;
 
@@ -79,12 +79,12 @@ class CRvUiTreeComboBox : public CComboBoxEx {
   // Alt+Down, a click and a double click on the box open or close the popup.
   BOOL PreTranslateMessage(MSG* msg) override;
 
- protected:
+protected:
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point) { CComboBoxEx::OnLButtonDblClk(flags, point); }
   afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CRvUiTreeComboBoxDrop m_drop;
   int m_droppedHeight = 50;
   int m_droppedWidth = 0;

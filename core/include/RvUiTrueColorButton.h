@@ -13,18 +13,18 @@
 class CRvUiSelectButton : public CRvUiBitmapButton {
   DECLARE_DYNCREATE(CRvUiSelectButton)
 
- public:
+public:
   // Loads the select picture from the core module's resources and uses the caption as tool tip.
   BOOL AutoLoad() override;
 
- protected:
+protected:
   DECLARE_MESSAGE_MAP()
 };
 
 class CRvUiTrueColorButton : public CRvUiBitmapButton {
   DECLARE_DYNCREATE(CRvUiTrueColorButton)
 
- public:
+public:
   CRvUiTrueColorButton();
   ~CRvUiTrueColorButton() override = default;
 
@@ -49,11 +49,11 @@ class CRvUiTrueColorButton : public CRvUiBitmapButton {
   void OnShowWindow(BOOL show, UINT status);
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
- protected:
+protected:
   afx_msg void OnBnClicked();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void showText();
 
   RvCmColor m_color;

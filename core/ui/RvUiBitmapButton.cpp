@@ -466,7 +466,7 @@ void CRvUiBitmapButton::OnDraw(CDC* dc, const CRect& rect, UINT state) {
     bool checkedSet = m_checked && m_images[kRvUiImageChecked].GetSafeHandle() != nullptr;
     if (disabled && m_grayDisabled) {
       slot = m_checked && m_images[kRvUiImageCheckedDisabled].GetSafeHandle() != nullptr ? kRvUiImageCheckedDisabled
-                                                                                          : kRvUiImageDisabled;
+                                                                                         : kRvUiImageDisabled;
     } else {
       int base = checkedSet ? kRvUiImageChecked : kRvUiImageNormal;
       slot = m_highlighted && m_images[base + 1].GetSafeHandle() != nullptr ? base + 1 : base;

@@ -8,9 +8,9 @@
 namespace rvui_menu {
 
 constexpr int kImageSize = 16;
-constexpr int kImageColumn = 22;      // the image column at the left of every item
+constexpr int kImageColumn = 22;  // the image column at the left of every item
 constexpr int kImageInset = 2;
-constexpr int kCheckLeft = 23;        // the check icon, from the item's top-left
+constexpr int kCheckLeft = 23;  // the check icon, from the item's top-left
 constexpr int kCheckTop = 2;
 constexpr int kTextLeft = 45;
 constexpr int kWidthExtra = 47;

@@ -236,7 +236,8 @@ void RvUiCellListCore::drawCell(CDC& dc, int row, int column, bool selected, con
   CListCtrl& l = list();
   CRect label;
   if (!l.GetSubItemRect(row, column, LVIR_LABEL, label)) return;
-  int back = selected ? rvui_list::kSelectedBack : editable(column) ? rvui_list::kEditableBack : rvui_list::kReadOnlyBack;
+  int back = selected ? rvui_list::kSelectedBack : editable(column) ? rvui_list::kEditableBack
+                                                                    : rvui_list::kReadOnlyBack;
   int fore = selected ? rvui_list::kSelectedText : rvui_list::kText;
   if (fixedCell(row, column)) {
     back = rvui_list::kFixedBack;

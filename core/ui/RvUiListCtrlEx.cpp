@@ -262,7 +262,8 @@ void CRvUiListCtrlEx::drawCheck(CDC& dc, const CRect& textRect, int column, cons
   CRect box = textRect;
   box.DeflateRect(rvui_listex::kTextInset, rvui_listex::kTextInset);
   const bool checked = _wtoi(text) == 1;
-  int image = text.CompareNoCase(m_variesText) == 0 ? m_variesCheckImage : checked ? m_checkedImage : m_uncheckedImage;
+  int image = text.CompareNoCase(m_variesText) == 0 ? m_variesCheckImage : checked ? m_checkedImage
+                                                                                   : m_uncheckedImage;
   if (image == -1) {
     const int first = findImage(m_checkImages, column);
     if (first < 0) {
@@ -343,7 +344,7 @@ void CRvUiListCtrlEx::drawCell(CDC& dc, int row, int column, bool selectedRow, b
         inner.DeflateRect(1, 1);
         RvCmColor color = ConvertStringToColor(text);
         const COLORREF fill = color.colorMethod() == AcCmEntityColor::kByColor ? RGB(color.red(), color.green(), color.blue())
-                                                                             : rvUiIndexColor(color.colorIndex());
+                                                                               : rvUiIndexColor(color.colorIndex());
         dc.FillSolidRect(&inner, fill);
         textRect.left = swatch.right + 3;
         text = color.colorNameForDisplay();
@@ -463,8 +464,9 @@ void CRvUiListCtrlEx::OnMouseMove(UINT flags, CPoint point) {
       const int width = dc.GetTextExtent(text).cx;
       if (old != nullptr) dc.SelectObject(old);
       const int kind = GetColumnDataType(hit.iSubItem);
-      const int space = label.Width() - (kind == kRvUiListExColor ? rvui_listex::kColorTipSpace
-                                         : kind == kRvUiListExCheck ? rvui_listex::kCheckTipSpace : 0);
+      const int space = label.Width() - (kind == kRvUiListExColor   ? rvui_listex::kColorTipSpace
+                                         : kind == kRvUiListExCheck ? rvui_listex::kCheckTipSpace
+                                                                    : 0);
       if (width > space) m_toolTip.Show(label, tipText(hit.iItem, hit.iSubItem, text), font);
     }
   }

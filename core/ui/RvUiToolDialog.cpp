@@ -16,10 +16,10 @@ IMPLEMENT_DYNAMIC(CRvUiToolDialog, CAcUiDialog)
 namespace rvui_tool {
 
 constexpr int kIconSize = 16;
-constexpr int kPinFromRight = 41;     // plus the small caption button and the border
+constexpr int kPinFromRight = 41;  // plus the small caption button and the border
 constexpr int kHelpFromRight = 22;
-constexpr int kHelpStep = 19;         // the help button stands this far right of the pin
-constexpr int kStripWidth = 300;      // the collapsed window: a caption strip
+constexpr int kHelpStep = 19;     // the help button stands this far right of the pin
+constexpr int kStripWidth = 300;  // the collapsed window: a caption strip
 constexpr int kStripExtraHeight = 15;
 constexpr UINT kPinOnIcon = 3011;
 constexpr UINT kPinOffIcon = 3008;

@@ -273,7 +273,7 @@ bool RvCrObjectManager::renameObject(RvCr::ObjectType type, const CString& oldNa
 }
 
 AcDbObjectId RvCrObjectManager::rvdbAppendSurfaceDescription(RvDbCorridorSurfaceDesc* description,
-                                                              AcDbDatabase* database) {
+                                                             AcDbDatabase* database) {
   if (description == nullptr) return AcDbObjectId::kNull;
   const AcDbObjectId moduleId = root(database);
   if (moduleId.isNull()) return AcDbObjectId::kNull;
@@ -363,7 +363,7 @@ int RvCrObjectManager::objectMaxTooltipStrings(RvCr::ObjectType type, AcDbDataba
   RvDbSettingsCorridor* settings = rvcrOpenCorridorSettings(AcDb::kForRead);
   if (settings == nullptr) return kCrDefaultTooltipStrings;
   const int count = type == RvCr::kObjectSubassembly ? settings->numMaxSubassemblyStrings()
-                                                      : settings->numMaxRedSectionStrings();
+                                                     : settings->numMaxRedSectionStrings();
   settings->close();
   return count;
 }

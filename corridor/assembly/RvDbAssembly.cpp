@@ -58,9 +58,10 @@ void RvDbAssembly::rxInit() { rxInit(nullptr); }
 
 void RvDbAssembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbAssembly", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbAssembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                kAssemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbAssembly; }, u"RVDBASSEMBLY", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbAssembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      kAssemblyProxyFlags, +[]() -> AcRxObject* { return new RvDbAssembly; }, u"RVDBASSEMBLY", text,
+      appNameChange);
 }
 
 RvDbAssembly::RvDbAssembly() : mOffsets(8) {

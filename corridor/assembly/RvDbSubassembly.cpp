@@ -58,9 +58,10 @@ void RvDbSubassembly::rxInit() { rxInit(nullptr); }
 
 void RvDbSubassembly::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbSubassembly", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbSubassembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), kSubassemblyProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbSubassembly; }, u"RVDBSUBASSEMBLY", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSubassembly", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), kSubassemblyProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbSubassembly; }, u"RVDBSUBASSEMBLY", text, appNameChange);
   // Applied subassemblies reach their entities through these services.
   rvcrInstallSubassemblyServices();
 }

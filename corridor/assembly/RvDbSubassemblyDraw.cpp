@@ -30,7 +30,9 @@ AcGePoint3d subAt3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, poin
 
 // The point of the base subassembly a link names, as an (offset, elevation); false when the base does
 // not open or has no point of the number (the fallback point 10000 counts).
-enum class RvCrBaseLookup { kFound, kNoPoint, kNotOpened };
+enum class RvCrBaseLookup { kFound,
+                            kNoPoint,
+                            kNotOpened };
 RvCrBaseLookup subBasePointOf(const RvDbSubassembly::BasePointLink& link, AcGePoint2d& point) {
   AcDbObjectPointer<RvDbSubassembly> base(link.idBaseSubassembly, AcDb::kForRead);
   if (base.openStatus() != Acad::eOk) return RvCrBaseLookup::kNotOpened;

@@ -41,9 +41,10 @@ void RvDbCorridorData::rxInit() { rxInit(nullptr); }
 void RvDbCorridorData::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvCrObjects", u"Object of RvDbCorridorData", RvSc::kSeparatorShort);
-  acrxInitClass(&gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), kCorridorDataProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCorridorData", u"RvDbStyleEntity", RvCr::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), kCorridorDataProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbCorridorData; }, u"RVDBCORRIDORDATA", text, appNameChange);
 }
 
 RvDbCorridorData::RvDbCorridorData(const AcDbObjectId& alignmentId, int checkDrawingVersion)
@@ -54,8 +55,7 @@ RvDbCorridorData::RvDbCorridorData(const AcDbObjectId& alignmentId, int checkDra
       mCheckDrawingVersion(checkDrawingVersion) {}
 
 RvDbCorridorData::RvDbCorridorData(const RvDbCorridorData& other)
-    : RvDbStyleEntity(), mIntervals(0, 8), mSurfaceDescriptions(0, 8), mSlopeDescriptions(0, 8),
-      mCheckDrawingVersion(0) {
+    : RvDbStyleEntity(), mIntervals(0, 8), mSurfaceDescriptions(0, 8), mSlopeDescriptions(0, 8), mCheckDrawingVersion(0) {
   *this = other;
 }
 

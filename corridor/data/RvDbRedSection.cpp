@@ -97,9 +97,10 @@ void RvDbRedSection::rxInit() { rxInit(nullptr); }
 
 void RvDbRedSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvCrObjects", u"Object of RvDbRedSection", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbRedSection", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                kRedProxyFlags, +[]() -> AcRxObject* { return new RvDbRedSection; }, u"RVDBREDSECTION", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbRedSection", u"RvDbStyleEntity", RvCr::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      kRedProxyFlags, +[]() -> AcRxObject* { return new RvDbRedSection; }, u"RVDBREDSECTION", text,
+      appNameChange);
 }
 
 RvDbRedSection::RvDbRedSection() { mAppliedAssembly.setOwnerDbObject(this); }
@@ -724,7 +725,7 @@ Acad::ErrorStatus RvDbRedSection::dwgInFields(AcDbDwgFiler* filer) {
   RvRsAppliedAssembly applied;
   if (in.ok()) {
     in.nested(version >= kRedVersionAppliedVersioned ? applied.dwgInFields(filer)
-                                                      : applied.dwgInFieldsNoVersion(filer));
+                                                     : applied.dwgInFieldsNoVersion(filer));
   }
   AcGePoint2d scales, insertion;
   AcGePoint3d origin;

@@ -309,9 +309,8 @@ int RvRsCorridorSurfaceDescription::startNewSampleLine(LineMap& linkStarts, Line
 class RvCrCharacteristicLines {
 public:
   RvCrCharacteristicLines(const RvRsCorridorSurfaceDescription& description, AcArray<CharLine*>& output,
-                   const AcArray<CString>& pointCodes, const AcArray<CString>& linkCodes, bool useCodes)
-      : mDescription(description), mOutput(output), mPointCodes(pointCodes), mLinkCodes(linkCodes),
-        mUseCodes(useCodes) {}
+                          const AcArray<CString>& pointCodes, const AcArray<CString>& linkCodes, bool useCodes)
+      : mDescription(description), mOutput(output), mPointCodes(pointCodes), mLinkCodes(linkCodes), mUseCodes(useCodes) {}
 
   // The first section in use: every element starts its lines.
   void start(const AcGeMatrix3d& transform) {

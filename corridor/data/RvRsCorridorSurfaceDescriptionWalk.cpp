@@ -113,8 +113,7 @@ class RvCrSectionWalk {
 public:
   RvCrSectionWalk(RvCrWalkSetup& setup, const RvCrWalkOptions& options,
                   const std::function<bool(double)>& interpolated, const RvCrWalkWork& work)
-      : mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit), mOptions(options),
-        mInterpolated(interpolated), mWork(work) {}
+      : mIds(setup.sections), mEnds(setup.ends), mImplicit(setup.implicit), mOptions(options), mInterpolated(interpolated), mWork(work) {}
 
   void run() {
     // A position is considered again only after a queued station was consumed, so the loop ends.

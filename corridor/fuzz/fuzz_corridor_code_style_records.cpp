@@ -19,15 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto wanted = [&](char k) { return every || kind == k; };
   if (wanted('c')) {
     rvcrfuzz::tryRecord<RvDbCorridorCodeStyleSet>(body, length, db,
-        [](auto& s) { rvcrfuzz::askCodeStyleSet(s, db); });
+                                                  [](auto& s) { rvcrfuzz::askCodeStyleSet(s, db); });
   }
   if (wanted('g')) {
     rvcrfuzz::tryRecord<RvRsCorridorGenerator>(body, length, db,
-        [](auto& g) { rvcrfuzz::askCorridorGenerator(g, db); });
+                                               [](auto& g) { rvcrfuzz::askCorridorGenerator(g, db); });
   }
   if (wanted('s')) {
     rvcrfuzz::tryRecord<RvDbSettingsCorridor>(body, length, db,
-        [](auto& s) { rvcrfuzz::askCorridorSettings(s, db); });
+                                              [](auto& s) { rvcrfuzz::askCorridorSettings(s, db); });
   }
   return 0;
 }

@@ -19,27 +19,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto wanted = [&](char k) { return every || kind == k; };
   if (wanted('a')) {
     rvcrfuzz::tryRecord<RvDbCorridorAssemblyStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askAssemblyStyle(s, db); });
+                                                   [](auto& s) { rvcrfuzz::askAssemblyStyle(s, db); });
   }
   if (wanted('p')) {
     rvcrfuzz::tryRecord<RvDbCorridorPointStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askPointStyle(s, db); });
+                                                [](auto& s) { rvcrfuzz::askPointStyle(s, db); });
   }
   if (wanted('l')) {
     rvcrfuzz::tryRecord<RvDbCorridorLinkStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askLinkStyle(s, db); });
+                                               [](auto& s) { rvcrfuzz::askLinkStyle(s, db); });
   }
   if (wanted('s')) {
     rvcrfuzz::tryRecord<RvDbCorridorShapeStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askShapeStyle(s, db); });
+                                                [](auto& s) { rvcrfuzz::askShapeStyle(s, db); });
   }
   if (wanted('o')) {
     rvcrfuzz::tryRecord<RvDbCorridorSlopeStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askSlopeStyle(s, db); });
+                                                [](auto& s) { rvcrfuzz::askSlopeStyle(s, db); });
   }
   if (wanted('d')) {
     rvcrfuzz::tryRecord<RvDbCorridorSurfaceDescStyle>(body, length, db,
-        [](auto& s) { rvcrfuzz::askSurfaceDescStyle(s, db); });
+                                                      [](auto& s) { rvcrfuzz::askSurfaceDescStyle(s, db); });
   }
   return 0;
 }

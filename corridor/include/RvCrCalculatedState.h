@@ -33,7 +33,8 @@ class RvCrCalculatedState {
 public:
   // Who calculates: the subassembly entity on its assembly drawing (also when only targets are asked
   // for), or the applied assembly at a corridor station.
-  enum CalculateMode : int { kModeAssembly = 0, kModeCorridor = 1 };
+  enum CalculateMode : int { kModeAssembly = 0,
+                             kModeCorridor = 1 };
   using ParamMap = std::map<CString, RvRsParamValue*>;
 
   explicit RvCrCalculatedState(const AcDbObjectId& subassemblyId = AcDbObjectId(), CalculateMode mode = kModeAssembly);
@@ -100,8 +101,8 @@ public:
   AcGeVector2d superElevationShiftVector() const { return mShift; }
   void setSuperElevationShiftVector(const AcGeVector2d& shift) { mShift = shift; }
 
-#define RVCR_SE_VALUE(getter, setter, index)            \
-  double getter() const { return mSuper[index]; }     \
+#define RVCR_SE_VALUE(getter, setter, index)      \
+  double getter() const { return mSuper[index]; } \
   void setter(double value) { mSuper[index] = value; }
   RVCR_SE_VALUE(widthLaneLeftInside, setWidthLaneLeftInside, 0)
   RVCR_SE_VALUE(widthLaneLeftOutside, setWidthLaneLeftOutside, 1)

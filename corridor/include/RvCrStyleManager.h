@@ -13,9 +13,9 @@ class RvDbLabelStyle;
 
 class RvCrStyleManager {
 public:
-  static const CString kStandardName;        // "Стандартный"
-  static const CString kNodeKey_Root;        // "Corridor_root"
-  static const CString kNodeKey_Settings;    // "Corridor_Settings"
+  static const CString kStandardName;      // "Стандартный"
+  static const CString kNodeKey_Root;      // "Corridor_root"
+  static const CString kNodeKey_Settings;  // "Corridor_Settings"
 
   RvCrStyleManager() = default;
   RvCrStyleManager(const RvCrStyleManager&) = default;

@@ -131,7 +131,9 @@ public:
   };
 
 private:
-  enum KindIndex { kPoints = 0, kLinks = 1, kShapes = 2 };
+  enum KindIndex { kPoints = 0,
+                   kLinks = 1,
+                   kShapes = 2 };
 
   int count(KindIndex kind) const;
   bool contains(KindIndex kind, const CString& code) const;

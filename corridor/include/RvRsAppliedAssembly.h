@@ -80,7 +80,7 @@ public:
   void appliedSubassemblies(RvCr::SubassemblyType type, AcArray<RvRsAppliedSubassembly*>& applied) const;
   void appliedSubassemblies(AcDbObjectIdArray& ids) const;
   static RvRsAppliedSubassembly* selectAppliedSubassemblyByDirection(const AcArray<RvRsAppliedSubassembly*>& applied,
-                                                                    int direction);
+                                                                     int direction);
   // The applied subassembly belongs to this record from then on. With a non-zero flag an applied
   // subassembly held for the id is deleted; else it is let go, and the caller keeps it.
   void addAppliedSubassembly(RvRsAppliedSubassembly* applied, int flag);
@@ -160,9 +160,13 @@ private:
   // The working state of one calculation's passes (the source).
   struct CalculationRun;
   // How the kind of one subassembly came out in a pass.
-  enum class KindRun { kNotCalculated, kFromBasePoint, kWithoutBasePoint };
+  enum class KindRun { kNotCalculated,
+                       kFromBasePoint,
+                       kWithoutBasePoint };
   // How one subassembly came out in a pass.
-  enum class SubassemblyRun { kPassedOver, kCalculated, kStopped };
+  enum class SubassemblyRun { kPassedOver,
+                              kCalculated,
+                              kStopped };
 
   // The steps of calculate (the source).
   void prepareApplied(const AcDbObjectIdArray& ids);

@@ -250,7 +250,7 @@ void RvDbCorridorAssemblyStyle::composeTitle(AcGiWorldDraw* worldDraw, AcDbEntit
         AcGePoint3d(anchor.x + mTitle.offsetX * horizontal, anchor.y + mTitle.offsetY * vertical, 0.0));
     // The host knows nine attachment points; a stored value beyond them takes the default bottom centre.
     const int attachment = mTitle.attachment <= RvSt::kTextBottomRight ? static_cast<int>(mTitle.attachment)
-                                                                        : static_cast<int>(RvSt::kTextBottomCenter);
+                                                                       : static_cast<int>(RvSt::kTextBottomCenter);
     text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
     RvStFeatureData data;
     connectToTitleData(data);

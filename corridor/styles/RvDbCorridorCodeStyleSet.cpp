@@ -21,9 +21,10 @@ void RvDbCorridorCodeStyleSet::rxInit() { rxInit(nullptr); }
 
 void RvDbCorridorCodeStyleSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvcrRegistrationText(u"Набор стилей кодов");
-  acrxInitClass(&gpDesc, u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", RvCr::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCorridorCodeStyleSet; },
-                u"RVDBCORRIDORCODESTYLESET", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCorridorCodeStyleSet", u"RvDbLabelSet", RvCr::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCorridorCodeStyleSet; },
+      u"RVDBCORRIDORCODESTYLESET", text, appNameChange);
 }
 
 namespace rvcrcodeset {

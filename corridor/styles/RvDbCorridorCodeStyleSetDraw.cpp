@@ -35,7 +35,9 @@ constexpr double kNoElevation = -1e20;
 constexpr const ACHAR* kRight = u"Право";
 constexpr const ACHAR* kLeft = u"Лево";
 
-enum class ElementKind { kPoint, kLink, kShape };
+enum class ElementKind { kPoint,
+                         kLink,
+                         kShape };
 
 // A view whose scales divide the label values: a scale of 0 (or not finite) cannot, and such a view is
 // taken as none.

@@ -77,10 +77,7 @@ struct FieldDecl {
 };
 const FieldDecl kNameFields[] = {
     {kStringKind, kTypeName}, {kStringKind, kLibraryName}, {kStringKind, kSide}, {kIntegerKind, kCounter}};
-const FieldDecl kTooltipFields[] = {{kStringKind, kTypeName},     {kStringKind, kLibraryName},
-                                    {kStringKind, kSubassemblyName}, {kStringKind, kDescription},
-                                    {kStringKind, kElementKind},  {kStringKind, kCodes},
-                                    {kStringKind, kLayer},        {kStringKind, kCodeStyleSet}};
+const FieldDecl kTooltipFields[] = {{kStringKind, kTypeName}, {kStringKind, kLibraryName}, {kStringKind, kSubassemblyName}, {kStringKind, kDescription}, {kStringKind, kElementKind}, {kStringKind, kCodes}, {kStringKind, kLayer}, {kStringKind, kCodeStyleSet}};
 
 template <size_t N>
 void connectFields(RvStFeatureData& data, const FieldDecl (&fields)[N]) {
@@ -108,9 +105,7 @@ void publishAssemblyTooltipFields(const AcDbObjectId& assemblyId, RvDbSettingsCo
 // name leaves the variant.
 void templateFieldValue(const RvDbSettingsCorridor::TemplateFields& f, const CString& name, COleVariant& value) {
   const std::pair<const ACHAR*, const CString*> texts[] = {
-      {kTypeName, &f.typeName},     {kLibraryName, &f.libraryName}, {kSide, &f.side},
-      {kSubassemblyName, &f.subassemblyName}, {kDescription, &f.description}, {kElementKind, &f.elementKind},
-      {kCodes, &f.codes},           {kLayer, &f.layer},             {kCodeStyleSet, &f.codeStyleSet}};
+      {kTypeName, &f.typeName}, {kLibraryName, &f.libraryName}, {kSide, &f.side}, {kSubassemblyName, &f.subassemblyName}, {kDescription, &f.description}, {kElementKind, &f.elementKind}, {kCodes, &f.codes}, {kLayer, &f.layer}, {kCodeStyleSet, &f.codeStyleSet}};
   if (name == kCounter) {
     value = COleVariant(static_cast<LONG>(f.counter));
     return;
@@ -242,22 +237,22 @@ void RvDbSettingsCorridor::copyValues(const RvDbSettingsCorridor& o) {
 }
 
 #define RVCR_SETTING(Type, getter, setter, member) \
-  Type RvDbSettingsCorridor::getter() const {       \
-    assertReadEnabled();                            \
-    return member;                                  \
-  }                                                 \
-  void RvDbSettingsCorridor::setter(Type value) {   \
-    assertWriteEnabled();                           \
-    member = value;                                 \
+  Type RvDbSettingsCorridor::getter() const {      \
+    assertReadEnabled();                           \
+    return member;                                 \
+  }                                                \
+  void RvDbSettingsCorridor::setter(Type value) {  \
+    assertWriteEnabled();                          \
+    member = value;                                \
   }
-#define RVCR_TEXT_SETTING(getter, setter, member)             \
-  CString RvDbSettingsCorridor::getter() const {              \
-    assertReadEnabled();                                      \
-    return member;                                            \
-  }                                                           \
-  void RvDbSettingsCorridor::setter(const CString& value) {   \
-    assertWriteEnabled();                                     \
-    member = value;                                           \
+#define RVCR_TEXT_SETTING(getter, setter, member)           \
+  CString RvDbSettingsCorridor::getter() const {            \
+    assertReadEnabled();                                    \
+    return member;                                          \
+  }                                                         \
+  void RvDbSettingsCorridor::setter(const CString& value) { \
+    assertWriteEnabled();                                   \
+    member = value;                                         \
   }
 
 RVCR_SETTING(int, showSubassemblyTooltip, setShowSubassemblyTooltip, mShowSubassemblyTooltip)
@@ -352,7 +347,7 @@ const CString* RvDbSettingsCorridor::formatSlot(int type) const {
     case RvSt::kValueGrade: return &mFormatGrade;
     case RvSt::kValueStation: return &mFormatStation;
     case 13: return &mFormatSlope;  // slopes: a grade in the slope format
-    default: return nullptr;       // the volume and the kinds without a setting
+    default: return nullptr;        // the volume and the kinds without a setting
   }
 }
 

@@ -62,16 +62,9 @@ constexpr const ACHAR* kShapeArea = u"Площадь фигуры";
 constexpr const ACHAR* kRight = u"Право";
 constexpr const ACHAR* kLeft = u"Лево";
 
-const ValueDecl kPointValues[] = {{kString, kPointCurrentCode}, {kString, kPointAllCodes},
-                                  {kString, kPointDescription}, {kDistance, kPointOffset},
-                                  {kString, kPointSide},        {kElevation, kPointRelative},
-                                  {kElevation, kPointAbsolute}};
+const ValueDecl kPointValues[] = {{kString, kPointCurrentCode}, {kString, kPointAllCodes}, {kString, kPointDescription}, {kDistance, kPointOffset}, {kString, kPointSide}, {kElevation, kPointRelative}, {kElevation, kPointAbsolute}};
 const ValueDecl kLinkValues[] = {
-    {kString, kLinkCurrentCode},      {kString, kLinkAllCodes},         {kString, kLinkDescription},
-    {kDistance, kLinkLength},         {kDistance, kLinkSlopeLength},    {kGrade, kLinkGrade},
-    {kDistance, kLinkStartOffset},    {kString, kLinkStartSide},        {kElevation, kLinkStartRelative},
-    {kElevation, kLinkStartAbsolute}, {kDistance, kLinkEndOffset},      {kString, kLinkEndSide},
-    {kElevation, kLinkEndRelative},   {kElevation, kLinkEndAbsolute},   {kElevation, kLinkElevationChange}};
+    {kString, kLinkCurrentCode}, {kString, kLinkAllCodes}, {kString, kLinkDescription}, {kDistance, kLinkLength}, {kDistance, kLinkSlopeLength}, {kGrade, kLinkGrade}, {kDistance, kLinkStartOffset}, {kString, kLinkStartSide}, {kElevation, kLinkStartRelative}, {kElevation, kLinkStartAbsolute}, {kDistance, kLinkEndOffset}, {kString, kLinkEndSide}, {kElevation, kLinkEndRelative}, {kElevation, kLinkEndAbsolute}, {kElevation, kLinkElevationChange}};
 const ValueDecl kShapeValues[] = {{kString, kShapeCurrentCode},
                                   {kString, kShapeAllCodes},
                                   {kString, kShapeDescription},

@@ -156,14 +156,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   const struct {
     const char* className;
     const char* name;
-  } named[] = {{"RvDbAlignment", "Трасса 1"},       {"RvDbProfile", "Проектный"},
-               {"RvDbCorridor", "Коридор 1"},
-               {"RvDbTableDataAlignmentPI", "Углы поворота"},
-               {"RvDbTableDataAlignmentSegment", "Элементы плана"},
-               {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"},
-               {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"},
-               {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"},
-               {"RvDbGradeNew", "Площадка 1"}};
+  } named[] = {{"RvDbAlignment", "Трасса 1"}, {"RvDbProfile", "Проектный"}, {"RvDbCorridor", "Коридор 1"}, {"RvDbTableDataAlignmentPI", "Углы поворота"}, {"RvDbTableDataAlignmentSegment", "Элементы плана"}, {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}, {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"}, {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"}, {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
@@ -296,8 +289,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1},
-                                            {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names.

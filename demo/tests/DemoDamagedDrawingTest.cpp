@@ -163,8 +163,10 @@ TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
   };
   for (const auto& c : cases) {
     const RunResult r = audit(c.name, c.damaged);
-    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
-    EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.name << "\n" << r.output;
+    EXPECT_EQ(r.status, 1) << c.name << "\n"
+                           << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.name << "\n"
+                                                            << r.output;
     EXPECT_EQ(fileText(folder / (std::string(c.name) + ".svg")), cleanPicture) << c.name;
     EXPECT_EQ(linesStartingWith(r.output, "object:"), layout.records.size()) << c.name;
   }
@@ -196,18 +198,13 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
        rvdwg::replaced(drawing, version.at, version.end, std::string(1, char(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(28),
                        &alignment()),
        {"proxy:      1 RvDbAlignment kept as a proxy: of a newer version than the loaded class reads"}},
-      {"key.dwg", rvdwg::replaced(drawing, key.end - 2, key.end, std::string("M\0", 2), &named),
-       {"load:       RvPresentation" + kSfx + ".dbx made ", "load:       RvAlignment" + kSfx + ".dbx made ",
-        "load:       RvProfile" + kSfx + ".dbx made ", "the stored ones were not found"}},
-      {"step.dwg", rvdwg::replaced(drawing, alignment().stepAt, alignment().stepEnd, rvdwg::numberBytes(2)),
-       {"which the drawing does not hold; set to null", "which does not hold it",
-        "is reached from no root of the drawing; kept"}},
+      {"key.dwg", rvdwg::replaced(drawing, key.end - 2, key.end, std::string("M\0", 2), &named), {"load:       RvPresentation" + kSfx + ".dbx made ", "load:       RvAlignment" + kSfx + ".dbx made ", "load:       RvProfile" + kSfx + ".dbx made ", "the stored ones were not found"}},
+      {"step.dwg", rvdwg::replaced(drawing, alignment().stepAt, alignment().stepEnd, rvdwg::numberBytes(2)), {"which the drawing does not hold; set to null", "which does not hold it", "is reached from no root of the drawing; kept"}},
   };
   const struct {
     const char* name;
     double value;
-  } bads[] = {{"nan", std::numeric_limits<double>::quiet_NaN()}, {"inf", std::numeric_limits<double>::infinity()},
-              {"1e300", 1e300}};
+  } bads[] = {{"nan", std::numeric_limits<double>::quiet_NaN()}, {"inf", std::numeric_limits<double>::infinity()}, {"1e300", 1e300}};
   for (const auto& [value, bad] : bads) {
     cases.push_back({std::string("alignment-") + value + ".dwg",
                      rvdwg::replaced(drawing, coordinate.payload, coordinate.payload + 8, rvdwg::doubleBytes(bad), &alignment()),
@@ -219,8 +216,10 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
   for (const Case& c : cases) {
     std::ofstream(folder / c.name, std::ios::binary) << c.damaged;
     const RunResult r = runHost("-q --audit " + at(c.name) + " --save " + at("again-" + c.name) + auditedModules());
-    EXPECT_EQ(r.status, 1) << c.name << "\n" << r.output;
-    for (const std::string& line : c.reported) EXPECT_NE(r.output.find(line), std::string::npos) << c.name << "\n" << r.output;
+    EXPECT_EQ(r.status, 1) << c.name << "\n"
+                           << r.output;
+    for (const std::string& line : c.reported) EXPECT_NE(r.output.find(line), std::string::npos) << c.name << "\n"
+                                                                                                 << r.output;
     // Every object of the file is in the drawing saved again (the damage of the key makes more).
     const rvdwg::Layout again = rvdwg::layoutOf(fileText(folder / ("again-" + c.name)));
     ASSERT_TRUE(again.ok) << c.name;
@@ -278,8 +277,10 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
                                 at("again-" + name) + auditedModules());
     const bool refused = r.output.find("drawing not opened") != std::string::npos;
     const bool reported = linesStartingWith(r.output, "proxy:") + linesStartingWith(r.output, "audit:") > 0;
-    EXPECT_EQ(r.status, 1) << line << "\n" << r.output;
-    EXPECT_TRUE(refused || reported) << line << "\n" << r.output;
+    EXPECT_EQ(r.status, 1) << line << "\n"
+                           << r.output;
+    EXPECT_TRUE(refused || reported) << line << "\n"
+                                     << r.output;
     // The object damaged, kept as a proxy, goes back to the file as it came.
     std::istringstream words(line);
     std::string what, className;

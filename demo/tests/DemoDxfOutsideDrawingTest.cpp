@@ -271,8 +271,10 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
     }
     std::ofstream(folder / "damaged.dxf", std::ios::binary) << damaged;
     const RunResult audited = host("--audit " + at("damaged.dxf") + " --dxf " + at("back.dxf") + demomodules::arguments(false));
-    EXPECT_EQ(audited.status, c.status) << c.what << "\n" << audited.output;
-    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n" << audited.output;
+    EXPECT_EQ(audited.status, c.status) << c.what << "\n"
+                                        << audited.output;
+    EXPECT_NE(audited.output.find(c.reported), std::string::npos) << c.what << "\n"
+                                                                  << audited.output;
     EXPECT_EQ(audited.output.find("nothing found"), std::string::npos) << c.what;
     if (std::string(c.what) != "entity marker") continue;
     // The line's layer group stands in the file written back, after the damaged marker it came with.

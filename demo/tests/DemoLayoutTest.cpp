@@ -169,7 +169,7 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
 
 // Notes which command adds each entity: the outermost command running in the document, if any.
 class LayoutAppendRecorder : public AcDbDatabaseReactor {
- public:
+public:
   void objectAppended(const AcDbDatabase*, const AcDbObject* object) override {
     if (AcDbEntity::cast(object) == nullptr) return;
     const ACHAR* name = nullptr;
@@ -262,7 +262,7 @@ std::vector<LayoutWindow> layoutWindows() {
 // The demonstration drawing, made once for the suite in a folder of its own (the property grid's
 // picture is written there), its entities with their commands.
 class DemoLayout : public ::testing::Test {
- protected:
+protected:
   static void SetUpTestSuite() {
     const fs::path previous = fs::current_path();
     folder = fs::temp_directory_path() / ("rv_demo_layout_" + std::to_string(::getpid()));

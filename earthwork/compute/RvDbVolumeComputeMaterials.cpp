@@ -22,8 +22,9 @@ ACRX_DEFINE_MEMBERS(RvDbVolumeComputeMaterials)
 void RvDbVolumeComputeMaterials::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeComputeMaterials::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(&gpDesc, u"RvDbVolumeComputeMaterials",
-                +[]() -> AcRxObject* { return new RvDbVolumeComputeMaterials; }, appNameChange);
+  rvvlInitClass(
+      &gpDesc, u"RvDbVolumeComputeMaterials",
+      +[]() -> AcRxObject* { return new RvDbVolumeComputeMaterials; }, appNameChange);
 }
 
 namespace {

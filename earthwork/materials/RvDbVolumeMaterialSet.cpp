@@ -12,8 +12,9 @@ ACRX_DEFINE_MEMBERS(RvDbVolumeMaterialSet)
 void RvDbVolumeMaterialSet::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeMaterialSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(&gpDesc, u"RvDbVolumeMaterialSet", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSet; },
-                appNameChange);
+  rvvlInitClass(
+      &gpDesc, u"RvDbVolumeMaterialSet", +[]() -> AcRxObject* { return new RvDbVolumeMaterialSet; },
+      appNameChange);
 }
 
 RvDbVolumeMaterialSet::RvDbVolumeMaterialSet() = default;

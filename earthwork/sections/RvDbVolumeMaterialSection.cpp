@@ -28,8 +28,9 @@ ACRX_DEFINE_MEMBERS(RvDbVolumeMaterialSection)
 void RvDbVolumeMaterialSection::rxInit() { rxInit(nullptr); }
 
 void RvDbVolumeMaterialSection::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvvlInitClass(&gpDesc, u"RvDbVolumeMaterialSection",
-                +[]() -> AcRxObject* { return new RvDbVolumeMaterialSection; }, appNameChange);
+  rvvlInitClass(
+      &gpDesc, u"RvDbVolumeMaterialSection",
+      +[]() -> AcRxObject* { return new RvDbVolumeMaterialSection; }, appNameChange);
 }
 
 namespace {
@@ -70,7 +71,7 @@ AcGePoint2dArray vlReversed(const AcGePoint2dArray& points) {
 // The surface polylines the corridor module's surface-section service gives for a surface along the
 // swath: x the 2D fit point's x less the absolute left width, y the matching 3D fit point's z.
 void vlSurfacePolylines(const CString& surface, AcGePolyline2d* swath, double leftWidth,
-                      RvDbVolumeMaterialSection::ShapeList& out) {
+                        RvDbVolumeMaterialSection::ShapeList& out) {
   RvCrSurfaceSection ground;
   const int answer = rvcrGetSurfaceSection(surface, swath, ground);
   const int pairs = static_cast<int>(std::min(ground.spatial.size(), ground.along.size()));

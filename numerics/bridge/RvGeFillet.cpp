@@ -35,7 +35,7 @@ void appendRecords(const double* records, int count, AcArray<void*>& arcs) {
   }
 }
 
-} // namespace rvfillet
+}  // namespace rvfillet
 
 int RvGeFillet::math_getConer(const AcGeLineSeg2d& first, const AcGeLineSeg2d& second, AcGePoint2d& firstFar,
                               AcGePoint2d& corner, AcGePoint2d& secondFar) {

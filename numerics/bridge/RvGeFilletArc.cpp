@@ -45,7 +45,7 @@ int codedArcs(Call call, AcArray<void*>& arcs, bool countResult) {
   return countResult ? count : code;
 }
 
-} // namespace
+}  // namespace
 
 // --- Two circles -----------------------------------------------------------------------------------------
 
@@ -160,7 +160,7 @@ int RvGeFillet::math_fillet_TC_arc_point_start(const AcGePoint2d& t1, const AcGe
                                                AcGeCircArc2d& first, AcGeCircArc2d& second) {
   double x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y, px = point.x, py = point.y, tolerance = kExactTolerance;
   CircleSlots k(circle);
-  double s[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // per arc: end x, y, centre x, y, signed radius
+  double s[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // per arc: end x, y, centre x, y, signed radius
   const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
     return RV_JCL_RC1(&x1, &y1, &x2, &y2, &px, &py, RV_CIRCLE(k), &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
                       &s[7], &s[8], &s[9], &tolerance);
@@ -176,7 +176,7 @@ int RvGeFillet::math_fillet_TC_arc_point_end(const AcGePoint2d& t1, const AcGePo
                                              AcGeCircArc2d& first, AcGeCircArc2d& second) {
   double x1 = t1.x, y1 = t1.y, x2 = t2.x, y2 = t2.y, px = point.x, py = point.y, tolerance = kExactTolerance;
   CircleSlots k(circle);
-  double s[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // per arc: centre x, y, signed radius, start x, y
+  double s[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // per arc: centre x, y, signed radius, start x, y
   const int code = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
     return RV_JCL_RC2(&x1, &y1, &x2, &y2, RV_CIRCLE(k), &px, &py, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6],
                       &s[7], &s[8], &s[9], &tolerance);

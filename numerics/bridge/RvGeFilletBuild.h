@@ -28,4 +28,4 @@ void appendRecords(const double* records, int count, AcArray<void*>& arcs);
 inline constexpr int kRecordCapacity = 1000;
 inline constexpr int kRecordSize = 7;
 
-} // namespace rvfillet
+}  // namespace rvfillet

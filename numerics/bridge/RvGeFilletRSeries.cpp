@@ -102,7 +102,7 @@ int twoValues(ValuesRoutine routine, double a, double b, double& out1, double& o
   return code;
 }
 
-} // namespace
+}  // namespace
 
 int RvGeFillet::math_fillet_TC_R2_clothoid(AcGePoint2d& p1, AcGePoint2d& p2, AcGeCircArc2d& arc, AcGePoint2d& p3,
                                            double& d1, double& d2, AcGePoint2d& p4, RvGeSpiral& spiral) {

@@ -158,7 +158,7 @@ int csChain(CsChainRoutine routine, const RvGeSpiral& spiral, double radius, dou
   return 0;
 }
 
-} // namespace
+}  // namespace
 
 // --- Arcs with a clothoid ----------------------------------------------------------------------------
 

@@ -32,10 +32,10 @@ struct ServiceOutputs {
   }
 };
 
-} // namespace
+}  // namespace
 
 int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
-                                                 double& o2) {
+                                                double& o2) {
   Segment s(seg);
   Circle c(circle);
   ServiceOutputs<2> o;
@@ -47,7 +47,7 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
 }
 
 int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCircArc2d& circle, double& o1,
-                                                 double& o2, double& o3, double& o4) {
+                                                double& o2, double& o3, double& o4) {
   Segment s(seg);
   Circle c(circle);
   ServiceOutputs<4> o;
@@ -59,7 +59,7 @@ int RvGeFillet::math_service_TC_sp_cr_sp_radius(AcGeLineSeg2d seg, const AcGeCir
 }
 
 int RvGeFillet::math_service_TT_sp_cr_sp_length(AcGePoint2d q1, AcGePoint2d q2, AcGePoint2d q3, double d1,
-                                                 double d2, double d3, double& o1) {
+                                                double d2, double d3, double& o1) {
   ServiceOutputs<1> o;
   int result = rvmtGuardCode(RV_MT_SITE, kServiceAbortCode, [&] {
     return RV_JCL_F17(&q1.x, &q1.y, &q2.x, &q2.y, &q3.x, &q3.y, &d1, &d2, &d3, &o.v[0]);
@@ -142,7 +142,7 @@ void appendTable(const double (&table)[kTableSize], AcArray<double>* lengths) {
   for (double v : table) lengths->append(v);
 }
 
-} // namespace
+}  // namespace
 
 int RvGeFillet::math_service_CC_A_radius(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& o1,
                                          double& o2) {
@@ -307,7 +307,7 @@ int clothoidStartPointShift(decltype(&RV_JCL_A2F) routine, AcGePoint2d p, double
   return result;
 }
 
-} // namespace
+}  // namespace
 
 int RvGeFillet::math_service_CC_S_all(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double& p,
                                       int choice, double& o1, double& o2, double& o3, double& o4, double& o5,

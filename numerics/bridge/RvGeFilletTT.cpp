@@ -311,7 +311,7 @@ int arcsThrough(Call call, AcArray<void*>& arcs, int& result) {
   return 1;
 }
 
-} // namespace
+}  // namespace
 
 // --- Single arcs -----------------------------------------------------------------------------------------------
 
@@ -384,14 +384,14 @@ int RvGeFillet::math_fillet_TT_arc_point_on(const AcGePoint2d& p1, const AcGePoi
 
 // --- Biclothoids --------------------------------------------------------------------------------------------------
 
-#define RV_BI_PAIR(NAME, ROUTINE, HELPER, PARAMS, ARGS)                                                       \
-  int RvGeFillet::math_fillet_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,   \
-                                        PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {           \
-    return HELPER(RV_JCL_##ROUTINE, ARGS, first, second, code);                                               \
-  }                                                                                                           \
+#define RV_BI_PAIR(NAME, ROUTINE, HELPER, PARAMS, ARGS)                                                         \
+  int RvGeFillet::math_fillet_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3,     \
+                                        PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {             \
+    return HELPER(RV_JCL_##ROUTINE, ARGS, first, second, code);                                                 \
+  }                                                                                                             \
   int RvGeFillet::math_fillet_fix_TT_##NAME(const AcGePoint2d& p1, const AcGePoint2d& v, const AcGePoint2d& p3, \
-                                            PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {       \
-    return HELPER(RV_JCS_##ROUTINE, ARGS, first, second, code);                                               \
+                                            PARAMS, RvGeSpiral& first, RvGeSpiral& second, int* code) {         \
+    return HELPER(RV_JCS_##ROUTINE, ARGS, first, second, code);                                                 \
   }
 #define RV_COMMA ,
 

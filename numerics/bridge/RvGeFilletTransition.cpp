@@ -170,7 +170,7 @@ int threeSpiralChain(ThreeSpiralChain routine, const AcGePoint2d& t1, const AcGe
   return chainResult(code, s, outs, 3, b, arc);
 }
 
-} // namespace
+}  // namespace
 
 // --- Single clothoids from a tangent -------------------------------------------------------------------
 

@@ -146,7 +146,7 @@ int curveChain(decltype(&RV_JCL_SS1) routine, const AcGeCircArc2d& first, const 
   return 0;
 }
 
-} // namespace
+}  // namespace
 
 int RvGeFillet::math_fillet_CC_clothoid_S_clothoid_in_length(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                                              double inLength, int choice, RvGeSpiral& spiral1,
@@ -179,11 +179,11 @@ int RvGeFillet::math_fillet_CC_clothoid_U_clothoid_length_ratio(const AcGeCircAr
   return twoClothoids(&RV_JCL_U3, first, second, ratio, choice, spiral1, spiral2);
 }
 
-#define RV_TANGENT_MEMBER(member, helper, routine)                                                             \
-  int RvGeFillet::member(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2,         \
-                         int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,             \
-                         RvGeSpiral& spiral2) {                                                                  \
-    return helper(&routine, first, second, d1, d2, choice, spiral1, point1, point2, spiral2);                   \
+#define RV_TANGENT_MEMBER(member, helper, routine)                                                      \
+  int RvGeFillet::member(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, \
+                         int choice, RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2,     \
+                         RvGeSpiral& spiral2) {                                                         \
+    return helper(&routine, first, second, d1, d2, choice, spiral1, point1, point2, spiral2);           \
   }
 RV_TANGENT_MEMBER(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length, inTangent, RV_JCL_S4)
 RV_TANGENT_MEMBER(math_fillet_CC_clothoid_U_tangent_clothoid_in_length_tangent_length, inTangent, RV_JCL_U4)

@@ -63,7 +63,9 @@ int checkEdit(const AcArray<AcGePoint2d>& points, const AcArray<ContentsList>& c
   return 0;
 }
 
-enum class Edit { Insert, Delete, Move };
+enum class Edit { Insert,
+                  Delete,
+                  Move };
 
 // The edit routine on a section's buffers (the same arguments in both forms).
 int runEdit(Edit edit, EdgeForm& f, const AcGePoint2d& a, const AcGePoint2d& b) {

@@ -32,7 +32,7 @@ void appendPairs(const std::vector<double>& buffer, int n, int capacity, AcArray
 }
 const AcGeVector2d kFailureVector(kRvGeNoValue, kRvGeNoValue);
 
-} // namespace
+}  // namespace
 
 RvGeSpiral::RvGeSpiral(const AcGePoint2d& basePoint, const AcGeVector2d& startDirection, double startRadius,
                        double endRadius, double baseLength, double offset)
@@ -212,8 +212,8 @@ int RvGeSpiral::math_getNormalPoint(const AcGePoint2d& point, AcArray<AcGePoint2
 
 int RvGeSpiral::math_getPointIntersection(const RvGeSpiral& other, AcArray<AcGePoint2d>& points) {
   points.setLogicalLength(0);
-  double o[8] = {other.m_startRadius,      other.m_endRadius,        other.m_baseLength,
-                 other.m_basePoint.x,      other.m_basePoint.y,      other.m_startDirection.x,
+  double o[8] = {other.m_startRadius, other.m_endRadius, other.m_baseLength,
+                 other.m_basePoint.x, other.m_basePoint.y, other.m_startDirection.x,
                  other.m_startDirection.y, other.m_offset};
   std::vector<double> records(3 * kIntersectionCapacity, 0.0);
   int capacity = kIntersectionCapacity;
@@ -601,7 +601,7 @@ double RvGeSpiral::rvTrimDouble(double x, int decimals) {
 
 double RvGeSpiral::rvRound(double x, int decimals) {
   double y = rvTrimDouble(x, decimals);
-  if (!std::isfinite(y) || std::fabs(y) >= 9e15) return y; // already a whole number
+  if (!std::isfinite(y) || std::fabs(y) >= 9e15) return y;  // already a whole number
   double i = std::trunc(y);
   if (std::fabs(y - i) < 0.5) return i;
   return y < 0.0 ? i - 1.0 : i + 1.0;

@@ -26,9 +26,7 @@ struct GradeTables {
   PolygonSet first, second;
   int footprintCount = 0, pointCount = 0, topologyCount = 0, list1Count = 0, list2Count = 0, pointCap, list1Cap, list2Cap;
   GradeTables(int capacity, const AcArray<FootprintData>& footprints)
-      : t(capacity), footprint(6 * size_t(t), 0.0), points(3 * size_t(t), 0.0), topologyValues(size_t(t), 0.0),
-        topologyIndexes(size_t(t), 0), list1(size_t(t), 0), list2(size_t(t), 0), footprintFlags(size_t(t), 0),
-        first(t), second(t), pointCap(t), list1Cap(t), list2Cap(t) {
+      : t(capacity), footprint(6 * size_t(t), 0.0), points(3 * size_t(t), 0.0), topologyValues(size_t(t), 0.0), topologyIndexes(size_t(t), 0), list1(size_t(t), 0), list2(size_t(t), 0), footprintFlags(size_t(t), 0), first(t), second(t), pointCap(t), list1Cap(t), list2Cap(t) {
     footprintCount = footprints.length();
     for (int i = 0; i < footprintCount; ++i) {
       std::copy(footprints[i].values, footprints[i].values + 6, footprint.begin() + 6 * i);
@@ -89,7 +87,7 @@ void readAnswer(const GradeTables& g, AcArray<AcGePoint3d>& points, AcArray<Foot
   }
 }
 
-} // namespace
+}  // namespace
 
 int RvMt3dGrade::math_CreateGradeSurface(const RvGeSurface& surface, const AcArray<FootprintData>& footprints,
                                          AcArray<AcGePoint3d>& points, AcArray<FootprintTopology>& topology,

@@ -42,7 +42,7 @@ int crossingsWith(AcDbPolyline* polyline, AcDbXline* xline, AcArray<AcGePoint3d>
   return 1;
 }
 
-} // namespace
+}  // namespace
 
 int RvMt3dGrade::math_intersectElevation(const AcArray<AcGePoint3d>& firstLine, const AcArray<AcGePoint3d>& secondLine,
                                          AcArray<AcGePoint2d>& firstPoints, AcArray<AcGePoint2d>& secondPoints,

@@ -57,7 +57,7 @@ bool boundaryChain(std::vector<int>& faces, std::vector<int>& links, int faceCou
   });
 }
 
-} // namespace
+}  // namespace
 
 int RvMt3dGrade::rvutSurfaceIntersectWithSurface(const RvGeSurface& firstSurface, const RvGeSurface& secondSurface,
                                                  AcArray<void*>& lines) {

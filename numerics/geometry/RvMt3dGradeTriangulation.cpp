@@ -119,7 +119,7 @@ int triangulate(const AcArray<void*>& polylines, RvGeSurface& surface, PolylineT
   return 1;
 }
 
-} // namespace
+}  // namespace
 
 int RvMt3dGrade::rvutCreateSurfaceFromPolylines(const AcArray<void*>& polylines, RvGeSurface& surface, int first,
                                                 int second) {

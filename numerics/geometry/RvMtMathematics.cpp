@@ -92,7 +92,7 @@ bool prepare(Table& table, int zAt, Chain& chain, double& tolerance) {
   });
 }
 
-} // namespace
+}  // namespace
 
 int RvMtMathematics::rvmtClippingObject(const AcGePolyline3d& contour, const AcGePolyline3d& subject,
                                         AcArray<void*>& pieces) {

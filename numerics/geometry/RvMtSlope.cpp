@@ -31,10 +31,7 @@ struct Buffers {
   int pointCap, aux2Cap, aux3Cap, chainCap, regionCap, linkCap;
 
   explicit Buffers(int capacity)
-      : t(capacity), first(3 * size_t(t)), second(3 * size_t(t)), points(3 * size_t(t)), auxValues(size_t(t)),
-        auxQuads(4 * size_t(t)), chain(size_t(t)), bounds(2 * size_t(t)), links(2 * size_t(t)), aux1(size_t(t)),
-        aux2(size_t(t)), aux3(size_t(t)), aux4(size_t(t)), auxPairs(2 * size_t(t)), flags(size_t(t)), pointCap(t),
-        aux2Cap(t), aux3Cap(t), chainCap(t), regionCap(t), linkCap(t) {}
+      : t(capacity), first(3 * size_t(t)), second(3 * size_t(t)), points(3 * size_t(t)), auxValues(size_t(t)), auxQuads(4 * size_t(t)), chain(size_t(t)), bounds(2 * size_t(t)), links(2 * size_t(t)), aux1(size_t(t)), aux2(size_t(t)), aux3(size_t(t)), aux4(size_t(t)), auxPairs(2 * size_t(t)), flags(size_t(t)), pointCap(t), aux2Cap(t), aux3Cap(t), chainCap(t), regionCap(t), linkCap(t) {}
 
   void fill(const AcDbPolyline* edge, std::vector<double>& table, int& count) {
     count = vertexCount(edge);
@@ -124,7 +121,7 @@ void appendStrokes(const std::vector<double>& strokes, int count, int capacity, 
   }
 }
 
-} // namespace
+}  // namespace
 
 int RvMtSlope::buildRegions(const AcDbPolyline* firstEdge, const AcDbPolyline* secondEdge, AcArray<int>& flags,
                             int& divisionFlag, AcArray<void*>& regions) {
@@ -179,12 +176,18 @@ int RvMtSlope::calculate(const AcDbPolyline* firstEdge, const AcDbPolyline* seco
 
   int code = 2;
   switch (mode) {
-  case 3: code = 20; break;
-  case 2: code = 2; break;
-  case -2: code = -2; break;
-  case -3: code = -20; break;
-  case -1: code = -2; lengthShort = lengthLong; break;
-  default: code = 2; lengthShort = lengthLong; break;
+    case 3: code = 20; break;
+    case 2: code = 2; break;
+    case -2: code = -2; break;
+    case -3: code = -20; break;
+    case -1:
+      code = -2;
+      lengthShort = lengthLong;
+      break;
+    default:
+      code = 2;
+      lengthShort = lengthLong;
+      break;
   }
   AcArray<void*>* longTarget = nullptr;
   AcArray<void*>* shortTarget = nullptr;

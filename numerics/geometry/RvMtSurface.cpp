@@ -51,7 +51,7 @@ int fitPoints(const AcArray<AcGePolyline3d*>& lines) {
   return total;
 }
 
-} // namespace
+}  // namespace
 
 int RvMtSurface::rebuildSurfase(const AcArray<AcGePoint3d>& points, const AcArray<AcGePolyline3d*>& insertedLines,
                                 const AcArray<AcGePolyline3d*>& structureLines, AcArray<AcGePoint3d>& surfacePoints,

@@ -137,7 +137,7 @@ AcGePoint2d centreOfPolygon(const AcArray<Point>& points) {
   return centreOf(t, n);
 }
 
-} // namespace
+}  // namespace
 
 int RvUtMathematics::findPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& point, int& index,
                                double tolerance, double secondTolerance) {

@@ -14,7 +14,7 @@
 #include "gepoly2d.h"
 
 class RvGeAlignment {
- public:
+public:
   // Results of the assembly services besides the routines' own codes.
   static constexpr int kTooFewPoints = -1;  // fewer than two points: nothing to assemble
   static constexpr int kBadFragment = -2;   // a fragment of more than three fit points, or too many of them

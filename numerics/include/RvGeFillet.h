@@ -319,8 +319,8 @@ public:
   static int math_fillet_CC_clothoid_U_clothoid_length_ratio(const AcGeCircArc2d& first, const AcGeCircArc2d& second,
                                                              double ratio, int choice, RvGeSpiral& spiral1,
                                                              RvGeSpiral& spiral2);
-#define RV_FILLET_TANGENT_TRANSITION(name)                                                                    \
-  static int name(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice,  \
+#define RV_FILLET_TANGENT_TRANSITION(name)                                                                   \
+  static int name(const AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1, double d2, int choice, \
                   RvGeSpiral& spiral1, AcGePoint2d& point1, AcGePoint2d& point2, RvGeSpiral& spiral2)
   RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_S_tangent_clothoid_in_length_tangent_length);
   RV_FILLET_TANGENT_TRANSITION(math_fillet_CC_clothoid_S_tangent_clothoid_out_length_tangent_length);
@@ -356,49 +356,49 @@ public:
                                                          double d2, int choice, RvGeSpiral& spiral1,
                                                          RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_clothoid_length(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                                                          double d2, int choice, RvGeSpiral& spiral1,
                                                          RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first,
-      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                       const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_in_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first,
-      const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                        const AcGeCircArc2d& second, double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_out_length_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                    double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                               double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                                   double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_ratio_radius_clothoid(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
+                                                               double d1, double d2, int choice, RvGeSpiral& spiral1, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                                      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+                                                                      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
   static int math_fillet_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+                                                             double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
   static int math_fillet_fix_CC_ext_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                                          const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+                                                                          AcGeCircArc2d& arc, RvGeSpiral& spiral2);
   static int math_fillet_fix_CC_ext_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                                 double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_fix_CC_ext_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+                                                                 double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
   static int math_fillet_CC_int_clothoid_curve_clothoid_length_radius(AcGeCircArc2d& first,
-      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
-      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
+                                                                      const AcGeCircArc2d& second, double d1, double d2, double d3, int choice, RvGeSpiral& spiral1,
+                                                                      AcGeCircArc2d& arc, RvGeSpiral& spiral2);
   static int math_fillet_CC_int_clothoid_curve_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
+                                                             double d1, double d2, int choice, RvGeSpiral& spiral, AcGeCircArc2d& arc, AcGeVector2d& vector);
   static int math_fillet_CC_int_curve_clothoid_length_radius(AcGeCircArc2d& first, const AcGeCircArc2d& second,
-      double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
+                                                             double d1, double d2, int choice, AcGeCircArc2d& arc, RvGeSpiral& spiral);
   static int math_fillet_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,
                                                   double d2, AcArray<void*>& spirals, AcArray<void*>& arcs);
   static int math_fillet_fix_CC_clothoid_length_curve(AcGeCircArc2d& first, const AcGeCircArc2d& second, double d1,

@@ -49,7 +49,7 @@ inline int rvgeTopElement(int32_t contactElements) { return contactElements / 10
 inline int rvgeBottomElement(int32_t contactElements) { return contactElements % 1000; }
 
 class RvGeGeology {
- public:
+public:
   // An edge, a list entry or a range names a point or list position outside its array; the routines
   // that get no count would read past their buffers, so such input is refused before any call.
   static constexpr int kOutsideReference = -9;

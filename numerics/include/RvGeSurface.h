@@ -46,9 +46,9 @@ enum SerializeErrorType {
 
 // How the last load of a container ended.
 enum class RvGeLoadResult {
-  loaded,     // read completely
-  missing,    // no file (or no file name)
-  refused,    // the file exists but was not taken (reported to the owner's user)
+  loaded,   // read completely
+  missing,  // no file (or no file name)
+  refused,  // the file exists but was not taken (reported to the owner's user)
 };
 
 class RvGeSurfacePoints : public CObject {

@@ -6,7 +6,7 @@
 // 0 (0.0 for the double members), -1 for the JZ_CLO and J_CLPA1 members and -10 for J_OKR3U.
 
 class RvMtRedirect {
- public:
+public:
   RvMtRedirect& operator=(const RvMtRedirect&) { return *this; }
   RvMtRedirect& operator=(RvMtRedirect&&) noexcept { return *this; }
 

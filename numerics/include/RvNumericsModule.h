@@ -10,10 +10,10 @@
 
 // What the library entry keeps for the life of the process. Starts cleared.
 struct RvNumericsExtensionRecord {
-  bool attached = false;               // guards against a second attach and a detach without attach
-  HINSTANCE defaultResource = nullptr; // the host's resource handle at the attach
-  HINSTANCE moduleResource = nullptr;  // the module's instance handle
-  AFX_EXTENSION_MODULE mfc{};          // MFC's extension record, filled by its initialisation
+  bool attached = false;                // guards against a second attach and a detach without attach
+  HINSTANCE defaultResource = nullptr;  // the host's resource handle at the attach
+  HINSTANCE moduleResource = nullptr;   // the module's instance handle
+  AFX_EXTENSION_MODULE mfc{};           // MFC's extension record, filled by its initialisation
 };
 
 // The library entry's work on a record: process attach and detach as described above, nothing for the

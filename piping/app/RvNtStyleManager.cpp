@@ -62,10 +62,10 @@ constexpr Folder kFolders[] = {
 
 // The folders whose key gives the type of the styles and storages they hold, in the order they are
 // compared.
-constexpr RvNt::StyleType kStyleHoldingTypes[] = {RvNt::kStyleNetworkLabelVertex,  RvNt::kStyleNetworkLabelSegment,
-                                            RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkLabelCase,
-                                            RvNt::kStyleNetworkLabelIntersection, RvNt::kStyleNetworkTableEntity,
-                                            RvNt::kStyleNetworkTableWell,    RvNt::kStyleNetworkTableIntersectionPoints};
+constexpr RvNt::StyleType kStyleHoldingTypes[] = {RvNt::kStyleNetworkLabelVertex, RvNt::kStyleNetworkLabelSegment,
+                                                  RvNt::kStyleNetworkLabelPointOn, RvNt::kStyleNetworkLabelCase,
+                                                  RvNt::kStyleNetworkLabelIntersection, RvNt::kStyleNetworkTableEntity,
+                                                  RvNt::kStyleNetworkTableWell, RvNt::kStyleNetworkTableIntersectionPoints};
 
 // A style object's owners are followed this far at most: a damaged drawing may chain them in a circle.
 constexpr int kNtMostOwnerDepth = 64;

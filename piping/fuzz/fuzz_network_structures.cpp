@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kStructureKindCount = 23;
 constexpr RvDbVertex::TypeVertex kRecordKinds[] = {
-    RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
+    RvDbVertex::kConnector, RvDbVertex::kShaft, RvDbVertex::kChamber, RvDbVertex::kFireHydrant,
     RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
     RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
     RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight};

@@ -50,7 +50,8 @@ public:
   static constexpr int kFiledPrefixCount = 27;
   static constexpr double kDefaultStationInterval = 100.0;
 
-  enum StationOrderType : int { kStationIncreasing = 0, kStationDecreasing = 1 };
+  enum StationOrderType : int { kStationIncreasing = 0,
+                                kStationDecreasing = 1 };
 
   RvDbNet();
   RvDbNet(const RvDbNet&) = delete;
@@ -64,19 +65,19 @@ public:
 
   // The elevation rule that follows when one vertex was dragged in plan (m_eGripFixType).
   enum GripFixType : int {
-    kGripFixNone = 0,            // the stored elevations stay
-    kGripFixAllGrades = 1,       // every grade kept: the segments after the vertex shift
-    kGripFixGroundDepth = 2,     // the depth under the design ground kept
-    kGripFixEnteringGrade = 3,   // the entering segment's grade kept, the leaving one's start follows
-    kGripFixLeavingGrade = 4,    // the leaving segment's grade and end kept
+    kGripFixNone = 0,           // the stored elevations stay
+    kGripFixAllGrades = 1,      // every grade kept: the segments after the vertex shift
+    kGripFixGroundDepth = 2,    // the depth under the design ground kept
+    kGripFixEnteringGrade = 3,  // the entering segment's grade kept, the leaving one's start follows
+    kGripFixLeavingGrade = 4,   // the leaving segment's grade and end kept
   };
   // What a grip belongs to (the owner kinds of the grip list).
   enum GripOwnerKind : int {
-    kGripOwnerNetwork = 0,       // segment middles, name and vertex inscriptions, breaks
-    kGripOwnerVertex = 1,        // a network vertex, by its id
-    kGripOwnerStructure = 2,     // the size grip of a well-family structure, by its vertex id
-    kGripOwnerCaseEnd = 3,       // a casing's start or end, by the casing's id
-    kGripOwnerCaseMiddle = 4,    // a casing's middle
+    kGripOwnerNetwork = 0,     // segment middles, name and vertex inscriptions, breaks
+    kGripOwnerVertex = 1,      // a network vertex, by its id
+    kGripOwnerStructure = 2,   // the size grip of a well-family structure, by its vertex id
+    kGripOwnerCaseEnd = 3,     // a casing's start or end, by the casing's id
+    kGripOwnerCaseMiddle = 4,  // a casing's middle
   };
 
   // The operations the network adds, in slot order.

@@ -87,7 +87,6 @@ protected:
   AcGePoint2d circleCentre() const;
 
 private:
-
   double mZLotka = 0.0;
   bool mZLotkaDefined = false;
   AcGeVector2d mAxis{0.0, 0.0};

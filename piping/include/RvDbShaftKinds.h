@@ -81,7 +81,9 @@ private:
 class RvDbStormCollector : public RvDbShaft {
 public:
   static constexpr Adesk::Int16 kStormCollectorVersion = 1;
-  enum : int { kTypeRectangle = 0, kTypeRectangleGrating = 1, kTypeCircleGrating = 2 };
+  enum : int { kTypeRectangle = 0,
+               kTypeRectangleGrating = 1,
+               kTypeCircleGrating = 2 };
 
   // Inscription (3, 0, 0); the axis stays zero.
   explicit RvDbStormCollector(RvDbNet* owner);
@@ -143,7 +145,8 @@ class RvDbWaterInlet : public RvDbShaft {
 public:
   static constexpr Adesk::Int16 kWaterInletVersion = 1;
   static constexpr Adesk::Int16 kMostOffset = 100;
-  enum : int { kTypePlain = 0, kTypeGrating = 1 };
+  enum : int { kTypePlain = 0,
+               kTypeGrating = 1 };
 
   explicit RvDbWaterInlet(RvDbNet* owner) : RvDbShaft(owner) {}
 

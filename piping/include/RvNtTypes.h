@@ -6,12 +6,12 @@ namespace RvNt {
 
 // The kind of a pipe elevation converted from the stored outer bottom elevation of a segment.
 enum ElevationType : int {
-  kElevationWorking = 0,     // tray on a self-flowing network, outer bottom otherwise
+  kElevationWorking = 0,  // tray on a self-flowing network, outer bottom otherwise
   kElevationOuterTop = 1,
   kElevationInnerTop = 2,
   kElevationAxis = 3,
-  kElevationInnerBottom = 4, // the tray
-  kElevationOuterBottom = 5, // as stored
+  kElevationInnerBottom = 4,  // the tray
+  kElevationOuterBottom = 5,  // as stored
 };
 
 // How pipes are aligned at the structures of a network: by their inner top, axis or tray.

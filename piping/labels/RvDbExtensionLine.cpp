@@ -85,9 +85,10 @@ void RvDbExtensionLine::rxInit() { rxInit(nullptr); }
 
 void RvDbExtensionLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbExtensionLine", RvNt::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbExtensionLine", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-                kExtensionLineProxyFlags, +[]() -> AcRxObject* { return new RvDbExtensionLine(); },
-                u"RVDBEXTENSIONLINE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbExtensionLine", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
+      kExtensionLineProxyFlags, +[]() -> AcRxObject* { return new RvDbExtensionLine(); },
+      u"RVDBEXTENSIONLINE", text, appNameChange);
 }
 
 RvDbExtensionLine::RvDbExtensionLine() = default;
@@ -343,7 +344,7 @@ Adesk::Boolean RvDbExtensionLine::subWorldDraw(AcGiWorldDraw* draw) {
 
   if (f.dragging) {
     const AcGeVector3d axis = (f.vertical ? f.xAxis : f.yAxis).isZeroLength() ? AcGeVector3d::kYAxis
-                                                                             : (f.vertical ? f.xAxis : f.yAxis).normal();
+                                                                              : (f.vertical ? f.xAxis : f.yAxis).normal();
     const double t = axis.dotProduct(f.crossPoint - f.basePoint) - kGuideBefore;
     const AcGePoint3d guide[2] = {f.basePoint + axis * t, f.basePoint + axis * (t + kGuideLength)};
     draw->geometry().polyline(2, guide);

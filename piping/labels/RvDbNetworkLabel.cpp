@@ -88,8 +88,9 @@ void RvDbNetworkLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbNetworkLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Класс подписи сети", RvNt::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbNetworkLabel", u"RvDbLabel", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
-                +[]() -> AcRxObject* { return new RvDbNetworkLabel(); }, u"RVDBNETWORKLABEL", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbNetworkLabel", u"RvDbLabel", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbNetworkLabel(); }, u"RVDBNETWORKLABEL", text, appNameChange);
 }
 
 RvDbNetworkLabel::RvDbNetworkLabel() = default;

@@ -20,9 +20,10 @@ void RvDbNetworkStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbNetworkStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Стиль сети", RvNt::kSeparatorTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbNetworkStyle", u"RvDbObjectStyle", RvNt::kClassDwgVersion,
-                RvNt::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbNetworkStyle(); },
-                u"RVDBNETWORKSTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbNetworkStyle", u"RvDbObjectStyle", RvNt::kClassDwgVersion,
+      RvNt::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbNetworkStyle(); },
+      u"RVDBNETWORKSTYLE", text, appNameChange);
 }
 
 namespace {

@@ -60,7 +60,8 @@ Adesk::Boolean RvDbNet::subWorldDraw(AcGiWorldDraw* draw) {
       std::unique_ptr<RvDbNet> part(getPartOfNetDrawing(from, to));
       if (part != nullptr) draw->geometry().draw(part.get());
     }
-  } else if (!rvntdraw::drawByRegenType(draw, [&] { draw2d(draw); }, [&] { draw3d(draw); })) {
+  } else if (!rvntdraw::drawByRegenType(
+                 draw, [&] { draw2d(draw); }, [&] { draw3d(draw); })) {
     return false;
   }
   mPartDrawing = false;

@@ -58,7 +58,8 @@ int RvDbNodeScheme::copyDrawingParam(const RvDbNodeScheme* other) {
 
 bool RvDbNodeScheme::worldDraw(AcGiWorldDraw* draw) {
   if (draw == nullptr) return true;
-  rvntdraw::drawByRegenType(draw, [&] { draw2d(draw); }, [&] { draw3d(draw); });
+  rvntdraw::drawByRegenType(
+      draw, [&] { draw2d(draw); }, [&] { draw3d(draw); });
   return true;
 }
 
@@ -85,7 +86,7 @@ bool RvDbNodeScheme::draw2d(AcGiWorldDraw* draw) {
   SchemePieces pieces;
   reference.explode(pieces.entities);
   const double lineWidth = mOwnerNet == nullptr ? 0.0
-                           : rvobGetOutputScale(nullptr) * mOwnerNet->linetypeScale() * mOwnerNet->pipeLineWidth();
+                                                : rvobGetOutputScale(nullptr) * mOwnerNet->linetypeScale() * mOwnerNet->pipeLineWidth();
   for (void* item : pieces.entities) {
     auto* entity = static_cast<AcDbEntity*>(item);
     // Texts of the block are notes for its author, not part of the picture.

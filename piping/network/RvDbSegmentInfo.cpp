@@ -41,14 +41,14 @@ int RvDbSegmentInfo::isCable() const { return mTypePipe.IsEmpty() && mPipeName.I
 
 // ---- texts ----
 
-#define RVNT_SEGMENT_TEXT(getter, setter, member)          \
-  CString RvDbSegmentInfo::getter() const {                \
-    assertReadEnabled();                                   \
-    return member;                                         \
-  }                                                        \
-  void RvDbSegmentInfo::setter(const CString& text) {      \
-    assertWriteEnabled();                                  \
-    member = text;                                         \
+#define RVNT_SEGMENT_TEXT(getter, setter, member)     \
+  CString RvDbSegmentInfo::getter() const {           \
+    assertReadEnabled();                              \
+    return member;                                    \
+  }                                                   \
+  void RvDbSegmentInfo::setter(const CString& text) { \
+    assertWriteEnabled();                             \
+    member = text;                                    \
   }
 RVNT_SEGMENT_TEXT(materialPipe, setMaterialPipe, mMaterialPipe)
 RVNT_SEGMENT_TEXT(typePipe, setTypePipe, mTypePipe)

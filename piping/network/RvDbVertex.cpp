@@ -61,7 +61,8 @@ int RvDbVertex::copyDrawingParam(RvDbVertex* other) {
 
 bool RvDbVertex::worldDraw(AcGiWorldDraw* draw) {
   if (draw == nullptr || mVirtualMode) return true;
-  rvntdraw::drawByRegenType(draw, [&] { draw2d(draw); }, [&] { draw3d(draw); });
+  rvntdraw::drawByRegenType(
+      draw, [&] { draw2d(draw); }, [&] { draw3d(draw); });
   return true;
 }
 

@@ -64,8 +64,14 @@ constexpr const char16_t* kVertexNumberTypeNames[] = {
 
 // The kinds whose number format text names the networks joined at them.
 constexpr RvDbVertex::TypeVertex kJoiningKinds[] = {
-    RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
-    RvDbVertex::kLight,          RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet,
+    RvDbVertex::kConnector,
+    RvDbVertex::kShaft,
+    RvDbVertex::kChamber,
+    RvDbVertex::kFireHydrant,
+    RvDbVertex::kLight,
+    RvDbVertex::kStormCollector,
+    RvDbVertex::kHydroLock,
+    RvDbVertex::kWaterInlet,
     RvDbVertex::kDock,
 };
 

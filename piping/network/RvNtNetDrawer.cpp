@@ -36,8 +36,7 @@ double drawerDegrees(double radians) { return radians * 180.0 / std::numbers::pi
 }  // namespace
 
 RvNtNetDrawer::RvNtNetDrawer(RvDbNet& net, AcGiWorldDraw* draw)
-    : mNet(net), mDraw(draw), mDragging(draw->isDragging()), mScale(rvobGetOutputScale(nullptr)),
-      mScaledWidth(mScale * net.linetypeScale() * net.pipeLineWidth()) {
+    : mNet(net), mDraw(draw), mDragging(draw->isDragging()), mScale(rvobGetOutputScale(nullptr)), mScaledWidth(mScale * net.linetypeScale() * net.pipeLineWidth()) {
   net.get3dPolyline(mForm, &mMarks, &mMask);
   const int parts = net.numPartOfNet();
   mParts.reserve(static_cast<size_t>(std::max(parts, 0)));

@@ -116,10 +116,14 @@ struct PreviewCircle {
 };
 
 constexpr PreviewCircle kPreviewCircles[] = {
-    {lampTypes({0, 5}), -1.25, 1.25, 1.25},   {lampTypes({0, 5}), 1.25, 1.25, 1.25},
-    {lampTypes({0, 5}), -1.25, -1.25, 1.25},  {lampTypes({0, 5}), 1.25, -1.25, 1.25},
-    {lampTypes({2, 7}), 0.0, 1.8, 1.25},      {lampTypes({2, 7}), 0.0, -1.8, 1.25},
-    {lampTypes({3, 8}), 0.0, -1.8, 1.25},     {lampTypes({4}), 0.0, 0.0, 1.25},
+    {lampTypes({0, 5}), -1.25, 1.25, 1.25},
+    {lampTypes({0, 5}), 1.25, 1.25, 1.25},
+    {lampTypes({0, 5}), -1.25, -1.25, 1.25},
+    {lampTypes({0, 5}), 1.25, -1.25, 1.25},
+    {lampTypes({2, 7}), 0.0, 1.8, 1.25},
+    {lampTypes({2, 7}), 0.0, -1.8, 1.25},
+    {lampTypes({3, 8}), 0.0, -1.8, 1.25},
+    {lampTypes({4}), 0.0, 0.0, 1.25},
     {lampTypes({4}), 0.0, 0.0, 0.625},
 };
 // The preview's centre circle, drawn for every lamp type but the single-arm night lamp.

@@ -162,29 +162,24 @@ int putDouble(double number, COleVariant& value) {
 
 // Puts the field the key names into the variant; false for any other key.
 bool putField(const ElementItem& row, const CString& key, COleVariant& value) {
-  struct Text { const ACHAR* key; CString ElementItem::*field; };
-  struct Real { const ACHAR* key; double ElementItem::*field; };
-  struct Whole { const ACHAR* key; int32_t ElementItem::*field; };
+  struct Text {
+    const ACHAR* key;
+    CString ElementItem::*field;
+  };
+  struct Real {
+    const ACHAR* key;
+    double ElementItem::*field;
+  };
+  struct Whole {
+    const ACHAR* key;
+    int32_t ElementItem::*field;
+  };
   static const Text texts[] = {
-      {kNetName, &ElementItem::netName}, {kNetType, &ElementItem::netType}, {kNetClass, &ElementItem::netClass},
-      {kDrawingName, &ElementItem::drawingName}, {kVertexType, &ElementItem::vertexType}, {kVertexNumber, &ElementItem::vertexNumber},
-      {kPipeMark, &ElementItem::pipeMark}, {kPipeName, &ElementItem::pipeName}, {kPipeGost, &ElementItem::pipeGost},
-      {kIsolation, &ElementItem::isolation}, {kIsolationName, &ElementItem::isolationName},
-      {kIsolationType, &ElementItem::isolationType}, {kIsolationGost, &ElementItem::isolationGost}, {kLaying, &ElementItem::laying},
-      {kFoundationType, &ElementItem::foundationType}, {kFoundationName, &ElementItem::foundationName}};
+      {kNetName, &ElementItem::netName}, {kNetType, &ElementItem::netType}, {kNetClass, &ElementItem::netClass}, {kDrawingName, &ElementItem::drawingName}, {kVertexType, &ElementItem::vertexType}, {kVertexNumber, &ElementItem::vertexNumber}, {kPipeMark, &ElementItem::pipeMark}, {kPipeName, &ElementItem::pipeName}, {kPipeGost, &ElementItem::pipeGost}, {kIsolation, &ElementItem::isolation}, {kIsolationName, &ElementItem::isolationName}, {kIsolationType, &ElementItem::isolationType}, {kIsolationGost, &ElementItem::isolationGost}, {kLaying, &ElementItem::laying}, {kFoundationType, &ElementItem::foundationType}, {kFoundationName, &ElementItem::foundationName}};
   static const Real reals[] = {
-      {kNetLength, &ElementItem::netLength}, {kVertexDistance, &ElementItem::vertexDistance}, {kVertexX, &ElementItem::x},
-      {kVertexY, &ElementItem::y}, {kVertexZ, &ElementItem::z}, {kVertexPipeBottom, &ElementItem::zPipeBottom},
-      {kVertexBottom, &ElementItem::zBottom}, {kVertexRedTop, &ElementItem::zRedTop}, {kVertexBlackTop, &ElementItem::zBlackTop},
-      {kShaftDiameter, &ElementItem::shaftDiameter}, {kChamberLength, &ElementItem::chamberLength},
-      {kChamberWidth, &ElementItem::chamberWidth}, {kSegmentLength, &ElementItem::segmentLength},
-      {kSegmentGrade, &ElementItem::segmentGrade}, {kSegmentZStart, &ElementItem::segmentZStart},
-      {kSegmentZEnd, &ElementItem::segmentZEnd}, {kPipeDiameter, &ElementItem::pipeDiameter}, {kPipeWall, &ElementItem::pipeWall},
-      {kPipeConditional, &ElementItem::pipeDiameterConditional}, {kFoundationSize, &ElementItem::foundationSize}};
+      {kNetLength, &ElementItem::netLength}, {kVertexDistance, &ElementItem::vertexDistance}, {kVertexX, &ElementItem::x}, {kVertexY, &ElementItem::y}, {kVertexZ, &ElementItem::z}, {kVertexPipeBottom, &ElementItem::zPipeBottom}, {kVertexBottom, &ElementItem::zBottom}, {kVertexRedTop, &ElementItem::zRedTop}, {kVertexBlackTop, &ElementItem::zBlackTop}, {kShaftDiameter, &ElementItem::shaftDiameter}, {kChamberLength, &ElementItem::chamberLength}, {kChamberWidth, &ElementItem::chamberWidth}, {kSegmentLength, &ElementItem::segmentLength}, {kSegmentGrade, &ElementItem::segmentGrade}, {kSegmentZStart, &ElementItem::segmentZStart}, {kSegmentZEnd, &ElementItem::segmentZEnd}, {kPipeDiameter, &ElementItem::pipeDiameter}, {kPipeWall, &ElementItem::pipeWall}, {kPipeConditional, &ElementItem::pipeDiameterConditional}, {kFoundationSize, &ElementItem::foundationSize}};
   static const Whole wholes[] = {
-      {kRowNumber, &ElementItem::number}, {kVertexId, &ElementItem::vertexId}, {kSegmentId, &ElementItem::segmentId},
-      {kSegmentStartId, &ElementItem::segmentStartId}, {kSegmentEndId, &ElementItem::segmentEndId},
-      {kPipeCount, &ElementItem::pipeCount}};
+      {kRowNumber, &ElementItem::number}, {kVertexId, &ElementItem::vertexId}, {kSegmentId, &ElementItem::segmentId}, {kSegmentStartId, &ElementItem::segmentStartId}, {kSegmentEndId, &ElementItem::segmentEndId}, {kPipeCount, &ElementItem::pipeCount}};
   for (const Text& t : texts) {
     if (key == t.key) return putText(row.*t.field, value) != 0;
   }
@@ -215,8 +210,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkEntity)
 void RvDbTableDataNetworkEntity::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataNetworkEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(&gpDesc, u"RvDbTableDataNetworkEntity", u"RVDBTABLEDATANETWORKENTITY", kElementCaption,
-                     +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
+  rvntTableInitClass(
+      &gpDesc, u"RvDbTableDataNetworkEntity", u"RVDBTABLEDATANETWORKENTITY", kElementCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataNetworkEntity(); }, appNameChange);
 }
 
 RvDbTableDataNetworkEntity::RvDbTableDataNetworkEntity() { setName(kElementTableName); }

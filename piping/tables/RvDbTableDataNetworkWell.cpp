@@ -49,8 +49,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataNetworkWell)
 void RvDbTableDataNetworkWell::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataNetworkWell::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvntTableInitClass(&gpDesc, u"RvDbTableDataNetworkWell", u"RVDBTABLEDATANETWORKWELL", kWellCaption,
-                     +[]() -> AcRxObject* { return new RvDbTableDataNetworkWell(); }, appNameChange);
+  rvntTableInitClass(
+      &gpDesc, u"RvDbTableDataNetworkWell", u"RVDBTABLEDATANETWORKWELL", kWellCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataNetworkWell(); }, appNameChange);
 }
 
 RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_ItemInfo = nullptr;
@@ -58,8 +59,7 @@ RvDbTableDataNetworkWell::GetItemInfoFunc RvDbTableDataNetworkWell::feature_get_
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell() { setName(kWellTableName); }
 
 RvDbTableDataNetworkWell::RvDbTableDataNetworkWell(const RvDbTableDataNetworkWell& other)
-    : RvDbTableData(other), mNetType(other.mNetType), mSelectAll(other.mSelectAll),
-      mSelectedNets(other.mSelectedNets) {}
+    : RvDbTableData(other), mNetType(other.mNetType), mSelectAll(other.mSelectAll), mSelectedNets(other.mSelectedNets) {}
 
 RvDbTableDataNetworkWell& RvDbTableDataNetworkWell::operator=(const RvDbTableDataNetworkWell& other) {
   if (this == &other) return *this;

@@ -89,9 +89,10 @@ void RvDbNetTrench::rxInit() { rxInit(nullptr); }
 
 void RvDbNetTrench::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvntRegistrationText(u"Object of RvDbNetTrench", RvNt::kSeparatorTabs);
-  acrxInitClass(&gpDesc, u"RvDbNetTrench", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
-                kTrenchProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrench(); }, u"RVDBNETTRENCH", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbNetTrench", u"RvDbEntity", RvNt::kClassDwgVersion, RvNt::kClassMaintenanceRelease,
+      kTrenchProxyFlags, +[]() -> AcRxObject* { return new RvDbNetTrench(); }, u"RVDBNETTRENCH", text,
+      appNameChange);
 }
 
 RvDbNetTrench::RvDbNetTrench() = default;

@@ -193,7 +193,7 @@ void RvRsNetTrenchDitch::getPreviewEntities(AcArray<void*>& entities) const {
   const double corner[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
   for (const auto& c : corner)
     rvnttrench::appendPreviewLine(entities, AcGePoint3d(c[0] * pit.bx, c[1] * pit.by, -s),
-               AcGePoint3d(c[0] * pit.tx / 2.0, c[1] * pit.ty / 2.0, h));
+                                  AcGePoint3d(c[0] * pit.tx / 2.0, c[1] * pit.ty / 2.0, h));
 
   // The dimensions.
   const double left = -pit.tx / 2.0, right = pit.tx / 2.0, c = d > kTrenchTolerance ? d : mShaftA;

@@ -116,7 +116,7 @@ RvRsNetTrenchSegment* RvRsNetTrenchSegment::joinTo(RvRsNetTrenchSegment* other) 
 
   // Each side split where the other's cut lines cross it; the pieces stay in the trench.
   const auto splitAll = [](std::vector<RvRsNetTrenchSegment*>& pieces, const AcDbPolyline& axis,
-                           const AcGePoint2d (&points)[2]) {
+                           const AcGePoint2d(&points)[2]) {
     for (const AcGePoint2d& point : points) {
       if (!isInnerAxisPoint(axis, point)) continue;
       const size_t count = pieces.size();

@@ -20,10 +20,10 @@ Acad::ErrorStatus RvRsNetTrenchSegment::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writeInt32(mNumber);
   if (const Acad::ErrorStatus es = mStartSectionContour.dwgOutFields(filer); es != Acad::eOk) return es;
   if (const Acad::ErrorStatus es = mEndSectionContour.dwgOutFields(filer); es != Acad::eOk) return es;
-  const double values[] = {mStartElevation, mEndElevation,     mLength,           mStartHeight,
-                           mEndHeight,      mGrade,            mBottomWidth,      mBottomArea,
-                           mSandVolume,     mFilingUpVolume,   mPipesVolume,      mTrenchVolume,
-                           mDensity,        mShortage,         mStartSectionArea, mEndSectionArea,
+  const double values[] = {mStartElevation, mEndElevation, mLength, mStartHeight,
+                           mEndHeight, mGrade, mBottomWidth, mBottomArea,
+                           mSandVolume, mFilingUpVolume, mPipesVolume, mTrenchVolume,
+                           mDensity, mShortage, mStartSectionArea, mEndSectionArea,
                            mManualDiggingVolume, mMechanizedDiggingVolume, mExcessVolume, mExcessWeight};
   for (double value : values) filer->writeDouble(value);
   filer->writeInt32(mPipePilling);

@@ -22,7 +22,9 @@
 
 namespace {
 
-enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
+enum ExitCode { kExitOk = 0,
+                kExitFailed = 1,
+                kExitUsage = 2 };
 
 struct Options {
   bool quiet = false;
@@ -241,9 +243,9 @@ void reportError(const std::string& error) {
 // is reported.
 bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
   if (linker.broadcastMessage(msg, nullptr) == AcRx::kRetOK) return true;
-  reportError(msg == AcRx::kLoadDwgMsg   ? "a module refused the drawing-load message"
-              : msg == AcRx::kSaveMsg    ? "a module refused the drawing-save message"
-                                         : "a module refused the drawing-unload message");
+  reportError(msg == AcRx::kLoadDwgMsg ? "a module refused the drawing-load message"
+              : msg == AcRx::kSaveMsg  ? "a module refused the drawing-save message"
+                                       : "a module refused the drawing-unload message");
   return false;
 }
 

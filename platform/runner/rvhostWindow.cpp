@@ -93,7 +93,9 @@ std::vector<WindowPoints> windowRuns(const RvhostWindow& w, WindowPoints points,
 WindowPoints windowRing(const RvhostWindow& w, WindowPoints ring) {
   for (int side = 0; side < 4 && !ring.empty(); ++side) {
     const bool across = side < 2;  // a side of constant x
-    const double at = side == 0 ? w.x0 : side == 1 ? w.x1 : side == 2 ? w.y0 : w.y1;
+    const double at = side == 0 ? w.x0 : side == 1 ? w.x1
+                                     : side == 2   ? w.y0
+                                                   : w.y1;
     const double sense = side % 2 == 0 ? 1.0 : -1.0;
     const auto inside = [&](const AcGePoint3d& p) { return ((across ? p.x : p.y) - at) * sense >= 0.0; };
     const auto crossing = [&](const AcGePoint3d& a, const AcGePoint3d& b) {

@@ -19,8 +19,24 @@ inline constexpr int kRootCount = 10;
 
 // Item kinds as the filers number them.
 enum Kind : uint8_t {
-  kInt8 = 1, kInt16, kInt32, kInt64, kBool, kDouble, kString, kBinary, kHandle, kPoint2d, kPoint3d, kBytes,
-  kAddress, kHardOwnership, kSoftOwnership, kHardPointer, kSoftPointer, kPoint3dUnitZ
+  kInt8 = 1,
+  kInt16,
+  kInt32,
+  kInt64,
+  kBool,
+  kDouble,
+  kString,
+  kBinary,
+  kHandle,
+  kPoint2d,
+  kPoint3d,
+  kBytes,
+  kAddress,
+  kHardOwnership,
+  kSoftOwnership,
+  kHardPointer,
+  kSoftPointer,
+  kPoint3dUnitZ
 };
 
 // One item: where its header byte lies, where its payload starts and where it ends.
@@ -167,7 +183,8 @@ inline Layout layoutOf(const std::string& file) {
   Item it;
   if (!r.item(it)) return layout;
   layout.header.push_back(it);
-  const int headerItems = it.integer() >= 3 ? 23 : it.integer() == 2 ? 22 : 21;
+  const int headerItems = it.integer() >= 3 ? 23 : it.integer() == 2 ? 22
+                                                                     : 21;
   for (int i = 0; i < headerItems; ++i) {
     if (!r.item(it)) return layout;
     layout.header.push_back(it);

@@ -104,7 +104,7 @@ inline std::unique_ptr<AcDbDatabase> throughDxf(AcDbDatabase& db, std::string* t
 // The drawing written, read, written and read again: the two texts are the same, and every given
 // object of the drawing files the same fields in the last drawing (found by its handle).
 inline std::unique_ptr<AcDbDatabase> expectTwiceThroughDxf(AcDbDatabase& db, const AcDbObjectIdArray& ids,
-                                                          const std::vector<std::string>& names) {
+                                                           const std::vector<std::string>& names) {
   std::string first, second;
   std::unique_ptr<AcDbDatabase> once = throughDxf(db, &first);
   if (!once) return nullptr;

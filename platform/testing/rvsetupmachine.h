@@ -20,7 +20,7 @@
 #include "rvtext.h"
 
 class RvSetupMachine : public ::testing::Test {
- public:
+public:
   static std::string readBytes(const std::string& os) {
     std::ifstream in(os, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -43,7 +43,7 @@ class RvSetupMachine : public ::testing::Test {
     RegCloseKey(key);
   }
 
- protected:
+protected:
   void SetUp() override {
     char dir[] = "/tmp/rvsetupXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -82,7 +82,7 @@ class RvSetupMachine : public ::testing::Test {
   std::string windowsPath(const std::string& name) const { return rv::toCp1251(rv::windowsPath(osPath(name))); }
   std::string m_folder;
 
- private:
+private:
   static void resetMachine() {
     rvSystem::showAll();
     rvSystem::resetPrivileges();

@@ -13,7 +13,7 @@
 using RvTestSvgPoint = std::pair<double, double>;
 
 struct RvTestSvgArc {
-  size_t at = 0;  // where the arc's element starts in the document
+  size_t at = 0;                       // where the arc's element starts in the document
   std::vector<RvTestSvgPoint> points;  // start, middle, end
 };
 

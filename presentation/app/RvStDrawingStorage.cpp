@@ -17,7 +17,7 @@ constexpr const ACHAR* kRvReactorsEntry = u"Reactors";
 constexpr const ACHAR* kRvOutdatedReactors[] = {u"Profile_Reactor", u"Profile_View_Reactor"};
 // The classes filed under their style names, in the order they are tested.
 constexpr const ACHAR* kRvStyleKeyClassNames[] = {u"RvDbObjectStyle", u"RvDbLabelSet", u"RvDbStationDataSet",
-                                                 u"RvDbLabelStyle"};
+                                                  u"RvDbLabelStyle"};
 // The marker of a "Styles" root whose entries carry their style names.
 constexpr int kRvStylesConverted = 1;
 

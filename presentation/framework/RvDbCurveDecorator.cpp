@@ -327,7 +327,7 @@ AcGePoint2d RvDbCurveDecorator::pointLocation(double station) const {
   if (!mPlan) return rvcurvedecorator::kNoPoint2d;
   AcGePoint3d point;
   const Acad::ErrorStatus es = rvcurvedecorator::equalWithin(station, length2d()) ? mPlan->getEndPoint(point)
-                                                                 : mPlan->getPointAtDist(station, point);
+                                                                                  : mPlan->getPointAtDist(station, point);
   if (es != Acad::eOk) return rvcurvedecorator::kNoPoint2d;
   return AcGePoint2d(point.x, point.y);
 }

@@ -77,20 +77,25 @@ struct HostClass {
   RvSt::EntityType code;
 };
 const HostClass kHostClasses[] = {
-    {&AcDbPoint::desc, RvSt::kEntityPoint},       {&AcDbBlockReference::desc, RvSt::kEntityBlockReference},
-    {&AcDbLine::desc, RvSt::kEntityLine},         {&AcDbArc::desc, RvSt::kEntityArc},
-    {&AcDbCircle::desc, RvSt::kEntityCircle},     {&AcDbEllipse::desc, RvSt::kEntityEllipse},
-    {&AcDbSpline::desc, RvSt::kEntitySpline},     {&AcDbPolyline::desc, RvSt::kEntityPolyline},
-    {&AcDb3dPolyline::desc, RvSt::kEntity3dPolyline}, {&AcDbHatch::desc, RvSt::kEntityHatch},
+    {&AcDbPoint::desc, RvSt::kEntityPoint},
+    {&AcDbBlockReference::desc, RvSt::kEntityBlockReference},
+    {&AcDbLine::desc, RvSt::kEntityLine},
+    {&AcDbArc::desc, RvSt::kEntityArc},
+    {&AcDbCircle::desc, RvSt::kEntityCircle},
+    {&AcDbEllipse::desc, RvSt::kEntityEllipse},
+    {&AcDbSpline::desc, RvSt::kEntitySpline},
+    {&AcDbPolyline::desc, RvSt::kEntityPolyline},
+    {&AcDb3dPolyline::desc, RvSt::kEntity3dPolyline},
+    {&AcDbHatch::desc, RvSt::kEntityHatch},
     {&AcDbRegion::desc, RvSt::kEntityRegion},
 };
 
 constexpr RvSt::EntityType kPointCodes[] = {RvSt::kEntityPoint, RvSt::kEntityBlockReference, RvSt::kEntityGeoPoint,
                                             RvSt::kEntityRedPoint};
 constexpr RvSt::EntityType kLineCodes[] = {
-    RvSt::kEntityLine,      RvSt::kEntityArc,       RvSt::kEntityCircle,      RvSt::kEntityEllipse,
-    RvSt::kEntitySpline,    RvSt::kEntityPolyline,  RvSt::kEntity3dPolyline,  RvSt::kEntityPlanLine,
-    RvSt::kEntityPlanArc,   RvSt::kEntityPlanSpiral, RvSt::kEntityGeoLine,    RvSt::kEntityTopoLine,
+    RvSt::kEntityLine, RvSt::kEntityArc, RvSt::kEntityCircle, RvSt::kEntityEllipse,
+    RvSt::kEntitySpline, RvSt::kEntityPolyline, RvSt::kEntity3dPolyline, RvSt::kEntityPlanLine,
+    RvSt::kEntityPlanArc, RvSt::kEntityPlanSpiral, RvSt::kEntityGeoLine, RvSt::kEntityTopoLine,
     RvSt::kEntityBreakline, RvSt::kEntitySurfaceBoundary, RvSt::kEntityFence, RvSt::kEntityNet,
     RvSt::kEntityAlignment};
 constexpr RvSt::EntityType kAreaCodes[] = {RvSt::kEntityHatch, RvSt::kEntityRegion};

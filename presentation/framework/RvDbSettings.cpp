@@ -20,9 +20,9 @@ namespace {
 // Names of the base settings, in registration order: the output scale, then one format per kind.
 constexpr const ACHAR* kOutputScaleName = u"OutputScale";
 constexpr const ACHAR* kFormatNames[RvDbSettingsBase::kFormatCount] = {
-    u"FormatInteger", u"FormatString",  u"FormatDouble", u"FormatDistance", u"FormatCoordinate",
+    u"FormatInteger", u"FormatString", u"FormatDouble", u"FormatDistance", u"FormatCoordinate",
     u"FormatElevation", u"FormatAngle", u"FormatDirection", u"FormatArea", u"FormatVolume",
-    u"FormatGrade",   u"FormatStation", u"FormatPaper"};
+    u"FormatGrade", u"FormatStation", u"FormatPaper"};
 
 bool isFormatKind(int type) { return type >= RvSt::kValueInteger && type <= RvSt::kValuePaper; }
 }  // namespace

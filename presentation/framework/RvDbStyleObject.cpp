@@ -28,7 +28,10 @@ RvDbStyleObject::RvDbStyleObject(const RvDbStyleObject& other) : RvDbStyleObject
 
 RvDbStyleObject::~RvDbStyleObject() = default;
 
-CString RvDbStyleObject::name() const { assertReadEnabled(); return mName; }
+CString RvDbStyleObject::name() const {
+  assertReadEnabled();
+  return mName;
+}
 
 void RvDbStyleObject::setName(const CString& name) {
   assertWriteEnabled(true, true);
@@ -50,7 +53,10 @@ void RvDbStyleObject::setName(const CString& name) {
   mModificationDate = rvstyled::now();
 }
 
-CString RvDbStyleObject::description() const { assertReadEnabled(); return mDescription; }
+CString RvDbStyleObject::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
 
 void RvDbStyleObject::setDescription(const CString& description) {
   assertWriteEnabled(true, true);
@@ -74,12 +80,30 @@ void RvDbStyleObject::updateModified(bool byMaker) {
 
 void RvDbStyleObject::updateCreatedDefault() { mCreator = rvstyled::kMakerName; }
 void RvDbStyleObject::updateModifiedDefault() { mModifier = rvstyled::kMakerName; }
-CString RvDbStyleObject::createdName() const { assertReadEnabled(); return mCreator; }
-CString RvDbStyleObject::modifiedName() const { assertReadEnabled(); return mModifier; }
-CString RvDbStyleObject::createdDate() const { assertReadEnabled(); return rvstyled::formatDate(mCreationDate); }
-CString RvDbStyleObject::modifiedDate() const { assertReadEnabled(); return rvstyled::formatDate(mModificationDate); }
-CString RvDbStyleObject::typeString() const { assertReadEnabled(); return mTypeString; }
-void RvDbStyleObject::setTypeString(const CString& typeString) { assertWriteEnabled(true, true); mTypeString = typeString; }
+CString RvDbStyleObject::createdName() const {
+  assertReadEnabled();
+  return mCreator;
+}
+CString RvDbStyleObject::modifiedName() const {
+  assertReadEnabled();
+  return mModifier;
+}
+CString RvDbStyleObject::createdDate() const {
+  assertReadEnabled();
+  return rvstyled::formatDate(mCreationDate);
+}
+CString RvDbStyleObject::modifiedDate() const {
+  assertReadEnabled();
+  return rvstyled::formatDate(mModificationDate);
+}
+CString RvDbStyleObject::typeString() const {
+  assertReadEnabled();
+  return mTypeString;
+}
+void RvDbStyleObject::setTypeString(const CString& typeString) {
+  assertWriteEnabled(true, true);
+  mTypeString = typeString;
+}
 
 void RvDbStyleObject::referenceEntityAppend(const AcDbObjectId& id) {
   assertWriteEnabled(true, true);
@@ -97,7 +121,10 @@ void RvDbStyleObject::referenceEntityRemoveAll() {
   mReferences.setLogicalLength(0);
 }
 
-int RvDbStyleObject::referenceEntityCount() const { assertReadEnabled(); return mReferences.length(); }
+int RvDbStyleObject::referenceEntityCount() const {
+  assertReadEnabled();
+  return mReferences.length();
+}
 
 void RvDbStyleObject::referenceEntityGetArray(AcDbObjectIdArray& ids) const {
   assertReadEnabled();

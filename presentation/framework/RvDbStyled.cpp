@@ -53,7 +53,10 @@ template <class Base>
 RvDbStyled<Base>::~RvDbStyled() = default;
 
 template <class Base>
-CString RvDbStyled<Base>::name() const { this->assertReadEnabled(); return mName; }
+CString RvDbStyled<Base>::name() const {
+  this->assertReadEnabled();
+  return mName;
+}
 
 template <class Base>
 void RvDbStyled<Base>::setName(const CString& name) {
@@ -62,7 +65,10 @@ void RvDbStyled<Base>::setName(const CString& name) {
 }
 
 template <class Base>
-AcDbObjectId RvDbStyled<Base>::styleId() const { this->assertReadEnabled(); return mStyleId; }
+AcDbObjectId RvDbStyled<Base>::styleId() const {
+  this->assertReadEnabled();
+  return mStyleId;
+}
 
 template <class Base>
 void RvDbStyled<Base>::setStyleId(const AcDbObjectId& id) {
@@ -80,7 +86,10 @@ template <class Base>
 bool RvDbStyled<Base>::getChildObjects(int, AcDbObjectIdArray&) { return false; }
 
 template <class Base>
-bool RvDbStyled<Base>::getLinkArray(AcDbObjectIdArray&) const { this->assertReadEnabled(); return false; }
+bool RvDbStyled<Base>::getLinkArray(AcDbObjectIdArray&) const {
+  this->assertReadEnabled();
+  return false;
+}
 
 template <class Base>
 void RvDbStyled<Base>::linkErased(const AcDbObjectId&) { this->assertWriteEnabled(true, true); }
@@ -177,35 +186,80 @@ Acad::ErrorStatus RvDbStyled<Base>::subGetGsMarkersAtSubentPath(const AcDbFullSu
 }
 
 template <class Base>
-unsigned RvDbStyled<Base>::objectClass() const { this->assertReadEnabled(); return mObjectClass; }
+unsigned RvDbStyled<Base>::objectClass() const {
+  this->assertReadEnabled();
+  return mObjectClass;
+}
 template <class Base>
-void RvDbStyled<Base>::setObjectClass(unsigned value) { this->assertWriteEnabled(true, true); mObjectClass = value; }
+void RvDbStyled<Base>::setObjectClass(unsigned value) {
+  this->assertWriteEnabled(true, true);
+  mObjectClass = value;
+}
 template <class Base>
-CString RvDbStyled<Base>::description() const { this->assertReadEnabled(); return mDescription; }
+CString RvDbStyled<Base>::description() const {
+  this->assertReadEnabled();
+  return mDescription;
+}
 template <class Base>
-void RvDbStyled<Base>::setDescription(const CString& value) { this->assertWriteEnabled(true, true); mDescription = value; }
+void RvDbStyled<Base>::setDescription(const CString& value) {
+  this->assertWriteEnabled(true, true);
+  mDescription = value;
+}
 template <class Base>
-GUID RvDbStyled<Base>::projectGUID() const { this->assertReadEnabled(); return mProjectGuid; }
+GUID RvDbStyled<Base>::projectGUID() const {
+  this->assertReadEnabled();
+  return mProjectGuid;
+}
 template <class Base>
-void RvDbStyled<Base>::setProjectGUID(const GUID& value) { this->assertWriteEnabled(true, true); mProjectGuid = value; }
+void RvDbStyled<Base>::setProjectGUID(const GUID& value) {
+  this->assertWriteEnabled(true, true);
+  mProjectGuid = value;
+}
 template <class Base>
-bool RvDbStyled<Base>::hasProject() const { this->assertReadEnabled(); return mHasProject; }
+bool RvDbStyled<Base>::hasProject() const {
+  this->assertReadEnabled();
+  return mHasProject;
+}
 template <class Base>
-void RvDbStyled<Base>::setHasProject(bool value) { this->assertWriteEnabled(true, true); mHasProject = value; }
+void RvDbStyled<Base>::setHasProject(bool value) {
+  this->assertWriteEnabled(true, true);
+  mHasProject = value;
+}
 template <class Base>
-bool RvDbStyled<Base>::autoUpdate() const { this->assertReadEnabled(); return mAutoUpdate; }
+bool RvDbStyled<Base>::autoUpdate() const {
+  this->assertReadEnabled();
+  return mAutoUpdate;
+}
 template <class Base>
-void RvDbStyled<Base>::setAutoUpdate(bool value) { this->assertWriteEnabled(true, true); mAutoUpdate = value; }
+void RvDbStyled<Base>::setAutoUpdate(bool value) {
+  this->assertWriteEnabled(true, true);
+  mAutoUpdate = value;
+}
 template <class Base>
-bool RvDbStyled<Base>::isErasedFromProject() const { this->assertReadEnabled(); return mErasedFromProject; }
+bool RvDbStyled<Base>::isErasedFromProject() const {
+  this->assertReadEnabled();
+  return mErasedFromProject;
+}
 template <class Base>
-int RvDbStyled<Base>::number() const { this->assertReadEnabled(); return mNumber; }
+int RvDbStyled<Base>::number() const {
+  this->assertReadEnabled();
+  return mNumber;
+}
 template <class Base>
-void RvDbStyled<Base>::setNumber(int value) { this->assertWriteEnabled(true, true); mNumber = value; }
+void RvDbStyled<Base>::setNumber(int value) {
+  this->assertWriteEnabled(true, true);
+  mNumber = value;
+}
 template <class Base>
-AcDbObjectId RvDbStyled<Base>::drawBlockId() const { this->assertReadEnabled(); return mDrawBlockId; }
+AcDbObjectId RvDbStyled<Base>::drawBlockId() const {
+  this->assertReadEnabled();
+  return mDrawBlockId;
+}
 template <class Base>
-void RvDbStyled<Base>::setDrawBlockId(const AcDbObjectId& value) { this->assertWriteEnabled(true, true); mDrawBlockId = value; }
+void RvDbStyled<Base>::setDrawBlockId(const AcDbObjectId& value) {
+  this->assertWriteEnabled(true, true);
+  mDrawBlockId = value;
+}
 
 template <class Base>
 void RvDbStyled<Base>::updateCreated() {
@@ -223,18 +277,36 @@ void RvDbStyled<Base>::updateModified() {
 }
 
 template <class Base>
-CString RvDbStyled<Base>::createdName() const { this->assertReadEnabled(); return mCreator; }
+CString RvDbStyled<Base>::createdName() const {
+  this->assertReadEnabled();
+  return mCreator;
+}
 template <class Base>
-CString RvDbStyled<Base>::modifiedName() const { this->assertReadEnabled(); return mModifier; }
+CString RvDbStyled<Base>::modifiedName() const {
+  this->assertReadEnabled();
+  return mModifier;
+}
 template <class Base>
-CString RvDbStyled<Base>::createdDate() const { this->assertReadEnabled(); return rvstyled::formatDate(mCreationDate); }
+CString RvDbStyled<Base>::createdDate() const {
+  this->assertReadEnabled();
+  return rvstyled::formatDate(mCreationDate);
+}
 template <class Base>
-CString RvDbStyled<Base>::modifiedDate() const { this->assertReadEnabled(); return rvstyled::formatDate(mModificationDate); }
+CString RvDbStyled<Base>::modifiedDate() const {
+  this->assertReadEnabled();
+  return rvstyled::formatDate(mModificationDate);
+}
 
 template <class Base>
-int RvDbStyled<Base>::referenceCount() const { this->assertReadEnabled(); return mReferences.length(); }
+int RvDbStyled<Base>::referenceCount() const {
+  this->assertReadEnabled();
+  return mReferences.length();
+}
 template <class Base>
-bool RvDbStyled<Base>::referenceIsExist(const AcDbObjectId& id) const { this->assertReadEnabled(); return mReferences.contains(id); }
+bool RvDbStyled<Base>::referenceIsExist(const AcDbObjectId& id) const {
+  this->assertReadEnabled();
+  return mReferences.contains(id);
+}
 
 template <class Base>
 void RvDbStyled<Base>::referenceAppend(const AcDbObjectId& id) {

@@ -12,15 +12,42 @@ RvDbTreeNode::RvDbTreeNode(const ACHAR* caption, int data) : mCaption(caption ? 
 
 RvDbTreeNode::~RvDbTreeNode() = default;
 
-CString RvDbTreeNode::key() const { assertReadEnabled(); return mKey; }
-void RvDbTreeNode::setKey(const CString& key) { assertWriteEnabled(); mKey = key; }
-CString RvDbTreeNode::caption() const { assertReadEnabled(); return mCaption; }
-void RvDbTreeNode::setCaption(const CString& caption) { assertWriteEnabled(); mCaption = caption; }
-int RvDbTreeNode::data() const { assertReadEnabled(); return mData; }
-void RvDbTreeNode::setData(int data) { assertWriteEnabled(); mData = data; }
-bool RvDbTreeNode::needSort() const { assertReadEnabled(); return mNeedSort; }
-void RvDbTreeNode::setNeedSort(bool needSort) { assertWriteEnabled(); mNeedSort = needSort; }
-int RvDbTreeNode::count() const { assertReadEnabled(); return mIds.length(); }
+CString RvDbTreeNode::key() const {
+  assertReadEnabled();
+  return mKey;
+}
+void RvDbTreeNode::setKey(const CString& key) {
+  assertWriteEnabled();
+  mKey = key;
+}
+CString RvDbTreeNode::caption() const {
+  assertReadEnabled();
+  return mCaption;
+}
+void RvDbTreeNode::setCaption(const CString& caption) {
+  assertWriteEnabled();
+  mCaption = caption;
+}
+int RvDbTreeNode::data() const {
+  assertReadEnabled();
+  return mData;
+}
+void RvDbTreeNode::setData(int data) {
+  assertWriteEnabled();
+  mData = data;
+}
+bool RvDbTreeNode::needSort() const {
+  assertReadEnabled();
+  return mNeedSort;
+}
+void RvDbTreeNode::setNeedSort(bool needSort) {
+  assertWriteEnabled();
+  mNeedSort = needSort;
+}
+int RvDbTreeNode::count() const {
+  assertReadEnabled();
+  return mIds.length();
+}
 
 int RvDbTreeNode::findKey(const CString& key, int except) const {
   for (int i = 0; i < mKeys.length(); ++i)
@@ -126,7 +153,10 @@ bool RvDbTreeNode::at(const CString& key, AcDbObjectId& id) const {
   return true;
 }
 
-AcDbObjectId RvDbTreeNode::at(int index) const { assertReadEnabled(); return mIds[index]; }
+AcDbObjectId RvDbTreeNode::at(int index) const {
+  assertReadEnabled();
+  return mIds[index];
+}
 
 AcDbObjectId RvDbTreeNode::at(const CString& key) const {
   AcDbObjectId id;
@@ -134,8 +164,14 @@ AcDbObjectId RvDbTreeNode::at(const CString& key) const {
   return id;
 }
 
-bool RvDbTreeNode::isKeyExist(const CString& key) const { assertReadEnabled(); return findKey(key) >= 0; }
-bool RvDbTreeNode::isObjectExist(const AcDbObjectId& id) const { assertReadEnabled(); return findId(id) >= 0; }
+bool RvDbTreeNode::isKeyExist(const CString& key) const {
+  assertReadEnabled();
+  return findKey(key) >= 0;
+}
+bool RvDbTreeNode::isObjectExist(const AcDbObjectId& id) const {
+  assertReadEnabled();
+  return findId(id) >= 0;
+}
 
 bool RvDbTreeNode::getObjectReferenceType(const AcDbObjectId& id, bool& owned) const {
   assertReadEnabled();
@@ -145,8 +181,14 @@ bool RvDbTreeNode::getObjectReferenceType(const AcDbObjectId& id, bool& owned) c
   return true;
 }
 
-int RvDbTreeNode::index(const CString& key) const { assertReadEnabled(); return findKey(key); }
-int RvDbTreeNode::indexOf(const AcDbObjectId& id) const { assertReadEnabled(); return findId(id); }
+int RvDbTreeNode::index(const CString& key) const {
+  assertReadEnabled();
+  return findKey(key);
+}
+int RvDbTreeNode::indexOf(const AcDbObjectId& id) const {
+  assertReadEnabled();
+  return findId(id);
+}
 
 void RvDbTreeNode::removeAt(int index) {
   assertWriteEnabled();
@@ -242,8 +284,14 @@ void RvDbTreeNode::getAllObjects(AcDbObjectIdArray& ids, bool leavesOnly) const 
   collectObjects(*this, ids, leavesOnly, expanded);
 }
 
-AcDbObjectId RvDbTreeNode::expressionStorageId() const { assertReadEnabled(); return mExpressionStorageId; }
-void RvDbTreeNode::setExpressionStorageId(const AcDbObjectId& id) { assertWriteEnabled(); mExpressionStorageId = id; }
+AcDbObjectId RvDbTreeNode::expressionStorageId() const {
+  assertReadEnabled();
+  return mExpressionStorageId;
+}
+void RvDbTreeNode::setExpressionStorageId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mExpressionStorageId = id;
+}
 
 void RvDbTreeNode::eraseEntries(Adesk::Boolean erasing) {
   for (int i = mIds.length() - 1; i >= 0; --i) {

@@ -29,15 +29,32 @@ Acad::ErrorStatus RvGeDwgIO::inFields(AcDbDwgFiler* filer, GUID& value) {
 
 namespace {
 // How a variant type's value is filed in the current form.
-enum class ValueForm { kNone, kInt8, kInt16, kInt32, kInt64, kReal, kText };
+enum class ValueForm { kNone,
+                       kInt8,
+                       kInt16,
+                       kInt32,
+                       kInt64,
+                       kReal,
+                       kText };
 
 ValueForm formOf(VARTYPE type) {
   switch (type) {
-    case VT_I1: case VT_UI1: return ValueForm::kInt8;
-    case VT_I2: case VT_UI2: case VT_BOOL: return ValueForm::kInt16;
-    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_ERROR: return ValueForm::kInt32;
-    case VT_I8: case VT_UI8: case VT_CY: return ValueForm::kInt64;
-    case VT_R4: case VT_R8: case VT_DATE: return ValueForm::kReal;
+    case VT_I1:
+    case VT_UI1: return ValueForm::kInt8;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL: return ValueForm::kInt16;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_ERROR: return ValueForm::kInt32;
+    case VT_I8:
+    case VT_UI8:
+    case VT_CY: return ValueForm::kInt64;
+    case VT_R4:
+    case VT_R8:
+    case VT_DATE: return ValueForm::kReal;
     case VT_BSTR: return ValueForm::kText;
     default: return ValueForm::kNone;
   }
@@ -59,7 +76,8 @@ void writeValue(AcDbDwgFiler* filer, const VARIANT& value) {
     case VT_INT: filer->writeInt32(value.intVal); return;
     case VT_UINT: filer->writeUInt32(value.uintVal); return;
     case VT_ERROR: filer->writeInt32(value.scode); return;
-    case VT_I8: case VT_CY: filer->writeInt64(value.llVal); return;
+    case VT_I8:
+    case VT_CY: filer->writeInt64(value.llVal); return;
     case VT_UI8: filer->writeUInt64(value.ullVal); return;
     case VT_R4: filer->writeDouble(value.fltVal); return;
     case VT_R8: filer->writeDouble(value.dblVal); return;
@@ -77,7 +95,8 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, VARTYPE type, COleVariant& out)
     case ValueForm::kInt8: {
       Adesk::Int8 x = 0;
       if (filer->readInt8(&x) != Acad::eOk) return filer->filerStatus();
-      if (type == VT_I1) v.cVal = x; else v.bVal = static_cast<BYTE>(x);
+      if (type == VT_I1) v.cVal = x;
+      else v.bVal = static_cast<BYTE>(x);
       break;
     }
     case ValueForm::kInt16: {
@@ -102,7 +121,8 @@ Acad::ErrorStatus readValue(AcDbDwgFiler* filer, VARTYPE type, COleVariant& out)
     case ValueForm::kReal: {
       double x = 0;
       if (filer->readDouble(&x) != Acad::eOk) return filer->filerStatus();
-      if (type == VT_R4) v.fltVal = static_cast<float>(x); else v.dblVal = x;
+      if (type == VT_R4) v.fltVal = static_cast<float>(x);
+      else v.dblVal = x;
       break;
     }
     case ValueForm::kText: {
@@ -127,7 +147,9 @@ Acad::ErrorStatus readOldValue(AcDbDwgFiler* filer, Adesk::UInt8 type, COleVaria
       value = COleVariant(static_cast<short>(flag ? 1 : 0));
       return Acad::eOk;
     }
-    case VT_I4: case VT_R8: case VT_BSTR: return readValue(filer, type, value);
+    case VT_I4:
+    case VT_R8:
+    case VT_BSTR: return readValue(filer, type, value);
     default: return Acad::eOk;
   }
 }

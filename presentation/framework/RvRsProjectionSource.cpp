@@ -18,9 +18,18 @@ struct TypeName {
   const char16_t* text;
 };
 constexpr TypeName kTypeNames[] = {
-    {1, u"Точка платформы"}, {2, u"Блок платформы"}, {3, u"2D полилиния"}, {4, u"3D полилиния"},
-    {5, u"Сплайн"},          {6, u"Геоточка"},       {7, u"Геолиния"},     {8, u"Линия платформы"},
-    {9, u"Линия"},           {10, u"Дуга платформы"}, {11, u"Дуга"},       {12, u"Клотоида"},
+    {1, u"Точка платформы"},
+    {2, u"Блок платформы"},
+    {3, u"2D полилиния"},
+    {4, u"3D полилиния"},
+    {5, u"Сплайн"},
+    {6, u"Геоточка"},
+    {7, u"Геолиния"},
+    {8, u"Линия платформы"},
+    {9, u"Линия"},
+    {10, u"Дуга платформы"},
+    {11, u"Дуга"},
+    {12, u"Клотоида"},
     {13, u"Сеть"},
 };
 constexpr const char16_t* kGenericTypeName = u"Проекция";
@@ -69,19 +78,58 @@ RvRsProjectionSource& RvRsProjectionSource::operator=(const RvRsProjectionSource
   return *this;
 }
 
-CString RvRsProjectionSource::name() const { assertReadEnabled(); return mName; }
-CString RvRsProjectionSource::description() const { assertReadEnabled(); return mDescription; }
-RvSt::ProjectionObjectType RvRsProjectionSource::objectType() const { assertReadEnabled(); return mObjectType; }
-CString RvRsProjectionSource::semanticMaterial() const { assertReadEnabled(); return mSemanticMaterial; }
-double RvRsProjectionSource::semanticDiameter() const { assertReadEnabled(); return mSemanticDiameter; }
-int RvRsProjectionSource::semanticCount() const { assertReadEnabled(); return mSemanticCount; }
-CString RvRsProjectionSource::semanticNote() const { assertReadEnabled(); return mSemanticNote; }
-RvSt::ProjectionElevationType RvRsProjectionSource::elevationType() const { assertReadEnabled(); return mElevationType; }
-double RvRsProjectionSource::elevationDelta() const { assertReadEnabled(); return mElevationDelta; }
-CString RvRsProjectionSource::elevationObjectName() const { assertReadEnabled(); return mElevationObjectName; }
-AcDbObjectId RvRsProjectionSource::projectionEntityId() const { assertReadEnabled(); return mProjectionEntityId; }
-CString RvRsProjectionSource::objectName() const { assertReadEnabled(); return mObjectName; }
-RvRsProjectionSourceSet* RvRsProjectionSource::ownerSet() const { assertReadEnabled(); return mOwnerSet; }
+CString RvRsProjectionSource::name() const {
+  assertReadEnabled();
+  return mName;
+}
+CString RvRsProjectionSource::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
+RvSt::ProjectionObjectType RvRsProjectionSource::objectType() const {
+  assertReadEnabled();
+  return mObjectType;
+}
+CString RvRsProjectionSource::semanticMaterial() const {
+  assertReadEnabled();
+  return mSemanticMaterial;
+}
+double RvRsProjectionSource::semanticDiameter() const {
+  assertReadEnabled();
+  return mSemanticDiameter;
+}
+int RvRsProjectionSource::semanticCount() const {
+  assertReadEnabled();
+  return mSemanticCount;
+}
+CString RvRsProjectionSource::semanticNote() const {
+  assertReadEnabled();
+  return mSemanticNote;
+}
+RvSt::ProjectionElevationType RvRsProjectionSource::elevationType() const {
+  assertReadEnabled();
+  return mElevationType;
+}
+double RvRsProjectionSource::elevationDelta() const {
+  assertReadEnabled();
+  return mElevationDelta;
+}
+CString RvRsProjectionSource::elevationObjectName() const {
+  assertReadEnabled();
+  return mElevationObjectName;
+}
+AcDbObjectId RvRsProjectionSource::projectionEntityId() const {
+  assertReadEnabled();
+  return mProjectionEntityId;
+}
+CString RvRsProjectionSource::objectName() const {
+  assertReadEnabled();
+  return mObjectName;
+}
+RvRsProjectionSourceSet* RvRsProjectionSource::ownerSet() const {
+  assertReadEnabled();
+  return mOwnerSet;
+}
 
 bool RvRsProjectionSource::setName(const CString& name) {
   assertWriteEnabled();
@@ -91,16 +139,46 @@ bool RvRsProjectionSource::setName(const CString& name) {
   return true;
 }
 
-void RvRsProjectionSource::setDescription(const CString& description) { assertWriteEnabled(); mDescription = description; }
-void RvRsProjectionSource::setObjectType(RvSt::ProjectionObjectType type) { assertWriteEnabled(); mObjectType = type; }
-void RvRsProjectionSource::setSemanticMaterial(const CString& material) { assertWriteEnabled(); mSemanticMaterial = material; }
-void RvRsProjectionSource::setSemanticDiameter(double diameter) { assertWriteEnabled(); mSemanticDiameter = diameter; }
-void RvRsProjectionSource::setSemanticCount(int count) { assertWriteEnabled(); mSemanticCount = count; }
-void RvRsProjectionSource::setSemanticNote(const CString& note) { assertWriteEnabled(); mSemanticNote = note; }
-void RvRsProjectionSource::setElevationType(RvSt::ProjectionElevationType type) { assertWriteEnabled(); mElevationType = type; }
-void RvRsProjectionSource::setElevationDelta(double delta) { assertWriteEnabled(); mElevationDelta = delta; }
-void RvRsProjectionSource::setElevationObjectName(const CString& name) { assertWriteEnabled(); mElevationObjectName = name; }
-void RvRsProjectionSource::setProjectionEntityId(const AcDbObjectId& id) { assertWriteEnabled(); mProjectionEntityId = id; }
+void RvRsProjectionSource::setDescription(const CString& description) {
+  assertWriteEnabled();
+  mDescription = description;
+}
+void RvRsProjectionSource::setObjectType(RvSt::ProjectionObjectType type) {
+  assertWriteEnabled();
+  mObjectType = type;
+}
+void RvRsProjectionSource::setSemanticMaterial(const CString& material) {
+  assertWriteEnabled();
+  mSemanticMaterial = material;
+}
+void RvRsProjectionSource::setSemanticDiameter(double diameter) {
+  assertWriteEnabled();
+  mSemanticDiameter = diameter;
+}
+void RvRsProjectionSource::setSemanticCount(int count) {
+  assertWriteEnabled();
+  mSemanticCount = count;
+}
+void RvRsProjectionSource::setSemanticNote(const CString& note) {
+  assertWriteEnabled();
+  mSemanticNote = note;
+}
+void RvRsProjectionSource::setElevationType(RvSt::ProjectionElevationType type) {
+  assertWriteEnabled();
+  mElevationType = type;
+}
+void RvRsProjectionSource::setElevationDelta(double delta) {
+  assertWriteEnabled();
+  mElevationDelta = delta;
+}
+void RvRsProjectionSource::setElevationObjectName(const CString& name) {
+  assertWriteEnabled();
+  mElevationObjectName = name;
+}
+void RvRsProjectionSource::setProjectionEntityId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mProjectionEntityId = id;
+}
 void RvRsProjectionSource::setObjectName(const CString& name) { mObjectName = name; }
 void RvRsProjectionSource::setOwnerSet(RvRsProjectionSourceSet* set) { mOwnerSet = set; }
 
@@ -178,10 +256,22 @@ RvRsProjectionSourceSet& RvRsProjectionSourceSet::operator=(const RvRsProjection
   return *this;
 }
 
-CString RvRsProjectionSourceSet::name() const { assertReadEnabled(); return mName; }
-CString RvRsProjectionSourceSet::description() const { assertReadEnabled(); return mDescription; }
-void RvRsProjectionSourceSet::setName(const CString& name) { assertWriteEnabled(); mName = name; }
-void RvRsProjectionSourceSet::setDescription(const CString& description) { assertWriteEnabled(); mDescription = description; }
+CString RvRsProjectionSourceSet::name() const {
+  assertReadEnabled();
+  return mName;
+}
+CString RvRsProjectionSourceSet::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
+void RvRsProjectionSourceSet::setName(const CString& name) {
+  assertWriteEnabled();
+  mName = name;
+}
+void RvRsProjectionSourceSet::setDescription(const CString& description) {
+  assertWriteEnabled();
+  mDescription = description;
+}
 
 int RvRsProjectionSourceSet::count() const { return mSources.length(); }
 

@@ -18,7 +18,7 @@ namespace rvvalue_exercise {
 
 // A feature that knows every name and answers with a fixed real number.
 class AnyNameFeature : public RvStValueProvider {
- public:
+public:
   const RvStValue* valueAt(const CString&) const override { return &distance; }
   bool getValue(const CString& name, COleVariant& value, const RvStValue*) const override {
     if (name.GetLength() % 3 == 0) return false;
@@ -59,7 +59,7 @@ inline bool rvExerciseValueText(const CString& text) {
   }
   RvStValuePaper paper;
   sound = fieldRoundTrips(paper, text) && sound;
-  const char16_t* readers[] = {u"<[(Fco_c|Sb)]>",     u"<[(Fco_c|Ss_a|Ac)]>", u"<[(Fco_c|Uds_ft|Tx)]>", u"<[(Sb|Ac)]>",
+  const char16_t* readers[] = {u"<[(Fco_c|Sb)]>", u"<[(Fco_c|Ss_a|Ac)]>", u"<[(Fco_c|Uds_ft|Tx)]>", u"<[(Sb|Ac)]>",
                                u"<[(Uds_km|P3|Ru)]>", u"<[(Fco_c|Rs|P0)]>"};
   for (const char16_t* field : readers) {
     RvStValueCoordinate reader(field);

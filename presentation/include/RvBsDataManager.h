@@ -96,7 +96,7 @@ private:
   }
 
   T* m_currentData = nullptr;
-  std::vector<AcApDocument*> m_documents;     // not owned
-  std::vector<AcDbDatabase*> m_databases;     // not owned
+  std::vector<AcApDocument*> m_documents;       // not owned
+  std::vector<AcDbDatabase*> m_databases;       // not owned
   std::vector<std::unique_ptr<T>> m_dataItems;  // owned, parallel to m_documents
 };

@@ -65,7 +65,10 @@ public:
   static bool isArcKind(const AcDbCurve* curve);
 
 private:
-  enum class Kind { kNone, kLine, kArc, kOther };
+  enum class Kind { kNone,
+                    kLine,
+                    kArc,
+                    kOther };
   Kind kind() const;
   void bind(AcDbCurve* curve);
   double directionAt(bool atEnd) const;

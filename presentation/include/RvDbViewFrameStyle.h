@@ -183,7 +183,7 @@ protected:
     if (RvRsDisplayStyle* title = axeComponent(side, kAxeTitle); rvview::visible(title, view)) {
       RvStFeatureData data;
       style.connectToAxeTitleData(data);
-      const rvview::AxeTitle text{axe.textStyle,     &axe.title,       axe.titleTextHeight,
+      const rvview::AxeTitle text{axe.textStyle, &axe.title, axe.titleTextHeight,
                                   axe.titlePosition, axe.titleOffsetX, axe.titleOffsetY};
       rvview::drawAxeTitle(worldDraw, view, side, text, &Style::axeTitleMiddle, title, RvStFeatureDataProvider(data));
     }
@@ -226,8 +226,8 @@ protected:
   // The view title and its border, the values from the provider.
   void drawFrameTitle(AcGiWorldDraw* worldDraw, View* view, const RvStValueProvider& provider) const {
     const rvview::ViewTitle title{mFrame.titleTextStyle, mFrame.titleTextHeight, &mFrame.titleContent,
-                                  titleLocation(),       mFrame.titleAttachment, mFrame.titleOffsetX,
-                                  mFrame.titleOffsetY,   mFrame.titleBorderGap};
+                                  titleLocation(), mFrame.titleAttachment, mFrame.titleOffsetX,
+                                  mFrame.titleOffsetY, mFrame.titleBorderGap};
     rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
   }
   // The clip of the grid lines through the outline's fit points: none without an outline or when the style

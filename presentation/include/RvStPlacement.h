@@ -53,7 +53,10 @@ public:
   static constexpr double kNoValue = -1e20;
 
   // What the point of updatePlacementFromLocation stands for.
-  enum LocationPoint : int { kLocation = 0, kStartPoint = 1, kEndPoint = 2, kMiddlePoint = 3 };
+  enum LocationPoint : int { kLocation = 0,
+                             kStartPoint = 1,
+                             kEndPoint = 2,
+                             kMiddlePoint = 3 };
 
   // While raised, every location and direction query of every placement answers the two cached
   // values below. A label raises it around the generation of one label (CacheScope).

@@ -11,7 +11,9 @@ class CRvUiDialog;
 
 class RvStSettings {
 public:
-  enum ValueType : int { kInteger = 0, kReal = 1, kText = 2 };
+  enum ValueType : int { kInteger = 0,
+                         kReal = 1,
+                         kText = 2 };
 
   RvStSettings() = default;
   RvStSettings(const RvStSettings&) {}

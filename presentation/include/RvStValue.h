@@ -23,7 +23,7 @@ class RvStValueStation;
 class RvStValuePaper;
 
 class RvStValue {
- public:
+public:
   // The display text of a real number: "." for the no-value marker, "**ERROR**" otherwise.
   virtual CString valueString(double value) const;
   // The display text of an integer: "**ERROR**" here.
@@ -92,7 +92,7 @@ class RvStValue {
   static CString massUnitCaption(int unit);
   static CString timeUnitCaption(int unit);
 
- protected:
+protected:
   RvStValue() = default;
   RvStValue(const RvStValue&) = default;
   RvStValue& operator=(const RvStValue&) = default;
@@ -183,6 +183,6 @@ class RvStValue {
     return 1;
   }
 
- private:
+private:
   CString m_name;
 };

@@ -6,7 +6,7 @@
 #include "RvStValueDouble.h"
 
 class RvStValueAngle : public RvStValueDouble {
- public:
+public:
   RvStValueAngle() = default;
   explicit RvStValueAngle(const CString& format);
   RvStValueAngle(const RvStValueAngle&) = default;
@@ -36,14 +36,14 @@ class RvStValueAngle : public RvStValueDouble {
   RvSt::AngleFormatType format() const { return m_format; }
   void setFormat(RvSt::AngleFormatType value) { m_format = value; }
 
- protected:
+protected:
   // The angle's own display text (no no-value test).
   CString angleText(double radians) const;
   // Consumes the U and F tokens of an angle, then the real-number tokens.
   int setAngleFormat(CStringArray& tokens);
   void appendAngleTokens(CStringArray& tokens) const;
 
- private:
+private:
   bool showsDms() const { return m_unit == RvSt::kAngleDegree && m_format != RvSt::kAngleFormatDecimal; }
   CString dmsText(double radians) const;
   int readDms(const CString& text, double& value) const;
@@ -53,11 +53,14 @@ class RvStValueAngle : public RvStValueDouble {
 };
 
 namespace RvSt {
-enum DirectionBearingType : int32_t { kBearingNE = 0, kBearingNW = 1, kBearingSE = 2, kBearingSW = 3 };
+enum DirectionBearingType : int32_t { kBearingNE = 0,
+                                      kBearingNW = 1,
+                                      kBearingSE = 2,
+                                      kBearingSW = 3 };
 }  // namespace RvSt
 
 class RvStValueDirection : public RvStValueAngle {
- public:
+public:
   RvStValueDirection() = default;
   explicit RvStValueDirection(const CString& format);
   RvStValueDirection(const RvStValueDirection&) = default;
@@ -82,6 +85,6 @@ class RvStValueDirection : public RvStValueAngle {
   RvSt::DirectionMeasurementType measurement() const { return m_measurement; }
   void setMeasurement(RvSt::DirectionMeasurementType value) { m_measurement = value; }
 
- private:
+private:
   RvSt::DirectionMeasurementType m_measurement = RvSt::kMeasureAzimuth;
 };

@@ -7,7 +7,7 @@
 
 template <class Derived, class Unit, RvSt::ValueType Kind>
 class RvStValueScaled : public RvStValueDouble {
- public:
+public:
   using RvStValueDouble::valueString;
   // The variant's double member, whatever its type tag says.
   CString valueString(const COleVariant& value) const override { return valueString(value.dblVal); }
@@ -57,16 +57,16 @@ class RvStValueScaled : public RvStValueDouble {
   Unit unit() const { return m_unit; }
   void setUnit(Unit value) { m_unit = value; }
 
- protected:
+protected:
   RvStValueScaled() = default;
   explicit RvStValueScaled(Unit unit) : m_unit(unit) {}
 
- private:
+private:
   Unit m_unit{};
 };
 
 class RvStValueArea : public RvStValueScaled<RvStValueArea, RvSt::AreaUtitType, RvSt::kValueArea> {
- public:
+public:
   RvStValueArea() : RvStValueScaled(RvSt::kAreaSquareMeter) {}
   explicit RvStValueArea(const CString& format) : RvStValueArea() { setFormatString(format); }
   static double toDisplay(RvSt::AreaUtitType unit, double x);
@@ -75,7 +75,7 @@ class RvStValueArea : public RvStValueScaled<RvStValueArea, RvSt::AreaUtitType, 
 };
 
 class RvStValueVolume : public RvStValueScaled<RvStValueVolume, RvSt::VolumeUnitType, RvSt::kValueVolume> {
- public:
+public:
   RvStValueVolume() : RvStValueScaled(RvSt::kVolumeCubicMeter) {}
   explicit RvStValueVolume(const CString& format) : RvStValueVolume() { setFormatString(format); }
   static double toDisplay(RvSt::VolumeUnitType unit, double x);
@@ -84,7 +84,7 @@ class RvStValueVolume : public RvStValueScaled<RvStValueVolume, RvSt::VolumeUnit
 };
 
 class RvStValueMass : public RvStValueScaled<RvStValueMass, RvSt::MassUnitType, RvSt::kValueMass> {
- public:
+public:
   RvStValueMass() : RvStValueScaled(RvSt::kMassKilogram) {}
   explicit RvStValueMass(const CString& format) : RvStValueMass() { setFormatString(format); }
   static double toDisplay(RvSt::MassUnitType unit, double x);
@@ -93,7 +93,7 @@ class RvStValueMass : public RvStValueScaled<RvStValueMass, RvSt::MassUnitType, 
 };
 
 class RvStValueTime : public RvStValueScaled<RvStValueTime, RvSt::TimeUnitType, RvSt::kValueTime> {
- public:
+public:
   RvStValueTime() : RvStValueScaled(RvSt::kTimeHour) {}
   explicit RvStValueTime(const CString& format) : RvStValueTime() { setFormatString(format); }
   static double toDisplay(RvSt::TimeUnitType unit, double x);

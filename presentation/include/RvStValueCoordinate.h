@@ -6,7 +6,7 @@
 #include "RvStValueDistance.h"
 
 class RvStValueCoordinate : public RvStValueDistance {
- public:
+public:
   RvStValueCoordinate() = default;
   explicit RvStValueCoordinate(const CString& format);
   RvStValueCoordinate(const RvStValueCoordinate&) = default;
@@ -32,7 +32,7 @@ class RvStValueCoordinate : public RvStValueDistance {
   // The delimiter text of a delimiter number: "А", "Б" (Cyrillic), "X", "Y"; empty for other numbers.
   static CString delimiterText(int delimiter);
 
- private:
+private:
   using RvStValueDouble::setFormat;
   CString dividedText(double value) const;
   int readDivided(const CString& text, double& value) const;

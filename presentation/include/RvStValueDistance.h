@@ -5,7 +5,7 @@
 #include "RvStValueDouble.h"
 
 class RvStValueDistance : public RvStValueDouble {
- public:
+public:
   RvStValueDistance() = default;
   explicit RvStValueDistance(const CString& format);
   RvStValueDistance(const RvStValueDistance&) = default;
@@ -30,18 +30,18 @@ class RvStValueDistance : public RvStValueDouble {
   RvSt::DistanceUnitType unit() const { return m_unit; }
   void setUnit(RvSt::DistanceUnitType value) { m_unit = value; }
 
- protected:
+protected:
   // Consumes the first U token naming a distance unit, then the real-number tokens.
   int setDistanceFormat(CStringArray& tokens);
   // The text without every caption of the current unit.
   CString withoutCaption(const CString& text) const;
 
- private:
+private:
   RvSt::DistanceUnitType m_unit = RvSt::kDistMeter;
 };
 
 class RvStValueElevation : public RvStValueDistance {
- public:
+public:
   RvStValueElevation() = default;
   explicit RvStValueElevation(const CString& format);
   RvStValueElevation(const RvStValueElevation&) = default;

@@ -7,7 +7,7 @@
 #include "RvStValue.h"
 
 class RvStValueDouble : public RvStValue {
- public:
+public:
   RvStValueDouble() = default;
   explicit RvStValueDouble(const CString& format);
   RvStValueDouble(const RvStValueDouble&) = default;
@@ -44,7 +44,7 @@ class RvStValueDouble : public RvStValue {
   RvSt::OutputType output() const { return m_output; }
   void setOutput(RvSt::OutputType value) { m_output = value; }
 
- protected:
+protected:
   // Consumes the tokens P, R, S, A, E, O from the list; the settings are stored only when no token is
   // left (nonzero result). Subclasses consume their own tokens first.
   int setFormat(CStringArray& tokens);
@@ -64,7 +64,7 @@ class RvStValueDouble : public RvStValue {
   // Whether a display text reads as a number near zero.
   static bool showsZero(const CString& text);
 
- private:
+private:
   RvSt::PrecisionType m_precision = static_cast<RvSt::PrecisionType>(2);
   RvSt::RoundingType m_rounding = RvSt::kRoundNearest;
   RvSt::SignType m_sign = RvSt::kSignNegative;

@@ -5,7 +5,7 @@
 #include "RvStValueDouble.h"
 
 class RvStValueGrade : public RvStValueDouble {
- public:
+public:
   RvStValueGrade() = default;
   explicit RvStValueGrade(const CString& format);
   RvStValueGrade(const RvStValueGrade&) = default;
@@ -31,7 +31,7 @@ class RvStValueGrade : public RvStValueDouble {
   static const CString& horizontalText();
   static const CString& verticalText();
 
- private:
+private:
   CString riseText(const CString& number, bool negative) const;
   RvSt::GradeFormatType m_format = RvSt::kGradePermille;
 };

@@ -5,7 +5,7 @@
 #include "RvStValueDouble.h"
 
 class RvStValueInteger : public RvStValue {
- public:
+public:
   RvStValueInteger() = default;
   explicit RvStValueInteger(const CString& format);
   RvStValueInteger(const RvStValueInteger&) = default;
@@ -27,12 +27,12 @@ class RvStValueInteger : public RvStValue {
   RvSt::SignType sign() const { return m_sign; }
   void setSign(RvSt::SignType value) { m_sign = value; }
 
- private:
+private:
   RvSt::SignType m_sign = RvSt::kSignNegative;
 };
 
 class RvStValueString : public RvStValue {
- public:
+public:
   RvStValueString() = default;
   explicit RvStValueString(const CString& format);
   RvStValueString(const RvStValueString&) = default;
@@ -52,12 +52,12 @@ class RvStValueString : public RvStValue {
   RvSt::CapitalizationType capitalization() const { return m_capitalization; }
   void setCapitalization(RvSt::CapitalizationType value) { m_capitalization = value; }
 
- private:
+private:
   RvSt::CapitalizationType m_capitalization = RvSt::kCapsAsTyped;
 };
 
 class RvStValuePaper : public RvStValueDouble {
- public:
+public:
   RvStValuePaper() = default;
   explicit RvStValuePaper(const CString& format);
   RvStValuePaper(const RvStValuePaper&) = default;

@@ -6,7 +6,7 @@
 #include "RvStValueDistance.h"
 
 class RvStValueStation : public RvStValueDistance {
- public:
+public:
   RvStValueStation() = default;
   explicit RvStValueStation(const CString& format);
   RvStValueStation(const RvStValueStation&) = default;
@@ -51,9 +51,11 @@ class RvStValueStation : public RvStValueDistance {
   RvSt::StationMinimalWidthType minimalDisplayWidth() const { return m_width; }
   void setMinimalDisplayWidth(RvSt::StationMinimalWidthType value) { m_width = value; }
 
- private:
+private:
   struct Parts;
-  enum class Form { kPlain, kEquations, kIrregular };
+  enum class Form { kPlain,
+                    kEquations,
+                    kIrregular };
   double spacing() const;
   int plusDigits() const;
   double roundedMagnitude(double units) const;

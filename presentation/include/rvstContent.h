@@ -13,7 +13,7 @@ class RvStValue;
 // What a feature offers to the composition: the value object registered under a name and the named
 // values themselves.
 class RvStValueProvider {
- public:
+public:
   virtual ~RvStValueProvider() = default;
   // The value object of the name (exact, case-sensitive), owned by the provider; null when none.
   virtual const RvStValue* valueAt(const CString& name) const = 0;
@@ -29,7 +29,9 @@ CString rvstContentToDisplay(const CString& content, const RvStValueProvider* pr
 
 // What becomes of one field of a template: replaced by the text, left as it is, or the whole
 // composition answers the text at once.
-enum class RvStFieldAction { kReplace, kKeep, kAnswer };
+enum class RvStFieldAction { kReplace,
+                             kKeep,
+                             kAnswer };
 // Decides a field from its value name and its whole field text; fills `text` for kReplace and kAnswer.
 using RvStFieldResolver = std::function<RvStFieldAction(const CString& name, const CString& field, CString& text)>;
 // Composes a template field by field in order; every "$" of the template's own text is shown as "Ø",

@@ -56,8 +56,7 @@ bool linetypeName(const AcDbObjectId& id, CString& name) {
 RvRsDisplayStyle::RvRsDisplayStyle(AcDbObject* owner) : RvRsObject(owner) {}
 
 RvRsDisplayStyle::RvRsDisplayStyle(const CString& name, AcDbObject* owner, bool visible, bool hidden)
-    : RvRsObject(owner), mName(name), mVisible(visible), mLayer(workingLayerZero()),
-      mColor(rvutConvertColorIndex(256)), mLinetype(workingLinetypeByBlock()), mHidden(hidden) {}
+    : RvRsObject(owner), mName(name), mVisible(visible), mLayer(workingLayerZero()), mColor(rvutConvertColorIndex(256)), mLinetype(workingLinetypeByBlock()), mHidden(hidden) {}
 
 RvRsDisplayStyle::RvRsDisplayStyle(const RvRsDisplayStyle& other) : RvRsObject(nullptr) { *this = other; }
 

@@ -187,7 +187,7 @@ int RvRsLabelEntityBlock::setAnchorEntity(const CString& name) {
 AcGePoint2d RvRsLabelEntityBlock::acadPointLocation() const {
   assertReadEnabled();
   return rvlabelplace::tiedPoint(ownerLayout(), mAnchorEntity.value(), mAnchorPoint.value(), mOffsetX.value(), mOffsetY.value(),
-                   this);
+                                 this);
 }
 
 double RvRsLabelEntityBlock::blockScale(const RvStPropertyDouble& scale, const RvStPropertyString& stationData,
@@ -361,12 +361,12 @@ Acad::ErrorStatus RvRsLabelEntityBlock::dwgInFields(AcDbDwgFiler* filer) {
   RvRsLabelEntityBlock& s = staged;
   if (version == 1) {
     es = rvlabelplace::readSettings(filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment,
-                              &s.mOffsetX, &s.mOffsetY, &s.mColor, &s.mLinetype, &s.mLineweight});
+                                            &s.mOffsetX, &s.mOffsetY, &s.mColor, &s.mLinetype, &s.mLineweight});
   } else if (version >= kBlockScalesVersion) {
     es = rvlabelplace::readSettings(filer, {&s.mAnchorEntity, &s.mAnchorPoint, &s.mBlock, &s.mHeight, &s.mAngle, &s.mAttachment,
-                              &s.mOffsetX, &s.mOffsetY, &s.mUseScale, &s.mScaleHorizontal, &s.mScaleVertical,
-                              &s.mCount, &s.mStep, &s.mColor, &s.mLinetype, &s.mLineweight, &s.mScaleHorizontalSD,
-                              &s.mScaleVerticalSD, &s.mCountSD});
+                                            &s.mOffsetX, &s.mOffsetY, &s.mUseScale, &s.mScaleHorizontal, &s.mScaleVertical,
+                                            &s.mCount, &s.mStep, &s.mColor, &s.mLinetype, &s.mLineweight, &s.mScaleHorizontalSD,
+                                            &s.mScaleVerticalSD, &s.mCountSD});
     if (es == Acad::eOk && version == kCurrentVersionNumber) es = rvlabelplace::readSettings(filer, {&s.mUseScaleViewSD});
   }
   if (es != Acad::eOk) return es;

@@ -261,8 +261,8 @@ Acad::ErrorStatus RvRsLabelEntityLeader::dwgInFields(AcDbDwgFiler* filer) {
   if (version == kCurrentVersionNumber) {
     RvRsLabelEntityLeader& s = staged;
     es = rvlabelplace::readSettings(filer, {&s.mInsertionPointAnchorPoint, &s.mDraggedPointAnchorPoint, &s.mArrowType,
-                              &s.mArrowSize, &s.mFlipReferenceText, &s.mUseTextWidth, &s.mLengthShelf, &s.mAngle,
-                              &s.mColor, &s.mLinetype, &s.mLineweight});
+                                            &s.mArrowSize, &s.mFlipReferenceText, &s.mUseTextWidth, &s.mLengthShelf, &s.mAngle,
+                                            &s.mColor, &s.mLinetype, &s.mLineweight});
     if (es != Acad::eOk) return es;
   }
   *this = staged;

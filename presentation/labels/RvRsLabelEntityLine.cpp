@@ -105,7 +105,7 @@ int RvRsLabelEntityLine::setEndPointAnchorEntity(const CString& name) {
 AcGePoint2d RvRsLabelEntityLine::acadStartPointLocation() const {
   assertReadEnabled();
   return rvlabelplace::tiedPoint(ownerLayout(), mStartPointAnchorEntity.value(), mStartPointAnchorPoint.value(),
-                   mStartPointXOffset.value(), mStartPointYOffset.value(), this);
+                                 mStartPointXOffset.value(), mStartPointYOffset.value(), this);
 }
 
 AcGePoint2d RvRsLabelEntityLine::acadEndPointLocation() const {
@@ -113,12 +113,12 @@ AcGePoint2d RvRsLabelEntityLine::acadEndPointLocation() const {
   RvRsLabelLayout* layout = ownerLayout();
   if (mUseEndPointAnchor.value()) {
     return rvlabelplace::tiedPoint(layout, mEndPointAnchorEntity.value(), mEndPointAnchorPoint.value(), mEndPointXOffset.value(),
-                     mEndPointYOffset.value(), this);
+                                   mEndPointYOffset.value(), this);
   }
   const AcGePoint2d start = acadStartPointLocation();
   if (rvlabelplace::isNoValue(start)) return start;
   const rvlabelplace::AnchorFrame frame = rvlabelplace::anchorDirectionFrame(layout, mStartPointAnchorEntity.value(),
-                                                 mStartPointAnchorPoint.value());
+                                                                             mStartPointAnchorPoint.value());
   AcGeVector2d along = rvlabelplace::frameDirection(layout, frame).rotateBy(mAngle.value());
   if (rvlabelplace::isGraphReversed(layout)) along.negate();
   return start + along * (mLength.value() * rvlabelplace::lengthScale(layout));
@@ -217,10 +217,10 @@ Acad::ErrorStatus RvRsLabelEntityLine::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = rvlabelplace::readKindVersion(filer, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   if (version == kCurrentVersionNumber) {
     es = rvlabelplace::readSettings(filer, {&staged.mStartPointAnchorEntity, &staged.mStartPointAnchorPoint,
-                              &staged.mUseEndPointAnchor, &staged.mEndPointAnchorEntity, &staged.mEndPointAnchorPoint,
-                              &staged.mLength, &staged.mAngle, &staged.mStartPointXOffset, &staged.mStartPointYOffset,
-                              &staged.mEndPointXOffset, &staged.mEndPointYOffset, &staged.mColor, &staged.mLinetype,
-                              &staged.mLineweight});
+                                            &staged.mUseEndPointAnchor, &staged.mEndPointAnchorEntity, &staged.mEndPointAnchorPoint,
+                                            &staged.mLength, &staged.mAngle, &staged.mStartPointXOffset, &staged.mStartPointYOffset,
+                                            &staged.mEndPointXOffset, &staged.mEndPointYOffset, &staged.mColor, &staged.mLinetype,
+                                            &staged.mLineweight});
     if (es != Acad::eOk) return es;
   }
   *this = staged;

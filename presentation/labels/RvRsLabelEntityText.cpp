@@ -15,9 +15,9 @@
 
 namespace {
 // Stored versions and what they add.
-constexpr Adesk::UInt32 kTextEmptyModeVersion = 2;     // adds emptyValueMode
-constexpr Adesk::UInt32 kTextDraggedFlagVersion = 3;   // adds the dragged flag and draggedShelfMode
-constexpr Adesk::UInt32 kTextCurvedVersion = 5;        // adds allowCurvedText
+constexpr Adesk::UInt32 kTextEmptyModeVersion = 2;    // adds emptyValueMode
+constexpr Adesk::UInt32 kTextDraggedFlagVersion = 3;  // adds the dragged flag and draggedShelfMode
+constexpr Adesk::UInt32 kTextCurvedVersion = 5;       // adds allowCurvedText
 }  // namespace
 
 const AcGePoint2d RvRsLabelEntityText::kNoPoint(-1e20, -1e20);
@@ -248,11 +248,11 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgOutFields(AcDbDwgFiler* filer) const {
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
   // The stored order: the dragged shelf mode follows the empty-value mode, curved text comes last.
   const RvStProperty* const stored[] = {
-      &mAnchorEntity,   &mAnchorPoint,     &mContents,         &mHeight,         &mAngle,
-      &mAttachment,     &mJustification,   &mOffsetX,          &mOffsetY,        &mColor,
-      &mLineweight,     &mEmptyValueMode,  &mDraggedShelfMode, &mMaskVisibility, &mMaskColor,
-      &mMaskGap,        &mMaskWipeout,     &mBorderVisibility, &mBorderType,     &mBorderGap,
-      &mBorderColor,    &mBorderLinetype,  &mBorderLineweight, &mAllowCurvedText};
+      &mAnchorEntity, &mAnchorPoint, &mContents, &mHeight, &mAngle,
+      &mAttachment, &mJustification, &mOffsetX, &mOffsetY, &mColor,
+      &mLineweight, &mEmptyValueMode, &mDraggedShelfMode, &mMaskVisibility, &mMaskColor,
+      &mMaskGap, &mMaskWipeout, &mBorderVisibility, &mBorderType, &mBorderGap,
+      &mBorderColor, &mBorderLinetype, &mBorderLineweight, &mAllowCurvedText};
   for (const RvStProperty* setting : stored) {
     es = setting->dwgOutFields(filer);
     if (es != Acad::eOk) return es;
@@ -275,8 +275,8 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgInFields(AcDbDwgFiler* filer) {
   };
   if (version > 0) {
     RvStProperty* const always[] = {&read.mAnchorEntity, &read.mAnchorPoint, &read.mContents, &read.mHeight,
-                                    &read.mAngle,        &read.mAttachment,  &read.mJustification,
-                                    &read.mOffsetX,      &read.mOffsetY,     &read.mColor,
+                                    &read.mAngle, &read.mAttachment, &read.mJustification,
+                                    &read.mOffsetX, &read.mOffsetY, &read.mColor,
                                     &read.mLineweight};
     for (RvStProperty* setting : always) readSetting(*setting);
     if (version >= kTextEmptyModeVersion) readSetting(read.mEmptyValueMode);
@@ -286,9 +286,9 @@ Acad::ErrorStatus RvRsLabelEntityText::dwgInFields(AcDbDwgFiler* filer) {
       if (es == Acad::eOk) read.draggedVisibility() = dragged.value();
     }
     if (version >= kTextDraggedFlagVersion) readSetting(read.mDraggedShelfMode);
-    RvStProperty* const frame[] = {&read.mMaskVisibility,   &read.mMaskColor,  &read.mMaskGap,
-                                   &read.mMaskWipeout,      &read.mBorderVisibility, &read.mBorderType,
-                                   &read.mBorderGap,        &read.mBorderColor, &read.mBorderLinetype,
+    RvStProperty* const frame[] = {&read.mMaskVisibility, &read.mMaskColor, &read.mMaskGap,
+                                   &read.mMaskWipeout, &read.mBorderVisibility, &read.mBorderType,
+                                   &read.mBorderGap, &read.mBorderColor, &read.mBorderLinetype,
                                    &read.mBorderLineweight};
     for (RvStProperty* setting : frame) readSetting(*setting);
     if (version >= kTextCurvedVersion) readSetting(read.mAllowCurvedText);

@@ -125,7 +125,8 @@ AcGePoint2d RvRsLabelEntityText::acadTextPointLocation() const {
   } else if (const RvRsLabelEntity* target = anchorComponent()) {
     Adesk::UInt8 code = static_cast<Adesk::UInt8>(mAnchorPoint.value() & 0xFFu);
     // A flipped shelf runs from its end to its start.
-    if (target->needFlipText()) code = code == 0 ? 2 : code == 2 ? 0 : code;
+    if (target->needFlipText()) code = code == 0 ? 2 : code == 2 ? 0
+                                                                 : code;
     point = target->acadPointLocation(code);
     direction = target->acadDirection();
   }

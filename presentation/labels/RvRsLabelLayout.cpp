@@ -13,9 +13,9 @@
 
 namespace {
 // Stored versions and what they add.
-constexpr Adesk::UInt32 kLayoutStationDataVersion = 2;  // adds allowStationData
-constexpr Adesk::UInt32 kLayoutCoordinateVersion = 3;   // adds the coordinate reference and UCS name
-constexpr Adesk::UInt32 kLayoutReadableFlipVersion = 4; // adds planReadableFlip
+constexpr Adesk::UInt32 kLayoutStationDataVersion = 2;   // adds allowStationData
+constexpr Adesk::UInt32 kLayoutCoordinateVersion = 3;    // adds the coordinate reference and UCS name
+constexpr Adesk::UInt32 kLayoutReadableFlipVersion = 4;  // adds planReadableFlip
 // Texts count as pointing backwards beyond this angle from the reference by default.
 constexpr double kDefaultReadableBiasDegrees = 110.0;
 constexpr Adesk::UInt8 kEveryComponentKind = 7;

@@ -76,7 +76,7 @@ bool textPath(const RvRsLabelEntityText& text, const AcDbMText& mtext, const AcD
   const double scale = rvlabelplace::lengthScale(layout);
   const double offsetY = component.offsetY().value();
   const AcGePoint2d anchor = location + direction * (component.offsetX().value() * scale) +
-                            direction.perpVector() * (offsetY != 0.0 ? offsetY * scale : kOffCurve * scale);
+                             direction.perpVector() * (offsetY != 0.0 ? offsetY * scale : kOffCurve * scale);
   const AcGePoint3d q(anchor.x, anchor.y, 0.0);
   path.curve = curve;
   if (curve->getClosestPointTo(q, path.anchor) != Acad::eOk) return false;

@@ -91,7 +91,10 @@ RvRsDataProperty* RvDbDataPropertySet::createProperty(int kind, const CString& n
   return property.release();
 }
 
-int RvDbDataPropertySet::count() const { assertReadEnabled(); return static_cast<int>(mProperties.size()); }
+int RvDbDataPropertySet::count() const {
+  assertReadEnabled();
+  return static_cast<int>(mProperties.size());
+}
 
 RvRsDataProperty* RvDbDataPropertySet::at(int index) const {
   assertReadEnabled();
@@ -193,9 +196,18 @@ int RvDbDataPropertySet::numberByName(const CString& name) const {
   return property ? property->number() : 0;
 }
 
-bool RvDbDataPropertySet::isSemanticRegistry() const { assertReadEnabled(); return mSemantic; }
-AcDbObjectId RvDbDataPropertySet::storageId() const { assertReadEnabled(); return mStorageId; }
-int RvDbDataPropertySet::nextNumber() const { assertReadEnabled(); return mNextNumber; }
+bool RvDbDataPropertySet::isSemanticRegistry() const {
+  assertReadEnabled();
+  return mSemantic;
+}
+AcDbObjectId RvDbDataPropertySet::storageId() const {
+  assertReadEnabled();
+  return mStorageId;
+}
+int RvDbDataPropertySet::nextNumber() const {
+  assertReadEnabled();
+  return mNextNumber;
+}
 
 bool RvDbDataPropertySet::createStorage() {
   assertWriteEnabled(true, true);

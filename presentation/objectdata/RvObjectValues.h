@@ -12,11 +12,12 @@
 
 namespace rvobject_values {
 
-template <class Value> using Values = std::map<AcDbObjectId, Value>;
+template <class Value>
+using Values = std::map<AcDbObjectId, Value>;
 
 // False for a null id or an object without a value.
 template <class Value>
-bool get(const Values<Value> &values, const AcDbObjectId &id, Value &value) {
+bool get(const Values<Value>& values, const AcDbObjectId& id, Value& value) {
   const auto found = values.find(id);
   if (id.isNull() || found == values.end())
     return false;
@@ -26,7 +27,7 @@ bool get(const Values<Value> &values, const AcDbObjectId &id, Value &value) {
 
 // Changes the value of an object that has one; false otherwise.
 template <class Value>
-bool set(Values<Value> &values, const AcDbObjectId &id, const Value &value) {
+bool set(Values<Value>& values, const AcDbObjectId& id, const Value& value) {
   const auto found = values.find(id);
   if (id.isNull() || found == values.end())
     return false;
@@ -35,13 +36,13 @@ bool set(Values<Value> &values, const AcDbObjectId &id, const Value &value) {
 }
 
 template <class Value>
-bool contains(const Values<Value> &values, const AcDbObjectId &id) {
+bool contains(const Values<Value>& values, const AcDbObjectId& id) {
   return !id.isNull() && values.count(id) > 0;
 }
 
 template <class Value>
-void appendIds(const Values<Value> &values, AcDbObjectIdArray &ids) {
-  for (const auto &entry : values)
+void appendIds(const Values<Value>& values, AcDbObjectIdArray& ids) {
+  for (const auto& entry : values)
     ids.append(entry.first);
 }
 
@@ -49,8 +50,8 @@ void appendIds(const Values<Value> &values, AcDbObjectIdArray &ids) {
 // stays as it is; unless it is `connected` already, `connect()` must tie it to
 // the number first. False when it was not added.
 template <class Value, class Connect, class Initial>
-bool append(Values<Value> &values, const AcDbObjectId &id, bool connected,
-            Connect &&connect, Initial &&initial) {
+bool append(Values<Value>& values, const AcDbObjectId& id, bool connected,
+            Connect&& connect, Initial&& initial) {
   if (id.isNull())
     return false;
   if (values.count(id) > 0)
@@ -63,8 +64,8 @@ bool append(Values<Value> &values, const AcDbObjectId &id, bool connected,
 
 // Drops the object when `disconnect()` reports that it gave the number up.
 template <class Value, class Disconnect>
-bool remove(Values<Value> &values, const AcDbObjectId &id,
-            Disconnect &&disconnect) {
+bool remove(Values<Value>& values, const AcDbObjectId& id,
+            Disconnect&& disconnect) {
   const bool removed = disconnect();
   if (removed)
     values.erase(id);
@@ -73,19 +74,19 @@ bool remove(Values<Value> &values, const AcDbObjectId &id,
 
 // Lets every object go through `disconnect(id)`, then empties the map.
 template <class Value, class Disconnect>
-void removeAll(Values<Value> &values, Disconnect &&disconnect) {
-  for (const auto &entry : values)
+void removeAll(Values<Value>& values, Disconnect&& disconnect) {
+  for (const auto& entry : values)
     disconnect(entry.first);
   values.clear();
 }
 
 // The version, the count, then each object followed by its value.
 template <class Value, class WriteValue>
-Acad::ErrorStatus write(AcDbDwgFiler *filer, Adesk::UInt32 version,
-                        const Values<Value> &values, WriteValue &&writeValue) {
+Acad::ErrorStatus write(AcDbDwgFiler* filer, Adesk::UInt32 version,
+                        const Values<Value>& values, WriteValue&& writeValue) {
   filer->writeUInt32(version);
   filer->writeInt32(static_cast<Adesk::Int32>(values.size()));
-  for (const auto &[id, value] : values) {
+  for (const auto& [id, value] : values) {
     filer->writeSoftPointerId(AcDbSoftPointerId(id));
     if (const Acad::ErrorStatus es = writeValue(filer, value); es != Acad::eOk)
       return es;
@@ -97,8 +98,8 @@ Acad::ErrorStatus write(AcDbDwgFiler *filer, Adesk::UInt32 version,
 // damaged record leaves the map as it was; an older version gives an empty map
 // and a newer one asks for a proxy.
 template <class Value, class ReadValue>
-Acad::ErrorStatus read(AcDbDwgFiler *filer, Adesk::UInt32 currentVersion,
-                       Values<Value> &values, ReadValue &&readValue) {
+Acad::ErrorStatus read(AcDbDwgFiler* filer, Adesk::UInt32 currentVersion,
+                       Values<Value>& values, ReadValue&& readValue) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk)
     return rvfile::readFailure(filer);
@@ -124,4 +125,4 @@ Acad::ErrorStatus read(AcDbDwgFiler *filer, Adesk::UInt32 currentVersion,
   values = std::move(kept);
   return filer->filerStatus();
 }
-} // namespace rvobject_values
+}  // namespace rvobject_values

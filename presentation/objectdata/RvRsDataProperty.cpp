@@ -49,8 +49,14 @@ void RvRsDataProperty::copyFrom(const RvRsDataProperty& other) {
   if (this != &other) assignBase(other);
 }
 
-int RvRsDataProperty::number() const { assertReadEnabled(); return mNumber; }
-CString RvRsDataProperty::name() const { assertReadEnabled(); return mName; }
+int RvRsDataProperty::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+CString RvRsDataProperty::name() const {
+  assertReadEnabled();
+  return mName;
+}
 
 bool RvRsDataProperty::setName(const CString& name) {
   assertWriteEnabled(true, true);
@@ -71,21 +77,66 @@ CString RvRsDataProperty::nameForExpression() const {
   return CString(kOdObjectDataPrefix) + set->name() + u":" + mName;
 }
 
-CString RvRsDataProperty::description() const { assertReadEnabled(); return mDescription; }
-void RvRsDataProperty::setDescription(const CString& description) { assertWriteEnabled(true, true); mDescription = description; }
-GUID RvRsDataProperty::propertyGUID() const { assertReadEnabled(); return mGuid; }
-void RvRsDataProperty::createGUID() { assertWriteEnabled(true, true); mGuid = rvutCreateGUID(); }
-CString RvRsDataProperty::propertyGUIDString() const { assertReadEnabled(); return rvutGUIDToString(mGuid); }
-bool RvRsDataProperty::visibility() const { assertReadEnabled(); return mVisibility; }
-void RvRsDataProperty::setVisibility(const bool& visibility) { assertWriteEnabled(true, true); mVisibility = visibility; }
-bool RvRsDataProperty::exportToIfc() const { assertReadEnabled(); return mExportToIfc; }
-void RvRsDataProperty::setExportToIfc(const bool& exportToIfc) { assertWriteEnabled(true, true); mExportToIfc = exportToIfc; }
-RvSt::DataPropertyDomenType RvRsDataProperty::domenType() const { assertReadEnabled(); return mDomenType; }
-void RvRsDataProperty::setDomenType(RvSt::DataPropertyDomenType type) { assertWriteEnabled(true, true); mDomenType = type; }
-CString RvRsDataProperty::valueFormat() const { assertReadEnabled(); return mValueFormat; }
-void RvRsDataProperty::setValueFormat(const CString& format) { assertWriteEnabled(true, true); mValueFormat = format; }
-int RvRsDataProperty::semanticNumber() const { assertReadEnabled(); return mSemanticNumber; }
-void RvRsDataProperty::setSemanticNumber(int number) { assertWriteEnabled(true, true); mSemanticNumber = number; }
+CString RvRsDataProperty::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
+void RvRsDataProperty::setDescription(const CString& description) {
+  assertWriteEnabled(true, true);
+  mDescription = description;
+}
+GUID RvRsDataProperty::propertyGUID() const {
+  assertReadEnabled();
+  return mGuid;
+}
+void RvRsDataProperty::createGUID() {
+  assertWriteEnabled(true, true);
+  mGuid = rvutCreateGUID();
+}
+CString RvRsDataProperty::propertyGUIDString() const {
+  assertReadEnabled();
+  return rvutGUIDToString(mGuid);
+}
+bool RvRsDataProperty::visibility() const {
+  assertReadEnabled();
+  return mVisibility;
+}
+void RvRsDataProperty::setVisibility(const bool& visibility) {
+  assertWriteEnabled(true, true);
+  mVisibility = visibility;
+}
+bool RvRsDataProperty::exportToIfc() const {
+  assertReadEnabled();
+  return mExportToIfc;
+}
+void RvRsDataProperty::setExportToIfc(const bool& exportToIfc) {
+  assertWriteEnabled(true, true);
+  mExportToIfc = exportToIfc;
+}
+RvSt::DataPropertyDomenType RvRsDataProperty::domenType() const {
+  assertReadEnabled();
+  return mDomenType;
+}
+void RvRsDataProperty::setDomenType(RvSt::DataPropertyDomenType type) {
+  assertWriteEnabled(true, true);
+  mDomenType = type;
+}
+CString RvRsDataProperty::valueFormat() const {
+  assertReadEnabled();
+  return mValueFormat;
+}
+void RvRsDataProperty::setValueFormat(const CString& format) {
+  assertWriteEnabled(true, true);
+  mValueFormat = format;
+}
+int RvRsDataProperty::semanticNumber() const {
+  assertReadEnabled();
+  return mSemanticNumber;
+}
+void RvRsDataProperty::setSemanticNumber(int number) {
+  assertWriteEnabled(true, true);
+  mSemanticNumber = number;
+}
 
 RvDbDataPropertySet* RvRsDataProperty::propertySet() const { return RvDbDataPropertySet::cast(ownerDbObject()); }
 

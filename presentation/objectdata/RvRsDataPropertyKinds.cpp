@@ -206,13 +206,22 @@ template class RvDataPropertyDomain<CString>;
 // ---- numeric kinds
 
 template <class T>
-int RvRsDataPropertyNumber<T>::domenCount() const { assertReadEnabled(); return mDomain.count(); }
+int RvRsDataPropertyNumber<T>::domenCount() const {
+  assertReadEnabled();
+  return mDomain.count();
+}
 
 template <class T>
-void RvRsDataPropertyNumber<T>::domenRemoveAt(int index) { assertWriteEnabled(true, true); mDomain.removeAt(index); }
+void RvRsDataPropertyNumber<T>::domenRemoveAt(int index) {
+  assertWriteEnabled(true, true);
+  mDomain.removeAt(index);
+}
 
 template <class T>
-void RvRsDataPropertyNumber<T>::domenSort() { assertWriteEnabled(true, true); mDomain.sortByValues(); }
+void RvRsDataPropertyNumber<T>::domenSort() {
+  assertWriteEnabled(true, true);
+  mDomain.sortByValues();
+}
 
 template <class T>
 COleVariant RvRsDataPropertyNumber<T>::defaultValueVariant() const {
@@ -371,21 +380,45 @@ Acad::ErrorStatus RvRsDataPropertyNumber<T>::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 template <class T>
-T RvRsDataPropertyNumber<T>::defaultValue() const { assertReadEnabled(); return mDefault; }
+T RvRsDataPropertyNumber<T>::defaultValue() const {
+  assertReadEnabled();
+  return mDefault;
+}
 template <class T>
-void RvRsDataPropertyNumber<T>::setDefaultValue(T value) { assertWriteEnabled(true, true); mDefault = value; }
+void RvRsDataPropertyNumber<T>::setDefaultValue(T value) {
+  assertWriteEnabled(true, true);
+  mDefault = value;
+}
 template <class T>
-bool RvRsDataPropertyNumber<T>::useRange() const { assertReadEnabled(); return mUseRange; }
+bool RvRsDataPropertyNumber<T>::useRange() const {
+  assertReadEnabled();
+  return mUseRange;
+}
 template <class T>
-void RvRsDataPropertyNumber<T>::setUseRange(bool useRange) { assertWriteEnabled(true, true); mUseRange = useRange; }
+void RvRsDataPropertyNumber<T>::setUseRange(bool useRange) {
+  assertWriteEnabled(true, true);
+  mUseRange = useRange;
+}
 template <class T>
-T RvRsDataPropertyNumber<T>::rangeMinimum() const { assertReadEnabled(); return mMinimum; }
+T RvRsDataPropertyNumber<T>::rangeMinimum() const {
+  assertReadEnabled();
+  return mMinimum;
+}
 template <class T>
-void RvRsDataPropertyNumber<T>::setRangeMinimum(T value) { assertWriteEnabled(true, true); mMinimum = value; }
+void RvRsDataPropertyNumber<T>::setRangeMinimum(T value) {
+  assertWriteEnabled(true, true);
+  mMinimum = value;
+}
 template <class T>
-T RvRsDataPropertyNumber<T>::rangeMaximum() const { assertReadEnabled(); return mMaximum; }
+T RvRsDataPropertyNumber<T>::rangeMaximum() const {
+  assertReadEnabled();
+  return mMaximum;
+}
 template <class T>
-void RvRsDataPropertyNumber<T>::setRangeMaximum(T value) { assertWriteEnabled(true, true); mMaximum = value; }
+void RvRsDataPropertyNumber<T>::setRangeMaximum(T value) {
+  assertWriteEnabled(true, true);
+  mMaximum = value;
+}
 
 template <class T>
 void RvRsDataPropertyNumber<T>::domenAt(int index, T& value, CString& caption) const {
@@ -440,7 +473,10 @@ int RvRsDataPropertyNumber<T>::domenSetCaptionAt(int index, const CString& capti
 }
 
 template <class T>
-void RvRsDataPropertyNumber<T>::domenRemoveAll() { assertWriteEnabled(true, true); mDomain.removeAll(); }
+void RvRsDataPropertyNumber<T>::domenRemoveAll() {
+  assertWriteEnabled(true, true);
+  mDomain.removeAll();
+}
 
 template class RvRsDataPropertyNumber<Adesk::Int32>;
 template class RvRsDataPropertyNumber<double>;
@@ -466,7 +502,10 @@ RvRsDataPropertyDouble::RvRsDataPropertyDouble(const CString& name, AcDbObject* 
 RvRsDataPropertyDouble::RvRsDataPropertyDouble(const RvRsDataPropertyDouble& other) = default;
 RvRsDataPropertyDouble& RvRsDataPropertyDouble::operator=(const RvRsDataPropertyDouble& other) = default;
 CString RvRsDataPropertyDouble::propertyTypeString() const { return u"Вещественный"; }
-RvSt::ValueType RvRsDataPropertyDouble::valueType() const { assertReadEnabled(); return mValueType; }
+RvSt::ValueType RvRsDataPropertyDouble::valueType() const {
+  assertReadEnabled();
+  return mValueType;
+}
 RvRsDataProperty* RvRsDataPropertyDouble::clone() const { return new RvRsDataPropertyDouble(*this); }
 
 void RvRsDataPropertyDouble::setValueType(RvSt::ValueType type) {
@@ -589,13 +628,34 @@ Acad::ErrorStatus RvRsDataPropertyBoolean::dwgInFields(AcDbDwgFiler* filer) {
   });
 }
 
-bool RvRsDataPropertyBoolean::defaultValue() const { assertReadEnabled(); return mDefault; }
-void RvRsDataPropertyBoolean::setDefaultValue(bool value) { assertWriteEnabled(true, true); mDefault = value; }
-CString RvRsDataPropertyBoolean::captionYes() const { assertReadEnabled(); return mCaptionYes; }
-void RvRsDataPropertyBoolean::setCaptionYes(const CString& caption) { assertWriteEnabled(true, true); mCaptionYes = caption; }
-CString RvRsDataPropertyBoolean::captionNo() const { assertReadEnabled(); return mCaptionNo; }
-void RvRsDataPropertyBoolean::setCaptionNo(const CString& caption) { assertWriteEnabled(true, true); mCaptionNo = caption; }
-CString RvRsDataPropertyBoolean::captionValue(bool value) const { assertReadEnabled(); return value ? mCaptionYes : mCaptionNo; }
+bool RvRsDataPropertyBoolean::defaultValue() const {
+  assertReadEnabled();
+  return mDefault;
+}
+void RvRsDataPropertyBoolean::setDefaultValue(bool value) {
+  assertWriteEnabled(true, true);
+  mDefault = value;
+}
+CString RvRsDataPropertyBoolean::captionYes() const {
+  assertReadEnabled();
+  return mCaptionYes;
+}
+void RvRsDataPropertyBoolean::setCaptionYes(const CString& caption) {
+  assertWriteEnabled(true, true);
+  mCaptionYes = caption;
+}
+CString RvRsDataPropertyBoolean::captionNo() const {
+  assertReadEnabled();
+  return mCaptionNo;
+}
+void RvRsDataPropertyBoolean::setCaptionNo(const CString& caption) {
+  assertWriteEnabled(true, true);
+  mCaptionNo = caption;
+}
+CString RvRsDataPropertyBoolean::captionValue(bool value) const {
+  assertReadEnabled();
+  return value ? mCaptionYes : mCaptionNo;
+}
 
 // ---- text kinds
 
@@ -621,17 +681,32 @@ int RvRsDataPropertyText::stringToProperty(const CString& text, int& position) {
   return 1;
 }
 
-CString RvRsDataPropertyText::defaultValue() const { assertReadEnabled(); return mDefault; }
-void RvRsDataPropertyText::setDefaultValue(const CString& value) { assertWriteEnabled(true, true); mDefault = value; }
+CString RvRsDataPropertyText::defaultValue() const {
+  assertReadEnabled();
+  return mDefault;
+}
+void RvRsDataPropertyText::setDefaultValue(const CString& value) {
+  assertWriteEnabled(true, true);
+  mDefault = value;
+}
 
 RvRsDataPropertyString::RvRsDataPropertyString(const CString& name, AcDbObject* owner)
     : RvRsDataPropertyText(name, owner) {}
 RvRsDataPropertyString::RvRsDataPropertyString(const RvRsDataPropertyString& other) = default;
 RvRsDataPropertyString& RvRsDataPropertyString::operator=(const RvRsDataPropertyString& other) = default;
 CString RvRsDataPropertyString::propertyTypeString() const { return u"Текстовый"; }
-int RvRsDataPropertyString::domenCount() const { assertReadEnabled(); return mDomain.count(); }
-void RvRsDataPropertyString::domenRemoveAt(int index) { assertWriteEnabled(true, true); mDomain.removeAt(index); }
-void RvRsDataPropertyString::domenSort() { assertWriteEnabled(true, true); mDomain.sortByValues(); }
+int RvRsDataPropertyString::domenCount() const {
+  assertReadEnabled();
+  return mDomain.count();
+}
+void RvRsDataPropertyString::domenRemoveAt(int index) {
+  assertWriteEnabled(true, true);
+  mDomain.removeAt(index);
+}
+void RvRsDataPropertyString::domenSort() {
+  assertWriteEnabled(true, true);
+  mDomain.sortByValues();
+}
 
 COleVariant RvRsDataPropertyString::defaultValueVariant() const {
   assertReadEnabled();
@@ -713,18 +788,36 @@ int RvRsDataPropertyString::domenSetAt(int index, const CString& text) {
   return !text.IsEmpty() && mDomain.setValueAt(index, text) ? 1 : 0;
 }
 
-void RvRsDataPropertyString::domenSwap(int i, int j) { assertWriteEnabled(true, true); mDomain.swap(i, j); }
-void RvRsDataPropertyString::domenRemoveAll() { assertWriteEnabled(true, true); mDomain.removeAll(); }
+void RvRsDataPropertyString::domenSwap(int i, int j) {
+  assertWriteEnabled(true, true);
+  mDomain.swap(i, j);
+}
+void RvRsDataPropertyString::domenRemoveAll() {
+  assertWriteEnabled(true, true);
+  mDomain.removeAll();
+}
 
 RvRsDataPropertyHyperlink::RvRsDataPropertyHyperlink(const CString& name, AcDbObject* owner)
     : RvRsDataPropertyText(name, owner) {}
 RvRsDataPropertyHyperlink::RvRsDataPropertyHyperlink(const RvRsDataPropertyHyperlink& other) = default;
 RvRsDataPropertyHyperlink& RvRsDataPropertyHyperlink::operator=(const RvRsDataPropertyHyperlink& other) = default;
 CString RvRsDataPropertyHyperlink::propertyTypeString() const { return u"Гиперссылка"; }
-int RvRsDataPropertyHyperlink::domenCount() const { assertReadEnabled(); return mDomain.count(); }
-void RvRsDataPropertyHyperlink::domenRemoveAt(int index) { assertWriteEnabled(true, true); mDomain.removeAt(index); }
-void RvRsDataPropertyHyperlink::domenSort() { assertWriteEnabled(true, true); mDomain.sortByCaptions(); }
-COleVariant RvRsDataPropertyHyperlink::defaultValueVariant() const { assertReadEnabled(); return COleVariant(mDefault); }
+int RvRsDataPropertyHyperlink::domenCount() const {
+  assertReadEnabled();
+  return mDomain.count();
+}
+void RvRsDataPropertyHyperlink::domenRemoveAt(int index) {
+  assertWriteEnabled(true, true);
+  mDomain.removeAt(index);
+}
+void RvRsDataPropertyHyperlink::domenSort() {
+  assertWriteEnabled(true, true);
+  mDomain.sortByCaptions();
+}
+COleVariant RvRsDataPropertyHyperlink::defaultValueVariant() const {
+  assertReadEnabled();
+  return COleVariant(mDefault);
+}
 
 CString RvRsDataPropertyHyperlink::domenToString() const {
   assertReadEnabled();
@@ -833,7 +926,10 @@ int RvRsDataPropertyHyperlink::domenSetCaptionAt(int index, const CString& capti
   return 1;
 }
 
-void RvRsDataPropertyHyperlink::domenRemoveAll() { assertWriteEnabled(true, true); mDomain.removeAll(); }
+void RvRsDataPropertyHyperlink::domenRemoveAll() {
+  assertWriteEnabled(true, true);
+  mDomain.removeAll();
+}
 
 // ---- factory and text reader
 

@@ -227,17 +227,20 @@ const char16_t* RvRsExpression::applyUnary(TokenType type, double x, double& r) 
     case kNegate: r = -x; return nullptr;
     case kAcos:
       if (x < -1.0 || x > 1.0) return invalidArgument();
-      r = std::acos(x); return nullptr;
+      r = std::acos(x);
+      return nullptr;
     case kAbs: r = std::fabs(x); return nullptr;
     case kAsin:
       if (x < -1.0 || x > 1.0) return invalidArgument();
-      r = std::asin(x); return nullptr;
+      r = std::asin(x);
+      return nullptr;
     case kAtan: r = std::atan(x); return nullptr;
     case kCeil: r = std::ceil(x); return nullptr;
     case kCos: r = languageCos(x); return nullptr;
     case kSec:
       if (std::fabs(std::cos(x)) < kSmall) return invalidArgument();
-      r = 1.0 / std::cos(x); return nullptr;
+      r = 1.0 / std::cos(x);
+      return nullptr;
     case kCosh: r = std::cosh(x); return nullptr;
     case kSech: r = 1.0 / std::cosh(x); return nullptr;
     case kDeg2Grad: r = x / 0.9; return nullptr;
@@ -248,10 +251,12 @@ const char16_t* RvRsExpression::applyUnary(TokenType type, double x, double& r) 
     case kGrad2Rad: r = x * 0.9 * kPiNumber / 180.0; return nullptr;
     case kLog:
       if (x <= 0.0) return invalidArgument();
-      r = std::log(x); return nullptr;
+      r = std::log(x);
+      return nullptr;
     case kLog10:
       if (x <= 0.0) return invalidArgument();
-      r = std::log10(x); return nullptr;
+      r = std::log10(x);
+      return nullptr;
     case kPow10: r = std::pow(x, 10.0); return nullptr;
     case kRad2Deg: r = x * 180.0 / kPiNumber; return nullptr;
     case kRad2Grad: r = x * 180.0 / (0.9 * kPiNumber); return nullptr;
@@ -259,26 +264,32 @@ const char16_t* RvRsExpression::applyUnary(TokenType type, double x, double& r) 
     case kSin: r = std::sin(x); return nullptr;
     case kCsc:
       if (std::fabs(std::sin(x)) < kSmall) return invalidArgument();
-      r = 1.0 / std::sin(x); return nullptr;
+      r = 1.0 / std::sin(x);
+      return nullptr;
     case kSinh: r = std::sinh(x); return nullptr;
     case kCsch:
       if (std::fabs(std::sinh(x)) < kSmall) return invalidArgument();
-      r = 1.0 / std::sinh(x); return nullptr;
+      r = 1.0 / std::sinh(x);
+      return nullptr;
     case kSqr: r = x * x; return nullptr;
     case kSqrt:
       if (x < 0.0) return invalidArgument();
-      r = std::sqrt(x); return nullptr;
+      r = std::sqrt(x);
+      return nullptr;
     case kTan:
       if (std::fabs(std::cos(x)) < kSmall) return invalidArgument();
-      r = std::sin(x) / std::cos(x); return nullptr;
+      r = std::sin(x) / std::cos(x);
+      return nullptr;
     case kCot:
       // cos/sin: defined wherever the sine is not zero, and 0 where the cosine is (COT(PI/2) is 0).
       if (std::fabs(std::sin(x)) < kSmall) return invalidArgument();
-      r = languageCos(x) / std::sin(x); return nullptr;
+      r = languageCos(x) / std::sin(x);
+      return nullptr;
     case kTanh: r = std::tanh(x); return nullptr;
     case kCoth:
       if (std::fabs(std::tanh(x)) < kSmall) return invalidArgument();
-      r = 1.0 / std::tanh(x); return nullptr;
+      r = 1.0 / std::tanh(x);
+      return nullptr;
     case kNot: r = x == 0.0 ? 1.0 : 0.0; return nullptr;
     // Truncated in doubles: every magnitude keeps its integer part (no 32-bit overflow).
     case kTrunc: r = std::trunc(x); return nullptr;
@@ -293,7 +304,8 @@ const char16_t* RvRsExpression::applyBinary(TokenType type, double a, double b, 
     case kMultiply: r = a * b; return nullptr;
     case kDivide:
       if (b == 0.0) return kMessageDivisionByZero;
-      r = a / b; return nullptr;
+      r = a / b;
+      return nullptr;
     case kPower:
     case kPow: r = std::pow(a, b); return nullptr;
     case kEqual: r = a == b ? 1.0 : 0.0; return nullptr;

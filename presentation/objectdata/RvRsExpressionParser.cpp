@@ -24,28 +24,50 @@ struct Keyword {
 
 // Words of the language; compared without regard to case.
 constexpr Keyword kKeywords[] = {
-    {u"PI", RvRsExpression::kPi},           {u"Истина", RvRsExpression::kTrue},
-    {u"Ложь", RvRsExpression::kFalse},      {u"ACOS", RvRsExpression::kAcos},
-    {u"ABS", RvRsExpression::kAbs},         {u"ASIN", RvRsExpression::kAsin},
-    {u"ATAN", RvRsExpression::kAtan},       {u"CEIL", RvRsExpression::kCeil},
-    {u"COS", RvRsExpression::kCos},         {u"SEC", RvRsExpression::kSec},
-    {u"COSH", RvRsExpression::kCosh},       {u"SECH", RvRsExpression::kSech},
-    {u"DEG2GRAD", RvRsExpression::kDeg2Grad}, {u"DEG2RAD", RvRsExpression::kDeg2Rad},
-    {u"EXP", RvRsExpression::kExp},         {u"FLOOR", RvRsExpression::kFloor},
-    {u"GRAD2DEG", RvRsExpression::kGrad2Deg}, {u"GRAD2RAD", RvRsExpression::kGrad2Rad},
-    {u"LOG", RvRsExpression::kLog},         {u"LOG10", RvRsExpression::kLog10},
-    {u"POW10", RvRsExpression::kPow10},     {u"RAD2DEG", RvRsExpression::kRad2Deg},
-    {u"RAD2GRAD", RvRsExpression::kRad2Grad}, {u"ROUND", RvRsExpression::kRound},
-    {u"SIN", RvRsExpression::kSin},         {u"CSC", RvRsExpression::kCsc},
-    {u"SINH", RvRsExpression::kSinh},       {u"CSCH", RvRsExpression::kCsch},
-    {u"SQR", RvRsExpression::kSqr},         {u"SQRT", RvRsExpression::kSqrt},
-    {u"TAN", RvRsExpression::kTan},         {u"COT", RvRsExpression::kCot},
-    {u"TANH", RvRsExpression::kTanh},       {u"COTH", RvRsExpression::kCoth},
-    {u"НЕ", RvRsExpression::kNot},          {u"TRUNC", RvRsExpression::kTrunc},
-    {u"ATAN2", RvRsExpression::kAtan2},     {u"FMOD", RvRsExpression::kFmod},
-    {u"POW", RvRsExpression::kPow},         {u"И", RvRsExpression::kAnd},
-    {u"ИЛИ", RvRsExpression::kOr},          {u"MIN", RvRsExpression::kMin},
-    {u"MAX", RvRsExpression::kMax},         {u"ЕСЛИ", RvRsExpression::kIf},
+    {u"PI", RvRsExpression::kPi},
+    {u"Истина", RvRsExpression::kTrue},
+    {u"Ложь", RvRsExpression::kFalse},
+    {u"ACOS", RvRsExpression::kAcos},
+    {u"ABS", RvRsExpression::kAbs},
+    {u"ASIN", RvRsExpression::kAsin},
+    {u"ATAN", RvRsExpression::kAtan},
+    {u"CEIL", RvRsExpression::kCeil},
+    {u"COS", RvRsExpression::kCos},
+    {u"SEC", RvRsExpression::kSec},
+    {u"COSH", RvRsExpression::kCosh},
+    {u"SECH", RvRsExpression::kSech},
+    {u"DEG2GRAD", RvRsExpression::kDeg2Grad},
+    {u"DEG2RAD", RvRsExpression::kDeg2Rad},
+    {u"EXP", RvRsExpression::kExp},
+    {u"FLOOR", RvRsExpression::kFloor},
+    {u"GRAD2DEG", RvRsExpression::kGrad2Deg},
+    {u"GRAD2RAD", RvRsExpression::kGrad2Rad},
+    {u"LOG", RvRsExpression::kLog},
+    {u"LOG10", RvRsExpression::kLog10},
+    {u"POW10", RvRsExpression::kPow10},
+    {u"RAD2DEG", RvRsExpression::kRad2Deg},
+    {u"RAD2GRAD", RvRsExpression::kRad2Grad},
+    {u"ROUND", RvRsExpression::kRound},
+    {u"SIN", RvRsExpression::kSin},
+    {u"CSC", RvRsExpression::kCsc},
+    {u"SINH", RvRsExpression::kSinh},
+    {u"CSCH", RvRsExpression::kCsch},
+    {u"SQR", RvRsExpression::kSqr},
+    {u"SQRT", RvRsExpression::kSqrt},
+    {u"TAN", RvRsExpression::kTan},
+    {u"COT", RvRsExpression::kCot},
+    {u"TANH", RvRsExpression::kTanh},
+    {u"COTH", RvRsExpression::kCoth},
+    {u"НЕ", RvRsExpression::kNot},
+    {u"TRUNC", RvRsExpression::kTrunc},
+    {u"ATAN2", RvRsExpression::kAtan2},
+    {u"FMOD", RvRsExpression::kFmod},
+    {u"POW", RvRsExpression::kPow},
+    {u"И", RvRsExpression::kAnd},
+    {u"ИЛИ", RvRsExpression::kOr},
+    {u"MIN", RvRsExpression::kMin},
+    {u"MAX", RvRsExpression::kMax},
+    {u"ЕСЛИ", RvRsExpression::kIf},
 };
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -116,11 +138,17 @@ private:
       case u'=': type = kEqual; break;
       case u'!':
         if (after != u'=') fail(kMessageInvalidToken);
-        type = kNotEqual; length = 2; break;
+        type = kNotEqual;
+        length = 2;
+        break;
       case u'>':
-        type = after == u'=' ? kGreaterEqual : kGreater; length = after == u'=' ? 2 : 1; break;
+        type = after == u'=' ? kGreaterEqual : kGreater;
+        length = after == u'=' ? 2 : 1;
+        break;
       case u'<':
-        type = after == u'=' ? kLessEqual : kLess; length = after == u'=' ? 2 : 1; break;
+        type = after == u'=' ? kLessEqual : kLess;
+        length = after == u'=' ? 2 : 1;
+        break;
       default: return false;
     }
     mType = type;

@@ -350,7 +350,7 @@ int RvRsAlignmentPlan::getHorizontalGeometryPoints(AcArray<double>& stations, Ac
         label = previousEnd - start;
       }
       const bool reversed = q->type() == RvSt::kPlanEntityTangent ? turnsLeft(previous) && piIsCurveOrSpiral(previous)
-                                                                 : turnsLeft(q);
+                                                                  : turnsLeft(q);
       if (orient && reversed) label.negate();
       directions->append(label.angle());
     }

@@ -149,10 +149,10 @@ double RvRsPlanEntity::planStationOf(const AcGePoint2d& point) const {
   return mPlan->stationOffset(point).x;
 }
 
-#define RV_PLAN_CAST(Name, Class, Code)                                                       \
+#define RV_PLAN_CAST(Name, Class, Code)                                                          \
   Class* RvRsPlanEntity::Name() { return type() == Code ? static_cast<Class*>(this) : nullptr; } \
-  const Class* RvRsPlanEntity::Name() const {                                                 \
-    return type() == Code ? static_cast<const Class*>(this) : nullptr;                        \
+  const Class* RvRsPlanEntity::Name() const {                                                    \
+    return type() == Code ? static_cast<const Class*>(this) : nullptr;                           \
   }
 RV_PLAN_CAST(asTangent, RvRsPlanEntityTangent, RvSt::kPlanEntityTangent)
 RV_PLAN_CAST(asCurve, RvRsPlanEntityCurve, RvSt::kPlanEntityCurve)

@@ -16,9 +16,7 @@ using rvplan::kTwoPi;
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(AcDbObject* owner) : RvRsPlanEntity(owner) {}
 
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(const RvRsPlanEntityCurve& other)
-    : RvRsPlanEntity(other), mCentre(other.mCentre), mStart(other.mStart), mEnd(other.mEnd),
-      mClockwise(other.mClockwise), mAddToPrevPI(other.mAddToPrevPI), mBlockLength(other.mBlockLength),
-      mBlockRadius(other.mBlockRadius), mBlockAngle(other.mBlockAngle) {}
+    : RvRsPlanEntity(other), mCentre(other.mCentre), mStart(other.mStart), mEnd(other.mEnd), mClockwise(other.mClockwise), mAddToPrevPI(other.mAddToPrevPI), mBlockLength(other.mBlockLength), mBlockRadius(other.mBlockRadius), mBlockAngle(other.mBlockAngle) {}
 
 RvRsPlanEntityCurve::RvRsPlanEntityCurve(const AcDbArc* arc) : RvRsPlanEntity(nullptr) {
   if (!arc) return;
@@ -380,7 +378,8 @@ int RvRsPlanEntityCurve::getSamplePoints(AcGePoint2dArray& points, RvSt::FixingT
     points.append(mStart);
     points.append(mEnd);
   } else {
-    rvplan::samplePath(length(0), kind, step, count, [&](double d) { return ownPointAt(d); }, points);
+    rvplan::samplePath(
+        length(0), kind, step, count, [&](double d) { return ownPointAt(d); }, points);
   }
   if (points.isEmpty()) {
     points.append(mStart);

@@ -107,23 +107,38 @@ Acad::ErrorStatus RvDbTableData::setLayer(AcDbObjectId layerId, Adesk::Boolean, 
   return es;
 }
 
-AcGePoint3d RvDbTableData::position() const { assertReadEnabled(); return mPosition; }
+AcGePoint3d RvDbTableData::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
 void RvDbTableData::setPosition(const AcGePoint3d& point) {
   assertWriteEnabled();
   if (point.isEqualTo(mPosition)) return;
   mPosition = point;
   markForUpdate();
 }
-AcDbObjectId RvDbTableData::layoutId() const { assertReadEnabled(); return mLayoutId; }
+AcDbObjectId RvDbTableData::layoutId() const {
+  assertReadEnabled();
+  return mLayoutId;
+}
 void RvDbTableData::setLayoutId(const AcDbObjectId& id) {
   assertWriteEnabled();
   if (id == mLayoutId) return;
   mLayoutId = id;
   markForUpdate();
 }
-AcDbObjectIdArray RvDbTableData::acadTableIdArray() const { assertReadEnabled(); return mAcadTableIds; }
-bool RvDbTableData::isNeedUpdate() const { assertReadEnabled(); return mNeedUpdate; }
-void RvDbTableData::setNeedUpdate(bool flag) { assertWriteEnabled(); mNeedUpdate = flag; }
+AcDbObjectIdArray RvDbTableData::acadTableIdArray() const {
+  assertReadEnabled();
+  return mAcadTableIds;
+}
+bool RvDbTableData::isNeedUpdate() const {
+  assertReadEnabled();
+  return mNeedUpdate;
+}
+void RvDbTableData::setNeedUpdate(bool flag) {
+  assertWriteEnabled();
+  mNeedUpdate = flag;
+}
 
 RvSt::TableDataSourceType RvDbTableData::sourceType() const {
   assertReadEnabled();
@@ -135,21 +150,30 @@ void RvDbTableData::setSourceType(RvSt::TableDataSourceType type) {
   mSourceType = type;
   markForUpdate();
 }
-AcArray<RvSt::EntityType> RvDbTableData::sourceObjectTypeArray() const { assertReadEnabled(); return mTypes; }
+AcArray<RvSt::EntityType> RvDbTableData::sourceObjectTypeArray() const {
+  assertReadEnabled();
+  return mTypes;
+}
 void RvDbTableData::setSourceObjectTypeArray(const AcArray<RvSt::EntityType>& kinds) {
   assertWriteEnabled();
   if (kinds == mTypes) return;
   mTypes = kinds;
   markForUpdate();
 }
-AcArray<CString> RvDbTableData::sourceObjectLayerArray() const { assertReadEnabled(); return mLayers; }
+AcArray<CString> RvDbTableData::sourceObjectLayerArray() const {
+  assertReadEnabled();
+  return mLayers;
+}
 void RvDbTableData::setSourceObjectLayerArray(const AcArray<CString>& layers) {
   assertWriteEnabled();
   if (layers == mLayers) return;
   mLayers = layers;
   markForUpdate();
 }
-AcDbObjectIdArray RvDbTableData::sourceObjectIdArray() const { assertReadEnabled(); return mIds; }
+AcDbObjectIdArray RvDbTableData::sourceObjectIdArray() const {
+  assertReadEnabled();
+  return mIds;
+}
 void RvDbTableData::setSourceObjectIdArray(const AcDbObjectIdArray& ids) {
   assertWriteEnabled();
   if (ids == mIds) return;
@@ -174,14 +198,20 @@ void RvDbTableData::sourceObjectIdArrayRemove(const AcDbObjectIdArray& ids) {
   if (mIds.length() != before) markForUpdate();
 }
 
-bool RvDbTableData::useRangeAutoStart() const { assertReadEnabled(); return mUseRangeAutoStart; }
+bool RvDbTableData::useRangeAutoStart() const {
+  assertReadEnabled();
+  return mUseRangeAutoStart;
+}
 void RvDbTableData::setUseRangeAutoStart(bool flag) {
   assertWriteEnabled();
   if (flag == mUseRangeAutoStart) return;
   mUseRangeAutoStart = flag;
   markForUpdate();
 }
-bool RvDbTableData::useRangeAutoEnd() const { assertReadEnabled(); return mUseRangeAutoEnd; }
+bool RvDbTableData::useRangeAutoEnd() const {
+  assertReadEnabled();
+  return mUseRangeAutoEnd;
+}
 void RvDbTableData::setUseRangeAutoEnd(bool flag) {
   assertWriteEnabled();
   if (flag == mUseRangeAutoEnd) return;
@@ -192,7 +222,10 @@ double RvDbTableData::rangeStartValue() const {
   assertReadEnabled();
   return mUseRangeAutoStart ? 0.0 : mRangeStartValue;
 }
-double RvDbTableData::rangeEndValue() const { assertReadEnabled(); return mRangeEndValue; }
+double RvDbTableData::rangeEndValue() const {
+  assertReadEnabled();
+  return mRangeEndValue;
+}
 void RvDbTableData::setRangeStartValue(double value) {
   assertWriteEnabled();
   if (rvtabledata::nearlyEqual(value, mRangeStartValue)) return;
@@ -213,28 +246,40 @@ bool RvDbTableData::isInsideRange(double from, double to) const {
   return true;
 }
 
-bool RvDbTableData::useSplit() const { assertReadEnabled(); return mUseSplit; }
+bool RvDbTableData::useSplit() const {
+  assertReadEnabled();
+  return mUseSplit;
+}
 void RvDbTableData::setUseSplit(bool flag) {
   assertWriteEnabled();
   if (flag == mUseSplit) return;
   mUseSplit = flag;
   markForUpdate();
 }
-int RvDbTableData::maxRowsInTable() const { assertReadEnabled(); return mMaxRowsInTable; }
+int RvDbTableData::maxRowsInTable() const {
+  assertReadEnabled();
+  return mMaxRowsInTable;
+}
 void RvDbTableData::setMaxRowsInTable(int rows) {
   assertWriteEnabled();
   if (rows == mMaxRowsInTable) return;
   mMaxRowsInTable = rows;
   markForUpdate();
 }
-int RvDbTableData::maxTablesInBlock() const { assertReadEnabled(); return mMaxTablesInBlock; }
+int RvDbTableData::maxTablesInBlock() const {
+  assertReadEnabled();
+  return mMaxTablesInBlock;
+}
 void RvDbTableData::setMaxTablesInBlock(int tables) {
   assertWriteEnabled();
   if (tables == mMaxTablesInBlock) return;
   mMaxTablesInBlock = tables;
   markForUpdate();
 }
-double RvDbTableData::splitShiftDistance() const { assertReadEnabled(); return mSplitShiftDistance; }
+double RvDbTableData::splitShiftDistance() const {
+  assertReadEnabled();
+  return mSplitShiftDistance;
+}
 void RvDbTableData::setSplitShiftDistance(double distance) {
   assertWriteEnabled();
   if (rvtabledata::nearlyEqual(distance, mSplitShiftDistance)) return;
@@ -251,15 +296,24 @@ void RvDbTableData::setSplitDirection(RvSt::TableSplitDirectionType direction) {
   mSplitDirection = direction;
   markForUpdate();
 }
-bool RvDbTableData::showListView() const { assertReadEnabled(); return mShowListView; }
+bool RvDbTableData::showListView() const {
+  assertReadEnabled();
+  return mShowListView;
+}
 void RvDbTableData::setShowListView(bool flag) {
   assertWriteEnabled();
   mShowListView = flag;
 }
 
-#define RV_TABLE_FILTER(type, getter, setter, member)                        \
-  type RvDbTableData::getter() const { assertReadEnabled(); return member; } \
-  void RvDbTableData::setter(type v) { assertWriteEnabled(); member = v; }
+#define RV_TABLE_FILTER(type, getter, setter, member) \
+  type RvDbTableData::getter() const {                \
+    assertReadEnabled();                              \
+    return member;                                    \
+  }                                                   \
+  void RvDbTableData::setter(type v) {                \
+    assertWriteEnabled();                             \
+    member = v;                                       \
+  }
 RV_TABLE_FILTER(bool, filterData, setFilterData, mFilterData)
 RV_TABLE_FILTER(int, filterColumnIndex, setFilterColumnIndex, mFilterColumnIndex)
 RV_TABLE_FILTER(bool, applyExtraFilterWithAnd, setApplyExtraFilterWithAnd, mApplyExtraFilterWithAnd)
@@ -271,17 +325,38 @@ RvSt::TableDataFilterType RvDbTableData::filterType() const {
   assertReadEnabled();
   return static_cast<RvSt::TableDataFilterType>(mFilterType);
 }
-void RvDbTableData::setFilterType(RvSt::TableDataFilterType v) { assertWriteEnabled(); mFilterType = v; }
-CString RvDbTableData::filterValue() const { assertReadEnabled(); return mFilterValue; }
-void RvDbTableData::setFilterValue(const CString& v) { assertWriteEnabled(); mFilterValue = v; }
+void RvDbTableData::setFilterType(RvSt::TableDataFilterType v) {
+  assertWriteEnabled();
+  mFilterType = v;
+}
+CString RvDbTableData::filterValue() const {
+  assertReadEnabled();
+  return mFilterValue;
+}
+void RvDbTableData::setFilterValue(const CString& v) {
+  assertWriteEnabled();
+  mFilterValue = v;
+}
 RvSt::TableDataFilterType RvDbTableData::filterTypeExtra() const {
   assertReadEnabled();
   return static_cast<RvSt::TableDataFilterType>(mFilterTypeExtra);
 }
-void RvDbTableData::setFilterTypeExtra(RvSt::TableDataFilterType v) { assertWriteEnabled(); mFilterTypeExtra = v; }
-CString RvDbTableData::filterValueExtra() const { assertReadEnabled(); return mFilterValueExtra; }
-void RvDbTableData::setFilterValueExtra(const CString& v) { assertWriteEnabled(); mFilterValueExtra = v; }
-bool RvDbTableData::filterDataInitialized() const { assertReadEnabled(); return mFilterDataInitialized; }
+void RvDbTableData::setFilterTypeExtra(RvSt::TableDataFilterType v) {
+  assertWriteEnabled();
+  mFilterTypeExtra = v;
+}
+CString RvDbTableData::filterValueExtra() const {
+  assertReadEnabled();
+  return mFilterValueExtra;
+}
+void RvDbTableData::setFilterValueExtra(const CString& v) {
+  assertWriteEnabled();
+  mFilterValueExtra = v;
+}
+bool RvDbTableData::filterDataInitialized() const {
+  assertReadEnabled();
+  return mFilterDataInitialized;
+}
 
 void RvDbTableData::InitFilterDataFromStyle(bool force) {
   if (mFilterDataInitialized && !force) return;

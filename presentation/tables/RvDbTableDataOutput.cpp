@@ -165,7 +165,8 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
       const int written = columnShifted ? count - 1 : count;
       const int justification = column->textJustificationMode();
       const AcDb::CellAlignment alignment =
-          justification == 0 ? AcDb::kMiddleLeft : justification == 2 ? AcDb::kMiddleRight : AcDb::kMiddleCenter;
+          justification == 0 ? AcDb::kMiddleLeft : justification == 2 ? AcDb::kMiddleRight
+                                                                      : AcDb::kMiddleCenter;
       int row = columnShifted ? d + 1 : d;
       for (int j = 0; j < written; ++j) {
         if (s == 2) document.mergeCells(row, row + 1, c, c);

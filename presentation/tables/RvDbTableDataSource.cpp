@@ -31,24 +31,39 @@ RvDbTableDataSource& RvDbTableDataSource::operator=(const RvDbTableDataSource& o
   return *this;
 }
 
-CString RvDbTableDataSource::sourceText() const { assertReadEnabled(); return mSourceText; }
-void RvDbTableDataSource::setSourceText(const CString& text) { assertWriteEnabled(); mSourceText = text; }
+CString RvDbTableDataSource::sourceText() const {
+  assertReadEnabled();
+  return mSourceText;
+}
+void RvDbTableDataSource::setSourceText(const CString& text) {
+  assertWriteEnabled();
+  mSourceText = text;
+}
 
-AcArray<RvSt::EntityType> RvDbTableDataSource::sourceObjectTypeArray() const { assertReadEnabled(); return mTypes; }
+AcArray<RvSt::EntityType> RvDbTableDataSource::sourceObjectTypeArray() const {
+  assertReadEnabled();
+  return mTypes;
+}
 void RvDbTableDataSource::setSourceObjectTypeArray(const AcArray<RvSt::EntityType>& kinds) {
   assertWriteEnabled();
   if (kinds == mTypes) return;
   mTypes = kinds;
 }
 
-AcArray<CString> RvDbTableDataSource::sourceObjectLayerArray() const { assertReadEnabled(); return mLayers; }
+AcArray<CString> RvDbTableDataSource::sourceObjectLayerArray() const {
+  assertReadEnabled();
+  return mLayers;
+}
 void RvDbTableDataSource::setSourceObjectLayerArray(const AcArray<CString>& layers) {
   assertWriteEnabled();
   if (layers == mLayers) return;
   mLayers = layers;
 }
 
-AcDbObjectIdArray RvDbTableDataSource::sourceObjectIdArray() const { assertReadEnabled(); return mIds; }
+AcDbObjectIdArray RvDbTableDataSource::sourceObjectIdArray() const {
+  assertReadEnabled();
+  return mIds;
+}
 void RvDbTableDataSource::setSourceObjectIdArray(const AcDbObjectIdArray& ids) {
   assertWriteEnabled();
   if (ids == mIds) return;
@@ -70,14 +85,20 @@ void RvDbTableDataSource::sourceObjectIdArrayRemove(const AcDbObjectIdArray& ids
   }
 }
 
-AcDbObjectIdArray RvDbTableDataSource::featureEntityIds() const { assertReadEnabled(); return mFeatureEntityIds; }
+AcDbObjectIdArray RvDbTableDataSource::featureEntityIds() const {
+  assertReadEnabled();
+  return mFeatureEntityIds;
+}
 
 void RvDbTableDataSource::updateFeatureEntity() {
   assertWriteEnabled();
   rvtables::collectFeatureEntities(mTypes, mLayers, mIds, mFeatureEntityIds);
 }
 
-int RvDbTableDataSource::totalCount() const { assertReadEnabled(); return mFeatureEntityIds.length(); }
+int RvDbTableDataSource::totalCount() const {
+  assertReadEnabled();
+  return mFeatureEntityIds.length();
+}
 double RvDbTableDataSource::totalLength() const { return totalValue(0); }
 double RvDbTableDataSource::totalArea() const { return totalValue(1); }
 

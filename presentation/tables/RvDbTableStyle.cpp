@@ -85,15 +85,33 @@ RvDbTableStyle& RvDbTableStyle::operator=(const RvDbTableStyle& other) {
   return *this;
 }
 
-#define RV_TABLE_STYLE_FLAG(getter, setter, member)                           \
-  bool RvDbTableStyle::getter() const { assertReadEnabled(); return member; } \
-  void RvDbTableStyle::setter(const bool& v) { assertWriteEnabled(); member = v; }
-#define RV_TABLE_STYLE_VALUE(type, getter, setter, member)                    \
-  type RvDbTableStyle::getter() const { assertReadEnabled(); return member; } \
-  void RvDbTableStyle::setter(const type& v) { assertWriteEnabled(); member = v; }
-#define RV_TABLE_STYLE_TEXT(getter, setter, member)                     \
-  CString RvDbTableStyle::getter() { assertReadEnabled(); return member; } \
-  void RvDbTableStyle::setter(const CString& v) { assertWriteEnabled(); member = v; }
+#define RV_TABLE_STYLE_FLAG(getter, setter, member) \
+  bool RvDbTableStyle::getter() const {             \
+    assertReadEnabled();                            \
+    return member;                                  \
+  }                                                 \
+  void RvDbTableStyle::setter(const bool& v) {      \
+    assertWriteEnabled();                           \
+    member = v;                                     \
+  }
+#define RV_TABLE_STYLE_VALUE(type, getter, setter, member) \
+  type RvDbTableStyle::getter() const {                    \
+    assertReadEnabled();                                   \
+    return member;                                         \
+  }                                                        \
+  void RvDbTableStyle::setter(const type& v) {             \
+    assertWriteEnabled();                                  \
+    member = v;                                            \
+  }
+#define RV_TABLE_STYLE_TEXT(getter, setter, member) \
+  CString RvDbTableStyle::getter() {                \
+    assertReadEnabled();                            \
+    return member;                                  \
+  }                                                 \
+  void RvDbTableStyle::setter(const CString& v) {   \
+    assertWriteEnabled();                           \
+    member = v;                                     \
+  }
 
 RV_TABLE_STYLE_FLAG(isTitleVisible, setTitleVisible, mTitleVisible)
 RV_TABLE_STYLE_FLAG(isHeaderVisible, setHeaderVisible, mHeaderVisible)
@@ -133,8 +151,14 @@ RV_TABLE_STYLE_TEXT(coordinateUCSName, setCoordinateUCSName, mCoordinateUCSName)
 #undef RV_TABLE_STYLE_VALUE
 #undef RV_TABLE_STYLE_TEXT
 
-AcDbObjectId RvDbTableStyle::acadTableStyleId() { assertReadEnabled(); return mAcadTableStyleId; }
-void RvDbTableStyle::setAcadTableStyle(const AcDbObjectId& id) { assertWriteEnabled(); mAcadTableStyleId = id; }
+AcDbObjectId RvDbTableStyle::acadTableStyleId() {
+  assertReadEnabled();
+  return mAcadTableStyleId;
+}
+void RvDbTableStyle::setAcadTableStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mAcadTableStyleId = id;
+}
 
 CString RvDbTableStyle::acadTableStyleName() {
   assertReadEnabled();
@@ -158,13 +182,19 @@ CString RvDbTableStyle::acadTableStyleName() {
   return name;
 }
 
-bool RvDbTableStyle::canBeShifted() const { assertReadEnabled(); return mCanBeShifted; }
+bool RvDbTableStyle::canBeShifted() const {
+  assertReadEnabled();
+  return mCanBeShifted;
+}
 void RvDbTableStyle::setCanBeShifted(const bool& v) {
   assertWriteEnabled();
   mCanBeShifted = v;
   if (v) mCanBeSorted = false;
 }
-bool RvDbTableStyle::canBeSorted() const { assertReadEnabled(); return mCanBeSorted; }
+bool RvDbTableStyle::canBeSorted() const {
+  assertReadEnabled();
+  return mCanBeSorted;
+}
 void RvDbTableStyle::setCanBeSorted(const bool& v) {
   assertWriteEnabled();
   mCanBeSorted = v;
@@ -175,7 +205,10 @@ RvSt::TableDataFilterType RvDbTableStyle::filterType() {
   assertReadEnabled();
   return static_cast<RvSt::TableDataFilterType>(mFilterType);
 }
-void RvDbTableStyle::setFilterType(const RvSt::TableDataFilterType& v) { assertWriteEnabled(); mFilterType = v; }
+void RvDbTableStyle::setFilterType(const RvSt::TableDataFilterType& v) {
+  assertWriteEnabled();
+  mFilterType = v;
+}
 RvSt::TableDataFilterType RvDbTableStyle::filterTypeExtra() {
   assertReadEnabled();
   return static_cast<RvSt::TableDataFilterType>(mFilterTypeExtra);
@@ -195,7 +228,10 @@ void RvDbTableStyle::setCoordinateReference(const int& v) {
 CStringArray& RvDbTableStyle::arrayMultiContentName() { return mMultiContentNames; }
 RvStFeatureData& RvDbTableStyle::featureData() { return mFeatureData; }
 
-int RvDbTableStyle::count() const { assertReadEnabled(); return static_cast<int>(mColumns.size()); }
+int RvDbTableStyle::count() const {
+  assertReadEnabled();
+  return static_cast<int>(mColumns.size());
+}
 
 RvRsTableStyleColumn* RvDbTableStyle::at(int index) {
   assertReadEnabled();

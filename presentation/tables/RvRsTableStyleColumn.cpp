@@ -41,14 +41,35 @@ void RvRsTableStyleColumn::copyFields(const RvRsTableStyleColumn& other) {
 
 RvRsTableStyleColumn::~RvRsTableStyleColumn() = default;
 
-CString RvRsTableStyleColumn::upperHeaderText() { assertReadEnabled(); return mUpperHeaderText; }
-void RvRsTableStyleColumn::setUpperHeaderText(const CString& text) { assertWriteEnabled(); mUpperHeaderText = text; }
-CString RvRsTableStyleColumn::headerText() { assertReadEnabled(); return mHeaderText; }
-void RvRsTableStyleColumn::setHeaderText(const CString& text) { assertWriteEnabled(); mHeaderText = text; }
-CString RvRsTableStyleColumn::contentValue() { assertReadEnabled(); return mContentValue; }
-void RvRsTableStyleColumn::setContentValue(const CString& text) { assertWriteEnabled(); mContentValue = text; }
+CString RvRsTableStyleColumn::upperHeaderText() {
+  assertReadEnabled();
+  return mUpperHeaderText;
+}
+void RvRsTableStyleColumn::setUpperHeaderText(const CString& text) {
+  assertWriteEnabled();
+  mUpperHeaderText = text;
+}
+CString RvRsTableStyleColumn::headerText() {
+  assertReadEnabled();
+  return mHeaderText;
+}
+void RvRsTableStyleColumn::setHeaderText(const CString& text) {
+  assertWriteEnabled();
+  mHeaderText = text;
+}
+CString RvRsTableStyleColumn::contentValue() {
+  assertReadEnabled();
+  return mContentValue;
+}
+void RvRsTableStyleColumn::setContentValue(const CString& text) {
+  assertWriteEnabled();
+  mContentValue = text;
+}
 CStringArray& RvRsTableStyleColumn::arrayMultiContentValue() { return mMultiContentValues; }
-bool RvRsTableStyleColumn::isVerticalHeaderText() const { assertReadEnabled(); return mVerticalHeaderText; }
+bool RvRsTableStyleColumn::isVerticalHeaderText() const {
+  assertReadEnabled();
+  return mVerticalHeaderText;
+}
 void RvRsTableStyleColumn::setVerticalHeaderText(const bool& vertical) {
   assertWriteEnabled();
   mVerticalHeaderText = vertical;
@@ -61,15 +82,27 @@ void RvRsTableStyleColumn::setTextJustificationMode(const int& mode) {
   assertWriteEnabled();
   mJustification = static_cast<uint8_t>(mode & 0xFF);
 }
-double RvRsTableStyleColumn::width() const { assertReadEnabled(); return mWidth; }
-void RvRsTableStyleColumn::setWidth(const double& width) { assertWriteEnabled(); mWidth = width; }
+double RvRsTableStyleColumn::width() const {
+  assertReadEnabled();
+  return mWidth;
+}
+void RvRsTableStyleColumn::setWidth(const double& width) {
+  assertWriteEnabled();
+  mWidth = width;
+}
 bool RvRsTableStyleColumn::isShifted() const {
   assertReadEnabled();
   const RvDbTableStyle* style = ownerStyle();
   return style != nullptr && style->canBeShifted() && mShifted;
 }
-bool RvRsTableStyleColumn::storedShifted() const { assertReadEnabled(); return mShifted; }
-void RvRsTableStyleColumn::setIsShifted(const bool& shifted) { assertWriteEnabled(); mShifted = shifted; }
+bool RvRsTableStyleColumn::storedShifted() const {
+  assertReadEnabled();
+  return mShifted;
+}
+void RvRsTableStyleColumn::setIsShifted(const bool& shifted) {
+  assertWriteEnabled();
+  mShifted = shifted;
+}
 RvSt::TableUnknownValueMode RvRsTableStyleColumn::emptyValueMode() {
   assertReadEnabled();
   return static_cast<RvSt::TableUnknownValueMode>(mEmptyValueMode);

@@ -385,8 +385,7 @@ RvStStationEquations::RvStStationEquations() {
 }
 
 RvStStationEquations::RvStStationEquations(const RvStStationEquations& other)
-    : mStartStation(other.mStartStation), mOrder(other.mOrder), mLength(other.mLength),
-      mUseEquations(other.mUseEquations) {
+    : mStartStation(other.mStartStation), mOrder(other.mOrder), mLength(other.mLength), mUseEquations(other.mUseEquations) {
   for (int i = 0; i < kSetCount; ++i) mSets[i] = other.mSets[i];
   adoptSets();
 }

@@ -181,7 +181,8 @@ AcCmColor rvstConvertLogicalToRealColor(const AcCmColor& color, const AcDbLayerT
   if (color.isByBlock() && entity) {
     const AcCmColor own = entity->color();
     if (!own.isByLayer()) return own;
-    return rvdraw::fromLayer(entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->color() : AcCmColor(); }, own);
+    return rvdraw::fromLayer(
+        entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->color() : AcCmColor(); }, own);
   }
   if (color.isByLayer() && layer) return layer->color();
   return color;
@@ -195,7 +196,8 @@ AcDbObjectId rvstConvertLogicalToRealLinetype(const AcDbObjectId& linetype, cons
   if (linetype != db->byBlockLinetype() || !entity) return linetype;
   const AcDbObjectId own = entity->linetypeId();
   if (own != db->byLayerLinetype()) return own;
-  return rvdraw::fromLayer(entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->linetypeObjectId() : AcDbObjectId(); }, own);
+  return rvdraw::fromLayer(
+      entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->linetypeObjectId() : AcDbObjectId(); }, own);
 }
 
 AcDb::LineWeight rvstConvertLogicalToRealLineweight(AcDb::LineWeight lineweight, const AcDbLayerTableRecord* layer,
@@ -204,5 +206,6 @@ AcDb::LineWeight rvstConvertLogicalToRealLineweight(AcDb::LineWeight lineweight,
   if (lineweight != AcDb::kLnWtByBlock || !entity) return lineweight;
   const AcDb::LineWeight own = entity->lineWeight();
   if (own != AcDb::kLnWtByLayer) return own;
-  return rvdraw::fromLayer(entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->lineWeight() : AcDb::kLnWtByLayer; }, own);
+  return rvdraw::fromLayer(
+      entity->layerId(), [](const AcDbLayerTableRecord* l) { return l ? l->lineWeight() : AcDb::kLnWtByLayer; }, own);
 }

@@ -12,8 +12,23 @@
 
 namespace rvarrow {
 enum Kind {
-  kClosedFilled = 1, kDot, kFilledTick, kTick, kOpen, kCircle, kDoubleCircle, kOpen90, kOpen30, kSmallDot,
-  kCircleBack, kSmallCircle, kBox, kFilledBox, kTriangle, kFilledTriangle, kBreak
+  kClosedFilled = 1,
+  kDot,
+  kFilledTick,
+  kTick,
+  kOpen,
+  kCircle,
+  kDoubleCircle,
+  kOpen90,
+  kOpen30,
+  kSmallDot,
+  kCircleBack,
+  kSmallCircle,
+  kBox,
+  kFilledBox,
+  kTriangle,
+  kFilledTriangle,
+  kBreak
 };
 
 constexpr double kPi = 3.141592653589793;

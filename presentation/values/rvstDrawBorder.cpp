@@ -66,8 +66,7 @@ void drawMask(AcGiWorldDraw* draw, const std::vector<AcGePoint3d>& points, const
 class FrameTraits {
 public:
   FrameTraits(AcGiWorldDraw* draw, const Style& style)
-      : mTraits(draw->subEntityTraits()), mColor(mTraits.trueColor()), mLinetype(mTraits.lineTypeId()),
-        mLineweight(mTraits.lineWeight()) {
+      : mTraits(draw->subEntityTraits()), mColor(mTraits.trueColor()), mLinetype(mTraits.lineTypeId()), mLineweight(mTraits.lineWeight()) {
     mTraits.setTrueColor(style.frameColor.entityColor());
     mTraits.setLineType(style.frameLinetype);
     mTraits.setLineWeight(style.frameLineweight);
@@ -124,7 +123,9 @@ void rvstDrawMTextBorder(AcGiWorldDraw* worldDraw, AcDbMText* mtext, int shape, 
   const int column = (attachment - 1) % 3;  // 0 left, 1 centre, 2 right
   const int row = (attachment - 1) / 3;     // 0 top, 1 middle, 2 bottom
   const double a = column * w / 2.0 + m;
-  const double b = (row == 0 ? h : row == 1 ? h / 2.0 : 0.0) + m;
+  const double b = (row == 0 ? h : row == 1 ? h / 2.0
+                                            : 0.0) +
+                   m;
   const AcGePoint3d p0 = mtext->location() - d * a - n * b;
   const AcGePoint3d p1 = p0 + d * (w + 2 * m);
   const AcGePoint3d p2 = p1 + n * (h + 2 * m);
@@ -174,8 +175,7 @@ void rvstDrawBoundBorder(AcGiWorldDraw* worldDraw, const AcGeBoundBlock2d& box, 
   }
   if (shape == 1) {
     const std::vector<Vertex> frame = {
-        {q0, 0.0}, {q1, kQuarterBulge}, {q1 + (uu + vv) * a, 0.0}, {q2 + (uu - vv) * a, kQuarterBulge},
-        {q2, 0.0}, {q3, kQuarterBulge}, {q3 - (uu + vv) * a, 0.0}, {q0 - (uu - vv) * a, kQuarterBulge}};
+        {q0, 0.0}, {q1, kQuarterBulge}, {q1 + (uu + vv) * a, 0.0}, {q2 + (uu - vv) * a, kQuarterBulge}, {q2, 0.0}, {q3, kQuarterBulge}, {q3 - (uu + vv) * a, 0.0}, {q0 - (uu - vv) * a, kQuarterBulge}};
     std::vector<AcGePoint3d> mask{q0};
     appendQuarter(mask, q1 + vv * a, a, -kPi / 2);
     mask.push_back(q1 + (uu + vv) * a);

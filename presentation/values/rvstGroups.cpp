@@ -6,7 +6,9 @@
 #include <vector>
 
 namespace rvgroups {
-enum Method { kEqualIntervals = 0, kEqualCounts = 1, kAboutMean = 2 };
+enum Method { kEqualIntervals = 0,
+              kEqualCounts = 1,
+              kAboutMean = 2 };
 
 // Ascending by a three-way comparison in which unordered pairs count as greater.
 bool lessThan(double a, double b) { return a < b; }

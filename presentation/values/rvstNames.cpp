@@ -17,7 +17,9 @@ const int kLastNameNumber = 99999;
 const char16_t* const kNumberOpen = u" (";
 const char16_t kPropertySeparator = u'|';
 
-enum RvStSmartClass { kSmartRoman = 0, kSmartNumber = 1, kSmartText = 2 };
+enum RvStSmartClass { kSmartRoman = 0,
+                      kSmartNumber = 1,
+                      kSmartText = 2 };
 
 bool rvstIsDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 

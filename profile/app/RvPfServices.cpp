@@ -126,9 +126,9 @@ bool alignmentProfileDataPVI(AcDbObject* object, AcArray<double>& station, AcArr
                              AcArray<double>& curveTangent, AcArray<double>& chord, AcArray<double>& middleOrdinate,
                              AcArray<double>& external, AcArray<AcGePoint2d>* curveStarts,
                              AcArray<AcGePoint2d>* curveEnds) {
-  AcArray<double>* lists[] = {&station,      &elevation,   &gradeIn,     &gradeOut,       &gradeChange, &tangentBefore,
+  AcArray<double>* lists[] = {&station, &elevation, &gradeIn, &gradeOut, &gradeChange, &tangentBefore,
                               &tangentAfter, &profileElevation, &curveRadius, &curveLength, &curveAngle,
-                              &curveDegree,  &curveTangent, &chord,        &middleOrdinate, &external};
+                              &curveDegree, &curveTangent, &chord, &middleOrdinate, &external};
   for (AcArray<double>* list : lists) list->removeAll();
   const RvDbProfile* profile = RvDbProfile::cast(object);
   if (profile == nullptr) return true;

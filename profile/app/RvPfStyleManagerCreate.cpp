@@ -20,17 +20,17 @@ namespace {
 
 using RvPfNodePointer = AcDbObjectPointer<RvDbTreeNode>;
 
-constexpr RvPf::StyleType kRvpfLabelLeaves[] = {RvPf::kStyleLabelSet,    RvPf::kStyleLabelStation,
-                                                RvPf::kStyleLabelPVI,    RvPf::kStyleLabelTangent,
-                                                RvPf::kStyleLabelCurve,  RvPf::kStyleLabelHGP,
-                                                RvPf::kStyleLabelVGP,    RvPf::kStyleLabelStationData};
+constexpr RvPf::StyleType kRvpfLabelLeaves[] = {RvPf::kStyleLabelSet, RvPf::kStyleLabelStation,
+                                                RvPf::kStyleLabelPVI, RvPf::kStyleLabelTangent,
+                                                RvPf::kStyleLabelCurve, RvPf::kStyleLabelHGP,
+                                                RvPf::kStyleLabelVGP, RvPf::kStyleLabelStationData};
 // Elevation first: the order of the leaves in a new drawing.
 constexpr RvPf::StyleType kRvpfTableLeaves[] = {RvPf::kStyleTableElevation, RvPf::kStyleTableEntity,
                                                 RvPf::kStyleTableStationData};
 constexpr RvPf::StyleType kRvpfViewLabelLeaves[] = {RvPf::kStyleViewLabelStationElevation,
                                                     RvPf::kStyleViewLabelDepth};
 constexpr RvPf::StyleType kRvpfBandLeaves[] = {RvPf::kStyleBandSet, RvPf::kStyleBandProfile, RvPf::kStyleBandVG,
-                                               RvPf::kStyleBandHG,  RvPf::kStyleBandSD,      RvPf::kStyleBandError};
+                                               RvPf::kStyleBandHG, RvPf::kStyleBandSD, RvPf::kStyleBandError};
 
 constexpr const char16_t* kRvpfVGBlackName = u"Черный профиль";
 constexpr const char16_t* kRvpfVGRedName = u"Красный профиль";

@@ -75,13 +75,13 @@ RvDbProfileViewBandStyleError::RvDbProfileViewBandStyleError(const RvDbProfileVi
 RvDbProfileViewBandStyleError::RvDbProfileViewBandStyleError(const RvDbAlignmentErrorStyle* checkStyle)
     : RvDbProfileViewBandStyle() {
   if (checkStyle == nullptr) return;
-  mCriteria = Criteria{checkStyle->profileCheckGeometry(),    checkStyle->profileCheckGradeMinimum(),
-                       checkStyle->profileGradeMinimum(),     checkStyle->profileCheckGrade(),
-                       checkStyle->profileGradeIn(),          checkStyle->profileGradeOut(),
+  mCriteria = Criteria{checkStyle->profileCheckGeometry(), checkStyle->profileCheckGradeMinimum(),
+                       checkStyle->profileGradeMinimum(), checkStyle->profileCheckGrade(),
+                       checkStyle->profileGradeIn(), checkStyle->profileGradeOut(),
                        checkStyle->profileCheckGradeChange(), checkStyle->profileGradeChangeCrest(),
-                       checkStyle->profileGradeChangeSag(),   checkStyle->profileCheckRadius(),
-                       checkStyle->profileRadiusCrest(),      checkStyle->profileRadiusSag(),
-                       checkStyle->profileCheckLength(),      checkStyle->profileLength()};
+                       checkStyle->profileGradeChangeSag(), checkStyle->profileCheckRadius(),
+                       checkStyle->profileRadiusCrest(), checkStyle->profileRadiusSag(),
+                       checkStyle->profileCheckLength(), checkStyle->profileLength()};
 }
 
 RvDbProfileViewBandStyleError::~RvDbProfileViewBandStyleError() = default;
@@ -110,14 +110,14 @@ Acad::ErrorStatus RvDbProfileViewBandStyleError::copyFrom(const AcRxObject* othe
 // The error band has no label layouts of its own.
 void RvDbProfileViewBandStyleError::createDefault() { assertWriteEnabled(); }
 
-#define RVPF_ERROR_BAND_FIELD(TYPE, NAME, SETTER, ARG) \
-  TYPE RvDbProfileViewBandStyleError::NAME() const {   \
-    assertReadEnabled();                               \
-    return mCriteria.NAME;                             \
-  }                                                    \
+#define RVPF_ERROR_BAND_FIELD(TYPE, NAME, SETTER, ARG)   \
+  TYPE RvDbProfileViewBandStyleError::NAME() const {     \
+    assertReadEnabled();                                 \
+    return mCriteria.NAME;                               \
+  }                                                      \
   void RvDbProfileViewBandStyleError::SETTER(TYPE ARG) { \
-    assertWriteEnabled();                              \
-    mCriteria.NAME = ARG;                              \
+    assertWriteEnabled();                                \
+    mCriteria.NAME = ARG;                                \
   }
 RVPF_ERROR_BAND_FIELD(bool, checkGeometry, setCheckGeometry, check)
 RVPF_ERROR_BAND_FIELD(bool, checkGradeMinimum, setCheckGradeMinimum, check)

@@ -185,7 +185,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
     d.piNumber = alignment->startNumberPI() + record - 1;
     d.piDescription = RvMtProfile::descriptionPIBandHG(record);
     double* abscissae[6] = {&d.spiralInStartX, &d.spiralInEndX, &d.curveStartX,
-                            &d.curveEndX,      &d.spiralOutStartX, &d.spiralOutEndX};
+                            &d.curveEndX, &d.spiralOutStartX, &d.spiralOutEndX};
     const int first = d.pi.firstIndex;
     const int last = d.pi.lastIndex;
     int display = -1;
@@ -362,12 +362,13 @@ void RvDbProfileViewBandStyleHG::drawFullBandGrahp(AcGiWorldDraw* worldDraw, int
       struct Arc {
         double a0, a1, r0, r1;
       };
-      const Arc arcs[4] = {{pi / 2, pi, 0, pi / 2},               // 1
-                           {0, pi / 2, pi / 2, pi},               // 3
-                           {pi, 3 * pi / 2, 3 * pi / 2, 2 * pi},  // 4
-                           {3 * pi / 2, 2 * pi, pi, 3 * pi / 2}}; // 6
+      const Arc arcs[4] = {{pi / 2, pi, 0, pi / 2},                // 1
+                           {0, pi / 2, pi / 2, pi},                // 3
+                           {pi, 3 * pi / 2, 3 * pi / 2, 2 * pi},   // 4
+                           {3 * pi / 2, 2 * pi, pi, 3 * pi / 2}};  // 6
       const int row = kind == RvPf::BandHG_SpiralPlus_T_C ? 0 : kind == RvPf::BandHG_SpiralPlus_C_T ? 1
-                      : kind == RvPf::BandHG_SpiralMinus_T_C ? 2 : 3;
+                                                            : kind == RvPf::BandHG_SpiralMinus_T_C  ? 2
+                                                                                                    : 3;
       const double cx = toCurve ? x1 : x0;
       hgQuarterEllipse(worldDraw, cx, ym, w, s, rev ? arcs[row].r0 : arcs[row].a0, rev ? arcs[row].r1 : arcs[row].a1);
       return;
@@ -427,12 +428,30 @@ void RvDbProfileViewBandStyleHG::calculateGrahpSegment(int kind, int previous, i
   const double up = ym + s, down = ym - s;
   AcGePoint2d p, q;
   switch (kind) {
-    case RvPf::BandHG_SpiralPlus_T_C: p = {x0, ym}; q = {x1, up}; break;
-    case RvPf::BandHG_SpiralPlus_C_T: p = {x0, up}; q = {x1, ym}; break;
-    case RvPf::BandHG_SpiralMinus_T_C: p = {x0, ym}; q = {x1, down}; break;
-    case RvPf::BandHG_SpiralMinus_C_T: p = {x0, down}; q = {x1, ym}; break;
-    case RvPf::BandHG_SpiralPlus_C_C: p = {x0, up}; q = {x1, up}; break;
-    case RvPf::BandHG_SpiralMinus_C_C: p = {x0, down}; q = {x1, down}; break;
+    case RvPf::BandHG_SpiralPlus_T_C:
+      p = {x0, ym};
+      q = {x1, up};
+      break;
+    case RvPf::BandHG_SpiralPlus_C_T:
+      p = {x0, up};
+      q = {x1, ym};
+      break;
+    case RvPf::BandHG_SpiralMinus_T_C:
+      p = {x0, ym};
+      q = {x1, down};
+      break;
+    case RvPf::BandHG_SpiralMinus_C_T:
+      p = {x0, down};
+      q = {x1, ym};
+      break;
+    case RvPf::BandHG_SpiralPlus_C_C:
+      p = {x0, up};
+      q = {x1, up};
+      break;
+    case RvPf::BandHG_SpiralMinus_C_C:
+      p = {x0, down};
+      q = {x1, down};
+      break;
     default: {
       const double level = kind == RvPf::BandHG_CurvePlus ? up : down;
       const double w = std::fabs(x1 - x0);

@@ -123,9 +123,9 @@ constexpr const ACHAR* kPviOtherMinusThis = u"Разность отметок Д
 constexpr unsigned kFirstSegmentLocation = 80;
 constexpr unsigned kLastSegmentLocation = 88;
 constexpr const ACHAR* kSegmentLocationCaptions[] = {
-    u"Верхняя линия - начало сегмента",  u"Верхняя линия - середина сегмента", u"Верхняя линия - конец сегмента",
-    u"Средняя линия - начало сегмента",  u"Средняя линия - середина сегмента", u"Средняя линия - конец сегмента",
-    u"Нижняя линия - начало сегмента",   u"Нижняя линия - середина сегмента",  u"Нижняя линия - конец сегмента"};
+    u"Верхняя линия - начало сегмента", u"Верхняя линия - середина сегмента", u"Верхняя линия - конец сегмента",
+    u"Средняя линия - начало сегмента", u"Средняя линия - середина сегмента", u"Средняя линия - конец сегмента",
+    u"Нижняя линия - начало сегмента", u"Нижняя линия - середина сегмента", u"Нижняя линия - конец сегмента"};
 constexpr unsigned kTopMiddle = 81;
 constexpr unsigned kCentre = 84;
 constexpr unsigned kBottomMiddle = 87;
@@ -139,12 +139,9 @@ struct ProfileBandValueSpec {
 };
 
 constexpr ProfileBandValueSpec kStationLayoutValues[] = {
-    {kStationValue, kValueStation},     {kElevation1, kValueElevation},   {kElevation2, kValueElevation},
-    {kDifference12, kValueElevation},   {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
+    {kStationValue, kValueStation}, {kElevation1, kValueElevation}, {kElevation2, kValueElevation}, {kDifference12, kValueElevation}, {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
 constexpr ProfileBandValueSpec kKilometreLayoutValues[] = {
-    {kStationValue, kValueStation},   {kKilometreNumber, kValueInteger}, {kElevation1, kValueElevation},
-    {kElevation2, kValueElevation},   {kDifference12, kValueElevation},  {kDifference21, kValueElevation},
-    {kLengthDifference, kValueDistance}};
+    {kStationValue, kValueStation}, {kKilometreNumber, kValueInteger}, {kElevation1, kValueElevation}, {kElevation2, kValueElevation}, {kDifference12, kValueElevation}, {kDifference21, kValueElevation}, {kLengthDifference, kValueDistance}};
 constexpr ProfileBandValueSpec kPointLayoutValues[] = {{kStationValue, kValueStation},
                                                        {kElevation1, kValueElevation},
                                                        {kElevation2, kValueElevation},
@@ -158,14 +155,9 @@ constexpr ProfileBandValueSpec kIrregularLayoutValues[] = {{kStartStation, kValu
                                                            {kLengthsDifference, kValueDistance},
                                                            {kMainLength, kValueDistance}};
 constexpr ProfileBandValueSpec kDistanceLayoutValues[] = {
-    {kStartStation, kValueStation},  {kEndStation, kValueStation},    {kDistanceValue, kValueDistance},
-    {kArea1, kValueReal},            {kArea2, kValueReal},            {kAreaDifference12, kValueReal},
-    {kAreaDifference21, kValueReal}};
+    {kStartStation, kValueStation}, {kEndStation, kValueStation}, {kDistanceValue, kValueDistance}, {kArea1, kValueReal}, {kArea2, kValueReal}, {kAreaDifference12, kValueReal}, {kAreaDifference21, kValueReal}};
 constexpr ProfileBandValueSpec kPviLayoutValues[] = {
-    {kPviNumber, kValueInteger},          {kPviStation, kValueStation},        {kPviElevation, kValueElevation},
-    {kPviCurveElevation, kValueElevation}, {kPviGradeIn, kValueGrade},          {kPviGradeOut, kValueGrade},
-    {kPviGradeChange, kValueGrade},       {kPviOtherElevation, kValueElevation}, {kPviThisMinusOther, kValueElevation},
-    {kPviOtherMinusThis, kValueElevation}};
+    {kPviNumber, kValueInteger}, {kPviStation, kValueStation}, {kPviElevation, kValueElevation}, {kPviCurveElevation, kValueElevation}, {kPviGradeIn, kValueGrade}, {kPviGradeOut, kValueGrade}, {kPviGradeChange, kValueGrade}, {kPviOtherElevation, kValueElevation}, {kPviThisMinusOther, kValueElevation}, {kPviOtherMinusThis, kValueElevation}};
 
 // Appends the values (shown in the label editor, plain) and then the locations of a layout: the three
 // middle ones for a mark, all nine for an interval.
@@ -277,10 +269,7 @@ struct ProfileBandLineSpec {
 
 // The framed cell with a cross of four strokes of the cut and irregular layouts.
 constexpr ProfileBandLineSpec kCellLines[] = {
-    {u"Левая граница", 80, 86, kNoLineweight, 0, 0},  {u"Правая граница", 82, 88, kNoLineweight, 0, 0},
-    {u"Верхняя граница", 80, 82, kFrameLineweight, 0, 0}, {u"Нижняя граница", 86, 88, kFrameLineweight, 0, 0},
-    {u"Крест (1)", 80, 84, kNoLineweight, -3, 3},      {u"Крест (2)", 86, 84, kNoLineweight, -3, -3},
-    {u"Крест (3)", 82, 84, kNoLineweight, 3, 3},       {u"Крест (4)", 88, 84, kNoLineweight, 3, -3}};
+    {u"Левая граница", 80, 86, kNoLineweight, 0, 0}, {u"Правая граница", 82, 88, kNoLineweight, 0, 0}, {u"Верхняя граница", 80, 82, kFrameLineweight, 0, 0}, {u"Нижняя граница", 86, 88, kFrameLineweight, 0, 0}, {u"Крест (1)", 80, 84, kNoLineweight, -3, 3}, {u"Крест (2)", 86, 84, kNoLineweight, -3, -3}, {u"Крест (3)", 82, 84, kNoLineweight, 3, 3}, {u"Крест (4)", 88, 84, kNoLineweight, 3, -3}};
 // The two side borders of the distance layout.
 constexpr ProfileBandLineSpec kSideLines[] = {{u"Левая граница", 80, 86, kNoLineweight, 0, 0},
                                               {u"Правая граница", 82, 88, kNoLineweight, 0, 0}};
@@ -438,15 +427,15 @@ std::vector<int> profileBandStoredLayouts(Adesk::UInt32 version) {
       return {P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kProfile1VGP, P::kProfile2VGP, P::kStationData,
               P::kDistance};
     case 4:
-      return {P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,    P::kProfile1PVI,
+      return {P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kProfile1PVI,
               P::kProfile2PVI, P::kProfile1VGP, P::kProfile2VGP, P::kStationData, P::kDistance};
     case 5:
     case 6:
-      return {P::kStartPoint,  P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,    P::kEndPoint,
+      return {P::kStartPoint, P::kKilometre, P::kStation, P::kPoint, P::kEquation, P::kEndPoint,
               P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP, P::kProfile2VGP, P::kStationData, P::kDistance};
     case 7:
-      return {P::kStartPoint,  P::kKilometre,   P::kStation,     P::kPoint,       P::kEquation,
-              P::kIrregular,   P::kEndPoint,    P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP,
+      return {P::kStartPoint, P::kKilometre, P::kStation, P::kPoint, P::kEquation,
+              P::kIrregular, P::kEndPoint, P::kProfile1PVI, P::kProfile2PVI, P::kProfile1VGP,
               P::kProfile2VGP, P::kStationData, P::kDistance};
     default: {
       std::vector<int> all(P::kKindCount);
@@ -583,7 +572,7 @@ void RvDbProfileViewBandStyleProfile::connectAll() {
 }
 
 RvStFeatureData& RvDbProfileViewBandStyleProfile::connectWith(RvRsLabelLayout* layout, const CString& name,
-                                                               bool pvi) {
+                                                              bool pvi) {
   layoutAppend(layout, name, RvPf::kDrawLabelModeBoth);
   layout->useScale() = false;
   layout->setOwnerStyle(this);

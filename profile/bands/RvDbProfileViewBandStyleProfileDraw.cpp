@@ -39,9 +39,7 @@ class DataBandFullPass {
 public:
   DataBandFullPass(DataBandStyle& style, AcGiWorldDraw* worldDraw, RvDbProfileView* view,
                    std::function<bool(double)> inBand, RvRsStyleSelector* selector)
-      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mSelector(selector),
-        mAlignment(RvMtProfile::alignmentView()), mLocal(band::localEquations(view)),
-        mTolerance(band::bandTolerance(style.precision())) {}
+      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mSelector(selector), mAlignment(RvMtProfile::alignmentView()), mLocal(band::localEquations(view)), mTolerance(band::bandTolerance(style.precision())) {}
 
   void run(RvDbProfile* profile1, RvDbProfile* profile2, double weeding, const AcArray<CString>* names) {
     mProfile1 = profile1;
@@ -404,7 +402,8 @@ int RvDbProfileViewBandStyleProfile::drawBandFull(AcGiWorldDraw* worldDraw, doub
   d.profile2 = profile2;
   d.top = bottom + height();
   d.bottom = bottom;
-  DataBandFullPass pass(*this, worldDraw, view, [this, from, to](double s) { return inRange(s, from, to) != 0; }, selector);
+  DataBandFullPass pass(
+      *this, worldDraw, view, [this, from, to](double s) { return inRange(s, from, to) != 0; }, selector);
   pass.run(profile1, profile2, weeding, stationDataNames);
   return 1;
 }

@@ -57,7 +57,7 @@ SplitResult splitStation(RvDbAlignment* alignment, const RvStStationEquations& l
   double plus = 0.0;
   if (alignment == nullptr) {
     return local[kPicketDigit].externalStation(station, number, plus, AcGeContext::gTol) ? SplitResult::kSplit
-                                                                                          : SplitResult::kNoSplit;
+                                                                                         : SplitResult::kNoSplit;
   }
   const bool stationAlignment = alignment->useStationAlignment();
   const double carried = stationAlignment ? alignment->convertLength(station, true) : station;

@@ -91,10 +91,7 @@ class DataBandProjPass {
 public:
   DataBandProjPass(ProjBandStyle& style, AcGiWorldDraw* worldDraw, RvDbProfileView* view, double bottom,
                    std::function<bool(double)> inBand)
-      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mBottom(bottom),
-        mTop(bottom + style.height()), mMiddle(bottom + style.height() * 0.5),
-        mAlignment(RvMtProfile::alignmentView()), mLocal(projband::localEquations(view)),
-        mTolerance(projband::bandTolerance(style.precision())) {}
+      : mStyle(style), mWd(worldDraw), mView(view), mInBand(std::move(inBand)), mBottom(bottom), mTop(bottom + style.height()), mMiddle(bottom + style.height() * 0.5), mAlignment(RvMtProfile::alignmentView()), mLocal(projband::localEquations(view)), mTolerance(projband::bandTolerance(style.precision())) {}
 
   void run(RvDbProfile* profile1, RvDbProfile* profile2, const AcArray<CString>* names) {
     switch (mStyle.projectGraphicMode()) {

@@ -245,8 +245,10 @@ bool RvDbProfileViewBandStyleSD::rangeLocation(const RvDbProfileView* view, doub
   if (view == nullptr || number < kTopStart || number > kBottomEnd) return false;
   const double xs = rvpfbandstations::stationX(view, start), xe = rvpfbandstations::stationX(view, end);
   const unsigned column = (number - kTopStart) % 3, row = (number - kTopStart) / 3;
-  const double x = column == 0 ? xs : column == 1 ? (xs + xe) / 2 : xe;
-  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5 : bottom;
+  const double x = column == 0 ? xs : column == 1 ? (xs + xe) / 2
+                                                  : xe;
+  const double y = row == 0 ? top : row == 1 ? bottom + std::fabs(top - bottom) * 0.5
+                                             : bottom;
   point = AcGePoint2d(x, y);
   return true;
 }

@@ -135,11 +135,11 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::copyFrom(const AcRxObject* other) 
 
 void RvDbProfileViewBandStyleVG::connectLayouts() {
   static const ACHAR* const names[kLayoutCount] = {
-      u"Восходящая прямая",          u"Нисходящая прямая",          u"Горизонтальная прямая",
-      u"Выпуклая кривая",            u"Вогнутая кривая",            u"Выпуклая кривая ( + - )",
-      u"Выпуклая кривая ( + + )",    u"Выпуклая кривая ( - - )",    u"Выпуклая кривая ( 0 - )",
-      u"Выпуклая кривая ( + 0 )",    u"Вогнутая кривая ( - + )",    u"Вогнутая кривая ( - - )",
-      u"Вогнутая кривая ( + + )",    u"Вогнутая кривая ( 0 + )",    u"Вогнутая кривая ( - 0 )"};
+      u"Восходящая прямая", u"Нисходящая прямая", u"Горизонтальная прямая",
+      u"Выпуклая кривая", u"Вогнутая кривая", u"Выпуклая кривая ( + - )",
+      u"Выпуклая кривая ( + + )", u"Выпуклая кривая ( - - )", u"Выпуклая кривая ( 0 - )",
+      u"Выпуклая кривая ( + 0 )", u"Вогнутая кривая ( - + )", u"Вогнутая кривая ( - - )",
+      u"Вогнутая кривая ( + + )", u"Вогнутая кривая ( 0 + )", u"Вогнутая кривая ( - 0 )"};
   for (int k = kLayoutUphillTangent; k <= kLayoutHorizontalTangent; ++k)
     connectToTangentLayout(&mLayouts[k], CString(names[k]), RvPf::ViewBandDrawLabelMode(2));
   for (int k = kLayoutCrestCurve; k <= kLayoutSagCurve; ++k)
@@ -201,7 +201,7 @@ bool RvDbProfileViewBandStyleVG::setProjMinTextHeight(double height) {
   return true;
 }
 
-#define RV_VG_DOUBLE_SETTING(getter, setter, field) \
+#define RV_VG_DOUBLE_SETTING(getter, setter, field)   \
   double RvDbProfileViewBandStyleVG::getter() const { \
     assertReadEnabled();                              \
     return mSettings.field;                           \
@@ -210,14 +210,14 @@ bool RvDbProfileViewBandStyleVG::setProjMinTextHeight(double height) {
     assertWriteEnabled();                             \
     mSettings.field = v;                              \
   }
-#define RV_VG_TEXT_SETTING(getter, setter, field)              \
-  CString RvDbProfileViewBandStyleVG::getter() const {         \
-    assertReadEnabled();                                       \
-    return mSettings.field;                                    \
-  }                                                            \
-  void RvDbProfileViewBandStyleVG::setter(const CString& v) {  \
-    assertWriteEnabled();                                      \
-    mSettings.field = v;                                       \
+#define RV_VG_TEXT_SETTING(getter, setter, field)             \
+  CString RvDbProfileViewBandStyleVG::getter() const {        \
+    assertReadEnabled();                                      \
+    return mSettings.field;                                   \
+  }                                                           \
+  void RvDbProfileViewBandStyleVG::setter(const CString& v) { \
+    assertWriteEnabled();                                     \
+    mSettings.field = v;                                      \
   }
 RV_VG_DOUBLE_SETTING(projStationTextHeight, setProjStationTextHeight, projStationTextHeight)
 RV_VG_DOUBLE_SETTING(projTangentTextHeight, setProjTangentTextHeight, projTangentTextHeight)
@@ -373,11 +373,11 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, A
   Settings s = mSettings;
   bool ok = true;
   static constexpr LayoutKind order[kLayoutCount] = {
-      kLayoutUphillTangent,           kLayoutDownhillTangent,        kLayoutHorizontalTangent,
-      kLayoutCrestCurve,              kLayoutSagCurve,               kLayoutCrestCurvePlusMinus,
-      kLayoutCrestCurvePlusPlus,      kLayoutCrestCurveMinusMinus,   kLayoutCrestCurveStartZeroGrade,
-      kLayoutCrestCurveEndZeroGrade,  kLayoutSagCurveMinusPlus,      kLayoutSagCurveMinusMinus,
-      kLayoutSagCurvePlusPlus,        kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade};
+      kLayoutUphillTangent, kLayoutDownhillTangent, kLayoutHorizontalTangent,
+      kLayoutCrestCurve, kLayoutSagCurve, kLayoutCrestCurvePlusMinus,
+      kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus, kLayoutCrestCurveStartZeroGrade,
+      kLayoutCrestCurveEndZeroGrade, kLayoutSagCurveMinusPlus, kLayoutSagCurveMinusMinus,
+      kLayoutSagCurvePlusPlus, kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade};
   LayoutsReadAside layouts;
   for (const LayoutKind kind : order) {
     if (!vgVersionHasLayout(version, kind)) continue;

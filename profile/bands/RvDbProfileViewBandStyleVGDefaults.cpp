@@ -19,7 +19,10 @@ namespace {
 constexpr const ACHAR* kVGDefColor = u"7";
 constexpr double kVGDefUpright = 1.5707963267948966;
 
-enum class VGDefSetting { None, PermilleGrade, Precision0, StationX };
+enum class VGDefSetting { None,
+                          PermilleGrade,
+                          Precision0,
+                          StationX };
 
 // The field text of a default value of the kind and name with the setting applied.
 CString vgDefField(int kind, const ACHAR* name, VGDefSetting setting) {
@@ -71,11 +74,21 @@ void vgDefCurve(RvRsLabelLayout& layout, bool crest, bool extremum) {
                        vgDefField(RvSt::kValueDistance, u"Полная длина кривой", VGDefSetting::Precision0).GetString());
   vgDefAppend(layout, {u"Радиус и длина (Текст)", summary, 1091, 1.6, 0.0, crest ? -0.5 : 0.5, crest ? 1u : 7u, {}});
   vgDefAppend(layout, {u"Входной уклон (Текст)",
-                       vgDefField(RvSt::kValueGrade, u"Входной уклон", VGDefSetting::Precision0), 80, 1.0, 0.5, -0.5,
-                       0, {}});
+                       vgDefField(RvSt::kValueGrade, u"Входной уклон", VGDefSetting::Precision0),
+                       80,
+                       1.0,
+                       0.5,
+                       -0.5,
+                       0,
+                       {}});
   vgDefAppend(layout, {u"Выходной уклон (Текст)",
-                       vgDefField(RvSt::kValueGrade, u"Выходной уклон", VGDefSetting::Precision0), 82, 1.0, -0.5, -0.5,
-                       2, {}});
+                       vgDefField(RvSt::kValueGrade, u"Выходной уклон", VGDefSetting::Precision0),
+                       82,
+                       1.0,
+                       -0.5,
+                       -0.5,
+                       2,
+                       {}});
   vgDefAppend(layout, {u"Пикет конца (Текст)",
                        vgDefField(RvSt::kValueStation, u"Пикет конца кривой", VGDefSetting::StationX), 88, 1.0, -0.5,
                        0.5, 6, kVGDefUpright});

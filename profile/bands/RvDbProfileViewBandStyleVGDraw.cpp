@@ -43,7 +43,10 @@ bool vgDrawVisible(RvRsDisplayStyle* display, RvDbProfileView* view) {
 }
 
 // The rows of the curve figure, by the signs of the rounded grades.
-enum class VGDrawCurveRow { kStartSide, kEndSide, kBoth, kNone };
+enum class VGDrawCurveRow { kStartSide,
+                            kEndSide,
+                            kBoth,
+                            kNone };
 
 VGDrawCurveRow vgDrawCurveRow(bool crest, double g1, double g2) {
   const bool fallsThrough = crest ? (g1 < 0 && g2 < 0) : (g1 > 0 && g2 > 0);

@@ -23,10 +23,7 @@ struct VGValueDef {
 };
 
 constexpr VGValueDef kVGTangentValues[] = {
-    {u"Длина горизонтальной проекции", RvSt::kValueDistance, 1}, {u"Длина уклона", RvSt::kValueDistance, 1},
-    {u"Уклон", RvSt::kValueGrade, 1},                            {u"Пикет начала", RvSt::kValueStation, 1},
-    {u"Отметка начала", RvSt::kValueElevation, 1},               {u"Пикет конца", RvSt::kValueStation, 1},
-    {u"Отметка конца", RvSt::kValueElevation, 1},                {u"Изменение отметки", RvSt::kValueElevation, 1}};
+    {u"Длина горизонтальной проекции", RvSt::kValueDistance, 1}, {u"Длина уклона", RvSt::kValueDistance, 1}, {u"Уклон", RvSt::kValueGrade, 1}, {u"Пикет начала", RvSt::kValueStation, 1}, {u"Отметка начала", RvSt::kValueElevation, 1}, {u"Пикет конца", RvSt::kValueStation, 1}, {u"Отметка конца", RvSt::kValueElevation, 1}, {u"Изменение отметки", RvSt::kValueElevation, 1}};
 
 constexpr VGValueDef kVGCurveValues[] = {
     {u"Номер точки перелома", RvSt::kValueInteger, 1},
@@ -65,13 +62,7 @@ struct VGLocationDef {
   const ACHAR* caption;
 };
 constexpr VGLocationDef kVGLocations[] = {
-    {80, u"Верхняя линия - начало сегмента"},   {81, u"Верхняя линия - середина сегмента"},
-    {82, u"Верхняя линия - конец сегмента"},    {83, u"Средняя линия - начало сегмента"},
-    {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"},
-    {86, u"Нижняя линия - начало сегмента"},    {87, u"Нижняя линия - середина сегмента"},
-    {88, u"Нижняя линия - конец сегмента"},     {1090, u"Диаграмма - начало сегмента"},
-    {1091, u"Диаграмма - середина сегмента"},   {1092, u"Диаграмма - конец сегмента"},
-    {89, u"Диаграмма - точка экстремума"}};
+    {80, u"Верхняя линия - начало сегмента"}, {81, u"Верхняя линия - середина сегмента"}, {82, u"Верхняя линия - конец сегмента"}, {83, u"Средняя линия - начало сегмента"}, {84, u"Средняя линия - середина сегмента"}, {85, u"Средняя линия - конец сегмента"}, {86, u"Нижняя линия - начало сегмента"}, {87, u"Нижняя линия - середина сегмента"}, {88, u"Нижняя линия - конец сегмента"}, {1090, u"Диаграмма - начало сегмента"}, {1091, u"Диаграмма - середина сегмента"}, {1092, u"Диаграмма - конец сегмента"}, {89, u"Диаграмма - точка экстремума"}};
 constexpr int kVGTangentLocationCount = 12;
 
 constexpr unsigned int kVGRowFirst = 80;
@@ -266,9 +257,11 @@ int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elem
   if (number >= kVGRowFirst && number <= kVGRowLast) {
     const unsigned int k = number - kVGRowFirst;
     const unsigned int column = k % 3;
-    x = column == 0 ? xs : column == 1 ? xm : xe;
+    x = column == 0 ? xs : column == 1 ? xm
+                                       : xe;
     const unsigned int row = k / 3;
-    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(0.5) : d.yBottom;
+    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(0.5)
+                                                  : d.yBottom;
     point = AcGePoint2d(x, y);
     return 1;
   }
@@ -292,7 +285,8 @@ int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elem
   if (d.graphSegmentValid) {
     const AcGePoint2d a = d.graphSegment.startPoint();
     const AcGePoint2d b = d.graphSegment.endPoint();
-    y = number == kVGGraphStart ? a.y : number == kVGGraphEnd ? b.y : (a.y + b.y) / 2.0;
+    y = number == kVGGraphStart ? a.y : number == kVGGraphEnd ? b.y
+                                                              : (a.y + b.y) / 2.0;
   }
   point = AcGePoint2d(x, y);
   return 1;

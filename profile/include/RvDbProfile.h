@@ -460,7 +460,6 @@ protected:
   AcDbGripData* grip_create(const AcGePoint3d& point, ProfileGripData* record) const;
 
 public:
-
   // The profile's own style opened for read (the caller closes it); null when it does not open.
   RvDbObjectStyle* style() const;
 

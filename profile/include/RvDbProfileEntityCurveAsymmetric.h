@@ -25,8 +25,13 @@ public:
 
   // Grip kinds, in the order of the record's kind field.
   enum GripKind : Adesk::Int32 {
-    kGripSlideStart = 1, kGripSlideEnd = 2, kGripStart = 3, kGripEnd = 4, kGripFirstMiddle = 5,
-    kGripSecondMiddle = 6, kGripShift = 7
+    kGripSlideStart = 1,
+    kGripSlideEnd = 2,
+    kGripStart = 3,
+    kGripEnd = 4,
+    kGripFirstMiddle = 5,
+    kGripSecondMiddle = 6,
+    kGripShift = 7
   };
 
   // The stored values as given; the default curve starts at the origin with grades 0, 0.5 and 1 and

@@ -14,14 +14,26 @@ public:
 
   // Which quantity a fixed-parameter edit keeps; indexes the six block flags.
   enum BlockType : int {
-    kBlockLengthProj = 0, kBlockRadius = 1, kBlockStartPoint = 2, kBlockEndPoint = 3, kBlockStartGrade = 4,
+    kBlockLengthProj = 0,
+    kBlockRadius = 1,
+    kBlockStartPoint = 2,
+    kBlockEndPoint = 3,
+    kBlockStartGrade = 4,
     kBlockEndGrade = 5
   };
   static constexpr int kBlockCount = 6;
   // Grip kinds, numbered as the grip records keep them.
   enum GripKind : Adesk::Int32 {
-    kGripRadius = 0, kGripStartAlongArc = 1, kGripEndAlongArc = 2, kGripMoveArc = 3, kGripStartPoint = 4,
-    kGripEndPoint = 5, kGripCurvature = 6, kGripStartGrade = 7, kGripEndGrade = 8, kGripExtremum = 9
+    kGripRadius = 0,
+    kGripStartAlongArc = 1,
+    kGripEndAlongArc = 2,
+    kGripMoveArc = 3,
+    kGripStartPoint = 4,
+    kGripEndPoint = 5,
+    kGripCurvature = 6,
+    kGripStartGrade = 7,
+    kGripEndGrade = 8,
+    kGripExtremum = 9
   };
   static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
   // The sample count a drawing uses is kept within these bounds whatever is stored.

@@ -18,14 +18,25 @@ public:
 
   // Which quantity a fixed-parameter edit keeps; indexes the six block flags.
   enum BlockType : int {
-    kBlockLengthProj = 0, kBlockRadius = 1, kBlockStartPoint = 2, kBlockEndPoint = 3, kBlockStartGrade = 4,
+    kBlockLengthProj = 0,
+    kBlockRadius = 1,
+    kBlockStartPoint = 2,
+    kBlockEndPoint = 3,
+    kBlockStartGrade = 4,
     kBlockEndGrade = 5
   };
   static constexpr int kBlockCount = 6;
   // Grip kinds, numbered as the grip records keep them.
   enum GripKind : Adesk::Int32 {
-    kGripStartAlong = 1, kGripEndAlong = 2, kGripMove = 3, kGripStartPoint = 4, kGripEndPoint = 5,
-    kGripMiddlePoint = 6, kGripStartGrade = 7, kGripEndGrade = 8, kGripMoveOther = 9
+    kGripStartAlong = 1,
+    kGripEndAlong = 2,
+    kGripMove = 3,
+    kGripStartPoint = 4,
+    kGripEndPoint = 5,
+    kGripMiddlePoint = 6,
+    kGripStartGrade = 7,
+    kGripEndGrade = 8,
+    kGripMoveOther = 9
   };
   static constexpr Adesk::Int32 kDefaultSegmentCount = 100;
   // The piece count the drawing and the polyline images use is kept within these bounds whatever is

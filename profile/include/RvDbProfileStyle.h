@@ -16,7 +16,8 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 6;
 
   // How vertical curves are sampled: 0 by the point count, every other value by the step.
-  enum FixingType : Adesk::UInt8 { kFixingByCount = 0, kFixingByStep = 1 };
+  enum FixingType : Adesk::UInt8 { kFixingByCount = 0,
+                                   kFixingByStep = 1 };
 
   // Display components, by index in both the 2D and the 3D list.
   enum Component : int {
@@ -35,7 +36,9 @@ public:
     kAreaCut = 12,
     kComponentCount = 13,
   };
-  enum HatchComponent : int { kHatchAreaFill = 0, kHatchAreaCut = 1, kHatchCount = 2 };
+  enum HatchComponent : int { kHatchAreaFill = 0,
+                              kHatchAreaCut = 1,
+                              kHatchCount = 2 };
 
   // Defaults; the work text style is the working drawing's standard text style and the work text
   // format the format of the drawing's elevation value while a document is current.
@@ -47,9 +50,9 @@ public:
   // eOk after copying another profile style; eNotThatKindOfClass (nothing copied) for anything else.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
-#define RVPF_PROFILE_STYLE_COMPONENT(NAME)          \
+#define RVPF_PROFILE_STYLE_COMPONENT(NAME)                         \
   RvRsDisplayStyle* display##NAME(AcGiWorldDraw* worldDraw) const; \
-  RvRsDisplayStyle* display2d##NAME() const;        \
+  RvRsDisplayStyle* display2d##NAME() const;                       \
   RvRsDisplayStyle* display3d##NAME() const;
   RVPF_PROFILE_STYLE_COMPONENT(Tangent)
   RVPF_PROFILE_STYLE_COMPONENT(Curve)

@@ -162,9 +162,18 @@ public:
                           AcGePoint2dArray& starts, AcGePoint2dArray& ends);
   // Grip kinds of the frame and of the labels.
   enum GripKind : Adesk::Int32 {
-    kGripPosition = 0, kGripEndStationLeft = 1, kGripEndStationRight = 2, kGripEndElevationLeft = 3,
-    kGripEndElevationRight = 4, kGripCornerLeft = 5, kGripCornerRight = 6, kGripLabelPoint = 7,
-    kGripLabelPointOther = 8, kGripLabelStart = 9, kGripLabelMiddle = 10, kGripLabelEnd = 11
+    kGripPosition = 0,
+    kGripEndStationLeft = 1,
+    kGripEndStationRight = 2,
+    kGripEndElevationLeft = 3,
+    kGripEndElevationRight = 4,
+    kGripCornerLeft = 5,
+    kGripCornerRight = 6,
+    kGripLabelPoint = 7,
+    kGripLabelPointOther = 8,
+    kGripLabelStart = 9,
+    kGripLabelMiddle = 10,
+    kGripLabelEnd = 11
   };
   bool getChildObjects(int kind, AcDbObjectIdArray& ids) override;
   bool model2d(AcArray<void*>& entities) const override;

@@ -49,7 +49,10 @@ public:
 
   // The labelled element: 1 the tangent before the PVI, 2 the tangent after it, 3 its crest curve, 4 its
   // sag curve.
-  enum ElementKind : int { kTangentBefore = 1, kTangentAfter = 2, kCrest = 3, kSag = 4 };
+  enum ElementKind : int { kTangentBefore = 1,
+                           kTangentAfter = 2,
+                           kCrest = 3,
+                           kSag = 4 };
 
   // What the label callbacks read while the band is drawn. One state for all styles; each band drawing
   // overwrites it.

@@ -197,7 +197,10 @@ public:
   static int fillet_Tangent_PC(const RvGeParabola& p1, const AcGeCircArc2d& k, AcGeLineSeg2d& segment);
 
   // The no-value parabola of an empty choice (base (−1e20, −1e20)) and the closest candidate otherwise.
-  enum Condition { kPointOn = 0, kLength = 1, kLenProj = 2, kRadius = 3 };
+  enum Condition { kPointOn = 0,
+                   kLength = 1,
+                   kLenProj = 2,
+                   kRadius = 3 };
   static double diffCalculate(const RvGeParabola& p, Condition condition, double x, double y);
   static RvGeParabola selectClosestParabolaTo(AcArray<RvGeParabola>& candidates, Condition condition, double x,
                                               double y);

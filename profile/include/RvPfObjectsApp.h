@@ -94,7 +94,8 @@ bool rvpfIsProfileRactorActive();
 // Switches one reactor off for the lifetime of the guard and back to its earlier state afterwards.
 class RvPfReactorSwitchOff {
 public:
-  enum Which : int { kProfile = 0, kView = 1 };
+  enum Which : int { kProfile = 0,
+                     kView = 1 };
   explicit RvPfReactorSwitchOff(Which which);
   ~RvPfReactorSwitchOff();
   RvPfReactorSwitchOff(const RvPfReactorSwitchOff&) = delete;

@@ -39,10 +39,17 @@ class RvStValue;
 
 class RvRsProfilePVI : public RvRsObject {
 public:
-  enum CurveType : uint8_t { kCurveNone = 0, kCurveCircular = 1, kCurveParabolic = 2, kCurveAsymmetric = 3 };
-  enum CurveCondition : uint8_t { kByLengthProjection = 0, kByRadius = 1, kByThroughPoint = 2 };
+  enum CurveType : uint8_t { kCurveNone = 0,
+                             kCurveCircular = 1,
+                             kCurveParabolic = 2,
+                             kCurveAsymmetric = 3 };
+  enum CurveCondition : uint8_t { kByLengthProjection = 0,
+                                  kByRadius = 1,
+                                  kByThroughPoint = 2 };
   // Which way the grade line turns at the vertex: none at the ends, crest or sag.
-  enum CurveSide : int { kSideNone = 0, kSideCrest = 1, kSideSag = 2 };
+  enum CurveSide : int { kSideNone = 0,
+                         kSideCrest = 1,
+                         kSideSag = 2 };
 
   static constexpr uint32_t kCurrentVersion = 6;
   static constexpr uint32_t kNoNumber = 0xFFFFFFFFu;

@@ -41,9 +41,10 @@ void RvDbProfileLabelSet::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Набор подписей профиля");
-  acrxInitClass(&gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease,
-                0, +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileLabelSet", u"RvDbLabelSet", kRvpfClassDwgVersion, kRvpfClassMaintenanceRelease,
+      0, +[]() -> AcRxObject* { return new RvDbProfileLabelSet(); }, u"RVDBPROFILELABELSET", text,
+      appNameChange);
 }
 
 RvDbProfileLabelSet::RvDbProfileLabelSet() = default;
@@ -105,7 +106,7 @@ RvRsProfileGenerator* RvDbProfileLabelSet::at(int index) const {
 }
 
 RvRsProfileGenerator* RvDbProfileLabelSet::append(RvRsProfileGenerator::GeneratorType type,
-                                                   const AcDbObjectId& styleId) {
+                                                  const AcDbObjectId& styleId) {
   auto* generator = new RvRsProfileGenerator(nullptr);
   generator->setGeneratorType(type);
   generator->setStyleId(styleId);

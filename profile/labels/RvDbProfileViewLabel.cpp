@@ -25,9 +25,10 @@ void RvDbProfileViewLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Класс подписи окна профиля");
-  acrxInitClass(&gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion,
-                kViewLabelClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); },
-                u"RVDBPROFILEVIEWLABEL", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileViewLabel", u"RvDbLabel", kViewLabelClassDwgVersion,
+      kViewLabelClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileViewLabel(); },
+      u"RVDBPROFILEVIEWLABEL", text, appNameChange);
 }
 
 RvDbProfileViewLabel::RvDbProfileViewLabel() = default;

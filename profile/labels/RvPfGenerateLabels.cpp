@@ -535,5 +535,3 @@ void RvRsProfileGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile*
   drawFeatures(worldDraw, *this, *profile, features);
   clearLayout();
 }
-
-

@@ -106,8 +106,7 @@ const FieldDecl kTangentFields[] = {
     {u"Изменение отметки", RvSt::kValueElevation},
 };
 const AnchorDecl kTangentAnchors[] = {
-    {u"Начало тангенса", 30},          {u"Середина тангенса", 31},          {u"Конец тангенса", 32},
-    {u"Начало тангенса - размер", 33}, {u"Середина тангенса - размер", 34}, {u"Конец тангенса - размер", 35}};
+    {u"Начало тангенса", 30}, {u"Середина тангенса", 31}, {u"Конец тангенса", 32}, {u"Начало тангенса - размер", 33}, {u"Середина тангенса - размер", 34}, {u"Конец тангенса - размер", 35}};
 
 const FieldDecl kCurveFields[] = {
     {u"Номер точки перелома", RvSt::kValueInteger},
@@ -154,9 +153,12 @@ const AnchorDecl kCurveAnchors[] = {{u"Точка перелома", 10},
                                     {u"Конец кривой - низ окна профиля", 48}};
 
 const FieldDecl kHGPFields[] = {
-    {u"Значение пикета", RvSt::kValueStation},    {u"Координата - Восток", RvSt::kValueCoordinate},
-    {u"Координата - Север", RvSt::kValueCoordinate}, {u"Направление", RvSt::kValueDirection},
-    {u"Перпендикуляр", RvSt::kValueDirection},    {u"Отметка на пикете", RvSt::kValueElevation},
+    {u"Значение пикета", RvSt::kValueStation},
+    {u"Координата - Восток", RvSt::kValueCoordinate},
+    {u"Координата - Север", RvSt::kValueCoordinate},
+    {u"Направление", RvSt::kValueDirection},
+    {u"Перпендикуляр", RvSt::kValueDirection},
+    {u"Отметка на пикете", RvSt::kValueElevation},
     {u"Уклон на пикете", RvSt::kValueGrade},
 };
 const AnchorDecl kHGPAnchors[] = {{u"Точка на профиле", 160},
@@ -178,7 +180,10 @@ const AnchorDecl kVGPAnchors[] = {{u"Точка на профиле", 50},
                                   {u"Низ окна профиля", 54}};
 
 // Station-data groups: the caption prefix and the row's station of the group.
-enum class StationGroup { kPoint, kStart, kMiddle, kEnd };
+enum class StationGroup { kPoint,
+                          kStart,
+                          kMiddle,
+                          kEnd };
 struct GroupDecl {
   const ACHAR* prefix;
   StationGroup group;
@@ -187,7 +192,11 @@ const GroupDecl kStationGroups[] = {{u"Пикет", StationGroup::kPoint},
                                     {u"Пикет начала", StationGroup::kStart},
                                     {u"Пикет середины", StationGroup::kMiddle},
                                     {u"Пикет конца", StationGroup::kEnd}};
-enum class GroupValue { kStation, kThis, kOther, kThisMinusOther, kOtherMinusThis };
+enum class GroupValue { kStation,
+                        kThis,
+                        kOther,
+                        kThisMinusOther,
+                        kOtherMinusThis };
 struct GroupFieldDecl {
   const ACHAR* suffix;
   ValueType kind;
@@ -202,8 +211,14 @@ const GroupFieldDecl kGroupFields[] = {
 };
 
 // Stored elevations of a station-data row and their comparisons.
-enum class StoredKind { kElevation, kStart, kEnd };
-enum class StoredValue { kStored, kStoredMinusThis, kThisMinusStored, kStoredMinusOther, kOtherMinusStored };
+enum class StoredKind { kElevation,
+                        kStart,
+                        kEnd };
+enum class StoredValue { kStored,
+                         kStoredMinusThis,
+                         kThisMinusStored,
+                         kStoredMinusOther,
+                         kOtherMinusStored };
 struct StoredDecl {
   const ACHAR* name;
   StoredKind stored;

@@ -145,7 +145,10 @@ std::optional<AnchorPoint> stationAnchor(unsigned int number, const ProfileLabel
 
 // ---- station-data anchors ----
 
-enum class SDGroup { kPoint, kStart, kMiddle, kEnd };
+enum class SDGroup { kPoint,
+                     kStart,
+                     kMiddle,
+                     kEnd };
 enum class SDPlace {
   kOnProfile,
   kSize,
@@ -166,25 +169,44 @@ struct SDAnchor {
 };
 // The middle group's stored-elevation anchors are offered but give no location.
 constexpr SDAnchor kSDAnchors[] = {
-    {60, SDGroup::kPoint, SDPlace::kOnProfile},    {61, SDGroup::kPoint, SDPlace::kSize},
-    {62, SDGroup::kPoint, SDPlace::kTop},          {63, SDGroup::kPoint, SDPlace::kBottom},
-    {72, SDGroup::kPoint, SDPlace::kOther},        {73, SDGroup::kPoint, SDPlace::kUseData},
-    {1100, SDGroup::kPoint, SDPlace::kUseDataDepth}, {140, SDGroup::kPoint, SDPlace::kStored},
-    {144, SDGroup::kPoint, SDPlace::kStoredStart}, {148, SDGroup::kPoint, SDPlace::kStoredEnd},
-    {64, SDGroup::kStart, SDPlace::kOnProfile},    {65, SDGroup::kStart, SDPlace::kSize},
-    {66, SDGroup::kStart, SDPlace::kTop},          {67, SDGroup::kStart, SDPlace::kBottom},
-    {74, SDGroup::kStart, SDPlace::kOther},        {75, SDGroup::kStart, SDPlace::kUseData},
-    {1101, SDGroup::kStart, SDPlace::kUseDataDepth}, {141, SDGroup::kStart, SDPlace::kStored},
-    {145, SDGroup::kStart, SDPlace::kStoredStart}, {149, SDGroup::kStart, SDPlace::kStoredEnd},
-    {100, SDGroup::kMiddle, SDPlace::kOnProfile},  {101, SDGroup::kMiddle, SDPlace::kSize},
-    {103, SDGroup::kMiddle, SDPlace::kTop},        {104, SDGroup::kMiddle, SDPlace::kBottom},
-    {102, SDGroup::kMiddle, SDPlace::kOther},      {142, SDGroup::kMiddle, SDPlace::kNowhere},
-    {146, SDGroup::kMiddle, SDPlace::kNowhere},    {150, SDGroup::kMiddle, SDPlace::kNowhere},
-    {68, SDGroup::kEnd, SDPlace::kOnProfile},      {69, SDGroup::kEnd, SDPlace::kSize},
-    {70, SDGroup::kEnd, SDPlace::kTop},            {71, SDGroup::kEnd, SDPlace::kBottom},
-    {76, SDGroup::kEnd, SDPlace::kOther},          {77, SDGroup::kEnd, SDPlace::kUseData},
-    {1102, SDGroup::kEnd, SDPlace::kUseDataDepth}, {143, SDGroup::kEnd, SDPlace::kStored},
-    {147, SDGroup::kEnd, SDPlace::kStoredStart},   {151, SDGroup::kEnd, SDPlace::kStoredEnd},
+    {60, SDGroup::kPoint, SDPlace::kOnProfile},
+    {61, SDGroup::kPoint, SDPlace::kSize},
+    {62, SDGroup::kPoint, SDPlace::kTop},
+    {63, SDGroup::kPoint, SDPlace::kBottom},
+    {72, SDGroup::kPoint, SDPlace::kOther},
+    {73, SDGroup::kPoint, SDPlace::kUseData},
+    {1100, SDGroup::kPoint, SDPlace::kUseDataDepth},
+    {140, SDGroup::kPoint, SDPlace::kStored},
+    {144, SDGroup::kPoint, SDPlace::kStoredStart},
+    {148, SDGroup::kPoint, SDPlace::kStoredEnd},
+    {64, SDGroup::kStart, SDPlace::kOnProfile},
+    {65, SDGroup::kStart, SDPlace::kSize},
+    {66, SDGroup::kStart, SDPlace::kTop},
+    {67, SDGroup::kStart, SDPlace::kBottom},
+    {74, SDGroup::kStart, SDPlace::kOther},
+    {75, SDGroup::kStart, SDPlace::kUseData},
+    {1101, SDGroup::kStart, SDPlace::kUseDataDepth},
+    {141, SDGroup::kStart, SDPlace::kStored},
+    {145, SDGroup::kStart, SDPlace::kStoredStart},
+    {149, SDGroup::kStart, SDPlace::kStoredEnd},
+    {100, SDGroup::kMiddle, SDPlace::kOnProfile},
+    {101, SDGroup::kMiddle, SDPlace::kSize},
+    {103, SDGroup::kMiddle, SDPlace::kTop},
+    {104, SDGroup::kMiddle, SDPlace::kBottom},
+    {102, SDGroup::kMiddle, SDPlace::kOther},
+    {142, SDGroup::kMiddle, SDPlace::kNowhere},
+    {146, SDGroup::kMiddle, SDPlace::kNowhere},
+    {150, SDGroup::kMiddle, SDPlace::kNowhere},
+    {68, SDGroup::kEnd, SDPlace::kOnProfile},
+    {69, SDGroup::kEnd, SDPlace::kSize},
+    {70, SDGroup::kEnd, SDPlace::kTop},
+    {71, SDGroup::kEnd, SDPlace::kBottom},
+    {76, SDGroup::kEnd, SDPlace::kOther},
+    {77, SDGroup::kEnd, SDPlace::kUseData},
+    {1102, SDGroup::kEnd, SDPlace::kUseDataDepth},
+    {143, SDGroup::kEnd, SDPlace::kStored},
+    {147, SDGroup::kEnd, SDPlace::kStoredStart},
+    {151, SDGroup::kEnd, SDPlace::kStoredEnd},
 };
 
 const SDAnchor* findSDAnchor(unsigned int number) {
@@ -308,7 +330,6 @@ std::optional<AcGePoint2d> gripBase(Gen::GeneratorType kind, unsigned int key, c
 }
 
 }  // namespace rvpflabelplace
-
 
 
 int RvRsProfileGenerator::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,

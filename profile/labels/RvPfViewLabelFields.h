@@ -18,7 +18,7 @@ namespace rvpfviewlabel {
 
 // One view label as the callbacks read it.
 struct ViewLabelSubject {
-  int type = 0;                             // 81 station-elevation, 82 two-point
+  int type = 0;                              // 81 station-elevation, 82 two-point
   const RvStPlacement* placement = nullptr;  // station-elevation point, or start and end
   AcDbObjectId profile1;
   AcDbObjectId profile2;

@@ -226,7 +226,7 @@ bool RvDbProfile::offsetRebuild(RvDbProfile& source) {
   };
   const auto curveType = [](const RvDbProfileEntity& segment) {
     return segment.profileEntityType() == RvDbProfileEntity::kCurveCircular ? RvRsProfilePVI::kCurveCircular
-                                                                             : RvRsProfilePVI::kCurveParabolic;
+                                                                            : RvRsProfilePVI::kCurveParabolic;
   };
   for (size_t k = 0; k < kept.size(); ++k) {
     const RvDbProfileEntity& segment = *kept[k];

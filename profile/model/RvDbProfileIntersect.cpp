@@ -201,7 +201,7 @@ Acad::ErrorStatus RvDbProfile::subIntersectWith(const AcDbEntity* other, AcDb::I
     };
     if (const auto* segment = RvDbProfileEntity::cast(other)) {
       const auto range = wholeProfile ? wholeRange(*this)
-                                    : std::make_pair(segment->startStation(), segment->endStation());
+                                      : std::make_pair(segment->startStation(), segment->endStation());
       ViewReader view(viewId);
       withSegments(range, [&](const RvDbProfileEntity& mine) {
         if (view.get() != nullptr && (segment->ownerView() == viewId || segment->ownerView().isNull())) {

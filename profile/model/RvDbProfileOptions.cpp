@@ -1,14 +1,14 @@
 // The plain option accessors of the profile: stored and returned as given, nothing recomputed.
 #include "RvDbProfile.h"
 
-#define RVPF_PROFILE_OPTION(TYPE, NAME, SETTER)          \
-  TYPE RvDbProfile::NAME() const {                       \
-    assertReadEnabled();                                 \
-    return mF.NAME;                                      \
-  }                                                      \
-  void RvDbProfile::SETTER(const TYPE& value) {          \
-    assertWriteEnabled();                                \
-    mF.NAME = value;                                     \
+#define RVPF_PROFILE_OPTION(TYPE, NAME, SETTER) \
+  TYPE RvDbProfile::NAME() const {              \
+    assertReadEnabled();                        \
+    return mF.NAME;                             \
+  }                                             \
+  void RvDbProfile::SETTER(const TYPE& value) { \
+    assertWriteEnabled();                       \
+    mF.NAME = value;                            \
   }
 #include "RvDbProfileOptionValues.inc"
 #undef RVPF_PROFILE_OPTION

@@ -21,9 +21,10 @@ ACRX_DEFINE_MEMBERS(RvDbProfileStationDataSet)
 void RvDbProfileStationDataSet::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileStationDataSet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbProfileStationDataSet", u"RvDbStationDataSet", kStationDataSetDwgVersion,
-                kStationDataSetMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStationDataSet(); },
-                u"RVDBPROFILESTATIONDATASET", kStationDataSetRegistrationText, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileStationDataSet", u"RvDbStationDataSet", kStationDataSetDwgVersion,
+      kStationDataSetMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStationDataSet(); },
+      u"RVDBPROFILESTATIONDATASET", kStationDataSetRegistrationText, appNameChange);
 }
 
 RvDbProfileStationDataSet::RvDbProfileStationDataSet() = default;

@@ -9,7 +9,9 @@
 
 namespace rvpfpviedit {
 
-enum Grip { kGripStart, kGripEnd, kGripMiddle };
+enum Grip { kGripStart,
+            kGripEnd,
+            kGripMiddle };
 
 }  // namespace rvpfpviedit
 

@@ -17,10 +17,11 @@
 ACRX_DEFINE_MEMBERS(RvDbProfileEntityCurveCircular)
 void RvDbProfileEntityCurveCircular::rxInit() { rxInit(nullptr); }
 void RvDbProfileEntityCurveCircular::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", 33, 174, 3071,
-                +[]() -> AcRxObject* { return new RvDbProfileEntityCurveCircular(); },
-                u"ACRX_T(\"RvDbProfileEntityCurveCircular\")",
-                u"RvProfile|Product Desc: Примитив профиля - Круговая кривая", appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileEntityCurveCircular", u"RvDbProfileEntity", 33, 174, 3071,
+      +[]() -> AcRxObject* { return new RvDbProfileEntityCurveCircular(); },
+      u"ACRX_T(\"RvDbProfileEntityCurveCircular\")",
+      u"RvProfile|Product Desc: Примитив профиля - Круговая кривая", appNameChange);
 }
 
 const Adesk::UInt32 RvDbProfileEntityCurveCircular::kCurrentVersionNumber = 1;

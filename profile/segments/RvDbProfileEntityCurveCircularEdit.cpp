@@ -101,7 +101,7 @@ int RvDbProfileEntityCurveCircular::enableRadius() const {
 }
 
 bool RvDbProfileEntityCurveCircular::setCurveByFixPrjGrade(double lengthProj, double grade, int atStart,
-                                                          int keepOtherEnd) {
+                                                           int keepOtherEnd) {
   assertWriteEnabled();
   if (!rvpfCircUsable(lengthProj) || lengthProj < 0.0) return false;
   const double g0 = atStart != 0 ? endGrade() : startGrade();
@@ -133,7 +133,7 @@ bool RvDbProfileEntityCurveCircular::setCurveByFixPrjGrade(double lengthProj, do
 }
 
 bool RvDbProfileEntityCurveCircular::setProjectionLengthByGradeFixRadius(double lengthProj, int slideEnd,
-                                                                        int keepSlidingEnd) {
+                                                                         int keepSlidingEnd) {
   assertWriteEnabled();
   if (!rvpfCircUsable(lengthProj) || lengthProj < 0.0) return false;
   const bool forward = mEnd.x > mStart.x;

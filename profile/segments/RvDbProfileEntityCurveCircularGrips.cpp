@@ -103,8 +103,8 @@ int rvpfCircularGlyphOf(Adesk::Int32 kind) {
 }  // namespace
 
 bool RvDbProfileEntityCurveCircular::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw,
-                                                  const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
-                                                  AcGePoint3d* imageGripPoint, double gripSize) {
+                                                    const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
+                                                    AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return false;
   return rvpfDrawGripGlyph(rvpfCircularGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint, gripSize);

@@ -146,8 +146,8 @@ int rvpfParabolicGlyphOf(Adesk::Int32 kind) {
 }  // namespace
 
 bool RvDbProfileEntityCurveParabolic::grip_worldDraw(AcDbGripData* grip, AcGiWorldDraw* worldDraw,
-                                                   const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
-                                                   AcGePoint3d* imageGripPoint, double gripSize) {
+                                                     const AcDbObjectId& entityId, AcDbGripOperations::DrawType type,
+                                                     AcGePoint3d* imageGripPoint, double gripSize) {
   const RvPfGripRecord* record = rvpfGripRecordOf(grip);
   if (record == nullptr) return false;
   return rvpfDrawGripGlyph(rvpfParabolicGlyphOf(record->kind), grip, worldDraw, entityId, type, imageGripPoint, gripSize);
@@ -199,7 +199,8 @@ void RvDbProfileEntityCurveParabolic::dim_gripDimensionFunc(AcDbGripData* grip, 
     case kGripEndPoint:
     case kGripMiddlePoint: {
       if (!hasRadius) break;  // a straight piece has no centre
-      const AcGePoint2d at = record->kind == kGripStartPoint ? s : record->kind == kGripEndPoint ? e : rvpfpg::middleOf(p);
+      const AcGePoint2d at = record->kind == kGripStartPoint ? s : record->kind == kGripEndPoint ? e
+                                                                                                 : rvpfpg::middleOf(p);
       dimension = dim_createAlignDimension(rvpfGetAcadPoint(at, view), centre, centre, radiusText);
       break;
     }

@@ -410,8 +410,7 @@ Acad::ErrorStatus RvDbProfileEntityTangent::subGetOsnapPoints(AcDb::OsnapMode os
   };
   AcGePoint3dArray inPlane;
   for (int i = 0; i < snapPoints.length(); ++i) inPlane.append(toStEl(snapPoints[i]));
-  rvpfHostLine(mStart, mEnd)->getOsnapPoints(osnapMode, gsSelectionMark, toStEl(pickPoint), toStEl(lastPoint), viewXform,
-                                              inPlane, geomIds);
+  rvpfHostLine(mStart, mEnd)->getOsnapPoints(osnapMode, gsSelectionMark, toStEl(pickPoint), toStEl(lastPoint), viewXform, inPlane, geomIds);
   snapPoints.removeAll();
   for (int i = 0; i < inPlane.length(); ++i) {
     snapPoints.append(view->transToAcad(AcGePoint2d(inPlane[i].x, inPlane[i].y), true));

@@ -359,9 +359,11 @@ int marchCommonTangent(const RvGeParabola& p1, const std::function<AcGePoint2d(d
 
 int RvGeParabola::fillet_Tangent_PP(const RvGeParabola& p1, const RvGeParabola& p2, AcGeLineSeg2d& segment) {
   if (p2.isStraight()) return 0;
-  return marchCommonTangent(p1, [&](double g) { return p2.pointAtGrade(g); }, segment);
+  return marchCommonTangent(
+      p1, [&](double g) { return p2.pointAtGrade(g); }, segment);
 }
 
 int RvGeParabola::fillet_Tangent_PC(const RvGeParabola& p1, const AcGeCircArc2d& k, AcGeLineSeg2d& segment) {
-  return marchCommonTangent(p1, [&](double g) { return mathPointByGrade(k, g); }, segment);
+  return marchCommonTangent(
+      p1, [&](double g) { return mathPointByGrade(k, g); }, segment);
 }

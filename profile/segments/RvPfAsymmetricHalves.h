@@ -52,10 +52,9 @@ inline RvGeParabola toEndGrade(const AcGePoint2d& start, const AcGePoint2d& end,
 // half is built from the end that stays and its grade to the point that moved, so that a degenerate
 // drag never snaps the curve to the default parabola at the origin.
 inline RvGeParabola throughThree(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c, bool keepStart,
-                          double keptGrade) {
+                                 double keptGrade) {
   if (a.x < b.x && b.x < c.x) return RvGeParabola(a, b, c);
   return keepStart ? fromStartGrade(a, keptGrade, c) : toEndGrade(a, c, keptGrade);
 }
 
 }  // namespace rvpfasym
-

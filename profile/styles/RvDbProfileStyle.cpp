@@ -208,9 +208,10 @@ void RvDbProfileStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Стиль профиля");
-  acrxInitClass(&gpDesc, u"RvDbProfileStyle", u"RvDbObjectStyle", rvpfstyle::kClassDwgVersion,
-                rvpfstyle::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStyle(); },
-                u"RVDBPROFILESTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileStyle", u"RvDbObjectStyle", rvpfstyle::kClassDwgVersion,
+      rvpfstyle::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbProfileStyle(); },
+      u"RVDBPROFILESTYLE", text, appNameChange);
 }
 
 RvDbProfileStyle::RvDbProfileStyle() {
@@ -273,11 +274,11 @@ RvRsDisplayHatchStyle* RvDbProfileStyle::hatchFor(AcGiWorldDraw* worldDraw, int 
   return isView2D(worldDraw) ? displayHatchStyle2dAt(index) : displayHatchStyle3dAt(index);
 }
 
-#define RVPF_PROFILE_STYLE_COMPONENT(NAME, INDEX)                                                           \
-  RvRsDisplayStyle* RvDbProfileStyle::display##NAME(AcGiWorldDraw* worldDraw) const {                       \
-    return componentFor(worldDraw, INDEX);                                                                  \
-  }                                                                                                         \
-  RvRsDisplayStyle* RvDbProfileStyle::display2d##NAME() const { return displayStyle2dAt(INDEX); }            \
+#define RVPF_PROFILE_STYLE_COMPONENT(NAME, INDEX)                                                 \
+  RvRsDisplayStyle* RvDbProfileStyle::display##NAME(AcGiWorldDraw* worldDraw) const {             \
+    return componentFor(worldDraw, INDEX);                                                        \
+  }                                                                                               \
+  RvRsDisplayStyle* RvDbProfileStyle::display2d##NAME() const { return displayStyle2dAt(INDEX); } \
   RvRsDisplayStyle* RvDbProfileStyle::display3d##NAME() const { return displayStyle3dAt(INDEX); }
 RVPF_PROFILE_STYLE_COMPONENT(Tangent, kTangent)
 RVPF_PROFILE_STYLE_COMPONENT(Curve, kCurve)

@@ -62,13 +62,20 @@ struct ElevationNumber {
   double ElevItem::*field;
 };
 constexpr ElevationNumber kElevationNumbers[] = {
-    {kElevBlack, &ElevItem::blackElevation},     {kElevRed, &ElevItem::redElevation},
-    {kElevWork, &ElevItem::workElevation},       {kElevFill, &ElevItem::fill},
-    {kElevCut, &ElevItem::cut},                  {kElevLeft, &ElevItem::leftElevation},
-    {kElevRight, &ElevItem::rightElevation},     {kElevBlackGrade, &ElevItem::blackGrade},
-    {kElevRedGrade, &ElevItem::redGrade},        {kElevRedGradeIn, &ElevItem::redGradeIn},
-    {kElevRedGradeOut, &ElevItem::redGradeOut},  {kElevRedRadius, &ElevItem::redRadius},
-    {kElevTurnLeft, &ElevItem::turnLeft},        {kElevTurnRight, &ElevItem::turnRight},
+    {kElevBlack, &ElevItem::blackElevation},
+    {kElevRed, &ElevItem::redElevation},
+    {kElevWork, &ElevItem::workElevation},
+    {kElevFill, &ElevItem::fill},
+    {kElevCut, &ElevItem::cut},
+    {kElevLeft, &ElevItem::leftElevation},
+    {kElevRight, &ElevItem::rightElevation},
+    {kElevBlackGrade, &ElevItem::blackGrade},
+    {kElevRedGrade, &ElevItem::redGrade},
+    {kElevRedGradeIn, &ElevItem::redGradeIn},
+    {kElevRedGradeOut, &ElevItem::redGradeOut},
+    {kElevRedRadius, &ElevItem::redRadius},
+    {kElevTurnLeft, &ElevItem::turnLeft},
+    {kElevTurnRight, &ElevItem::turnRight},
 };
 
 void appendAll(AcArray<double>& to, const AcArray<double>& from) {
@@ -148,9 +155,10 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataProfileElevation)
 void RvDbTableDataProfileElevation::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataProfileElevation::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvpfTableInitClass(&gpDesc, u"RvDbTableDataProfileElevation", u"RVDBTABLEDATAPROFILEELEVATION",
-                     kElevationTableCaption, +[]() -> AcRxObject* { return new RvDbTableDataProfileElevation(); },
-                     appNameChange);
+  rvpfTableInitClass(
+      &gpDesc, u"RvDbTableDataProfileElevation", u"RVDBTABLEDATAPROFILEELEVATION",
+      kElevationTableCaption, +[]() -> AcRxObject* { return new RvDbTableDataProfileElevation(); },
+      appNameChange);
 }
 
 RvDbTableDataProfileElevation::RvDbTableDataProfileElevation() { setName(kElevationTableName); }
@@ -195,8 +203,14 @@ void RvDbTableDataProfileElevation::setFlag(bool& field, bool value) {
   setNeedUpdate(true);
 }
 
-bool RvDbTableDataProfileElevation::useMajorStation() const { assertReadEnabled(); return mUseMajorStation; }
-bool RvDbTableDataProfileElevation::useAdditionalStation() const { assertReadEnabled(); return mUseAdditionalStation; }
+bool RvDbTableDataProfileElevation::useMajorStation() const {
+  assertReadEnabled();
+  return mUseMajorStation;
+}
+bool RvDbTableDataProfileElevation::useAdditionalStation() const {
+  assertReadEnabled();
+  return mUseAdditionalStation;
+}
 double RvDbTableDataProfileElevation::additionalStationStep() const {
   assertReadEnabled();
   return mAdditionalStationStep;
@@ -205,13 +219,34 @@ bool RvDbTableDataProfileElevation::useHorizontalGeometry() const {
   assertReadEnabled();
   return mUseHorizontalGeometry;
 }
-bool RvDbTableDataProfileElevation::useBlackGeometry() const { assertReadEnabled(); return mUseBlackGeometry; }
-bool RvDbTableDataProfileElevation::useBlackExtremum() const { assertReadEnabled(); return mUseBlackExtremum; }
-bool RvDbTableDataProfileElevation::useBlackPVI() const { assertReadEnabled(); return mUseBlackPVI; }
-bool RvDbTableDataProfileElevation::useRedGeometry() const { assertReadEnabled(); return mUseRedGeometry; }
-bool RvDbTableDataProfileElevation::useRedExtremum() const { assertReadEnabled(); return mUseRedExtremum; }
-bool RvDbTableDataProfileElevation::useRedPVI() const { assertReadEnabled(); return mUseRedPVI; }
-bool RvDbTableDataProfileElevation::useManualStation() const { assertReadEnabled(); return mUseManualStation; }
+bool RvDbTableDataProfileElevation::useBlackGeometry() const {
+  assertReadEnabled();
+  return mUseBlackGeometry;
+}
+bool RvDbTableDataProfileElevation::useBlackExtremum() const {
+  assertReadEnabled();
+  return mUseBlackExtremum;
+}
+bool RvDbTableDataProfileElevation::useBlackPVI() const {
+  assertReadEnabled();
+  return mUseBlackPVI;
+}
+bool RvDbTableDataProfileElevation::useRedGeometry() const {
+  assertReadEnabled();
+  return mUseRedGeometry;
+}
+bool RvDbTableDataProfileElevation::useRedExtremum() const {
+  assertReadEnabled();
+  return mUseRedExtremum;
+}
+bool RvDbTableDataProfileElevation::useRedPVI() const {
+  assertReadEnabled();
+  return mUseRedPVI;
+}
+bool RvDbTableDataProfileElevation::useManualStation() const {
+  assertReadEnabled();
+  return mUseManualStation;
+}
 const AcArray<double>& RvDbTableDataProfileElevation::arrayManualStation() const {
   assertReadEnabled();
   return mArrayManualStation;

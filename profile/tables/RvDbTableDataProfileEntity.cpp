@@ -71,8 +71,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataProfileEntity)
 void RvDbTableDataProfileEntity::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataProfileEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvpfTableInitClass(&gpDesc, u"RvDbTableDataProfileEntity", u"RVDBTABLEDATAPROFILEENTITY", kEntityTableCaption,
-                     +[]() -> AcRxObject* { return new RvDbTableDataProfileEntity(); }, appNameChange);
+  rvpfTableInitClass(
+      &gpDesc, u"RvDbTableDataProfileEntity", u"RVDBTABLEDATAPROFILEENTITY", kEntityTableCaption,
+      +[]() -> AcRxObject* { return new RvDbTableDataProfileEntity(); }, appNameChange);
 }
 
 RvDbTableDataProfileEntity::RvDbTableDataProfileEntity() { setName(kEntityTableName); }

@@ -52,4 +52,3 @@ void rvpfTableAttachStorage(RvStFeatureData& data, RvPf::StyleType storageKind) 
   if (db == nullptr) return;
   data.expressionStorageAttach(RvPfStyleManager().styleExpressionStorage(storageKind, db));
 }
-

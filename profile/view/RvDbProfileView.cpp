@@ -373,7 +373,7 @@ int RvDbProfileView::getFaultViews(AcArray<void*>& views) const {
     const int styleIndex = before + i;
     part->mIsPart = true;
     part->mPartStyleId = styleIndex >= 0 && styleIndex < mF.faultStyleIds.length() ? mF.faultStyleIds[styleIndex]
-                                                                                    : RvDbBaseView::styleId();
+                                                                                   : RvDbBaseView::styleId();
     part->mF.useFaults = false;
     const bool partReversed = styleReversed(part->mPartStyleId, nullptr);
     const double anchor = partReversed == viewReversed ? part->mF.startStation : part->mF.endStation;

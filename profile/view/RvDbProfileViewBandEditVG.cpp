@@ -150,10 +150,11 @@ void RvDbProfileViewBandEditVG::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileViewBandEditVG::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvpfRegistrationText(u"Object of RvDbProfileViewBandEditVG");
-  acrxInitClass(&gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", rvpfbandedit::kClassDwgVersion,
-                rvpfbandedit::kClassMaintenanceRelease, 0,
-                +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); }, u"RVDBPROFILEVIEWBANDEDITVG", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbProfileViewBandEditVG", u"RvDbStyleEntity", rvpfbandedit::kClassDwgVersion,
+      rvpfbandedit::kClassMaintenanceRelease, 0,
+      +[]() -> AcRxObject* { return new RvDbProfileViewBandEditVG(); }, u"RVDBPROFILEVIEWBANDEDITVG", text,
+      appNameChange);
 }
 
 RvDbProfileViewBandEditVG::RvDbProfileViewBandEditVG() = default;

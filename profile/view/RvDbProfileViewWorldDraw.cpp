@@ -75,7 +75,7 @@ namespace {
 // Holds the view's alignment in the module's shared context for the length of
 // one draw.
 class PvAlignmentContext {
- public:
+public:
   explicit PvAlignmentContext(RvDbProfileView* view) {
     if (!view->hasProject()) return;
     mOpened = RvMtProfile::openAlignmentView(view) != 0;
@@ -88,7 +88,7 @@ class PvAlignmentContext {
   PvAlignmentContext& operator=(const PvAlignmentContext&) = delete;
   bool failed() const { return mFailed; }
 
- private:
+private:
   bool mOpened = false;
   bool mFailed = false;
 };
@@ -98,7 +98,7 @@ using PvStylePointer = AcDbObjectPointer<RvDbProfileViewStyle>;
 
 // The temporary part views, deleted with the holder.
 class PvPartViews {
- public:
+public:
   explicit PvPartViews(const RvDbProfileView& view) {
     if (view.useFaults() && view.faultCount() > 0) view.getFaultViews(mParts);
   }
@@ -110,7 +110,7 @@ class PvPartViews {
   int count() const { return mParts.length(); }
   RvDbProfileView* at(int index) const { return static_cast<RvDbProfileView*>(mParts[index]); }
 
- private:
+private:
   AcArray<void*> mParts;
 };
 

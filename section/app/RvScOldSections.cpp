@@ -239,7 +239,7 @@ void rvscConvertLine(const AcDbObjectId& lineId, const std::map<int, AcDbObjectI
 
 // The label entity of an older record in a view; null for a record of another type.
 std::unique_ptr<RvDbSectionViewLabel> rvscLabelOfRecord(const RvRsSectionViewLabel& record,
-                                                         const AcDbObjectId& viewId) {
+                                                        const AcDbObjectId& viewId) {
   std::unique_ptr<RvDbSectionViewLabel> label;
   if (record.type() == RvSc::kStyleViewLabelOffsetElevation) {
     label = std::make_unique<RvDbSectionViewLabel>(viewId, record.styleId(), record.positionOE(), AcDbObjectId::kNull);

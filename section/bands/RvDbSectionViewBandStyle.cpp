@@ -31,9 +31,10 @@ void RvDbSectionViewBandStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Базовый стиль полоски", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyle(); },
-                u"RVDBSECTIONVIEWBANDSTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewBandStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandStyle(); },
+      u"RVDBSECTIONVIEWBANDSTYLE", text, appNameChange);
 }
 
 namespace {

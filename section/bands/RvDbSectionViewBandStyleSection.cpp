@@ -30,16 +30,17 @@ void RvDbSectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Стиль полоски данных сечения", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewBandStyleSection", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0,
-                +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSection(); },
-                u"RVDBSECTIONVIEWBANDSTYLESECTION", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewBandStyleSection", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSection(); },
+      u"RVDBSECTIONVIEWBANDSTYLESECTION", text, appNameChange);
 }
 
 namespace rvscsectionband {
 
 constexpr const ACHAR* kLayoutNames[] = {u"Главные смещения", u"Дополнительные смещения", u"Точки Сечения 1",
-                                         u"Точки Сечения 2",  u"Расстояния",              u"Проекции",
+                                         u"Точки Сечения 2", u"Расстояния", u"Проекции",
                                          u"Оси трасс"};
 // The display components of the layouts, from index 3: visible at construction.
 constexpr bool kDisplayVisible[] = {true, true, false, false, false, false, false};
@@ -63,28 +64,21 @@ constexpr ValueName kPointValues[] = {{u"Значение смещения", kDi
 constexpr ValueName kDistanceValues[] = {
     {u"Смещение начала", kDistanceKind}, {u"Смещение конца", kDistanceKind}, {u"Расстояние", kDistanceKind}};
 constexpr ValueName kProjectionValues[] = {
-    {u"Смещение", kDistanceKind},           {u"Отметка", kElevationKind},
-    {u"Название проекции", kTextKind},      {u"Описание проекции", kTextKind},
-    {u"Тип объекта", kTextKind},            {u"Семантика - Материал", kTextKind},
-    {u"Семантика - Диаметр", kDistanceKind}, {u"Семантика - Количество", kIntegerKind},
-    {u"Семантика - Примечание", kTextKind}, {u"Название слоя", kTextKind}};
+    {u"Смещение", kDistanceKind}, {u"Отметка", kElevationKind}, {u"Название проекции", kTextKind}, {u"Описание проекции", kTextKind}, {u"Тип объекта", kTextKind}, {u"Семантика - Материал", kTextKind}, {u"Семантика - Диаметр", kDistanceKind}, {u"Семантика - Количество", kIntegerKind}, {u"Семантика - Примечание", kTextKind}, {u"Название слоя", kTextKind}};
 constexpr ValueName kAlignmentValues[] = {
-    {u"Смещение оси", kDistanceKind},          {u"Отметка профиля", kElevationKind},
-    {u"Отметка другого профиля", kElevationKind}, {u"Разность отметок", kElevationKind},
-    {u"Трасса - Название", kTextKind},         {u"Трасса - Описание", kTextKind},
-    {u"Профиль - Название", kTextKind},        {u"Другой профиль - Название", kTextKind}};
+    {u"Смещение оси", kDistanceKind}, {u"Отметка профиля", kElevationKind}, {u"Отметка другого профиля", kElevationKind}, {u"Разность отметок", kElevationKind}, {u"Трасса - Название", kTextKind}, {u"Трасса - Описание", kTextKind}, {u"Профиль - Название", kTextKind}, {u"Другой профиль - Название", kTextKind}};
 // A single offset's labels anchor on the box's centre column only.
 constexpr unsigned kPointLocations[] = {51, 54, 57};
 
 constexpr const ACHAR* kObjectTypes[] = {u"Пользовательский", u"Точка платформы", u"Блок платформы",
-                                         u"2Д полилиния",     u"3Д полилиня",      u"Сплайн",
-                                         u"Геоточка",         u"Геолиния",         u"Линия платформы",
-                                         u"Линия",            u"Дуга платформы",   u"Дуга",
-                                         u"Клотоида",         u"Инженерная сеть"};
+                                         u"2Д полилиния", u"3Д полилиня", u"Сплайн",
+                                         u"Геоточка", u"Геолиния", u"Линия платформы",
+                                         u"Линия", u"Дуга платформы", u"Дуга",
+                                         u"Клотоида", u"Инженерная сеть"};
 
-constexpr const ACHAR* kLocationNames[] = {u"Вверх влево",    u"Вверх по центру",    u"Вверх вправо",
+constexpr const ACHAR* kLocationNames[] = {u"Вверх влево", u"Вверх по центру", u"Вверх вправо",
                                            u"Середина влево", u"Середина по центру", u"Середина вправо",
-                                           u"Вниз влево",     u"Вниз по центру",     u"Вниз вправо"};
+                                           u"Вниз влево", u"Вниз по центру", u"Вниз вправо"};
 
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -195,14 +189,14 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::copyFrom(const AcRxObject* ot
   return Acad::eOk;
 }
 
-#define RVSC_BAND_SETTING(Type, getter, setter, field) \
-  Type RvDbSectionViewBandStyleSection::getter() const { \
-    assertReadEnabled();                                 \
-    return mSettings.field;                              \
-  }                                                      \
+#define RVSC_BAND_SETTING(Type, getter, setter, field)       \
+  Type RvDbSectionViewBandStyleSection::getter() const {     \
+    assertReadEnabled();                                     \
+    return mSettings.field;                                  \
+  }                                                          \
   void RvDbSectionViewBandStyleSection::setter(Type value) { \
-    assertWriteEnabled();                                \
-    mSettings.field = value;                             \
+    assertWriteEnabled();                                    \
+    mSettings.field = value;                                 \
   }
 RVSC_BAND_SETTING(int, precision, setPrecision, precision)
 RVSC_BAND_SETTING(double, majorOffsetInterval, setMajorOffsetInterval, majorOffsetInterval)

@@ -32,10 +32,11 @@ void RvDbSectionViewBandStyleSegment::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewBandStyleSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Стиль полоски сегменты сечения", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewBandStyleSegment", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0,
-                +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSegment(); },
-                u"RVDBSECTIONVIEWBANDSTYLESEGMENT", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewBandStyleSegment", u"RvDbSectionViewBandStyle", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionViewBandStyleSegment(); },
+      u"RVDBSECTIONVIEWBANDSTYLESEGMENT", text, appNameChange);
 }
 
 namespace rvscsegband {
@@ -60,10 +61,7 @@ struct ValueName {
   const ACHAR* name;
   int kind;
 };
-constexpr ValueName kValues[] = {{kPlanLength, kDistanceKind},    {kSlopeLength, kDistanceKind},
-                                 {kGrade, kGradeKind},            {kStartOffset, kDistanceKind},
-                                 {kStartElevation, kElevationKind}, {kEndOffset, kDistanceKind},
-                                 {kEndElevation, kElevationKind},  {kElevationChange, kElevationKind}};
+constexpr ValueName kValues[] = {{kPlanLength, kDistanceKind}, {kSlopeLength, kDistanceKind}, {kGrade, kGradeKind}, {kStartOffset, kDistanceKind}, {kStartElevation, kElevationKind}, {kEndOffset, kDistanceKind}, {kEndElevation, kElevationKind}, {kElevationChange, kElevationKind}};
 
 // The anchors of one kind's default layout: the direction stroke and the two texts.
 struct KindDefault {
@@ -152,7 +150,8 @@ RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutDownhillSegment() { retu
 RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutHorizontalSegment() { return mHorizontal; }
 
 RvRsLabelLayout& RvDbSectionViewBandStyleSegment::layoutOf(SegmentKind kind) {
-  return kind == kUphill ? mUphill : kind == kDownhill ? mDownhill : mHorizontal;
+  return kind == kUphill ? mUphill : kind == kDownhill ? mDownhill
+                                                       : mHorizontal;
 }
 
 void RvDbSectionViewBandStyleSegment::connectLayouts() {
@@ -182,10 +181,12 @@ void RvDbSectionViewBandStyleSegment::createDefault() {
     rvscbands::appendComponent(layout, rvscbands::defaultLine(u"Уклон (Направление)", d.strokeFrom, d.strokeTo));
     rvscbands::appendComponent(
         layout, rvscbands::defaultText({u"Уклон (Текст)", d.gradeAnchor, kTextHeight, 0.0, d.gradeX, d.gradeY,
-                                        d.gradeAttachment}, grade));
+                                        d.gradeAttachment},
+                                       grade));
     rvscbands::appendComponent(
         layout, rvscbands::defaultText({u"Расстояние (Текст)", d.lengthAnchor, kTextHeight, 0.0, d.lengthX, d.lengthY,
-                                        d.lengthAttachment}, length));
+                                        d.lengthAttachment},
+                                       length));
   }
 }
 
@@ -196,7 +197,8 @@ RvDbSectionViewBandStyleSegment::SegmentKind RvDbSectionViewBandStyleSegment::se
     double read = 0.0;
     if (rvstStringToDouble(rvstDoubleToString(grade, precision > 15 ? 15 : precision), read)) grade = read;
   }
-  return grade > 0.0 ? kUphill : grade < 0.0 ? kDownhill : kHorizontal;
+  return grade > 0.0 ? kUphill : grade < 0.0 ? kDownhill
+                                             : kHorizontal;
 }
 
 // ---- values and locations ----

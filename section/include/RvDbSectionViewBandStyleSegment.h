@@ -16,7 +16,9 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewBandStyleSegment);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum SegmentKind { kUphill = 0, kDownhill = 1, kHorizontal = 2 };
+  enum SegmentKind { kUphill = 0,
+                     kDownhill = 1,
+                     kHorizontal = 2 };
 
   // The segment being labelled; set by drawBand, read by the layouts' callbacks.
   struct LayoutData {

@@ -16,23 +16,59 @@ public:
   RvRsSectionPoint& operator=(const RvRsSectionPoint& other);
   ~RvRsSectionPoint() override;
 
-  double offset() const { assertReadEnabled(); return mFields.offset; }
-  double elevation() const { assertReadEnabled(); return mFields.elevation; }
+  double offset() const {
+    assertReadEnabled();
+    return mFields.offset;
+  }
+  double elevation() const {
+    assertReadEnabled();
+    return mFields.elevation;
+  }
   void setPosition(double offset, double elevation) {
     assertWriteEnabled();
     mFields.offset = offset;
     mFields.elevation = elevation;
   }
-  CString code() const { assertReadEnabled(); return mFields.code; }
-  void setCode(const CString& code) { assertWriteEnabled(); mFields.code = code; }
-  CString description() const { assertReadEnabled(); return mFields.description; }
-  void setDescription(const CString& text) { assertWriteEnabled(); mFields.description = text; }
-  bool visibility() const { assertReadEnabled(); return mFields.visibility; }
-  void setVisibility(bool visible) { assertWriteEnabled(); mFields.visibility = visible; }
-  CString surfaceName() const { assertReadEnabled(); return mFields.surfaceName; }
-  void setSurfaceName(const CString& name) { assertWriteEnabled(); mFields.surfaceName = name; }
-  RvCmColor color() const { assertReadEnabled(); return mFields.color; }
-  void setColor(const RvCmColor& color) { assertWriteEnabled(); mFields.color = color; }
+  CString code() const {
+    assertReadEnabled();
+    return mFields.code;
+  }
+  void setCode(const CString& code) {
+    assertWriteEnabled();
+    mFields.code = code;
+  }
+  CString description() const {
+    assertReadEnabled();
+    return mFields.description;
+  }
+  void setDescription(const CString& text) {
+    assertWriteEnabled();
+    mFields.description = text;
+  }
+  bool visibility() const {
+    assertReadEnabled();
+    return mFields.visibility;
+  }
+  void setVisibility(bool visible) {
+    assertWriteEnabled();
+    mFields.visibility = visible;
+  }
+  CString surfaceName() const {
+    assertReadEnabled();
+    return mFields.surfaceName;
+  }
+  void setSurfaceName(const CString& name) {
+    assertWriteEnabled();
+    mFields.surfaceName = name;
+  }
+  RvCmColor color() const {
+    assertReadEnabled();
+    return mFields.color;
+  }
+  void setColor(const RvCmColor& color) {
+    assertWriteEnabled();
+    mFields.color = color;
+  }
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1 without visibility and colour (they keep their defaults), version 2 all, 0 nothing; a

@@ -19,10 +19,22 @@ public:
   // Texts 0 to 3; an empty text outside.
   CString text(int index) const;
   void setText(int index, const CString& text);
-  bool flag() const { assertReadEnabled(); return mFields.flag; }
-  void setFlag(bool flag) { assertWriteEnabled(); mFields.flag = flag; }
-  RvCmColor color() const { assertReadEnabled(); return mFields.color; }
-  void setColor(const RvCmColor& color) { assertWriteEnabled(); mFields.color = color; }
+  bool flag() const {
+    assertReadEnabled();
+    return mFields.flag;
+  }
+  void setFlag(bool flag) {
+    assertWriteEnabled();
+    mFields.flag = flag;
+  }
+  RvCmColor color() const {
+    assertReadEnabled();
+    return mFields.color;
+  }
+  void setColor(const RvCmColor& color) {
+    assertWriteEnabled();
+    mFields.color = color;
+  }
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1 the texts, version 2 all, 0 nothing; a newer one gives eMakeMeProxy (301). A damaged

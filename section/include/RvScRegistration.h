@@ -6,9 +6,9 @@
 namespace RvSc {
 // How the fields of a registration text are separated.
 enum RegistrationSeparator : int {
-  kSeparatorLong = 0,            // six tabs, a blank and "|"
+  kSeparatorLong = 0,              // six tabs, a blank and "|"
   kSeparatorLongWithoutBlank = 1,  // six tabs and "|"
-  kSeparatorShort = 2,           // a tab and "|"
+  kSeparatorShort = 2,             // a tab and "|"
 };
 // The drawing version every class of the module registers with.
 inline constexpr int kClassDwgVersion = 33;

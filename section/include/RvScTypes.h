@@ -29,7 +29,7 @@ enum SamplePointType : Adesk::UInt8 {
 
 // How a sample-line group chooses its members.
 enum SampleGroupType : Adesk::Int8 {
-  kGroupAllLines = 0,    // every line of the root; the range is the plan's
+  kGroupAllLines = 0,      // every line of the root; the range is the plan's
   kGroupStationRange = 1,  // the lines inside the stored range, ends included
   kGroupChosenLines = 2,   // the lines appended one by one while they stay in the root
 };
@@ -85,11 +85,11 @@ enum AlignmentType : int {
 
 // Where an intertrack dimension of a section view draws its line, v being its dimension value.
 enum DimensionType : int {
-  kDimensionAbsolute = 0,      // at elevation v
-  kDimensionAboveMarks = 1,    // v above the highest of its marks
-  kDimensionBelowMarks = 2,    // v above the lowest of its marks
-  kDimensionAboveView = 3,     // v above the view's maximum elevation
-  kDimensionAboveDatum = 4,    // v above the view's datum
+  kDimensionAbsolute = 0,    // at elevation v
+  kDimensionAboveMarks = 1,  // v above the highest of its marks
+  kDimensionBelowMarks = 2,  // v above the lowest of its marks
+  kDimensionAboveView = 3,   // v above the view's maximum elevation
+  kDimensionAboveDatum = 4,  // v above the view's datum
 };
 
 // The name every standard style of the branch is stored under.

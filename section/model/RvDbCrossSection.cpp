@@ -40,9 +40,10 @@ void RvDbCrossSection::rxInit() { rxInit(nullptr); }
 
 void RvDbCrossSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
-  acrxInitClass(&gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSection(); },
-                u"RVDBCROSSSECTION", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCrossSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSection(); },
+      u"RVDBCROSSSECTION", text, appNameChange);
 }
 
 RvDbCrossSection::RvDbCrossSection() { mLabelSet.setOwnerDbObject(this); }

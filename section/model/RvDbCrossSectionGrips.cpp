@@ -76,9 +76,9 @@ bool noPosition(const AcGePoint2d& p) { return p.x == RvSc::kNoValue && p.y == R
 using namespace rvscsectiongrips;
 
 Acad::ErrorStatus RvDbCrossSection::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                               const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
-                                                               AcDbFullSubentPath*& subentPaths, int numInserts,
-                                                               AcDbObjectId* entAndInsertStack) const {
+                                                                const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
+                                                                AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                                AcDbObjectId* entAndInsertStack) const {
   assertReadEnabled();
   numPaths = 0;
   subentPaths = nullptr;
@@ -97,7 +97,7 @@ Acad::ErrorStatus RvDbCrossSection::subGetSubentPathsAtGsMarker(AcDb::SubentType
 }
 
 Acad::ErrorStatus RvDbCrossSection::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
-                                                               AcArray<Adesk::GsMarker>& markers) const {
+                                                                AcArray<Adesk::GsMarker>& markers) const {
   if (path.subentId().type() != AcDb::kClassSubentType) return Acad::eWrongSubentityType;
   markers.append(path.subentId().index());
   return Acad::eOk;
@@ -116,8 +116,8 @@ Acad::ErrorStatus RvDbCrossSection::gripAccess() const {
 }
 
 Acad::ErrorStatus RvDbCrossSection::gripsOfView(int viewIndex, const AcDbFullSubentPath* path,
-                                               AcDbGripDataPtrArray& grips,
-                                               std::vector<std::unique_ptr<GripRecord>>& records) const {
+                                                AcDbGripDataPtrArray& grips,
+                                                std::vector<std::unique_ptr<GripRecord>>& records) const {
   RvDbSampleLine* line = sampleLine(AcDb::kForRead);
   if (line == nullptr) return kNoAnswer;
   RvDbSectionView* view = openView(line->viewAt(viewIndex));
@@ -141,7 +141,7 @@ Acad::ErrorStatus RvDbCrossSection::gripsOfView(int viewIndex, const AcDbFullSub
 }
 
 Acad::ErrorStatus RvDbCrossSection::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
-                                                    int) const {
+                                                     int) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = gripAccess(); es != Acad::eOk) return es;
   if (isDinamicMode()) return Acad::eOk;
@@ -157,8 +157,8 @@ Acad::ErrorStatus RvDbCrossSection::subGetGripPoints(AcDbGripDataPtrArray& grips
 }
 
 Acad::ErrorStatus RvDbCrossSection::subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path,
-                                                                AcDbGripDataPtrArray& grips, double, int,
-                                                                const AcGeVector3d&, int) const {
+                                                                 AcDbGripDataPtrArray& grips, double, int,
+                                                                 const AcGeVector3d&, int) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = gripAccess(); es != Acad::eOk) return es;
   if (isDinamicMode()) return Acad::eOk;
@@ -169,7 +169,7 @@ Acad::ErrorStatus RvDbCrossSection::subGetGripPointsAtSubentPath(const AcDbFullS
 }
 
 Acad::ErrorStatus RvDbCrossSection::movePoints(const std::vector<const GripRecord*>& records,
-                                              const AcGeVector3d& offset) {
+                                               const AcGeVector3d& offset) {
   assertWriteEnabled();
   RvDbSampleLine* line = sampleLine(AcDb::kForRead);
   if (line == nullptr) return kNoAnswer;
@@ -208,7 +208,7 @@ Acad::ErrorStatus RvDbCrossSection::movePoints(const std::vector<const GripRecor
 }
 
 Acad::ErrorStatus RvDbCrossSection::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                                       int) {
+                                                        int) {
   std::vector<const GripRecord*> records;
   for (int i = 0; i < gripAppData.length(); ++i)
     if (gripAppData[i] != nullptr) records.push_back(static_cast<const GripRecord*>(gripAppData[i]));
@@ -216,8 +216,8 @@ Acad::ErrorStatus RvDbCrossSection::subMoveGripPointsAt(const AcDbVoidPtrArray& 
 }
 
 Acad::ErrorStatus RvDbCrossSection::subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray&,
-                                                                  const AcDbVoidPtrArray& gripAppData,
-                                                                  const AcGeVector3d& offset, int) {
+                                                                   const AcDbVoidPtrArray& gripAppData,
+                                                                   const AcGeVector3d& offset, int) {
   std::vector<const GripRecord*> records;
   for (int i = 0; i < gripAppData.length(); ++i) {
     const auto* record = static_cast<const GripRecord*>(gripAppData[i]);
@@ -252,9 +252,9 @@ void RvDbCrossSection::subSubentGripStatus(AcDb::GripStat status, const AcDbFull
 }
 
 Acad::ErrorStatus RvDbCrossSection::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                     const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
-                                                     AcDbIntArray& geomIds) const {
+                                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                                      AcDbIntArray& geomIds) const {
   assertReadEnabled();
   const GsMarkerData* data = gsSelectionMark >= 0 ? markerData(gsSelectionMark) : nullptr;
   if (data == nullptr) return kNoAnswer;
@@ -290,7 +290,7 @@ Acad::ErrorStatus RvDbCrossSection::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
 }
 
 Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool withPlane, AcGePoint3dArray& points,
-                                             Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+                                              Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   assertReadEnabled();
   if (entity == nullptr) return Acad::eNullEntityPointer;
   if (thisGsMarker <= 0 || otherGsMarker <= 0) return kNoAnswer;
@@ -323,12 +323,12 @@ Acad::ErrorStatus RvDbCrossSection::intersect(const AcDbEntity* entity, bool wit
 }
 
 Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect, AcGePoint3dArray& points,
-                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+                                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   return intersect(entity, false, points, thisGsMarker, otherGsMarker);
 }
 
 Acad::ErrorStatus RvDbCrossSection::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect, const AcGePlane&,
-                                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                                    Adesk::GsMarker otherGsMarker) const {
+                                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                     Adesk::GsMarker otherGsMarker) const {
   return intersect(entity, true, points, thisGsMarker, otherGsMarker);
 }

@@ -17,9 +17,10 @@ void RvDbCrossSectionLabelSet::rxInit() { rxInit(nullptr); }
 
 void RvDbCrossSectionLabelSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Набор подписей сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbCrossSectionLabelSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSectionLabelSet(); },
-                u"RvDbCrossSectionLabelSet", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbCrossSectionLabelSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbCrossSectionLabelSet(); },
+      u"RvDbCrossSectionLabelSet", text, appNameChange);
 }
 
 RvDbCrossSectionLabelSet::RvDbCrossSectionLabelSet() = default;

@@ -46,9 +46,10 @@ void RvDbSampleGroup::rxInit() { rxInit(nullptr); }
 void RvDbSampleGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvPresentation", u"Группа линий сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbSampleGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
-                +[]() -> AcRxObject* { return new RvDbSampleGroup(); }, u"RVDBSAMPLEGROUP", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSampleGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
+      +[]() -> AcRxObject* { return new RvDbSampleGroup(); }, u"RVDBSAMPLEGROUP", text, appNameChange);
 }
 
 RvDbSampleGroup::RvDbSampleGroup() = default;
@@ -75,8 +76,14 @@ CString RvDbSampleGroup::objectTypeName() const { return u"Группа лини
 
 // ---- root ----
 
-AcDbObjectId RvDbSampleGroup::sectionsId() const { assertReadEnabled(); return mSectionsId; }
-void RvDbSampleGroup::setSectionsId(const AcDbObjectId& id) { assertWriteEnabled(); mSectionsId = id; }
+AcDbObjectId RvDbSampleGroup::sectionsId() const {
+  assertReadEnabled();
+  return mSectionsId;
+}
+void RvDbSampleGroup::setSectionsId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSectionsId = id;
+}
 
 RvDbSections* RvDbSampleGroup::sections(AcDb::OpenMode mode) const {
   RvDbSections* root = nullptr;
@@ -86,8 +93,14 @@ RvDbSections* RvDbSampleGroup::sections(AcDb::OpenMode mode) const {
 
 // ---- lines ----
 
-int RvDbSampleGroup::lineCount() const { assertReadEnabled(); return mLines.length(); }
-AcDbObjectId RvDbSampleGroup::lineAt(int index) const { assertReadEnabled(); return groupIdAt(mLines, index); }
+int RvDbSampleGroup::lineCount() const {
+  assertReadEnabled();
+  return mLines.length();
+}
+AcDbObjectId RvDbSampleGroup::lineAt(int index) const {
+  assertReadEnabled();
+  return groupIdAt(mLines, index);
+}
 
 bool RvDbSampleGroup::lineAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -106,7 +119,10 @@ void RvDbSampleGroup::lineRemoveAll() {
   mLines.setPhysicalLength(0);
 }
 
-bool RvDbSampleGroup::lineIsExist(const AcDbObjectId& id) const { assertReadEnabled(); return mLines.contains(id); }
+bool RvDbSampleGroup::lineIsExist(const AcDbObjectId& id) const {
+  assertReadEnabled();
+  return mLines.contains(id);
+}
 
 bool RvDbSampleGroup::lineIsNameExist(const CString& name) const {
   assertReadEnabled();
@@ -139,7 +155,10 @@ void RvDbSampleGroup::sortLines() {
 
 // ---- view groups ----
 
-int RvDbSampleGroup::viewGroupCount() const { assertReadEnabled(); return mViewGroups.length(); }
+int RvDbSampleGroup::viewGroupCount() const {
+  assertReadEnabled();
+  return mViewGroups.length();
+}
 AcDbObjectId RvDbSampleGroup::viewGroupAt(int index) const {
   assertReadEnabled();
   return groupIdAt(mViewGroups, index);
@@ -196,22 +215,40 @@ void RvDbSampleGroup::viewGroupGetObjectIdArray(AcDbObjectIdArray& ids, bool sor
 
 // ---- mode and range ----
 
-RvSc::SampleGroupType RvDbSampleGroup::type() const { assertReadEnabled(); return mType; }
+RvSc::SampleGroupType RvDbSampleGroup::type() const {
+  assertReadEnabled();
+  return mType;
+}
 void RvDbSampleGroup::setType(RvSc::SampleGroupType type) {
   assertWriteEnabled();
   mType = type;
   mUseRange = type != RvSc::kGroupChosenLines;
 }
-bool RvDbSampleGroup::useRange() const { assertReadEnabled(); return mUseRange; }
+bool RvDbSampleGroup::useRange() const {
+  assertReadEnabled();
+  return mUseRange;
+}
 void RvDbSampleGroup::setUseRange(bool useRange) {
   assertWriteEnabled();
   mUseRange = useRange;
   mType = useRange ? RvSc::kGroupStationRange : RvSc::kGroupChosenLines;
 }
-double RvDbSampleGroup::startStation() const { assertReadEnabled(); return mStartStation; }
-void RvDbSampleGroup::setStartStation(double station) { assertWriteEnabled(); mStartStation = station; }
-double RvDbSampleGroup::endStation() const { assertReadEnabled(); return mEndStation; }
-void RvDbSampleGroup::setEndStation(double station) { assertWriteEnabled(); mEndStation = station; }
+double RvDbSampleGroup::startStation() const {
+  assertReadEnabled();
+  return mStartStation;
+}
+void RvDbSampleGroup::setStartStation(double station) {
+  assertWriteEnabled();
+  mStartStation = station;
+}
+double RvDbSampleGroup::endStation() const {
+  assertReadEnabled();
+  return mEndStation;
+}
+void RvDbSampleGroup::setEndStation(double station) {
+  assertWriteEnabled();
+  mEndStation = station;
+}
 
 // ---- update ----
 

@@ -14,8 +14,9 @@ void RvDbSampleLine::rxInit() { rxInit(nullptr); }
 
 void RvDbSampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Линия сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbSampleLine", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                0, +[]() -> AcRxObject* { return new RvDbSampleLine(); }, u"RVDBSAMPLELINE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSampleLine", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      0, +[]() -> AcRxObject* { return new RvDbSampleLine(); }, u"RVDBSAMPLELINE", text, appNameChange);
 }
 
 RvDbSampleLine::RvDbSampleLine() : mProjectionSet(std::make_unique<RvRsProjectionSectionSet>(this)) {}
@@ -85,29 +86,65 @@ Acad::ErrorStatus RvDbSampleLine::copyFrom(const AcRxObject* other) {
 
 // ---- definition ----
 
-int RvDbSampleLine::sampleLineNumber() const { assertReadEnabled(); return mNumber; }
-void RvDbSampleLine::setSampleLineNumber(int number) { assertWriteEnabled(); mNumber = number; }
-bool RvDbSampleLine::isValid() const { assertReadEnabled(); return mValid; }
-RvSc::SampleLineType RvDbSampleLine::type() const { assertReadEnabled(); return mType; }
+int RvDbSampleLine::sampleLineNumber() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvDbSampleLine::setSampleLineNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
+bool RvDbSampleLine::isValid() const {
+  assertReadEnabled();
+  return mValid;
+}
+RvSc::SampleLineType RvDbSampleLine::type() const {
+  assertReadEnabled();
+  return mType;
+}
 bool RvDbSampleLine::setType(RvSc::SampleLineType type) {
   assertWriteEnabled();
   mType = type;
   return true;
 }
-double RvDbSampleLine::station() const { assertReadEnabled(); return mStation; }
-void RvDbSampleLine::setStation(double station) { assertWriteEnabled(); assignStation(station); }
+double RvDbSampleLine::station() const {
+  assertReadEnabled();
+  return mStation;
+}
+void RvDbSampleLine::setStation(double station) {
+  assertWriteEnabled();
+  assignStation(station);
+}
 
 void RvDbSampleLine::assignStation(double station) {
   // A line outside a drawing is in no root's list. A station that is no number counts as changed.
   if (!(station == mStation) && isDatabaseResident()) rvscCountLineStationChange();
   mStation = station;
 }
-AcGePoint2d RvDbSampleLine::coordinate() const { assertReadEnabled(); return mCoordinate; }
-void RvDbSampleLine::setCoordinate(const AcGePoint2d& point) { assertWriteEnabled(); mCoordinate = point; }
-RvSc::SampleGeometryType RvDbSampleLine::geometryType() const { assertReadEnabled(); return mGeometryType; }
-double RvDbSampleLine::crossAngle() const { assertReadEnabled(); return mCrossAngle; }
-double RvDbSampleLine::leftWidth() const { assertReadEnabled(); return mLeftWidth; }
-double RvDbSampleLine::rightWidth() const { assertReadEnabled(); return mRightWidth; }
+AcGePoint2d RvDbSampleLine::coordinate() const {
+  assertReadEnabled();
+  return mCoordinate;
+}
+void RvDbSampleLine::setCoordinate(const AcGePoint2d& point) {
+  assertWriteEnabled();
+  mCoordinate = point;
+}
+RvSc::SampleGeometryType RvDbSampleLine::geometryType() const {
+  assertReadEnabled();
+  return mGeometryType;
+}
+double RvDbSampleLine::crossAngle() const {
+  assertReadEnabled();
+  return mCrossAngle;
+}
+double RvDbSampleLine::leftWidth() const {
+  assertReadEnabled();
+  return mLeftWidth;
+}
+double RvDbSampleLine::rightWidth() const {
+  assertReadEnabled();
+  return mRightWidth;
+}
 double RvDbSampleLine::leftReach() const { return std::fabs(mLeftWidth); }
 void RvDbSampleLine::storeLeftWidth(double width) { mLeftWidth = -std::fabs(width); }
 
@@ -134,16 +171,37 @@ bool RvDbSampleLine::setGeometryPolyline(const AcGePoint2dArray& points) {
   return true;
 }
 
-bool RvDbSampleLine::isDynamicName() const { assertReadEnabled(); return mIsDynamicName; }
-void RvDbSampleLine::setIsDynamicName(bool dynamic) { assertWriteEnabled(); mIsDynamicName = dynamic; }
-CString RvDbSampleLine::nameContent() const { assertReadEnabled(); return mNameContent; }
-void RvDbSampleLine::setNameContent(const CString& content) { assertWriteEnabled(); mNameContent = content; }
-AcDbObjectId RvDbSampleLine::labelStyleId() const { assertReadEnabled(); return mLabelStyleId; }
-void RvDbSampleLine::setLabelStyleId(const AcDbObjectId& id) { assertWriteEnabled(); mLabelStyleId = id; }
+bool RvDbSampleLine::isDynamicName() const {
+  assertReadEnabled();
+  return mIsDynamicName;
+}
+void RvDbSampleLine::setIsDynamicName(bool dynamic) {
+  assertWriteEnabled();
+  mIsDynamicName = dynamic;
+}
+CString RvDbSampleLine::nameContent() const {
+  assertReadEnabled();
+  return mNameContent;
+}
+void RvDbSampleLine::setNameContent(const CString& content) {
+  assertWriteEnabled();
+  mNameContent = content;
+}
+AcDbObjectId RvDbSampleLine::labelStyleId() const {
+  assertReadEnabled();
+  return mLabelStyleId;
+}
+void RvDbSampleLine::setLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mLabelStyleId = id;
+}
 
 // ---- sample points ----
 
-int RvDbSampleLine::countSamplePoint() const { assertReadEnabled(); return mSamplePoints.length(); }
+int RvDbSampleLine::countSamplePoint() const {
+  assertReadEnabled();
+  return mSamplePoints.length();
+}
 
 RvRsSamplePoint* RvDbSampleLine::samplePointAt(int index) const {
   assertReadEnabled();
@@ -202,13 +260,25 @@ void RvDbSampleLine::deleteSamplePoints() {
   mSamplePoints.removeAll();
 }
 
-int RvDbSampleLine::lastNumber() const { assertReadEnabled(); return mLastNumber; }
-void RvDbSampleLine::setLastNumber(int number) { assertWriteEnabled(); mLastNumber = number; }
+int RvDbSampleLine::lastNumber() const {
+  assertReadEnabled();
+  return mLastNumber;
+}
+void RvDbSampleLine::setLastNumber(int number) {
+  assertWriteEnabled();
+  mLastNumber = number;
+}
 
 // ---- sections root and alignment ----
 
-AcDbObjectId RvDbSampleLine::sectionsId() const { assertReadEnabled(); return mSectionsId; }
-void RvDbSampleLine::setSectionsId(const AcDbObjectId& id) { assertWriteEnabled(); mSectionsId = id; }
+AcDbObjectId RvDbSampleLine::sectionsId() const {
+  assertReadEnabled();
+  return mSectionsId;
+}
+void RvDbSampleLine::setSectionsId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSectionsId = id;
+}
 
 RvDbSections* RvDbSampleLine::sections(AcDb::OpenMode mode) const {
   assertReadEnabled();

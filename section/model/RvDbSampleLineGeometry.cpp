@@ -245,7 +245,10 @@ AcGePoint2d RvDbSampleLine::endPoint() const {
   return mValid && !mVertices.isEmpty() ? mVertices.last() : AcGePoint2d::kOrigin;
 }
 
-AcGePoint2d RvDbSampleLine::middlePoint() const { assertReadEnabled(); return mCoordinate; }
+AcGePoint2d RvDbSampleLine::middlePoint() const {
+  assertReadEnabled();
+  return mCoordinate;
+}
 
 AcGeVector2d RvDbSampleLine::startDirection() const {
   assertReadEnabled();

@@ -22,7 +22,11 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr int kWidthDecimals = 2;
 constexpr double kDimensionLineShift = 0.2;
 
-enum : int { kGripStation = 0, kGripCrossing = 1, kGripLeft = 2, kGripRight = 3, kGripPolyline = 4 };
+enum : int { kGripStation = 0,
+             kGripCrossing = 1,
+             kGripLeft = 2,
+             kGripRight = 3,
+             kGripPolyline = 4 };
 
 
 bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& entity,
@@ -32,10 +36,19 @@ bool gripWorldDraw(AcDbGripData* grip, AcGiWorldDraw* draw, const AcDbObjectId& 
   int glyph = -1;
   AcGeVector2d axis = AcGeVector2d::kXAxis;
   switch (record->kind) {
-    case kGripStation: glyph = RvOb::kGripRotation; axis = record->direction; break;
+    case kGripStation:
+      glyph = RvOb::kGripRotation;
+      axis = record->direction;
+      break;
     case kGripCrossing: glyph = RvOb::kGripMiddle; break;
-    case kGripLeft: glyph = RvOb::kGripEnd; axis = record->direction.perpVector(); break;
-    case kGripRight: glyph = RvOb::kGripEnd; axis = -record->direction.perpVector(); break;
+    case kGripLeft:
+      glyph = RvOb::kGripEnd;
+      axis = record->direction.perpVector();
+      break;
+    case kGripRight:
+      glyph = RvOb::kGripEnd;
+      axis = -record->direction.perpVector();
+      break;
     case kGripPolyline: glyph = RvOb::kGripVertex; break;
     default: return true;
   }
@@ -76,7 +89,7 @@ void placeDimension(AcDbAlignedDimension& dimension, const AcGePoint2d& m, const
 namespace sg = rvscsamplegrips;
 
 Acad::ErrorStatus RvDbSampleLine::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
-                                                  int) const {
+                                                   int) const {
   assertReadEnabled();
   if (!belongsToCurrentProject()) return Acad::eNotImplementedYet;
   RvDbAlignment* alignment = this->alignment(AcDb::kForRead);
@@ -109,7 +122,7 @@ Acad::ErrorStatus RvDbSampleLine::subGetGripPoints(AcDbGripDataPtrArray& grips, 
 }
 
 Acad::ErrorStatus RvDbSampleLine::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                                     int) {
+                                                      int) {
   assertWriteEnabled();
   RvDbAlignment* alignment = this->alignment(AcDb::kForRead);
   if (alignment == nullptr) return Acad::eNotImplementedYet;

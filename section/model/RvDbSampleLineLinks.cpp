@@ -52,8 +52,14 @@ bool RvDbSampleLine::sectionAppend(const AcDbObjectId& id) {
   return true;
 }
 
-int RvDbSampleLine::sectionCount() const { assertReadEnabled(); return mSections.length(); }
-AcDbObjectId RvDbSampleLine::sectionAt(int index) const { assertReadEnabled(); return idAt(mSections, index); }
+int RvDbSampleLine::sectionCount() const {
+  assertReadEnabled();
+  return mSections.length();
+}
+AcDbObjectId RvDbSampleLine::sectionAt(int index) const {
+  assertReadEnabled();
+  return idAt(mSections, index);
+}
 
 RvDbCrossSection* RvDbSampleLine::section(int index, AcDb::OpenMode mode) const {
   return openLinked<RvDbCrossSection>(sectionAt(index), mode);
@@ -183,8 +189,14 @@ bool RvDbSampleLine::viewAppend(const AcDbObjectId& id) {
   return true;
 }
 
-int RvDbSampleLine::viewCount() const { assertReadEnabled(); return mViews.length(); }
-AcDbObjectId RvDbSampleLine::viewAt(int index) const { assertReadEnabled(); return idAt(mViews, index); }
+int RvDbSampleLine::viewCount() const {
+  assertReadEnabled();
+  return mViews.length();
+}
+AcDbObjectId RvDbSampleLine::viewAt(int index) const {
+  assertReadEnabled();
+  return idAt(mViews, index);
+}
 RvDbSectionView* RvDbSampleLine::view(int index, AcDb::OpenMode mode) const {
   return openLinked<RvDbSectionView>(viewAt(index), mode);
 }
@@ -244,8 +256,14 @@ void RvDbSampleLine::updateAllView(bool graphicsOnly) const {
 
 // ---- design section, earthwork material sections, geology data ----
 
-AcDbObjectId RvDbSampleLine::redSectionId() const { assertReadEnabled(); return mRedSectionId; }
-void RvDbSampleLine::setRedSectionId(const AcDbObjectId& id) { assertWriteEnabled(); mRedSectionId = id; }
+AcDbObjectId RvDbSampleLine::redSectionId() const {
+  assertReadEnabled();
+  return mRedSectionId;
+}
+void RvDbSampleLine::setRedSectionId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mRedSectionId = id;
+}
 
 void RvDbSampleLine::updateRedSection() const {
   assertReadEnabled();
@@ -254,8 +272,14 @@ void RvDbSampleLine::updateRedSection() const {
   acdbEntUpd(name);
 }
 
-int RvDbSampleLine::volumeSectionCount() const { assertReadEnabled(); return mVolumeSections.length(); }
-AcDbObjectId RvDbSampleLine::volumeSectionAt(int index) const { assertReadEnabled(); return idAt(mVolumeSections, index); }
+int RvDbSampleLine::volumeSectionCount() const {
+  assertReadEnabled();
+  return mVolumeSections.length();
+}
+AcDbObjectId RvDbSampleLine::volumeSectionAt(int index) const {
+  assertReadEnabled();
+  return idAt(mVolumeSections, index);
+}
 
 void RvDbSampleLine::volumeSectionAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -277,7 +301,10 @@ void RvDbSampleLine::volumeSectionRemoveAll() {
   mVolumeSections.removeAll();
 }
 
-AcDbObjectId RvDbSampleLine::geologyExtendedDataId() const { assertReadEnabled(); return mGeologyExtendedDataId; }
+AcDbObjectId RvDbSampleLine::geologyExtendedDataId() const {
+  assertReadEnabled();
+  return mGeologyExtendedDataId;
+}
 void RvDbSampleLine::setGeologyExtendedDataId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mGeologyExtendedDataId = id;

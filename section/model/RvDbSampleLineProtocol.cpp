@@ -13,9 +13,9 @@ constexpr Acad::ErrorStatus kSampleLineCurveFailure = Acad::eNotImplementedYet;
 
 // Each curve query goes to the plan polyline with the same arguments and result.
 #define RVSC_SAMPLE_LINE_FORWARD(RESULT, NAME, SIGNATURE, ARGUMENTS) \
-  RESULT RvDbSampleLine::NAME SIGNATURE const {                       \
-    assertReadEnabled();                                              \
-    return mPlanPolyline.NAME ARGUMENTS;                              \
+  RESULT RvDbSampleLine::NAME SIGNATURE const {                      \
+    assertReadEnabled();                                             \
+    return mPlanPolyline.NAME ARGUMENTS;                             \
   }
 
 RVSC_SAMPLE_LINE_FORWARD(Adesk::Boolean, isClosed, (), ())

@@ -61,8 +61,9 @@ void RvDbSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Сечение", RvSc::kSeparatorShort);
-  acrxInitClass(&gpDesc, u"RvDbSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-                +[]() -> AcRxObject* { return new RvDbSection(); }, u"RVDBSECTION", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSection", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSection(); }, u"RVDBSECTION", text, appNameChange);
 }
 
 RvDbSection::RvDbSection() { mStyleSet.setOwnerDbObject(this); }

@@ -68,9 +68,10 @@ void RvDbSections::rxInit() { rxInit(nullptr); }
 void RvDbSections::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvPresentation", u"Группа линий сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbSections", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSections(); }, u"RVDBSECTIONS", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSections", u"RvDbStyleEntity", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      RvSc::kProxyAllOperations, +[]() -> AcRxObject* { return new RvDbSections(); }, u"RVDBSECTIONS", text,
+      appNameChange);
 }
 
 RvDbSections::RvDbSections() = default;
@@ -99,8 +100,14 @@ void RvDbSections::subList() const { RvDbStyleEntity::subList(); }
 
 // ---- alignment ----
 
-AcDbObjectId RvDbSections::alignmentId() const { assertReadEnabled(); return mAlignmentId; }
-void RvDbSections::setAlignmentId(const AcDbObjectId& id) { assertWriteEnabled(); mAlignmentId = id; }
+AcDbObjectId RvDbSections::alignmentId() const {
+  assertReadEnabled();
+  return mAlignmentId;
+}
+void RvDbSections::setAlignmentId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mAlignmentId = id;
+}
 
 RvDbAlignment* RvDbSections::alignment(AcDb::OpenMode mode) const {
   assertReadEnabled();
@@ -111,8 +118,14 @@ RvDbAlignment* RvDbSections::alignment(AcDb::OpenMode mode) const {
 
 // ---- sample lines ----
 
-int RvDbSections::lineCount() const { assertReadEnabled(); return mLines.length(); }
-AcDbObjectId RvDbSections::lineAt(int index) const { assertReadEnabled(); return rootIdAt(mLines, index); }
+int RvDbSections::lineCount() const {
+  assertReadEnabled();
+  return mLines.length();
+}
+AcDbObjectId RvDbSections::lineAt(int index) const {
+  assertReadEnabled();
+  return rootIdAt(mLines, index);
+}
 
 bool RvDbSections::lineAppend(const AcDbObjectId& id) {
   assertWriteEnabled(false, true);
@@ -179,7 +192,8 @@ void RvDbSections::lineGetObjectIdArray(AcDbObjectIdArray& ids, bool sorted) con
   assertReadEnabled();
   ids = mLines;
   if (!sorted) return;
-  rvscnames::sortIds<double>(ids, [](const AcDbObjectId& id) { return lineStation(id, nullptr); }, stationAfter);
+  rvscnames::sortIds<double>(
+      ids, [](const AcDbObjectId& id) { return lineStation(id, nullptr); }, stationAfter);
 }
 
 void RvDbSections::lineGetDataArray(AcArray<CString>& names, bool sorted, AcDbObjectIdArray* ids,
@@ -199,7 +213,8 @@ void RvDbSections::sortLines(const RvDbSampleLine* open) {
   if (sortAppendedLine(open)) return;
   const std::uint64_t changes = rvscLineStationChanges();
   const auto items =
-      rvscnames::sortedIds<double>(mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
+      rvscnames::sortedIds<double>(
+          mLines, [open](const AcDbObjectId& id) { return lineStation(id, open); }, stationAfter);
   int first = 0;
   while (first < mLines.length() && mLines[first] == items[size_t(first)].item) ++first;
   if (first < mLines.length()) {
@@ -280,8 +295,14 @@ void RvDbSections::updateAllLines() const {
 
 // ---- sample-line groups ----
 
-int RvDbSections::groupCount() const { assertReadEnabled(); return mGroups.length(); }
-AcDbObjectId RvDbSections::groupAt(int index) const { assertReadEnabled(); return rootIdAt(mGroups, index); }
+int RvDbSections::groupCount() const {
+  assertReadEnabled();
+  return mGroups.length();
+}
+AcDbObjectId RvDbSections::groupAt(int index) const {
+  assertReadEnabled();
+  return rootIdAt(mGroups, index);
+}
 
 bool RvDbSections::groupAppend(const AcDbObjectId& id, bool advanceCounter) {
   assertWriteEnabled();
@@ -301,7 +322,10 @@ void RvDbSections::groupRemoveAll() {
   mGroups.removeAll();
 }
 
-int RvDbSections::groupNextCounter() const { assertReadEnabled(); return mGroupCounter; }
+int RvDbSections::groupNextCounter() const {
+  assertReadEnabled();
+  return mGroupCounter;
+}
 
 void RvDbSections::moveGroupNextCounter() {
   assertWriteEnabled();
@@ -361,8 +385,14 @@ void RvDbSections::groupRemoveSampleLine(const AcDbObjectId& lineId) {
 
 // ---- section sources ----
 
-int RvDbSections::sourceCount() const { assertReadEnabled(); return mSources.length(); }
-AcDbObjectId RvDbSections::sourceAt(int index) const { assertReadEnabled(); return rootIdAt(mSources, index); }
+int RvDbSections::sourceCount() const {
+  assertReadEnabled();
+  return mSources.length();
+}
+AcDbObjectId RvDbSections::sourceAt(int index) const {
+  assertReadEnabled();
+  return rootIdAt(mSources, index);
+}
 RvDbCrossSectionSource* RvDbSections::source(int index, AcDb::OpenMode mode) const {
   return openRootSource(sourceAt(index), mode);
 }

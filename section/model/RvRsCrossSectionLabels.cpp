@@ -66,25 +66,13 @@ constexpr int kString = kValueString, kDistance = kValueDistance, kElevation = k
               kGradeKind = kValueGrade, kStation = kValueStation;
 
 const ValueDecl kOffsetValues[] = {{kDistance, kPointOffset}, {kElevation, kPointElevation}, {kGradeKind, kGrade}};
-const ValueDecl kPointValues[] = {{kString, kPointCode},         {kString, kPointDescription},
-                                  {kDistance, kPointOffset},     {kElevation, kPointElevation},
-                                  {kString, kLineName},          {kString, kLineDescription},
-                                  {kStation, kLineStation}};
-const ValueDecl kSegmentValues[] = {{kString, kSurfaceCode},       {kString, kSurfaceDescription},
-                                    {kDistance, kHorizontalLength}, {kDistance, kSlopeLength},
-                                    {kGradeKind, kGrade},           {kDistance, kStartOffset},
-                                    {kElevation, kStartElevation},  {kDistance, kEndOffset},
-                                    {kElevation, kEndElevation},    {kElevation, kElevationChange},
-                                    {kString, kLineName},           {kString, kLineDescription},
-                                    {kStation, kLineStation}};
+const ValueDecl kPointValues[] = {{kString, kPointCode}, {kString, kPointDescription}, {kDistance, kPointOffset}, {kElevation, kPointElevation}, {kString, kLineName}, {kString, kLineDescription}, {kStation, kLineStation}};
+const ValueDecl kSegmentValues[] = {{kString, kSurfaceCode}, {kString, kSurfaceDescription}, {kDistance, kHorizontalLength}, {kDistance, kSlopeLength}, {kGradeKind, kGrade}, {kDistance, kStartOffset}, {kElevation, kStartElevation}, {kDistance, kEndOffset}, {kElevation, kEndElevation}, {kElevation, kElevationChange}, {kString, kLineName}, {kString, kLineDescription}, {kStation, kLineStation}};
 
 const LocationDecl kOffsetLocations[] = {
     {u"Точка вставки", 20}, {u"Точка вставки - размер", 100}, {u"Верх окна сечения", 21}, {u"Низ окна сечения", 22}};
 const LocationDecl kSegmentLocations[] = {
-    {u"Начало сегмента", 30},          {u"Середина сегмента", 31},          {u"Конец сегмента", 32},
-    {u"Начало сегмента - размер", 101}, {u"Середина сегмента - размер", 102}, {u"Конец сегмента - размер", 103},
-    {u"Верх - Начало сегмента", 33},   {u"Верх - Середина сегмента", 34},   {u"Верх - Конец сегмента", 35},
-    {u"Низ - Начало сегмента", 36},    {u"Низ - Середина сегмента", 37},    {u"Низ - Конец сегмента", 38}};
+    {u"Начало сегмента", 30}, {u"Середина сегмента", 31}, {u"Конец сегмента", 32}, {u"Начало сегмента - размер", 101}, {u"Середина сегмента - размер", 102}, {u"Конец сегмента - размер", 103}, {u"Верх - Начало сегмента", 33}, {u"Верх - Середина сегмента", 34}, {u"Верх - Конец сегмента", 35}, {u"Низ - Начало сегмента", 36}, {u"Низ - Середина сегмента", 37}, {u"Низ - Конец сегмента", 38}};
 
 int answer(COleVariant& value, double number) {
   value = COleVariant(number);

@@ -55,21 +55,54 @@ RvRsProjectionSection& RvRsProjectionSection::operator=(const RvRsProjectionSect
 
 RvRsProjectionSection::~RvRsProjectionSection() = default;
 
-CString RvRsProjectionSection::name() const { assertReadEnabled(); return mName; }
-CString RvRsProjectionSection::description() const { assertReadEnabled(); return mDescription; }
-void RvRsProjectionSection::setDescription(const CString& text) { assertWriteEnabled(); mDescription = text; }
-RvSt::ProjectionType RvRsProjectionSection::type() const { assertReadEnabled(); return mType; }
-void RvRsProjectionSection::setType(RvSt::ProjectionType type) { assertWriteEnabled(); mType = type; }
-bool RvRsProjectionSection::visibility() const { assertReadEnabled(); return mVisibility; }
-void RvRsProjectionSection::setVisibility(bool visible) { assertWriteEnabled(); mVisibility = visible; }
-AcDbObjectId RvRsProjectionSection::styleId() const { assertReadEnabled(); return mStyleId; }
-void RvRsProjectionSection::setStyleId(const AcDbObjectId& id) { assertWriteEnabled(); mStyleId = id; }
-AcDbObjectId RvRsProjectionSection::pointLabelStyleId() const { assertReadEnabled(); return mPointLabelStyleId; }
+CString RvRsProjectionSection::name() const {
+  assertReadEnabled();
+  return mName;
+}
+CString RvRsProjectionSection::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
+void RvRsProjectionSection::setDescription(const CString& text) {
+  assertWriteEnabled();
+  mDescription = text;
+}
+RvSt::ProjectionType RvRsProjectionSection::type() const {
+  assertReadEnabled();
+  return mType;
+}
+void RvRsProjectionSection::setType(RvSt::ProjectionType type) {
+  assertWriteEnabled();
+  mType = type;
+}
+bool RvRsProjectionSection::visibility() const {
+  assertReadEnabled();
+  return mVisibility;
+}
+void RvRsProjectionSection::setVisibility(bool visible) {
+  assertWriteEnabled();
+  mVisibility = visible;
+}
+AcDbObjectId RvRsProjectionSection::styleId() const {
+  assertReadEnabled();
+  return mStyleId;
+}
+void RvRsProjectionSection::setStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mStyleId = id;
+}
+AcDbObjectId RvRsProjectionSection::pointLabelStyleId() const {
+  assertReadEnabled();
+  return mPointLabelStyleId;
+}
 void RvRsProjectionSection::setPointLabelStyleId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mPointLabelStyleId = id;
 }
-AcDbObjectId RvRsProjectionSection::segmentLabelStyleId() const { assertReadEnabled(); return mSegmentLabelStyleId; }
+AcDbObjectId RvRsProjectionSection::segmentLabelStyleId() const {
+  assertReadEnabled();
+  return mSegmentLabelStyleId;
+}
 void RvRsProjectionSection::setSegmentLabelStyleId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mSegmentLabelStyleId = id;
@@ -84,7 +117,10 @@ bool RvRsProjectionSection::setName(const CString& name) {
   return true;
 }
 
-int RvRsProjectionSection::pointCount() const { assertReadEnabled(); return mPoints.length(); }
+int RvRsProjectionSection::pointCount() const {
+  assertReadEnabled();
+  return mPoints.length();
+}
 AcGePoint2d RvRsProjectionSection::pointAt(int index) const {
   assertReadEnabled();
   if (index < 0 || index >= mPoints.length()) return AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue);
@@ -94,12 +130,18 @@ void RvRsProjectionSection::setPointAt(int index, const AcGePoint2d& point) {
   assertWriteEnabled();
   if (index >= 0 && index < mPoints.length()) mPoints[index] = point;
 }
-void RvRsProjectionSection::appendPoint(const AcGePoint2d& point) { assertWriteEnabled(); mPoints.append(point); }
+void RvRsProjectionSection::appendPoint(const AcGePoint2d& point) {
+  assertWriteEnabled();
+  mPoints.append(point);
+}
 void RvRsProjectionSection::removePointAt(int index) {
   assertWriteEnabled();
   if (index >= 0 && index < mPoints.length()) mPoints.removeAt(index);
 }
-void RvRsProjectionSection::removePointALL() { assertWriteEnabled(); mPoints.removeAll(); }
+void RvRsProjectionSection::removePointALL() {
+  assertWriteEnabled();
+  mPoints.removeAll();
+}
 
 RvRsProjectionSource& RvRsProjectionSection::source() { return mSource; }
 const RvRsProjectionSource& RvRsProjectionSection::source() const { return mSource; }

@@ -34,19 +34,58 @@ RvRsSamplePoint& RvRsSamplePoint::operator=(const RvRsSamplePoint& other) {
 
 RvRsSamplePoint::~RvRsSamplePoint() = default;
 
-int RvRsSamplePoint::number() const { assertReadEnabled(); return mNumber; }
-void RvRsSamplePoint::setNumber(int number) { assertWriteEnabled(); mNumber = number; }
-bool RvRsSamplePoint::isValid() const { assertReadEnabled(); return mValid; }
-RvSc::SamplePointType RvRsSamplePoint::type() const { assertReadEnabled(); return mType; }
-CString RvRsSamplePoint::name() const { assertReadEnabled(); return mName; }
-CString RvRsSamplePoint::stationName() const { assertReadEnabled(); return mStationName; }
-CString RvRsSamplePoint::description() const { assertReadEnabled(); return mDescription; }
-void RvRsSamplePoint::setDescription(const CString& text) { assertWriteEnabled(); mDescription = text; }
-CString RvRsSamplePoint::code() const { assertReadEnabled(); return mCode; }
-AcGePoint2d RvRsSamplePoint::coordinate() const { assertReadEnabled(); return mCoordinate; }
-double RvRsSamplePoint::offset() const { assertReadEnabled(); return mOffset; }
-double RvRsSamplePoint::elevation() const { assertReadEnabled(); return mElevation; }
-void RvRsSamplePoint::setElevation(double elevation) { assertWriteEnabled(); mElevation = elevation; }
+int RvRsSamplePoint::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvRsSamplePoint::setNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
+bool RvRsSamplePoint::isValid() const {
+  assertReadEnabled();
+  return mValid;
+}
+RvSc::SamplePointType RvRsSamplePoint::type() const {
+  assertReadEnabled();
+  return mType;
+}
+CString RvRsSamplePoint::name() const {
+  assertReadEnabled();
+  return mName;
+}
+CString RvRsSamplePoint::stationName() const {
+  assertReadEnabled();
+  return mStationName;
+}
+CString RvRsSamplePoint::description() const {
+  assertReadEnabled();
+  return mDescription;
+}
+void RvRsSamplePoint::setDescription(const CString& text) {
+  assertWriteEnabled();
+  mDescription = text;
+}
+CString RvRsSamplePoint::code() const {
+  assertReadEnabled();
+  return mCode;
+}
+AcGePoint2d RvRsSamplePoint::coordinate() const {
+  assertReadEnabled();
+  return mCoordinate;
+}
+double RvRsSamplePoint::offset() const {
+  assertReadEnabled();
+  return mOffset;
+}
+double RvRsSamplePoint::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+void RvRsSamplePoint::setElevation(double elevation) {
+  assertWriteEnabled();
+  mElevation = elevation;
+}
 
 AcGePoint3d RvRsSamplePoint::position() const {
   assertReadEnabled();

@@ -66,7 +66,9 @@ constexpr const ACHAR* kScProjectionDiameter = u"Семантика - Диаме
 constexpr const ACHAR* kScProjectionCount = u"Семантика - Количество";
 constexpr const ACHAR* kScProjectionNote = u"Семантика - Примечание";
 constexpr const ACHAR* kScProjectionLayer = u"Название слоя";
-enum : unsigned { kScProjectionInsertion = 90, kScProjectionTop = 91, kScProjectionBottom = 92 };
+enum : unsigned { kScProjectionInsertion = 90,
+                  kScProjectionTop = 91,
+                  kScProjectionBottom = 92 };
 
 }  // namespace
 
@@ -75,11 +77,7 @@ void declareLabelData(RvStFeatureData& data, std::optional<RvSc::StyleType> stor
                       RvStFeatureData::GetDirectionFunc direction) {
   using namespace rvsclabels;
   static const ValueDecl values[] = {
-      {kValueDistance, kScProjectionOffset},   {kValueElevation, kScProjectionElevation},
-      {kValueString, kScProjectionName},       {kValueString, kScProjectionDescription},
-      {kValueString, kScProjectionKind},       {kValueString, kScProjectionMaterial},
-      {kValueDistance, kScProjectionDiameter}, {kValueInteger, kScProjectionCount},
-      {kValueString, kScProjectionNote},       {kValueString, kScProjectionLayer}};
+      {kValueDistance, kScProjectionOffset}, {kValueElevation, kScProjectionElevation}, {kValueString, kScProjectionName}, {kValueString, kScProjectionDescription}, {kValueString, kScProjectionKind}, {kValueString, kScProjectionMaterial}, {kValueDistance, kScProjectionDiameter}, {kValueInteger, kScProjectionCount}, {kValueString, kScProjectionNote}, {kValueString, kScProjectionLayer}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScProjectionInsertion},
                                            {u"Верх окна сечения", kScProjectionTop},
                                            {u"Низ окна сечения", kScProjectionBottom}};

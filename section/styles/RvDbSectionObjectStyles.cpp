@@ -43,7 +43,7 @@ constexpr ComponentRow kSectionRows[RvDbSectionStyleSection::kComponentCount] = 
     {u"Проектирование - Подпись площади выемки", false, nullptr},
 };
 constexpr const ACHAR* kSectionHatches[RvDbSectionStyleSection::kHatchCount] = {u"Площадь насыпи",
-                                                                                 u"Площадь выемки"};
+                                                                                u"Площадь выемки"};
 
 constexpr ComponentRow kPointRows[RvDbSectionStylePoint::kComponentCount] = {
     {u"Точка сечения", true, u"6"},
@@ -68,7 +68,7 @@ constexpr ComponentRow kVolumeRows[RvDbSectionStyleVolume::kComponentCount] = {
     {u"Площадь выемки", false, u"1"},
 };
 constexpr const ACHAR* kVolumeHatches[RvDbSectionStyleVolume::kHatchCount] = {u"Площадь объема", u"Площадь насыпи",
-                                                                               u"Площадь выемки"};
+                                                                              u"Площадь выемки"};
 
 // The kinds of the drawing's default values that give the format defaults.
 constexpr int kScStyleElevationValueKind = 5;
@@ -157,27 +157,31 @@ using namespace rvscobjectstyles;
 void RvDbSectionStyleSection::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль сечения", RvSc::kSeparatorLong);
-  registerStyle(gpDesc, u"RvDbSectionStyleSection", u"RVDBSECTIONSTYLESECTION",
-                +[]() -> AcRxObject* { return new RvDbSectionStyleSection(); }, appNameChange, text);
+  registerStyle(
+      gpDesc, u"RvDbSectionStyleSection", u"RVDBSECTIONSTYLESECTION",
+      +[]() -> AcRxObject* { return new RvDbSectionStyleSection(); }, appNameChange, text);
 }
 void RvDbSectionStylePoint::rxInit() { rxInit(nullptr); }
 void RvDbSectionStylePoint::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль точек сечения", RvSc::kSeparatorLong);
-  registerStyle(gpDesc, u"RvDbSectionStylePoint", u"RVDBSECTIONSTYLEPOINT",
-                +[]() -> AcRxObject* { return new RvDbSectionStylePoint(); }, appNameChange, text);
+  registerStyle(
+      gpDesc, u"RvDbSectionStylePoint", u"RVDBSECTIONSTYLEPOINT",
+      +[]() -> AcRxObject* { return new RvDbSectionStylePoint(); }, appNameChange, text);
 }
 void RvDbSectionStyleSurface::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleSurface::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Стиль поверхностей сечения", RvSc::kSeparatorShort);
-  registerStyle(gpDesc, u"RvDbSectionStyleSurface", u"RVDBSECTIONSTYLESURFACE",
-                +[]() -> AcRxObject* { return new RvDbSectionStyleSurface(); }, appNameChange, text);
+  registerStyle(
+      gpDesc, u"RvDbSectionStyleSurface", u"RVDBSECTIONSTYLESURFACE",
+      +[]() -> AcRxObject* { return new RvDbSectionStyleSurface(); }, appNameChange, text);
 }
 void RvDbSectionStyleVolume::rxInit() { rxInit(nullptr); }
 void RvDbSectionStyleVolume::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Стиль обемов сечения", RvSc::kSeparatorShort);
-  registerStyle(gpDesc, u"RvDbSectionStyleVolume", u"RVDBSECTIONSTYLEVOLUME",
-                +[]() -> AcRxObject* { return new RvDbSectionStyleVolume(); }, appNameChange, text);
+  registerStyle(
+      gpDesc, u"RvDbSectionStyleVolume", u"RVDBSECTIONSTYLEVOLUME",
+      +[]() -> AcRxObject* { return new RvDbSectionStyleVolume(); }, appNameChange, text);
 }
 
 // ---- section style ----

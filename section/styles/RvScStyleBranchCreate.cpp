@@ -103,7 +103,7 @@ int RvScStyleManager::createDatabase(AcDbDatabase* database) {
 }
 
 bool RvScStyleManager::completeBranch(AcDbDatabase* database, const AcDbObjectId& moduleRootId) {
-  constexpr RvSc::StyleType kFolders[] = {RvSc::kStyleModuleRoot,    RvSc::kStyleLineRoot,
+  constexpr RvSc::StyleType kFolders[] = {RvSc::kStyleModuleRoot, RvSc::kStyleLineRoot,
                                           RvSc::kStyleLineLabelRoot, RvSc::kStyleSectionRoot,
                                           RvSc::kStyleSectionLabelRoot, RvSc::kStyleViewRoot,
                                           RvSc::kStyleViewLabelRoot, RvSc::kStyleViewBandRoot};

@@ -45,13 +45,13 @@ constexpr const ACHAR* kScNewDisplayWord = u"Сечения";
 
 // The label nodes that have an expression storage since the intermediate layout.
 constexpr RvSc::StyleType kScStorageNodes[] = {
-    RvSc::kStyleLineLabelLine,          RvSc::kStyleSectionLabelPoint, RvSc::kStyleSectionLabelTangent,
-    RvSc::kStyleSectionLabelOffset,     RvSc::kStyleViewLabelOffsetElevation, RvSc::kStyleViewLabelGrade,
-    RvSc::kStyleViewLabelAlignment,     RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection};
+    RvSc::kStyleLineLabelLine, RvSc::kStyleSectionLabelPoint, RvSc::kStyleSectionLabelTangent,
+    RvSc::kStyleSectionLabelOffset, RvSc::kStyleViewLabelOffsetElevation, RvSc::kStyleViewLabelGrade,
+    RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection};
 
 // The view label kinds that the oldest layout lacks, in the order they are added.
 constexpr RvSc::StyleType kScNewViewLabelKinds[] = {RvSc::kStyleViewLabelAlignment, RvSc::kStyleViewLabelIntertrack,
-                                                   RvSc::kStyleViewLabelProjection};
+                                                    RvSc::kStyleViewLabelProjection};
 
 // The keys the older container of section kinds holds; a node under its key that has none of them is the
 // current section style node already.

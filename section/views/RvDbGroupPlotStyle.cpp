@@ -226,9 +226,10 @@ void RvDbGroupPlotStyle::rxInit() { rxInit(nullptr); }
 void RvDbGroupPlotStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Стиль вычерчивания окон сечения", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbGroupPlotStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbGroupPlotStyle(); },
-                u"RVDBGROUPPLOTSTYLE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGroupPlotStyle", u"RvDbObjectStyle", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbGroupPlotStyle(); },
+      u"RVDBGROUPPLOTSTYLE", text, appNameChange);
 }
 
 RvDbGroupPlotStyle::RvDbGroupPlotStyle() = default;
@@ -260,15 +261,24 @@ RvDbGroupPlotStyle::PlotRule RvDbGroupPlotStyle::plotRule() const {
   assertReadEnabled();
   return static_cast<PlotRule>(mParams.plotRule);
 }
-void RvDbGroupPlotStyle::setPlotRule(PlotRule rule) { assertWriteEnabled(); mParams.plotRule = rule; }
-Adesk::Int32 RvDbGroupPlotStyle::inRowCount() const { assertReadEnabled(); return mParams.inRowCount; }
+void RvDbGroupPlotStyle::setPlotRule(PlotRule rule) {
+  assertWriteEnabled();
+  mParams.plotRule = rule;
+}
+Adesk::Int32 RvDbGroupPlotStyle::inRowCount() const {
+  assertReadEnabled();
+  return mParams.inRowCount;
+}
 bool RvDbGroupPlotStyle::setInRowCount(Adesk::Int32 count) {
   assertWriteEnabled();
   if (count < 1) return false;
   mParams.inRowCount = count;
   return true;
 }
-Adesk::Int32 RvDbGroupPlotStyle::inColumnCount() const { assertReadEnabled(); return mParams.inColumnCount; }
+Adesk::Int32 RvDbGroupPlotStyle::inColumnCount() const {
+  assertReadEnabled();
+  return mParams.inColumnCount;
+}
 bool RvDbGroupPlotStyle::setInColumnCount(Adesk::Int32 count) {
   assertWriteEnabled();
   if (count < 1) return false;
@@ -279,24 +289,54 @@ RvDbGroupPlotStyle::StartCorner RvDbGroupPlotStyle::startCorner() const {
   assertReadEnabled();
   return static_cast<StartCorner>(mParams.startCorner);
 }
-void RvDbGroupPlotStyle::setStartCorner(StartCorner corner) { assertWriteEnabled(); mParams.startCorner = corner; }
+void RvDbGroupPlotStyle::setStartCorner(StartCorner corner) {
+  assertWriteEnabled();
+  mParams.startCorner = corner;
+}
 RvDbGroupPlotStyle::AlignView RvDbGroupPlotStyle::alignView() const {
   assertReadEnabled();
   return static_cast<AlignView>(mParams.alignView);
 }
-void RvDbGroupPlotStyle::setAlignView(AlignView align) { assertWriteEnabled(); mParams.alignView = align; }
+void RvDbGroupPlotStyle::setAlignView(AlignView align) {
+  assertWriteEnabled();
+  mParams.alignView = align;
+}
 RvDbGroupPlotStyle::CellSize RvDbGroupPlotStyle::cellSize() const {
   assertReadEnabled();
   return static_cast<CellSize>(mParams.cellSize);
 }
-void RvDbGroupPlotStyle::setCellSize(CellSize size) { assertWriteEnabled(); mParams.cellSize = size; }
-double RvDbGroupPlotStyle::rowSpace() const { assertReadEnabled(); return mParams.rowSpace; }
-void RvDbGroupPlotStyle::setRowSpace(double space) { assertWriteEnabled(); mParams.rowSpace = space; }
-double RvDbGroupPlotStyle::columnSpace() const { assertReadEnabled(); return mParams.columnSpace; }
-void RvDbGroupPlotStyle::setColumnSpace(double space) { assertWriteEnabled(); mParams.columnSpace = space; }
-bool RvDbGroupPlotStyle::useBandBound() const { assertReadEnabled(); return mParams.useBandBound; }
-void RvDbGroupPlotStyle::setUseBandBound(bool use) { assertWriteEnabled(); mParams.useBandBound = use; }
-Adesk::Int32 RvDbGroupPlotStyle::kilometreRatio() const { assertReadEnabled(); return mParams.kilometreRatio; }
+void RvDbGroupPlotStyle::setCellSize(CellSize size) {
+  assertWriteEnabled();
+  mParams.cellSize = size;
+}
+double RvDbGroupPlotStyle::rowSpace() const {
+  assertReadEnabled();
+  return mParams.rowSpace;
+}
+void RvDbGroupPlotStyle::setRowSpace(double space) {
+  assertWriteEnabled();
+  mParams.rowSpace = space;
+}
+double RvDbGroupPlotStyle::columnSpace() const {
+  assertReadEnabled();
+  return mParams.columnSpace;
+}
+void RvDbGroupPlotStyle::setColumnSpace(double space) {
+  assertWriteEnabled();
+  mParams.columnSpace = space;
+}
+bool RvDbGroupPlotStyle::useBandBound() const {
+  assertReadEnabled();
+  return mParams.useBandBound;
+}
+void RvDbGroupPlotStyle::setUseBandBound(bool use) {
+  assertWriteEnabled();
+  mParams.useBandBound = use;
+}
+Adesk::Int32 RvDbGroupPlotStyle::kilometreRatio() const {
+  assertReadEnabled();
+  return mParams.kilometreRatio;
+}
 bool RvDbGroupPlotStyle::setKilometreRatio(Adesk::Int32 ratio) {
   assertWriteEnabled();
   if (ratio < 1) return false;

@@ -17,8 +17,9 @@ void RvDbSectionView::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionView::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Окно сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbSectionView", u"RvDbBaseView", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
-                +[]() -> AcRxObject* { return new RvDbSectionView(); }, u"RVDBSECTIONVIEW", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionView", u"RvDbBaseView", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(), 0,
+      +[]() -> AcRxObject* { return new RvDbSectionView(); }, u"RVDBSECTIONVIEW", text, appNameChange);
 }
 
 namespace {

@@ -21,9 +21,10 @@ void RvDbSectionViewBandSet::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandSet::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvscRegistrationText(u"RvSection", u"Набор полосок окна сечения", RvSc::kSeparatorLong);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewBandSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandSet(); },
-                u"RVDBSECTIONVIEWBANDSET", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewBandSet", u"RvDbLabelSet", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), 0, +[]() -> AcRxObject* { return new RvDbSectionViewBandSet(); },
+      u"RVDBSECTIONVIEWBANDSET", text, appNameChange);
 }
 
 RvDbSectionViewBandSet::RvDbSectionViewBandSet() = default;

@@ -92,7 +92,7 @@ Acad::ErrorStatus RvDbSectionView::projectAccess() const {
 // ---- grid grips ----
 
 Acad::ErrorStatus RvDbSectionView::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
-                                                   int) const {
+                                                    int) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = projectAccess(); es != Acad::eOk) return es;
   const struct {
@@ -116,7 +116,7 @@ Acad::ErrorStatus RvDbSectionView::subGetGripPoints(AcDbGripDataPtrArray& grips,
 }
 
 Acad::ErrorStatus RvDbSectionView::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
-                                                      int) {
+                                                       int) {
   assertWriteEnabled();
   const AcGeVector2d shift(offset.x, offset.y);
   for (int i = 0; i < gripAppData.length(); ++i) {
@@ -164,9 +164,9 @@ void RvDbSectionView::subGripStatus(AcDb::GripStat status) {
 // ---- subentities ----
 
 Acad::ErrorStatus RvDbSectionView::subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
-                                                              const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
-                                                              AcDbFullSubentPath*& subentPaths, int numInserts,
-                                                              AcDbObjectId* entAndInsertStack) const {
+                                                               const AcGePoint3d&, const AcGeMatrix3d&, int& numPaths,
+                                                               AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                               AcDbObjectId* entAndInsertStack) const {
   assertReadEnabled();
   numPaths = 0;
   subentPaths = nullptr;
@@ -190,15 +190,15 @@ Acad::ErrorStatus RvDbSectionView::subGetSubentPathsAtGsMarker(AcDb::SubentType 
 }
 
 Acad::ErrorStatus RvDbSectionView::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
-                                                              AcArray<Adesk::GsMarker>& markers) const {
+                                                               AcArray<Adesk::GsMarker>& markers) const {
   if (path.subentId().type() != AcDb::kClassSubentType) return Acad::eWrongSubentityType;
   markers.append(path.subentId().index());
   return Acad::eOk;
 }
 
 Acad::ErrorStatus RvDbSectionView::subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path,
-                                                               AcDbGripDataPtrArray& grips, double, int,
-                                                               const AcGeVector3d&, int) const {
+                                                                AcDbGripDataPtrArray& grips, double, int,
+                                                                const AcGeVector3d&, int) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = projectAccess(); es != Acad::eOk) return es;
   const Adesk::GsMarker index = path.subentId().index();
@@ -236,8 +236,8 @@ Acad::ErrorStatus RvDbSectionView::subGetGripPointsAtSubentPath(const AcDbFullSu
 }
 
 Acad::ErrorStatus RvDbSectionView::subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
-                                                                 const AcDbVoidPtrArray& gripAppData,
-                                                                 const AcGeVector3d& offset, int) {
+                                                                  const AcDbVoidPtrArray& gripAppData,
+                                                                  const AcGeVector3d& offset, int) {
   assertWriteEnabled();
   // The drag draw reads which subentities move.
   for (int i = 0; i < paths.length(); ++i) gsMarkerAppend(static_cast<int>(paths[i].subentId().index()));
@@ -342,9 +342,9 @@ Acad::ErrorStatus RvDbSectionView::subDeleteSubentPaths(const AcDbFullSubentPath
 // ---- snaps and intersections ----
 
 Acad::ErrorStatus RvDbSectionView::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
-                                                    const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
-                                                    const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
-                                                    AcDbIntArray&) const {
+                                                     const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                                     const AcGeMatrix3d&, AcGePoint3dArray& snapPoints,
+                                                     AcDbIntArray&) const {
   assertReadEnabled();
   if (gsSelectionMark == 0) return Acad::eNotImplementedYet;
   if (osnapMode == AcDb::kOsModeIns) {
@@ -413,8 +413,8 @@ Acad::ErrorStatus RvDbSectionView::subGetOsnapPoints(AcDb::OsnapMode osnapMode, 
 }
 
 Acad::ErrorStatus RvDbSectionView::intersect(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
-                                            AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                            Adesk::GsMarker otherGsMarker) const {
+                                             AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                             Adesk::GsMarker otherGsMarker) const {
   assertReadEnabled();
   if (entity == nullptr) return Acad::eNullEntityPointer;
   if (thisGsMarker <= 0 || thisGsMarker > mSnapStarts.length() || thisGsMarker > mSnapEnds.length())
@@ -444,14 +444,14 @@ Acad::ErrorStatus RvDbSectionView::intersect(const AcDbEntity* entity, AcDb::Int
 }
 
 Acad::ErrorStatus RvDbSectionView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                   AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                                   Adesk::GsMarker otherGsMarker) const {
+                                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                    Adesk::GsMarker otherGsMarker) const {
   return intersect(entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
 }
 
 Acad::ErrorStatus RvDbSectionView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                   const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                                   Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
+                                                    const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   return intersect(entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
 }
 

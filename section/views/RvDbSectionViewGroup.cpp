@@ -42,10 +42,11 @@ void RvDbSectionViewGroup::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewGroup::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvPresentation", u"Группа окон сечения", RvSc::kSeparatorShort);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
-                rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
-                +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewGroup", u"RvDbStyleEntity", RvSc::kClassDwgVersion,
+      rvscClassMaintenanceRelease(), RvSc::kProxyAllOperations,
+      +[]() -> AcRxObject* { return new RvDbSectionViewGroup(); }, u"RVDBSECTIONVIEWGROUP", text,
+      appNameChange);
 }
 
 RvDbSectionViewGroup::RvDbSectionViewGroup(AcDbObject*) : mViews(0, 8) { setName(u"Группа окон сечений"); }
@@ -68,8 +69,14 @@ CString RvDbSectionViewGroup::objectTypeName() const { return u"Группа о�
 
 // ---- views ----
 
-int RvDbSectionViewGroup::viewCount() const { assertReadEnabled(); return mViews.length(); }
-AcDbObjectId RvDbSectionViewGroup::viewAt(int index) const { assertReadEnabled(); return viewGroupIdAt(mViews, index); }
+int RvDbSectionViewGroup::viewCount() const {
+  assertReadEnabled();
+  return mViews.length();
+}
+AcDbObjectId RvDbSectionViewGroup::viewAt(int index) const {
+  assertReadEnabled();
+  return viewGroupIdAt(mViews, index);
+}
 bool RvDbSectionViewGroup::viewContains(const AcDbObjectId& id) const {
   assertReadEnabled();
   return !id.isNull() && mViews.contains(id);
@@ -145,10 +152,22 @@ double RvDbSectionViewGroup::endViewStation() const {
 
 // ---- links ----
 
-AcDbObjectId RvDbSectionViewGroup::sampleGroupId() const { assertReadEnabled(); return mSampleGroupId; }
-void RvDbSectionViewGroup::setSampleGroupId(const AcDbObjectId& id) { assertWriteEnabled(); mSampleGroupId = id; }
-AcDbObjectId RvDbSectionViewGroup::groupPlotStyle() const { assertReadEnabled(); return mPlotStyleId; }
-void RvDbSectionViewGroup::setGroupPlotStyle(const AcDbObjectId& id) { assertWriteEnabled(); mPlotStyleId = id; }
+AcDbObjectId RvDbSectionViewGroup::sampleGroupId() const {
+  assertReadEnabled();
+  return mSampleGroupId;
+}
+void RvDbSectionViewGroup::setSampleGroupId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSampleGroupId = id;
+}
+AcDbObjectId RvDbSectionViewGroup::groupPlotStyle() const {
+  assertReadEnabled();
+  return mPlotStyleId;
+}
+void RvDbSectionViewGroup::setGroupPlotStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mPlotStyleId = id;
+}
 
 void RvDbSectionViewGroup::plotViews(const AcGePoint2d& basePoint, RvDbAlignment* alignment) const {
   assertReadEnabled();

@@ -60,9 +60,10 @@ void RvDbSectionViewLabel::rxInit() { rxInit(nullptr); }
 void RvDbSectionViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text =
       rvscRegistrationText(u"RvSection", u"Класс подписи окна сечения", RvSc::kSeparatorLongWithoutBlank);
-  acrxInitClass(&gpDesc, u"RvDbSectionViewLabel", u"RvDbLabel", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
-                0, +[]() -> AcRxObject* { return new RvDbSectionViewLabel(); }, u"RVDBSECTIONVIEWLABEL", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbSectionViewLabel", u"RvDbLabel", RvSc::kClassDwgVersion, rvscClassMaintenanceRelease(),
+      0, +[]() -> AcRxObject* { return new RvDbSectionViewLabel(); }, u"RVDBSECTIONVIEWLABEL", text,
+      appNameChange);
 }
 
 RvDbSectionViewLabel::RvDbSectionViewLabel() = default;

@@ -246,7 +246,10 @@ constexpr const ACHAR* kScMarkName = u"Трасса - Название";
 constexpr const ACHAR* kScMarkDescription = u"Трасса - Описание";
 constexpr const ACHAR* kScMarkProfileName = u"Профиль - Название";
 constexpr const ACHAR* kScMarkOtherName = u"Другой профиль - Название";
-enum : unsigned { kScMarkInsertion = 70, kScMarkIntertrack = 71, kScMarkTop = 72, kScMarkBottom = 73 };
+enum : unsigned { kScMarkInsertion = 70,
+                  kScMarkIntertrack = 71,
+                  kScMarkTop = 72,
+                  kScMarkBottom = 73 };
 
 int scAnswer(COleVariant& value, double number) {
   if (number == RvSc::kNoValue) return 0;
@@ -280,10 +283,7 @@ void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
 
 void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
   using namespace rvsclabels;
-  static const ValueDecl values[] = {{kValueDistance, kScMarkOffset},     {kValueElevation, kScMarkElevation},
-                                     {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference},
-                                     {kValueString, kScMarkName},          {kValueString, kScMarkDescription},
-                                     {kValueString, kScMarkProfileName},   {kValueString, kScMarkOtherName}};
+  static const ValueDecl values[] = {{kValueDistance, kScMarkOffset}, {kValueElevation, kScMarkElevation}, {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference}, {kValueString, kScMarkName}, {kValueString, kScMarkDescription}, {kValueString, kScMarkProfileName}, {kValueString, kScMarkOtherName}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
                                            {u"Точка междупутья", kScMarkIntertrack},
                                            {u"Верх окна сечения", kScMarkTop},

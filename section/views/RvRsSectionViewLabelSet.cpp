@@ -346,7 +346,7 @@ int scOffsetElevationValue(const rvscviewlabel::Subject& label, const RvDbSectio
       if (line.openStatus() == Acad::eOk) geology = line->geologyExtendedDataId();
     }
     return scViewLabelAnswer(value, rvpfGeologyElementNameByPointForSection(geology, position,
-                                                                   const_cast<RvDbSectionView*>(view)));
+                                                                            const_cast<RvDbSectionView*>(view)));
   }
   return 0;
 }

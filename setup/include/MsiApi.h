@@ -8,7 +8,7 @@
 // msi.dll and its 15 entry points, looked up by name; usable only when the library loaded and every
 // entry point was found. The library is freed when the table goes.
 class CMsiApi {
- public:
+public:
   CMsiApi();
   ~CMsiApi();
   CMsiApi(const CMsiApi&) = delete;
@@ -31,7 +31,7 @@ class CMsiApi {
   PFN_MsiGetSummaryInformationA MsiGetSummaryInformationA = nullptr;
   PFN_MsiSummaryInfoGetPropertyA MsiSummaryInfoGetPropertyA = nullptr;
 
- private:
+private:
   HMODULE m_module = nullptr;
   bool m_usable = false;
 };

@@ -18,27 +18,27 @@
 // One entry of either list. A post-requisite uses only the name, download page, command file, command
 // parameters and elevation flag.
 struct CPrereqItem {
-  std::string name;             // Name (an empty or missing one ends the list)
-  std::string url;              // Url: the page where the component can be fetched
-  std::string instPath;         // InstPath: the program or package to run, folder variables resolved
-  std::string instParams;       // InstParams: the complete command line (variables resolved when it runs)
-  int isUninstall = 0;          // IsUninstall: an uninstall step, listed whatever its conditions say
-  int adminNeed = 1;            // AdminNeed: the command needs administrator rights
-  int runAs = 0;                // RunAs: start the command through the runas verb
-  int osBit = 0;                // OSbit: 1 only on 32-bit Windows, 2 only on 64-bit Windows
-  int osVer = 0;                // OSver: major*100+minor; positive at least, negative at most, 0 any
-  std::string filePath;         // FilePath: the file whose version decides, folder variables resolved
-  SetupVersion fileVer;         // FileVer
-  int fileTryLoad = 0;          // FileTryLoad: the file must also load as a library
-  std::string msiProd;          // MsiProd: not empty: the state of the command file's product decides
-  std::string regPath;          // RegPath: root\key\value name of the registry condition
-  std::string regCond;          // RegCond: type, operator and operand, such as DWORD>=5
-  std::string runExeCond;       // RunExeCond: the command line of a program whose exit code decides
-  int key64 = 0;                // Key64: read the registry condition from the 64-bit view
-  BYTE present = 0;             // set by CheckPrereq: the component's condition is met
+  std::string name;              // Name (an empty or missing one ends the list)
+  std::string url;               // Url: the page where the component can be fetched
+  std::string instPath;          // InstPath: the program or package to run, folder variables resolved
+  std::string instParams;        // InstParams: the complete command line (variables resolved when it runs)
+  int isUninstall = 0;           // IsUninstall: an uninstall step, listed whatever its conditions say
+  int adminNeed = 1;             // AdminNeed: the command needs administrator rights
+  int runAs = 0;                 // RunAs: start the command through the runas verb
+  int osBit = 0;                 // OSbit: 1 only on 32-bit Windows, 2 only on 64-bit Windows
+  int osVer = 0;                 // OSver: major*100+minor; positive at least, negative at most, 0 any
+  std::string filePath;          // FilePath: the file whose version decides, folder variables resolved
+  SetupVersion fileVer;          // FileVer
+  int fileTryLoad = 0;           // FileTryLoad: the file must also load as a library
+  std::string msiProd;           // MsiProd: not empty: the state of the command file's product decides
+  std::string regPath;           // RegPath: root\key\value name of the registry condition
+  std::string regCond;           // RegCond: type, operator and operand, such as DWORD>=5
+  std::string runExeCond;        // RunExeCond: the command line of a program whose exit code decides
+  int key64 = 0;                 // Key64: read the registry condition from the 64-bit view
+  BYTE present = 0;              // set by CheckPrereq: the component's condition is met
   int selection = kNotOptional;  // kOptionalSelected, kOptionalUnselected or kNotOptional
-  std::string resultText;       // what a condition program that ended with 2 printed
-  BYTE selected = 0;            // to be installed
+  std::string resultText;        // what a condition program that ended with 2 printed
+  BYTE selected = 0;             // to be installed
 
   static constexpr int kOptionalSelected = 0;
   static constexpr int kOptionalUnselected = 1;
@@ -54,7 +54,9 @@ void ReadPrereqs(CPrereqList& list);
 void ReadPostreqs(CPrereqList& list);
 // One section of either list read from a profile file as the lists read it (the conditions not yet
 // checked): the end of the list, a section skipped (its command cannot be determined), or an entry.
-enum class PrereqSection { kEnd, kSkipped, kRead };
+enum class PrereqSection { kEnd,
+                           kSkipped,
+                           kRead };
 PrereqSection ReadPrereqSection(const std::string& file, int n, CPrereqItem& item);
 PrereqSection ReadPostreqSection(const std::string& file, int n, CPrereqItem& item);
 // Whether the component must still be installed; sets the present flag and, for a condition program,
@@ -94,18 +96,18 @@ HKEY RegistryRootOfName(const std::string& name);
 // A registry value compared with an operand; the subclasses read the value as a number, a text or a
 // version text.
 class CRegComparer {
- public:
+public:
   CRegComparer(HKEY root, std::string key, std::string valueName, int key64)
       : m_root(root), m_key(std::move(key)), m_valueName(std::move(valueName)), m_key64(key64) {}
   virtual ~CRegComparer() = default;
   // Whether the condition holds; a value that cannot be read is logged and does not hold.
   virtual bool Compare(const std::string& op, const std::string& operand) = 0;
 
- protected:
+protected:
   // The value into the buffer; false (logged) when it cannot be read.
   bool GetRegValue(BYTE* buffer, DWORD size);
 
- private:
+private:
   HKEY m_root;
   std::string m_key;
   std::string m_valueName;
@@ -113,19 +115,19 @@ class CRegComparer {
 };
 
 class CRegComparerDword : public CRegComparer {
- public:
+public:
   using CRegComparer::CRegComparer;
   bool Compare(const std::string& op, const std::string& operand) override;
 };
 
 class CRegComparerString : public CRegComparer {
- public:
+public:
   using CRegComparer::CRegComparer;
   bool Compare(const std::string& op, const std::string& operand) override;
 };
 
 class CRegComparerVersion : public CRegComparer {
- public:
+public:
   using CRegComparer::CRegComparer;
   bool Compare(const std::string& op, const std::string& operand) override;
 };

@@ -11,21 +11,21 @@
 
 // What the run installs and how. All texts are in the ANSI code page.
 struct CSetupContext {
-  int operation = 0;             // kSetupInstall, kSetupUsage or kSetupAdministrative
-  int patch = 0;                 // nonzero: the package is a patch, applied instead of installed
-  std::string packageType;       // "Install", "InstallUpgrade", "Minor" or "Major"
-  std::string adminTarget;       // folder of the administrative image, quotes removed
-  std::string packagePath;       // the package or patch file
-  std::string properties;        // installer property text passed to the installation
-  int uiLevel = 0;               // installer UI level: 5 full, 2 none, 67 basic with progress only
-  int langId = 0;                // language of the transform looked for
-  std::string transformPath;     // the chosen .mst file, empty when none
-  std::string logPath;           // the log file
-  std::string reinstallMode;     // command line of an upgrade of an older installed version
-  BYTE skipElevation = 0;        // set by the skiprunas switch
-  std::string productVersion;    // the package's ProductVersion
-  std::string productName;       // the package's ProductName
-  std::string packageTemplate;   // the package's Template summary property, such as "x64;1033"
+  int operation = 0;            // kSetupInstall, kSetupUsage or kSetupAdministrative
+  int patch = 0;                // nonzero: the package is a patch, applied instead of installed
+  std::string packageType;      // "Install", "InstallUpgrade", "Minor" or "Major"
+  std::string adminTarget;      // folder of the administrative image, quotes removed
+  std::string packagePath;      // the package or patch file
+  std::string properties;       // installer property text passed to the installation
+  int uiLevel = 0;              // installer UI level: 5 full, 2 none, 67 basic with progress only
+  int langId = 0;               // language of the transform looked for
+  std::string transformPath;    // the chosen .mst file, empty when none
+  std::string logPath;          // the log file
+  std::string reinstallMode;    // command line of an upgrade of an older installed version
+  BYTE skipElevation = 0;       // set by the skiprunas switch
+  std::string productVersion;   // the package's ProductVersion
+  std::string productName;      // the package's ProductName
+  std::string packageTemplate;  // the package's Template summary property, such as "x64;1033"
 };
 
 // The run's one context.
@@ -44,17 +44,17 @@ constexpr int kUILevelPassive = 67;
 
 // The section and its keys (defaults: MsiPatch 0, AdminNeed 1, every other number 0, every text empty).
 inline constexpr const char* kIniMain = "Main";
-inline constexpr const char* kIniMsiPath = "MsiPath";            // package or patch, beside the program
-inline constexpr const char* kIniMsiPatch = "MsiPatch";          // nonzero: MsiPath names a patch
-inline constexpr const char* kIniMsiType = "MsiType";            // see IniPackageType
-inline constexpr const char* kIniMsiProp = "MsiProp";            // properties when the command line has none
-inline constexpr const char* kIniOs32Need = "Os32Need";          // nonzero: refuse 64-bit Windows
-inline constexpr const char* kIniAdminNeed = "AdminNeed";        // nonzero: refuse users who are no administrator
-inline constexpr const char* kIniCheckMSO = "CheckMSO";          // 1: refuse a 32-bit Office 2010 on 64-bit Windows
-inline constexpr const char* kIniLangId = "LangId";              // nonzero: language of the transform
-inline constexpr const char* kIniName = "Name";                  // product name of a patch
-inline constexpr const char* kIniVersionTarget = "VersionTarget";  // version text of a patch
-inline constexpr const char* kIniSendErrorLogTo = "SendErrorLogTo";  // mail address for a failed installation's log
+inline constexpr const char* kIniMsiPath = "MsiPath";                            // package or patch, beside the program
+inline constexpr const char* kIniMsiPatch = "MsiPatch";                          // nonzero: MsiPath names a patch
+inline constexpr const char* kIniMsiType = "MsiType";                            // see IniPackageType
+inline constexpr const char* kIniMsiProp = "MsiProp";                            // properties when the command line has none
+inline constexpr const char* kIniOs32Need = "Os32Need";                          // nonzero: refuse 64-bit Windows
+inline constexpr const char* kIniAdminNeed = "AdminNeed";                        // nonzero: refuse users who are no administrator
+inline constexpr const char* kIniCheckMSO = "CheckMSO";                          // 1: refuse a 32-bit Office 2010 on 64-bit Windows
+inline constexpr const char* kIniLangId = "LangId";                              // nonzero: language of the transform
+inline constexpr const char* kIniName = "Name";                                  // product name of a patch
+inline constexpr const char* kIniVersionTarget = "VersionTarget";                // version text of a patch
+inline constexpr const char* kIniSendErrorLogTo = "SendErrorLogTo";              // mail address for a failed installation's log
 inline constexpr const char* kIniDefaultReinstallmode = "DefaultReinstallmode";  // command line of an upgrade
 inline constexpr int kIniAdminNeedDefault = 1;
 

@@ -29,13 +29,13 @@ void RegisterSetupDialogs();
 // handling; with check images a click on an item, or Space on the item with the selection mark, toggles
 // it between unchecked and checked (an item with the fixed image stays).
 class CPrereqListView : public CListCtrl {
- public:
+public:
   bool m_checkImages = false;
   // Toggles the item's image between unchecked and checked.
   void ToggleItem(int index);
   int ItemImage(int index) const;
 
- protected:
+protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnChar(UINT character, UINT repeat, UINT flags);
   DECLARE_MESSAGE_MAP()
@@ -46,20 +46,20 @@ class CPrereqListView : public CListCtrl {
 // anything else (a file, a program) does nothing, so that a configuration cannot start a program through
 // it.
 class CSetupHyperLink : public CStatic {
- public:
+public:
   void SetTarget(const std::string& label, const std::string& url);
   bool IsHovering() const { return m_hover; }
   const std::string& Url() const { return m_url; }
   // Whether an address may be opened from the link.
   static bool IsWebAddress(const std::string& url);
 
- protected:
+protected:
   afx_msg void OnPaint();
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   std::string m_label;
   std::string m_url;
   bool m_hover = false;
@@ -67,7 +67,7 @@ class CSetupHyperLink : public CStatic {
 
 // The prerequisite dialog (template 129) over a list that its caller owns.
 class CMainDlg : public CDialog {
- public:
+public:
   explicit CMainDlg(CPrereqList& items, CWnd* owner = nullptr);
   ~CMainDlg() override;
 
@@ -87,13 +87,13 @@ class CMainDlg : public CDialog {
   bool m_reboot = false;  // a command ended with 3010
   bool m_steps = false;   // an entry is an uninstall step
 
- protected:
+protected:
   BOOL OnInitDialog() override;
   // Install (or Continue): installs the selection, then asks about what is still missing.
   void OnOK() override;
   void OnCancel() override;
 
- private:
+private:
   void MakeCheckImages();
   void FillList();
   void EnableButtons(BOOL enable);
@@ -106,16 +106,16 @@ class CMainDlg : public CDialog {
 // The download dialog (template 201) for one entry; Recheck ends it with 1 once the component is no
 // longer needed, Cancel with 2.
 class CDownloadDlg : public CDialog {
- public:
+public:
   CDownloadDlg(CPrereqItem& item, CWnd* owner);
   CSetupHyperLink& Link() { return m_link; }
 
- protected:
+protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
 
- private:
+private:
   CPrereqItem& m_item;
   CSetupHyperLink m_link;
 };

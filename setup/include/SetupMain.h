@@ -6,9 +6,9 @@
 #include "winansi.h"
 
 // Exit codes of the run.
-constexpr int kSetupExitDone = 0;           // installed (or a restart was started)
-constexpr int kSetupExitStopped = 3;        // an error, a refusal, the usage box, another instance, a stopped step
-constexpr int kSetupExitCancelled = 1602;   // the user cancelled or declined
+constexpr int kSetupExitDone = 0;              // installed (or a restart was started)
+constexpr int kSetupExitStopped = 3;           // an error, a refusal, the usage box, another instance, a stopped step
+constexpr int kSetupExitCancelled = 1602;      // the user cancelled or declined
 constexpr int kSetupExitRestartNeeded = 3010;  // installed; the restart the user declined is still needed
 
 // The restart after an installation that needs one: a reboot for an installation that was planned.

@@ -19,13 +19,13 @@ bool bindEntry(HMODULE module, const char* name, Function& entry) {
 
 // Closes an installer handle when it goes.
 class MsiHandleCloser {
- public:
+public:
   MsiHandleCloser(const CMsiApi& api, MSIHANDLE& handle) : m_api(api), m_handle(handle) {}
   ~MsiHandleCloser() {
     if (m_handle != 0) m_api.MsiCloseHandle(m_handle);
   }
 
- private:
+private:
   const CMsiApi& m_api;
   MSIHANDLE& m_handle;
 };

@@ -17,7 +17,7 @@ constexpr DWORD kOfficePathBuffer = 260;
 
 // Closes the run's mutex however the run ends.
 class SetupMutexHolder {
- public:
+public:
   ~SetupMutexHolder() {
     if (handle != nullptr) CloseHandle(handle);
   }

@@ -6,7 +6,7 @@
 namespace {
 
 class MsiApi : public SetupRun {
- protected:
+protected:
   void install(int state, const std::string& version) {
     rvInstaller::Product product;
     product.code = kSetupTestProductCode;
@@ -51,9 +51,7 @@ TEST_F(MsiApi, VersionsCompareByTheirNumbersPartByPart) {
     const char* package;
     int expected;
   };
-  const Case cases[] = {{"2.1", "2.1.0.0", 0},   {"1.9.0", "1.10.0", -1}, {"1.10.0", "1.9.0", 1},
-                        {"2.0.0.1", "2.0.0.0", 1}, {"1.0.1", "1.1", -1},   {"70000", "4464", 0},
-                        {"0.0.65535", "0.1", -1}};
+  const Case cases[] = {{"2.1", "2.1.0.0", 0}, {"1.9.0", "1.10.0", -1}, {"1.10.0", "1.9.0", 1}, {"2.0.0.1", "2.0.0.0", 1}, {"1.0.1", "1.1", -1}, {"70000", "4464", 0}, {"0.0.65535", "0.1", -1}};
   for (const Case& c : cases)
     EXPECT_EQ(CompareVersions(ParseVersion(c.installed), ParseVersion(c.package)), c.expected)
         << c.installed << " against " << c.package;

@@ -9,7 +9,7 @@
 namespace {
 
 class PrereqConditions : public SetupRun {
- protected:
+protected:
   std::string log() const { return g_SetupContext.logPath.empty() ? std::string() : logText(osPath("setup.log")); }
   void SetUp() override {
     SetupRun::SetUp();
@@ -80,9 +80,15 @@ TEST_F(PrereqConditions, WindowsBitnessAndVersionDecideWhetherAnEntryApplies) {
     bool applies;
   };
   const Case cases[] = {
-      {u"AMD64", u"6.1", 0, 601, true},  {u"AMD64", u"6.0", 0, 601, false}, {u"AMD64", u"5.1", 0, -501, true},
-      {u"AMD64", u"6.0", 0, -501, false}, {u"AMD64", u"6.1", 0, -501, false}, {u"AMD64", u"10.0", 2, 0, true},
-      {u"AMD64", u"10.0", 1, 0, false},  {u"x86", u"10.0", 1, 0, true},     {u"x86", u"10.0", 2, 0, false},
+      {u"AMD64", u"6.1", 0, 601, true},
+      {u"AMD64", u"6.0", 0, 601, false},
+      {u"AMD64", u"5.1", 0, -501, true},
+      {u"AMD64", u"6.0", 0, -501, false},
+      {u"AMD64", u"6.1", 0, -501, false},
+      {u"AMD64", u"10.0", 2, 0, true},
+      {u"AMD64", u"10.0", 1, 0, false},
+      {u"x86", u"10.0", 1, 0, true},
+      {u"x86", u"10.0", 2, 0, false},
   };
   for (const Case& c : cases) {
     setNativeArchitecture(c.architecture);
@@ -172,8 +178,7 @@ TEST_F(PrereqConditions, VersionTextsCompareFiveNumbers) {
     bool less;
     bool equal;
   };
-  const Case cases[] = {{"1.9", "1.10", true, false}, {"2.1", "2.1.0.0", false, true}, {"1.0.0.0.1", "1.0.0.0.2", true, true},
-                        {"", "", false, false},        {"", "0.1", true, false},      {"3", "2.99", false, false}};
+  const Case cases[] = {{"1.9", "1.10", true, false}, {"2.1", "2.1.0.0", false, true}, {"1.0.0.0.1", "1.0.0.0.2", true, true}, {"", "", false, false}, {"", "0.1", true, false}, {"3", "2.99", false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(VersionTextLess(c.a, c.b), c.less) << c.a << " " << c.b;
     EXPECT_EQ(VersionTextEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
@@ -281,10 +286,11 @@ TEST_F(PrereqConditions, ALongOutputNeverHoldsTheProgramUp) {
 
 TEST_F(PrereqConditions, UninstallStepsAreListedWhateverTheirConditionsSay) {
   setRegistryNumber(HKEY_CURRENT_USER, u"Software\\Old", u"Installed", 1);
-  writeIni("[PreReq0]\r\nName=Old tool\r\nInstPath=remove.exe\r\nIsUninstall=1\r\n"
-           "RegPath=HKEY_CURRENT_USER\\Software\\Old\\Installed\r\nRegCond=DWORD=1\r\n"
-           "[PreReq1]\r\nName=Present\r\nInstPath=b.exe\r\nRegPath=HKEY_CURRENT_USER\\Software\\Old\\Installed\r\n"
-           "RegCond=DWORD=1\r\n");
+  writeIni(
+      "[PreReq0]\r\nName=Old tool\r\nInstPath=remove.exe\r\nIsUninstall=1\r\n"
+      "RegPath=HKEY_CURRENT_USER\\Software\\Old\\Installed\r\nRegCond=DWORD=1\r\n"
+      "[PreReq1]\r\nName=Present\r\nInstPath=b.exe\r\nRegPath=HKEY_CURRENT_USER\\Software\\Old\\Installed\r\n"
+      "RegCond=DWORD=1\r\n");
   CPrereqList list;
   ReadPrereqs(list);
   ASSERT_EQ(list.size(), 1u);
@@ -337,9 +343,10 @@ TEST_F(PrereqConditions, FolderVariablesAreReplacedWhereverTheyStand) {
   SHGetFolderPathA(nullptr, CSIDL_PROGRAM_FILES_COMMON, nullptr, 0, common);
   EXPECT_EQ(ResolveFolderVars("#System#\\a;#CommonProgramFiles#\\b;#Root#\\c;#root#;#Root#"),
             system + "\\a;" + common + "\\b;" + GetModuleFolder(0, false) + "\\c;#root#;" + GetModuleFolder(0, false));
-  writeIni("[PreReq0]\r\nName=R\r\nInstPath=#Root#\\r.exe\r\nInstParams=#InstPath# #Root#\r\nFilePath=#System#\\x.dll\r\n"
-           "[PostReq0]\r\nName=After\r\nRunAs=1\r\nUrl=https://example.org\r\nInstPath=#Root#\\after.exe\r\n"
-           "InstParams=#InstPath# /s\r\n[PostReq1]\r\nName=Nothing to run\r\n");
+  writeIni(
+      "[PreReq0]\r\nName=R\r\nInstPath=#Root#\\r.exe\r\nInstParams=#InstPath# #Root#\r\nFilePath=#System#\\x.dll\r\n"
+      "[PostReq0]\r\nName=After\r\nRunAs=1\r\nUrl=https://example.org\r\nInstPath=#Root#\\after.exe\r\n"
+      "InstParams=#InstPath# /s\r\n[PostReq1]\r\nName=Nothing to run\r\n");
   CPrereqList list;
   ReadPrereqs(list);
   ASSERT_EQ(list.size(), 1u);

@@ -12,7 +12,7 @@
 namespace {
 
 class PrereqDialog : public SetupRun {
- protected:
+protected:
   void SetUp() override {
     SetupRun::SetUp();
     rvUi::clear();
@@ -133,8 +133,8 @@ TEST_F(PrereqDialog, ADeselectedOptionalComponentIsNeitherInstalledNorReported) 
   }));
   rvUi::push(rvUi::command(IDOK));
   EXPECT_EQ(dialog.DoModal(), kPrereqDialogContinue);
-  const std::vector<int> expected{CMainDlg::kImageFixed,   CMainDlg::kImageChecked,   CMainDlg::kImageUnchecked,
-                                  CMainDlg::kImageFixed,   CMainDlg::kImageUnchecked, CMainDlg::kImageUnchecked};
+  const std::vector<int> expected{CMainDlg::kImageFixed, CMainDlg::kImageChecked, CMainDlg::kImageUnchecked,
+                                  CMainDlg::kImageFixed, CMainDlg::kImageUnchecked, CMainDlg::kImageUnchecked};
   EXPECT_EQ(images, expected);
   EXPECT_TRUE(installed("runtime"));
   EXPECT_FALSE(installed("viewer"));
@@ -146,7 +146,7 @@ TEST_F(PrereqDialog, SpaceTogglesTheItemWithTheSelectionMark) {
   CPrereqList list{entry("samples", CPrereqItem::kOptionalUnselected), entry("viewer", CPrereqItem::kOptionalUnselected)};
   CMainDlg dialog(list);
   rvUi::push(rvUi::focusControl(IDC_PREREQ_LIST));
-  rvUi::push(rvUi::pressKey(VK_DOWN));   // the first item gets the selection mark
+  rvUi::push(rvUi::pressKey(VK_DOWN));  // the first item gets the selection mark
   rvUi::push(rvUi::pressKey(VK_SPACE));
   rvUi::push(rvUi::command(IDOK));
   EXPECT_EQ(dialog.DoModal(), kPrereqDialogContinue);
@@ -237,8 +237,9 @@ TEST_F(PrereqDialog, AComponentWithoutItsFileSendsTheUserToItsDownloadPage) {
   rvUi::push(rvUi::command(IDOK));
   EXPECT_EQ(dialog.DoModal(), kPrereqDialogContinue);
   EXPECT_EQ(caption, "Component Download");
-  EXPECT_EQ(body, "Installation package for component 'runtime'  is missing. To install it manually:\n\n- Follow link below "
-                  "to download package;\n- Install 'runtime';\n- Press 'Recheck' button to continue installation.");
+  EXPECT_EQ(body,
+            "Installation package for component 'runtime'  is missing. To install it manually:\n\n- Follow link below "
+            "to download package;\n- Install 'runtime';\n- Press 'Recheck' button to continue installation.");
   EXPECT_EQ(link, "'runtime' download page");
   EXPECT_EQ(ok, "&Recheck");
   EXPECT_TRUE(underlined);
@@ -287,7 +288,8 @@ TEST_F(PrereqInstallation, UnattendedEveryEntryIsInstalledWithoutDialogAndAMissi
                                         "'\necho 3010 > \"$RV_EXIT_CODE_FILE\"\nexit 194\n");
   writeIni("[PreReq0]\r\nName=Download\r\nUrl=https://example.org\r\nInstPath=" + windowsPath("missing.exe") +
            "\r\nAdminNeed=0\r\nRegPath=HKEY_CURRENT_USER\\No\\Value\r\n"
-           "[PreReq1]\r\nName=runtime\r\nInstPath=" + windowsPath("runtime.exe") + "\r\nAdminNeed=0\r\nRunExeCond=" +
+           "[PreReq1]\r\nName=runtime\r\nInstPath=" +
+           windowsPath("runtime.exe") + "\r\nAdminNeed=0\r\nRunExeCond=" +
            windowsPath("runtime.check") + "\r\n[PreReq2]\r\nName=restart\r\nInstPath=" + windowsPath("restart.exe") +
            "\r\nAdminNeed=0\r\nRunExeCond=" + windowsPath("restart.check") + "\r\n");
   g_SetupContext.uiLevel = kUILevelPassive;

@@ -9,7 +9,7 @@
 namespace {
 
 class PrereqCommands : public SetupRun {
- protected:
+protected:
   void SetUp() override {
     SetupRun::SetUp();
     rvClearShellCalls();

@@ -6,7 +6,7 @@
 namespace {
 
 class SetupCommandLines : public SetupProgram {
- protected:
+protected:
   void SetUp() override {
     SetupProgram::SetUp();
     writeProductPackage("p.msi", "2.0");
@@ -121,7 +121,7 @@ TEST_F(SetupCommandLines, APatchIsAppliedUnattendedToTheInstalledProduct) {
 TEST_F(SetupCommandLines, TheTransformFollowsTheLanguageAndItsPrimaryLanguage) {
   struct Case {
     LANGID user;
-    int configured;              // LangId in Main, 0 for none
+    int configured;               // LangId in Main, 0 for none
     std::vector<int> transforms;  // the .mst files beside the program
     int chosen;                   // 0: none
     const char* line;             // a log line of the search

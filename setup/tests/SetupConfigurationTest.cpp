@@ -26,8 +26,9 @@ TEST_F(SetupConfiguration, WithoutAFileEveryKeyHasItsDefault) {
 }
 
 TEST_F(SetupConfiguration, TheFileBesideTheProgramGivesItsValues) {
-  writeIni(rv::toCp1251(u"[Main]\r\nMsiPath=sub\\Продукт.msi\r\nMsiPatch=1\r\nAdminNeed=0\r\nName=Дорога\r\n"
-                        u"VersionTarget=2.0\r\n[PreReq0]\r\nName=other\r\n"));
+  writeIni(rv::toCp1251(
+      u"[Main]\r\nMsiPath=sub\\Продукт.msi\r\nMsiPatch=1\r\nAdminNeed=0\r\nName=Дорога\r\n"
+      u"VersionTarget=2.0\r\n[PreReq0]\r\nName=other\r\n"));
   EXPECT_EQ(IniString(kIniMain, kIniMsiPath, ""), rv::toCp1251(u"sub\\Продукт.msi"));
   EXPECT_EQ(IniInt(kIniMain, kIniMsiPatch, 0), 1);
   EXPECT_EQ(IniInt(kIniMain, kIniAdminNeed, kIniAdminNeedDefault), 0);
@@ -105,8 +106,9 @@ class SetupIniDamage : public SetupRun {};
 // Every cut and every changed byte of a configuration file is read as a profile file reads it: values or
 // defaults, never a crash.
 TEST_F(SetupIniDamage, EveryCutAndChangedByteIsReadSafely) {
-  const std::string valid = rv::toCp1251(u"[Main]\r\nMsiPath=Дорога.msi\r\nMsiPatch=0\r\nMsiType=\"Install\"\r\n"
-                                         u"AdminNeed=1\r\nSendErrorLogTo=a@b\r\n; comment\r\n[PreReq0]\r\nName=x\r\n");
+  const std::string valid = rv::toCp1251(
+      u"[Main]\r\nMsiPath=Дорога.msi\r\nMsiPatch=0\r\nMsiType=\"Install\"\r\n"
+      u"AdminNeed=1\r\nSendErrorLogTo=a@b\r\n; comment\r\n[PreReq0]\r\nName=x\r\n");
   rvdamage::writeSeed("setup_ini", "setup.ini", valid);
   auto read = [](const std::string& bytes) {
     writeIni(bytes);

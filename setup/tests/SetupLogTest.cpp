@@ -78,9 +78,10 @@ TEST_F(SetupLog, AMessageIsLoggedAndShownOnlyAtTheFullLevel) {
   EXPECT_EQ(rvMessageBoxes::records()[0].caption, u"Caption");
   EXPECT_EQ(rvMessageBoxes::records()[0].owner, nullptr);
   EXPECT_EQ(rvMessageBoxes::records()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
-  EXPECT_EQ(logText(osPath("setup.log")), "Setup.exe [2024.01.02 03:04:05]: Admin priviledges are required.\r\n"
-                                          "Setup.exe [2024.01.02 03:04:05]: Second\r\n"
-                                          "Setup.exe [2024.01.02 03:04:05]: Third 100%s\r\n");
+  EXPECT_EQ(logText(osPath("setup.log")),
+            "Setup.exe [2024.01.02 03:04:05]: Admin priviledges are required.\r\n"
+            "Setup.exe [2024.01.02 03:04:05]: Second\r\n"
+            "Setup.exe [2024.01.02 03:04:05]: Third 100%s\r\n");
 }
 
 TEST_F(SetupLog, ErrorTextsAreTheSystemsWithoutLineEnd) {

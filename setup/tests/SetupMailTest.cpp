@@ -5,7 +5,7 @@
 namespace {
 
 class SetupMail : public SetupRun {
- protected:
+protected:
   void SetUp() override {
     SetupRun::SetUp();
     setClock(2024, 1, 2, 3, 4, 5);

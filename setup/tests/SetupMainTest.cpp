@@ -11,7 +11,7 @@
 namespace {
 
 class SetupMainRun : public SetupRun {
- protected:
+protected:
   void SetUp() override {
     SetupRun::SetUp();
     setClock(2024, 1, 2, 3, 4, 5);

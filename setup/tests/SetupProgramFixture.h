@@ -14,7 +14,7 @@
 #include "rvsystem.h"
 
 class SetupProgram : public SetupRun {
- protected:
+protected:
   void SetUp() override {
     SetupRun::SetUp();
     const std::string built =

@@ -6,7 +6,7 @@
 namespace {
 
 class SetupExitCodes : public SetupProgram {
- protected:
+protected:
   void SetUp() override {
     SetupProgram::SetUp();
     writeProductPackage("p.msi", "2.0");

@@ -8,7 +8,7 @@
 #include "rvsetupmachine.h"
 
 class SetupRun : public RvSetupMachine {
- protected:
+protected:
   void SetUp() override {
     RvSetupMachine::SetUp();
     keepEnvironment("LANG", "en_US.UTF-8");
@@ -50,7 +50,7 @@ class SetupRun : public RvSetupMachine {
   }
   static constexpr const char* kSetupTestProductCode = "{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}";
 
- private:
+private:
   static void freshRun() {
     g_SetupContext = CSetupContext();
     ResetResourceLanguage();

@@ -17,7 +17,8 @@ ACRX_DEFINE_MEMBERS(RvDbBuilding)
 void RvDbBuilding::rxInit() { rxInit(nullptr); }
 
 void RvDbBuilding::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, className(), +[]() -> AcRxObject* { return new RvDbBuilding(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbBuilding(); }, appNameChange);
 }
 
 namespace {
@@ -294,14 +295,14 @@ int RvDbBuilding::apertureCount() const {
   return mApertures.length();
 }
 
-#define RV_BUILDING_APERTURE_FIELD(Getter, Setter, Type, field, outside)  \
-  Type RvDbBuilding::Getter(int i) const {                                \
-    assertReadEnabled();                                                  \
+#define RV_BUILDING_APERTURE_FIELD(Getter, Setter, Type, field, outside)      \
+  Type RvDbBuilding::Getter(int i) const {                                    \
+    assertReadEnabled();                                                      \
     return i >= 0 && i < mApertures.length() ? mApertures[i].field : outside; \
-  }                                                                       \
-  void RvDbBuilding::Setter(int i, Type value) {                          \
-    assertWriteEnabled();                                                 \
-    if (i >= 0 && i < mApertures.length()) mApertures[i].field = value;   \
+  }                                                                           \
+  void RvDbBuilding::Setter(int i, Type value) {                              \
+    assertWriteEnabled();                                                     \
+    if (i >= 0 && i < mApertures.length()) mApertures[i].field = value;       \
   }
 
 RV_BUILDING_APERTURE_FIELD(justAperture, setApertureJust, RvDbBuilding::JustAperture, just, 1)
@@ -322,7 +323,7 @@ RV_BUILDING_APERTURE_FIELD(isApertureLine, setApertureLine, int, line, -1)
 RvCmEntityColor RvDbBuilding::aperturePorchColor(int i) const {
   assertReadEnabled();
   return i >= 0 && i < mApertures.length() ? RvCmEntityColor(mApertures[i].porchColor.entityColor())
-                                            : RvCmEntityColor(RvCmColor().entityColor());
+                                           : RvCmEntityColor(RvCmColor().entityColor());
 }
 void RvDbBuilding::setAperturePorchColor(int i, const RvCmColor& color) {
   assertWriteEnabled();
@@ -333,7 +334,7 @@ void RvDbBuilding::setAperturePorchColor(int i, const RvCmColor& color) {
 RvCmEntityColor RvDbBuilding::apertureRiskColor(int i) const {
   assertReadEnabled();
   return i >= 0 && i < mApertures.length() ? RvCmEntityColor(mApertures[i].riskColor.entityColor())
-                                            : RvCmEntityColor(RvCmColor().entityColor());
+                                           : RvCmEntityColor(RvCmColor().entityColor());
 }
 void RvDbBuilding::setApertureRiskColor(int i, const RvCmColor& color) {
   assertWriteEnabled();

@@ -181,8 +181,7 @@ void RvDbBuilding::DrawShellIntersect(AcGiWorldDraw* mode, const AcCmColor& colo
 class RvDbBuilding::ApertureDrawing {
 public:
   ApertureDrawing(RvDbBuilding& building, AcGiWorldDraw* mode, const AcCmColor& mask, bool is3d)
-      : mBuilding(building), mMode(mode), mTraits(mode->subEntityTraits()), mWork(building.GetWorkPoly()),
-        mScale(rvobGetOutputScale(rvdbGetDb())), mMask(mask), mIs3d(is3d) {}
+      : mBuilding(building), mMode(mode), mTraits(mode->subEntityTraits()), mWork(building.GetWorkPoly()), mScale(rvobGetOutputScale(rvdbGetDb())), mMask(mask), mIs3d(is3d) {}
 
   void draw(Aperture& opening) {
     Place place;
@@ -370,9 +369,21 @@ void RvDbBuilding::calcShellPoints(const Aperture& aperture, AcGePoint3dArray& p
   const double w = aperture.width;
   double at[3] = {0.0, 0.0, 0.0};
   switch (aperture.just) {
-    case 0: at[0] = d; at[1] = d + w / 2; at[2] = d + w; break;
-    case 1: at[0] = d - w / 2; at[1] = d; at[2] = d + w / 2; break;
-    case 2: at[0] = d - w; at[1] = d - w / 2; at[2] = d; break;
+    case 0:
+      at[0] = d;
+      at[1] = d + w / 2;
+      at[2] = d + w;
+      break;
+    case 1:
+      at[0] = d - w / 2;
+      at[1] = d;
+      at[2] = d + w / 2;
+      break;
+    case 2:
+      at[0] = d - w;
+      at[1] = d - w / 2;
+      at[2] = d;
+      break;
     default: return;
   }
   AcGePoint3d p[3];
@@ -404,9 +415,18 @@ void RvDbBuilding::calcShellPoints(const Aperture& aperture, AcGePoint3dArray& p
   const double x = aperture.insertPoint.x, y = aperture.insertPoint.y, w = aperture.width, h = mHouseWidth / 2;
   double x0 = 0.0, x1 = 0.0;
   switch (aperture.just) {
-    case 0: x0 = x; x1 = x + w; break;
-    case 1: x0 = x - w / 2; x1 = x + w / 2; break;
-    case 2: x0 = x - w; x1 = x; break;
+    case 0:
+      x0 = x;
+      x1 = x + w;
+      break;
+    case 1:
+      x0 = x - w / 2;
+      x1 = x + w / 2;
+      break;
+    case 2:
+      x0 = x - w;
+      x1 = x;
+      break;
     default: return;
   }
   const double z = mHouseElevation;

@@ -307,11 +307,11 @@ Acad::ErrorStatus RvDbBuilding::subExplode(AcDbVoidPtrArray& entitySet) const {
 
 // ---- Curve protocol ----
 
-#define RV_BUILDING_WORK_QUERY(signature, call)            \
-  Acad::ErrorStatus RvDbBuilding::signature const {        \
-    assertReadEnabled();                                   \
-    const EditWorkPoly work(GetWorkPoly());                \
-    return work->call;                                     \
+#define RV_BUILDING_WORK_QUERY(signature, call)     \
+  Acad::ErrorStatus RvDbBuilding::signature const { \
+    assertReadEnabled();                            \
+    const EditWorkPoly work(GetWorkPoly());         \
+    return work->call;                              \
   }
 
 RV_BUILDING_WORK_QUERY(getStartParam(double& param), getStartParam(param))
@@ -533,7 +533,7 @@ int RvDbBuilding::GetOffsetHousePolyline(const AcDbPolyline& polyline, double di
     std::unique_ptr<AcDbPolyline> result;
     if (piece.getOffsetCurves(distance, offsets) == Acad::eOk && !offsets.isEmpty()) {
       if (const auto* made = AcDbPolyline::cast(static_cast<AcRxObject*>(offsets[0])); made != nullptr &&
-          made->numVerts() >= 2) {
+                                                                                       made->numVerts() >= 2) {
         result = std::make_unique<AcDbPolyline>();
         result->copyFrom(made);
       }

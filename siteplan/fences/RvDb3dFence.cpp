@@ -16,7 +16,8 @@ ACRX_DEFINE_MEMBERS(RvDb3dFence)
 void RvDb3dFence::rxInit() { rxInit(nullptr); }
 
 void RvDb3dFence::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, className(), +[]() -> AcRxObject* { return new RvDb3dFence(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDb3dFence(); }, appNameChange);
 }
 
 namespace {
@@ -221,7 +222,7 @@ Acad::ErrorStatus RvDb3dFence::dwgInFields(AcDbDwgFiler* filer) {
   // Entry i of both lists is gate i: lists of two lengths are damaged.
   if (params.length() != widths.length()) return Acad::eDwgObjectImproperlyRead;
   double rest[8] = {mLenthLittleLine, mDistBetWeenLines, mReserved1, mWidthGate2d,
-                    mLenthSquare,     mReserved2,        height,     mWidthLines};
+                    mLenthSquare, mReserved2, height, mWidthLines};
   if (version >= kCurrentVersion) {
     for (double& value : rest)
       if (filer->readFinite(&value) != Acad::eOk) return filer->filerStatus();

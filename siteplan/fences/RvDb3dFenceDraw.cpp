@@ -53,8 +53,7 @@ struct RvCvFenceDrawing {
   double s, lineWidth;
 
   RvCvFenceDrawing(const RvDb3dFence& fence, AcGiWorldDraw* draw)
-      : f(fence), mode(draw), s(fence.linetypeScale()),
-        lineWidth(draw->isDragging() ? 0.0 : fence.linetypeScale() * fence.mWidthLines) {}
+      : f(fence), mode(draw), s(fence.linetypeScale()), lineWidth(draw->isDragging() ? 0.0 : fence.linetypeScale() * fence.mWidthLines) {}
 
   void tick(const AcGePoint3d& start, const AcGeVector3d& across) const {
     if (f.IsDrawLittle(start) == 0) return;

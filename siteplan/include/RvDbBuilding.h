@@ -41,7 +41,10 @@ public:
 
   // One grip of the last grip-data query, the grip's application data.
   struct GripRecord {
-    enum Kind { kVertex = 0, kArcMiddle = 1, kOpening = 2, kSegmentMiddle = 3 };
+    enum Kind { kVertex = 0,
+                kArcMiddle = 1,
+                kOpening = 2,
+                kSegmentMiddle = 3 };
     int kind = kVertex;
     // The grip's number among the building's grips; for outline grips also among the outline's own.
     int id = -1;

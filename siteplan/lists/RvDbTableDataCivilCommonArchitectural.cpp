@@ -14,8 +14,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonArchitectural)
 void RvDbTableDataCivilCommonArchitectural::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCivilCommonArchitectural::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, u"RvDbTableDataCivilCommonArchitectural",
-                +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonArchitectural(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, u"RvDbTableDataCivilCommonArchitectural",
+      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonArchitectural(); }, appNameChange);
 }
 
 namespace {

@@ -18,8 +18,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonLandscape)
 void RvDbTableDataCivilCommonLandscape::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCivilCommonLandscape::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, u"RvDbTableDataCivilCommonLandscape",
-                +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonLandscape(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, u"RvDbTableDataCivilCommonLandscape",
+      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonLandscape(); }, appNameChange);
 }
 
 namespace {

@@ -17,8 +17,9 @@ ACRX_DEFINE_MEMBERS(RvDbTableDataCivilCommonPavement)
 void RvDbTableDataCivilCommonPavement::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCivilCommonPavement::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, u"RvDbTableDataCivilCommonPavement",
-                +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonPavement(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, u"RvDbTableDataCivilCommonPavement",
+      +[]() -> AcRxObject* { return new RvDbTableDataCivilCommonPavement(); }, appNameChange);
 }
 
 namespace {

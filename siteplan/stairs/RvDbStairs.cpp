@@ -22,7 +22,8 @@ ACRX_DEFINE_MEMBERS(RvDbStairs)
 void RvDbStairs::rxInit() { rxInit(nullptr); }
 
 void RvDbStairs::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStairs(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStairs(); }, appNameChange);
 }
 
 namespace {

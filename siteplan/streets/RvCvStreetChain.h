@@ -30,11 +30,7 @@ struct RvCvStreetChain {
   // What a refused change puts back: the joins and the end and start lists.
   struct Snapshot {
     explicit Snapshot(const Core& c)
-        : startJoin(c.startJoin), endJoin(c.endJoin), leftEndPoints(c.leftEndPoints),
-          rightEndPoints(c.rightEndPoints), leftStartPoints(c.leftStartPoints),
-          rightStartPoints(c.rightStartPoints), leftEndVertices(c.leftEndVertices),
-          rightEndVertices(c.rightEndVertices), leftStartVertices(c.leftStartVertices),
-          rightStartVertices(c.rightStartVertices) {}
+        : startJoin(c.startJoin), endJoin(c.endJoin), leftEndPoints(c.leftEndPoints), rightEndPoints(c.rightEndPoints), leftStartPoints(c.leftStartPoints), rightStartPoints(c.rightStartPoints), leftEndVertices(c.leftEndVertices), rightEndVertices(c.rightEndVertices), leftStartVertices(c.leftStartVertices), rightStartVertices(c.rightStartVertices) {}
     void restore(Core& c) const {
       c.startJoin = startJoin;
       c.endJoin = endJoin;

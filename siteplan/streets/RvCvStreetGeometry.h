@@ -71,14 +71,15 @@ ArcPoints arcPoints(const AcGeCircArc3d& arc);
 
 // The piece of the axis that vertex i adds, from the running point before it.
 struct AxisPiece {
-  AcGePoint3d from;  // the running end of the axis before the vertex
+  AcGePoint3d from;     // the running end of the axis before the vertex
   bool corner = false;  // a corner arc: `arc` holds it (degenerate at the vertex when the axis runs
                         // straight on or back there, or the radius is 0); else the piece ends at the vertex
   ArcPoints arc;
 };
 // How the axis radius of a corner is found: the vertex radius plus the width of the street's edge on
 // the inner side of the turn (plan street), or always on the left (3D street).
-enum class AxisRadius { kInnerSide, kLeft };
+enum class AxisRadius { kInnerSide,
+                        kLeft };
 // The axis piece of vertex i (0 < i < vertices.length()) after `from`; n offset indices. With
 // `elevations` the arc's start takes the elevation of the line from-v_i there, its end that of the line
 // v_i-v_(i+1), its middle their mean. False when the corner's fillet does not fit.
@@ -88,7 +89,9 @@ bool axisPiece(const AcArray<RvRsStreetVertex*>& vertices, int i, const AcGePoin
 // One stroke of the axis as a street draws it: a straight piece, a corner arc or (construction display)
 // a tangent line from an arc's end to its vertex.
 struct AxisStroke {
-  enum Role { kStraight, kArc, kTangent };
+  enum Role { kStraight,
+              kArc,
+              kTangent };
   Role role = kStraight;
   int vertex = 0;
   // A straight piece that ends at its vertex (not at a corner arc): in the normal display it takes the

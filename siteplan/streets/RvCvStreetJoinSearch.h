@@ -26,8 +26,7 @@ template <class Street>
 class RvCvStreetChain<Street>::JoinSearch {
 public:
   JoinSearch(Street& street, const AcDbObjectId& selfId, int index, bool atEnd)
-      : mStreet(street), mCore(street.mCore), mEnd(endOf(street.mCore, atEnd)), mSelf(selfId), mIndex(index),
-        mAtEnd(atEnd) {}
+      : mStreet(street), mCore(street.mCore), mEnd(endOf(street.mCore, atEnd)), mSelf(selfId), mIndex(index), mAtEnd(atEnd) {}
 
   // 0 for a street of fewer than two vertices, an index below 1 or outside the end lists, free-end points
   // that cannot be computed, or (3D) a registered street that cannot be opened; 1 otherwise, whether or not
@@ -45,7 +44,8 @@ public:
 private:
   using EndPoint = std::conditional_t<kIs3D, AcGePoint3d, AcGePoint2d>;
   // What a candidate leaves the scan to do: go on with the next street, or stop with the end joined.
-  enum class Step { kNext, kJoined };
+  enum class Step { kNext,
+                    kJoined };
 
   // The fields of one end of a street.
   struct EndFields {
@@ -61,11 +61,11 @@ private:
   };
   static EndFields endOf(Core& c, bool atEnd) {
     if (atEnd)
-      return {c.endJoin,        c.endStreetId,     c.endContinued,     c.endContinuationStreetId,
-              c.leftEndPoints,  c.rightEndPoints,  c.leftEndVertices,  c.rightEndVertices,
+      return {c.endJoin, c.endStreetId, c.endContinued, c.endContinuationStreetId,
+              c.leftEndPoints, c.rightEndPoints, c.leftEndVertices, c.rightEndVertices,
               c.endDirection};
-    return {c.startJoin,        c.startStreetId,     c.startContinued,     c.startContinuationStreetId,
-            c.leftStartPoints,  c.rightStartPoints,  c.leftStartVertices,  c.rightStartVertices,
+    return {c.startJoin, c.startStreetId, c.startContinued, c.startContinuationStreetId,
+            c.leftStartPoints, c.rightStartPoints, c.leftStartVertices, c.rightStartVertices,
             c.startDirection};
   }
 

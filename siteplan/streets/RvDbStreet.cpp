@@ -10,7 +10,8 @@ ACRX_DEFINE_MEMBERS(RvDbStreet)
 void RvDbStreet::rxInit() { rxInit(nullptr); }
 
 void RvDbStreet::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet(); }, appNameChange);
 }
 
 namespace {

@@ -14,7 +14,8 @@ ACRX_DEFINE_MEMBERS(RvDbStreet3D)
 void RvDbStreet3D::rxInit() { rxInit(nullptr); }
 
 void RvDbStreet3D::rxInit(AppNameChangeFuncPtr appNameChange) {
-  rvcvInitClass(&gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet3D(); }, appNameChange);
+  rvcvInitClass(
+      &gpDesc, className(), +[]() -> AcRxObject* { return new RvDbStreet3D(); }, appNameChange);
 }
 
 RvDbStreet3D::RvDbStreet3D() = default;

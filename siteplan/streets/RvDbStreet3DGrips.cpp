@@ -31,7 +31,8 @@ AcGePoint3d street3DChordPoint(const AcArray<RvRsStreetVertex*>& v, int c, const
       rvcvgeom::elevationOn(v[c]->getVertex(), v[c - 1]->getVertex(), streetArcSample(arc, RvGpData::kArcStart));
   const double e =
       rvcvgeom::elevationOn(v[c + 1]->getVertex(), v[c]->getVertex(), streetArcSample(arc, RvGpData::kArcEnd));
-  p.z = kind == RvGpData::kArcStart ? a : kind == RvGpData::kArcEnd ? e : 0.5 * (a + e);
+  p.z = kind == RvGpData::kArcStart ? a : kind == RvGpData::kArcEnd ? e
+                                                                    : 0.5 * (a + e);
   return p;
 }
 

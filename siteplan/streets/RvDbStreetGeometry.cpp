@@ -50,7 +50,7 @@ bool cutBetween(AcDbPolyline& line, double lo, double hi) {
   AcGePoint3d low, high;
   if (line.getPointAtParam(lo, low) != Acad::eOk || line.getPointAtParam(hi, high) != Acad::eOk) return false;
   const int count = static_cast<int>(line.numVerts());
-  int before = 0;  // vertices whose parameter lies below lo
+  int before = 0;    // vertices whose parameter lies below lo
   int last = count;  // the vertex before the first one beyond hi
   for (int v = 0; v < count; ++v) {
     if (v < lo) ++before;
@@ -197,4 +197,3 @@ bool localInscribeArcByRadius(AcGePoint2d p1, AcGePoint2d v, AcGePoint2d p2, dou
   arc.set(t1, middle, t2);
   return true;
 }
-

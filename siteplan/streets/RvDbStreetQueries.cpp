@@ -189,7 +189,7 @@ double RvDbStreet::distanceToOffset(const AcGePoint2d& point, int side, int offs
     AcGeCircArc2d arc;
     if (calcStreet(i, at, offsetIndex, side, nullptr, &piece, &arc) != 1) return kUnreachable;
     const double toPiece = piece.startPoint().isEqualTo(piece.endPoint()) ? point.distanceTo(piece.startPoint())
-                                                                           : piece.distanceTo(point);
+                                                                          : piece.distanceTo(point);
     if ((result < 0.0 || result > toPiece) && i >= position) {
       result = toPiece;
       position = i;

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr Adesk::UInt32 kStreetVersionOldColors = 1;  // colours as 40-byte blocks, no names or radii
-constexpr Adesk::UInt32 kStreetVersionRgbmColors = 2;  // colours as 20-byte blocks
+constexpr Adesk::UInt32 kStreetVersionOldColors = 1;    // colours as 40-byte blocks, no names or radii
+constexpr Adesk::UInt32 kStreetVersionRgbmColors = 2;   // colours as 20-byte blocks
 constexpr Adesk::UInt32 kStreetVersionVertexLines = 4;  // vertices with their linetypes and scales
 constexpr size_t kStreetColorBlockV1 = 40;
 constexpr size_t kStreetColorBlockV2 = 20;

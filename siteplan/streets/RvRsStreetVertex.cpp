@@ -79,7 +79,7 @@ void RvRsStreetVertex::setOwnerDbObject(AcDbObject* owner) {
   // Class identity, not derivation: a class derived from the 3D street keeps its own widths.
   AcRxClass* street3d = RvDbStreet3D::desc();
   mStreet3d = owner != nullptr && street3d != nullptr && owner->isA() == street3d ? static_cast<RvDbStreet3D*>(owner)
-                                                                                 : nullptr;
+                                                                                  : nullptr;
 }
 
 AcGePoint3d RvRsStreetVertex::getVertex() const {

@@ -173,10 +173,10 @@ int RvGoObjectManager::objectType(const AcDbObjectId& id) const {
   AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
   if (object.openStatus() != Acad::eOk) return -1;
   const AcRxClass* cls = object->isA();
-  const AcRxClass* kinds[] = {RvDbGeologySite::desc(),        RvDbGeologyElement::desc(),
-                              RvDbGeologyAquifer::desc(),     RvDbGeologyBorehole::desc(),
+  const AcRxClass* kinds[] = {RvDbGeologySite::desc(), RvDbGeologyElement::desc(),
+                              RvDbGeologyAquifer::desc(), RvDbGeologyBorehole::desc(),
                               acrxFindClass(u"RvDbGeologyBoreholeView"), RvDbGeologySampleLine::desc(),
-                              RvDbGeologySection::desc(),     RvDbGeologySectionView::desc()};
+                              RvDbGeologySection::desc(), RvDbGeologySectionView::desc()};
   for (int kind = 0; kind < static_cast<int>(std::size(kinds)); ++kind) {
     if (kinds[kind] != nullptr && cls == kinds[kind]) return kind;
   }

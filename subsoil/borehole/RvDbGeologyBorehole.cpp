@@ -90,8 +90,14 @@ Acad::ErrorStatus RvDbGeologyBorehole::subGetClassID(CLSID* classId) const {
   return Acad::eOk;
 }
 
-AcDbObjectId RvDbGeologyBorehole::geologySiteId() const { assertReadEnabled(); return f.siteId; }
-void RvDbGeologyBorehole::setGeologySiteId(const AcDbObjectId& id) { assertWriteEnabled(); f.siteId = id; }
+AcDbObjectId RvDbGeologyBorehole::geologySiteId() const {
+  assertReadEnabled();
+  return f.siteId;
+}
+void RvDbGeologyBorehole::setGeologySiteId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  f.siteId = id;
+}
 
 RvGo::BoreholeType RvDbGeologyBorehole::boreholeType() const {
   assertReadEnabled();
@@ -102,20 +108,56 @@ void RvDbGeologyBorehole::setBoreholeType(RvGo::BoreholeType type) {
   f.boreholeType = static_cast<Adesk::UInt8>(type);
 }
 
-AcGePoint3d RvDbGeologyBorehole::position() const { assertReadEnabled(); return f.position; }
-void RvDbGeologyBorehole::setPosition(const AcGePoint3d& position) { assertWriteEnabled(); f.position = position; }
-double RvDbGeologyBorehole::elevation() const { assertReadEnabled(); return f.position.z; }
-void RvDbGeologyBorehole::setElevation(double elevation) { assertWriteEnabled(); f.position.z = elevation; }
-AcDbDate RvDbGeologyBorehole::startDate() const { assertReadEnabled(); return f.startDate; }
-void RvDbGeologyBorehole::setStartDate(const AcDbDate& date) { assertWriteEnabled(); f.startDate = date; }
-AcDbDate RvDbGeologyBorehole::endDate() const { assertReadEnabled(); return f.endDate; }
-void RvDbGeologyBorehole::setEndDate(const AcDbDate& date) { assertWriteEnabled(); f.endDate = date; }
+AcGePoint3d RvDbGeologyBorehole::position() const {
+  assertReadEnabled();
+  return f.position;
+}
+void RvDbGeologyBorehole::setPosition(const AcGePoint3d& position) {
+  assertWriteEnabled();
+  f.position = position;
+}
+double RvDbGeologyBorehole::elevation() const {
+  assertReadEnabled();
+  return f.position.z;
+}
+void RvDbGeologyBorehole::setElevation(double elevation) {
+  assertWriteEnabled();
+  f.position.z = elevation;
+}
+AcDbDate RvDbGeologyBorehole::startDate() const {
+  assertReadEnabled();
+  return f.startDate;
+}
+void RvDbGeologyBorehole::setStartDate(const AcDbDate& date) {
+  assertWriteEnabled();
+  f.startDate = date;
+}
+AcDbDate RvDbGeologyBorehole::endDate() const {
+  assertReadEnabled();
+  return f.endDate;
+}
+void RvDbGeologyBorehole::setEndDate(const AcDbDate& date) {
+  assertWriteEnabled();
+  f.endDate = date;
+}
 CString RvDbGeologyBorehole::startDateString() const { return rvgoDateString(startDate()); }
 CString RvDbGeologyBorehole::endDateString() const { return rvgoDateString(endDate()); }
-bool RvDbGeologyBorehole::isVirtual() const { assertReadEnabled(); return f.isVirtual; }
-void RvDbGeologyBorehole::setIsVirtual(bool isVirtual) { assertWriteEnabled(); f.isVirtual = isVirtual; }
-AcDbObjectId RvDbGeologyBorehole::labelStyleId() const { assertReadEnabled(); return f.labelStyleId; }
-void RvDbGeologyBorehole::setLabelStyleId(const AcDbObjectId& id) { assertWriteEnabled(); f.labelStyleId = id; }
+bool RvDbGeologyBorehole::isVirtual() const {
+  assertReadEnabled();
+  return f.isVirtual;
+}
+void RvDbGeologyBorehole::setIsVirtual(bool isVirtual) {
+  assertWriteEnabled();
+  f.isVirtual = isVirtual;
+}
+AcDbObjectId RvDbGeologyBorehole::labelStyleId() const {
+  assertReadEnabled();
+  return f.labelStyleId;
+}
+void RvDbGeologyBorehole::setLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  f.labelStyleId = id;
+}
 
 RvGo::MarkerRotationType RvDbGeologyBorehole::individualMarkerRotationType() const {
   assertReadEnabled();
@@ -125,7 +167,10 @@ void RvDbGeologyBorehole::setIndividualMarkerRotationType(RvGo::MarkerRotationTy
   assertWriteEnabled();
   f.markerRotationType = static_cast<Adesk::UInt8>(type);
 }
-double RvDbGeologyBorehole::individualMarkerRotation() const { assertReadEnabled(); return f.markerRotation; }
+double RvDbGeologyBorehole::individualMarkerRotation() const {
+  assertReadEnabled();
+  return f.markerRotation;
+}
 void RvDbGeologyBorehole::setIndividualMarkerRotation(double rotation) {
   assertWriteEnabled();
   f.markerRotation = rotation;
@@ -138,9 +183,18 @@ void RvDbGeologyBorehole::setPositionType(RvGo::BoreholePositionType type) {
   assertWriteEnabled();
   f.positionType = static_cast<Adesk::UInt8>(type);
 }
-AcDbObjectId RvDbGeologyBorehole::alignmentId() const { assertReadEnabled(); return f.alignmentId; }
-void RvDbGeologyBorehole::setAlignmentId(const AcDbObjectId& id) { assertWriteEnabled(); f.alignmentId = id; }
-bool RvDbGeologyBorehole::depthExtrapolation() const { assertReadEnabled(); return f.depthExtrapolation; }
+AcDbObjectId RvDbGeologyBorehole::alignmentId() const {
+  assertReadEnabled();
+  return f.alignmentId;
+}
+void RvDbGeologyBorehole::setAlignmentId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  f.alignmentId = id;
+}
+bool RvDbGeologyBorehole::depthExtrapolation() const {
+  assertReadEnabled();
+  return f.depthExtrapolation;
+}
 void RvDbGeologyBorehole::setDepthExtrapolation(bool extrapolation) {
   assertWriteEnabled();
   f.depthExtrapolation = extrapolation;

@@ -26,11 +26,26 @@ RvDbGeologyBorehole* RvRsGeologyBoreholeAquifer::ownerBorehole() const {
   return RvDbGeologyBorehole::cast(ownerDbObject());
 }
 
-AcDbObjectId RvRsGeologyBoreholeAquifer::aquiferId() const { assertReadEnabled(); return mAquiferId; }
-void RvRsGeologyBoreholeAquifer::setAquiferId(const AcDbObjectId& id) { assertWriteEnabled(); mAquiferId = id; }
-double RvRsGeologyBoreholeAquifer::depth() const { assertReadEnabled(); return mDepth; }
-void RvRsGeologyBoreholeAquifer::setDepth(double depth) { assertWriteEnabled(); mDepth = depth; }
-AcDbDate RvRsGeologyBoreholeAquifer::detectionDate() const { assertReadEnabled(); return mDetectionDate; }
+AcDbObjectId RvRsGeologyBoreholeAquifer::aquiferId() const {
+  assertReadEnabled();
+  return mAquiferId;
+}
+void RvRsGeologyBoreholeAquifer::setAquiferId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mAquiferId = id;
+}
+double RvRsGeologyBoreholeAquifer::depth() const {
+  assertReadEnabled();
+  return mDepth;
+}
+void RvRsGeologyBoreholeAquifer::setDepth(double depth) {
+  assertWriteEnabled();
+  mDepth = depth;
+}
+AcDbDate RvRsGeologyBoreholeAquifer::detectionDate() const {
+  assertReadEnabled();
+  return mDetectionDate;
+}
 void RvRsGeologyBoreholeAquifer::setDetectionDate(const AcDbDate& date) {
   assertWriteEnabled();
   mDetectionDate = date;

@@ -22,10 +22,22 @@ RvDbGeologyBorehole* RvRsGeologyBoreholeElement::ownerBorehole() const {
   return RvDbGeologyBorehole::cast(ownerDbObject());
 }
 
-AcDbObjectId RvRsGeologyBoreholeElement::elementId() const { assertReadEnabled(); return mElementId; }
-void RvRsGeologyBoreholeElement::setElementId(const AcDbObjectId& id) { assertWriteEnabled(); mElementId = id; }
-double RvRsGeologyBoreholeElement::power() const { assertReadEnabled(); return mPower; }
-void RvRsGeologyBoreholeElement::setPower(double power) { assertWriteEnabled(); mPower = power; }
+AcDbObjectId RvRsGeologyBoreholeElement::elementId() const {
+  assertReadEnabled();
+  return mElementId;
+}
+void RvRsGeologyBoreholeElement::setElementId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mElementId = id;
+}
+double RvRsGeologyBoreholeElement::power() const {
+  assertReadEnabled();
+  return mPower;
+}
+void RvRsGeologyBoreholeElement::setPower(double power) {
+  assertWriteEnabled();
+  mPower = power;
+}
 
 double RvRsGeologyBoreholeElement::elevationUpperAbsolute() const {
   assertReadEnabled();

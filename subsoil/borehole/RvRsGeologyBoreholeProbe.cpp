@@ -23,8 +23,14 @@ RvDbGeologyBorehole* RvRsGeologyBoreholeProbe::ownerBorehole() const {
   return RvDbGeologyBorehole::cast(ownerDbObject());
 }
 
-double RvRsGeologyBoreholeProbe::depth() const { assertReadEnabled(); return mDepth; }
-void RvRsGeologyBoreholeProbe::setDepth(double depth) { assertWriteEnabled(); mDepth = depth; }
+double RvRsGeologyBoreholeProbe::depth() const {
+  assertReadEnabled();
+  return mDepth;
+}
+void RvRsGeologyBoreholeProbe::setDepth(double depth) {
+  assertWriteEnabled();
+  mDepth = depth;
+}
 RvGo::ProbeType RvRsGeologyBoreholeProbe::probeType() const {
   assertReadEnabled();
   return static_cast<RvGo::ProbeType>(mProbeType);
@@ -33,8 +39,14 @@ void RvRsGeologyBoreholeProbe::setProbeType(RvGo::ProbeType type) {
   assertWriteEnabled();
   mProbeType = static_cast<Adesk::UInt8>(type);
 }
-int RvRsGeologyBoreholeProbe::number() const { assertReadEnabled(); return mNumber; }
-void RvRsGeologyBoreholeProbe::setNumber(int number) { assertWriteEnabled(); mNumber = number; }
+int RvRsGeologyBoreholeProbe::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvRsGeologyBoreholeProbe::setNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
 
 double RvRsGeologyBoreholeProbe::elevationRelative() const { return -depth(); }
 

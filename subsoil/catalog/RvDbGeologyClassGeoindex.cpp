@@ -17,7 +17,10 @@ void RvDbGeologyClassGeoindex::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 namespace {
 // Places of the texts in the part list: base, upper and lower text of each of the three triples.
-enum GeoindexPart : int { kBase = 0, kUpper = 1, kLower = 2, kTripleSize = 3 };
+enum GeoindexPart : int { kBase = 0,
+                          kUpper = 1,
+                          kLower = 2,
+                          kTripleSize = 3 };
 
 // The text with the MText code characters made plain characters.
 CString plainMText(const CString& text) {
@@ -79,8 +82,14 @@ void RvDbGeologyClassGeoindex::setN3(const CString& text) { setPart(2 * kTripleS
 void RvDbGeologyClassGeoindex::setH3(const CString& text) { setPart(2 * kTripleSize + kUpper, text); }
 void RvDbGeologyClassGeoindex::setL3(const CString& text) { setPart(2 * kTripleSize + kLower, text); }
 
-RvCmColor RvDbGeologyClassGeoindex::color() const { assertReadEnabled(); return mColor; }
-void RvDbGeologyClassGeoindex::setColor(const RvCmColor& color) { assertWriteEnabled(); mColor = color; }
+RvCmColor RvDbGeologyClassGeoindex::color() const {
+  assertReadEnabled();
+  return mColor;
+}
+void RvDbGeologyClassGeoindex::setColor(const RvCmColor& color) {
+  assertWriteEnabled();
+  mColor = color;
+}
 
 CString RvDbGeologyClassGeoindex::indexFormat() const {
   assertReadEnabled();

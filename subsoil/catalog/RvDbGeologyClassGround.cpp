@@ -51,22 +51,70 @@ RvDbGeologyClassGround& RvDbGeologyClassGround::operator=(const RvDbGeologyClass
   return *this;
 }
 
-CString RvDbGeologyClassGround::hatchMainName() const { assertReadEnabled(); return mMain.name; }
-void RvDbGeologyClassGround::setHatchMainName(const CString& name) { assertWriteEnabled(); mMain.name = name; }
-double RvDbGeologyClassGround::hatchMainAngle() const { assertReadEnabled(); return mMain.angle; }
-void RvDbGeologyClassGround::setHatchMainAngle(const double& angle) { assertWriteEnabled(); mMain.angle = angle; }
-double RvDbGeologyClassGround::hatchMainScale() const { assertReadEnabled(); return mMain.scale; }
-void RvDbGeologyClassGround::setHatchMainScale(const double& scale) { assertWriteEnabled(); mMain.scale = scale; }
-RvCmColor RvDbGeologyClassGround::colorMain() const { assertReadEnabled(); return mMain.color; }
-void RvDbGeologyClassGround::setColorMain(const RvCmColor& color) { assertWriteEnabled(); mMain.color = color; }
-CString RvDbGeologyClassGround::hatchIncludeName() const { assertReadEnabled(); return mInclude.name; }
-void RvDbGeologyClassGround::setHatchIncludeName(const CString& name) { assertWriteEnabled(); mInclude.name = name; }
-double RvDbGeologyClassGround::hatchIncludeAngle() const { assertReadEnabled(); return mInclude.angle; }
-void RvDbGeologyClassGround::setHatchIncludeAngle(const double& angle) { assertWriteEnabled(); mInclude.angle = angle; }
-double RvDbGeologyClassGround::hatchIncludeScale() const { assertReadEnabled(); return mInclude.scale; }
-void RvDbGeologyClassGround::setHatchIncludeScale(const double& scale) { assertWriteEnabled(); mInclude.scale = scale; }
-RvCmColor RvDbGeologyClassGround::colorInclude() const { assertReadEnabled(); return mInclude.color; }
-void RvDbGeologyClassGround::setColorInclude(const RvCmColor& color) { assertWriteEnabled(); mInclude.color = color; }
+CString RvDbGeologyClassGround::hatchMainName() const {
+  assertReadEnabled();
+  return mMain.name;
+}
+void RvDbGeologyClassGround::setHatchMainName(const CString& name) {
+  assertWriteEnabled();
+  mMain.name = name;
+}
+double RvDbGeologyClassGround::hatchMainAngle() const {
+  assertReadEnabled();
+  return mMain.angle;
+}
+void RvDbGeologyClassGround::setHatchMainAngle(const double& angle) {
+  assertWriteEnabled();
+  mMain.angle = angle;
+}
+double RvDbGeologyClassGround::hatchMainScale() const {
+  assertReadEnabled();
+  return mMain.scale;
+}
+void RvDbGeologyClassGround::setHatchMainScale(const double& scale) {
+  assertWriteEnabled();
+  mMain.scale = scale;
+}
+RvCmColor RvDbGeologyClassGround::colorMain() const {
+  assertReadEnabled();
+  return mMain.color;
+}
+void RvDbGeologyClassGround::setColorMain(const RvCmColor& color) {
+  assertWriteEnabled();
+  mMain.color = color;
+}
+CString RvDbGeologyClassGround::hatchIncludeName() const {
+  assertReadEnabled();
+  return mInclude.name;
+}
+void RvDbGeologyClassGround::setHatchIncludeName(const CString& name) {
+  assertWriteEnabled();
+  mInclude.name = name;
+}
+double RvDbGeologyClassGround::hatchIncludeAngle() const {
+  assertReadEnabled();
+  return mInclude.angle;
+}
+void RvDbGeologyClassGround::setHatchIncludeAngle(const double& angle) {
+  assertWriteEnabled();
+  mInclude.angle = angle;
+}
+double RvDbGeologyClassGround::hatchIncludeScale() const {
+  assertReadEnabled();
+  return mInclude.scale;
+}
+void RvDbGeologyClassGround::setHatchIncludeScale(const double& scale) {
+  assertWriteEnabled();
+  mInclude.scale = scale;
+}
+RvCmColor RvDbGeologyClassGround::colorInclude() const {
+  assertReadEnabled();
+  return mInclude.color;
+}
+void RvDbGeologyClassGround::setColorInclude(const RvCmColor& color) {
+  assertWriteEnabled();
+  mInclude.color = color;
+}
 
 void RvDbGeologyClassGround::referenceUpdate() const {
   assertReadEnabled();

@@ -80,7 +80,7 @@ AcDbObjectId RvGoStyleManager::findClassGeoindexByName(const RvDbTreeNode* folde
 }
 
 AcDbObjectId RvGoStyleManager::findClassGeoindexByFormat(const RvDbTreeNode* folder,
-                                                          const AcArray<CString>& parts) const {
+                                                         const AcArray<CString>& parts) const {
   if (folder == nullptr || parts.length() < RvDbGeologyClassGeoindex::kPartCount) return AcDbObjectId::kNull;
   AcDbObjectIdArray ids;
   folder->getAllObjects(ids, false);

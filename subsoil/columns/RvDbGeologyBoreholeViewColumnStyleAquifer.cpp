@@ -30,8 +30,12 @@ void RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit(AppNameChangeFuncPtr appN
 
 namespace {
 constexpr const ACHAR* kAquiferLabelName = u"Подпись горизонта";
-enum AquiferComponent { kAquiferLine = 3, kAquiferSign = 4, kAquiferLabel = 5 };
-enum AquiferLocation : unsigned { kAquiferLeft = 20, kAquiferCenter = 21, kAquiferRight = 22 };
+enum AquiferComponent { kAquiferLine = 3,
+                        kAquiferSign = 4,
+                        kAquiferLabel = 5 };
+enum AquiferLocation : unsigned { kAquiferLeft = 20,
+                                  kAquiferCenter = 21,
+                                  kAquiferRight = 22 };
 }  // namespace
 
 RvDbGeologyBoreholeViewColumnStyleAquifer::RvDbGeologyBoreholeViewColumnStyleAquifer() : mLabelLayout(this) {

@@ -24,11 +24,12 @@ void RvDbGeologyBoreholeViewColumnStyleConsistency::rxInit(AppNameChangeFuncPtr 
 }
 
 namespace {
-enum ConsistencyComponent { kConsistencyBorder = 3, kConsistencyHatch = 4 };
+enum ConsistencyComponent { kConsistencyBorder = 3,
+                            kConsistencyHatch = 4 };
 // The hatch components, by consistency kind.
 constexpr const ACHAR* kConsistencyHatchNames[] = {
-    u"Твердая (маловлажная)", u"Полутвердая",     u"Тугопластичная",
-    u"Пластичная (влажная)",  u"Мягкопластичная", u"Текучепластичная",
+    u"Твердая (маловлажная)", u"Полутвердая", u"Тугопластичная",
+    u"Пластичная (влажная)", u"Мягкопластичная", u"Текучепластичная",
     u"Текучая (насыщенная водой)"};
 constexpr int kConsistencyKinds = static_cast<int>(std::size(kConsistencyHatchNames));
 

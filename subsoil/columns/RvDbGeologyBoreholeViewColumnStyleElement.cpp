@@ -37,12 +37,18 @@ void RvDbGeologyBoreholeViewColumnStyleElement::rxInit(AppNameChangeFuncPtr appN
 namespace {
 constexpr const ACHAR* kElementLabelName = u"Подпись элемента";
 constexpr const ACHAR* kElementBackgroundName = u"Подложка элемента";
-enum ElementComponent { kElementBorder = 3, kElementLabel = 4, kElementHatch = 5, kElementBackground = 6 };
+enum ElementComponent { kElementBorder = 3,
+                        kElementLabel = 4,
+                        kElementHatch = 5,
+                        kElementBackground = 6 };
 // The components a style of older drawings holds, without the background.
 constexpr int kElementOldComponentCount = 6;
 
 // What the label of a layer publishes, and what each value needs of the element's catalogue entries.
-enum class ElementValueNeeds { kNothing, kGroundMain, kGroundInclude, kGeoindex };
+enum class ElementValueNeeds { kNothing,
+                               kGroundMain,
+                               kGroundInclude,
+                               kGeoindex };
 struct ElementValueSpec {
   const ACHAR* name;
   int kind;
@@ -72,13 +78,11 @@ struct ElementLocationSpec {
   unsigned number;
 };
 constexpr ElementLocationSpec kElementLocations[] = {
-    {u"Вверх влево", 10},    {u"Вверх по центру", 11},    {u"Вверх вправо", 12},
-    {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15},
-    {u"Вниз влево", 16},     {u"Вниз по центру", 17},     {u"Вниз вправо", 18}};
+    {u"Вверх влево", 10}, {u"Вверх по центру", 11}, {u"Вверх вправо", 12}, {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15}, {u"Вниз влево", 16}, {u"Вниз по центру", 17}, {u"Вниз вправо", 18}};
 
 constexpr const ACHAR* kConsistencyTexts[] = {
-    u"Твердая (маловлажная)", u"Полутвердая",     u"Тугопластичная",
-    u"Пластичная (влажная)",  u"Мягкопластичная", u"Текучепластичная",
+    u"Твердая (маловлажная)", u"Полутвердая", u"Тугопластичная",
+    u"Пластичная (влажная)", u"Мягкопластичная", u"Текучепластичная",
     u"Текучая (насыщенная водой)"};
 
 std::unique_ptr<RvRsDisplayStyle> elementBackground(AcDbObject* owner) {

@@ -31,8 +31,12 @@ namespace {
 constexpr const ACHAR* kGraphLayoutName = u"Данные зондирования";
 constexpr const ACHAR* kFrontalValue = u"Лобовое сопротивление";
 constexpr const ACHAR* kLateralValue = u"Боковое сопротивление";
-enum GraphComponent { kGraphFrontal = 3, kGraphLateral = 4, kGraphGrid = 5, kGraphLabel = 6 };
-enum GraphLocation : unsigned { kGraphFrontalPoint = 92, kGraphLateralPoint = 93 };
+enum GraphComponent { kGraphFrontal = 3,
+                      kGraphLateral = 4,
+                      kGraphGrid = 5,
+                      kGraphLabel = 6 };
+enum GraphLocation : unsigned { kGraphFrontalPoint = 92,
+                                kGraphLateralPoint = 93 };
 // A grid value within this of the upper bound still stands on the right edge.
 constexpr double kGraphGridTolerance = 1e-9;
 

@@ -31,8 +31,11 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::rxInit(AppNameChangeFuncPtr appNam
 namespace {
 constexpr const ACHAR* kProbeLayoutNames[3] = {u"Проба грунта с нарушенной структурой",
                                                u"Проба грунта с ненарушенной структурой", u"Проба воды"};
-enum ProbeComponent { kProbeLine = 3, kProbeFirstSign = 4 };
-enum ProbeLocation : unsigned { kProbeLeft = 20, kProbeCenter = 21, kProbeRight = 22 };
+enum ProbeComponent { kProbeLine = 3,
+                      kProbeFirstSign = 4 };
+enum ProbeLocation : unsigned { kProbeLeft = 20,
+                                kProbeCenter = 21,
+                                kProbeRight = 22 };
 // The sign component of a kind; its label component follows it.
 int probeSignComponent(int kind) { return kProbeFirstSign + 2 * kind; }
 }  // namespace
@@ -111,15 +114,15 @@ RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleProbe::layoutGroundBroken() {
 RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleProbe::layoutGroundNormal() { return mLayoutGroundNormal; }
 RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleProbe::layoutWater() { return mLayoutWater; }
 
-#define RV_PROBE_SIGN_ACCESSORS(Name, kind, field)                          \
-  double RvDbGeologyBoreholeViewColumnStyleProbe::Name() const {           \
-    assertReadEnabled();                                                   \
-    return mSigns[kind].field;                                             \
+#define RV_PROBE_SIGN_ACCESSORS(Name, kind, field)               \
+  double RvDbGeologyBoreholeViewColumnStyleProbe::Name() const { \
+    assertReadEnabled();                                         \
+    return mSigns[kind].field;                                   \
   }
-#define RV_PROBE_SIGN_SETTER(Name, kind, field)                            \
-  void RvDbGeologyBoreholeViewColumnStyleProbe::Name(double value) {       \
-    assertWriteEnabled();                                                  \
-    mSigns[kind].field = value;                                            \
+#define RV_PROBE_SIGN_SETTER(Name, kind, field)                      \
+  void RvDbGeologyBoreholeViewColumnStyleProbe::Name(double value) { \
+    assertWriteEnabled();                                            \
+    mSigns[kind].field = value;                                      \
   }
 RV_PROBE_SIGN_ACCESSORS(signGroundBrokenSize, 0, size)
 RV_PROBE_SIGN_ACCESSORS(signGroundBrokenOffsetX, 0, offsetX)

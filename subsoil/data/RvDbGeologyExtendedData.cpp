@@ -152,23 +152,50 @@ void RvDbGeologyExtendedData::updateReferences() {
   object->close();
 }
 
-AcDbObjectId RvDbGeologyExtendedData::geologySiteId() const { assertReadEnabled(); return mSiteId; }
-AcDbObjectId RvDbGeologyExtendedData::sectionId() const { assertReadEnabled(); return mSectionId; }
-void RvDbGeologyExtendedData::setSecionId(const AcDbObjectId& id) { assertWriteEnabled(); mSectionId = id; }
+AcDbObjectId RvDbGeologyExtendedData::geologySiteId() const {
+  assertReadEnabled();
+  return mSiteId;
+}
+AcDbObjectId RvDbGeologyExtendedData::sectionId() const {
+  assertReadEnabled();
+  return mSectionId;
+}
+void RvDbGeologyExtendedData::setSecionId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSectionId = id;
+}
 RvDbGeologyExtendedData::SampleObjectType RvDbGeologyExtendedData::sampleObjectType() const {
   assertReadEnabled();
   return mSampleObjectType;
 }
-AcDbObjectId RvDbGeologyExtendedData::sampleObjectId() const { assertReadEnabled(); return mSampleObjectId; }
-CString RvDbGeologyExtendedData::surfaceName() const { assertReadEnabled(); return mSurfaceName; }
-void RvDbGeologyExtendedData::setSurfaceName(const CString& name) { assertWriteEnabled(); mSurfaceName = name; }
-AcDbObjectId RvDbGeologyExtendedData::alignmentProfileId() const { assertReadEnabled(); return mAlignmentProfileId; }
+AcDbObjectId RvDbGeologyExtendedData::sampleObjectId() const {
+  assertReadEnabled();
+  return mSampleObjectId;
+}
+CString RvDbGeologyExtendedData::surfaceName() const {
+  assertReadEnabled();
+  return mSurfaceName;
+}
+void RvDbGeologyExtendedData::setSurfaceName(const CString& name) {
+  assertWriteEnabled();
+  mSurfaceName = name;
+}
+AcDbObjectId RvDbGeologyExtendedData::alignmentProfileId() const {
+  assertReadEnabled();
+  return mAlignmentProfileId;
+}
 void RvDbGeologyExtendedData::setAlignmentProfileId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mAlignmentProfileId = id;
 }
-bool RvDbGeologyExtendedData::isNeedRecalculateSection() const { assertReadEnabled(); return mNeedRecalculate; }
-void RvDbGeologyExtendedData::setIsNeedRecalculateSection(bool flag) { assertWriteEnabled(); mNeedRecalculate = flag; }
+bool RvDbGeologyExtendedData::isNeedRecalculateSection() const {
+  assertReadEnabled();
+  return mNeedRecalculate;
+}
+void RvDbGeologyExtendedData::setIsNeedRecalculateSection(bool flag) {
+  assertWriteEnabled();
+  mNeedRecalculate = flag;
+}
 
 AcDbEntity* RvDbGeologyExtendedData::sampleObject() const {
   assertReadEnabled();
@@ -177,7 +204,10 @@ AcDbEntity* RvDbGeologyExtendedData::sampleObject() const {
   return entity;
 }
 
-int RvDbGeologyExtendedData::boreholeCount() const { assertReadEnabled(); return mBoreholes.length(); }
+int RvDbGeologyExtendedData::boreholeCount() const {
+  assertReadEnabled();
+  return mBoreholes.length();
+}
 
 AcDbObjectId RvDbGeologyExtendedData::boreholeId(int index) const {
   assertReadEnabled();
@@ -191,7 +221,10 @@ void RvDbGeologyExtendedData::boreholeSetAt(int index, const AcDbObjectId& id) {
   mBoreholes[index] = id;
 }
 
-void RvDbGeologyExtendedData::boreholeAppend(const AcDbObjectId& id) { assertWriteEnabled(); mBoreholes.append(id); }
+void RvDbGeologyExtendedData::boreholeAppend(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mBoreholes.append(id);
+}
 void RvDbGeologyExtendedData::boreholeAppend(const AcDbObjectIdArray& ids) {
   assertWriteEnabled();
   mBoreholes.append(ids);
@@ -214,8 +247,14 @@ void RvDbGeologyExtendedData::boreholeRemoveAt(int index) {
   if (index >= 0 && index < mBoreholes.length()) mBoreholes.removeAt(index);
 }
 
-void RvDbGeologyExtendedData::boreholeRemoveAll() { assertWriteEnabled(); mBoreholes.removeAll(); }
-AcDbObjectIdArray RvDbGeologyExtendedData::boreholeObjectIdArray() const { assertReadEnabled(); return mBoreholes; }
+void RvDbGeologyExtendedData::boreholeRemoveAll() {
+  assertWriteEnabled();
+  mBoreholes.removeAll();
+}
+AcDbObjectIdArray RvDbGeologyExtendedData::boreholeObjectIdArray() const {
+  assertReadEnabled();
+  return mBoreholes;
+}
 
 AcGePoint2d RvDbGeologyExtendedData::stationOffset(const AcGePoint2d& point) const {
   double station = 0.0, offset = 0.0;

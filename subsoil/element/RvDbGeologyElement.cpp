@@ -45,14 +45,38 @@ RvDbGeologyElement& RvDbGeologyElement::operator=(const RvDbGeologyElement& othe
 
 CString RvDbGeologyElement::objectTypeName() const { return u"ИГЭ"; }
 
-AcDbObjectId RvDbGeologyElement::geologySiteId() const { assertReadEnabled(); return mSiteId; }
-void RvDbGeologyElement::setGeologySiteId(const AcDbObjectId& id) { assertWriteEnabled(); mSiteId = id; }
-AcDbObjectId RvDbGeologyElement::groundMain() const { assertReadEnabled(); return mGroundMain; }
-void RvDbGeologyElement::setGroundMain(const AcDbObjectId& id) { assertWriteEnabled(); mGroundMain = id; }
-AcDbObjectId RvDbGeologyElement::groundInclude() const { assertReadEnabled(); return mGroundInclude; }
-void RvDbGeologyElement::setGroundInclude(const AcDbObjectId& id) { assertWriteEnabled(); mGroundInclude = id; }
-AcDbObjectId RvDbGeologyElement::geoindex() const { assertReadEnabled(); return mGeoindex; }
-void RvDbGeologyElement::setGeoindex(const AcDbObjectId& id) { assertWriteEnabled(); mGeoindex = id; }
+AcDbObjectId RvDbGeologyElement::geologySiteId() const {
+  assertReadEnabled();
+  return mSiteId;
+}
+void RvDbGeologyElement::setGeologySiteId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSiteId = id;
+}
+AcDbObjectId RvDbGeologyElement::groundMain() const {
+  assertReadEnabled();
+  return mGroundMain;
+}
+void RvDbGeologyElement::setGroundMain(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mGroundMain = id;
+}
+AcDbObjectId RvDbGeologyElement::groundInclude() const {
+  assertReadEnabled();
+  return mGroundInclude;
+}
+void RvDbGeologyElement::setGroundInclude(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mGroundInclude = id;
+}
+AcDbObjectId RvDbGeologyElement::geoindex() const {
+  assertReadEnabled();
+  return mGeoindex;
+}
+void RvDbGeologyElement::setGeoindex(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mGeoindex = id;
+}
 
 RvGo::ConsistencyType RvDbGeologyElement::consistency() const {
   assertReadEnabled();
@@ -64,8 +88,14 @@ void RvDbGeologyElement::setConsistency(RvGo::ConsistencyType consistency) {
   mConsistency = static_cast<Adesk::UInt8>(static_cast<unsigned>(consistency) & 0xFFu);
 }
 
-RvCmColor RvDbGeologyElement::color() const { assertReadEnabled(); return mColor; }
-void RvDbGeologyElement::setColor(const RvCmColor& color) { assertWriteEnabled(); mColor = color; }
+RvCmColor RvDbGeologyElement::color() const {
+  assertReadEnabled();
+  return mColor;
+}
+void RvDbGeologyElement::setColor(const RvCmColor& color) {
+  assertWriteEnabled();
+  mColor = color;
+}
 
 void RvDbGeologyElement::updateReferences() {
   assertReadEnabled();

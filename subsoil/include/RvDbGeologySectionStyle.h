@@ -57,14 +57,14 @@ public:
   RvRsDisplayStyle* display2d(Component component) const;
   RvRsDisplayStyle* display3d(Component component) const;
 
-#define RVGO_SECTION_STYLE_COMPONENT(stem)                                                   \
+#define RVGO_SECTION_STYLE_COMPONENT(stem)                                                                \
   RvRsDisplayStyle* display##stem(AcGiWorldDraw* worldDraw) const { return display(worldDraw, k##stem); } \
-  RvRsDisplayStyle* display2d##stem() const { return display2d(k##stem); }                  \
+  RvRsDisplayStyle* display2d##stem() const { return display2d(k##stem); }                                \
   RvRsDisplayStyle* display3d##stem() const { return display3d(k##stem); }
 // The borehole column borders and hatches are asked for with the drawing context at hand.
-#define RVGO_SECTION_STYLE_COLUMN_COMPONENT(stem)                                            \
+#define RVGO_SECTION_STYLE_COLUMN_COMPONENT(stem)                                                         \
   RvRsDisplayStyle* display##stem(AcGiWorldDraw* worldDraw) const { return display(worldDraw, k##stem); } \
-  RvRsDisplayStyle* display2d##stem(AcGiWorldDraw*) const { return display2d(k##stem); }    \
+  RvRsDisplayStyle* display2d##stem(AcGiWorldDraw*) const { return display2d(k##stem); }                  \
   RvRsDisplayStyle* display3d##stem(AcGiWorldDraw*) const { return display3d(k##stem); }
   RVGO_SECTION_STYLE_COMPONENT(SectionTopBorder)
   RVGO_SECTION_STYLE_COMPONENT(SectionBottomBorder)

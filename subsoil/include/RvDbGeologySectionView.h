@@ -30,7 +30,11 @@ public:
 
   // Grip kinds of the frame and of the labels.
   enum GripKind : Adesk::Int32 {
-    kGripPosition = 0, kGripEndStation = 1, kGripEndElevation = 2, kGripCorner = 3, kGripLabel = 4
+    kGripPosition = 0,
+    kGripEndStation = 1,
+    kGripEndElevation = 2,
+    kGripCorner = 3,
+    kGripLabel = 4
   };
 
   RvDbGeologySectionView();

@@ -21,7 +21,10 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  enum AxeSide : Adesk::UInt8 { kAxeLeft = 0, kAxeRight = 1, kAxeTop = 2, kAxeBottom = 3 };
+  enum AxeSide : Adesk::UInt8 { kAxeLeft = 0,
+                                kAxeRight = 1,
+                                kAxeTop = 2,
+                                kAxeBottom = 3 };
   // One side's annotation. Steps in elevation units (left, right) or station units (top, bottom); a step
   // not above 0 draws no ticks of its kind.
   struct Axe {

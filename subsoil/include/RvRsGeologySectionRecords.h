@@ -94,7 +94,8 @@ private:
 class RvRsGeologySectionPoint : public RvRsObject, public RvGoSectionBorderNumbers<RvRsGeologySectionPoint> {
 public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
-  enum Type : Adesk::Int32 { kOnBorehole = 0, kFree = 1 };
+  enum Type : Adesk::Int32 { kOnBorehole = 0,
+                             kFree = 1 };
 
   explicit RvRsGeologySectionPoint(AcDbObject* ownerSection = nullptr, RvGo::SectionDrawMode mode = RvGo::kSectionDrawMode0);
   RvRsGeologySectionPoint(const RvRsGeologySectionPoint& other);

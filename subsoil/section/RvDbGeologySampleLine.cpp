@@ -46,8 +46,11 @@ struct RvGoLineValue {
   int kind;
 };
 const RvGoLineValue kRvGoLineValues[] = {
-    {u"Название линии разреза", 1}, {u"Описание линии разреза", 1}, {u"Длина линии разреза", 3},
-    {u"Первая часть названия", 1},  {u"Вторая часть названия", 1},
+    {u"Название линии разреза", 1},
+    {u"Описание линии разреза", 1},
+    {u"Длина линии разреза", 3},
+    {u"Первая часть названия", 1},
+    {u"Вторая часть названия", 1},
 };
 const ACHAR* const kRvGoLineLocations[] = {u"Начало", u"Середина", u"Конец"};
 
@@ -113,7 +116,10 @@ void RvDbGeologySampleLine::copyVertices(const AcDbPolyline& from) {
 
 // ---- geometry ----
 
-bool RvDbGeologySampleLine::isValid() const { assertReadEnabled(); return mPolyline.numVerts() > 1; }
+bool RvDbGeologySampleLine::isValid() const {
+  assertReadEnabled();
+  return mPolyline.numVerts() > 1;
+}
 
 bool RvDbGeologySampleLine::getSampleLineForSection(AcGePoint2dArray& points) const {
   if (!isValid()) return false;
@@ -208,7 +214,10 @@ AcDbPolyline* RvDbGeologySampleLine::planPolyline() const {
 
 // ---- site, data and label ----
 
-AcDbObjectId RvDbGeologySampleLine::geologySiteId() const { assertReadEnabled(); return mSiteId; }
+AcDbObjectId RvDbGeologySampleLine::geologySiteId() const {
+  assertReadEnabled();
+  return mSiteId;
+}
 
 void RvDbGeologySampleLine::setGeologySiteId(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -221,13 +230,22 @@ void RvDbGeologySampleLine::updateReferences() {
   if (site.openStatus() == Acad::eOk) site->sampleLineAppend(objectId());
 }
 
-AcDbObjectId RvDbGeologySampleLine::geologyExtendedDataId() const { assertReadEnabled(); return mExtendedDataId; }
+AcDbObjectId RvDbGeologySampleLine::geologyExtendedDataId() const {
+  assertReadEnabled();
+  return mExtendedDataId;
+}
 void RvDbGeologySampleLine::setGeologyExtendedDataId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mExtendedDataId = id;
 }
-AcDbObjectId RvDbGeologySampleLine::labelStyleId() const { assertReadEnabled(); return mLabelStyleId; }
-void RvDbGeologySampleLine::setLabelStyleId(const AcDbObjectId& id) { assertWriteEnabled(); mLabelStyleId = id; }
+AcDbObjectId RvDbGeologySampleLine::labelStyleId() const {
+  assertReadEnabled();
+  return mLabelStyleId;
+}
+void RvDbGeologySampleLine::setLabelStyleId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mLabelStyleId = id;
+}
 
 bool RvDbGeologySampleLine::splitName(CString& first, CString& second) const {
   const CString text = name();
@@ -240,13 +258,22 @@ bool RvDbGeologySampleLine::splitName(CString& first, CString& second) const {
 
 // ---- views ----
 
-int RvDbGeologySampleLine::viewCount() const { assertReadEnabled(); return mViews.length(); }
+int RvDbGeologySampleLine::viewCount() const {
+  assertReadEnabled();
+  return mViews.length();
+}
 AcDbObjectId RvDbGeologySampleLine::viewIdAt(int index) const {
   assertReadEnabled();
   return index >= 0 && index < mViews.length() ? mViews[index] : AcDbObjectId::kNull;
 }
-void RvDbGeologySampleLine::viewGetObjectIdArray(AcDbObjectIdArray& ids) const { assertReadEnabled(); ids = mViews; }
-AcDbObjectIdArray RvDbGeologySampleLine::viewIds() const { assertReadEnabled(); return mViews; }
+void RvDbGeologySampleLine::viewGetObjectIdArray(AcDbObjectIdArray& ids) const {
+  assertReadEnabled();
+  ids = mViews;
+}
+AcDbObjectIdArray RvDbGeologySampleLine::viewIds() const {
+  assertReadEnabled();
+  return mViews;
+}
 void RvDbGeologySampleLine::viewAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
   if (!mViews.contains(id)) mViews.append(id);
@@ -256,7 +283,10 @@ void RvDbGeologySampleLine::viewRemove(const AcDbObjectId& id) {
   int index = 0;
   if (mViews.find(id, index)) mViews.removeAt(index);
 }
-void RvDbGeologySampleLine::viewRemoveAll() { assertWriteEnabled(); mViews.removeAll(); }
+void RvDbGeologySampleLine::viewRemoveAll() {
+  assertWriteEnabled();
+  mViews.removeAll();
+}
 
 void RvDbGeologySampleLine::viewUpdateAll() const {
   assertReadEnabled();
@@ -491,8 +521,14 @@ Acad::ErrorStatus RvDbGeologySampleLine::getClosestPointTo(const AcGePoint3d& gi
                                                            Adesk::Boolean extend) const {
   return mPolyline.getClosestPointTo(givenPoint, pointOnCurve, extend);
 }
-Adesk::Boolean RvDbGeologySampleLine::isClosed() const { assertReadEnabled(); return mPolyline.isClosed(); }
-Adesk::Boolean RvDbGeologySampleLine::isPeriodic() const { assertReadEnabled(); return mPolyline.isPeriodic(); }
+Adesk::Boolean RvDbGeologySampleLine::isClosed() const {
+  assertReadEnabled();
+  return mPolyline.isClosed();
+}
+Adesk::Boolean RvDbGeologySampleLine::isPeriodic() const {
+  assertReadEnabled();
+  return mPolyline.isPeriodic();
+}
 Acad::ErrorStatus RvDbGeologySampleLine::getStartPoint(AcGePoint3d& point) const { return mPolyline.getStartPoint(point); }
 Acad::ErrorStatus RvDbGeologySampleLine::getEndPoint(AcGePoint3d& point) const { return mPolyline.getEndPoint(point); }
 Acad::ErrorStatus RvDbGeologySampleLine::getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const {
@@ -649,7 +685,10 @@ int RvDbGeologySampleLine::drawTestPlan() const {
 
 // ---- filing ----
 
-const RvDbGeologySampleLine::Legacy& RvDbGeologySampleLine::legacy() const { assertReadEnabled(); return mLegacy; }
+const RvDbGeologySampleLine::Legacy& RvDbGeologySampleLine::legacy() const {
+  assertReadEnabled();
+  return mLegacy;
+}
 
 Acad::ErrorStatus RvDbGeologySampleLine::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

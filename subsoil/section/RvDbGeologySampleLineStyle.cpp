@@ -72,8 +72,14 @@ RvRsDisplayStyle* RvDbGeologySampleLineStyle::displayBoreholeProjectionLine(AcGi
   return display(w, kBoreholeProjectionLine);
 }
 
-double RvDbGeologySampleLineStyle::stroke() const { assertReadEnabled(); return mStroke; }
-void RvDbGeologySampleLineStyle::setStroke(double stroke) { assertWriteEnabled(); mStroke = stroke; }
+double RvDbGeologySampleLineStyle::stroke() const {
+  assertReadEnabled();
+  return mStroke;
+}
+void RvDbGeologySampleLineStyle::setStroke(double stroke) {
+  assertWriteEnabled();
+  mStroke = stroke;
+}
 
 Acad::ErrorStatus RvDbGeologySampleLineStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

@@ -83,7 +83,10 @@ AcRxObject* RvDbGeologySection::clone() const {
 
 CString RvDbGeologySection::objectTypeName() const { return u"Разрез"; }
 
-AcDbObjectId RvDbGeologySection::geologyExtendedDataId() const { assertReadEnabled(); return mExtendedDataId; }
+AcDbObjectId RvDbGeologySection::geologyExtendedDataId() const {
+  assertReadEnabled();
+  return mExtendedDataId;
+}
 void RvDbGeologySection::setGeologyExtendedDataId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mExtendedDataId = id;
@@ -227,9 +230,18 @@ void RvDbGeologySection::pointClear(RvGo::SectionDrawMode mode) {
   s->points.clear();
 }
 
-void RvDbGeologySection::stratumRemoveAll(RvGo::SectionDrawMode mode) { assertWriteEnabled(); stratumClear(mode); }
-void RvDbGeologySection::borderRemoveAll(RvGo::SectionDrawMode mode) { assertWriteEnabled(); borderClear(mode); }
-void RvDbGeologySection::pointRemoveAll(RvGo::SectionDrawMode mode) { assertWriteEnabled(); pointClear(mode); }
+void RvDbGeologySection::stratumRemoveAll(RvGo::SectionDrawMode mode) {
+  assertWriteEnabled();
+  stratumClear(mode);
+}
+void RvDbGeologySection::borderRemoveAll(RvGo::SectionDrawMode mode) {
+  assertWriteEnabled();
+  borderClear(mode);
+}
+void RvDbGeologySection::pointRemoveAll(RvGo::SectionDrawMode mode) {
+  assertWriteEnabled();
+  pointClear(mode);
+}
 
 void RvDbGeologySection::setLines(const AcGeIntArray& starts, const AcGeIntArray& ends, RvGo::SectionDrawMode mode) {
   assertWriteEnabled();
@@ -239,9 +251,18 @@ void RvDbGeologySection::setLines(const AcGeIntArray& starts, const AcGeIntArray
   s->lineEnds = ends;
 }
 
-const RvDbGeologySection::Tables& RvDbGeologySection::tables() const { assertReadEnabled(); return mTables; }
-void RvDbGeologySection::setTables(const Tables& tables) { assertWriteEnabled(); mTables = tables; }
-RvRsGeologySectionLabelSet* RvDbGeologySection::labelSet() const { assertReadEnabled(); return mLabelSet.get(); }
+const RvDbGeologySection::Tables& RvDbGeologySection::tables() const {
+  assertReadEnabled();
+  return mTables;
+}
+void RvDbGeologySection::setTables(const Tables& tables) {
+  assertWriteEnabled();
+  mTables = tables;
+}
+RvRsGeologySectionLabelSet* RvDbGeologySection::labelSet() const {
+  assertReadEnabled();
+  return mLabelSet.get();
+}
 
 // ---- filing ----
 

@@ -273,7 +273,10 @@ void RvDbGeologySection::moveColumnNode(const RvRsGeologySectionPoint& node, int
   }
 }
 
-bool RvDbGeologySection::isBoreholeElementDraging() const { assertReadEnabled(); return mBoreholeElementDraging; }
+bool RvDbGeologySection::isBoreholeElementDraging() const {
+  assertReadEnabled();
+  return mBoreholeElementDraging;
+}
 void RvDbGeologySection::setBoreholeElementDraging(bool dragging) {
   assertWriteEnabled();
   mBoreholeElementDraging = dragging;
@@ -281,9 +284,18 @@ void RvDbGeologySection::setBoreholeElementDraging(bool dragging) {
   mDragElements.setLogicalLength(0);
   mDragThicknesses.setLogicalLength(0);
 }
-AcDbObjectId RvDbGeologySection::dragBoreholeId() const { assertReadEnabled(); return mDragBoreholeId; }
-AcGeIntArray RvDbGeologySection::dragElements() const { assertReadEnabled(); return mDragElements; }
-AcGeDoubleArray RvDbGeologySection::dragThicknesses() const { assertReadEnabled(); return mDragThicknesses; }
+AcDbObjectId RvDbGeologySection::dragBoreholeId() const {
+  assertReadEnabled();
+  return mDragBoreholeId;
+}
+AcGeIntArray RvDbGeologySection::dragElements() const {
+  assertReadEnabled();
+  return mDragElements;
+}
+AcGeDoubleArray RvDbGeologySection::dragThicknesses() const {
+  assertReadEnabled();
+  return mDragThicknesses;
+}
 
 void RvDbGeologySection::transformExtendedData() {
   assertWriteEnabled();

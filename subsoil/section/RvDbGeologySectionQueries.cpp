@@ -237,7 +237,10 @@ RvDbGeologySectionStyle* RvDbGeologySection::style() const {
   return sectionStyle;
 }
 
-Adesk::Int32 RvDbGeologySection::autoCorrelationMode() const { assertReadEnabled(); return mTables.autoCorrelationMode; }
+Adesk::Int32 RvDbGeologySection::autoCorrelationMode() const {
+  assertReadEnabled();
+  return mTables.autoCorrelationMode;
+}
 void RvDbGeologySection::setAutoCorrelationMode(Adesk::Int32 mode) {
   assertWriteEnabled();
   mTables.autoCorrelationMode = mode;

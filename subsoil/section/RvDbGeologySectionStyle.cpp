@@ -48,8 +48,14 @@ const ACHAR* const kRvGoSectionStyleNames[RvDbGeologySectionStyle::kComponentCou
 };
 
 const ACHAR* const kRvGoSectionStyleHatchNames[RvDbGeologySectionStyle::kConsistencyHatchCount] = {
-    u"Неизвестно",      u"Твердая (маловлажная)", u"Полутвердая",      u"Тугопластичная",
-    u"Пластичная (влажная)", u"Мягкопластичная",  u"Текучепластичная", u"Текучая (насыщенная водой)",
+    u"Неизвестно",
+    u"Твердая (маловлажная)",
+    u"Полутвердая",
+    u"Тугопластичная",
+    u"Пластичная (влажная)",
+    u"Мягкопластичная",
+    u"Текучепластичная",
+    u"Текучая (насыщенная водой)",
 };
 
 // The components from the borehole column borders on are off in plan views.
@@ -134,9 +140,15 @@ RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencySoftplast
 RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRunplastic(AcGiWorldDraw* w) const { return hatch(6, w); }
 RvRsDisplayHatchStyle* RvDbGeologySectionStyle::displayHatchConsistencyRun(AcGiWorldDraw* w) const { return hatch(7, w); }
 
-#define RVGO_SECTION_STYLE_SETTING(Type, getter, setter, Arg)                     \
-  Type RvDbGeologySectionStyle::getter() const { assertReadEnabled(); return mSettings.getter; } \
-  void RvDbGeologySectionStyle::setter(Arg value) { assertWriteEnabled(); mSettings.getter = value; }
+#define RVGO_SECTION_STYLE_SETTING(Type, getter, setter, Arg) \
+  Type RvDbGeologySectionStyle::getter() const {              \
+    assertReadEnabled();                                      \
+    return mSettings.getter;                                  \
+  }                                                           \
+  void RvDbGeologySectionStyle::setter(Arg value) {           \
+    assertWriteEnabled();                                     \
+    mSettings.getter = value;                                 \
+  }
 RVGO_SECTION_STYLE_SETTING(AcDbObjectId, boreholeLabelStyle, setBoreholeLabelStyle, const AcDbObjectId&)
 RVGO_SECTION_STYLE_SETTING(AcDbObjectId, upperBoundaryLabelStyle, setUpperBoundaryLabelStyle, const AcDbObjectId&)
 RVGO_SECTION_STYLE_SETTING(AcDbObjectId, bottomBoundaryLabelStyle, setBottomBoundaryLabelStyle, const AcDbObjectId&)

@@ -182,8 +182,14 @@ void RvRsGeologySectionGenerator::setGeneratorType(GeneratorType type, const AcD
   mType = type;
   mLabelStyle = labelStyle;
 }
-AcDbObjectId RvRsGeologySectionGenerator::labelStyle() const { assertReadEnabled(); return mLabelStyle; }
-void RvRsGeologySectionGenerator::setLabelStyle(const AcDbObjectId& id) { assertWriteEnabled(); mLabelStyle = id; }
+AcDbObjectId RvRsGeologySectionGenerator::labelStyle() const {
+  assertReadEnabled();
+  return mLabelStyle;
+}
+void RvRsGeologySectionGenerator::setLabelStyle(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mLabelStyle = id;
+}
 
 void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
   if (mType <= kElementRight) rvgoConnectGenerator(style, mType);

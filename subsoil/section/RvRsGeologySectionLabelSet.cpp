@@ -97,9 +97,18 @@ void RvRsGeologySectionLabel::setType(RvGo::StyleType type) {
   assertWriteEnabled();
   if (type == RvGo::kStyleSectionViewLabelPoint) mType = static_cast<Adesk::UInt8>(type);
 }
-AcGePoint2d RvRsGeologySectionLabel::positionSE() const { assertReadEnabled(); return mPositionSE; }
-void RvRsGeologySectionLabel::setPositionSE(const AcGePoint2d& position) { assertWriteEnabled(); mPositionSE = position; }
-AcGePoint2d RvRsGeologySectionLabel::positionSEoffset() const { assertReadEnabled(); return mPositionSEoffset; }
+AcGePoint2d RvRsGeologySectionLabel::positionSE() const {
+  assertReadEnabled();
+  return mPositionSE;
+}
+void RvRsGeologySectionLabel::setPositionSE(const AcGePoint2d& position) {
+  assertWriteEnabled();
+  mPositionSE = position;
+}
+AcGePoint2d RvRsGeologySectionLabel::positionSEoffset() const {
+  assertReadEnabled();
+  return mPositionSEoffset;
+}
 void RvRsGeologySectionLabel::setPositionSEoffset(const AcGePoint2d& position) {
   assertWriteEnabled();
   mPositionSEoffset = position;
@@ -162,7 +171,10 @@ void RvRsGeologySectionLabelSet::setOwnerDbObject(AcDbObject* owner) {
   for (const auto& label : mLabels) label->setOwnerDbObject(owner);
 }
 
-int RvRsGeologySectionLabelSet::labelCount() const { assertReadEnabled(); return static_cast<int>(mLabels.size()); }
+int RvRsGeologySectionLabelSet::labelCount() const {
+  assertReadEnabled();
+  return static_cast<int>(mLabels.size());
+}
 RvRsGeologySectionLabel* RvRsGeologySectionLabelSet::labelAt(int index) const {
   assertReadEnabled();
   return index >= 0 && index < static_cast<int>(mLabels.size()) ? mLabels[index].get() : nullptr;

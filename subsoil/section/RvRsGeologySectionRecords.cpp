@@ -66,7 +66,10 @@ void RvRsGeologySamplePoint::setType(RvGo::SamplePointType type) {
   assertWriteEnabled();
   mType = static_cast<Adesk::UInt8>(static_cast<unsigned>(type) & 0xFFu);
 }
-AcDbObjectId RvRsGeologySamplePoint::boreholeId() const { assertReadEnabled(); return mBoreholeId; }
+AcDbObjectId RvRsGeologySamplePoint::boreholeId() const {
+  assertReadEnabled();
+  return mBoreholeId;
+}
 
 void RvRsGeologySamplePoint::setBoreholeId(const AcDbObjectId& id) {
   assertWriteEnabled();
@@ -76,7 +79,10 @@ void RvRsGeologySamplePoint::setBoreholeId(const AcDbObjectId& id) {
   }
 }
 
-AcGePoint2d RvRsGeologySamplePoint::coordinate() const { assertReadEnabled(); return mCoordinate; }
+AcGePoint2d RvRsGeologySamplePoint::coordinate() const {
+  assertReadEnabled();
+  return mCoordinate;
+}
 
 void RvRsGeologySamplePoint::setCoordinate(const AcGePoint2d& point) {
   assertWriteEnabled();
@@ -86,8 +92,14 @@ void RvRsGeologySamplePoint::setCoordinate(const AcGePoint2d& point) {
   }
 }
 
-double RvRsGeologySamplePoint::elevation() const { assertReadEnabled(); return mElevation; }
-void RvRsGeologySamplePoint::setElevation(double value) { assertWriteEnabled(); mElevation = value; }
+double RvRsGeologySamplePoint::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+void RvRsGeologySamplePoint::setElevation(double value) {
+  assertWriteEnabled();
+  mElevation = value;
+}
 
 AcGePoint3d RvRsGeologySamplePoint::position() const {
   assertReadEnabled();
@@ -170,26 +182,74 @@ RvRsGeologySectionPoint& RvRsGeologySectionPoint::operator=(const RvRsGeologySec
   return *this;
 }
 
-int RvRsGeologySectionPoint::number() const { assertReadEnabled(); return mNumber; }
-void RvRsGeologySectionPoint::setNumber(int number) { assertWriteEnabled(); mNumber = number; }
+int RvRsGeologySectionPoint::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvRsGeologySectionPoint::setNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
 RvRsGeologySectionPoint::Type RvRsGeologySectionPoint::type() const {
   assertReadEnabled();
   return static_cast<Type>(mType);
 }
-void RvRsGeologySectionPoint::setType(Type type) { assertWriteEnabled(); mType = type; }
-AcGePoint2d RvRsGeologySectionPoint::position() const { assertReadEnabled(); return mPosition; }
-void RvRsGeologySectionPoint::setPosition(const AcGePoint2d& position) { assertWriteEnabled(); mPosition = position; }
-double RvRsGeologySectionPoint::station() const { assertReadEnabled(); return mPosition.x; }
-void RvRsGeologySectionPoint::setStation(double station) { assertWriteEnabled(); mPosition.x = station; }
-double RvRsGeologySectionPoint::elevation() const { assertReadEnabled(); return mPosition.y; }
-void RvRsGeologySectionPoint::setElevation(double elevation) { assertWriteEnabled(); mPosition.y = elevation; }
-AcDbObjectId RvRsGeologySectionPoint::boreholeId() const { assertReadEnabled(); return mBoreholeId; }
-void RvRsGeologySectionPoint::setBoreholeId(const AcDbObjectId& id) { assertWriteEnabled(); mBoreholeId = id; }
-int RvRsGeologySectionPoint::topElementNumber() const { assertReadEnabled(); return mTopElement; }
-void RvRsGeologySectionPoint::setTopElementNumber(int number) { assertWriteEnabled(); mTopElement = number; }
-int RvRsGeologySectionPoint::bottomElementNumber() const { assertReadEnabled(); return mBottomElement; }
-void RvRsGeologySectionPoint::setBottomElementNumber(int number) { assertWriteEnabled(); mBottomElement = number; }
-RvGo::SectionDrawMode RvRsGeologySectionPoint::drawMode() const { assertReadEnabled(); return rvgoDrawMode(mDrawMode); }
+void RvRsGeologySectionPoint::setType(Type type) {
+  assertWriteEnabled();
+  mType = type;
+}
+AcGePoint2d RvRsGeologySectionPoint::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+void RvRsGeologySectionPoint::setPosition(const AcGePoint2d& position) {
+  assertWriteEnabled();
+  mPosition = position;
+}
+double RvRsGeologySectionPoint::station() const {
+  assertReadEnabled();
+  return mPosition.x;
+}
+void RvRsGeologySectionPoint::setStation(double station) {
+  assertWriteEnabled();
+  mPosition.x = station;
+}
+double RvRsGeologySectionPoint::elevation() const {
+  assertReadEnabled();
+  return mPosition.y;
+}
+void RvRsGeologySectionPoint::setElevation(double elevation) {
+  assertWriteEnabled();
+  mPosition.y = elevation;
+}
+AcDbObjectId RvRsGeologySectionPoint::boreholeId() const {
+  assertReadEnabled();
+  return mBoreholeId;
+}
+void RvRsGeologySectionPoint::setBoreholeId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mBoreholeId = id;
+}
+int RvRsGeologySectionPoint::topElementNumber() const {
+  assertReadEnabled();
+  return mTopElement;
+}
+void RvRsGeologySectionPoint::setTopElementNumber(int number) {
+  assertWriteEnabled();
+  mTopElement = number;
+}
+int RvRsGeologySectionPoint::bottomElementNumber() const {
+  assertReadEnabled();
+  return mBottomElement;
+}
+void RvRsGeologySectionPoint::setBottomElementNumber(int number) {
+  assertWriteEnabled();
+  mBottomElement = number;
+}
+RvGo::SectionDrawMode RvRsGeologySectionPoint::drawMode() const {
+  assertReadEnabled();
+  return rvgoDrawMode(mDrawMode);
+}
 RvGoSectionRecordSets* RvRsGeologySectionPoint::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
 
@@ -251,15 +311,27 @@ RvRsGeologySectionBorder& RvRsGeologySectionBorder::operator=(const RvRsGeologyS
   return *this;
 }
 
-int RvRsGeologySectionBorder::number() const { assertReadEnabled(); return mNumber; }
-void RvRsGeologySectionBorder::setNumber(int number) { assertWriteEnabled(); mNumber = number; }
-RvGo::SectionDrawMode RvRsGeologySectionBorder::drawMode() const { assertReadEnabled(); return rvgoDrawMode(mDrawMode); }
+int RvRsGeologySectionBorder::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvRsGeologySectionBorder::setNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
+RvGo::SectionDrawMode RvRsGeologySectionBorder::drawMode() const {
+  assertReadEnabled();
+  return rvgoDrawMode(mDrawMode);
+}
 RvGoSectionRecordSets* RvRsGeologySectionBorder::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
 void RvRsGeologySectionBorder::pointAppend(const RvRsGeologySectionPoint* point) {
   if (point != nullptr) pointAppend(point->number());
 }
-void RvRsGeologySectionBorder::pointAppend(int number) { assertWriteEnabled(); mPoints.append(number); }
+void RvRsGeologySectionBorder::pointAppend(int number) {
+  assertWriteEnabled();
+  mPoints.append(number);
+}
 RvRsGeologySectionPoint* RvRsGeologySectionBorder::pointAt(int index) const {
   assertReadEnabled();
   RvGoSectionRecordSets* sets = ownerSection();
@@ -269,10 +341,22 @@ RvRsGeologySectionPoint* RvRsGeologySectionBorder::pointAt(int index) const {
 RvRsGeologySectionPoint* RvRsGeologySectionBorder::pointAtNumber(int number) const {
   return pointAt(rvgoNumberFind(mPoints, number));
 }
-int RvRsGeologySectionBorder::pointNumberAt(int index) const { assertReadEnabled(); return rvgoNumberAt(mPoints, index); }
-int RvRsGeologySectionBorder::pointCount() const { assertReadEnabled(); return mPoints.length(); }
-void RvRsGeologySectionBorder::pointRemoveAt(int index) { assertWriteEnabled(); rvgoNumberRemoveAt(mPoints, index); }
-void RvRsGeologySectionBorder::pointRemoveAll() { assertWriteEnabled(); mPoints.removeAll(); }
+int RvRsGeologySectionBorder::pointNumberAt(int index) const {
+  assertReadEnabled();
+  return rvgoNumberAt(mPoints, index);
+}
+int RvRsGeologySectionBorder::pointCount() const {
+  assertReadEnabled();
+  return mPoints.length();
+}
+void RvRsGeologySectionBorder::pointRemoveAt(int index) {
+  assertWriteEnabled();
+  rvgoNumberRemoveAt(mPoints, index);
+}
+void RvRsGeologySectionBorder::pointRemoveAll() {
+  assertWriteEnabled();
+  mPoints.removeAll();
+}
 void RvRsGeologySectionBorder::pointRemove(const RvRsGeologySectionPoint* point) {
   if (point == nullptr) return;
   assertWriteEnabled();
@@ -281,22 +365,40 @@ void RvRsGeologySectionBorder::pointRemove(const RvRsGeologySectionPoint* point)
     if (mPoints[i] == number) mPoints.removeAt(i);
   }
 }
-AcGeIntArray RvRsGeologySectionBorder::pointNumbers() const { assertReadEnabled(); return mPoints; }
+AcGeIntArray RvRsGeologySectionBorder::pointNumbers() const {
+  assertReadEnabled();
+  return mPoints;
+}
 
 void RvRsGeologySectionBorder::stratumAppend(const RvRsGeologySectionStratum* stratum) {
   if (stratum != nullptr) stratumAppend(stratum->number());
 }
-void RvRsGeologySectionBorder::stratumAppend(int number) { assertWriteEnabled(); mStrata.append(number); }
+void RvRsGeologySectionBorder::stratumAppend(int number) {
+  assertWriteEnabled();
+  mStrata.append(number);
+}
 RvRsGeologySectionStratum* RvRsGeologySectionBorder::stratumAt(int index) const {
   assertReadEnabled();
   RvGoSectionRecordSets* sets = ownerSection();
   if (sets == nullptr || index < 0 || index >= mStrata.length()) return nullptr;
   return sets->stratumAtNumber(mStrata[index], rvgoDrawMode(mDrawMode));
 }
-int RvRsGeologySectionBorder::stratumNumberAt(int index) const { assertReadEnabled(); return rvgoNumberAt(mStrata, index); }
-int RvRsGeologySectionBorder::stratumCount() const { assertReadEnabled(); return mStrata.length(); }
-void RvRsGeologySectionBorder::stratumRemoveAt(int index) { assertWriteEnabled(); rvgoNumberRemoveAt(mStrata, index); }
-void RvRsGeologySectionBorder::stratumRemoveAll() { assertWriteEnabled(); mStrata.removeAll(); }
+int RvRsGeologySectionBorder::stratumNumberAt(int index) const {
+  assertReadEnabled();
+  return rvgoNumberAt(mStrata, index);
+}
+int RvRsGeologySectionBorder::stratumCount() const {
+  assertReadEnabled();
+  return mStrata.length();
+}
+void RvRsGeologySectionBorder::stratumRemoveAt(int index) {
+  assertWriteEnabled();
+  rvgoNumberRemoveAt(mStrata, index);
+}
+void RvRsGeologySectionBorder::stratumRemoveAll() {
+  assertWriteEnabled();
+  mStrata.removeAll();
+}
 void RvRsGeologySectionBorder::stratumRemove(int number) {
   assertWriteEnabled();
   rvgoNumberRemoveAt(mStrata, rvgoNumberFind(mStrata, number));
@@ -308,7 +410,10 @@ bool RvRsGeologySectionBorder::stratumContains(int number) const {
   assertReadEnabled();
   return rvgoNumberFind(mStrata, number) >= 0;
 }
-AcGeIntArray RvRsGeologySectionBorder::stratumNumbers() const { assertReadEnabled(); return mStrata; }
+AcGeIntArray RvRsGeologySectionBorder::stratumNumbers() const {
+  assertReadEnabled();
+  return mStrata;
+}
 
 Acad::ErrorStatus RvRsGeologySectionBorder::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -359,11 +464,26 @@ RvRsGeologySectionStratum& RvRsGeologySectionStratum::operator=(const RvRsGeolog
   return *this;
 }
 
-int RvRsGeologySectionStratum::number() const { assertReadEnabled(); return mNumber; }
-void RvRsGeologySectionStratum::setNumber(int number) { assertWriteEnabled(); mNumber = number; }
-AcDbObjectId RvRsGeologySectionStratum::elementId() const { assertReadEnabled(); return mElementId; }
-void RvRsGeologySectionStratum::setElementId(const AcDbObjectId& id) { assertWriteEnabled(); mElementId = id; }
-RvGo::SectionDrawMode RvRsGeologySectionStratum::drawMode() const { assertReadEnabled(); return rvgoDrawMode(mDrawMode); }
+int RvRsGeologySectionStratum::number() const {
+  assertReadEnabled();
+  return mNumber;
+}
+void RvRsGeologySectionStratum::setNumber(int number) {
+  assertWriteEnabled();
+  mNumber = number;
+}
+AcDbObjectId RvRsGeologySectionStratum::elementId() const {
+  assertReadEnabled();
+  return mElementId;
+}
+void RvRsGeologySectionStratum::setElementId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mElementId = id;
+}
+RvGo::SectionDrawMode RvRsGeologySectionStratum::drawMode() const {
+  assertReadEnabled();
+  return rvgoDrawMode(mDrawMode);
+}
 RvGoSectionRecordSets* RvRsGeologySectionStratum::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
 

@@ -48,10 +48,7 @@ struct GbsValue {
   int kind;
 };
 const GbsValue kGbsBoreholeValues[] = {
-    {u"Абсолютная отметка", kGbsKindElevation}, {u"Глубина", kGbsKindDistance},
-    {u"Дата начала бурения", kGbsKindText},     {u"Дата окончания бурения", kGbsKindText},
-    {u"Номер выработки", kGbsKindText},         {u"Описание", kGbsKindText},
-    {u"Тип выработки", kGbsKindText},           {u"Уровень грунтовых вод", kGbsKindElevation}};
+    {u"Абсолютная отметка", kGbsKindElevation}, {u"Глубина", kGbsKindDistance}, {u"Дата начала бурения", kGbsKindText}, {u"Дата окончания бурения", kGbsKindText}, {u"Номер выработки", kGbsKindText}, {u"Описание", kGbsKindText}, {u"Тип выработки", kGbsKindText}, {u"Уровень грунтовых вод", kGbsKindElevation}};
 const GbsValue kGbsDistanceValues[] = {{u"Расстояние", kGbsKindDistance},
                                        {u"Пикет начала", kGbsKindStation},
                                        {u"Пикет конца", kGbsKindStation},
@@ -67,9 +64,7 @@ struct GbsLocation {
 };
 const GbsLocation kGbsBoreholeLocations[] = {{u"Верх", 50}, {u"Середина", 51}, {u"Низ", 52}};
 const GbsLocation kGbsDistanceLocations[] = {
-    {u"Вверх влево", 10},        {u"Вверх по центру", 11}, {u"Вверх вправо", 12},
-    {u"Середина влево", 13},     {u"Середина по центру", 14}, {u"Середина вправо", 15},
-    {u"Вниз влево", 16},         {u"Вниз по центру", 17},  {u"Вниз вправо", 18}};
+    {u"Вверх влево", 10}, {u"Вверх по центру", 11}, {u"Вверх вправо", 12}, {u"Середина влево", 13}, {u"Середина по центру", 14}, {u"Середина вправо", 15}, {u"Вниз влево", 16}, {u"Вниз по центру", 17}, {u"Вниз вправо", 18}};
 
 // The station of a borehole along the data object's sample object.
 double gbsStation(const RvDbGeologyExtendedData& data, int index) {
@@ -154,9 +149,9 @@ void RvDbGeologySectionViewBandStyleSection::createDefault() {
   mLayoutBorehole.removeAll();
   mLayoutDistance.removeAll();
   rvgocolumn::appendLabelText(mLayoutBorehole, {u"Отметка (Текст)", rvgocolumn::valueField(kGbsKindElevation, u"Абсолютная отметка"),
-                                               kLocationMiddle, kGbsDefaultTextHeight, 0.0, 0.0, 4});
+                                                kLocationMiddle, kGbsDefaultTextHeight, 0.0, 0.0, 4});
   rvgocolumn::appendLabelText(mLayoutDistance, {u"Расстояние (Текст)", rvgocolumn::valueField(kGbsKindDistance, u"Расстояние"),
-                                               14, kGbsDefaultTextHeight, 0.0, 0.0, 4});
+                                                14, kGbsDefaultTextHeight, 0.0, 0.0, 4});
   gbsAppendLine(mLayoutDistance, u"Начало (Отрезок)", 10, 16);
   gbsAppendLine(mLayoutDistance, u"Конец (Отрезок)", 12, 18);
 }

@@ -139,7 +139,8 @@ Acad::ErrorStatus RvDbGeologySectionView::subMoveGripPointsAt(const AcDbVoidPtrA
   assertWriteEnabled();
   const auto frameGrip = [](Adesk::Int32 kind, RvSt::AnchorLocationType& corner, bool& station, bool& elevation) {
     if (kind != kGripEndStation && kind != kGripEndElevation && kind != kGripCorner) return false;
-    corner = kind == kGripEndStation ? kGsvBottomRight : kind == kGripEndElevation ? kGsvTopLeft : kGsvTopRight;
+    corner = kind == kGripEndStation ? kGsvBottomRight : kind == kGripEndElevation ? kGsvTopLeft
+                                                                                   : kGsvTopRight;
     station = kind != kGripEndElevation;
     elevation = kind != kGripEndStation;
     return true;

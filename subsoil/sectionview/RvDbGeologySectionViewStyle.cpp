@@ -53,14 +53,9 @@ struct GvsValue {
   int kind;
 };
 const GvsValue kGvsTitleValues[] = {
-    {kGvsName, kGvsKindText},           {kGvsScaleHorizontal, kGvsKindInteger}, {kGvsScaleVertical, kGvsKindInteger},
-    {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation},  {kGvsEndStation, kGvsKindStation},
-    {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation},
-    {kGvsHighElevation, kGvsKindElevation}};
+    {kGvsName, kGvsKindText}, {kGvsScaleHorizontal, kGvsKindInteger}, {kGvsScaleVertical, kGvsKindInteger}, {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation}, {kGvsEndStation, kGvsKindStation}, {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation}, {kGvsHighElevation, kGvsKindElevation}};
 const GvsValue kGvsAxeTitleValues[] = {
-    {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation},  {kGvsEndStation, kGvsKindStation},
-    {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation},
-    {kGvsHighElevation, kGvsKindElevation}};
+    {kGvsStationRange, kGvsKindDistance}, {kGvsStartStation, kGvsKindStation}, {kGvsEndStation, kGvsKindStation}, {kGvsElevationRange, kGvsKindElevation}, {kGvsLowElevation, kGvsKindElevation}, {kGvsHighElevation, kGvsKindElevation}};
 const GvsValue kGvsTickHorizontalValues[] = {{kGvsTickStation, kGvsKindStation}, {kGvsTickAbscissa, kGvsKindReal}};
 const GvsValue kGvsTickVerticalValues[] = {{kGvsTickElevation, kGvsKindElevation}, {kGvsTickOrdinate, kGvsKindReal}};
 
@@ -82,8 +77,10 @@ RvDbGeologySectionViewStyle::Axe gvsDefaultAxe(RvDbGeologySectionViewStyle::AxeS
   axe.side = side;
   axe.textStyle = gvsStandardTextStyle();
   axe.title = vertical ? u"Отметки" : u"Пикеты";
-  axe.titleOffsetX = side == RvDbGeologySectionViewStyle::kAxeLeft ? -15.0 : side == RvDbGeologySectionViewStyle::kAxeRight ? 15.0 : 0.0;
-  axe.titleOffsetY = side == RvDbGeologySectionViewStyle::kAxeTop ? 10.0 : side == RvDbGeologySectionViewStyle::kAxeBottom ? -10.0 : 0.0;
+  axe.titleOffsetX = side == RvDbGeologySectionViewStyle::kAxeLeft ? -15.0 : side == RvDbGeologySectionViewStyle::kAxeRight ? 15.0
+                                                                                                                            : 0.0;
+  axe.titleOffsetY = side == RvDbGeologySectionViewStyle::kAxeTop ? 10.0 : side == RvDbGeologySectionViewStyle::kAxeBottom ? -10.0
+                                                                                                                           : 0.0;
   axe.majorStep = vertical ? 10.0 : 100.0;
   axe.minorStep = vertical ? 2.5 : 25.0;
   axe.majorText = rvstDefaultValueFormatString(vertical ? kGvsKindElevation : kGvsKindStation,

@@ -176,7 +176,7 @@ void RvRsGeologySectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* st
 }
 
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                             const RvRsLabelEntity*) {
+                                                              const RvRsLabelEntity*) {
   if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
   if (number != RvDbGeologyViewLabel::kLocationInsertion) return 0;
   const AcGePoint3d at = layout_data.view->transToAcadForGeology(layout_data.label->positionSE());
@@ -185,7 +185,7 @@ int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(unsigned int numbe
 }
 
 int RvRsGeologySectionViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                          const RvStValue*) {
+                                                           const RvStValue*) {
   const RvRsGeologySectionViewLabel* label = layout_data.label;
   if (layout_data.view == nullptr || label == nullptr || label->type() != RvRsGeologySectionViewLabel::kTypePoint)
     return 0;

@@ -68,9 +68,19 @@ constexpr RvGoSettingKey kGoStyleKeys[RvDbSettingsGeology::kStyleCount] = {
 // The format of value kind i; the kind whose default format it takes (elevations write as distances,
 // paper sizes as reals, which have no format of their own).
 constexpr const ACHAR* kGoFormatKeys[RvDbSettingsGeology::kFormatCount] = {
-    u"FormatInteger", u"FormatString", u"FormatDouble",    u"FormatDistance", u"FormatCoordinate",
-    u"FormatElevation", u"FormatAngle", u"FormatDirection", u"FormatArea",     u"FormatVolume",
-    u"FormatGrade",   u"FormatStation", u"FormatPaper",
+    u"FormatInteger",
+    u"FormatString",
+    u"FormatDouble",
+    u"FormatDistance",
+    u"FormatCoordinate",
+    u"FormatElevation",
+    u"FormatAngle",
+    u"FormatDirection",
+    u"FormatArea",
+    u"FormatVolume",
+    u"FormatGrade",
+    u"FormatStation",
+    u"FormatPaper",
 };
 constexpr int kGoFormatDefaultKind[RvDbSettingsGeology::kFormatCount] = {0, 1, 2, 3, 4, 3, 6, 7, 8, 9, 10, 11, 2};
 

@@ -32,8 +32,14 @@ RvDbGeologyAquifer& RvDbGeologyAquifer::operator=(const RvDbGeologyAquifer& othe
   return *this;
 }
 
-AcDbObjectId RvDbGeologyAquifer::geologySiteId() const { assertReadEnabled(); return mSiteId; }
-void RvDbGeologyAquifer::setGeologySiteId(const AcDbObjectId& id) { assertWriteEnabled(); mSiteId = id; }
+AcDbObjectId RvDbGeologyAquifer::geologySiteId() const {
+  assertReadEnabled();
+  return mSiteId;
+}
+void RvDbGeologyAquifer::setGeologySiteId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  mSiteId = id;
+}
 
 void RvDbGeologyAquifer::updateReferences() {
   assertReadEnabled();

@@ -49,8 +49,14 @@ void RvDbGeologySite::setText(CString Members::*member, const CString& text) {
   m.*member = text;
 }
 
-Adesk::UInt32 RvDbGeologySite::number() const { assertReadEnabled(); return m.number; }
-void RvDbGeologySite::setNumber(Adesk::UInt32 number) { assertWriteEnabled(); m.number = number; }
+Adesk::UInt32 RvDbGeologySite::number() const {
+  assertReadEnabled();
+  return m.number;
+}
+void RvDbGeologySite::setNumber(Adesk::UInt32 number) {
+  assertWriteEnabled();
+  m.number = number;
+}
 CString RvDbGeologySite::infoOrganizationName() const { return text(&Members::organizationName); }
 void RvDbGeologySite::setInfoOrganizationName(const CString& t) { setText(&Members::organizationName, t); }
 CString RvDbGeologySite::infoObjectFullName() const { return text(&Members::objectFullName); }
@@ -63,10 +69,22 @@ CString RvDbGeologySite::infoReportNumber() const { return text(&Members::report
 void RvDbGeologySite::setInfoReportNumber(const CString& t) { setText(&Members::reportNumber, t); }
 CString RvDbGeologySite::infoAuthors() const { return text(&Members::authors); }
 void RvDbGeologySite::setInfoAuthors(const CString& t) { setText(&Members::authors, t); }
-AcDbDate RvDbGeologySite::infoStartWorkDate() const { assertReadEnabled(); return m.startWorkDate; }
-void RvDbGeologySite::setInfoStartWorkDate(const AcDbDate& date) { assertWriteEnabled(); m.startWorkDate = date; }
-AcDbDate RvDbGeologySite::infoEndWorkDate() const { assertReadEnabled(); return m.endWorkDate; }
-void RvDbGeologySite::setInfoEndWorkDate(const AcDbDate& date) { assertWriteEnabled(); m.endWorkDate = date; }
+AcDbDate RvDbGeologySite::infoStartWorkDate() const {
+  assertReadEnabled();
+  return m.startWorkDate;
+}
+void RvDbGeologySite::setInfoStartWorkDate(const AcDbDate& date) {
+  assertWriteEnabled();
+  m.startWorkDate = date;
+}
+AcDbDate RvDbGeologySite::infoEndWorkDate() const {
+  assertReadEnabled();
+  return m.endWorkDate;
+}
+void RvDbGeologySite::setInfoEndWorkDate(const AcDbDate& date) {
+  assertWriteEnabled();
+  m.endWorkDate = date;
+}
 CString RvDbGeologySite::infoStartWorkDateString() const { return rvgoDateString(infoStartWorkDate()); }
 CString RvDbGeologySite::infoEndWorkDateString() const { return rvgoDateString(infoEndWorkDate()); }
 CString RvDbGeologySite::infoListNomenclature() const { return text(&Members::listNomenclature); }
@@ -77,10 +95,22 @@ CString RvDbGeologySite::infoGeoMorphology() const { return text(&Members::geoMo
 void RvDbGeologySite::setInfoGeoMorphology(const CString& t) { setText(&Members::geoMorphology, t); }
 CString RvDbGeologySite::infoObjective() const { return text(&Members::objective); }
 void RvDbGeologySite::setInfoObjective(const CString& t) { setText(&Members::objective, t); }
-bool RvDbGeologySite::is3dModelValid() const { assertReadEnabled(); return m.model3dValid; }
-void RvDbGeologySite::setIs3dModelValid(bool valid) { assertWriteEnabled(); m.model3dValid = valid; }
-bool RvDbGeologySite::isAnalysis() const { assertReadEnabled(); return m.analysed; }
-void RvDbGeologySite::setIsAnalysis(bool analysed) { assertWriteEnabled(); m.analysed = analysed; }
+bool RvDbGeologySite::is3dModelValid() const {
+  assertReadEnabled();
+  return m.model3dValid;
+}
+void RvDbGeologySite::setIs3dModelValid(bool valid) {
+  assertWriteEnabled();
+  m.model3dValid = valid;
+}
+bool RvDbGeologySite::isAnalysis() const {
+  assertReadEnabled();
+  return m.analysed;
+}
+void RvDbGeologySite::setIsAnalysis(bool analysed) {
+  assertWriteEnabled();
+  m.analysed = analysed;
+}
 
 // ---- the lists ----
 

@@ -134,7 +134,7 @@ void rvgoFinishSectionStyle(const RvGoStyleManager& manager, RvDbGeologySectionS
 }
 
 void rvgoFinishBandStyleElevation(const RvGoStyleManager&, RvDbGeologySectionViewBandStyleSection& style,
-                                   AcDbDatabase*) {
+                                  AcDbDatabase*) {
   style.createDefaultElevation();
 }
 

@@ -59,8 +59,12 @@ const RvGoStyleClass kGeologyStyleClasses[] = {
 
 // The label folders a label style's owner may be.
 const RvGo::StyleType kGeologyLabelFolders[] = {
-    RvGo::kStyleBoreholeLabelBorehole, RvGo::kStyleLineLabelLine,      RvGo::kStyleSectionViewLabelPoint,
-    RvGo::kStyleSectionLabelBorehole,  RvGo::kStyleSectionLabelElement, RvGo::kStyleSectionLabelProbe,
+    RvGo::kStyleBoreholeLabelBorehole,
+    RvGo::kStyleLineLabelLine,
+    RvGo::kStyleSectionViewLabelPoint,
+    RvGo::kStyleSectionLabelBorehole,
+    RvGo::kStyleSectionLabelElement,
+    RvGo::kStyleSectionLabelProbe,
     RvGo::kStyleSectionLabelAquifer,
 };
 

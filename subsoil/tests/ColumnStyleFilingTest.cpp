@@ -133,7 +133,7 @@ TEST_F(ColumnStyleFiling, ElementGraphAndSamples) {
     const double read[9] = {back.signGroundBrokenSize(), back.signGroundBrokenOffsetX(),
                             back.signGroundBrokenOffsetY(), back.signGroundNormalSize(),
                             back.signGroundNormalOffsetX(), back.signGroundNormalOffsetY(),
-                            back.signWaterSize(),        back.signWaterOffsetX(),
+                            back.signWaterSize(), back.signWaterOffsetX(),
                             back.signWaterOffsetY()};
     for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(read[i], values[i]) << i;
     auto& self = const_cast<RvDbGeologyBoreholeViewColumnStyleProbe&>(back);

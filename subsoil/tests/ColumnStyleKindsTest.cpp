@@ -157,7 +157,7 @@ TEST_F(ColumnStyleKindsTest, ConsistencyRunsAreHatchedByTheirKindsPatterns) {
   {
     AcDbObjectPointer<RvDbGeologyBoreholeViewColumnStyleConsistency> s(style, AcDb::kForWrite);
     const std::pair<RvRsDisplayHatchStyle*, const ACHAR*> kinds[] = {{s->displayHatchSolid(), u"ANSI37"},
-                                                                      {s->displayHatchPlastic(), u"ANSI31"}};
+                                                                     {s->displayHatchPlastic(), u"ANSI31"}};
     for (const auto& [hatch, pattern] : kinds) {
       ASSERT_NE(hatch, nullptr);
       hatch->setHatchName(pattern);

@@ -99,8 +99,7 @@ TEST_F(GeologySectionStyleTest, ConsistencyHatches) {
     int kind;
     const ACHAR* name;
   };
-  const Case cases[] = {{-1, u"Неизвестно"}, {0, u"Твердая (маловлажная)"}, {3, u"Пластичная (влажная)"},
-                        {6, u"Текучая (насыщенная водой)"}, {7, nullptr}, {255, nullptr}, {-2, nullptr}};
+  const Case cases[] = {{-1, u"Неизвестно"}, {0, u"Твердая (маловлажная)"}, {3, u"Пластичная (влажная)"}, {6, u"Текучая (насыщенная водой)"}, {7, nullptr}, {255, nullptr}, {-2, nullptr}};
   for (const Case& c : cases) {
     RvRsDisplayHatchStyle* hatch = style.displayHatchConsistency(static_cast<RvGo::ConsistencyType>(c.kind), nullptr);
     if (c.name == nullptr) {

@@ -91,8 +91,7 @@ TEST_F(GeologyViewTest, BandsStackAgainstTheFrame) {
     const GsbBand* band;
     double low, high;
   };
-  const Case cases[] = {{set.bandBottomAt(0), 85, 95}, {set.bandBottomAt(1), 75, 83},
-                        {set.bandTopAt(0), 145, 155}, {set.bandTopAt(1), 157, 165}};
+  const Case cases[] = {{set.bandBottomAt(0), 85, 95}, {set.bandBottomAt(1), 75, 83}, {set.bandTopAt(0), 145, 155}, {set.bandTopAt(1), 157, 165}};
   for (const Case& c : cases) {
     const AcGeBoundBlock2d box = c.band->acadBound();
     EXPECT_DOUBLE_EQ(box.minPoint().y, c.low);
@@ -317,8 +316,7 @@ TEST(SectionViewBandStyles, DefaultsAndLocations) {
     unsigned int number;
     AcGePoint2d point;
   };
-  const Case cases[] = {{10, {10, 8}}, {50, {10, 8}}, {11, {20, 8}}, {12, {30, 8}}, {13, {10, 4}}, {51, {10, 4}},
-                        {14, {20, 4}}, {15, {30, 4}}, {16, {10, 0}}, {52, {10, 0}}, {17, {20, 0}}, {18, {30, 0}}};
+  const Case cases[] = {{10, {10, 8}}, {50, {10, 8}}, {11, {20, 8}}, {12, {30, 8}}, {13, {10, 4}}, {51, {10, 4}}, {14, {20, 4}}, {15, {30, 4}}, {16, {10, 0}}, {52, {10, 0}}, {17, {20, 0}}, {18, {30, 0}}};
   for (const Case& c : cases) {
     AcGePoint2d point;
     ASSERT_EQ(GsbSectionStyle::layout_FeatureGetLocation(c.number, point, nullptr), 1);

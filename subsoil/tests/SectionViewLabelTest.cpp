@@ -121,7 +121,7 @@ TEST_F(GslElementLabelTest, ElementValuesOfTheStratumAtTheLabel) {
   const CString index = u"\\Q0;\\A1;a{\\H0.6x;\\SQ^IV;}{\\H0.6x;\\S^;}{\\H0.6x;\\S^;}";
   const struct {
     AcGePoint2d at;
-    const ACHAR* name;  // null: no element there
+    const ACHAR* name;      // null: no element there
     const ACHAR* geoindex;  // null: no geoindex value
   } cases[] = {
       {AcGePoint2d(50, 99), u"1", index.GetString()},

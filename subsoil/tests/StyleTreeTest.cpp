@@ -65,7 +65,7 @@ protected:
   std::vector<std::pair<CString, AcDbObjectId>> wholeTree() {
     std::vector<std::pair<CString, AcDbObjectId>> entries;
     std::function<void(const AcDbObjectId&, const CString&)> walk = [&](const AcDbObjectId& nodeId,
-                                                                          const CString& path) {
+                                                                        const CString& path) {
       AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForRead);
       if (node.openStatus() != Acad::eOk) return;
       for (int i = 0; i < node->count(); ++i) {

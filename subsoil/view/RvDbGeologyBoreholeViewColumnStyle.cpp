@@ -146,7 +146,7 @@ RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(
 }
 
 RvDbGeologyBoreholeViewColumnStyle::ColumnFiledState RvDbGeologyBoreholeViewColumnStyle::columnFiledState() {
-  return {filedState(),   mWidth,          mTextStyle, mTitleHeight, mTitleTextHeight, mTitleTextStyle,
+  return {filedState(), mWidth, mTextStyle, mTitleHeight, mTitleTextHeight, mTitleTextStyle,
           mTitleTextContent, mTitleTextDirection};
 }
 

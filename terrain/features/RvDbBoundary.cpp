@@ -31,9 +31,10 @@ void RvDbBoundary::rxInit() { rxInit(nullptr); }
 
 void RvDbBoundary::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbBoundary", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbBoundary", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBoundary(0); }, u"RVDBBOUNDARY", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbBoundary", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBoundary(0); }, u"RVDBBOUNDARY", text,
+      appNameChange);
 }
 
 RvDbBoundary::RvDbBoundary(Adesk::UInt8 kind) : RvDb3dPolyline(1.0, 0.0), mKind(kind) {}

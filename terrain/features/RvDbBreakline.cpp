@@ -49,9 +49,10 @@ void RvDbBreakline::rxInit() { rxInit(nullptr); }
 
 void RvDbBreakline::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbBreakline", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbBreakline", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBreakline(0); }, u"RVDBBREAKLINE", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbBreakline", u"RvDb3dPolyline", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbBreakline(0); }, u"RVDBBREAKLINE", text,
+      appNameChange);
 }
 
 RvDbBreakline::RvDbBreakline(Adesk::UInt8 kind) : RvDb3dPolyline(1.0, 0.0), mKind(kind) {}
@@ -195,7 +196,7 @@ double RvDbBreakline::elevationUpAtParam(double param) const {
   if (param < -kBreaklineParamTolerance || param > end + kBreaklineParamTolerance) return kNoValue;
   param = std::clamp(param, 0.0, end);
   int i = static_cast<int>(std::floor(param));
-  if (i == count) param = i = 0;  // the end of a closed line is its start
+  if (i == count) param = i = 0;                                                         // the end of a closed line is its start
   if (i == count - 1 && !isClosed()) return i < mUpper.length() ? mUpper[i] : kNoValue;  // its end
   const int next = i + 1 == count ? 0 : i + 1;
   if (i >= mUpper.length() || next >= mUpper.length()) return kNoValue;

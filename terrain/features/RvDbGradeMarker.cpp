@@ -64,9 +64,10 @@ void RvDbGradeMarker::rxInit() { rxInit(nullptr); }
 
 void RvDbGradeMarker::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGradeMarker", RvSf::kFieldEndTabsBlank);
-  acrxInitClass(&gpDesc, u"RvDbGradeMarker", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeMarker(); }, u"RVDBGRADEMARKER",
-                text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGradeMarker", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeMarker(); }, u"RVDBGRADEMARKER",
+      text, appNameChange);
 }
 
 double RvDbGradeMarker::minSizeArrow() {
@@ -357,7 +358,7 @@ Acad::ErrorStatus RvDbGradeMarker::subGetClassID(CLSID* classId) const {
 // ---- accessors ----
 
 #define RV_GRADE_MARKER_FIELD(Type, getter, setter, member) \
-  Type RvDbGradeMarker::getter() const {                   \
+  Type RvDbGradeMarker::getter() const {                    \
     assertReadEnabled();                                    \
     return member;                                          \
   }                                                         \
@@ -379,15 +380,15 @@ RV_GRADE_MARKER_FIELD(Adesk::Int32, rightPointNumber, setRightPointNumber, mRigh
 RV_GRADE_MARKER_FIELD(Adesk::UInt8, precision, setPrecision, mPrecision)
 #undef RV_GRADE_MARKER_FIELD
 
-#define RV_GRADE_MARKER_REF_FIELD(Type, getter, setter, member) \
-  Type RvDbGradeMarker::getter() const {                       \
-    assertReadEnabled();                                        \
-    return member;                                              \
-  }                                                             \
+#define RV_GRADE_MARKER_REF_FIELD(Type, getter, setter, member)  \
+  Type RvDbGradeMarker::getter() const {                         \
+    assertReadEnabled();                                         \
+    return member;                                               \
+  }                                                              \
   Acad::ErrorStatus RvDbGradeMarker::setter(const Type& value) { \
-    assertWriteEnabled();                                       \
-    member = value;                                             \
-    return Acad::eOk;                                           \
+    assertWriteEnabled();                                        \
+    member = value;                                              \
+    return Acad::eOk;                                            \
   }
 RV_GRADE_MARKER_REF_FIELD(AcGePoint3d, EndArrow, setEndArrow, mEndArrow)
 RV_GRADE_MARKER_REF_FIELD(AcGePoint3d, WidthArrow, setWidthArrow, mWidthArrow)

@@ -52,9 +52,10 @@ void RvDbRedPoint::rxInit() { rxInit(nullptr); }
 
 void RvDbRedPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbRedPoint");
-  acrxInitClass(&gpDesc, u"RvDbRedPoint", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRedPoint(); }, u"RVDBREDPOINT", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbRedPoint", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRedPoint(); }, u"RVDBREDPOINT", text,
+      appNameChange);
 }
 
 RvDbRedPoint::RvDbRedPoint() {
@@ -189,9 +190,24 @@ public:
     const auto x = [&](double width) { return d.mirrored ? -D - width : D; };
     double ys[4] = {0, 0, 0, 0};  // red, black, work, description
     switch (f.board) {
-      case kBoardMiddle: ys[0] = E; ys[1] = -E - h; ys[2] = 2 * E + h; ys[3] = -2 * E - 2 * h; break;
-      case kBoardAbove: ys[0] = -(h + E); ys[1] = -2 * (h + E); ys[2] = -3 * (h + E); ys[3] = -4 * (h + E); break;
-      case kBoardBelow: ys[0] = 2 * E + h; ys[1] = E; ys[2] = 2 * (h + E) + E; ys[3] = 3 * (h + E) + E; break;
+      case kBoardMiddle:
+        ys[0] = E;
+        ys[1] = -E - h;
+        ys[2] = 2 * E + h;
+        ys[3] = -2 * E - 2 * h;
+        break;
+      case kBoardAbove:
+        ys[0] = -(h + E);
+        ys[1] = -2 * (h + E);
+        ys[2] = -3 * (h + E);
+        ys[3] = -4 * (h + E);
+        break;
+      case kBoardBelow:
+        ys[0] = 2 * E + h;
+        ys[1] = E;
+        ys[2] = 2 * (h + E) + E;
+        ys[3] = 3 * (h + E) + E;
+        break;
       default:
         d.redAnchor = d.blackAnchor = d.workAnchor = d.descriptionAnchor = f.position;
         return;
@@ -487,15 +503,15 @@ AcGePoint2d RvDbRedPoint::textPosition2d() const {
   return AcGePoint2d(mF.textPosition.x, mF.textPosition.y);
 }
 
-#define RV_RED_POINT_POSITION(getter, setter, member)                  \
-  AcGePoint3d RvDbRedPoint::getter() const {                           \
-    assertReadEnabled();                                               \
-    return mF.textPosition + mF.member;                                \
-  }                                                                    \
-  Acad::ErrorStatus RvDbRedPoint::setter(const AcGePoint3d& point) {   \
-    assertWriteEnabled();                                              \
-    mF.member = point - mF.textPosition;                               \
-    return Acad::eOk;                                                  \
+#define RV_RED_POINT_POSITION(getter, setter, member)                \
+  AcGePoint3d RvDbRedPoint::getter() const {                         \
+    assertReadEnabled();                                             \
+    return mF.textPosition + mF.member;                              \
+  }                                                                  \
+  Acad::ErrorStatus RvDbRedPoint::setter(const AcGePoint3d& point) { \
+    assertWriteEnabled();                                            \
+    mF.member = point - mF.textPosition;                             \
+    return Acad::eOk;                                                \
   }
 RV_RED_POINT_POSITION(WorkPosition, setWorkPosition, workOffset)
 RV_RED_POINT_POSITION(RedPosition, setRedPosition, redOffset)

@@ -178,9 +178,21 @@ Acad::ErrorStatus RvDbRedPoint::subMoveGripPointsAt(const AcDbVoidPtrArray& grip
     const AcGePoint3d* anchor = nullptr;
     double width = 0.0;
     switch (id) {
-      case kGripRed: stored = &mF.redOffset; anchor = &L.redAnchor; width = L.redExtents.x; break;
-      case kGripBlack: stored = &mF.blackOffset; anchor = &L.blackAnchor; width = L.blackExtents.x; break;
-      case kGripWork: stored = &mF.workOffset; anchor = &L.workAnchor; width = L.workExtents.x; break;
+      case kGripRed:
+        stored = &mF.redOffset;
+        anchor = &L.redAnchor;
+        width = L.redExtents.x;
+        break;
+      case kGripBlack:
+        stored = &mF.blackOffset;
+        anchor = &L.blackAnchor;
+        width = L.blackExtents.x;
+        break;
+      case kGripWork:
+        stored = &mF.workOffset;
+        anchor = &L.workAnchor;
+        width = L.workExtents.x;
+        break;
       case kGripDescription:
         stored = &mF.descriptionOffset;
         anchor = &L.descriptionAnchor;

@@ -42,9 +42,10 @@ void RvDbGrade::rxInit() { rxInit(nullptr); }
 
 void RvDbGrade::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfQuotedRegistrationText(u"Object of RvDbGrade", RvSf::kFieldEndTab);
-  acrxInitClass(&gpDesc, u"RvDbGrade", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGrade(); }, u"RVDBGRADE", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGrade", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGrade(); }, u"RVDBGRADE", text,
+      appNameChange);
 }
 
 RvDbGrade::Settings RvDbGrade::defaultSettings() {
@@ -124,18 +125,18 @@ RVSF_OLDER_PROPERTY(bool, bool, gripSlopeTag, setGripSlopeTag, gripSlopeTag)
 RVSF_OLDER_PROPERTY(bool, bool, gripSlopeValue, setGripSlopeValue, gripSlopeValue)
 
 // Colours: the stored one (ByBlock answers the object's own), set from a colour or an index.
-#define RVSF_OLDER_COLOR(getter, setter, member)                  \
-  RvCmColor RvDbGrade::getter() const {                           \
-    assertReadEnabled();                                          \
-    return shownColor(mSet.member.color);                         \
-  }                                                               \
-  void RvDbGrade::setter(const AcCmColor& color) {                \
-    assertWriteEnabled();                                         \
-    mSet.member.color = color;                                    \
-  }                                                               \
-  void RvDbGrade::setter(Adesk::UInt16 index) {                   \
-    assertWriteEnabled();                                         \
-    mSet.member.color.setColorIndex(index);                       \
+#define RVSF_OLDER_COLOR(getter, setter, member)   \
+  RvCmColor RvDbGrade::getter() const {            \
+    assertReadEnabled();                           \
+    return shownColor(mSet.member.color);          \
+  }                                                \
+  void RvDbGrade::setter(const AcCmColor& color) { \
+    assertWriteEnabled();                          \
+    mSet.member.color = color;                     \
+  }                                                \
+  void RvDbGrade::setter(Adesk::UInt16 index) {    \
+    assertWriteEnabled();                          \
+    mSet.member.color.setColorIndex(index);        \
   }
 
 RVSF_OLDER_COLOR(colorFootprint, setColorFootprint, footprint)
@@ -148,18 +149,18 @@ RVSF_OLDER_COLOR(colorCutSurface, setColorCutSurface, cutSurface)
 RVSF_OLDER_COLOR(colorFillSurface, setColorFillSurface, fillSurface)
 
 // Linetypes: the stored one (the drawing's ByBlock answers the object's own), set from an id or a name.
-#define RVSF_OLDER_LINETYPE(getter, setter, member)               \
-  AcDbObjectId RvDbGrade::getter() const {                        \
-    assertReadEnabled();                                          \
-    return shownLinetype(mSet.member.linetype);                   \
-  }                                                               \
-  void RvDbGrade::setter(const AcDbObjectId& id) {                \
-    assertWriteEnabled();                                         \
-    mSet.member.linetype = id;                                    \
-  }                                                               \
-  void RvDbGrade::setter(const ACHAR* name) {                     \
-    assertWriteEnabled();                                         \
-    mSet.member.linetype = linetypeNamed(name);                   \
+#define RVSF_OLDER_LINETYPE(getter, setter, member) \
+  AcDbObjectId RvDbGrade::getter() const {          \
+    assertReadEnabled();                            \
+    return shownLinetype(mSet.member.linetype);     \
+  }                                                 \
+  void RvDbGrade::setter(const AcDbObjectId& id) {  \
+    assertWriteEnabled();                           \
+    mSet.member.linetype = id;                      \
+  }                                                 \
+  void RvDbGrade::setter(const ACHAR* name) {       \
+    assertWriteEnabled();                           \
+    mSet.member.linetype = linetypeNamed(name);     \
   }
 
 RVSF_OLDER_LINETYPE(linetypeFootprint, setLinetypeFootprint, footprint)

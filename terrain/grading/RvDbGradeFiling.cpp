@@ -105,7 +105,7 @@ struct RvSfOlderGradeFiling {
     rvsfgradefiling::GradeDxfReader in{filer};
     visitRecord(in, staged,
                 version == static_cast<Adesk::Int32>(kOlderGradeFirstVersion) ? kOlderGradeFirstVersionLists
-                                                                               : kOlderGradeLists);
+                                                                              : kOlderGradeLists);
     if (!in.ok()) return filer->filerStatus();
     take(g, staged);
     return filer->filerStatus();

@@ -22,9 +22,10 @@ void RvDbGradeNew::rxInit() { rxInit(nullptr); }
 
 void RvDbGradeNew::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfRegistrationText(RvSf::kModuleName, u"Object of RvDbGradeNew");
-  acrxInitClass(&gpDesc, u"RvDbGradeNew", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
-                RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeNew(); }, u"RVDBGRADENEW", text,
-                appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGradeNew", u"RvDbEntity", RvSf::kClassDwgVersion, RvSf::kClassMaintenanceRelease,
+      RvSf::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbGradeNew(); }, u"RVDBGRADENEW", text,
+      appNameChange);
 }
 
 int RvDbGradeNew::bBlock = 0;

@@ -75,7 +75,10 @@ void fromCircle(const AcDbCircle& circle, RvDb3dPolyline& out) {
 }
 
 // What a drawing object converted into.
-enum class Converted { kNothing, kPolyline, kLine, kArc };
+enum class Converted { kNothing,
+                       kPolyline,
+                       kLine,
+                       kArc };
 
 // Converts a footprint or contour object; any other class loads nothing (the polyline as it was).
 Converted convertObject(const AcDbObject* object, RvDb3dPolyline& out) {

@@ -17,9 +17,10 @@ void RvDbGradeNewStyle::rxInit() { rxInit(nullptr); }
 // The style is a class of the geology module's family: its registration text names that module.
 void RvDbGradeNewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvsfRegistrationText(RvSf::kStyleModuleName, u"Стиль отокса");
-  acrxInitClass(&gpDesc, u"RvDbGradeNewStyle", u"RvDbObjectStyle", RvSf::kClassDwgVersion,
-                RvSf::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGradeNewStyle(); },
-                u"RvDbGradeNewStyle", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGradeNewStyle", u"RvDbObjectStyle", RvSf::kClassDwgVersion,
+      RvSf::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGradeNewStyle(); },
+      u"RvDbGradeNewStyle", text, appNameChange);
 }
 
 namespace rvsfgradestyle {

@@ -39,9 +39,11 @@ public:
   // The height of a slope side that has no slope lines.
   static constexpr double kNoSlopeHeight = 1e-10;
 
-  enum ContourOutMode : Adesk::Int32 { kContourSlopesToContour = 0, kContourDaylightFollows = 1 };
+  enum ContourOutMode : Adesk::Int32 { kContourSlopesToContour = 0,
+                                       kContourDaylightFollows = 1 };
   // 0: the contour slopes are cut slopes, any other value: fill slopes.
-  enum ContourOutGradeType : Adesk::Int32 { kContourCut = 0, kContourFill = 1 };
+  enum ContourOutGradeType : Adesk::Int32 { kContourCut = 0,
+                                            kContourFill = 1 };
   // Stored and filed; nothing interprets it.
   enum ContourOutElevationType : Adesk::Int32 {};
 

@@ -24,7 +24,9 @@ class RvDbRedPoint : public RvDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvDbRedPoint);
   static constexpr Adesk::UInt16 kCurrentVersion = 7;
-  enum BoardLocation : Adesk::UInt8 { kBoardMiddle = 0, kBoardAbove = 1, kBoardBelow = 2 };
+  enum BoardLocation : Adesk::UInt8 { kBoardMiddle = 0,
+                                      kBoardAbove = 1,
+                                      kBoardBelow = 2 };
   // Visibility mask bits.
   enum Visibility : Adesk::UInt8 {
     kLeaderVisible = 1,
@@ -34,7 +36,11 @@ public:
     kWorkVisible = 16
   };
   // Grip identifiers (the grips' application data).
-  enum GripId : int { kGripTextPosition = 1, kGripRed = 2, kGripBlack = 3, kGripWork = 4, kGripDescription = 5 };
+  enum GripId : int { kGripTextPosition = 1,
+                      kGripRed = 2,
+                      kGripBlack = 3,
+                      kGripWork = 4,
+                      kGripDescription = 5 };
 
   // The layout of the four texts (calcData).
   struct tagDataForDraw {

@@ -5,12 +5,12 @@
 #include "afxres.h"
 
 class RvUtResourceSwitch {
- public:
+public:
   RvUtResourceSwitch() : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(rvutGetInstance()); }
   ~RvUtResourceSwitch() { AfxSetResourceHandle(m_previous); }
   RvUtResourceSwitch(const RvUtResourceSwitch&) = delete;
   RvUtResourceSwitch& operator=(const RvUtResourceSwitch&) = delete;
 
- private:
+private:
   HINSTANCE m_previous;
 };

@@ -52,7 +52,7 @@ struct ComboItem {
 class CRvUiTreeChildCtrl : public CTreeCtrl {
   DECLARE_DYNAMIC(CRvUiTreeChildCtrl)
 
- public:
+public:
   CRvUiTreeChildCtrl() = default;
 
   // In multi-select mode the last item of the selection list, else the current item.
@@ -72,7 +72,7 @@ class CRvUiTreeChildCtrl : public CTreeCtrl {
   // The point lies on a row: its icon, button or state icon, or its label extended to the right edge.
   BOOL CheckHit(CPoint point) const;
 
- protected:
+protected:
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
   afx_msg void OnRButtonDown(UINT flags, CPoint point);
@@ -84,7 +84,7 @@ class CRvUiTreeChildCtrl : public CTreeCtrl {
   afx_msg BOOL OnToolTipNeedText(UINT, NMHDR*, LRESULT*) { return FALSE; }
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class CRvUiTreeListCtrl;
   void markListed(BOOL selected);
   void appendUnlisted(HTREEITEM item);
@@ -104,7 +104,7 @@ class CRvUiTreeChildCtrl : public CTreeCtrl {
 class CRvUiTreeListCtrl : public CStatic {
   DECLARE_DYNCREATE(CRvUiTreeListCtrl)
 
- public:
+public:
   static constexpr int kMaxColumns = 16;
 
   // A cell address: tree item and column index.
@@ -205,7 +205,7 @@ class CRvUiTreeListCtrl : public CStatic {
   // Draws one row over the tree's own painting (the post-paint stage of the tree's custom draw).
   void OnTreeCustomDraw(NMHDR* header, LRESULT* result);
 
- protected:
+protected:
   afx_msg void OnSize(UINT type, int width, int height);
   afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
   afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
@@ -216,7 +216,7 @@ class CRvUiTreeListCtrl : public CStatic {
   afx_msg LRESULT OnCloseEditor(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   friend class CRvUiTreeChildCtrl;
   friend class CRvUiTreeListCtrlEditEx;
   friend class CRvUiTreeListCtrlComboEx;
@@ -277,7 +277,7 @@ class CRvUiTreeListCtrl : public CStatic {
 class CRvUiTreeListCtrlEditEx : public CEdit {
   DECLARE_DYNAMIC(CRvUiTreeListCtrlEditEx)
 
- public:
+public:
   explicit CRvUiTreeListCtrlEditEx(CRvUiTreeListCtrl* control) : m_control(control) {}
   void SetText(const CString& text);
   int IsChanged() const { return m_changed; }
@@ -288,13 +288,13 @@ class CRvUiTreeListCtrlEditEx : public CEdit {
   int m_changed = 0;
   int m_cancelled = 0;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg void OnChange() { m_changed = 1; }
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   CRvUiTreeListCtrl* m_control;
 };
 
@@ -302,7 +302,7 @@ class CRvUiTreeListCtrlEditEx : public CEdit {
 class CRvUiTreeListCtrlComboEx : public CComboBoxEx {
   DECLARE_DYNAMIC(CRvUiTreeListCtrlComboEx)
 
- public:
+public:
   explicit CRvUiTreeListCtrlComboEx(CRvUiTreeListCtrl* control) : m_control(control) {}
   void SetText(const CString& text);
   int IsChanged() const { return m_changed; }
@@ -314,7 +314,7 @@ class CRvUiTreeListCtrlComboEx : public CComboBoxEx {
   int m_cancelled = 0;
   int m_focusLosses = 0;
 
- protected:
+protected:
   void PostNcDestroy() override { delete this; }
   afx_msg void OnSelEndOk();
   afx_msg void OnSelEndCancel();
@@ -323,7 +323,7 @@ class CRvUiTreeListCtrlComboEx : public CComboBoxEx {
   afx_msg void OnKillFocus(CWnd* next);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void commitOnFocusLoss();
   CRvUiTreeListCtrl* m_control;
 };

@@ -14,7 +14,7 @@
 #include "gescl3d.h"
 
 class RvUtAcadX : public CObject {
- public:
+public:
   RvUtAcadX();
   ~RvUtAcadX() override;
   RvUtAcadX(const RvUtAcadX&) = delete;
@@ -50,8 +50,10 @@ class RvUtAcadX : public CObject {
   static RvCmColor ConvertComColorToAcCmColor(IAcadAcCmColor* color);
   static void UpdateComColorByAcCmColor(const RvCmColor& color, _com_ptr_t<IAcadAcCmColor>& target);
 
- private:
-  enum class Kind { Block, Text, MText };
+private:
+  enum class Kind { Block,
+                    Text,
+                    MText };
   struct Request;
   AcDbObjectId insert(const Request& request);
   IAcadBlockPtr targetSpace() const;

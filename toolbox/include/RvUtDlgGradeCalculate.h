@@ -7,7 +7,10 @@
 #include "RvUiNumericEdit.h"
 
 // Grade units of the dialog.
-enum RvUtDialogGradeUnit { kRvUtDialogDegrees = 0, kRvUtDialogPercent = 1, kRvUtDialogPerMille = 2, kRvUtDialogRatio = 3 };
+enum RvUtDialogGradeUnit { kRvUtDialogDegrees = 0,
+                           kRvUtDialogPercent = 1,
+                           kRvUtDialogPerMille = 2,
+                           kRvUtDialogRatio = 3 };
 
 // The tangent (rise over run) of a grade value in a dialog unit; a ratio of 0 is a flat grade.
 double rvutGradeTangent(double value, int unit);
@@ -15,7 +18,7 @@ double rvutGradeTangent(double value, int unit);
 double rvutGradeFromTangent(double tangent, int unit);
 
 class RvUtDlgGradeCalculate : public CRvUiDialog {
- public:
+public:
   explicit RvUtDlgGradeCalculate(CWnd* parent = nullptr);
 
   double m_angle = 0.0;  // grade as an angle in degrees
@@ -35,7 +38,7 @@ class RvUtDlgGradeCalculate : public CRvUiDialog {
   int m_condition = 0;  // 0 design elevation, 1 grade, 2 length
   CComboBox m_unitList;
 
- protected:
+protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -46,7 +49,7 @@ class RvUtDlgGradeCalculate : public CRvUiDialog {
   afx_msg void OnUnitChange();
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void enableFor(int condition);
   void recalculate();
   void setUpGradeField();

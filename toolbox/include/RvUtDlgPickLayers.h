@@ -4,7 +4,7 @@
 #include "RvUiDialog.h"
 
 class RvUtDlgPickLayers : public CRvUiDialog {
- public:
+public:
   explicit RvUtDlgPickLayers(CWnd* parent = nullptr);
 
   CString m_caption;
@@ -12,7 +12,7 @@ class RvUtDlgPickLayers : public CRvUiDialog {
   CStringArray* m_pLayerNames = nullptr;     // names to show
   CListBox m_list;
 
- protected:
+protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -22,6 +22,6 @@ class RvUtDlgPickLayers : public CRvUiDialog {
   afx_msg void OnListDoubleClick() { OnOK(); }
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void setEvery(int selected);
 };

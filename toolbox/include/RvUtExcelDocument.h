@@ -14,7 +14,7 @@
 #include "excel.h"
 
 class RvUtExcelDocument {
- public:
+public:
   RvUtExcelDocument();
   RvUtExcelDocument(const RvUtExcelDocument& other);
   RvUtExcelDocument& operator=(const RvUtExcelDocument& other);
@@ -55,7 +55,7 @@ class RvUtExcelDocument {
   void quit();
   void unInitialize();
 
- private:
+private:
   Excel::RangePtr cell(int row, int column) const;
   // Selects the rectangle when row and column are not negative (a last index of -1 meaning the first);
   // false when there is no range to format.

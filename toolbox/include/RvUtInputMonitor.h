@@ -9,7 +9,7 @@
 class AcApDocument;
 
 class RvUtInputMonitor : public AcEdInputPointMonitor {
- public:
+public:
   RvUtInputMonitor(int highlight, int statusLine);
   ~RvUtInputMonitor() override;
   RvUtInputMonitor(const RvUtInputMonitor&) = delete;
@@ -22,7 +22,7 @@ class RvUtInputMonitor : public AcEdInputPointMonitor {
   // does not open.
   virtual void getStringForDisplay(AcDbObjectId& id, ACHAR*& text);
 
- protected:
+protected:
   int m_highlight;
   int m_statusLine;
   ACHAR* m_text = nullptr;  // owned, host buffer

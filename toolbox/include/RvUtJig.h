@@ -11,8 +11,11 @@
 #include "gepnt3d.h"
 
 class RvUtJig : public AcEdJig {
- public:
-  enum AcquireType { kAcquireNone = 0, kAcquireAngle = 1, kAcquireDistance = 2, kAcquirePoint = 3 };
+public:
+  enum AcquireType { kAcquireNone = 0,
+                     kAcquireAngle = 1,
+                     kAcquireDistance = 2,
+                     kAcquirePoint = 3 };
 
   RvUtJig();
   ~RvUtJig() override;
@@ -22,7 +25,7 @@ class RvUtJig : public AcEdJig {
   void doIt();
   DragStatus sampler() override;
 
- protected:
+protected:
   struct Prompt {
     CString text;
     AcquireType kind = kAcquireNone;
@@ -53,12 +56,12 @@ class RvUtJig : public AcEdJig {
   AcGePoint3d m_basePoint;
   int m_useBasePoint = 0;
   double m_distance = 0;  // set by distance steps
-  double m_angle = 0;  // set by angle steps
+  double m_angle = 0;     // set by angle steps
   unsigned int m_promptId = 0;
   std::unique_ptr<Prompt> m_prompt;
   std::unique_ptr<std::vector<std::unique_ptr<Keyword>>> m_keywords;
 
- private:
+private:
   void releaseStep();
   void passKeywords();
 };

@@ -7,7 +7,7 @@
 #include "afxstr.h"
 
 class RvUtJig2dPolyline : public RvUtJigPoly {
- public:
+public:
   RvUtJig2dPolyline();
   ~RvUtJig2dPolyline() override = default;
 

@@ -15,7 +15,7 @@ class AcDbPolyline;
 class AcGeCurve3d;
 
 class RvUtJigPoly : public AcEdJig {
- public:
+public:
   RvUtJigPoly();
   ~RvUtJigPoly() override;
   RvUtJigPoly(const RvUtJigPoly&) = delete;
@@ -44,7 +44,7 @@ class RvUtJigPoly : public AcEdJig {
   const AcArray<double>& bulges() const { return m_bulges; }
   int state() const { return m_state; }
 
- protected:
+protected:
   bool utGetBulgeFromCurve3d(const AcGeCurve3d& curve, double& bulge);
   bool utGetArcByTangent(AcGeCircArc3d& arc, const AcGeVector3d& tangent, const AcGeLineSeg3d& chord);
   bool utGetArcByBulge(AcGeCircArc3d& arc, const AcGeLineSeg3d& chord, const double& bulge);
@@ -67,8 +67,9 @@ class RvUtJigPoly : public AcEdJig {
   int m_startPointPreset = 0;
   AcGePoint3d m_startPoint;
 
- private:
-  enum class Run { kPlain, kEnhanced };
+private:
+  enum class Run { kPlain,
+                   kEnhanced };
   void prepareState();
   DragStatus dragState();
   bool firstPoint(Run run);

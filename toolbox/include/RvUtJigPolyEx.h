@@ -11,7 +11,7 @@
 class AcDbPolyline;
 
 class RvUtJigPolyEx : public RvUtJig {
- public:
+public:
   RvUtJigPolyEx();
   ~RvUtJigPolyEx() override;
 
@@ -28,7 +28,7 @@ class RvUtJigPolyEx : public RvUtJig {
   const AcArray<AcGePoint3d>& vertices() const { return m_vertices; }
   const AcArray<double>& bulges() const { return m_bulges; }
 
- protected:
+protected:
   void onPromptInit() override;
   bool onPromptAction(AcEdJig::DragStatus status) override;
   bool getBulgeByTangent(double& bulge, const AcGeLineSeg3d& chord, const AcGeVector3d& tangent);
@@ -44,7 +44,7 @@ class RvUtJigPolyEx : public RvUtJig {
   AcArray<AcGePoint3d> m_vertices;
   AcDbPolyline* m_preview;  // owned
 
- private:
+private:
   bool onPoint();
   bool onKeyword(int id);
   void appendVertex(double bulge, bool arc);

@@ -14,7 +14,7 @@
 class AcDbDatabase;
 
 class RvUtLockDocument {
- public:
+public:
   // A null document means the current one. The global command name is what the watcher records.
   explicit RvUtLockDocument(AcApDocument* document = nullptr, AcAp::DocLockMode mode = AcAp::kWrite,
                             const ACHAR* globalCommand = nullptr, const ACHAR* localCommand = nullptr,
@@ -35,7 +35,7 @@ class RvUtLockDocument {
   // True while undo recording is off through the class.
   static bool g_bIsUndoDisabled;
 
- private:
+private:
   void unlock();
 
   bool m_bLocked = false;

@@ -9,7 +9,7 @@ class RvBsProgress;
 
 // A range of integers from..to, in either order; a single number n is n..n.
 class RvUtDomen {
- public:
+public:
   RvUtDomen() = default;
   RvUtDomen(int from, int to) : m_nFrom(from), m_nTo(to) {}
   RvUtDomen(const RvUtDomen&) = default;
@@ -25,13 +25,13 @@ class RvUtDomen {
   int from() const { return m_nFrom; }
   int to() const { return m_nTo; }
 
- private:
+private:
   int m_nFrom = 0;
   int m_nTo = 0;
 };
 
 class RvUtNumberFactory {
- public:
+public:
   static const int FIRST_NUMBER = 1;
   static const int LAST_NUMBER = 2000000;
 
@@ -80,7 +80,7 @@ class RvUtNumberFactory {
   static int compareSort(const void* a, const void* b);
   static int compareFind(const void* a, const void* b);
 
- private:
+private:
   AcArray<int> m_arrNumbers;
   bool m_bSorted = false;
 };

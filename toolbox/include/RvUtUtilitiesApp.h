@@ -17,25 +17,25 @@ class AcDbDatabase;
 typedef double (*RvUtOutputScaleFunc)(AcDbDatabase* db);
 
 class RvUtSettings {
- public:
+public:
   RvUtSettings() = default;
   RvUtSettings(const RvUtSettings&) = default;
   RvUtSettings& operator=(const RvUtSettings&) = default;
   virtual ~RvUtSettings() = default;
 
   RvUtOutputScaleFunc m_pOutputScaleFunc = nullptr;  // null: no factor installed (factor 1)
-  int32_t m_nProjectState = 0;                        // 0: no current project
+  int32_t m_nProjectState = 0;                       // 0: no current project
   GUID m_guidProject = GUID_NULL;
 };
 
 // The toolbox's command group: named after the module and empty.
 class RvUtUtilitiesCmd : public RvBsCmd {
- public:
+public:
   RvUtUtilitiesCmd() { m_strGroupName = u"RvToolbox"; }
 };
 
 class RvUtUtilitiesApp : public RvBsApp {
- public:
+public:
   RvUtUtilitiesApp() = default;
   ~RvUtUtilitiesApp() override = default;
 

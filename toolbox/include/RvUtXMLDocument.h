@@ -10,7 +10,7 @@
 #include "msxml.h"
 
 class RvUtXMLDocument {
- public:
+public:
   // Creates the DOM document; when that fails the document stays empty and every operation answers
   // its empty result.
   RvUtXMLDocument();
@@ -51,7 +51,7 @@ class RvUtXMLDocument {
   // Sets or replaces the attribute; nothing for an empty reference.
   void setNodeAttribute(IXMLDOMElementPtr element, const CString& name, const CString& value) const;
 
- private:
+private:
   // The node itself, or the document for an empty reference.
   IXMLDOMNodePtr nodeOrDocument(const IXMLDOMNodePtr& node) const;
 

@@ -11,7 +11,7 @@
 // The static WCS/UCS transforms the object modules use. When the host cannot transform, points give the
 // WCS origin and vectors the X axis.
 class RvUtCoordinateTransformation {
- public:
+public:
   RvUtCoordinateTransformation() = default;
   RvUtCoordinateTransformation(const RvUtCoordinateTransformation&) = default;
   RvUtCoordinateTransformation& operator=(const RvUtCoordinateTransformation&) = default;

@@ -68,7 +68,10 @@ const ACHAR* keywordsOf(int state) {
 Action actionOf(int state, int position) {
   const int pair = (position + 1) / 2;  // 1 for positions 1-2, 2 for 3-4, ...
   switch (state) {
-    case kLineOne: case kLineMore: case kLineOneOpt: case kLineMoreOpt: {
+    case kLineOne:
+    case kLineMore:
+    case kLineOneOpt:
+    case kLineMoreOpt: {
       static const Action line[] = {kActionArc, kActionLength};
       if (pair >= 1 && pair <= 2) return line[pair - 1];
       if (state == kLineMore && pair == 3) return kActionClose;
@@ -80,7 +83,10 @@ Action actionOf(int state, int position) {
       }
       return kActionNone;
     }
-    case kArcOne: case kArcMore: case kArcOneOpt: case kArcMoreOpt: {
+    case kArcOne:
+    case kArcMore:
+    case kArcOneOpt:
+    case kArcMoreOpt: {
       static const Action arc[] = {kActionSecond, kActionLine, kActionRadius, kActionDirection};
       if (pair >= 1 && pair <= 4) return arc[pair - 1];
       if (state == kArcOneOpt && pair == 5) return kActionOptions;
@@ -308,8 +314,14 @@ bool RvUtJigPoly::handle(DragStatus status, Run run, bool& exited) {
   const int count = m_vertices.length();
   switch (actionOf(m_state, status)) {
     case kActionArc: m_state = arcMode(run, count); break;
-    case kActionLength: m_state = kLength; m_bulge = 0; break;
-    case kActionLine: m_state = lineMode(run, count); m_bulge = 0; break;
+    case kActionLength:
+      m_state = kLength;
+      m_bulge = 0;
+      break;
+    case kActionLine:
+      m_state = lineMode(run, count);
+      m_bulge = 0;
+      break;
     case kActionDirection: askDirection(); break;
     case kActionRadius: askRadius(); break;
     case kActionAngle: askAngle(); break;

@@ -142,7 +142,8 @@ void CRvUiTreeListCtrl::paintCellTexts(CDC& dc, HTREEITEM item, const RECT& labe
     if (button != -1) m_images.Draw(&dc, button, CPoint(start.right - imageWidth(button), start.top), ILD_NORMAL);
     if (!yesNoImages) continue;
     CString value = GetItemText(item, i);
-    int shown = value == CString(u"1") ? column.trueImage : value == CString(u"0") ? column.falseImage : -1;
+    int shown = value == CString(u"1") ? column.trueImage : value == CString(u"0") ? column.falseImage
+                                                                                   : -1;
     if (shown != -1) m_images.Draw(&dc, shown, CPoint(centredX(shown), start.top), ILD_NORMAL);
   }
 }

@@ -23,7 +23,10 @@ bool treeListKeyDown(int key) { return ::GetKeyState(key) < 0; }
 
 // What an in-place editor does with a message: nothing, commit (Enter), cancel (Escape) or swallow it (the
 // character that follows an Enter or Escape key).
-enum class TreeListEditorKey { kNone, kCommit, kCancel, kSwallow };
+enum class TreeListEditorKey { kNone,
+                               kCommit,
+                               kCancel,
+                               kSwallow };
 
 TreeListEditorKey treeListEditorKey(const MSG* msg, HWND editor) {
   if (msg == nullptr || msg->hwnd != editor) return TreeListEditorKey::kNone;

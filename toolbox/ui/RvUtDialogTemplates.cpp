@@ -55,7 +55,7 @@ RvDialogTemplate pickLayersTemplate() {
 
 // Registers the templates for this module while it is loaded.
 class RvUtDialogTemplateRegistration {
- public:
+public:
   RvUtDialogTemplateRegistration() : m_module(rvModuleFromAddress(this)) {
     rvRegisterDialogTemplate(m_module, gradeCalculateTemplate());
     rvRegisterDialogTemplate(m_module, pickLayersTemplate());
@@ -65,7 +65,7 @@ class RvUtDialogTemplateRegistration {
   RvUtDialogTemplateRegistration& operator=(const RvUtDialogTemplateRegistration&) = delete;
   HINSTANCE module() const { return m_module; }
 
- private:
+private:
   HINSTANCE m_module;
 };
 

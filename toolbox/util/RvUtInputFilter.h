@@ -8,7 +8,7 @@
 class AcApDocument;
 
 class RvUtInputFilter : public AcEdInputPointFilter {
- public:
+public:
   RvUtInputFilter();
   ~RvUtInputFilter() override;
   RvUtInputFilter(const RvUtInputFilter&) = delete;
@@ -17,7 +17,7 @@ class RvUtInputFilter : public AcEdInputPointFilter {
   Acad::ErrorStatus processInputPoint(const AcEdInputPoint& input, AcEdInputPointFilterResult& output) override;
   virtual Acad::ErrorStatus getStringForDisplay(AcDbObjectId& id, ACHAR*& text);
 
- private:
+private:
   AcApDocument* m_document;
   AcDbObjectId m_highlighted;
   int m_highlight = 0;

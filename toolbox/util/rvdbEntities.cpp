@@ -12,7 +12,7 @@
 namespace {
 
 constexpr ACHAR kPaperSpace[] = u"*Paper_Space";
-constexpr int kRedrawNormal = 5100;  // RTNORM
+constexpr int kRedrawNormal = 5100;    // RTNORM
 constexpr int kShareDenyWrite = 0x20;  // a drawing read shares the file for reading only
 
 // The model space kept open for write between rvdbOpenDatabase and rvdbCloseDatabase; the toolbox's

@@ -12,9 +12,9 @@ constexpr int kByLayerIndex = 256;
 
 // The standard colours' Russian and English names, row by row: ByBlock, index colours 1-7, ByLayer.
 const ACHAR* const kRussianNames[kColourRows] = {u"ПОБЛОКУ", u"красный", u"желтый", u"зеленый", u"голубой",
-                                                 u"синий",   u"фиолетовый", u"белый", u"ПОСЛОЮ"};
-const ACHAR* const kEnglishNames[kColourRows] = {u"BYBLOCK", u"red",     u"yellow", u"green", u"cyan",
-                                                 u"blue",    u"magenta", u"white",  u"BYLAYER"};
+                                                 u"синий", u"фиолетовый", u"белый", u"ПОСЛОЮ"};
+const ACHAR* const kEnglishNames[kColourRows] = {u"BYBLOCK", u"red", u"yellow", u"green", u"cyan",
+                                                 u"blue", u"magenta", u"white", u"BYLAYER"};
 
 bool sameName(const CString& text, const ACHAR* name) { return name != nullptr && text.CompareNoCase(name) == 0; }
 

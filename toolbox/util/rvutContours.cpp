@@ -52,11 +52,14 @@ bool findCorner(const AcDbPolyline& pl, AcGePoint3d& corner) {
   const AcGeVector3d na = leftNormal(a) * h, nb = leftNormal(b) * h, ua = a.normal() * h, ub = b.normal() * h;
   const AcDbLine lines[6] = {AcDbLine(p0, p0 + na), AcDbLine(p0, p0 - na), AcDbLine(p0 - ua, p0 + ua),
                              AcDbLine(pn, pn + nb), AcDbLine(pn, pn - nb), AcDbLine(pn - ub, pn + ub)};
-  enum { N1, N2, X1, M1, M2, Y1 };
+  enum { N1,
+         N2,
+         X1,
+         M1,
+         M2,
+         Y1 };
   const AcGePoint3d legs[3] = {p0, pn, pn - ub};
-  const CornerTry tries[] = {{N1, M1, 0, 1, 1, 1}, {N1, M2, 0, 1, 1, 1}, {N2, M1, 0, 1, 1, 1},
-                             {N2, M2, 0, 1, 1, 1}, {X1, M1, 0, 1, 0, 1}, {X1, M2, 0, 1, 0, 1},
-                             {X1, Y1, 0, 2, 0, 1}, {Y1, N1, 1, 0, 1, 0}, {Y1, N2, 1, 0, 0, 1}};
+  const CornerTry tries[] = {{N1, M1, 0, 1, 1, 1}, {N1, M2, 0, 1, 1, 1}, {N2, M1, 0, 1, 1, 1}, {N2, M2, 0, 1, 1, 1}, {X1, M1, 0, 1, 0, 1}, {X1, M2, 0, 1, 0, 1}, {X1, Y1, 0, 2, 0, 1}, {Y1, N1, 1, 0, 1, 0}, {Y1, N2, 1, 0, 0, 1}};
   for (const CornerTry& t : tries) {
     AcGePoint3dArray meet;
     if (lines[t.first].intersectWith(&lines[t.second], AcDb::kOnBothOperands, meet) != Acad::eOk || meet.isEmpty())
@@ -108,8 +111,10 @@ std::vector<double> runEnds(const AcDbPolyline& temp, const AcGePoint2dArray& cl
 
 // The complement of the runs over [0, end].
 void invert(std::vector<double>& ends, double endParam) {
-  if (ends.front() == 0.0) ends.erase(ends.begin()); else ends.insert(ends.begin(), 0.0);
-  if (!ends.empty() && ends.back() == endParam) ends.pop_back(); else ends.push_back(endParam);
+  if (ends.front() == 0.0) ends.erase(ends.begin());
+  else ends.insert(ends.begin(), 0.0);
+  if (!ends.empty() && ends.back() == endParam) ends.pop_back();
+  else ends.push_back(endParam);
 }
 
 AcGePolyline2d* pieceBetween(const AcDbPolyline& temp, const AcGePoint2dArray& points, double p, double q) {

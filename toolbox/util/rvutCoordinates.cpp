@@ -13,8 +13,11 @@ constexpr double kCoordPi = 3.141592653589793;
 constexpr double kFullCircleDegrees = 360.0;
 
 // The host's codes of the coordinate systems.
-enum CoordinateSystem : short { kWcs = 0, kUcs = 1, kDisplay = 2 };
-enum Displacement : int { kPoint = 0, kVector = 1 };
+enum CoordinateSystem : short { kWcs = 0,
+                                kUcs = 1,
+                                kDisplay = 2 };
+enum Displacement : int { kPoint = 0,
+                          kVector = 1 };
 
 int trans(const double in[3], CoordinateSystem from, CoordinateSystem to, Displacement disp, double out[3]) {
   resbuf fromSystem{};

@@ -161,7 +161,10 @@ bool rvutGridPoints(const AcDbEntity* contour, double a, double b, double angleD
   double offsetRows = 0.0, offsetColumns = 0.0;
   switch (mode) {
     case 1: offsetColumns = modulo(height, b); break;
-    case 2: offsetRows = modulo(width, a); offsetColumns = modulo(height, b); break;
+    case 2:
+      offsetRows = modulo(width, a);
+      offsetColumns = modulo(height, b);
+      break;
     case 3: offsetRows = modulo(width, a); break;
     case 4:
       offsetRows = modulo(baseX - f.c0.x, a);

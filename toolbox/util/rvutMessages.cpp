@@ -18,9 +18,16 @@ struct PropertyName {
 
 // The host's dispatch identifiers of the common entity properties and their Russian names.
 constexpr PropertyName kPropertyNames[] = {
-    {1280, u"Цвет"},           {1302, u"Цвет"},        {1281, u"Слой"},       {1282, u"Тип линии"},
-    {1283, u"Масштаб типа линий"}, {1299, u"Стиль печати"}, {1300, u"Вес линий"}, {1301, u"Гиперссылка"},
-    {1399, u"Материал"},       {1400, u"Визуальный стиль"},
+    {1280, u"Цвет"},
+    {1302, u"Цвет"},
+    {1281, u"Слой"},
+    {1282, u"Тип линии"},
+    {1283, u"Масштаб типа линий"},
+    {1299, u"Стиль печати"},
+    {1300, u"Вес линий"},
+    {1301, u"Гиперссылка"},
+    {1399, u"Материал"},
+    {1400, u"Визуальный стиль"},
 };
 
 int showInModalState(HWND owner, const ACHAR* text, const ACHAR* caption, UINT type) {

@@ -81,7 +81,8 @@ CString fixedText(double x, int decimals) { return CString::FromUtf8(formatFixed
 
 // Validates the strict form; on success `ascii` holds the number without sign in C notation and
 // `exponent` the exponent read (0 without one).
-enum class StrictResult { kRefused, kNumber };
+enum class StrictResult { kRefused,
+                          kNumber };
 
 StrictResult readStrict(const CString& body, std::string& ascii, int& exponent) {
   const int n = body.GetLength();

@@ -243,13 +243,13 @@ void setPickFirst(const AcDbObjectIdArray& ids) {
 
 // Restores APBOX when the picker returns.
 class ApertureBoxShown {
- public:
+public:
   ApertureBoxShown() : m_saved(readInt(u"APBOX")) { setShort(u"APBOX", 1); }
   ~ApertureBoxShown() { setShort(u"APBOX", m_saved); }
   ApertureBoxShown(const ApertureBoxShown&) = delete;
   ApertureBoxShown& operator=(const ApertureBoxShown&) = delete;
 
- private:
+private:
   int m_saved;
 };
 

@@ -383,25 +383,25 @@ int RvTcStyleManager::createDatabaseGeneral(AcDbDatabase* database) {
   using namespace RvTc;
   generalId = branchNode(stylesId, kStyleGeneral);
   if (generalId.isNull() || !branchNodes(generalId, {kStyleGeneralObjectStyles, kStyleGeneralLabelStyles,
-                                                   kStyleGeneralTableStyles, kStyleGeneralSemanticData,
-                                                   kStyleGeneralObjectData, kStyleGeneralQuantityData}))
+                                                     kStyleGeneralTableStyles, kStyleGeneralSemanticData,
+                                                     kStyleGeneralObjectData, kStyleGeneralQuantityData}))
     return 0;
   const CString kStandard = kStandardName;
   if (!branchNodes(styleRoot(kStyleGeneralObjectStyles, database), {kStyleGeneralObjectMarker})) return 0;
   createDefaultGeneralMarkerObjectStyle(kStandard, database);
   if (!branchNodes(styleRoot(kStyleGeneralLabelStyles, database),
-                 {kStyleGeneralLabelNote, kStyleGeneralLabelTwoPoints, kStyleGeneralLabelTangent, kStyleGeneralLabelCurve,
-                  kStyleGeneralLabelSO, kStyleGeneralLabelPointOn}))
+                   {kStyleGeneralLabelNote, kStyleGeneralLabelTwoPoints, kStyleGeneralLabelTangent, kStyleGeneralLabelCurve,
+                    kStyleGeneralLabelSO, kStyleGeneralLabelPointOn}))
     return 0;
   for (int kind = kStyleGeneralLabelNote; kind <= kStyleGeneralLabelPointOn; ++kind)
     generalLabelStyle(*this, kind, kStandard, database);
   const AcDbObjectId tablesId = styleRoot(kStyleGeneralTableStyles, database);
   if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
-                            kStyleGeneralTableEntitySummary, kStyleGeneralTableLayerSummary, kStyleGeneralTableSegment,
-                            kStyleGeneralTablePointOn, kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed,
-                            kStyleGeneralTableComplex}) ||
+                              kStyleGeneralTableEntitySummary, kStyleGeneralTableLayerSummary, kStyleGeneralTableSegment,
+                              kStyleGeneralTablePointOn, kStyleGeneralTableQTOSummary, kStyleGeneralTableQTODetailed,
+                              kStyleGeneralTableComplex}) ||
       !branchNodes(styleRoot(kStyleGeneralTableComplex, database),
-                 {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
+                   {kStyleGeneralTableComplexStyles, kStyleGeneralTableDataSource}))
     return 0;
   createDefaultGeneralTableStyle(kStyleGeneralTableEntityPoint, kStandard, database);
   createAdditionalTableStyleEntityPointGeoPointsStyle(database);
@@ -432,7 +432,7 @@ int RvTcStyleManager::fixDatabaseOldStylesGeneral(AcDbDatabase* database, const 
   if (version <= 0) {
     const AcDbObjectId tablesId = branchNode(generalId, kStyleGeneralTableStyles);
     if (!branchNodes(tablesId, {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
-                              kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn}))
+                                kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn}))
       return 0;
     for (int kind : {kStyleGeneralTableEntityPoint, kStyleGeneralTableEntityLine, kStyleGeneralTableEntityArea,
                      kStyleGeneralTableEntitySummary, kStyleGeneralTableSegment, kStyleGeneralTablePointOn})

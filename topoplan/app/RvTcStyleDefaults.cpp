@@ -81,9 +81,9 @@ RvDbLabelStyle* newLabelStyle(const CString& name) {
 RvDbLabelStyle* directionAndLength(const CString& name) {
   RvDbLabelStyle* style = newLabelStyle(name);
   appendDefaultText(*style, {u"Направление (Текст)", defaultLabelField(RvSt::kValueDirection, u"Направление"), kAnchorSegment, 0.0,
-                      1.0, RvSt::kTextBottomLeft, kDefaultByBlock, true});
+                             1.0, RvSt::kTextBottomLeft, kDefaultByBlock, true});
   appendDefaultText(*style, {u"Длина (Текст)", defaultLabelField(RvSt::kValueDistance, u"Длина"), kAnchorSegment, 0.0, -1.0,
-                      RvSt::kTextTopLeft, kDefaultByBlock, true});
+                             RvSt::kTextTopLeft, kDefaultByBlock, true});
   return style;
 }
 
@@ -116,22 +116,22 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleCurve(const CString& na
   RvDbLabelStyle* style = newLabelStyle(name);
   style->layout().setAllowCurvedText(true);
   appendDefaultText(*style, {u"Угол и радиус (Текст)",
-                      CString(u"Y-") + defaultLabelField(RvSt::kValueAngle, u"Угол кривой") + u" P-" +
-                          defaultLabelField(RvSt::kValueDistance, u"Радиус", RvSt::kSignNone, RvSt::kPrecision0),
-                      kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
+                             CString(u"Y-") + defaultLabelField(RvSt::kValueAngle, u"Угол кривой") + u" P-" +
+                                 defaultLabelField(RvSt::kValueDistance, u"Радиус", RvSt::kSignNone, RvSt::kPrecision0),
+                             kAnchorSegment, 0.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
   appendDefaultText(*style, {u"Длина и тангенс (Текст)",
-                      CString(u"K-") + defaultLabelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) + u" T-" +
-                          defaultLabelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
-                      kAnchorSegment, 0.0, -1.0, RvSt::kTextTopLeft, kDefaultWhite, false});
+                             CString(u"K-") + defaultLabelField(RvSt::kValueDistance, u"Длина", RvSt::kSignNone) + u" T-" +
+                                 defaultLabelField(RvSt::kValueDistance, u"Тангенс", RvSt::kSignNone),
+                             kAnchorSegment, 0.0, -1.0, RvSt::kTextTopLeft, kDefaultWhite, false});
   return style;
 }
 
 RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStyleSO(const CString& name) const {
   RvDbLabelStyle* style = newLabelStyle(name);
   appendDefaultText(*style, {u"Пикет - Смещение (Текст)",
-                      CString(u"ПИКЕТ: ") + defaultLabelField(RvSt::kValueStation, u"Пикет") + u"\n" + u"СМЕЩЕНИЕ: " +
-                          defaultLabelField(RvSt::kValueDistance, u"Смещение"),
-                      kAnchorLabel, 1.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
+                             CString(u"ПИКЕТ: ") + defaultLabelField(RvSt::kValueStation, u"Пикет") + u"\n" + u"СМЕЩЕНИЕ: " +
+                                 defaultLabelField(RvSt::kValueDistance, u"Смещение"),
+                             kAnchorLabel, 1.0, 1.0, RvSt::kTextBottomLeft, kDefaultWhite, false});
   return style;
 }
 
@@ -151,7 +151,7 @@ RvDbLabelStyle* RvTcStyleManager::createDefaultLabelStylePointOn(const CString& 
   tick->color() = rvedStringToColor(kDefaultWhite);
   if (style->layout().append(tick.get())) tick.release();
   appendDefaultText(*style, {u"Пикет (Текст)", CString(u"ПК ") + defaultLabelField(RvSt::kValueStation, u"Пикет"), kAnchorLabel, 0.0,
-                      1.5, RvSt::kTextBottomLeft, kDefaultByBlock, true});
+                             1.5, RvSt::kTextBottomLeft, kDefaultByBlock, true});
   return style;
 }
 
@@ -177,7 +177,7 @@ RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityPoint(const CStri
 }
 RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityLine(const CString& name) const {
   return bareTableStyle(name, name == kExplicationStyleName ? &RvDbTableDataCommonEntityLine::makeExplicataionBuildingTableStyle
-                                                       : &RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
+                                                            : &RvDbTableDataCommonEntityLine::makeDefaultTableStyle);
 }
 RvDbTableStyle* RvTcStyleManager::createDefaultTableStyleEntityArea(const CString& name) const {
   return bareTableStyle(name, &RvDbTableDataCommonEntityArea::makeDefaultTableStyle);

@@ -54,7 +54,8 @@ AcDbObjectId rvtcStylesRoot(int kind, AcDbDatabase* database) { return RvTcStyle
 RvTopoplanApp::RvTopoplanApp(HINSTANCE instance)
     : mDataCache(std::make_unique<RvTcObDataCache>()),
       mEventManager(std::make_unique<RvTcObImpLineTypeEventManager>()),
-      mEventSink(std::make_unique<RvTcObEventLineType>()), mEventFacade(std::make_unique<RvTcEventLineTypeManager>()) {
+      mEventSink(std::make_unique<RvTcObEventLineType>()),
+      mEventFacade(std::make_unique<RvTcEventLineTypeManager>()) {
   m_hModule = instance;
 }
 

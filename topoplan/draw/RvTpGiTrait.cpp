@@ -57,8 +57,7 @@ AcGePoint2d traitTextInsertion(const CTpDataTraitText& text, double w, double h)
 class TraitPainter {
 public:
   TraitPainter(const RvTpGiTrait& symbol, AcGiWorldDraw* worldDraw)
-      : mSymbol(symbol), mDraw(worldDraw), mTraits(worldDraw->subEntityTraits()),
-        mGeometry(worldDraw->geometry()) {
+      : mSymbol(symbol), mDraw(worldDraw), mTraits(worldDraw->subEntityTraits()), mGeometry(worldDraw->geometry()) {
     AcDbDatabase* db = symbol.owner != nullptr ? symbol.owner->database() : nullptr;
     mState.fill = mTraits.fillType();
     mState.textStyle = traitStandardTextStyle(db);

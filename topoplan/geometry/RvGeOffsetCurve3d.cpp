@@ -120,8 +120,7 @@ int lineArcJunction(const AcGePoint3d& start, const AcGePoint3d& end, const AcGe
 }  // namespace
 
 RvGeOffsetCurve3d::RvGeOffsetCurve3d(const AcGeCompositeCurve3d& curve, const double& distance)
-    : mSide(distance >= 0.0 ? 1 : -1), mDistance(std::fabs(distance)),
-      mSource(std::make_unique<AcGeCompositeCurve3d>(curve)) {
+    : mSide(distance >= 0.0 ? 1 : -1), mDistance(std::fabs(distance)), mSource(std::make_unique<AcGeCompositeCurve3d>(curve)) {
   evaluate();
 }
 

@@ -17,9 +17,9 @@ public:
   // The version of the defaults a drawing was last given.
   static constexpr int kCurrentSettingsVersion = 5;
 
-  static constexpr int kLabelLayerCount = 3;   // object kinds 11 .. 13
-  static constexpr int kLabelStyleCount = 6;   // style kinds 31 .. 36
-  static constexpr int kTableCount = 11;       // object kinds 20 .. 29 and 40, style kinds 41 .. 48, 73, 74, 81
+  static constexpr int kLabelLayerCount = 3;  // object kinds 11 .. 13
+  static constexpr int kLabelStyleCount = 6;  // style kinds 31 .. 36
+  static constexpr int kTableCount = 11;      // object kinds 20 .. 29 and 40, style kinds 41 .. 48, 73, 74, 81
 
   // Every value empty, null or 0; the drawing is not used.
   explicit RvDbSettingsGeneral(AcDbDatabase* database = nullptr);

@@ -17,7 +17,10 @@ public:
   static Adesk::UInt32 kCurrentVersionNumber;
 
   // The display components by index.
-  enum Component : int { kUpperBorder = 0, kBottomBorder = 1, kShortTouches = 2, kLongTouches = 3 };
+  enum Component : int { kUpperBorder = 0,
+                         kBottomBorder = 1,
+                         kShortTouches = 2,
+                         kLongTouches = 3 };
 
   RvDbSlope2dStyle();
   RvDbSlope2dStyle(const RvDbSlope2dStyle& other);

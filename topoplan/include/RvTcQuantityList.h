@@ -44,8 +44,9 @@ protected:
   template <class Take>
   bool forEachAccepted(Take&& take) const {
     updateFeatureEntityIdArrayBeforeStartCreate();
-    return visitAccepted(+[](void* context, const Accepted& pair) { (*static_cast<Take*>(context))(pair); },
-                         &take);
+    return visitAccepted(
+        +[](void* context, const Accepted& pair) { (*static_cast<Take*>(context))(pair); },
+        &take);
   }
 
   // The summary's two switches after the shared fields; the detailed list files none.

@@ -30,9 +30,10 @@ void RvDbGeneralLabelEntity::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Объект");
-  acrxInitClass(&gpDesc, u"RvDbGeneralLabelEntity", u"RvDbLabel", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelEntity(); },
-                u"RVDBGENERALLABELENTITY", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGeneralLabelEntity", u"RvDbLabel", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelEntity(); },
+      u"RVDBGENERALLABELENTITY", text, appNameChange);
 }
 
 namespace rvtclabelentity {
@@ -277,7 +278,8 @@ void RvDbGeneralLabelEntity::setupCurrentLabelStyle() {
   } else if (const RvDb3dPolyline* polyline = RvDb3dPolyline::cast(curve)) {
     kind = rvtclabelentity::segmentKindAt(*polyline, placement().param(), polyline->numVerts());
   }
-  const AcDbObjectId wanted = kind == 0 ? mFields.styleTangent : kind == 1 ? mFields.styleCurve : AcDbObjectId::kNull;
+  const AcDbObjectId wanted = kind == 0 ? mFields.styleTangent : kind == 1 ? mFields.styleCurve
+                                                                           : AcDbObjectId::kNull;
   if (kind != 0 && kind != 1) return;
   assertWriteEnabled();
   if (styleId() != wanted) setStyleId(wanted);

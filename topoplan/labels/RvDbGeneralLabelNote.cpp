@@ -42,9 +42,10 @@ void RvDbGeneralLabelNote::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelNote::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Заметка");
-  acrxInitClass(&gpDesc, u"RvDbGeneralLabelNote", u"RvDbLabel", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelNote(); },
-                u"RVDBGENERALLABELNOTE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGeneralLabelNote", u"RvDbLabel", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelNote(); },
+      u"RVDBGENERALLABELNOTE", text, appNameChange);
 }
 
 RvDbGeneralLabelNote::RvDbGeneralLabelNote() = default;

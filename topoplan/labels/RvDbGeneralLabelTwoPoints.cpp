@@ -27,9 +27,10 @@ void RvDbGeneralLabelTwoPoints::rxInit() { rxInit(nullptr); }
 
 void RvDbGeneralLabelTwoPoints::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей подписи - Две точки");
-  acrxInitClass(&gpDesc, u"RvDbGeneralLabelTwoPoints", u"RvDbLabel", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelTwoPoints(); },
-                u"RVDBGENERALLABELTWOPOINTS", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbGeneralLabelTwoPoints", u"RvDbLabel", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, 0, +[]() -> AcRxObject* { return new RvDbGeneralLabelTwoPoints(); },
+      u"RVDBGENERALLABELTWOPOINTS", text, appNameChange);
 }
 
 RvDbGeneralLabelTwoPoints::RvDbGeneralLabelTwoPoints() = default;

@@ -49,10 +49,11 @@ bool topolineNormalValid(const AcGeVector3d& normal) {
 void RvDb3dPolylineParam::rxInit() { rxInit(nullptr); }
 
 void RvDb3dPolylineParam::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDb3dPolylineParam", u"RvDb3dPolyline", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDb3dPolylineParam(); }, u"RVDB3DPOLYLINEPARAM",
-                rvtcRegistrationText(u"Object of RvDb3dPolylineParam"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDb3dPolylineParam", u"RvDb3dPolyline", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDb3dPolylineParam(); }, u"RVDB3DPOLYLINEPARAM",
+      rvtcRegistrationText(u"Object of RvDb3dPolylineParam"), appNameChange);
 }
 
 RvDb3dPolylineParam::RvDb3dPolylineParam()
@@ -61,8 +62,7 @@ RvDb3dPolylineParam::RvDb3dPolylineParam()
 RvDb3dPolylineParam::RvDb3dPolylineParam(AcDbObjectId ruleId) : RvDb3dPolylineParam() { mRuleId = ruleId; }
 
 RvDb3dPolylineParam::RvDb3dPolylineParam(const RvDb3dPolylineParam& other)
-    : RvDb3dPolyline(other), mRuleId(other.mRuleId), mGraphView(other.mGraphView), mUserWidth(other.mUserWidth),
-      mJustification(other.mJustification), mNormal(other.mNormal) {}
+    : RvDb3dPolyline(other), mRuleId(other.mRuleId), mGraphView(other.mGraphView), mUserWidth(other.mUserWidth), mJustification(other.mJustification), mNormal(other.mNormal) {}
 
 RvDb3dPolylineParam::~RvDb3dPolylineParam() = default;
 

@@ -49,9 +49,10 @@ bool legacyWidthValid(double width) { return std::isfinite(width) && width >= 0.
 void RvDbPolylineParam::rxInit() { rxInit(nullptr); }
 
 void RvDbPolylineParam::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbPolylineParam", u"AcDbPolyline", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-                RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbPolylineParam(); }, u"RVDBPOLYLINEPARAM",
-                rvtcRegistrationText(u"Object of RvDbPolylineParam"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbPolylineParam", u"AcDbPolyline", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbPolylineParam(); }, u"RVDBPOLYLINEPARAM",
+      rvtcRegistrationText(u"Object of RvDbPolylineParam"), appNameChange);
 }
 
 RvDbPolylineParam::RvDbPolylineParam() : mGraphView(static_cast<Adesk::UInt8>(rvtcCurrentLineView())) {}

@@ -15,8 +15,7 @@ CTpDataRuleSign::CTpDataRuleSign(const double& length, int type)
 
 CTpDataRuleSign::CTpDataRuleSign(const CString& name, const double& scale, const double& angle,
                                  const double& shiftX, const double& shiftY, const int& grip)
-    : m_type(kTypeSymbol), m_name(name), m_scale(scale), m_angle(angle), m_shiftX(shiftX), m_shiftY(shiftY),
-      m_grip(grip) {}
+    : m_type(kTypeSymbol), m_name(name), m_scale(scale), m_angle(angle), m_shiftX(shiftX), m_shiftY(shiftY), m_grip(grip) {}
 
 int CTpDataRuleSign::IsValidData() const {
   if (m_type == kTypeNone) return 0;

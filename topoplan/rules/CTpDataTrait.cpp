@@ -22,30 +22,30 @@ struct TraitNumberCount {
 constexpr int kTraitAnyCount = 1 << 30;
 constexpr int kTraitLastCode = 23;
 constexpr TraitNumberCount kTraitNumberCounts[kTraitLastCode + 1] = {
-    {-1, -1, false},                    // 0: no command
-    {2, 2, false},                      // 1: origin
-    {4, 4, false},                      // 2: rectangular border
-    {3, 3, false},                      // 3: circular border
-    {0, 0, false},                      // 4: no border
-    {0, 2, false},                      // 5
-    {0, 1, false},                      // 6: fill
-    {0, 1, false},                      // 7: width
-    {0, 1, false},                      // 8: colour index
-    {2, 2, false},                      // 9: move to
-    {4, kTraitAnyCount, true},          // 10: line
-    {2, kTraitAnyCount, true},          // 11: line from the current point
-    {4, kTraitAnyCount, true},          // 12: polygon
-    {2, kTraitAnyCount, true},          // 13: polygon from the current point
-    {3, 3, false},                      // 14: circle
-    {1, 1, false},                      // 15
-    {5, 5, false},                      // 16: arc
-    {3, 3, false},                      // 17
-    {6, 6, false},                      // 18
-    {4, 4, false},                      // 19
-    {3, 3, false},                      // 20: text
-    {1, 1, false},                      // 21
-    {0, 0, false},                      // 22: text style
-    {1, 1, false},                      // 23: upright texts
+    {-1, -1, false},            // 0: no command
+    {2, 2, false},              // 1: origin
+    {4, 4, false},              // 2: rectangular border
+    {3, 3, false},              // 3: circular border
+    {0, 0, false},              // 4: no border
+    {0, 2, false},              // 5
+    {0, 1, false},              // 6: fill
+    {0, 1, false},              // 7: width
+    {0, 1, false},              // 8: colour index
+    {2, 2, false},              // 9: move to
+    {4, kTraitAnyCount, true},  // 10: line
+    {2, kTraitAnyCount, true},  // 11: line from the current point
+    {4, kTraitAnyCount, true},  // 12: polygon
+    {2, kTraitAnyCount, true},  // 13: polygon from the current point
+    {3, 3, false},              // 14: circle
+    {1, 1, false},              // 15
+    {5, 5, false},              // 16: arc
+    {3, 3, false},              // 17
+    {6, 6, false},              // 18
+    {4, 4, false},              // 19
+    {3, 3, false},              // 20: text
+    {1, 1, false},              // 21
+    {0, 0, false},              // 22: text style
+    {1, 1, false},              // 23: upright texts
 };
 
 bool traitCountFits(int code, int count) {
@@ -66,9 +66,7 @@ std::unique_ptr<CTpDataTraitCmd> copyTraitCommand(const std::unique_ptr<CTpDataT
 CTpDataTrait::CTpDataTrait() : m_leftBottom(-0.5, -0.5), m_rightTop(0.5, 0.5) {}
 
 CTpDataTrait::CTpDataTrait(const CTpDataTrait& other)
-    : CTpDataBase(other), m_name(other.m_name), m_origin(other.m_origin), m_borderType(other.m_borderType),
-      m_centre(other.m_centre), m_radius(other.m_radius), m_leftBottom(other.m_leftBottom),
-      m_rightTop(other.m_rightTop) {
+    : CTpDataBase(other), m_name(other.m_name), m_origin(other.m_origin), m_borderType(other.m_borderType), m_centre(other.m_centre), m_radius(other.m_radius), m_leftBottom(other.m_leftBottom), m_rightTop(other.m_rightTop) {
   for (const auto& command : other.m_commands) m_commands.push_back(copyTraitCommand(command));
 }
 

@@ -13,17 +13,17 @@ class CTpDataTraitCmd : public CTpDataBase {
 public:
   enum Kind : int {
     kKindNone = -1,
-    kKindFlag = 2,       // byte 0 or 1: fill (6), upright texts (23)
+    kKindFlag = 2,  // byte 0 or 1: fill (6), upright texts (23)
     kKindByte = 3,
     kKindInt16 = 4,
-    kKindUInt16 = 5,     // colour index (8)
+    kKindUInt16 = 5,  // colour index (8)
     kKindInt32 = 6,
     kKindUInt32 = 7,
-    kKindDouble = 8,     // width (7)
-    kKindNumbers = 9,    // every command kept in number form
+    kKindDouble = 8,   // width (7)
+    kKindNumbers = 9,  // every command kept in number form
     kKindString = 10,
-    kKindText = 11,      // text record (20)
-    kKindTextStyle = 12, // text-style record (22)
+    kKindText = 11,       // text record (20)
+    kKindTextStyle = 12,  // text-style record (22)
   };
 
   CTpDataTraitCmd() = default;

@@ -17,9 +17,10 @@ constexpr Adesk::UInt16 kRuleLinetypeVersion = 4;
 void RvDbRule::rxInit() { rxInit(nullptr); }
 
 void RvDbRule::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbRule", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-                RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRule(); }, u"RVDBRULE",
-                rvtcRegistrationText(u"Object of RvDbRule"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbRule", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbRule(); }, u"RVDBRULE",
+      rvtcRegistrationText(u"Object of RvDbRule"), appNameChange);
 }
 
 RvDbRule::RvDbRule(const CTpDataRule* source) {

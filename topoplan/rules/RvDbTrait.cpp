@@ -16,9 +16,10 @@ constexpr Adesk::UInt16 kTraitDataVersion = 2;
 void RvDbTrait::rxInit() { rxInit(nullptr); }
 
 void RvDbTrait::rxInit(AppNameChangeFuncPtr appNameChange) {
-  acrxInitClass(&gpDesc, u"RvDbTrait", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
-                RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbTrait(); }, u"RVDBTRAIT",
-                rvtcRegistrationText(u"Object of RvDbTrait"), appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTrait", u"AcDbObject", RvTc::kClassDwgVersion, RvTc::kClassMaintenanceRelease,
+      RvTc::kClassProxyFlags, +[]() -> AcRxObject* { return new RvDbTrait(); }, u"RVDBTRAIT",
+      rvtcRegistrationText(u"Object of RvDbTrait"), appNameChange);
 }
 
 RvDbTrait::RvDbTrait(const CTpDataTrait* source) {

@@ -6,12 +6,12 @@
 
 namespace rvtcfile {
 
-inline constexpr int kGroupText = AcDb::kDxfText;            // 1: names, texts, font files
-inline constexpr int kGroupPoint = AcDb::kDxfXCoord;         // 10: points (x, y)
-inline constexpr int kGroupReal = AcDb::kDxfReal;            // 40: lengths, scales, angles
-inline constexpr int kGroupInt16 = AcDb::kDxfInt16;          // 70: types, counts, codes
-inline constexpr int kGroupInt32 = AcDb::kDxfInt32;          // 90: flags, 32-bit values
-inline constexpr int kGroupInt8 = AcDb::kDxfInt8;            // 280: 8-bit values
+inline constexpr int kGroupText = AcDb::kDxfText;                  // 1: names, texts, font files
+inline constexpr int kGroupPoint = AcDb::kDxfXCoord;               // 10: points (x, y)
+inline constexpr int kGroupReal = AcDb::kDxfReal;                  // 40: lengths, scales, angles
+inline constexpr int kGroupInt16 = AcDb::kDxfInt16;                // 70: types, counts, codes
+inline constexpr int kGroupInt32 = AcDb::kDxfInt32;                // 90: flags, 32-bit values
+inline constexpr int kGroupInt8 = AcDb::kDxfInt8;                  // 280: 8-bit values
 inline constexpr int kGroupHardPointer = AcDb::kDxfHardPointerId;  // 340: trait ids
 
 // The status a failed read answers: the filer's, or the read error when the filer reports none.

@@ -19,7 +19,10 @@ constexpr const ACHAR* kSlopeToeCaption = u"Подошва";
 
 // How a segment of a line counts for a vertex move: the vertex after the last one of an open line ends
 // no segment and counts as a single point.
-enum class SlopeGripSegment { kStraight, kArc, kPoint, kOther };
+enum class SlopeGripSegment { kStraight,
+                              kArc,
+                              kPoint,
+                              kOther };
 
 SlopeGripSegment slopeGripSegment(const RvDb3dPolyline& line, int segment) {
   const AcDbPolyline& plan = *line.polyline();

@@ -16,10 +16,11 @@ void RvDbTableDataCommonEntityArea::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCommonEntityArea::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Площадные объекты");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCommonEntityArea", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityArea(); },
-                u"RVDBTABLEDATACOMMONENTITYAREA", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCommonEntityArea", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityArea(); },
+      u"RVDBTABLEDATACOMMONENTITYAREA", text, appNameChange);
 }
 
 namespace rvtcarealist {

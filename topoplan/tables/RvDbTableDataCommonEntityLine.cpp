@@ -26,10 +26,11 @@ void RvDbTableDataCommonEntityLine::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCommonEntityLine::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Линейные объекты");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCommonEntityLine", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityLine(); },
-                u"RVDBTABLEDATACOMMONENTITYLINE", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCommonEntityLine", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityLine(); },
+      u"RVDBTABLEDATACOMMONENTITYLINE", text, appNameChange);
 }
 
 namespace rvtclinelist {

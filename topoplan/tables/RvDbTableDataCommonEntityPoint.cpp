@@ -17,10 +17,11 @@ void RvDbTableDataCommonEntityPoint::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCommonEntityPoint::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Точечные объекты");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCommonEntityPoint", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityPoint(); },
-                u"RVDBTABLEDATACOMMONENTITYPOINT", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCommonEntityPoint", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntityPoint(); },
+      u"RVDBTABLEDATACOMMONENTITYPOINT", text, appNameChange);
 }
 
 namespace rvtcpointlist {

@@ -18,10 +18,11 @@ void RvDbTableDataCommonEntitySummary::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCommonEntitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объекты чертежа");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCommonEntitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCommonEntitySummary(); },
-                u"RVDBTABLEDATACOMMONENTITYSUMMARY", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCommonEntitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonEntitySummary(); },
+      u"RVDBTABLEDATACOMMONENTITYSUMMARY", text, appNameChange);
 }
 
 namespace rvtcobjectsummary {

@@ -18,10 +18,11 @@ void RvDbTableDataCommonLayerSummary::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCommonLayerSummary::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Суммарная по слоям");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCommonLayerSummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCommonLayerSummary(); },
-                u"RVDBTABLEDATACOMMONLAYERSUMMARY", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCommonLayerSummary", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCommonLayerSummary(); },
+      u"RVDBTABLEDATACOMMONLAYERSUMMARY", text, appNameChange);
 }
 
 namespace rvtclayersummary {

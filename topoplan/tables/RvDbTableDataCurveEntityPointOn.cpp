@@ -26,10 +26,11 @@ void RvDbTableDataCurveEntityPointOn::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCurveEntityPointOn::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс ведомости линейного объекта - Точки на объекте");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCurveEntityPointOn", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCurveEntityPointOn(); },
-                u"RVDBTABLEDATACURVEENTITYPOINTON", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCurveEntityPointOn", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntityPointOn(); },
+      u"RVDBTABLEDATACURVEENTITYPOINTON", text, appNameChange);
 }
 
 namespace rvtcpointon {

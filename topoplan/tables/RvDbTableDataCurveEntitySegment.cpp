@@ -20,10 +20,11 @@ void RvDbTableDataCurveEntitySegment::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataCurveEntitySegment::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс ведомости линейного объекта - Сегменты объекта");
-  acrxInitClass(&gpDesc, u"RvDbTableDataCurveEntitySegment", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataCurveEntitySegment(); },
-                u"RVDBTABLEDATACURVEENTITYSEGMENT", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataCurveEntitySegment", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataCurveEntitySegment(); },
+      u"RVDBTABLEDATACURVEENTITYSEGMENT", text, appNameChange);
 }
 
 namespace rvtcsegmentlist {

@@ -18,10 +18,11 @@ void RvDbTableDataQuantityDetailed::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataQuantityDetailed::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объемы материалов детальная");
-  acrxInitClass(&gpDesc, u"RvDbTableDataQuantityDetailed", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); },
-                u"RVDBTABLEDATAQUANTITYDETAILED", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataQuantityDetailed", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataQuantityDetailed(); },
+      u"RVDBTABLEDATAQUANTITYDETAILED", text, appNameChange);
 }
 
 namespace rvtcquantitydetailed {

@@ -19,10 +19,11 @@ void RvDbTableDataQuantitySummary::rxInit() { rxInit(nullptr); }
 
 void RvDbTableDataQuantitySummary::rxInit(AppNameChangeFuncPtr appNameChange) {
   static const CString text = rvtcRegistrationText(u"Класс общей ведомости - Объемы материалов суммарная");
-  acrxInitClass(&gpDesc, u"RvDbTableDataQuantitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
-                RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
-                +[]() -> AcRxObject* { return new RvDbTableDataQuantitySummary(); },
-                u"RVDBTABLEDATAQUANTITYSUMMARY", text, appNameChange);
+  acrxInitClass(
+      &gpDesc, u"RvDbTableDataQuantitySummary", u"RvDbTableData", RvTc::kClassDwgVersion,
+      RvTc::kClassMaintenanceRelease, RvTc::kClassProxyFlags,
+      +[]() -> AcRxObject* { return new RvDbTableDataQuantitySummary(); },
+      u"RVDBTABLEDATAQUANTITYSUMMARY", text, appNameChange);
 }
 
 namespace rvtcquantitysummary {

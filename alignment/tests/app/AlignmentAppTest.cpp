@@ -188,9 +188,7 @@ TEST_F(AlignmentFormatting, EachFormatterUsesTheValueOfItsKind) {
   const struct {
     CString (*format)(double, bool);
     int kind;
-  } cases[] = {{&rvagDistanceToString, 3}, {&rvagCoordinateToString, 4}, {&rvagElevationToString, 5},
-               {&rvagAngleToString, 6},    {&rvagDirectionToString, 7},  {&rvagAreaToString, 8},
-               {&rvagVolumeToString, 9},   {&rvagGradeToString, 10},     {&rvagPaperToString, 12}};
+  } cases[] = {{&rvagDistanceToString, 3}, {&rvagCoordinateToString, 4}, {&rvagElevationToString, 5}, {&rvagAngleToString, 6}, {&rvagDirectionToString, 7}, {&rvagAreaToString, 8}, {&rvagVolumeToString, 9}, {&rvagGradeToString, 10}, {&rvagPaperToString, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(c.format(0.75, false), text(c.kind, 0.75, false));

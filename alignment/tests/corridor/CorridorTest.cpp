@@ -323,7 +323,7 @@ TEST_F(CorridorTest, ExtentsJoinThePointsOfStringsAndTheVerticesOfSurfaces) {
   EXPECT_EQ(region->getGeomExtents(extents), Acad::eInvalidExtents);
   EXPECT_EQ(RvRsCorridorSurface().getGeomExtents(extents), Acad::eInvalidExtents);
   region->polylineAppend(makeCorridorString(&corridor, 2, u"E", -3.0));  // (0..10, -3, 10..11)
-  region->surfaceAppend(makeCorridorSurface(&corridor, 3, u"T"));       // (-1..11, 0..5, 8..10)
+  region->surfaceAppend(makeCorridorSurface(&corridor, 3, u"T"));        // (-1..11, 0..5, 8..10)
   ASSERT_EQ(corridor.getGeomExtents(extents), Acad::eOk);
   EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(-1, -3, 8)));
   EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(11, 5, 11)));

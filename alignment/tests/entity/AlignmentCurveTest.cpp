@@ -381,7 +381,7 @@ TEST_F(AlignmentCurveProtocol, ADecreasingPairRunsBackwardsWithTheOtherOrder) {
   const AcGePoint2d starts[] = {{0, 0}, {25, 20}, {5, 0}};
   const AcGePoint2d ends[] = {{25, 20}, {5, 0}, {40, 20}};
   const RvSt::StationOrderType orders[] = {RvSt::kStationOrderIncreasing, RvSt::kStationOrderDecreasing,
-                                          RvSt::kStationOrderIncreasing};
+                                           RvSt::kStationOrderIncreasing};
   const double startStations[] = {0.0, 45.0, 5.0};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -546,8 +546,7 @@ TEST_F(AlignmentCurveProtocol, TheTwoDModelOfTangentArcTangentHasFourVertices) {
   ASSERT_EQ(entities.length(), 1);
   const std::unique_ptr<AcDbPolyline> polyline(static_cast<AcDbPolyline*>(entities[0]));
   ASSERT_EQ(polyline->numVerts(), 4u);
-  const AcGePoint2d expected[] = {{0, 0}, {kCornerArcStart, 0},
-                                  {100 + kCornerT / 2, kCornerT * std::sqrt(3.0) / 2}, {150, 86.60254037844386}};
+  const AcGePoint2d expected[] = {{0, 0}, {kCornerArcStart, 0}, {100 + kCornerT / 2, kCornerT * std::sqrt(3.0) / 2}, {150, 86.60254037844386}};
   for (unsigned int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     AcGePoint2d point;

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr Adesk::LongPtr kAfterElements = 2147483647;
-constexpr double kTangentLength = 71.13248654051871;         // 100 - 50 tan 30
-constexpr double kArcLength = 50.0 * M_PI / 3.0;              // R 50 over 60 degrees
+constexpr double kTangentLength = 71.13248654051871;  // 100 - 50 tan 30
+constexpr double kArcLength = 50.0 * M_PI / 3.0;      // R 50 over 60 degrees
 const AcGePoint2d kArcStart(kTangentLength, 0.0);
 const AcGePoint2d kArcEnd(114.43375672974064, 25.0);
 const AcGePoint2d kArcCentre(kTangentLength, 50.0);

@@ -180,8 +180,7 @@ TEST_F(AlignmentGrips, OnlyAlignmentsOfTheCurrentProjectOfferGrips) {
     Acad::ErrorStatus status;
   };
   const Acad::ErrorStatus refused = static_cast<Acad::ErrorStatus>(1);
-  const Case cases[] = {{0, own, false, refused}, {1, other, false, refused}, {1, own, true, refused},
-                        {1, own, false, Acad::eOk}};
+  const Case cases[] = {{0, own, false, refused}, {1, other, false, refused}, {1, own, true, refused}, {1, own, false, Acad::eOk}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state * 10 + int(c.erased));
     RvDbAlignment* alignment = nullptr;
@@ -295,7 +294,7 @@ TEST_F(AlignmentGrips, RadiusGripShowsTheRadiusAndTakesATypedOne) {
   // Centre of the R 100 arc: 100 / cos 30 from the PI towards 120 degrees.
   const double toCentre = 100 / std::cos(M_PI / 6);
   EXPECT_TRUE(near2d(radial->center(), AcGePoint2d(500 + toCentre * std::cos(2 * M_PI / 3),
-                                                    toCentre * std::sin(2 * M_PI / 3))));
+                                                   toCentre * std::sin(2 * M_PI / 3))));
   EXPECT_TRUE(radial->chordPoint().isEqualTo(edit.grips()[mid]->gripPoint()));
   ACHAR* text = radial->dimensionText();
   EXPECT_EQ(std::u16string(text), u"R" + std::u16string(rvutDoubleToStr(100.0, db.luprec(), true)));
@@ -336,8 +335,7 @@ TEST_F(AlignmentGrips, SpiralTransitionOffersCurveGripsAndSpiralLengths) {
     const auto* radial = AcDbRadialDimension::cast(edit.dimensions()[0]->dimension());
     ASSERT_NE(radial, nullptr);
     EXPECT_EQ(dimensionText(*radial), u"L" + std::u16string(rvutDoubleToStr(60.0, db.luprec(), true)));
-    EXPECT_TRUE(near2d(radial->chordPoint(), AcGePoint2d(edit.grips()[grip]->gripPoint().x,
-                                                         edit.grips()[grip]->gripPoint().y), 1e-6));
+    EXPECT_TRUE(near2d(radial->chordPoint(), AcGePoint2d(edit.grips()[grip]->gripPoint().x, edit.grips()[grip]->gripPoint().y), 1e-6));
   }
 }
 

@@ -393,10 +393,8 @@ TEST_F(AlignmentLabelSet, TheDefaultContentsComeFromTheStationLabelStyles) {
   } cases[] = {
       {"no style folder", false, {}, {1}, {}, {}},
       {"standard only", true, {{u"Стандартный", standard}}, {1}, standard, {}},
-      {"the older start-end name", true, {{u"Стандартный", standard}, {u"Начало & Конец", startEndOld}}, {1, 0},
-       standard, startEndOld},
-      {"both start-end names", true, {{u"Начало & Конец", startEndOld}, {u"Начало и Конец", startEnd}}, {1, 0}, {},
-       startEnd},
+      {"the older start-end name", true, {{u"Стандартный", standard}, {u"Начало & Конец", startEndOld}}, {1, 0}, standard, startEndOld},
+      {"both start-end names", true, {{u"Начало & Конец", startEndOld}, {u"Начало и Конец", startEnd}}, {1, 0}, {}, startEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

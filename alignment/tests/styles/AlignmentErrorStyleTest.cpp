@@ -329,10 +329,12 @@ TEST_F(AlignmentErrorStyleTest, DamagedRecordsNeverCrashAndLeaveTheNorms) {
     EXPECT_EQ(read.curveMinRadius(), 1200.0);
     EXPECT_EQ(read.spiralLengthArray().length(), 16);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvDbAlignmentErrorStyle read;
-    readRecord(read, bytes, &own);
-  }, 2);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvDbAlignmentErrorStyle read;
+        readRecord(read, bytes, &own);
+      },
+      2);
   // A table announcing more rows than the record holds is refused whole.
   RvDbAlignmentErrorStyle huge;
   std::string bytes = recordBytes(RvDbAlignmentErrorStyle(), &own);

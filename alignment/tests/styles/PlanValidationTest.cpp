@@ -44,9 +44,16 @@ TEST_F(PlanValidationTest, DefaultTableLookupsInterpolateBetweenRows) {
   // Between rows the limits run linearly: 450 lies halfway between 400 (60-100) and 500 (30-60),
   // 1100 halfway between 1000 (30-40) and 1200 (20-20).
   const Case cases[] = {
-      {1000, 1, 30, 40}, {900, 1, 30, 40},   {450, 1, 45, 80},  {1100, 1, 25, 30},
-      {250, 0, 80, 160}, {4000, 0, 20, 20},  {200, 1, 80, 160}, {5000, 1, 20, 20},
-      {200, 0, kCheckNoValue, kCheckNoValue}, {4500, 0, kCheckNoValue, kCheckNoValue},
+      {1000, 1, 30, 40},
+      {900, 1, 30, 40},
+      {450, 1, 45, 80},
+      {1100, 1, 25, 30},
+      {250, 0, 80, 160},
+      {4000, 0, 20, 20},
+      {200, 1, 80, 160},
+      {5000, 1, 20, 20},
+      {200, 0, kCheckNoValue, kCheckNoValue},
+      {4500, 0, kCheckNoValue, kCheckNoValue},
   };
   for (const Case& c : cases) {
     double lo = 0, hi = 0;

@@ -46,11 +46,11 @@ private:
 
 class AlignmentSettingsTest : public rvagtest::WorkingDrawingTest {};
 
-const ACHAR* const kObjectLayerDefaults[] = {u"Т_ТРАССА",  u"Т_ПРОФИЛЬ",      u"Т_ОКНО_ПРОФИЛЯ", u"Т_ЛИНИЯ_СЕЧЕНИЯ",
+const ACHAR* const kObjectLayerDefaults[] = {u"Т_ТРАССА", u"Т_ПРОФИЛЬ", u"Т_ОКНО_ПРОФИЛЯ", u"Т_ЛИНИЯ_СЕЧЕНИЯ",
                                              u"Т_СЕЧЕНИЕ", u"Т_ОКНО_СЕЧЕНИЯ", u"Т_КОРИДОР"};
 const ACHAR* const kLabelLayerDefaults[] = {u"Т_ТРАССА_ПОДПИСИ", u"Т_ОКНО_ПРОФИЛЯ_ПОДПИСИ", u"Т_ОКНО_СЕЧЕНИЯ_ПОДПИСИ"};
 const ACHAR* const kTableLayerDefaults[] = {
-    u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ",          u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА",   u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",
+    u"Т_ВЕДОМОСТИ_РАЗБИВОЧНАЯ", u"Т_ВЕДОМОСТИ_УГЛЫ_ПОВОРОТА", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПЛАНА",
     u"Т_ВЕДОМОСТИ_ОБЪЕКТЫ_ВДОЛЬ_ТРАССЫ", u"Т_ВЕДОМОСТИ_ОТМЕТКИ_ПРОФИЛЯ", u"Т_ВЕДОМОСТИ_ЭЛЕМЕНТЫ_ПРОФИЛЯ",
     u"Т_ВЕДОМОСТИ_ПИКЕТАЖНЫЕ_ДАННЫЕ"};
 const ACHAR* const kPointCaptions[] = {u"НТ", u"ВУ", u"КТ", u"НП", u"КП", u"НКК", u"ККК", u"НПК", u"КПК", u"ТК"};
@@ -393,11 +393,13 @@ TEST_F(AlignmentSettingsTest, DamagedRecordsNeverCrashAndATruncatedOneChangesNot
   // Changed bytes go into the same record while they are refused; one that took its bytes is replaced
   // by a new record, so every read starts from a record as it was made.
   auto changedRead = std::make_unique<RvDbSettingsAlignment>();
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    const bool taken = readRecord(*changedRead, bytes, &db) == Acad::eOk;
-    for (int kind = 0; kind < 7; ++kind) changedRead->layerName(kind);
-    if (taken) changedRead = std::make_unique<RvDbSettingsAlignment>();
-  }, 7);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        const bool taken = readRecord(*changedRead, bytes, &db) == Acad::eOk;
+        for (int kind = 0; kind < 7; ++kind) changedRead->layerName(kind);
+        if (taken) changedRead = std::make_unique<RvDbSettingsAlignment>();
+      },
+      7);
   rvdamage::writeSeed("alignment_settings_records", "alignment_settings", valid);
 }
 

@@ -229,7 +229,7 @@ TEST_F(StyleManagerBranch, NewDrawingGetsTheWholeTree) {
   // The label set folder holds the standard label set as soon as the label set class is there.
   const BranchNodeView labelSets =
       branchNodeView(rvagtest::nodeEntry(rvagtest::nodeEntry(rvagtest::nodeEntry(moduleRoot, u"Alignment"), u"Alignment_Label_Styles"),
-                                 u"Alignment_Label_Set"));
+                                         u"Alignment_Label_Set"));
   EXPECT_EQ(labelSets.caption, CString(u"Наборы подписей"));
   EXPECT_TRUE(labelSets.sorted);
   EXPECT_TRUE(labelSets.storage.isNull());

@@ -21,7 +21,6 @@ constexpr char16_t kRenamedAngleText[] =
     u"Угол <[Угол кривой(P2)]> R=<[Радиус(P1)]> <[Угол кривой(Ud|P0)]> <[Угол поворота трассы(P1)]>";
 
 
-
 int conversionData(const AcDbObjectId& node) {
   AcDbObjectPointer<RvDbTreeNode> tree(node, AcDb::kForRead);
   return tree.openStatus() == Acad::eOk ? tree->data() : -1;
@@ -190,7 +189,7 @@ TEST_F(StyleManagerConversion, DraggingAndCurvedTextAreAllowedWhereTheyApply) {
 }
 
 class StyleManagerIntermediateVersion : public StyleManagerConversion,
-                                         public ::testing::WithParamInterface<int> {};
+                                        public ::testing::WithParamInterface<int> {};
 
 TEST_P(StyleManagerIntermediateVersion, GetsOnlyTheTableStyles) {
   buildOldBranch(GetParam(), kOldStyles);

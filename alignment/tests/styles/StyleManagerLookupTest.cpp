@@ -72,7 +72,8 @@ TEST_F(StyleManagerLookup, EveryKindFindsItsNode) {
   EXPECT_EQ(manager.styleRoot(RvAg::kStyleAlignmentRoot, &db), alignment);
   for (const Case& c : cases) {
     const CString parent = c.parent;
-    const AcDbObjectId parentId = parent == u"A" ? alignment : parent == u"L" ? labels : tables;
+    const AcDbObjectId parentId = parent == u"A" ? alignment : parent == u"L" ? labels
+                                                                              : tables;
     const AcDbObjectId node = rvagtest::nodeEntry(parentId, c.key);
     ASSERT_FALSE(node.isNull()) << static_cast<int>(c.kind);
     EXPECT_EQ(manager.styleRoot(c.kind, &db), node) << static_cast<int>(c.kind);

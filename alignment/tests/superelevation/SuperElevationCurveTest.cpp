@@ -157,7 +157,13 @@ protected:
 
 TEST_F(SuperElevationCurveNameTest, DefaultNameCountsThePlanCurvesBeforeIt) {
   rvsetest::PlanBuilder(alignment.plan())
-      .tangent(100).arc(50, 300, true).tangent(80).arc(60, 400, false).tangent(90).arc(40, 500, true).tangent(50);
+      .tangent(100)
+      .arc(50, 300, true)
+      .tangent(80)
+      .arc(60, 400, false)
+      .tangent(90)
+      .arc(40, 500, true)
+      .tangent(50);
   auto* curve = new RvRsSuperElevationCurve();
   curve->setAlignCurveNumber(alignment.plan().at(5)->number());
   alignment.superElevation().append(curve);

@@ -53,7 +53,11 @@ protected:
     RvDbAlignment* alignment = nullptr;
     ASSERT_EQ(acdbOpenObject(alignment, id, AcDb::kForWrite), Acad::eOk);
     rvsetest::PlanBuilder(alignment->plan())
-        .tangent(100).arc(200, 500, true).tangent(200).arc(200, 800, false).tangent(300);
+        .tangent(100)
+        .arc(200, 500, true)
+        .tangent(200)
+        .arc(200, 800, false)
+        .tangent(300);
     addCurve(*alignment, 3, 0.03, {{SeStation::kFullStart, 600.0, 0.06, 10.0, 12.0}});
     addCurve(*alignment, 1, 0.02,
              {{SeStation::kFullStart, 100.0, 0.08, 10.0, 10.0}, {SeStation::kFullEnd, 300.0, 0.08, 11.5, 10.0}});

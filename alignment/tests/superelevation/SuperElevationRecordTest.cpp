@@ -70,7 +70,12 @@ protected:
   // Three curves of radius 500, 2000 and 4000 between tangents of 200.
   void buildThreeCurves() {
     rvsetest::PlanBuilder(alignment.plan())
-        .tangent(200).arc(100, 500, true).tangent(200).arc(100, 2000, false).tangent(200).arc(100, 4000, true)
+        .tangent(200)
+        .arc(100, 500, true)
+        .tangent(200)
+        .arc(100, 2000, false)
+        .tangent(200)
+        .arc(100, 4000, true)
         .tangent(200);
   }
   RvRsSuperElevationCurve templateCurve() const {
@@ -193,7 +198,11 @@ TEST_F(SuperElevationRebuildTest, OverlappingRunoffsAreReportedOnce) {
   // Normal runoffs: the first ends with code 106 at 400 + 50 + 10 = 460, the second starts with code 2 at
   // 515 - 50 - 10 = 455, five metres earlier.
   rvsetest::PlanBuilder(alignment.plan())
-        .tangent(300).arc(100, 500, true).tangent(115).arc(100, 500, true).tangent(400);
+      .tangent(300)
+      .arc(100, 500, true)
+      .tangent(115)
+      .arc(100, 500, true)
+      .tangent(400);
   const RvRsSuperElevationCurve t = templateCurve();
   record().calculate(&t);
   ASSERT_EQ(record().count(), 2);
@@ -254,7 +263,8 @@ TEST_F(SuperElevationRebuildTest, NewerAndDamagedRecordsLeaveTheSuperelevationAl
   };
   EXPECT_EQ(readInto(newer), Acad::eMakeMeProxy);
   rvdamage::forEachPrefix(valid, [&](const std::string& prefix) { EXPECT_NE(readInto(prefix), Acad::eOk); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { readInto(changed); }, 2);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) { readInto(changed); }, 2);
 }
 
 }  // namespace

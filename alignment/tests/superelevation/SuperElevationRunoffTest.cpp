@@ -62,13 +62,20 @@ struct WorkedRow {
   double innerShoulder;
 };
 constexpr WorkedRow kWorkedRows[] = {
-    {1, 0, -0.02, -0.04, -0.02, -0.04},         {2, 240, -0.02, -0.04, -0.02, -0.04},
-    {3, 250, -0.02, -0.02, -0.02, -0.04},       {4, 262.5, 0, 0, -0.02, -0.04},
-    {5, 275, 0.02, 0.02, -0.02, -0.04},         {6, 287.5, 0.04, 0.04, -0.04, -0.04},
-    {7, 300, 0.06, 0.06, -0.06, -0.06},         {101, 500, 0.06, 0.06, -0.06, -0.06},
-    {102, 512.5, 0.04, 0.04, -0.04, -0.04},     {103, 525, 0.02, 0.02, -0.02, -0.04},
-    {104, 537.5, 0, 0, -0.02, -0.04},           {105, 550, -0.02, -0.02, -0.02, -0.04},
-    {106, 560, -0.02, -0.04, -0.02, -0.04},     {107, 1000, -0.02, -0.04, -0.02, -0.04},
+    {1, 0, -0.02, -0.04, -0.02, -0.04},
+    {2, 240, -0.02, -0.04, -0.02, -0.04},
+    {3, 250, -0.02, -0.02, -0.02, -0.04},
+    {4, 262.5, 0, 0, -0.02, -0.04},
+    {5, 275, 0.02, 0.02, -0.02, -0.04},
+    {6, 287.5, 0.04, 0.04, -0.04, -0.04},
+    {7, 300, 0.06, 0.06, -0.06, -0.06},
+    {101, 500, 0.06, 0.06, -0.06, -0.06},
+    {102, 512.5, 0.04, 0.04, -0.04, -0.04},
+    {103, 525, 0.02, 0.02, -0.02, -0.04},
+    {104, 537.5, 0, 0, -0.02, -0.04},
+    {105, 550, -0.02, -0.02, -0.02, -0.04},
+    {106, 560, -0.02, -0.04, -0.02, -0.04},
+    {107, 1000, -0.02, -0.04, -0.02, -0.04},
 };
 
 TEST_F(RunoffTest, WorkedCurveBetweenLongTangents) {
@@ -180,7 +187,11 @@ TEST_F(RunoffTest, SameDirectedCurvesAcrossAShortTangentStayBanked) {
   // Tangent 50 < 100 between two clockwise curves: the first ends with 101 at 400 and 105 at 450, the
   // second begins with 3 at 400 and 7 at 450, both at the inner lanes' grade between the curves.
   rvsetest::PlanBuilder(alignment.plan())
-        .tangent(300).arc(100, 500, true).tangent(50).arc(100, 500, true).tangent(450);
+      .tangent(300)
+      .arc(100, 500, true)
+      .tangent(50)
+      .arc(100, 500, true)
+      .tangent(450);
   RvRsSuperElevationCurve* first = addCurve(1);
   RvRsSuperElevationCurve* second = addCurve(3);
   first->calculate(1, 1);
@@ -200,7 +211,11 @@ TEST_F(RunoffTest, SameDirectedCurvesAcrossAShortTangentStayBanked) {
 TEST_F(RunoffTest, OppositeCurvesAcrossAShortTangentReachALevelSection) {
   // Tangent 40 < 60 between a clockwise and a counter-clockwise curve: g6 = 0.06 * 20 / 50 = 0.024.
   rvsetest::PlanBuilder(alignment.plan())
-        .tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
+      .tangent(300)
+      .arc(100, 500, true)
+      .tangent(40)
+      .arc(100, 500, false)
+      .tangent(460);
   RvRsSuperElevationCurve* first = addCurve(1);
   RvRsSuperElevationCurve* second = addCurve(3);
   first->calculate(1, 1);
@@ -281,7 +296,11 @@ TEST_F(RunoffTest, FormulasWithoutAnAnswerRaiseTheEndsErrorAndLayNothing) {
 
 TEST_F(RunoffTest, ZeroLengthOppositeRunoffIsRefused) {
   rvsetest::PlanBuilder(alignment.plan())
-        .tangent(300).arc(100, 500, true).tangent(40).arc(100, 500, false).tangent(460);
+      .tangent(300)
+      .arc(100, 500, true)
+      .tangent(40)
+      .arc(100, 500, false)
+      .tangent(460);
   RvRsSuperElevationCurve* second = addCurve(3);
   second->setUseUserLengthOnStart(1);
   second->setStartUserLength(0);

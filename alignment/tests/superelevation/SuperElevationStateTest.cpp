@@ -19,7 +19,11 @@ protected:
   static void SetUpTestSuite() { rvagtest::registerClasses(); }
   void SetUp() override {
     rvsetest::PlanBuilder(alignment.plan())
-        .tangent(100).arc(200, 500, true).tangent(200).arc(200, 800, false).tangent(300);
+        .tangent(100)
+        .arc(200, 500, true)
+        .tangent(200)
+        .arc(200, 800, false)
+        .tangent(300);
     // Curves without stations all start at 0 and each goes before the others: the later one first.
     addCurve(3, 0.03, 0.05);
     addCurve(1, 0.02, 0.08);

@@ -37,7 +37,8 @@ TEST(SuperElevationTable, DefaultLookupsInterpolateBetweenRowsAndStopAtTheEnds) 
   double exact = 0.0;
   table.getSuperElevationGrade(450, exact, 0);
   EXPECT_EQ(exact, 0.06);
-  EXPECT_NEAR(0.055, [&] { double v; table.getSuperElevationGrade(575, v, 1); return v; }(), 1e-9);
+  EXPECT_NEAR(
+      0.055, [&] { double v; table.getSuperElevationGrade(575, v, 1); return v; }(), 1e-9);
   const struct {
     double radius;
     int extrapolate;
@@ -144,8 +145,9 @@ TEST(SuperElevationTable, SavedFileIsWellFormedWithEightDecimalNumbers) {
     EXPECT_TRUE(std::regex_match((*it)[2].str(), number)) << (*it)[2].str();
     ++numbers;
   }
-  const std::regex limit("<(MaxGrade|MinShoulderWidth|ShoulderElevationDist\\w+|MinSuperElevationDist|"
-                         "TangentMinLength\\w+)>([^<]*)<");
+  const std::regex limit(
+      "<(MaxGrade|MinShoulderWidth|ShoulderElevationDist\\w+|MinSuperElevationDist|"
+      "TangentMinLength\\w+)>([^<]*)<");
   for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), limit); it != std::sregex_iterator(); ++it) {
     EXPECT_TRUE(std::regex_match((*it)[2].str(), number)) << (*it)[2].str();
     ++numbers;

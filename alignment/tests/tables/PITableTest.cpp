@@ -26,10 +26,10 @@ constexpr double kPIPi = 3.14159265358979323846;
 constexpr double kNoRowValue = -1e20;
 // The textbook corner: R 50, a left turn of 60 degrees at the PI (100, 0).
 const double kCornerTurn = kPIPi / 3;
-const double kCornerTangent = 50 * std::tan(kCornerTurn / 2);           // 28.86751
-const double kCornerLength = 50 * kCornerTurn;                           // 52.35988
+const double kCornerTangent = 50 * std::tan(kCornerTurn / 2);             // 28.86751
+const double kCornerLength = 50 * kCornerTurn;                            // 52.35988
 const double kCornerExternal = 50 * (1 / std::cos(kCornerTurn / 2) - 1);  // 7.73503
-const double kCornerCurveStart = 100 - kCornerTangent;                   // 71.13249
+const double kCornerCurveStart = 100 - kCornerTangent;                    // 71.13249
 
 using Rows = std::vector<RvAgPITableItem>;
 
@@ -290,9 +290,9 @@ TEST_F(PITableRows, TheDefaultStyleHasThirteenColumns) {
   RvDbTableDataAlignmentPI::makeDefaultTableStyle(&style);
   EXPECT_FALSE(style.canBeSorted());
   EXPECT_TRUE(style.canBeShifted());
-  const std::u16string headers[] = {u"№",     u"Обозначение точки", u"А",      u"Б",       u"Расстояние между точками",
-                                    u"Угол",  u"Радиус",            u"Тангенс", u"Кривая", u"Длина переходной кривой",
-                                    u"НК",    u"KК",                u"Прямая вставка"};
+  const std::u16string headers[] = {u"№", u"Обозначение точки", u"А", u"Б", u"Расстояние между точками",
+                                    u"Угол", u"Радиус", u"Тангенс", u"Кривая", u"Длина переходной кривой",
+                                    u"НК", u"KК", u"Прямая вставка"};
   ASSERT_EQ(style.count(), 13);
   for (int c = 0; c < 13; ++c) {
     EXPECT_EQ(std::u16string(style.at(c)->headerText()), headers[c]) << c;

@@ -128,7 +128,7 @@ TEST_F(StakeoutTable, InnerPointsOnTheCurveAtTheStep) {
   const Case cases[] = {
       {10.0, {10, 20, 30, 40, 50}},
       {25.0, {25, 50}},
-      {60.0, {}},  // a step of at least the curve length
+      {60.0, {}},         // a step of at least the curve length
       {0.5, everyMetre},  // below one metre the step is one metre
       {0.0, {}},
       {-5.0, {}},

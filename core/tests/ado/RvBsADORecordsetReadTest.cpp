@@ -13,8 +13,7 @@ TEST_F(RvBsAdoTest, ReadsEveryFieldTypeAsTheColumnIsDeclared) {
   struct Case {
     const char16_t* name;
     VARTYPE vt;
-  } cases[] = {{u"Id", VT_I4},   {u"Name", VT_BSTR}, {u"Diameter", VT_R8}, {u"Count", VT_NULL}, {u"Price", VT_CY},
-               {u"Laid", VT_DATE}, {u"Active", VT_BOOL}, {u"Notes", VT_NULL}, {u"Drawing", VT_ARRAY | VT_UI1}};
+  } cases[] = {{u"Id", VT_I4}, {u"Name", VT_BSTR}, {u"Diameter", VT_R8}, {u"Count", VT_NULL}, {u"Price", VT_CY}, {u"Laid", VT_DATE}, {u"Active", VT_BOOL}, {u"Notes", VT_NULL}, {u"Drawing", VT_ARRAY | VT_UI1}};
   for (const Case& c : cases) EXPECT_EQ(rs.fieldValue(c.name).vt, c.vt) << rv::toUtf8(c.name);
   EXPECT_EQ(static_cast<int32_t>(rs.fieldValue(u"Id")), 2);
   EXPECT_EQ(text(rs.fieldValue(u"Name")), u"B-200");
@@ -92,10 +91,10 @@ TEST_F(RvBsAdoTest, NeverOpenedRecordsetFollowsEachPolicy) {
   EXPECT_EQ(rs.isOpen(), 0);
   // Throwing operations: E_POINTER for the missing ADO object.
   const std::function<void()> throwing[] = {
-      [&] { rs.moveNext(); },         [&] { rs.moveFirst(); },       [&] { rs.recordCount(); },
-      [&] { rs.isEOF(); },            [&] { rs.fieldCount(); },      [&] { rs.fieldValue(u"Id"); },
-      [&] { rs.fieldName(0); },       [&] { rs.addNew(); },          [&] { rs.update(); },
-      [&] { rs.updateAll(); },        [&] { rs.getAbsolutePosition(); },
+      [&] { rs.moveNext(); }, [&] { rs.moveFirst(); }, [&] { rs.recordCount(); },
+      [&] { rs.isEOF(); }, [&] { rs.fieldCount(); }, [&] { rs.fieldValue(u"Id"); },
+      [&] { rs.fieldName(0); }, [&] { rs.addNew(); }, [&] { rs.update(); },
+      [&] { rs.updateAll(); }, [&] { rs.getAbsolutePosition(); },
       [&] { rs.setFieldValue(u"Id", _variant_t(int32_t{1})); }};
   for (const auto& call : throwing) EXPECT_EQ(codeOf(call), E_POINTER);
   // Operations that report 0 or swallow.

@@ -10,9 +10,9 @@ TEST_F(RvBsAdoTest, AddUpdateAndDeleteReachTheFile) {
   openPipes(rs);
   rs.addNew();
   rs.setFieldValue(u"Id", _variant_t(int32_t{6}));
-  rs.setFieldValue(1, _variant_t(u"D-400"));                // Name, by index
-  rs.setFieldValue(u"Count", COleVariant(LONG{12}));         // through an MFC variant
-  rs.setFieldValue(2, COleVariant(400.0));                   // Diameter, by index
+  rs.setFieldValue(1, _variant_t(u"D-400"));          // Name, by index
+  rs.setFieldValue(u"Count", COleVariant(LONG{12}));  // through an MFC variant
+  rs.setFieldValue(2, COleVariant(400.0));            // Diameter, by index
   rs.update();
 
   rs.moveFirst();  // a search starts at the current record: the new one is last
@@ -25,7 +25,7 @@ TEST_F(RvBsAdoTest, AddUpdateAndDeleteReachTheFile) {
   EXPECT_EQ(rs.deleteRecord(adAffectCurrent), 1);
 
   EXPECT_EQ(stored(), (std::vector<std::u16string>{u"1:A-100:5", u"2:B-200:9", u"4:Ц-300:8", u"5:C-100:1",
-                                                    u"6:D-400:12"}));
+                                                   u"6:D-400:12"}));
   RvBsADORecordset again;
   openPipes(again);
   ASSERT_EQ(again.find(CString(u"Id = 6"), 0, adSearchForward), 1);

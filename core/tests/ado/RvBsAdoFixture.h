@@ -43,7 +43,7 @@ inline std::u16string text(const _variant_t& v) {
 }
 
 class RvBsAdoTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     static std::atomic<int> counter{0};
     // A folder name with the connection string's separators: the path must reach the provider whole.
@@ -112,6 +112,6 @@ class RvBsAdoTest : public ::testing::Test {
 };
 
 inline const std::vector<std::u16string> kOriginal = {u"1:A-100:5", u"2:B-200:null", u"3:Ab-150:3", u"4:Ц-300:8",
-                                                       u"5:C-100:1"};
+                                                      u"5:C-100:1"};
 
 }  // namespace rvbsado

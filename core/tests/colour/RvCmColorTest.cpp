@@ -38,9 +38,14 @@ TEST(RvCmColorWrappers, SetColorMethod) {
     M::ColorMethod method;
     Adesk::UInt32 after;  // from red 0xC2FF0000
   } cases[] = {
-      {M::kByLayer, 0xC0000000u},    {M::kByBlock, 0xC1000000u}, {M::kForeground, 0xC5000000u},
-      {M::kNone, 0xC8000000u},       {M::kByColor, 0xC2FF0000u}, {M::kByACI, 0xC2FF0000u},
-      {M::kByPen, 0xC2FF0000u},      {M::kLayerFrozen, 0xC2FF0000u},
+      {M::kByLayer, 0xC0000000u},
+      {M::kByBlock, 0xC1000000u},
+      {M::kForeground, 0xC5000000u},
+      {M::kNone, 0xC8000000u},
+      {M::kByColor, 0xC2FF0000u},
+      {M::kByACI, 0xC2FF0000u},
+      {M::kByPen, 0xC2FF0000u},
+      {M::kLayerFrozen, 0xC2FF0000u},
       {M::ColorMethod(0x12), 0xC2FF0000u},
   };
   for (const Case& c : cases) {
@@ -62,7 +67,7 @@ TEST(RvCmColorWrappers, SetColorMethod) {
 }
 
 class ColourTexts : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvcmClearColorBooks();
     rvcmAddColorBookColor(u"RAL CLASSIC", u"RAL 3020", 204, 6, 5);
@@ -75,11 +80,23 @@ TEST_F(ColourTexts, FromString) {
     const char16_t* text;
     Adesk::UInt32 rgbm;
   } cases[] = {
-      {u"ПоСлою", 0xC0000100u},  {u"послою", 0xC0000100u}, {u"ПОБЛОКУ", 0xC1000000u}, {u"зеленый", 0xC3000003u},
-      {u"3", 0xC3000003u},       {u"256", 0xC0000100u},    {u"0", 0xC1000000u},       {u"200", 0xC30000C8u},
-      {u"257", 0xC1000000u},     {u" 257", 0xC1000000u},   {u"257abc", 0xC1000000u},  {u"255,128,0", 0xC2FF8000u},
-      {u"word", 0xC0000100u},    {u"", 0xC0000100u},       {u"RAL CLASSIC|RAL 3020", 0xC2CC0605u},
-      {u"RAL CLASSIC|RAL 9999", 0xC0000100u},              {u"NO BOOK|RAL 3020", 0xC0000100u},
+      {u"ПоСлою", 0xC0000100u},
+      {u"послою", 0xC0000100u},
+      {u"ПОБЛОКУ", 0xC1000000u},
+      {u"зеленый", 0xC3000003u},
+      {u"3", 0xC3000003u},
+      {u"256", 0xC0000100u},
+      {u"0", 0xC1000000u},
+      {u"200", 0xC30000C8u},
+      {u"257", 0xC1000000u},
+      {u" 257", 0xC1000000u},
+      {u"257abc", 0xC1000000u},
+      {u"255,128,0", 0xC2FF8000u},
+      {u"word", 0xC0000100u},
+      {u"", 0xC0000100u},
+      {u"RAL CLASSIC|RAL 3020", 0xC2CC0605u},
+      {u"RAL CLASSIC|RAL 9999", 0xC0000100u},
+      {u"NO BOOK|RAL 3020", 0xC0000100u},
       {u"|", 0xC0000100u},
   };
   for (const Case& c : cases)
@@ -123,8 +140,15 @@ TEST(LineWeightTexts, Table) {
     int weight;
     const char16_t* text;
   } cases[] = {
-      {-1, u"ПоСлою"},    {-2, u"ПоБлоку"},   {-3, u"Обычный"},   {0, u"0.00 мм"},    {5, u"0.05 мм"},
-      {9, u"0.09 мм"},    {25, u"0.25 мм"},   {100, u"1.00 мм"},  {211, u"2.11 мм"},
+      {-1, u"ПоСлою"},
+      {-2, u"ПоБлоку"},
+      {-3, u"Обычный"},
+      {0, u"0.00 мм"},
+      {5, u"0.05 мм"},
+      {9, u"0.09 мм"},
+      {25, u"0.25 мм"},
+      {100, u"1.00 мм"},
+      {211, u"2.11 мм"},
   };
   for (const Case& c : cases) EXPECT_EQ(rvbsLineWeightToString(c.weight), CString(c.text)) << c.weight;
 }

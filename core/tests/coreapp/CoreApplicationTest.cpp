@@ -30,8 +30,10 @@ TEST(CoreApplication, ModuleMapHoldsTheKnownModules) {
     std::string file;
   };
   const Case cases[] = {
-      {u"RvNumerics", "RvNumerics" + kCoreAppSfx + ".arx"}, {u"RvNumericsExtra", "RvNumericsExtra" + kCoreAppSfx + ".arx"},
-      {u"Acismobj", "Acismobj" + kGen + ".dbx"},     {u"AcMPolygonObj", "AcMPolygonObj" + kGen + ".dbx"},
+      {u"RvNumerics", "RvNumerics" + kCoreAppSfx + ".arx"},
+      {u"RvNumericsExtra", "RvNumericsExtra" + kCoreAppSfx + ".arx"},
+      {u"Acismobj", "Acismobj" + kGen + ".dbx"},
+      {u"AcMPolygonObj", "AcMPolygonObj" + kGen + ".dbx"},
       {u"RvCore", "RvCore" + kCoreAppSfx + ".arx"},
   };
   for (const Case& c : cases) {
@@ -120,8 +122,14 @@ TEST(CoreApplication, ExistingDictionaryGetsOnlyTheRecord) {
 TEST(CoreApplication, EmptyGroupNameTouchesNoCommandStack) {
   struct Named : RvBsCmd {
     explicit Named(const CString& name) : RvBsCmd(name) {}
-    void add(const ACHAR* name) { AddCommand(name, name, +[] {}); }
-    void add5(const ACHAR* name, int flags) { AddCommand(u"CoreTestOther", name, name, flags, +[] {}); }
+    void add(const ACHAR* name) {
+      AddCommand(
+          name, name, +[] {});
+    }
+    void add5(const ACHAR* name, int flags) {
+      AddCommand(
+          u"CoreTestOther", name, name, flags, +[] {});
+    }
   };
   Named group(u"CoreTestGroup");
   group.add(u"CORETESTA");

@@ -105,9 +105,7 @@ TEST(RvBsFolder, PathSearch) {
     RvBsFolder* found;
   };
   Case cases[] = {
-      {pathOf({u"A", u"B"}), b},       {pathOf({u"X", u"A", u"B"}), b}, {pathOf({u"A", u"D"}), nullptr},
-      {pathOf({u"a"}), &root},         {pathOf({u"a", u"b", u"c"}), c}, {pathOf({}), nullptr},
-      {pathOf({u"b", u"c"}), nullptr},  // the path must start at this folder's name
+      {pathOf({u"A", u"B"}), b}, {pathOf({u"X", u"A", u"B"}), b}, {pathOf({u"A", u"D"}), nullptr}, {pathOf({u"a"}), &root}, {pathOf({u"a", u"b", u"c"}), c}, {pathOf({}), nullptr}, {pathOf({u"b", u"c"}), nullptr},  // the path must start at this folder's name
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(root.folder(cases[i].path), cases[i].found) << i;
 }

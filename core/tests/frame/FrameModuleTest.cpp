@@ -24,7 +24,7 @@ void unloadFully(const char16_t* file) {
 }
 
 class FrameModule : public ::testing::Test {
- protected:
+protected:
   void TearDown() override {
     unloadFully(probe.file());
     unloadFully(moduleFile("RvFrameDep").c_str());
@@ -130,11 +130,20 @@ TEST_F(FrameModule, MessagesReachTheirHandlers) {
     const char* handler;
   };
   const Case cases[] = {
-      {AcRx::kNullMsg, "null"},         {AcRx::kLoadDwgMsg, "loadDwg"},    {AcRx::kUnloadDwgMsg, "unloadDwg"},
-      {AcRx::kInvkSubrMsg, "invkSubr"}, {AcRx::kCfgMsg, "cfg"},            {AcRx::kEndMsg, "end"},
-      {AcRx::kQuitMsg, "quit"},         {AcRx::kSaveMsg, "save"},          {AcRx::kDependencyMsg, "dependency"},
-      {AcRx::kNoDependencyMsg, "noDependency"}, {AcRx::kOleUnloadAppMsg, "oleUnload"},
-      {AcRx::kPreQuitMsg, "preQuit"},   {AcRx::kInitDialogMsg, "initDialog"}, {AcRx::kEndDialogMsg, "endDialog"},
+      {AcRx::kNullMsg, "null"},
+      {AcRx::kLoadDwgMsg, "loadDwg"},
+      {AcRx::kUnloadDwgMsg, "unloadDwg"},
+      {AcRx::kInvkSubrMsg, "invkSubr"},
+      {AcRx::kCfgMsg, "cfg"},
+      {AcRx::kEndMsg, "end"},
+      {AcRx::kQuitMsg, "quit"},
+      {AcRx::kSaveMsg, "save"},
+      {AcRx::kDependencyMsg, "dependency"},
+      {AcRx::kNoDependencyMsg, "noDependency"},
+      {AcRx::kOleUnloadAppMsg, "oleUnload"},
+      {AcRx::kPreQuitMsg, "preQuit"},
+      {AcRx::kInitDialogMsg, "initDialog"},
+      {AcRx::kEndDialogMsg, "endDialog"},
       {AcRx::kSuspendMsg, "suspend"},
   };
   for (const Case& c : cases) {

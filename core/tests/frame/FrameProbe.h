@@ -22,7 +22,7 @@ inline std::u16string moduleFile(const char* base, const char* ext = ".arx") {
 }
 
 class MappedProbe {
- public:
+public:
   explicit MappedProbe(const char* base, const char* ext = ".arx") : mFile(moduleFile(base, ext)) {
     std::filesystem::path path = binFolder() / rv::toUtf8(mFile);
     mPath = rv::fromUtf8(path.string());
@@ -44,7 +44,7 @@ class MappedProbe {
   template <class T>
   T symbol(const char* name) const { return reinterpret_cast<T>(dlsym(mHandle, name)); }
 
- private:
+private:
   std::u16string mFile;
   std::u16string mPath;
   void* mHandle = nullptr;

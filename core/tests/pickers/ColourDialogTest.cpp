@@ -10,7 +10,7 @@
 namespace {
 
 class ColourDialog : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvUi::clear();
     rvMessageBoxes::reset();
@@ -75,8 +75,7 @@ TEST_F(ColourDialog, LogicalButtonsChooseTheirIndexes) {
   const struct {
     UINT button;
     int color;
-  } cases[] = {{RvBsDlgSelectColor::kByLayerId, 256}, {RvBsDlgSelectColor::kByBlockId, 0},
-               {RvBsDlgSelectColor::kByEntityId, 257}};
+  } cases[] = {{RvBsDlgSelectColor::kByLayerId, 256}, {RvBsDlgSelectColor::kByBlockId, 0}, {RvBsDlgSelectColor::kByEntityId, 257}};
   for (const auto& c : cases) {
     RvBsDlgSelectColor dialog;
     dialog.m_nColor = 5;
@@ -96,8 +95,12 @@ TEST_F(ColourDialog, TypedNumbersFollowThePermissions) {
     int sample;
     bool accepted;
   } cases[] = {
-      {TRUE, TRUE, u"257", 257, true},   {TRUE, FALSE, u"257", -1, false}, {FALSE, TRUE, u"0", -1, false},
-      {FALSE, TRUE, u"256", -1, false},  {FALSE, TRUE, u"255", 255, true}, {TRUE, TRUE, u"", -1, false},
+      {TRUE, TRUE, u"257", 257, true},
+      {TRUE, FALSE, u"257", -1, false},
+      {FALSE, TRUE, u"0", -1, false},
+      {FALSE, TRUE, u"256", -1, false},
+      {FALSE, TRUE, u"255", 255, true},
+      {TRUE, TRUE, u"", -1, false},
       {TRUE, TRUE, u"0", 0, true},
   };
   for (const auto& c : cases) {

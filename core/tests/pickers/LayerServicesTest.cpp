@@ -10,7 +10,7 @@
 namespace {
 
 class Layers : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(sourceDoc), Acad::eOk);
     ASSERT_EQ(acDocManager->newDocument(targetDoc), Acad::eOk);
@@ -93,7 +93,9 @@ TEST_F(Layers, ALayerTakenOverBringsItsLineType) {
   ASSERT_EQ(rvbsCreateLayer(source, p, sourceLayer, message), Acad::eOk);
   RvBsLayerCopyResult result;
   int asked = 0;
-  ASSERT_EQ(rvbsCopyLayers(source, {u"Трубы"}, target, [&](const CString&) { return ++asked, true; }, result), Acad::eOk);
+  ASSERT_EQ(rvbsCopyLayers(
+                source, {u"Трубы"}, target, [&](const CString&) { return ++asked, true; }, result),
+            Acad::eOk);
   EXPECT_EQ(asked, 0);
   ASSERT_EQ(result.created.size(), 1u);
   EXPECT_EQ(result.current, result.created[0]);
@@ -124,7 +126,8 @@ TEST_F(Layers, ARefusedReplacementWritesNothing) {
   ASSERT_EQ(rvbsCreateLayer(target, props(u"Общий", 1), existing, message), Acad::eOk);
   RvBsLayerCopyResult result;
   std::vector<CString> asked;
-  ASSERT_EQ(rvbsCopyLayers(source, {u"Новый", u"Общий"}, target, [&](const CString& n) { return asked.push_back(n), false; }, result),
+  ASSERT_EQ(rvbsCopyLayers(
+                source, {u"Новый", u"Общий"}, target, [&](const CString& n) { return asked.push_back(n), false; }, result),
             Acad::eOk);
   EXPECT_TRUE(result.declined);
   EXPECT_EQ(asked, std::vector<CString>{u"Общий"});
@@ -132,7 +135,9 @@ TEST_F(Layers, ARefusedReplacementWritesNothing) {
   ASSERT_EQ(target->getLayerTable(table, AcDb::kForRead), Acad::eOk);
   EXPECT_FALSE(table->has(u"Новый"));
   table->close();
-  ASSERT_EQ(rvbsCopyLayers(source, {u"Новый", u"Общий"}, target, [](const CString&) { return true; }, result), Acad::eOk);
+  ASSERT_EQ(rvbsCopyLayers(
+                source, {u"Новый", u"Общий"}, target, [](const CString&) { return true; }, result),
+            Acad::eOk);
   EXPECT_FALSE(result.declined);
   EXPECT_EQ(result.created.size(), 1u);
   EXPECT_EQ(result.current, existing);

@@ -24,7 +24,7 @@ struct LayerSpec {
 };
 
 class LayersTablePicker : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvUi::clear();
     rvMessageBoxes::reset();

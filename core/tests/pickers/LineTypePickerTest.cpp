@@ -31,7 +31,7 @@ constexpr const char* kLinFile =
     "A,0,-.5";
 
 class LineTypePicker : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder = fs::path(::testing::TempDir()) /
              ("rvlin-tests-" + std::to_string(::getpid()) + "-" +

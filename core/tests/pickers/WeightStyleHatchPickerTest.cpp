@@ -17,7 +17,7 @@
 namespace {
 
 class Pickers : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { rvUi::clear(); }
   void TearDown() override { rvUi::clear(); }
   static CString label(CWnd* d, UINT id) {
@@ -92,7 +92,7 @@ TEST_F(Pickers, PageScrollingMovesFourRowsAndStopsAtTheEnds) {
 }
 
 class StylePicker : public Pickers {
- protected:
+protected:
   void SetUp() override {
     Pickers::SetUp();
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);

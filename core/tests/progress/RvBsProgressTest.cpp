@@ -9,7 +9,7 @@
 namespace {
 
 class ProgressOverWindow : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     window = CreateWindowExW(0, u"#32770", u"Окно", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);

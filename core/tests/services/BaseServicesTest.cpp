@@ -34,8 +34,7 @@ TEST(BaseServices, PlatformGeneration) {
     const char16_t* version;
     int generation;
   };
-  const Case cases[] = {{u"18.0s (LMS Tech)", 10}, {u"18.1", 11}, {u"18.2.51.0", 12}, {u"24.0", 100},
-                        {u"18.3", 100},            {u"18", 100},  {u"", 100}};
+  const Case cases[] = {{u"18.0s (LMS Tech)", 10}, {u"18.1", 11}, {u"18.2.51.0", 12}, {u"24.0", 100}, {u"18.3", 100}, {u"18", 100}, {u"", 100}};
   for (const Case& c : cases) EXPECT_EQ(rvbsPlatformVersionOf(c.version), c.generation) << rv::toUtf8(c.version);
   EXPECT_EQ(rvbsPlatformVersionOf(nullptr), 100);
   EXPECT_EQ(rvbsPlatformVersion(), 100);
@@ -52,8 +51,7 @@ TEST(BaseServices, IsEqualIncludesTheTolerance) {
     double a, b;
     bool equal;
   };
-  const Case cases[] = {{1.0, 1.25, true}, {1.25, 1.0, true}, {1.0, 1.0, true}, {1.0, 1.5, false}, {-1.0, -1.25, true},
-                        {-1.0, -1.5, false}};
+  const Case cases[] = {{1.0, 1.25, true}, {1.25, 1.0, true}, {1.0, 1.0, true}, {1.0, 1.5, false}, {-1.0, -1.25, true}, {-1.0, -1.5, false}};
   for (const Case& c : cases) EXPECT_EQ(isEqual(c.a, c.b, tol), c.equal) << c.a << " " << c.b;
 }
 
@@ -211,7 +209,8 @@ TEST(BaseServices, UserIsAdministratorExactlyAsTheSuperuser) {
   EXPECT_EQ(rvbsIsUserAdmin(), geteuid() == 0);
   if (geteuid() != 0) return;
   const pid_t child = fork();
-  if (child == 0) _exit(seteuid(65534) != 0 ? 2 : rvbsIsUserAdmin() ? 1 : 0);
+  if (child == 0) _exit(seteuid(65534) != 0 ? 2 : rvbsIsUserAdmin() ? 1
+                                                                    : 0);
   int status = -1;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));

@@ -12,7 +12,7 @@ namespace {
 
 // Two registered frames, unregistered again at the end of each test.
 class FrameModalState : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(rvbsModalStateCount(), 0);
     rvbsRegisterFrameWnd(&first);

@@ -14,7 +14,7 @@
 namespace {
 
 class SettingsDictionaryTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db_); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 

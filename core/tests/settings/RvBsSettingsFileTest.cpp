@@ -21,14 +21,14 @@ namespace {
 
 // Gives the tests the protected parser and writer.
 class ParsedFile : public RvBsSettingsFile {
- public:
+public:
   using RvBsSettingsFile::ReadSettings;
   using RvBsSettingsFile::SplitString;
   using RvBsSettingsFile::WriteSettings;
 };
 
 class SettingsFileTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     static int counter = 0;
     dir_ = std::filesystem::temp_directory_path() /
@@ -168,10 +168,10 @@ TEST_F(SettingsFileTest, FilesWithAByteOrderMark) {
   struct Case {
     std::string bytes;
   } cases[] = {
-      {"\xEF\xBB\xBF[S]\r\nK=\xD0\xB6\r\n"},                                   // UTF-8: ж
-      {std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0\x36\x04", 16)},                 // UTF-16LE: ж
-      {std::string("\xFE\xFF\0[\0S\0]\0\n\0K\0=\x04\x36", 16)},                 // UTF-16BE: ж
-      {"[S]\r\nK=\xE6\r\n"},                                                   // Windows-1251: ж
+      {"\xEF\xBB\xBF[S]\r\nK=\xD0\xB6\r\n"},                     // UTF-8: ж
+      {std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0\x36\x04", 16)},  // UTF-16LE: ж
+      {std::string("\xFE\xFF\0[\0S\0]\0\n\0K\0=\x04\x36", 16)},  // UTF-16BE: ж
+      {"[S]\r\nK=\xE6\r\n"},                                     // Windows-1251: ж
   };
   for (const Case& c : cases) {
     putBytes(c.bytes);

@@ -19,7 +19,7 @@ namespace {
 const char16_t kProductKey[] = u"Software\\Tavrix\\Vestrel\\24.0\\";
 
 class SettingsRegistryTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("rvbsreg_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
@@ -75,7 +75,7 @@ TEST_F(SettingsRegistryTest, KeyPaths) {
   } cases[] = {
       {u"Dialogs\\Colors", 1, product + u"Dialogs\\Colors"},
       {product + u"Dialogs\\Colors", 1, product + u"Dialogs\\Colors"},  // not doubled
-      {u"X\\" + product, 1, product + u"X\\" + product},                 // only a prefix counts
+      {u"X\\" + product, 1, product + u"X\\" + product},                // only a prefix counts
       {u"Software\\Other\\Layout", 0, u"Software\\Other\\Layout"},
   };
   for (const Case& c : cases) {
@@ -175,8 +175,12 @@ TEST_F(SettingsRegistryTest, InitialisingReadsKeepTheDefaultOutsideTheRange) {
     const char16_t* name;
     int min, max, expected;
   } cases[] = {
-      {u"Ten", 1, 10, 10},    {u"Eleven", 1, 10, -1}, {u"Eleven", 0, 0, 11},
-      {u"Eleven", 5, 5, 11},  {u"Missing", 0, 0, -1}, {u"Ten", 11, 20, -1},
+      {u"Ten", 1, 10, 10},
+      {u"Eleven", 1, 10, -1},
+      {u"Eleven", 0, 0, 11},
+      {u"Eleven", 5, 5, 11},
+      {u"Missing", 0, 0, -1},
+      {u"Ten", 11, 20, -1},
   };
   for (const Case& c : cases) {
     int v = -1;

@@ -11,7 +11,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RG
                    kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
 TEST(BitmapButtonImages, TheCornerWithMostEqualCornersIsTransparent) {
-  struct Case { COLORREF tl, tr, bl, br, want; };
+  struct Case {
+    COLORREF tl, tr, bl, br, want;
+  };
   const Case cases[] = {
       {kWhite, kWhite, kBlack, kBlack, kWhite},  // two pairs: top-left wins the tie
       {kRed, kGreen, kBlue, kWhite, kRed},       // no pairs: top-left
@@ -26,7 +28,10 @@ TEST(BitmapButtonImages, TheCornerWithMostEqualCornersIsTransparent) {
 }
 
 TEST(BitmapButtonImages, GrayIsWeightedLuminancePlusSeventeenCapped) {
-  struct Case { COLORREF in; int gray; };
+  struct Case {
+    COLORREF in;
+    int gray;
+  };
   // (30 R + 59 G + 11 B) / 100 + 17, at most 255.
   const Case cases[] = {{kRed, 76 + 17}, {kGreen, 150 + 17}, {kBlue, 28 + 17}, {kWhite, 255}, {RGB(100, 100, 100), 117}};
   for (const Case& c : cases) EXPECT_EQ(CRvUiBitmapButton::GetGrayColor(c.in, kWhite + 1), RGB(c.gray, c.gray, c.gray));
@@ -42,7 +47,7 @@ TEST(BitmapButtonImages, AdjustChannelAndPixelAlpha) {
 }
 
 class BitmapButtons : public ::testing::Test {
- protected:
+protected:
   rvui_test::Holder holder{240, 120};
 };
 
@@ -84,7 +89,8 @@ TEST_F(BitmapButtons, PictureShowsImageCaptionAndTheGrayDisabledLook) {
   const RvGdiRecording* gray = rvWindowPicture(disabled.m_hWnd);
   ASSERT_NE(gray, nullptr);
   std::vector<COLORREF> textColors;
-  for (const auto& c : gray->calls) if (c.op == RvGdiOp::Text) textColors.push_back(c.textColor);
+  for (const auto& c : gray->calls)
+    if (c.op == RvGdiOp::Text) textColors.push_back(c.textColor);
   EXPECT_EQ(textColors, (std::vector<COLORREF>{GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_GRAYTEXT)}));
   // Image only (the default): no caption drawn.
   enabled.EnableImageOnly(true);
@@ -112,7 +118,7 @@ constexpr UINT kGroupDialog = 4310;
 constexpr UINT kFirst = 1101, kSecond = 1102, kThird = 1103, kCheck = 1104, kRepeat = 1105;
 
 class GroupDialog : public CDialog {
- public:
+public:
   GroupDialog() : CDialog(kGroupDialog) {}
   CRvUiBitmapButton m_first, m_second, m_third, m_check;
   int m_commands[2000] = {};
@@ -184,7 +190,7 @@ TEST(BitmapButtonGroups, ArrowKeysMoveTheCheckSkippingDisabledButtons) {
 
 // Counts the commands its buttons send.
 class CommandCounter : public rvui_test::Holder {
- public:
+public:
   int commands = 0;
   BOOL OnCommand(WPARAM, LPARAM) override {
     ++commands;

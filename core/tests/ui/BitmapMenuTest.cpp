@@ -18,7 +18,7 @@ constexpr UINT kCopyId = 201, kPasteId = 202, kDeleteId = 203, kDeepId = 301, kD
 const COLORREF kCopyColour = RGB(200, 40, 40);
 
 class BitmapMenus : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvRegisterBitmap(AfxGetResourceHandle(), kCopyBitmap, 16, 16, kCopyColour);
     HMENU sub = ::CreatePopupMenu();
@@ -42,8 +42,7 @@ TEST_F(BitmapMenus, ConversionMakesRecordsAndKeepsIdsAndStates) {
     int image;
     const char16_t* imageName;
   };
-  const Row rows[] = {{u"Копировать", 0, u"#3101"}, {u"Вставить|особо", -1, u"Нет"}, {u"", -1, u""},
-                      {u"Удалить", -1, u""}, {u"Ещё", -1, u""}};
+  const Row rows[] = {{u"Копировать", 0, u"#3101"}, {u"Вставить|особо", -1, u"Нет"}, {u"", -1, u""}, {u"Удалить", -1, u""}, {u"Ещё", -1, u""}};
   ASSERT_EQ(menu.rvItemCount(), std::size(rows));
   for (size_t i = 0; i < std::size(rows); ++i) {
     const CRvUiBitmapMenu::Item* item = menu.rvItem(i);
@@ -76,7 +75,7 @@ TEST_F(BitmapMenus, KeptSubmenuEntriesAndASecondConversion) {
   info.fMask = MIIM_FTYPE;
   ASSERT_TRUE(::GetMenuItemInfoW(menu.m_hMenu, 4, TRUE, &info));
   EXPECT_EQ(info.fType & MFT_OWNERDRAW, 0u);  // the entry itself is kept
-  EXPECT_EQ(menu.rvSubMenuCount(), 1u);        // its sub-menu is converted all the same
+  EXPECT_EQ(menu.rvSubMenuCount(), 1u);       // its sub-menu is converted all the same
   menu.ChangeToOwnerDraw(0);
   ASSERT_EQ(menu.rvItemCount(), 5u);
   EXPECT_EQ(menu.rvItem(0)->text, CString(u"Копировать"));
@@ -127,8 +126,7 @@ TEST_F(BitmapMenus, LookUpsSearchTheMenuThenItsSubmenus) {
     const char16_t* text;
     const char16_t* image;
   };
-  const Case cases[] = {{kCopyId, u"Копировать", u"#3101"}, {kPasteId, u"Вставить|особо", u"Нет"},
-                        {kDeepId, u"Глубже", u"#3101"}, {kDeeperId, u"Ещё глубже", u""}, {999, u"", u""}};
+  const Case cases[] = {{kCopyId, u"Копировать", u"#3101"}, {kPasteId, u"Вставить|особо", u"Нет"}, {kDeepId, u"Глубже", u"#3101"}, {kDeeperId, u"Ещё глубже", u""}, {999, u"", u""}};
   for (const Case& c : cases) {
     EXPECT_EQ(menu.GetMenuItemString(int(c.id)), CString(c.text)) << c.id;
     EXPECT_EQ(menu.GetMenuItemImage(int(c.id)), CString(c.image)) << c.id;

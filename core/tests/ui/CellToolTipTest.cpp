@@ -11,13 +11,13 @@ namespace celltip_test {
 
 // The window whose cells the tip covers: records the input handed on to it.
 class TipOwner : public CWnd {
- public:
+public:
   TipOwner() { CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(100, 50, 400, 250), nullptr, 0); }
   std::vector<CPoint> moves;
   std::vector<CPoint> clicks;
   std::vector<UINT> keys;
 
- protected:
+protected:
   afx_msg void OnMouseMove(UINT, CPoint point) { moves.push_back(point); }
   afx_msg void OnLButtonDown(UINT, CPoint point) { clicks.push_back(point); }
   afx_msg void OnKeyDown(UINT key, UINT, UINT) { keys.push_back(key); }
@@ -33,7 +33,7 @@ ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 class CellTips : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(tip.Create(&owner));
     owner.SetFocus();

@@ -10,7 +10,7 @@
 namespace {
 
 class ColourOwner : public rvui_test::Holder {
- public:
+public:
   std::vector<std::pair<WPARAM, LPARAM>> chosen;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == RVUI_WM_COLOR_CHOSEN) {
@@ -22,7 +22,7 @@ class ColourOwner : public rvui_test::Holder {
 };
 
 class ColourButtons : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(button.Create(u"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 130, 34), &owner, 501));
     rvUi::clear();
@@ -33,9 +33,11 @@ class ColourButtons : public ::testing::Test {
 };
 
 TEST_F(ColourButtons, IndexesOutside0To257BecomeByLayer) {
-  struct Case { int in, kept; const char16_t* caption; };
-  const Case cases[] = {{300, 256, u"ПоСлою"}, {-1, 256, u"ПоСлою"}, {0, 0, u"ПоБлоку"},
-                        {257, 257, u"ПоПрим"}, {1, 1, u"Цвет 1"}, {255, 255, u"Цвет 255"}};
+  struct Case {
+    int in, kept;
+    const char16_t* caption;
+  };
+  const Case cases[] = {{300, 256, u"ПоСлою"}, {-1, 256, u"ПоСлою"}, {0, 0, u"ПоБлоку"}, {257, 257, u"ПоПрим"}, {1, 1, u"Цвет 1"}, {255, 255, u"Цвет 255"}};
   for (const Case& c : cases) {
     button.SetColor(c.in);
     EXPECT_EQ(button.GetColor(), c.kept) << c.in;

@@ -35,7 +35,7 @@ RvDialogTemplate widthTemplate() {
 }
 
 class WidthDialog : public CRvUiDialog {
- public:
+public:
   WidthDialog() : CRvUiDialog(kDialogId) {}
   CRvUiNumericDblEdit m_width;
   std::vector<std::string> m_calls;
@@ -58,7 +58,7 @@ class WidthDialog : public CRvUiDialog {
 };
 
 class DialogBase : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvRegisterDialogTemplate(nullptr, widthTemplate());
     rvUi::clear();
@@ -74,13 +74,13 @@ class DialogBase : public ::testing::Test {
 
 TEST_F(DialogBase, LeavingANumericEditRunsBeforeValidateThenAfterOrCancel) {
   WidthDialog dialog;
-  rvUi::push(selectAll());                 // the width edit has the focus first
+  rvUi::push(selectAll());  // the width edit has the focus first
   rvUi::push(rvUi::typeText(u"50"));
-  rvUi::push(rvUi::pressKey(VK_TAB));      // to the note edit: accepted
+  rvUi::push(rvUi::pressKey(VK_TAB));  // to the note edit: accepted
   rvUi::push(rvUi::focusControl(kWidth));
   rvUi::push(selectAll());
   rvUi::push(rvUi::typeText(u"150"));
-  rvUi::push(rvUi::pressKey(VK_TAB));      // refused: message, old value, focus back
+  rvUi::push(rvUi::pressKey(VK_TAB));  // refused: message, old value, focus back
   rvUi::push(rvUi::run("check", [&](CWnd*) {
     EXPECT_EQ(::GetFocus(), dialog.m_width.m_hWnd);
     EXPECT_EQ(dialog.m_width.GetValue(), 50.0);

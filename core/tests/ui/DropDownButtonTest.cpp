@@ -30,7 +30,7 @@ HMENU buildDropDownTestMenu() {
 
 // A parent that logs the commands it gets and, when asked, paints the button while its menu is open.
 class DropDownCommandLog : public rvui_test::Holder {
- public:
+public:
   std::vector<UINT> commands;
   CRvUiDropDownButton* paintWhileOpen = nullptr;
   bool showingWhileOpen = false;
@@ -50,7 +50,7 @@ class DropDownCommandLog : public rvui_test::Holder {
 };
 
 class DropDownButtonRuns : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     m_previousModule = AfxGetResourceHandle();
     AfxSetResourceHandle(kDropMenuModule);
@@ -92,7 +92,10 @@ TEST_F(DropDownButtonRuns, ReloadMenuTakesTheSubMenuAndKeepsThePreviousOneOnFail
   EXPECT_EQ(button.Menu()->GetMenuItemString(int(kProfileCommand)), CString(u"Профиль"));
   EXPECT_NE(button.Menu()->GetMenuState(kPlanCommand, MF_BYCOMMAND) & MF_OWNERDRAW, 0u);
 
-  struct Case { UINT id; int position; };
+  struct Case {
+    UINT id;
+    int position;
+  };
   // A menu that is not there, a position past the end, a position that holds a command.
   const Case failing[] = {{kMissingMenu, 0}, {kDropMenu, 2}, {kDropMenu, 1}};
   for (const Case& c : failing) {
@@ -113,7 +116,10 @@ TEST_F(DropDownButtonRuns, ReloadMenuTakesTheSubMenuAndKeepsThePreviousOneOnFail
 TEST_F(DropDownButtonRuns, OnlyTheRightFourteenPixelsOpenTheMenuAndItsCommandGoesToTheParent) {
   CRvUiDropDownButton button;
   create(button);
-  struct Case { int x; bool opens; };
+  struct Case {
+    int x;
+    bool opens;
+  };
   // The button is 100 pixels wide: the arrow part is x > 86.
   const Case cases[] = {{5, false}, {85, false}, {86, false}, {87, true}, {90, true}, {99, true}};
   for (const Case& c : cases) {

@@ -28,7 +28,7 @@ constexpr UINT kSheetPageId = 4431;
 const char16_t* const kFormRangeMessage = u"Значение для \"Ширина\" должно быть в диапазоне\nот 0 до 100.";
 
 class WidthForm : public CRvUiFormView {
- public:
+public:
   WidthForm() : CRvUiFormView(0) {}
   CRvUiNumericDblEdit m_width;
   CEdit m_note;
@@ -66,7 +66,7 @@ class WidthForm : public CRvUiFormView {
 };
 
 class FormViews : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvMessageBoxes::reset();
     holder.SetActiveWindow();
@@ -145,7 +145,7 @@ TEST_F(FormViews, ToolTipsHelpAndTheHook) {
   EXPECT_EQ(tip(kFormWidthId), u"10.00000000");
   EXPECT_EQ(tip(kFormPickId), u"Указать");     // a bitmap button's caption
   EXPECT_EQ(tip(kFormNoteId), u"Примечание");  // the hook's text
-  EXPECT_EQ(tip(4999), u"");                    // not a child
+  EXPECT_EQ(tip(4999), u"");                   // not a child
   std::ostringstream printed;
   acutSetPrintStream(&printed);
   EXPECT_TRUE(form.SendMessage(WM_HELP));
@@ -159,7 +159,7 @@ TEST_F(FormViews, ToolTipsHelpAndTheHook) {
 
 // A property page on a sheet: the sheet is a dialog with OK and Cancel that holds the page.
 class SheetWidthPage : public CRvUiPropertyPage {
- public:
+public:
   SheetWidthPage() : CRvUiPropertyPage(kSheetPageId) {}
   CRvUiNumericDblEdit m_width;
   std::vector<double> m_accepted;
@@ -174,7 +174,7 @@ class SheetWidthPage : public CRvUiPropertyPage {
 };
 
 class WidthSheet : public CDialog {
- public:
+public:
   WidthSheet() : CDialog(kSheetId) {}
   SheetWidthPage m_page;
   BOOL OnInitDialog() override {
@@ -186,7 +186,7 @@ class WidthSheet : public CDialog {
 };
 
 class PropertyPages : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     RvDialogTemplate sheet{kSheetId, u"Свойства", RECT{0, 0, 200, 120}};
     sheet.items = {{u"Button", u"OK", IDOK, RECT{90, 100, 140, 114}, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},

@@ -33,7 +33,7 @@ constexpr const char* kPatterns =
     "*,no name\n";
 
 class Hatches : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     // A folder of this process and test alone (the two families' test programs may run at once).
     folder = fs::path(::testing::TempDir()) /
@@ -71,7 +71,7 @@ TEST_F(Hatches, TheComboListsNamesOnly) {
   EXPECT_EQ(names[1], CString(u"NET"));
   EXPECT_EQ(names[2], CString(u"DASH"));  // cut at the blank
   EXPECT_EQ(names[3], CString(u"DASHES"));
-  EXPECT_EQ(names[5], CString(u""));      // "*," gives an empty name
+  EXPECT_EQ(names[5], CString(u""));  // "*," gives an empty name
   CString shown;
   combo->GetWindowText(shown);
   EXPECT_EQ(shown, CString(u"NET"));

@@ -9,7 +9,7 @@
 namespace {
 
 class NotifyCounter : public rvui_test::Holder {
- public:
+public:
   std::vector<UINT> codes;
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     codes.push_back(reinterpret_cast<NMHDR*>(lParam)->code);
@@ -19,7 +19,7 @@ class NotifyCounter : public rvui_test::Holder {
 };
 
 class LabelStatic : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvClearShellCalls();
     ASSERT_TRUE(label.Create(u"Сайт", WS_CHILD | WS_VISIBLE, CRect(10, 10, 170, 40), &parent, 601));
@@ -29,7 +29,10 @@ class LabelStatic : public ::testing::Test {
 };
 
 TEST_F(LabelStatic, OnlyWebAndMailLinksAreOpenedThroughTheShell) {
-  struct Case { const char16_t* link; bool opened; };
+  struct Case {
+    const char16_t* link;
+    bool opened;
+  };
   const Case cases[] = {
       {u"http://example.org/help", true},
       {u"HTTPS://example.org", true},
@@ -77,7 +80,8 @@ TEST_F(LabelStatic, AGradientOverFortyPixelsHasFortyBands) {
   std::vector<COLORREF> bands;
   for (const auto& c : picture->calls) {
     if (c.op != RvGdiOp::Blt || !c.source) continue;
-    for (const auto& s : c.source->calls) if (s.op == RvGdiOp::Rectangle) bands.push_back(s.brushColor);
+    for (const auto& s : c.source->calls)
+      if (s.op == RvGdiOp::Rectangle) bands.push_back(s.brushColor);
   }
   ASSERT_EQ(bands.size(), 40u);
   EXPECT_EQ(bands.front(), RGB(0, 0, 0));
@@ -95,7 +99,8 @@ TEST_F(LabelStatic, FlashingTextHidesItEveryOtherPeriod) {
     const RvGdiRecording* picture = rvWindowPicture(label.m_hWnd);
     for (const auto& c : picture->calls)
       if (c.op == RvGdiOp::Blt && c.source)
-        for (const auto& s : c.source->calls) if (s.op == RvGdiOp::Text) return s.textColor;
+        for (const auto& s : c.source->calls)
+          if (s.op == RvGdiOp::Text) return s.textColor;
     return CLR_INVALID;
   };
   EXPECT_EQ(textColour(), RGB(255, 255, 200));  // hidden in the background colour
@@ -118,7 +123,8 @@ TEST_F(LabelStatic, PictureOfABoldRaisedLabel) {
   std::vector<RECT> textRects;
   for (const auto& c : picture->calls)
     if (c.op == RvGdiOp::Blt && c.source)
-      for (const auto& s : c.source->calls) if (s.op == RvGdiOp::Text) textRects.push_back(s.rect);
+      for (const auto& s : c.source->calls)
+        if (s.op == RvGdiOp::Text) textRects.push_back(s.rect);
   ASSERT_EQ(textRects.size(), 2u);  // the text, then its highlight copy one pixel up and left
   EXPECT_EQ(textRects[1].left, textRects[0].left - 1);
   EXPECT_EQ(textRects[1].top, textRects[0].top - 1);

@@ -10,7 +10,7 @@
 namespace layercombo_test {
 
 class LayerCombos : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvMessageBoxes::reset();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
@@ -76,7 +76,10 @@ TEST_F(LayerCombos, TypedNamesAreCheckedAgainstTheSymbolRules) {
   EXPECT_TRUE(combo.GetLayerNameWithCheck(layer, TRUE));
   EXPECT_EQ(layer, CString(u"Ось 2"));
   EXPECT_TRUE(rvMessageBoxes::records().empty());
-  struct Case { const char16_t* typed; BOOL message; };
+  struct Case {
+    const char16_t* typed;
+    BOOL message;
+  };
   for (const Case& c : {Case{u"Ось*", TRUE}, Case{u"a<b", FALSE}, Case{u"", FALSE}}) {
     rvMessageBoxes::reset();
     holder.SetFocus();

@@ -14,7 +14,7 @@
 namespace layerdialog_test {
 
 class LayerDialog : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvUi::clear();
     rvMessageBoxes::reset();

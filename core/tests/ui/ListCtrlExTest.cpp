@@ -34,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Commit& c) {
 
 // A list as its users derive it: it stores committed values in its cells.
 class TableList : public CRvUiListCtrlEx {
- public:
+public:
   std::vector<Commit> processed;
   std::vector<std::pair<int, int>> customEdits;
   CStringArray entries;
@@ -62,7 +62,7 @@ class TableList : public CRvUiListCtrlEx {
 
 // The dialog that holds the list: records the owner messages and sorts on header clicks.
 class TableOwner : public CWnd {
- public:
+public:
   TableOwner() { CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 480, 220), nullptr, 0); }
   std::vector<Commit> commits;
   std::vector<CRvUiListCtrlEx*> senders;
@@ -75,7 +75,7 @@ class TableOwner : public CWnd {
   bool sortOnClick = true;
   CRvUiListCtrlEx* table = nullptr;
 
- protected:
+protected:
   LRESULT OnCommitted(WPARAM wp, LPARAM lp) {
     auto* cell = reinterpret_cast<CRvUiListCtrlEx::ListItem*>(wp);
     commits.push_back({cell->column, cell->row, *reinterpret_cast<CString*>(lp)});
@@ -144,14 +144,17 @@ void clickAt(CWnd& window, CPoint at) {
 }
 
 class ListCtrlExRuns : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 470, 210), &owner, kListId));
     owner.table = &list;
     ASSERT_EQ(list.Init(1, 1, 1, 0), 1);
-    struct Column { const char16_t* title; int width; int kind; };
-    const Column columns[] = {{u"Имя", 90, kRvUiListExText},  {u"Тип", 80, kRvUiListExList},   {u"Вкл", 40, kRvUiListExCheck},
-                              {u"Цвет", 90, kRvUiListExColor}, {u"Файл", 90, kRvUiListExButton}, {u"Знак", 60, kRvUiListExImage}};
+    struct Column {
+      const char16_t* title;
+      int width;
+      int kind;
+    };
+    const Column columns[] = {{u"Имя", 90, kRvUiListExText}, {u"Тип", 80, kRvUiListExList}, {u"Вкл", 40, kRvUiListExCheck}, {u"Цвет", 90, kRvUiListExColor}, {u"Файл", 90, kRvUiListExButton}, {u"Знак", 60, kRvUiListExImage}};
     for (int c = 0; c < 6; ++c) {
       list.InsertColumn(c, columns[c].title, LVCFMT_LEFT, columns[c].width);
       list.SetColumnParams(c, columns[c].kind, 1);
@@ -318,7 +321,12 @@ TEST_F(ListCtrlExRuns, DropDownListCommitsTheIndexOfTheChosenEntry) {
 
 TEST_F(ListCtrlExRuns, OwnerEntriesDecideTheDropDownKind) {
   list.SetColumnDataType(kKindColumn, kRvUiListExListText);
-  struct Case { LRESULT answer; DWORD style; int count; int selected; };
+  struct Case {
+    LRESULT answer;
+    DWORD style;
+    int count;
+    int selected;
+  };
   // Answer 2: a plain drop-down list whose last entry is the index to select; answer 1 on a typed-text
   // column: the entries as they are, with the cell text to edit; no answer: the virtual GetListArray.
   for (const Case& c : {Case{2, CBS_DROPDOWNLIST, 2, 1}, Case{1, CBS_DROPDOWN, 3, -1}, Case{0, CBS_DROPDOWN, 3, -1}}) {
@@ -368,7 +376,10 @@ TEST_F(ListCtrlExRuns, DropDownsWithoutEntries) {
 }
 
 TEST_F(ListCtrlExRuns, CheckBoxCellsToggleAtOnce) {
-  struct Case { const char16_t* text; const char16_t* committed; };
+  struct Case {
+    const char16_t* text;
+    const char16_t* committed;
+  };
   for (const Case& c : {Case{u"1", u"0"}, Case{u"2", u"0"}, Case{u"0", u"1"}, Case{u"нет", u"1"}}) {
     list.SetItemText(0, kOnColumn, c.text);
     owner.commits.clear();
@@ -642,7 +653,7 @@ TEST_F(ListCtrlExRuns, AFocusedCellIsFramedInBlack) {
 // The column layout in the registry.
 
 class ListCtrlExLayout : public ListCtrlExRuns {
- protected:
+protected:
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() / ("rvui_listex_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -698,7 +709,10 @@ TEST_F(ListCtrlExLayout, SavedValuesAreDecimalTextsWithoutATerminator) {
   list.SetColumnOrderArray(6, arranged);
   list.SetColumnWidth(kKindColumn, 120);
   list.SaveColumnOrder(&dialog);
-  struct Case { const char16_t* name; const char16_t* text; };
+  struct Case {
+    const char16_t* name;
+    const char16_t* text;
+  };
   for (const Case& c : {Case{u"ColumnCount", u"6"}, Case{u"ColumnOrder_0", u"2"}, Case{u"ColumnOrder_4", u"5"},
                         Case{u"ColumnWidth_1", u"120"}, Case{u"ColumnWidth_0", u"90"}}) {
     DWORD type = 0;
@@ -746,7 +760,12 @@ TEST_F(ListCtrlExLayout, TheNamedOverloadsUseTheKeyOfADialogOfThatName) {
 TEST_F(ListCtrlExLayout, ALayoutThatDoesNotMatchTheColumnsIsIgnored) {
   const std::vector<int> plainOrder = order();
   const std::vector<int> plainWidths = widths();
-  struct Case { const char16_t* count; const char16_t* order0; const char16_t* order1; bool widthsApply; };
+  struct Case {
+    const char16_t* count;
+    const char16_t* order0;
+    const char16_t* order1;
+    bool widthsApply;
+  };
   // A count of another list, a count that is no number, an order that repeats a column, an order that
   // names a column that does not exist.
   for (const Case& c : {Case{u"5", u"1", u"0", false}, Case{u"6x", u"1", u"0", false}, Case{u"6", u"0", u"0", true},

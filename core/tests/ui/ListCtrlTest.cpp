@@ -32,7 +32,7 @@ CListCtrl& listOf(CRvUiListView& view) { return view.GetListCtrl(); }
 // The hooks of a user: values are stored in the cells.
 template <class Base>
 class Recording : public Base {
- public:
+public:
   std::vector<Value> values;
   std::vector<std::pair<int, int>> selections;
   CStringArray entries;
@@ -73,7 +73,7 @@ void keyTo(HWND window, WPARAM key) {
 
 template <class List>
 class CellListRuns : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(createList(list, holder));
     CListCtrl& l = listOf(list);
@@ -138,7 +138,11 @@ TYPED_TEST(CellListRuns, TextEditorSitsOnePixelUpAndLeftOfTheCell) {
 }
 
 TYPED_TEST(CellListRuns, EnterAndTabCommitOnceEscapeDiscards) {
-  struct Case { WPARAM key; const char16_t* typed; bool commits; };
+  struct Case {
+    WPARAM key;
+    const char16_t* typed;
+    bool commits;
+  };
   for (const Case& c : {Case{VK_RETURN, u"А", true}, Case{VK_TAB, u"Б", true}, Case{VK_ESCAPE, u"В", false}}) {
     this->list.values.clear();
     HWND edit = this->editText(2, kNameCol, c.typed);
@@ -214,7 +218,10 @@ TYPED_TEST(CellListRuns, DropDownCommitsTheChosenIndex) {
 }
 
 TYPED_TEST(CellListRuns, CheckBoxesToggleAtOnce) {
-  struct Case { const char16_t* text; const char16_t* committed; };
+  struct Case {
+    const char16_t* text;
+    const char16_t* committed;
+  };
   for (const Case& c : {Case{u"7", u"0"}, Case{u"0", u"1"}, Case{u"да", u"1"}}) {
     listOf(this->list).SetItemText(1, kOnCol, c.text);
     this->list.values.clear();
@@ -251,7 +258,11 @@ TYPED_TEST(CellListRuns, ColumnSettingsReadZeroOutsideTheirArrays) {
 TYPED_TEST(CellListRuns, TheEditCursorShowsOverEditableCellsOnly) {
   HINSTANCE module = nullptr;
   UINT id = 0;
-  struct Case { int row; int column; bool edit; };
+  struct Case {
+    int row;
+    int column;
+    bool edit;
+  };
   this->list.SetColumnLower(kNameCol, 1);
   for (const Case& c : {Case{1, kNameCol, true}, Case{0, kNameCol, false}, Case{1, kStyleCol, true}}) {
     ::SetCursor(nullptr);

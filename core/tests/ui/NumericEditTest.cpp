@@ -10,7 +10,7 @@ namespace {
 constexpr UINT kEditId = 1001;
 
 class NumericEdits : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { rvMessageBoxes::reset(); }
   void TearDown() override { rvMessageBoxes::reset(); }
   template <class Edit>
@@ -47,7 +47,10 @@ TEST_F(NumericEdits, ShowPlusMarksOnlyPositiveValues) {
   CRvUiNumericDblEdit edit;
   create(edit);
   edit.SetShowPlus(TRUE);
-  struct Case { double value; const char16_t* shown; };
+  struct Case {
+    double value;
+    const char16_t* shown;
+  };
   for (const Case& c : {Case{0.0, u"0.0000"}, Case{5.0, u"+5.0000"}, Case{-2.5, u"-2.5000"}}) {
     edit.SetValue(c.value);
     EXPECT_EQ(text(edit), CString(c.shown)) << c.value;

@@ -19,16 +19,16 @@ namespace propgrid_rows_test {
 
 // A cell that tells when it is destroyed.
 class WatchedCell : public CRvUiProp {
- public:
+public:
   WatchedCell(bool* gone) : CRvUiProp(u"w", _variant_t(1.0)), m_gone(gone) {}
   ~WatchedCell() override { *m_gone = true; }
 
- private:
+private:
   bool* m_gone;
 };
 
 class PropertyGridRows : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &holder, 7001, 1)); }
   rvui_test::Holder holder{320, 220};
   CRvUiPropManager grid;
@@ -42,9 +42,7 @@ TEST_F(PropertyGridRows, NumbersLoseTrailingZerosUnlessThePrecisionIsConstant) {
     int decimals;
     bool constant;
     const char16_t* text;
-  } cases[] = {{2.5, 3, false, u"2.5"},   {2.0, 3, false, u"2"},  {-0.125, 3, false, u"-0.125"},
-               {2.0, 3, true, u"2.000"},  {10.0, 2, false, u"10"}, {0.0, 2, false, u"0"},
-               {100.0, 0, false, u"100"}, {1.0 / 3, 4, false, u"0.3333"}};
+  } cases[] = {{2.5, 3, false, u"2.5"}, {2.0, 3, false, u"2"}, {-0.125, 3, false, u"-0.125"}, {2.0, 3, true, u"2.000"}, {10.0, 2, false, u"10"}, {0.0, 2, false, u"0"}, {100.0, 0, false, u"100"}, {1.0 / 3, 4, false, u"0.3333"}};
   for (const auto& c : cases) {
     grid.SetConstPrecision(c.constant, false);
     EXPECT_EQ(row->rvuiDblToStrPrecision(c.number, c.decimals), CString(c.text)) << c.number;
@@ -233,9 +231,7 @@ TEST(PropertyTexts, TypedPointsAreReadOnlyWhenWhole) {
     const char16_t* text;
     int count;
     double x, y, z;
-  } cases[] = {{u"3, 4.25, -1", 3, 3, 4.25, -1}, {u"1.5,2", 2, 1.5, 2, 9}, {u" 1 , 2 , 3", 3, 1, 2, 3},
-               {u"1", 0, 9, 9, 9},               {u"1,2,", 0, 9, 9, 9},    {u"1,2,3,4", 0, 9, 9, 9},
-               {u"a,b", 0, 9, 9, 9},             {u"", 0, 9, 9, 9},        {u"1e999,2", 0, 9, 9, 9}};
+  } cases[] = {{u"3, 4.25, -1", 3, 3, 4.25, -1}, {u"1.5,2", 2, 1.5, 2, 9}, {u" 1 , 2 , 3", 3, 1, 2, 3}, {u"1", 0, 9, 9, 9}, {u"1,2,", 0, 9, 9, 9}, {u"1,2,3,4", 0, 9, 9, 9}, {u"a,b", 0, 9, 9, 9}, {u"", 0, 9, 9, 9}, {u"1e999,2", 0, 9, 9, 9}};
   for (const auto& c : cases) {
     double xyz[3] = {9, 9, 9};
     EXPECT_EQ(rvuiReadPointText(c.text, xyz), c.count) << CString(c.text).ToUtf8();
@@ -328,7 +324,7 @@ std::string propgridGreenIcon() {
 }
 
 class PropertyGridImageFiles : public PropertyGridRows {
- protected:
+protected:
   void SetUp() override {
     PropertyGridRows::SetUp();
     folder = std::filesystem::path(::testing::TempDir()) / ("rvui_propimages_" + std::to_string(::getpid()));

@@ -19,7 +19,7 @@ namespace propgrid_test {
 
 // The grid's owner: records the notifications it receives.
 class GridOwner : public rvui_test::Holder {
- public:
+public:
   GridOwner() : Holder(360, 420) {}
   struct Note {
     UINT message;
@@ -33,7 +33,7 @@ class GridOwner : public rvui_test::Holder {
     return n;
   }
 
- protected:
+protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message >= WM_USER + 105 && message <= WM_USER + 111) notes.push_back({message, wParam, lParam});
     return Holder::WindowProc(message, wParam, lParam);
@@ -51,7 +51,7 @@ void collectGridTexts(const RvGdiRecording& picture, std::vector<std::u16string>
 }
 
 class PropertyGrid : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvUi::clear();
     rvMessageBoxes::reset();
@@ -130,8 +130,7 @@ TEST_F(PropertyGrid, LayerNamesWithForbiddenCharactersAreRefused) {
   const struct {
     const char16_t* name;
     BOOL valid;
-  } cases[] = {{u"Оси здания", TRUE}, {u"a;b", FALSE}, {u"a,b", FALSE}, {u"a`b", FALSE},
-               {u"a|b", FALSE},       {u"a=b", FALSE}, {u"<x>", FALSE}, {u"Слой 1", TRUE}};
+  } cases[] = {{u"Оси здания", TRUE}, {u"a;b", FALSE}, {u"a,b", FALSE}, {u"a`b", FALSE}, {u"a|b", FALSE}, {u"a=b", FALSE}, {u"<x>", FALSE}, {u"Слой 1", TRUE}};
   for (const auto& c : cases) EXPECT_EQ(CRvUiPropManager::IsLayerNameValid(c.name), c.valid) << CString(c.name).ToUtf8();
 }
 
@@ -389,7 +388,7 @@ TEST_F(PropertyGrid, FileFolderAndFontRowsTakeTheDialogsAnswers) {
 }
 
 class PropertyGridDrawing : public PropertyGrid {
- protected:
+protected:
   void SetUp() override {
     PropertyGrid::SetUp();
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
@@ -465,7 +464,7 @@ namespace propgrid_test {
 
 // A grid holding every kind of row, small enough to scroll.
 class PropertyGridAllKinds : public PropertyGridDrawing {
- protected:
+protected:
   void SetUp() override {
     PropertyGridDrawing::SetUp();
     grid.SetWindowPos(nullptr, 0, 0, 300, 240, SWP_NOZORDER | SWP_NOMOVE);
@@ -609,7 +608,7 @@ TEST_F(PropertyGridAllKinds, EveryKindIsPaintedInBothLooks) {
   EXPECT_TRUE(shows(u"Значения"));
   EXPECT_TRUE(shows(u"12.5"));
   EXPECT_TRUE(shows(u"Длина участка, м"));  // the description of the selection
-  grid.SetAcadStyle(FALSE);  // the VS .NET look without the host style
+  grid.SetAcadStyle(FALSE);                 // the VS .NET look without the host style
   size = rvui_test::writeWindowPicture(grid, "property_grid_vsnet.png");
   EXPECT_EQ(size.second, 240u);
   grid.SetVSDotNetLook(FALSE);
@@ -636,7 +635,7 @@ namespace propgrid_test {
 // The grid holding every kind of row, with the mouse pointer, the clipboard and the queued menu
 // choices given back after each test.
 class PropertyGridPointer : public PropertyGridAllKinds {
- protected:
+protected:
   void SetUp() override {
     ::GetCursorPos(&savedCursor);
     rvMenus::clearChoices();
@@ -783,7 +782,7 @@ TEST_F(PropertyGridPointer, NoMenuOverEmptySpaceOrAPictureCellUnlessOverItsName)
 
 // A cell whose editor stays open until it is told to close.
 class PropgridStubbornCell : public CRvUiProp {
- public:
+public:
   using CRvUiProp::CRvUiProp;
   BOOL OnEndEdit() override { return closes ? CRvUiProp::OnEndEdit() : FALSE; }
   bool closes = false;

@@ -9,7 +9,7 @@
 namespace rvui_prop_texts {
 
 class Bench {
- public:
+public:
   Bench() {
     holder.CreateEx(0, u"Static", u"", WS_POPUP, CRect(0, 0, 320, 400), nullptr, 0);
     grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 400), &holder, 7101, 1);
@@ -48,7 +48,7 @@ class Bench {
   CRvUiPropPoint* point = nullptr;
   CRvUiPropAliasRange* alias = nullptr;
 
- private:
+private:
   void add(CRvUiProp* group, CRvUiProp* cell) {
     group->AddSubItem(cell);
     cells.push_back(cell);

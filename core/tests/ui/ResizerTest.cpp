@@ -12,7 +12,7 @@ namespace {
 constexpr int kFixed = 101, kMoved = 102, kStretched = 103, kCentred = 104, kDown = 105, kTall = 106;
 
 class Resizer : public ::testing::Test {
- protected:
+protected:
   Resizer() : holder(300, 200) {}
   CStatic& add(int id, const CRect& r) {
     controls.push_back(std::make_unique<CStatic>());

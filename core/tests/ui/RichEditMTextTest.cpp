@@ -10,7 +10,7 @@
 namespace {
 
 class FieldParent : public rvui_test::Holder {
- public:
+public:
   std::vector<CString> fields;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == CRvUiRichEditCtrl::kFieldMessage) {
@@ -22,7 +22,7 @@ class FieldParent : public rvui_test::Holder {
 };
 
 class MTextEditor : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 280, 180), &parent, 601));
     RvCmColor byLayer;
@@ -44,12 +44,12 @@ TEST_F(MTextEditor, CodesRoundTrip) {
       {u"abc", u"abc", u"\\pi0,l0;abc"},
       {u"a\\\\b\\{c\\}", u"a\\b{c}", u"\\pi0,l0;a\\\\b\\{c\\}"},  // escapes
       {u"{\\C1;red} rest", u"red rest", u"\\pi0,l0;{\\C1;red} rest"},
-      {u"\\C1;abc", u"abc", u"\\pi0,l0;abc"},  // a colour outside any group shows the entity colour
+      {u"\\C1;abc", u"abc", u"\\pi0,l0;abc"},                 // a colour outside any group shows the entity colour
       {u"{\\C256;x}{\\C0;y}", u"xy", u"\\pi0,l0;x{\\C0;y}"},  // by layer is the entity colour here
       {u"{\\c1193046;t}", u"t", u"\\pi0,l0;{\\c1193046;t}"},
       {u"{\\H2x;big}", u"big", u"\\pi0,l0;{\\H2x;big}"},
       {u"{\\H2;big}", u"big", u"\\pi0,l0;{\\H2x;big}"},  // with or without the x
-      {u"{\\H0;same}", u"same", u"\\pi0,l0;same"},        // a factor 0 changes nothing
+      {u"{\\H0;same}", u"same", u"\\pi0,l0;same"},       // a factor 0 changes nothing
       {u"{\\Lund}", u"und", u"\\pi0,l0;{\\Lund}"},
       {u"{\\L\\lplain}", u"plain", u"\\pi0,l0;plain"},
       {u"{\\fArial|b1|i0|c204|p34;bold}", u"bold", u"\\pi0,l0;{\\fArial|b1|i0|c204|p34;bold}"},

@@ -26,7 +26,7 @@ rvUi::Step selectAllOnTab() {
 }
 
 class WidthPage : public CRvUiTabChildDialog {
- public:
+public:
   CRvUiNumericDblEdit m_width;
   std::vector<double> m_accepted;
   using CRvUiTabChildDialog::OnToolTipNotify;
@@ -44,13 +44,13 @@ class WidthPage : public CRvUiTabChildDialog {
 };
 
 class TwoPageDialog : public CRvUiTabMainDialog {
- public:
+public:
   TwoPageDialog() : CRvUiTabMainDialog(kTabMainId) {}
   CAdUiTab m_tab;
   WidthPage m_first;
   WidthPage m_second;
 
- protected:
+protected:
   BOOL OnInitDialog() override {
     CRvUiTabMainDialog::OnInitDialog();
     m_tab.SubclassDlgItem(kTabCtrlId, this);
@@ -62,7 +62,7 @@ class TwoPageDialog : public CRvUiTabMainDialog {
 };
 
 class TabDialogBases : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     RvDialogTemplate main{kTabMainId, u"Параметры", RECT{0, 0, 220, 150}};
     main.items = {{u"SysTabControl32", u"", kTabCtrlId, RECT{4, 4, 216, 120}, WS_VISIBLE | WS_TABSTOP},
@@ -130,7 +130,7 @@ TEST_F(TabDialogBases, CancelWithAnInvalidValueClosesWithoutAMessage) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_TRUE(rvMessageBoxes::records().empty());
   EXPECT_TRUE(dialog.m_first.m_accepted.empty());
-  EXPECT_TRUE(dialog.m_first.rvIsExitCancel());   // the page shown
+  EXPECT_TRUE(dialog.m_first.rvIsExitCancel());  // the page shown
   EXPECT_FALSE(dialog.m_second.rvIsExitCancel());
 }
 

@@ -19,12 +19,12 @@ namespace {
 constexpr UINT kToolTemplateId = 4420;
 
 class ToolWindow : public CRvUiToolDialog {
- public:
+public:
   explicit ToolWindow(CWnd* parent) : CRvUiToolDialog(parent) {}
 };
 
 class ToolDialogs : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     RvDialogTemplate t{kToolTemplateId, u"Инструменты", RECT{0, 0, 160, 80},
                        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE};

@@ -14,7 +14,7 @@ const CRect kBoxRect(10, 10, 170, 32);
 
 // The window holding the box hears of choices.
 class ChoiceHolder : public rvui_test::Holder {
- public:
+public:
   std::vector<HTREEITEM> m_chosen;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == kRvUiTreeComboChosen) m_chosen.push_back(reinterpret_cast<HTREEITEM>(wParam));
@@ -23,7 +23,7 @@ class ChoiceHolder : public rvui_test::Holder {
 };
 
 class TreeComboBoxes : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     holder.SetActiveWindow();
     ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, kBoxRect, &holder, kTreeComboId));

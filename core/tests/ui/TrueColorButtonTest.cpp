@@ -12,7 +12,7 @@
 namespace {
 
 class TrueColourOwner : public rvui_test::Holder {
- public:
+public:
   std::vector<std::pair<WPARAM, LPARAM>> changed;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == RVUI_WM_TRUECOLOR_CHANGED) {
@@ -39,7 +39,7 @@ CString shown(CWnd& w) {
 }
 
 class TrueColourButtons : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvedClearInput();
     rvcmAddColorBookColor(u"RAL CLASSIC", u"RAL 3020", 204, 6, 5);
@@ -60,7 +60,9 @@ TEST_F(TrueColourButtons, StartsByLayerWithMetaColoursAllowed) {
 }
 
 TEST_F(TrueColourButtons, IndexesAreClampedAnd257IsByBlock) {
-  struct Case { int in, kept; };
+  struct Case {
+    int in, kept;
+  };
   const Case cases[] = {{-5, 256}, {257, 0}, {300, 256}, {0, 0}, {3, 3}, {255, 255}, {256, 256}};
   for (const Case& c : cases) {
     button.SetColorIndex(c.in);
@@ -108,7 +110,10 @@ TEST_F(TrueColourButtons, VariesStateShowsVarAndKeepsTheColour) {
 }
 
 TEST_F(TrueColourButtons, ForbiddingMetaColoursTurnsByLayerAndByBlockIntoIndex1) {
-  struct Case { const char16_t* text; Adesk::UInt32 after; };
+  struct Case {
+    const char16_t* text;
+    Adesk::UInt32 after;
+  };
   const Case cases[] = {{u"256", 0xC3000001u}, {u"0", 0xC3000001u}, {u"5", 0xC3000005u}, {u"10,20,30", 0xC20A141Eu}};
   for (const Case& c : cases) {
     button.SetAllowMetaColor(TRUE);

@@ -14,7 +14,7 @@ namespace rvui_test {
 
 // A plain top-level window without caption or frame, so that its client area is its window rectangle.
 class Holder : public CWnd {
- public:
+public:
   explicit Holder(int width = 300, int height = 200) {
     CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 0);
   }

@@ -16,12 +16,12 @@
 namespace {
 
 class Holder : public CWnd {
- public:
+public:
   Holder() { CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0); }
 };
 
 class Probe : public RvGsViewer {
- public:
+public:
   using RvGsViewer::device;
   using RvGsViewer::ghostModel;
   using RvGsViewer::model;
@@ -30,10 +30,10 @@ class Probe : public RvGsViewer {
 
 // Remembers whether it was drawn inside a preview.
 class PreviewProbe : public AcGiDrawable {
- public:
+public:
   int seen = -1;
 
- protected:
+protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override {
     seen = rvbsIsDrawPreview();
     return true;
@@ -41,7 +41,7 @@ class PreviewProbe : public AcGiDrawable {
 };
 
 class Viewer : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();

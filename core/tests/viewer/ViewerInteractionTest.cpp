@@ -16,14 +16,14 @@
 namespace {
 
 class InteractionHolder : public CWnd {
- public:
+public:
   InteractionHolder() { CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0); }
 };
 
 // The viewer, with a hook that runs when a posted WM_APP message reaches it (inside a pick's loop) and
 // the context menu's item states captured when the menu opens.
 class InteractionProbe : public RvGsViewer {
- public:
+public:
   using RvGsViewer::view;
   std::function<void()> onApp;
   struct ItemState {
@@ -32,7 +32,7 @@ class InteractionProbe : public RvGsViewer {
   };
   std::vector<ItemState> menuStates;
 
- protected:
+protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_APP && onApp) {
       onApp();
@@ -49,7 +49,7 @@ class InteractionProbe : public RvGsViewer {
 };
 
 class ViewerInteraction : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ::GetCursorPos(&savedCursor);
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
@@ -258,7 +258,8 @@ TEST_F(ViewerInteraction, PickEndsWithCancelOrErrorAndKeepsThePoint) {
          viewer.SetFocus();
          viewer.onApp = [&] { elsewhere.SetFocus(); };
          viewer.PostMessage(WM_APP);
-       }, RTERROR},
+       },
+       RTERROR},
       {"no more input", [] {}, RTERROR},
   };
   for (const auto& c : cases) {

@@ -39,7 +39,7 @@ void modify(AcDbDatabase& db) {
 
 // A document whose drawing has the product dictionary and its record, made current, watched by a watcher.
 class CommandWatcher : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     ASSERT_EQ(rvbsCurrentDocument(), doc);
@@ -212,8 +212,7 @@ TEST_F(CommandWatcher, UndoAndRedoAreReportedWithTheRecord) {
     const char16_t* running;
     int answer;
   };
-  const Case cases[] = {{u"U", -1}, {u"undo", -1}, {u"EDITUNDO", -1}, {u"MREDO", 1},
-                        {u"EditRedo", 1}, {u"MOVE", 0}, {nullptr, 0}};
+  const Case cases[] = {{u"U", -1}, {u"undo", -1}, {u"EDITUNDO", -1}, {u"MREDO", 1}, {u"EditRedo", 1}, {u"MOVE", 0}, {nullptr, 0}};
   for (const Case& c : cases) {
     if (c.running != nullptr) acedBeginCommand(doc, c.running);
     CString name;

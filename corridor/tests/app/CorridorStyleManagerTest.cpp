@@ -22,9 +22,9 @@ namespace {
 
 using rvcrtest::CorridorDocumentTest;
 
-constexpr RvCr::StyleType kStyleNodes[] = {RvCr::kStyleSet,         RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink,
+constexpr RvCr::StyleType kStyleNodes[] = {RvCr::kStyleSet, RvCr::kStyleObjectPoint, RvCr::kStyleObjectLink,
                                            RvCr::kStyleObjectShape, RvCr::kStyleLabelPoint, RvCr::kStyleLabelLink,
-                                           RvCr::kStyleLabelShape,  RvCr::kStyleObjectSlope,
+                                           RvCr::kStyleLabelShape, RvCr::kStyleObjectSlope,
                                            RvCr::kStyleObjectSurfaceDesc, RvCr::kStyleAssembly};
 constexpr RvCr::StyleType kFolders[] = {RvCr::kStyleRoot, RvCr::kStyleCommon, RvCr::kStyleObjects,
                                         RvCr::kStyleLabels, RvCr::kStyleSurfaceDescRoot, RvCr::kStyleAssemblyRoot};

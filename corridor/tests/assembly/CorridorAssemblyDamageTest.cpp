@@ -25,10 +25,12 @@ protected:
       Record read;
       EXPECT_NE(rvcrasmfuzz::readDrawing(asmDamageBytes(cut), cut.size(), read, &db), Acad::eOk) << seed << cut.size();
     });
-    rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
-      Record read;
-      if (rvcrasmfuzz::readDrawing(asmDamageBytes(changed), changed.size(), read, &db) == Acad::eOk) ask(read, &db);
-    }, kAssemblyStride);
+    rvdamage::forEachByteChange(
+        bytes, [&](const std::string& changed) {
+          Record read;
+          if (rvcrasmfuzz::readDrawing(asmDamageBytes(changed), changed.size(), read, &db) == Acad::eOk) ask(read, &db);
+        },
+        kAssemblyStride);
   }
   template <class Record, class Ask>
   void damageArchive(const char* seed, char kind, Record& valid, Ask&& ask) {

@@ -140,9 +140,7 @@ TEST_F(CorridorAssemblyDraw, AnchorsOfTheDrawnExtents) {
   addSubassembly(assemblyId, u"Полоса", onOffset(1, AcGePoint2d(0.25, -0.1)));
   const double xmin = 97.25, xmax = 100.75, ymin = 50.4 - 0.07 - 0.5, ymax = 50.4, x0 = 100;
   const double xmid = (xmin + xmax) / 2, ymid = (ymin + ymax) / 2;
-  const AcGePoint2d expected[] = {{x0, ymax},   {x0, ymid},   {x0, ymin},   {xmin, ymax}, {xmid, ymax},
-                                  {xmax, ymax}, {xmin, ymid}, {xmid, ymid}, {xmax, ymid}, {xmin, ymin},
-                                  {xmid, ymin}, {xmax, ymin}, {0, 0}};
+  const AcGePoint2d expected[] = {{x0, ymax}, {x0, ymid}, {x0, ymin}, {xmin, ymax}, {xmid, ymax}, {xmax, ymax}, {xmin, ymid}, {xmid, ymid}, {xmax, ymid}, {xmin, ymin}, {xmid, ymin}, {xmax, ymin}, {0, 0}};
   AcDbObjectPointer<RvDbAssembly> assembly(assemblyId, AcDb::kForRead);
   for (int type = 0; type <= 12; ++type) {
     const AcGePoint2d at = assembly->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(type));

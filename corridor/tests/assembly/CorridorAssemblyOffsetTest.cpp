@@ -41,21 +41,16 @@ TEST_F(CorridorAssemblyOffset, GroupEditsAtAndBeyondItsEnds) {
     void (*edit)(RvRsAssemblyGroup&, const AcDbObjectId&);
     std::vector<int> expected;  // indices into ids; 3 is the id handed to the edit
   } cases[] = {
-      {"set beyond the end appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(5, id); },
-       {0, 1, 3}},
-      {"set inside replaces", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(0, id); },
-       {3, 1}},
+      {"set beyond the end appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(5, id); }, {0, 1, 3}},
+      {"set inside replaces", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.setSubassemblyIdAt(0, id); }, {3, 1}},
       {"insert past the count does nothing",
-       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(3, id); }, {0, 1}},
-      {"insert at the count appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(2, id); },
-       {0, 1, 3}},
-      {"insert before the first", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(0, id); },
-       {3, 0, 1}},
-      {"insert below 0 does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(-1, id); },
+       [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(3, id); },
        {0, 1}},
+      {"insert at the count appends", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(2, id); }, {0, 1, 3}},
+      {"insert before the first", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(0, id); }, {3, 0, 1}},
+      {"insert below 0 does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId& id) { g.insertSubassemblyId(-1, id); }, {0, 1}},
       {"remove -1 does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(-1); }, {0, 1}},
-      {"remove the count does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(2); },
-       {0, 1}},
+      {"remove the count does nothing", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(2); }, {0, 1}},
       {"remove the first", [](RvRsAssemblyGroup& g, const AcDbObjectId&) { g.removeSubassemblyIdAt(0); }, {1}},
   };
   for (const Case& c : cases) {

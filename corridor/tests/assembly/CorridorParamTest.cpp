@@ -146,9 +146,12 @@ TEST(CorridorParam, RangeRulesForDoublesAndIntegers) {
     RvCr::ParamRangeType range;
     bool zero, minusOne, small, notANumber;
   } cases[] = {
-      {RvCr::kRangeAll, true, true, true, true},          {RvCr::kRangeNonZero, false, true, true, false},
-      {RvCr::kRangeNonNegative, true, false, true, false}, {RvCr::kRangePositive, false, false, true, false},
-      {RvCr::kRangeNonPositive, true, true, false, false}, {RvCr::kRangeNegative, false, true, false, false},
+      {RvCr::kRangeAll, true, true, true, true},
+      {RvCr::kRangeNonZero, false, true, true, false},
+      {RvCr::kRangeNonNegative, true, false, true, false},
+      {RvCr::kRangePositive, false, false, true, false},
+      {RvCr::kRangeNonPositive, true, true, false, false},
+      {RvCr::kRangeNegative, false, true, false, false},
       {static_cast<RvCr::ParamRangeType>(9), true, true, true, true},
   };
   for (const Case& c : cases) {
@@ -246,8 +249,7 @@ TEST(CorridorParam, GradeTextsPickTheirFormats) {
   struct Case {
     const char16_t* text;
     RvSt::GradeFormatType format;
-  } cases[] = {{u"-2.5%", RvSt::kGradePercentSigned}, {u"1:4", RvSt::kGradeRise}, {u"1/4", RvSt::kGradeRise},
-               {u"25", RvSt::kGradePermille}};
+  } cases[] = {{u"-2.5%", RvSt::kGradePercentSigned}, {u"1:4", RvSt::kGradeRise}, {u"1/4", RvSt::kGradeRise}, {u"25", RvSt::kGradePermille}};
   for (const Case& c : cases) {
     for (RvCr::ParamDoubleType kind : {RvCr::kParamGrade, RvCr::kParamSlope}) {
       RvCrParam grade(RvCr::kParamDouble);

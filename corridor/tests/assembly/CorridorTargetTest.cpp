@@ -192,9 +192,7 @@ TEST_F(CorridorTarget, ElevationsOfAProfileAndAThreeDimensionalPolyline) {
   const struct {
     RvRsTarget::TargetSelectionType selection;
     double value;
-  } cases[] = {{RvRsTarget::kNearest, -0.7},          {RvRsTarget::kFarthest, 1.5},
-               {RvRsTarget::kMinimumElevation, -0.7}, {RvRsTarget::kMaximumElevation, 1.5},
-               {RvRsTarget::kMinimumOffset, 1.5},     {RvRsTarget::kMaximumOffset, 1.5}};
+  } cases[] = {{RvRsTarget::kNearest, -0.7}, {RvRsTarget::kFarthest, 1.5}, {RvRsTarget::kMinimumElevation, -0.7}, {RvRsTarget::kMaximumElevation, 1.5}, {RvRsTarget::kMinimumOffset, 1.5}, {RvRsTarget::kMaximumOffset, 1.5}};
   for (const auto& c : cases) {
     target.setSelectionType(c.selection);
     ASSERT_TRUE(target.calculate(at, plane)) << c.selection;

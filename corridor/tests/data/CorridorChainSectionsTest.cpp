@@ -119,9 +119,9 @@ TEST_F(CorridorChainSections, DaylightMeetsFlatGroundAtTheHandComputedOffset) {
     double ground;
     double daylightOffset;  // from the axis
   } cases[] = {
-      {95.0, kChainEdgeOffset + 2.0 * (kChainProfileElevation - kChainEdgeDrop - 95.0)},   // fill: 15.66
+      {95.0, kChainEdgeOffset + 2.0 * (kChainProfileElevation - kChainEdgeDrop - 95.0)},      // fill: 15.66
       {103.0, kChainEdgeOffset + 2.0 * (103.0 - (kChainProfileElevation - kChainEdgeDrop))},  // cut: 12.34
-      {kChainProfileElevation - kChainEdgeDrop, kChainEdgeOffset},                          // on the edge
+      {kChainProfileElevation - kChainEdgeDrop, kChainEdgeOffset},                            // on the edge
   };
   for (const auto& c : cases) {
     ground.elevation = c.ground;

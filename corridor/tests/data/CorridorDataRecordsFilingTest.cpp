@@ -250,8 +250,9 @@ TEST_F(CorridorDataRecordDamage, EveryCutOrChangedInterval) {
   rvdamage::writeSeed(kRecordSeeds, "interval", recSeed('i', rvcrtest::recordBytes(interval)));
   RvRsCorridorInterval untouched(1.0, 2.0);
   untouched.setName(u"Был");
-  recDamage(bytes, untouched, rvcrdatafuzz::sameInterval,
-            [](const RvRsCorridorInterval& r, AcDbDatabase* d) { rvcrdatafuzz::askInterval(r, d); }, &db);
+  recDamage(
+      bytes, untouched, rvcrdatafuzz::sameInterval,
+      [](const RvRsCorridorInterval& r, AcDbDatabase* d) { rvcrdatafuzz::askInterval(r, d); }, &db);
 }
 
 TEST_F(CorridorDataRecordDamage, EveryCutOrChangedSampleData) {
@@ -260,8 +261,9 @@ TEST_F(CorridorDataRecordDamage, EveryCutOrChangedSampleData) {
   rvdamage::writeSeed(kRecordSeeds, "sampling", recSeed('d', bytes));
   RvRsCorridorIntervalSampleData untouched;
   untouched.setCurveStep(1.0);
-  recDamage(bytes, untouched, rvcrdatafuzz::sameSampleData,
-            [](const RvRsCorridorIntervalSampleData& r, AcDbDatabase* d) { rvcrdatafuzz::askSampleData(r, d); }, &db);
+  recDamage(
+      bytes, untouched, rvcrdatafuzz::sameSampleData,
+      [](const RvRsCorridorIntervalSampleData& r, AcDbDatabase* d) { rvcrdatafuzz::askSampleData(r, d); }, &db);
 }
 
 TEST_F(CorridorDataRecordDamage, EveryCutOrChangedDescription) {
@@ -270,16 +272,18 @@ TEST_F(CorridorDataRecordDamage, EveryCutOrChangedDescription) {
   rvdamage::writeSeed(kRecordSeeds, "surface", recSeed('s', surfaceBytes));
   RvRsCorridorSurfaceDescription untouchedSurface;
   untouchedSurface.setNameNoCheck(u"Была");
-  recDamage(surfaceBytes, untouchedSurface, rvcrdatafuzz::sameSurface,
-            [](const RvRsCorridorSurfaceDescription& r, AcDbDatabase* d) { rvcrdatafuzz::askSurface(r, d); }, &db);
+  recDamage(
+      surfaceBytes, untouchedSurface, rvcrdatafuzz::sameSurface,
+      [](const RvRsCorridorSurfaceDescription& r, AcDbDatabase* d) { rvcrdatafuzz::askSurface(r, d); }, &db);
 
   const RvRsCorridorSlopeDescription slope = sampleSlope();
   const std::string slopeBytes = recWithIntervals(slope, &db, {{2, 0}});
   rvdamage::writeSeed(kRecordSeeds, "slope", recSeed('l', slopeBytes));
   RvRsCorridorSlopeDescription untouchedSlope;
   untouchedSlope.setNameNoCheck(u"Был");
-  recDamage(slopeBytes, untouchedSlope, rvcrdatafuzz::sameSlope,
-            [](const RvRsCorridorSlopeDescription& r, AcDbDatabase* d) { rvcrdatafuzz::askSlope(r, d); }, &db);
+  recDamage(
+      slopeBytes, untouchedSlope, rvcrdatafuzz::sameSlope,
+      [](const RvRsCorridorSlopeDescription& r, AcDbDatabase* d) { rvcrdatafuzz::askSlope(r, d); }, &db);
 }
 
 // Counts past any list, as a damaged record or a reader of signed counts would see them.

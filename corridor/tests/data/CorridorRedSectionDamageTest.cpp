@@ -24,11 +24,13 @@ protected:
       RvDbRedSection read;
       EXPECT_NE(rvcrredfuzz::readDrawing(redDamageBytes(cut), cut.size(), read, &db), Acad::eOk) << seed << cut.size();
     });
-    rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
-      RvDbRedSection read;
-      if (rvcrredfuzz::readDrawing(redDamageBytes(changed), changed.size(), read, &db) == Acad::eOk)
-        rvcrredfuzz::askRedSection(read, &db);
-    }, kRedStride);
+    rvdamage::forEachByteChange(
+        bytes, [&](const std::string& changed) {
+          RvDbRedSection read;
+          if (rvcrredfuzz::readDrawing(redDamageBytes(changed), changed.size(), read, &db) == Acad::eOk)
+            rvcrredfuzz::askRedSection(read, &db);
+        },
+        kRedStride);
   }
 };
 

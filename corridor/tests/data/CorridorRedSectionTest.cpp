@@ -10,8 +10,8 @@
 
 namespace {
 
-using rvcrred::RedSectionTest;
 using rvcrred::raisedEvents;
+using rvcrred::RedSectionTest;
 
 constexpr double kRedTol = 1e-9;
 

@@ -69,7 +69,7 @@ inline bool roadDaylightOnGround(const AcGePolyline2d& ground, const AcGePoint2d
   const auto gap = [&](const AcGePoint2d& g) { return base.y + rise * std::abs(g.x - base.x) - g.y; };
   AcGePoint2d from(base.x, atBase);
   double fromGap = base.y - atBase;
-  for (int i = side > 0 ? under + 1 : under; i >= 0 && i < count; i += side > 0 ? 1 : -1) {
+  for (int i = side > 0 ? under + 1 : under; i >= 0 && i<count; i += side> 0 ? 1 : -1) {
     const AcGePoint2d to = ground.fitPointAt(i);
     const double toGap = gap(to);
     if (fromGap == 0.0 || (fromGap < 0.0) != (toGap < 0.0)) {

@@ -181,8 +181,7 @@ TEST_F(RedSectionGrips, PointGripsOfACombinedSectionSitInEveryView) {
   ASSERT_EQ(found.size(), 6u);
   for (const GripRecordView& g : found) EXPECT_EQ(g.kind, RvDbRedSection::kGripPoint);
   // The combined points in order: (2, 0.5), (-3, -0.5), (4, -1); view 1 first.
-  const AcGePoint3d expected[] = {{1002, 527.5, 0}, {997, 522.5, 0}, {1004, 520, 0},
-                                  {4, 11, 0},       {-6, 9, 0},      {8, 8, 0}};
+  const AcGePoint3d expected[] = {{1002, 527.5, 0}, {997, 522.5, 0}, {1004, 520, 0}, {4, 11, 0}, {-6, 9, 0}, {8, 8, 0}};
   std::vector<AcGePoint3d> got;
   for (const GripRecordView& g : found) got.push_back(g.at);
   for (const AcGePoint3d& e : expected) {

@@ -35,8 +35,7 @@ protected:
     RedDrawingTest::SetUp();
     // A crown: left edge, two points at one place on the left, the axis, a right edge; the links run
     // from the left edge over the axis to the right edge.
-    table->points = {{1, -4.0, -0.2, u"Кромка"}, {2, -2.0, 0.1, u"Кромка"}, {3, -2.0, 0.1, u"Кромка"},
-                     {4, 0.0, 0.0, u"Ось"},     {5, 3.0, -0.3, u"Кромка"}, {6, 1.0, 0.5, u"Кромка"}};
+    table->points = {{1, -4.0, -0.2, u"Кромка"}, {2, -2.0, 0.1, u"Кромка"}, {3, -2.0, 0.1, u"Кромка"}, {4, 0.0, 0.0, u"Ось"}, {5, 3.0, -0.3, u"Кромка"}, {6, 1.0, 0.5, u"Кромка"}};
     table->links = {{1, 1, 2, u"Верх"}, {2, 3, 4, u"Верх"}, {3, 4, 5, u"Верх"}};
     profileElevation = 12.0;
     build();

@@ -220,9 +220,7 @@ TEST_F(RedSectionSubent, AnchorsComeFromTheSpanOfThePoints) {
     int type;
     AcGePoint2d expected;
   };
-  const Case cases[] = {{0, {0, 1}},     {1, {0, 0}},    {2, {0, -1}},     {3, {-3, 1}},    {4, {3.5, 1}},
-                        {5, {10, 1}},    {6, {-3, 0}},   {7, {3.5, 0}},    {8, {10, 0}},    {9, {-3, -1}},
-                        {10, {3.5, -1}}, {11, {10, -1}}, {12, {0, 0}}};
+  const Case cases[] = {{0, {0, 1}}, {1, {0, 0}}, {2, {0, -1}}, {3, {-3, 1}}, {4, {3.5, 1}}, {5, {10, 1}}, {6, {-3, 0}}, {7, {3.5, 0}}, {8, {10, 0}}, {9, {-3, -1}}, {10, {3.5, -1}}, {11, {10, -1}}, {12, {0, 0}}};
   for (const Case& c : cases) {
     EXPECT_EQ(section->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(c.type)), c.expected) << c.type;
   }

@@ -29,10 +29,12 @@ protected:
       EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << seedName << " " << cut.size();
       EXPECT_TRUE(recordBytes(read, &db) == freshBytes) << seedName << " " << cut.size();
     });
-    rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
-      Record read;
-      if (readRecord(read, changed, &db) == Acad::eOk) ask(read, &db);
-    }, stride);
+    rvdamage::forEachByteChange(
+        bytes, [&](const std::string& changed) {
+          Record read;
+          if (readRecord(read, changed, &db) == Acad::eOk) ask(read, &db);
+        },
+        stride);
   }
 };
 

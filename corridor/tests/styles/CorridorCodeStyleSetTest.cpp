@@ -114,13 +114,13 @@ TEST_F(CorridorCodeStyleSet, CodesSelectTheirEntry) {
     const RvRsCorridorCodeStyle* expected;
   };
   const Case cases[] = {
-      {{}, set.pointCodeNoCodes()},        // no codes: the no-code entry
-      {{u"X"}, set.pointCodeDefault()},    // an unknown code: the default entry
-      {{u"A"}, a},                         // a single code takes its entry even when invisible
-      {{u"A", u"B"}, b},                   // the first visible entry
+      {{}, set.pointCodeNoCodes()},            // no codes: the no-code entry
+      {{u"X"}, set.pointCodeDefault()},        // an unknown code: the default entry
+      {{u"A"}, a},                             // a single code takes its entry even when invisible
+      {{u"A", u"B"}, b},                       // the first visible entry
       {{u"a", u"X"}, set.pointCodeDefault()},  // A invisible, X unknown: the default entry
-      {{u"X", u"A"}, a},                   // none visible: the last code's entry (not drawn)
-      {{u"b"}, b},                         // letter case is ignored
+      {{u"X", u"A"}, a},                       // none visible: the last code's entry (not drawn)
+      {{u"b"}, b},                             // letter case is ignored
   };
   for (const Case& c : cases) {
     const AcArray<CString> codes = codesOf(c.codes);

@@ -61,10 +61,8 @@ TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
     std::vector<unsigned> locations;
   };
   const Case cases[] = {
-      {&RvRsCorridorGenerator::connectToLabelStylePoint, 7, u"Текущий код точки",
-       u"Абсолютная отметка точки элемента конструкции", {0, 1, 2}},
-      {&RvRsCorridorGenerator::connectToLabelStyleLink, 15, u"Текущий код звена", u"Изменение отметки звена",
-       {3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {&RvRsCorridorGenerator::connectToLabelStylePoint, 7, u"Текущий код точки", u"Абсолютная отметка точки элемента конструкции", {0, 1, 2}},
+      {&RvRsCorridorGenerator::connectToLabelStyleLink, 15, u"Текущий код звена", u"Изменение отметки звена", {3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {&RvRsCorridorGenerator::connectToLabelStyleShape, 4, u"Текущий код фигуры", u"Площадь фигуры", {0}},
   };
   for (const Case& k : cases) {

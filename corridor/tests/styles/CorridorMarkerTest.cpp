@@ -129,10 +129,10 @@ TEST_F(CorridorMarker, SizeTypesGiveTheirHalfSizes) {
     RvCr::MarkerSizeType type;
     double halfWidth, halfHeight;
   };
-  const Case cases[] = {{RvCr::kSizeOutputScale, 20, 20},       // 0.8 * 50 / 2
-                        {RvCr::kSizeDrawingUnits, 0.4, 0.4},    // 0.8 / 2
-                        {RvCr::kSizeViewPercent, 0.4, 0.4},     // 200 / 100 * 0.8 * 0.5 / 2
-                        {RvCr::kSizeScaled, 0.8, 1.2}};         // 0.8 * (2, 3) / 2
+  const Case cases[] = {{RvCr::kSizeOutputScale, 20, 20},     // 0.8 * 50 / 2
+                        {RvCr::kSizeDrawingUnits, 0.4, 0.4},  // 0.8 / 2
+                        {RvCr::kSizeViewPercent, 0.4, 0.4},   // 200 / 100 * 0.8 * 0.5 / 2
+                        {RvCr::kSizeScaled, 0.8, 1.2}};       // 0.8 * (2, 3) / 2
   for (const Case& c : cases) {
     list.clear();
     style.setMarkerSizeType(c.type);

@@ -129,8 +129,10 @@ TEST_F(EarthworkSectionGeometry, AreasWeighByTheCoefficientOfTheType) {
     RvVl::CriteriaType type;
     double first, second;
   } cases[] = {
-      {RvVl::kCriteriaCut, 2 * 2.0, 1.5}, {RvVl::kCriteriaSlope, 2 * 3.0, 1.5},
-      {RvVl::kCriteriaAdditionalSlope, 2 * 5.0, 1.5}, {RvVl::kCriteriaSurfaces, 2 * 2.0, 1.5 * 3.0},
+      {RvVl::kCriteriaCut, 2 * 2.0, 1.5},
+      {RvVl::kCriteriaSlope, 2 * 3.0, 1.5},
+      {RvVl::kCriteriaAdditionalSlope, 2 * 5.0, 1.5},
+      {RvVl::kCriteriaSurfaces, 2 * 2.0, 1.5 * 3.0},
       {RvVl::kCriteriaShapes, 2, 1.5},
   };
   for (const auto& c : cases) {

@@ -13,7 +13,7 @@
 namespace {
 
 class Alignment : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     recording::resetAlignment();
     mPrevious = acrxSetAbortHandler([this](const ACHAR* m) { aborts.emplace_back(m); });
@@ -35,7 +35,7 @@ class Alignment : public ::testing::Test {
   std::vector<std::u16string> aborts;
   AcArray<void*> owned;
 
- private:
+private:
   AcRxAbortHandler mPrevious;
 };
 

@@ -32,7 +32,7 @@ State moduleState() { return stateOf(rvNumericsExtensionRecord()); }
 
 // Puts the module back into its attached state whatever a test did to it.
 class LibraryEntryTest : public ::testing::Test {
- protected:
+protected:
   void TearDown() override {
     if (!rvNumericsExtensionRecord().attached) RvNumericsDllMain(numericsInstance(), DLL_PROCESS_ATTACH, nullptr);
   }
@@ -141,7 +141,7 @@ TEST_F(LibraryEntryTest, ThreadNotificationsDoNothing) {
 
 // The module loaded through the host's dynamic linker, as the host program does.
 class EntryPointTest : public ::testing::Test {
- protected:
+protected:
   // The module of the test's own family.
   const std::u16string kModuleFile = std::u16string(u"RvNumerics") + rv::familySuffix() + u".arx";
   const ACHAR* const kModule = kModuleFile.c_str();

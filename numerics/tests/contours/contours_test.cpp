@@ -196,11 +196,11 @@ TEST_F(RvMtSurfaceContoursTest, AbsurdElevationsEndWithoutTracingForever) {
     int answer;
   };
   const Case cases[] = {
-      {0.0, 100000.0, 1.0, 100001, 1},   // 100000 steps: the most that is traced
-      {0.0, 100001.0, 1.0, 0, 0},        // one level more
-      {124.0, 1.2e13, 1.0, 0, 0},        // the ground of a survey whose corner lies at 1e15
-      {-1e308, 1e308, 1.0, 0, 0},        // a span that is not even a real
-      {1e10, 1e10 + 1e-5, 5e-7, 1, 0},   // 1e10 + 5e-7 is 1e10 again: one level, then no progress
+      {0.0, 100000.0, 1.0, 100001, 1},  // 100000 steps: the most that is traced
+      {0.0, 100001.0, 1.0, 0, 0},       // one level more
+      {124.0, 1.2e13, 1.0, 0, 0},       // the ground of a survey whose corner lies at 1e15
+      {-1e308, 1e308, 1.0, 0, 0},       // a span that is not even a real
+      {1e10, 1e10 + 1e-5, 5e-7, 1, 0},  // 1e10 + 5e-7 is 1e10 again: one level, then no progress
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.high);

@@ -22,9 +22,9 @@ void writeRecords(double* buffer, int n) {
 struct CountCase {
   const char* routine;
   std::function<int(AcArray<void*>&)> member;
-  std::vector<double> values; // the arguments before the buffer, in order
+  std::vector<double> values;  // the arguments before the buffer, in order
   size_t bufferAt;
-  double tolerance; // 0 when the routine takes none
+  double tolerance;  // 0 when the routine takes none
 };
 
 std::vector<CountCase> countCases() {
@@ -108,8 +108,8 @@ TEST(FilletArcMarshal, CodedMembersBuildOnlyOnSuccess) {
       const StandInCall& call = standIn->calls.at(0);
       EXPECT_EQ(call.routine, c.routine);
       ASSERT_EQ(call.args.size(), c.bufferAt + 4);
-      EXPECT_EQ(call.v(c.bufferAt + 1), 0.0);    // count preset
-      EXPECT_EQ(call.v(c.bufferAt + 2), 1000.0); // capacity
+      EXPECT_EQ(call.v(c.bufferAt + 1), 0.0);     // count preset
+      EXPECT_EQ(call.v(c.bufferAt + 2), 1000.0);  // capacity
       EXPECT_EQ(call.v(c.bufferAt + 3), c.tolerance);
       if (result != 0) {
         EXPECT_EQ(returned, result) << c.routine;
@@ -161,7 +161,7 @@ TEST(FilletArcMarshal, TwoArcMembersSetTheArcsOnlyOnSuccess) {
     EXPECT_EQ(F::math_fillet_TC_arc_point_start(kT1, kT2, kFirst, p, first, second), result);
     const StandInCall& call = standIn->calls.at(0);
     ASSERT_EQ(call.args.size(), 20u);
-    const double values[9] = {-10, 0, 10, 1, 10, 0, 1, 2, 3}; // T1, T2, P, circle
+    const double values[9] = {-10, 0, 10, 1, 10, 0, 1, 2, 3};  // T1, T2, P, circle
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(call.v(i), values[i]) << i;
     if (result != 0) {
       EXPECT_EQ(first.center(), AcGePoint2d(5, 5));
@@ -176,7 +176,7 @@ TEST(FilletArcMarshal, TwoArcMembersSetTheArcsOnlyOnSuccess) {
     EXPECT_EQ(F::math_fillet_TC_arc_point_end(kT1, kT2, kFirst, end, a, b), result);
     const StandInCall& call2 = standIn->calls.at(1);
     EXPECT_EQ(call2.routine, "RV_JCL_RC2");
-    const double values2[9] = {-10, 0, 10, 1, 1, 2, 3, 0, 10}; // T1, T2, circle, P
+    const double values2[9] = {-10, 0, 10, 1, 1, 2, 3, 0, 10};  // T1, T2, circle, P
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(call2.v(i), values2[i]) << i;
     if (result != 0) {
       EXPECT_EQ(a.center(), AcGePoint2d(5, 5));
@@ -202,4 +202,4 @@ TEST(FilletArcMarshal, AbortReturnsMinusTenAndAppendsNothing) {
   EXPECT_NE(aborts.messages[0].find(u"RvGeFilletArc.cpp"), std::u16string::npos);
 }
 
-} // namespace
+}  // namespace

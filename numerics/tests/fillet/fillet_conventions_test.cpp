@@ -46,7 +46,7 @@ TEST(FilletSetCurve, CentreFormSense) {
       {0.0, false, kFilletPi / 2},
       {-3.0, false, kFilletPi / 2},
       {std::nan(""), false, kFilletPi / 2},
-      {3.0, true, 3 * kFilletPi / 2}, // clockwise the long way round
+      {3.0, true, 3 * kFilletPi / 2},  // clockwise the long way round
   };
   for (const Case& c : cases) {
     AcGeCircArc2d arc, viaPointer;
@@ -93,4 +93,4 @@ TEST(FilletSetCurve, BulgeForm) {
   EXPECT_TRUE(cw.isClockWise());
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ TEST(FilletGeometry, RightAngleArcOfRadius20) {
   EXPECT_NEAR(lineDistance(v, p3, arc.center()), 20, 1e-9);
   EXPECT_NEAR(arc.startPoint().distanceTo(v), 20, 1e-9);
   EXPECT_NEAR(arc.endPoint().distanceTo(v), 20, 1e-9);
-  EXPECT_FALSE(arc.isClockWise()); // a left turn
+  EXPECT_FALSE(arc.isClockWise());  // a left turn
   EXPECT_NEAR(arc.includedAngle(), kFilletPi / 2, 1e-12);
 }
 
@@ -109,4 +109,4 @@ TEST(FilletGeometry, TangentCircleArcsTouchBoth) {
   }
 }
 
-} // namespace
+}  // namespace

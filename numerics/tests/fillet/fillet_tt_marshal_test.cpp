@@ -26,9 +26,9 @@ void writeArcBlock(const StandInCall& call, size_t at, double r) {
 struct SingleArcCase {
   const char* routine;
   std::function<int(AcGeCircArc2d&, int*)> member;
-  size_t slots;          // number of arguments
-  size_t radiusAt;       // the r slot
-  size_t presetAt;       // a slot preset with a given value (or slots when none)
+  size_t slots;     // number of arguments
+  size_t radiusAt;  // the r slot
+  size_t presetAt;  // a slot preset with a given value (or slots when none)
   double preset;
 };
 
@@ -90,14 +90,14 @@ TEST(FilletTTMarshal, SingleArcsFailOnAnyNonZeroCode) {
       EXPECT_EQ(code, result);
       EXPECT_EQ(arc.center(), AcGePoint2d(1, 2));
       EXPECT_EQ(arc.radius(), 3);
-      EXPECT_EQ(c.member(arc, nullptr), 0); // a null code is allowed
+      EXPECT_EQ(c.member(arc, nullptr), 0);  // a null code is allowed
     }
   }
 }
 
 TEST(FilletTTMarshal, StartPointTakenBackFromTheRoutine) {
   ScopedStandIn standIn(0, [](const StandInCall& call) {
-    const double v[7] = {-5, 0, 0, 0, 5, 5, 0}; // the routine moved the start point to (0, 5)
+    const double v[7] = {-5, 0, 0, 0, 5, 5, 0};  // the routine moved the start point to (0, 5)
     for (size_t i = 0; i < 7; ++i) call.d(6 + i) = v[i];
     return 0;
   });
@@ -148,7 +148,7 @@ TEST(FilletTTMarshal, ArraysReplacedOnlyOnSuccess) {
     ASSERT_EQ(call.args.size(), 11u);
     expectCorner(call);
     EXPECT_EQ(call.v(6), kQ.x);
-    EXPECT_EQ(call.v(9), 0.0); // count preset
+    EXPECT_EQ(call.v(9), 0.0);  // count preset
     EXPECT_EQ(call.v(10), 250.0);
     EXPECT_EQ(code, result);
     if (result != 0) {
@@ -180,7 +180,7 @@ TEST(FilletTTMarshal, ArrayWithoutLimitReturnsTheCodeAndBuildsOnlyOnSuccess) {
       EXPECT_EQ(arcs[0], &held);
       continue;
     }
-    ASSERT_EQ(arcs.length(), 2); // the held pointer dropped, not deleted
+    ASSERT_EQ(arcs.length(), 2);  // the held pointer dropped, not deleted
     deleteArcs(arcs);
   }
 }
@@ -203,7 +203,7 @@ struct BiCase {
   const char* routine;
   std::function<int(RvGeSpiral&, RvGeSpiral&, int*)> member;
   size_t slots;
-  int limit; // largest code accepted
+  int limit;  // largest code accepted
 };
 
 std::vector<BiCase> biCases() {
@@ -307,7 +307,7 @@ TEST(FilletTTMarshal, ChainSlotsAndTwins) {
       {"RV_JCL_D4S", [](RvGeSpiral& a, AcGeCircArc2d& r, RvGeSpiral& b) { return F::math_fillet_TT_clothoid_curve_clothoid_point_end_reverse(kP1, kV, kP3, kQ, 11, 22, 33, a, r, b); }, 35, {{6, kQ.x}, {7, kQ.y}, {8, 11}, {9, 22}, {10, 33}}},
   };
   for (const Case& c : cases) {
-    ScopedStandIn standIn(5); // failing: only the call is looked at
+    ScopedStandIn standIn(5);  // failing: only the call is looked at
     RvGeSpiral first, second;
     AcGeCircArc2d arc;
     EXPECT_EQ(c.member(first, arc, second), 0);
@@ -355,7 +355,7 @@ TEST(FilletTTMarshal, RadiusLengthChainKeepsTheArcSamplesOfEmptyClothoids) {
 // A first clothoid that cannot be evaluated gives no joint: the member fails and writes nothing.
 TEST(FilletTTMarshal, RadiusLengthChainFailsWhenTheClothoidCannotBeEvaluated) {
   ScopedStandIn standIn(0, [](const StandInCall& call) {
-    return call.routine == "RV_JCL_D1" ? chainAnswer(call, 5, 5, 0) : -1; // every spiral query fails
+    return call.routine == "RV_JCL_D1" ? chainAnswer(call, 5, 5, 0) : -1;  // every spiral query fails
   });
   RvGeSpiral first(AcGePoint2d(9, 9)), second(first);
   AcGeCircArc2d arc(AcGePoint2d(1, 2), 3);
@@ -371,7 +371,7 @@ TEST(FilletTTMarshal, RadiusLengthChainFailsWhenTheClothoidCannotBeEvaluated) {
 
 TEST(FilletTTMarshal, RadiusCentreChainSetsTheRadiusUnchanged) {
   ScopedStandIn standIn(0, [](const StandInCall& call) {
-    const double block[7] = {-7, 1, 1, 8, 1, 1, 8}; // r, centre, start, end
+    const double block[7] = {-7, 1, 1, 8, 1, 1, 8};  // r, centre, start, end
     for (size_t i = 0; i < 7; ++i) call.d(6 + i) = block[i];
     return 3;
   });
@@ -384,8 +384,8 @@ TEST(FilletTTMarshal, RadiusCentreChainSetsTheRadiusUnchanged) {
   EXPECT_EQ(code, 3);
   EXPECT_EQ(arc.center(), AcGePoint2d(1, 1));
   EXPECT_EQ(arc.radius(), -7);
-  EXPECT_TRUE(arc.isClockWise()); // the caller's sense stays
+  EXPECT_TRUE(arc.isClockWise());  // the caller's sense stays
   EXPECT_NEAR(arc.startAng(), 0.0, 1e-15);
 }
 
-} // namespace
+}  // namespace

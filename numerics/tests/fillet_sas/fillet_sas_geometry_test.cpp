@@ -39,7 +39,7 @@ TEST(FilletSasGeometry, ArcsOfARadiusBetweenALineAndAStraightClothoid) {
             a->endPoint().distanceTo(AcGePoint2d(0, 50 + sy)) < 1e-9) {
           ++found;
           EXPECT_NEAR(a->radius(), 10, 1e-9);
-          EXPECT_NEAR(a->endAng() - a->startAng(), kFilletPi / 2, 1e-9); // the quarter turn, not its complement
+          EXPECT_NEAR(a->endAng() - a->startAng(), kFilletPi / 2, 1e-9);  // the quarter turn, not its complement
         }
       }
       EXPECT_EQ(found, 1) << sx << " " << sy;
@@ -48,4 +48,4 @@ TEST(FilletSasGeometry, ArcsOfARadiusBetweenALineAndAStraightClothoid) {
   deleteArcs(arcs);
 }
 
-} // namespace
+}  // namespace

@@ -43,8 +43,8 @@ void expectSpiral(const RvGeSpiral& s, const std::vector<double>& block) {
 struct ArcCase {
   const char* routine;
   std::function<int(AcArray<void*>&)> member;
-  std::vector<double> values; // the arguments before the tolerance, in order
-  bool oneMeansNone;          // a code of 1 yields no arc
+  std::vector<double> values;  // the arguments before the tolerance, in order
+  bool oneMeansNone;           // a code of 1 yields no arc
 };
 
 std::vector<ArcCase> arcCases() {
@@ -77,12 +77,12 @@ TEST(FilletSasMarshal, ArcMembersPassTheirBlocksAndReplaceTheArray) {
       ASSERT_EQ(call.args.size(), c.values.size() + 3) << c.routine;
       for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(call.v(i), c.values[i]) << c.routine << " " << i;
       EXPECT_EQ(call.v(c.values.size()), 1e-10);
-      EXPECT_EQ(call.v(c.values.size() + 2), 0.0); // count preset
+      EXPECT_EQ(call.v(c.values.size() + 2), 0.0);  // count preset
       if (c.oneMeansNone && code == 1) {
         EXPECT_EQ(arcs.length(), 0) << c.routine;
         continue;
       }
-      ASSERT_EQ(arcs.length(), 3) << c.routine << " " << code; // the held pointer dropped
+      ASSERT_EQ(arcs.length(), 3) << c.routine << " " << code;  // the held pointer dropped
       expectArc(*static_cast<AcGeCircArc2d*>(arcs[0]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
       expectArc(*static_cast<AcGeCircArc2d*>(arcs[1]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), true);
       deleteArcs(arcs);
@@ -141,7 +141,7 @@ void expectChain(AcArray<void*>& chain, bool clockwise) {
 struct ChainCase {
   const char* routine;
   int recordSize;
-  std::vector<double> values; // before record 1
+  std::vector<double> values;  // before record 1
   // Runs the member; extras[0..2] first, [3..5] second (the tangent form writes [0] and [3] only).
   std::function<int(double, AcArray<void*>&, int&, AcArray<void*>&, int&, double*)> member;
 };
@@ -188,14 +188,14 @@ TEST(FilletSasMarshal, ChainMembersBuildTheCandidatesWhoseCodeIsZero) {
     EXPECT_EQ(call.routine, c.routine);
     ASSERT_EQ(call.args.size(), at + 4);
     for (size_t i = 0; i < at; ++i) EXPECT_EQ(call.v(i), c.values[i]) << c.routine << " " << i;
-    EXPECT_EQ(call.v(at + 1), 0.0); // the caller's codes, preset to 0, passed straight on
+    EXPECT_EQ(call.v(at + 1), 0.0);  // the caller's codes, preset to 0, passed straight on
     EXPECT_EQ(call.v(at + 3), 0.0);
     EXPECT_EQ(call.args[at + 1], static_cast<void*>(&firstCode));
     EXPECT_EQ(call.args[at + 3], static_cast<void*>(&secondCode));
     EXPECT_EQ(firstCode, 3);
     EXPECT_EQ(secondCode, 0);
     EXPECT_EQ(first.length(), 0);
-    expectChain(second, false); // R < 0: counter-clockwise
+    expectChain(second, false);  // R < 0: counter-clockwise
     EXPECT_EQ(extras[0], 21.5);
     EXPECT_EQ(extras[3], 21.5);
     if (c.recordSize == 23) {
@@ -204,7 +204,7 @@ TEST(FilletSasMarshal, ChainMembersBuildTheCandidatesWhoseCodeIsZero) {
       EXPECT_EQ(extras[4], 22.5);
       EXPECT_EQ(extras[5], 23.5);
     } else {
-      EXPECT_EQ(extras[1], -1); // not the tangent form's
+      EXPECT_EQ(extras[1], -1);  // not the tangent form's
     }
   }
 }
@@ -245,10 +245,10 @@ TEST(FilletSasMarshal, ChainMembersBuildNothingWhenTheRoutineFails) {
     EXPECT_EQ(first.length(), 0);
     EXPECT_EQ(second.length(), 0);
     EXPECT_EQ(firstCode, 0);
-    EXPECT_EQ(secondCode, 4); // what the routine wrote
+    EXPECT_EQ(secondCode, 4);  // what the routine wrote
     EXPECT_EQ(extras[0], 0.0);
     EXPECT_EQ(extras[3], 0.0);
-    if (c.recordSize == 23) { EXPECT_EQ(extras[1], -1); } // written only on success
+    if (c.recordSize == 23) { EXPECT_EQ(extras[1], -1); }  // written only on success
   }
 }
 
@@ -322,7 +322,7 @@ TEST(FilletSasMarshal, SpiralArcPairsAppendNothingOnFailureOrAbort) {
 struct TangentCase {
   const char* routine;
   std::function<int(AcArray<void*>&)> member;
-  std::vector<double> values; // before the tolerance
+  std::vector<double> values;  // before the tolerance
 };
 
 std::vector<TangentCase> tangentCases() {
@@ -385,4 +385,4 @@ TEST(FilletSasMarshal, TangentMembersKeepTheArrayAfterAnAbort) {
   }
 }
 
-} // namespace
+}  // namespace

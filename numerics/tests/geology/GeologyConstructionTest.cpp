@@ -206,9 +206,9 @@ struct Polygon : GeologyTest {
   int call(int result) {
     const int pairCount = first.length();
     recording::hook_IG_L35Q.fn = [result, pairCount](int* a, double* p, int* c, int* cc, int* e, int* ec, int* cap1, int* r,
-                                          int* rc, int* cap2, int* l, int* lc, int* cap3, int* t, int* tc, int* cap4,
-                                          int* th, int* thc, int* cap5, int* fo, int* foc, int* cap6, int* pc,
-                                          double* pairs, int* pt) {
+                                                     int* rc, int* cap2, int* l, int* lc, int* cap3, int* t, int* tc, int* cap4,
+                                                     int* th, int* thc, int* cap5, int* fo, int* foc, int* cap6, int* pc,
+                                                     double* pairs, int* pt) {
       // The points do not count: N = 2 x (pairs + values + edges + adjectives) + 1000.
       const int n = 2 * (pairCount + 1 + 3 + 2) + 1000;
       for (int* cap : {cap1, cap2, cap3, cap4, cap5, cap6}) EXPECT_EQ(*cap, n);

@@ -13,7 +13,7 @@
 namespace geologytest {
 
 class GeologyTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     recording::reset();
     mPrevious = acrxSetAbortHandler([this](const ACHAR* m) { aborts.emplace_back(m); });
@@ -25,7 +25,7 @@ class GeologyTest : public ::testing::Test {
 
   std::vector<std::u16string> aborts;
 
- private:
+private:
   AcRxAbortHandler mPrevious;
 };
 

@@ -34,10 +34,10 @@ protected:
 
 TEST_F(RvMt3dGradeConventionsTest, SelectionSeparatorsAndRebuild) {
   Owned lines;
-  lines.raw.append(line(2, 0));   // P0: lead
-  lines.raw.append(line(3, 1));   // P1: other
-  lines.raw.append(nullptr);      // nothing, not even a separator
-  lines.raw.append(line(4, 2));   // P3: second (the last)
+  lines.raw.append(line(2, 0));  // P0: lead
+  lines.raw.append(line(3, 1));  // P1: other
+  lines.raw.append(nullptr);     // nothing, not even a separator
+  lines.raw.append(line(4, 2));  // P3: second (the last)
   std::vector<int> counts;
   int capacity = 0;
   double lastOfLead = 0;

@@ -78,8 +78,7 @@ TEST(RvMt3dGradeProfilesTest, PolygonBetweenTwoCrossings) {
             1);
   // The first line with its two crossings, then the second line with them.
   ASSERT_EQ(section.length(), 4 + 5);
-  const AcGePoint3d expected[] = {{0, 0, 0},    {2.5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}, {0, -1, 0},
-                                  {2.5, 0, 0}, {5, 1, 0},   {7.5, 0, 0}, {10, -1, 0}};
+  const AcGePoint3d expected[] = {{0, 0, 0}, {2.5, 0, 0}, {7.5, 0, 0}, {10, 0, 0}, {0, -1, 0}, {2.5, 0, 0}, {5, 1, 0}, {7.5, 0, 0}, {10, -1, 0}};
   for (int i = 0; i < 9; ++i) EXPECT_TRUE(section[i].isEqualTo(expected[i])) << i;
   // One polygon, left of the first line: the triangle (2.5, 0) (7.5, 0) (5, 1) of area 2.5.
   EXPECT_EQ(right.length(), 0);

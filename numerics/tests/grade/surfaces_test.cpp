@@ -189,7 +189,7 @@ TEST(RvMt3dGradeSurfacesTest, Elevations) {
   EXPECT_EQ(RvMt3dGrade::GetMinElevation(s), -2.0);
 }
 
-}  // namespace
+}  // namespace grade_surfaces
 
 namespace grade_surfaces {
 
@@ -287,4 +287,4 @@ TEST(RvMt3dGradeGradingTest, GradeAgainstGroundMeetsItWhereTheSlopeDoes) {
   EXPECT_EQ(kept.length(), 1);
 }
 
-}  // namespace
+}  // namespace grade_surfaces

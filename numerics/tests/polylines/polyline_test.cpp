@@ -358,8 +358,19 @@ TEST(RvGePolyline3dWithArcTest, ArchiveBytesAndNonFiniteBulges) {
   p.SetArcDist(2);
   p.SetLineDist(3);
   const Bytes expected = ByteBuilder()
-                             .i32(1).i32(2).f64(1).f64(2).f64(3).f64(4).f64(5).f64(6)
-                             .f64(2).f64(3).i32(2).f64(0.5).f64(kPolylineNaN)
+                             .i32(1)
+                             .i32(2)
+                             .f64(1)
+                             .f64(2)
+                             .f64(3)
+                             .f64(4)
+                             .f64(5)
+                             .f64(6)
+                             .f64(2)
+                             .f64(3)
+                             .i32(2)
+                             .f64(0.5)
+                             .f64(kPolylineNaN)
                              .bytes();
   EXPECT_EQ(storeBytes(p), expected);
 

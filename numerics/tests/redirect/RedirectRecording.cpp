@@ -220,9 +220,9 @@ extern "C" int RV_IV_STR(int* faces, int* links, int* faceCount, int* faceCap, d
         faces, links, faceCount, faceCap, points, perPoint, xAt, yAt, zAt, pointCount, pointCap, chain, chainCount,
         chainCap, tolerance, marks, lines, lineCount, lineChain, lineChainCount, lineChainCap, work);
   return redirecttest::answer<int>(
-      "RV_IV_STR", {faces, links,      faceCount, faceCap,        points,       perPoint, xAt,       yAt,
-                    zAt,   pointCount, pointCap,  chain,          chainCount,   chainCap, tolerance, marks,
-                    lines, lineCount,  lineChain, lineChainCount, lineChainCap, work});
+      "RV_IV_STR", {faces, links, faceCount, faceCap, points, perPoint, xAt, yAt,
+                    zAt, pointCount, pointCap, chain, chainCount, chainCap, tolerance, marks,
+                    lines, lineCount, lineChain, lineChainCount, lineChainCap, work});
 }
 
 extern "C" int RV_MM_KKKA(int* chain, int* chainCount, double* points, int* perPoint, int* xAt, int* yAt, double* x,
@@ -263,8 +263,8 @@ extern "C" int RV_JZ_TRI(double* points, int* perPoint, int* xAt, int* yAt, int*
         work1, workCap, work2, values, tolerance, option, faces, links, faceCount, faceCap, pairs);
   return redirecttest::answer<int>(
       "RV_JZ_TRI",
-      {points,   perPoint, xAt,     yAt,   zAt,    pointCount, pointCap, marks, lines, lineCount, chain,   chainCount,
-       chainCap, work1,    workCap, work2, values, tolerance,  option,   faces, links, faceCount, faceCap, pairs});
+      {points, perPoint, xAt, yAt, zAt, pointCount, pointCap, marks, lines, lineCount, chain, chainCount,
+       chainCap, work1, workCap, work2, values, tolerance, option, faces, links, faceCount, faceCap, pairs});
 }
 
 extern "C" int RV_J_TRP(double* values, int* count, double* result) {
@@ -347,8 +347,8 @@ extern "C" int RV_J_CRTR4(double* points1, int* perPoint, int* xAt, int* yAt, in
         zAt2, faces2, faceCount2, chain, chainCount, chainCap, pairs, tolerance);
   return redirecttest::answer<int>(
       "RV_J_CRTR4",
-      {points1, perPoint, xAt,  yAt,    zAt,        pointCount1, pointCap,   faces1,   faceCount1, points2,  perPoint2,
-       xAt2,    yAt2,     zAt2, faces2, faceCount2, chain,       chainCount, chainCap, pairs,      tolerance});
+      {points1, perPoint, xAt, yAt, zAt, pointCount1, pointCap, faces1, faceCount1, points2, perPoint2,
+       xAt2, yAt2, zAt2, faces2, faceCount2, chain, chainCount, chainCap, pairs, tolerance});
 }
 
 extern "C" int RV_JV_PRZM(double* values, int* count, double* result) {
@@ -389,7 +389,6 @@ extern "C" int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int*
   return redirecttest::answer<int>("RV_JI_NDX",
                                    {points, perPoint, xAt, yAt, zAt, pointCount, flags, order, cap, rank, values});
 }
-
 
 
 extern "C" int RV_J_ADTR(double* values, int* count, double* result) {
@@ -523,7 +522,7 @@ extern "C" int RV_JZ_CL3S(double* a1, double* a2, double* a3, double* a4, double
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CL3S)>("RV_JZ_CL3S")(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22);
-  return redirecttest::answer<int>("RV_JZ_CL3S", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11,
+  return redirecttest::answer<int>("RV_JZ_CL3S", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
                                                   a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22});
 }
 
@@ -533,7 +532,7 @@ extern "C" int RV_JZ_CLO3D(double* a1, double* a2, double* a3, double* a4, doubl
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CLO3D)>("RV_JZ_CLO3D")(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                                     a13, a14, a15, a16, a17, a18, a19, a20, a21, a22);
-  return redirecttest::answer<int>("RV_JZ_CLO3D", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11,
+  return redirecttest::answer<int>("RV_JZ_CLO3D", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11,
                                                    a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22});
 }
 
@@ -544,7 +543,7 @@ extern "C" int RV_JZ_CLO4(double* a1, double* a2, double* a3, double* a4, double
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JZ_CLO4)>("RV_JZ_CLO4")(
         a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24);
-  return redirecttest::answer<int>("RV_JZ_CLO4", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12,
+  return redirecttest::answer<int>("RV_JZ_CLO4", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24});
 }
 
@@ -579,6 +578,6 @@ extern "C" int RV_JV_PRFC(double* a1, int* a2, int* a3, int* a4, int* a5, int* a
   if (!redirecttest::script().armed)
     return redirecttest::real<decltype(RV_JV_PRFC)>("RV_JV_PRFC")(
         a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23);
-  return redirecttest::answer<int>("RV_JV_PRFC", {a1,  a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12,
+  return redirecttest::answer<int>("RV_JV_PRFC", {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12,
                                                   a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23});
 }

@@ -17,7 +17,7 @@ using redirecttest::forwarders;
 using redirecttest::script;
 
 class Redirect : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     script() = {};
     script().armed = true;
@@ -34,7 +34,7 @@ class Redirect : public ::testing::Test {
   void* pointers[kMaxParameters] = {};
   std::vector<std::u16string> aborts;
 
- private:
+private:
   AcRxAbortHandler mPrevious;
 };
 
@@ -115,7 +115,7 @@ namespace {
 // Through the forwarders to the library's own routines: checks worked out by
 // hand.
 class RedirectToLibrary : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { script() = {}; }
   void TearDown() override { script() = {}; }
 };

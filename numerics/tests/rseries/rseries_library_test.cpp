@@ -23,7 +23,7 @@ TEST(RSeriesLibrary, TriangleGivesTheClothoidInscribedInTheCorner) {
     EXPECT_GE(std::fabs(s.startRadius()), 1e19);
     EXPECT_NEAR(s.endRadius(), radius, 1e-9);
     EXPECT_NEAR(s.baseLength(), len, 1e-9);
-    EXPECT_NEAR(s.endRadius() * s.baseLength(), 60.0 * 60.0, 1e-7); // A^2 = R L
+    EXPECT_NEAR(s.endRadius() * s.baseLength(), 60.0 * 60.0, 1e-7);  // A^2 = R L
     EXPECT_EQ(s.basePoint(), p1);
     EXPECT_NEAR(s.startDirection().x, 1, 1e-15);
     EXPECT_NEAR(s.startDirection().y, 0, 1e-15);
@@ -35,4 +35,4 @@ TEST(RSeriesLibrary, TriangleGivesTheClothoidInscribedInTheCorner) {
   EXPECT_EQ(s.baseLength(), 55);
 }
 
-} // namespace
+}  // namespace

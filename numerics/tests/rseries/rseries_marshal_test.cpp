@@ -42,34 +42,24 @@ struct Args {
 struct RSeriesCase {
   const char* routine;
   std::function<int(Args&)> call;
-  std::vector<double> inputs; // the values the routine receives before the spiral block
-  int radius, centre, value;  // slots of the radius, centre x and the by-value double (-1: none)
-  bool pair;                  // two returned points after the spiral block
-  bool p3, d0, vec;           // which optional in-place arguments the member has
+  std::vector<double> inputs;  // the values the routine receives before the spiral block
+  int radius, centre, value;   // slots of the radius, centre x and the by-value double (-1: none)
+  bool pair;                   // two returned points after the spiral block
+  bool p3, d0, vec;            // which optional in-place arguments the member has
 };
 
 const std::vector<RSeriesCase>& rseriesCases() {
   static const std::vector<RSeriesCase> all = {
-      {"RV_JCL_R2", [](Args& a) { return F::math_fillet_TC_R2_clothoid(a.p1, a.p2, a.arc, a.p3, a.d1, a.d2, a.p4, a.spiral); },
-       {1, 2, 3, 4, 5, 6, 25, 40, 50, 7, 8, 10, 11}, 6, 7, -1, false, true, false, false},
-      {"RV_JCL_R3", [](Args& a) { return F::math_fillet_TC_R3_clothoid(a.p1, a.p2, a.arc, a.p3, 12, a.d1, a.d2, a.p4, a.spiral); },
-       {1, 2, 3, 4, 5, 6, 12, 25, 40, 50, 7, 8, 10, 11}, 7, 8, 6, false, true, false, false},
-      {"RV_JCL_R5", [](Args& a) { return F::math_fillet_TC_R5_clothoid(a.p1, a.p2, a.arc, a.d1, a.d2, a.p4, a.spiral); },
-       {1, 2, 3, 4, 25, 40, 50, 7, 8, 10, 11}, 4, 5, -1, true, false, false, false},
-      {"RV_JCL_R6", [](Args& a) { return F::math_fillet_TC_R6_clothoid(a.p1, a.p2, a.arc, 12, a.d1, a.d2, a.p4, a.spiral); },
-       {1, 2, 3, 4, 12, 25, 40, 50, 7, 8, 10, 11}, 5, 6, 4, true, false, false, false},
-      {"RV_JCL_R7", [](Args& a) { return F::math_fillet_TC_R7_clothoid(a.p1, a.p2, a.arc, a.p3, a.d1, a.d2, a.p4, a.spiral); },
-       {40, 50, 25, 5, 6, 1, 2, 3, 4, 7, 8, 10, 11}, 2, 0, -1, true, true, false, false},
-      {"RV_JCL_R8", [](Args& a) { return F::math_fillet_TC_R8_clothoid(a.p1, a.p2, a.arc, a.d1, a.d2, a.p4, a.spiral); },
-       {40, 50, 25, 1, 2, 3, 4, 7, 8, 10, 11}, 2, 0, -1, true, false, false, false},
-      {"RV_JCL_R9", [](Args& a) { return F::math_fillet_TC_R9_clothoid(a.p1, a.p2, a.arc, 12, a.d1, a.d2, a.p4, a.spiral); },
-       {40, 50, 25, 1, 2, 3, 4, 12, 7, 8, 10, 11}, 2, 0, 7, true, false, false, false},
-      {"RV_JCL_R10", [](Args& a) { return F::math_fillet_TC_R10_clothoid(a.p1, a.p2, a.arc, a.d0, a.d1, a.d2, a.p4, a.spiral); },
-       {40, 50, 9, 25, 1, 2, 3, 4, 7, 8, 10, 11}, 3, 0, -1, true, false, true, false},
-      {"RV_JCL_R11", [](Args& a) { return F::math_fillet_TC_R11_clothoid(a.p1, a.p2, a.arc, 12, a.vec, a.d1, a.d2, a.p4, a.spiral); },
-       {1, 2, 13, 14, 3, 4, 12, 25, 40, 50, 7, 8, 10, 11}, 7, 8, 6, false, false, false, true},
-      {"RV_JCL_R12", [](Args& a) { return F::math_fillet_TC_R12_clothoid(a.p1, a.p2, a.vec, a.spiral); },
-       {1, 2, 13, 14, 3, 4}, -1, -1, -1, false, false, false, true},
+      {"RV_JCL_R2", [](Args& a) { return F::math_fillet_TC_R2_clothoid(a.p1, a.p2, a.arc, a.p3, a.d1, a.d2, a.p4, a.spiral); }, {1, 2, 3, 4, 5, 6, 25, 40, 50, 7, 8, 10, 11}, 6, 7, -1, false, true, false, false},
+      {"RV_JCL_R3", [](Args& a) { return F::math_fillet_TC_R3_clothoid(a.p1, a.p2, a.arc, a.p3, 12, a.d1, a.d2, a.p4, a.spiral); }, {1, 2, 3, 4, 5, 6, 12, 25, 40, 50, 7, 8, 10, 11}, 7, 8, 6, false, true, false, false},
+      {"RV_JCL_R5", [](Args& a) { return F::math_fillet_TC_R5_clothoid(a.p1, a.p2, a.arc, a.d1, a.d2, a.p4, a.spiral); }, {1, 2, 3, 4, 25, 40, 50, 7, 8, 10, 11}, 4, 5, -1, true, false, false, false},
+      {"RV_JCL_R6", [](Args& a) { return F::math_fillet_TC_R6_clothoid(a.p1, a.p2, a.arc, 12, a.d1, a.d2, a.p4, a.spiral); }, {1, 2, 3, 4, 12, 25, 40, 50, 7, 8, 10, 11}, 5, 6, 4, true, false, false, false},
+      {"RV_JCL_R7", [](Args& a) { return F::math_fillet_TC_R7_clothoid(a.p1, a.p2, a.arc, a.p3, a.d1, a.d2, a.p4, a.spiral); }, {40, 50, 25, 5, 6, 1, 2, 3, 4, 7, 8, 10, 11}, 2, 0, -1, true, true, false, false},
+      {"RV_JCL_R8", [](Args& a) { return F::math_fillet_TC_R8_clothoid(a.p1, a.p2, a.arc, a.d1, a.d2, a.p4, a.spiral); }, {40, 50, 25, 1, 2, 3, 4, 7, 8, 10, 11}, 2, 0, -1, true, false, false, false},
+      {"RV_JCL_R9", [](Args& a) { return F::math_fillet_TC_R9_clothoid(a.p1, a.p2, a.arc, 12, a.d1, a.d2, a.p4, a.spiral); }, {40, 50, 25, 1, 2, 3, 4, 12, 7, 8, 10, 11}, 2, 0, 7, true, false, false, false},
+      {"RV_JCL_R10", [](Args& a) { return F::math_fillet_TC_R10_clothoid(a.p1, a.p2, a.arc, a.d0, a.d1, a.d2, a.p4, a.spiral); }, {40, 50, 9, 25, 1, 2, 3, 4, 7, 8, 10, 11}, 3, 0, -1, true, false, true, false},
+      {"RV_JCL_R11", [](Args& a) { return F::math_fillet_TC_R11_clothoid(a.p1, a.p2, a.arc, 12, a.vec, a.d1, a.d2, a.p4, a.spiral); }, {1, 2, 13, 14, 3, 4, 12, 25, 40, 50, 7, 8, 10, 11}, 7, 8, 6, false, false, false, true},
+      {"RV_JCL_R12", [](Args& a) { return F::math_fillet_TC_R12_clothoid(a.p1, a.p2, a.vec, a.spiral); }, {1, 2, 13, 14, 3, 4}, -1, -1, -1, false, false, false, true},
   };
   return all;
 }
@@ -197,7 +187,7 @@ TEST(RSeriesMarshal, TriangleMembers) {
   for (const auto& m : members) {
     for (int result : {0, -2, 1}) {
       ScopedStandIn standIn(0, [&](const StandInCall& call) {
-        for (int i = 0; i < 6; ++i) call.d(i) = -7; // copies: the caller's points stay
+        for (int i = 0; i < 6; ++i) call.d(i) = -7;  // copies: the caller's points stay
         for (int i = 0; i < 7; ++i) call.d(6 + i) = kBlock[i];
         return result;
       });
@@ -296,7 +286,7 @@ TEST(RSeriesMarshal, TwoValueServices) {
     SCOPED_TRACE(m.routine);
     for (int result : {0, 2, -1}) {
       ScopedStandIn standIn(0, [&](const StandInCall& call) {
-        call.d(0) = 99; // the copies of a and b
+        call.d(0) = 99;  // the copies of a and b
         call.d(2) = 31;
         call.d(3) = 32;
         return result;
@@ -308,7 +298,7 @@ TEST(RSeriesMarshal, TwoValueServices) {
       ASSERT_EQ(call.values.size(), 4u);
       EXPECT_EQ(call.v(0), 7);
       EXPECT_EQ(call.v(1), 8);
-      EXPECT_EQ(call.v(2), 0); // the outputs start at zero
+      EXPECT_EQ(call.v(2), 0);  // the outputs start at zero
       EXPECT_EQ(call.v(3), 0);
       EXPECT_EQ(a, 7);
       EXPECT_EQ(out1, result >= 0 ? 31 : 5);
@@ -330,4 +320,4 @@ TEST(RSeriesMarshal, TwoValueServices) {
   EXPECT_EQ(out2, 6);
 }
 
-} // namespace
+}  // namespace

@@ -46,9 +46,9 @@ TEST(SpiralGeometry, EndPointTangentAndRadius) {
   AcGeVector2d t = s.tangent(1.0);
   EXPECT_NEAR(t.x, std::sin(0.25), 1e-14);
   EXPECT_NEAR(t.y, std::cos(0.25), 1e-14);
-  EXPECT_NEAR(s.radiusAtParam(0.5), 200.0, 1e-9); // A^2 / 25
+  EXPECT_NEAR(s.radiusAtParam(0.5), 200.0, 1e-9);  // A^2 / 25
   EXPECT_EQ(s.radiusAtParam(0.0), 1e20);
-  EXPECT_NEAR(s.paramAtRadius(125.0), 0.8, 1e-12); // 5000 / 125 = 40
+  EXPECT_NEAR(s.paramAtRadius(125.0), 0.8, 1e-12);  // 5000 / 125 = 40
 }
 
 TEST(SpiralGeometry, ParameterRoundTrip) {
@@ -70,7 +70,7 @@ TEST(SpiralGeometry, ReversedSpiralHasTheSamePoints) {
     RvGeSpiral r = s;
     r.reverseParam();
     EXPECT_EQ(r.offset(), -offset);
-    EXPECT_NEAR(r.startRadius(), -100.0, 0.0); // left turn when run backwards
+    EXPECT_NEAR(r.startRadius(), -100.0, 0.0);  // left turn when run backwards
     EXPECT_EQ(r.endRadius(), 1e20);
     for (double t : {0.0, 0.3, 1.0}) EXPECT_NEAR(r.evalPoint(1.0 - t).distanceTo(s.evalPoint(t)), 0.0, 1e-11);
   }
@@ -163,7 +163,7 @@ TEST(SpiralGeometry, PolylineAndSamples) {
   ASSERT_EQ(s.math_getPolyline(50.0 / 8, points), 0);
   ASSERT_EQ(points.length(), 9);
   EXPECT_NEAR(AcGePoint2d(points[8].x, points[8].y).distanceTo(entryEnd()), 0.0, 1e-11);
-  for (int i = 0; i < 8; ++i) EXPECT_GT(points[i].z, 0.0); // clockwise pieces
+  for (int i = 0; i < 8; ++i) EXPECT_GT(points[i].z, 0.0);  // clockwise pieces
   EXPECT_EQ(points[8].z, 0.0);
   AcArray<AcGePoint2d> samples;
   AcArray<double> params;
@@ -204,4 +204,4 @@ TEST(SpiralGeometry, HostPolyline) {
   EXPECT_EQ(zero->numVerts(), 0u);
 }
 
-} // namespace
+}  // namespace

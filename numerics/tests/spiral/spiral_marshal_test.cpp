@@ -13,7 +13,6 @@ namespace {
 // A spiral whose fields the tests can reach.
 class OpenSpiral : public RvGeSpiral {
 public:
-  using RvGeSpiral::RvGeSpiral;
   using RvGeSpiral::m_baseLength;
   using RvGeSpiral::m_basePoint;
   using RvGeSpiral::m_endRadius;
@@ -21,6 +20,7 @@ public:
   using RvGeSpiral::m_startDirection;
   using RvGeSpiral::m_startRadius;
   using RvGeSpiral::rvDoubleToStr;
+  using RvGeSpiral::RvGeSpiral;
   using RvGeSpiral::rvRound;
   using RvGeSpiral::rvTrimDouble;
 };
@@ -66,7 +66,7 @@ TEST(SpiralFields, ConstructorsAndSetters) {
   EXPECT_EQ(s.endRadius(), 5.0);
   s.setEndRadius(-5);
   EXPECT_EQ(s.endRadius(), -5.0);
-  s.setStartDirection(AcGeVector2d(3, 4)); // stored unchanged
+  s.setStartDirection(AcGeVector2d(3, 4));  // stored unchanged
   EXPECT_EQ(s.startDirection().x, 3.0);
   double angle = std::atan(1.0);
   s.setStartDirection(angle);
@@ -130,9 +130,9 @@ TEST(SpiralCodes, ResultUnchangedAndAbortGivesMinusTen) {
 
 TEST(SpiralPoint, RadiiGoAsCopiesOtherFieldsByAddress) {
   ScopedStandIn script(0, [](const StandInCall& c) {
-    c.d(0) = 11; // the radii: copies
+    c.d(0) = 11;  // the radii: copies
     c.d(1) = 12;
-    c.d(2) = 13; // the base length: the field itself
+    c.d(2) = 13;  // the base length: the field itself
     c.d(9) = 4.5;
     c.d(10) = 5.5;
     return 0;
@@ -154,7 +154,7 @@ TEST(SpiralPoint, RadiiGoAsCopiesOtherFieldsByAddress) {
 TEST(SpiralReverse, FieldsAfterEachResult) {
   auto writeEight = [](const StandInCall& c) {
     for (int i = 0; i < 8; ++i) c.d(8 + i) = 100 + i;
-    c.d(0) = -1; // the routine changes a field before it answers
+    c.d(0) = -1;  // the routine changes a field before it answers
   };
   {
     ScopedStandIn script(0, [&](const StandInCall& c) { writeEight(c); return 0; });
@@ -173,14 +173,14 @@ TEST(SpiralReverse, FieldsAfterEachResult) {
     OpenSpiral s = sample();
     OpenSpiral before = s;
     s.reverseParam();
-    EXPECT_EQ(s.m_startRadius, before.m_startRadius); // put back
+    EXPECT_EQ(s.m_startRadius, before.m_startRadius);  // put back
     EXPECT_EQ(s.m_offset, before.m_offset);
   }
   {
     ScopedStandIn script(0, [&](const StandInCall& c) { writeEight(c); return 2; });
     OpenSpiral s = sample();
     s.reverseParam();
-    EXPECT_EQ(s.m_startRadius, -1.0); // as the routine left it
+    EXPECT_EQ(s.m_startRadius, -1.0);  // as the routine left it
     EXPECT_EQ(s.m_baseLength, 80.0);
   }
 }
@@ -228,12 +228,12 @@ TEST(SpiralRadius, DroppedOutputsAndCentre) {
   EXPECT_EQ(script->calls[0].routine, "RV_JCL_F5A");
   EXPECT_EQ(script->calls[0].v(8), 6.0);
   EXPECT_EQ(radius, 250.0);
-  EXPECT_EQ(centre.x, 30.0); // copied whatever the result
+  EXPECT_EQ(centre.x, 30.0);  // copied whatever the result
   EXPECT_EQ(centre.y, 40.0);
   int code = 0;
   EXPECT_EQ(s.radiusAtParam(0.5, &code), -1e20);
   EXPECT_EQ(code, -3);
-  ASSERT_EQ(script->calls.size(), 3u); // the length, then the radius
+  ASSERT_EQ(script->calls.size(), 3u);  // the length, then the radius
   EXPECT_EQ(script->calls[2].routine, "RV_JCL_F5");
   EXPECT_EQ(script->calls[2].v(8), 40.0);
 }
@@ -280,18 +280,26 @@ TEST(SpiralPoints, NormalAndTangentPointsAppend) {
 struct SegmentCase {
   int code;
   int flag1, flag2, extend;
-  int expected; // points appended
+  int expected;  // points appended
 };
 
 TEST(SpiralSegment, FlagsAndCodes) {
   const SegmentCase cases[] = {
-      {0, 1, 1, 1, 0}, {1, 1, 1, 0, 1}, {1, 0, 1, 0, 0}, {1, 0, 0, 1, 1}, {2, 1, 0, 0, 1},
-      {3, 1, 1, 0, 2}, {3, 0, 1, 0, 1}, {3, 0, 0, 0, 0}, {3, 0, 0, 1, 2}, {-4, 1, 1, 1, 0},
+      {0, 1, 1, 1, 0},
+      {1, 1, 1, 0, 1},
+      {1, 0, 1, 0, 0},
+      {1, 0, 0, 1, 1},
+      {2, 1, 0, 0, 1},
+      {3, 1, 1, 0, 2},
+      {3, 0, 1, 0, 1},
+      {3, 0, 0, 0, 0},
+      {3, 0, 0, 1, 2},
+      {-4, 1, 1, 1, 0},
       {4, 1, 1, 1, 0},
   };
   for (const SegmentCase& k : cases) {
     ScopedStandIn script(0, [&](const StandInCall& c) {
-      EXPECT_EQ(c.d(12), 0.0); // both points and flags start at 0
+      EXPECT_EQ(c.d(12), 0.0);  // both points and flags start at 0
       EXPECT_EQ(c.n(14), 0);
       c.d(12) = 1;
       c.d(13) = 2;
@@ -321,14 +329,14 @@ TEST(SpiralSegment, InfiniteLinesCountEveryPoint) {
   ScopedStandIn script(1, [](const StandInCall& c) {
     c.d(12) = 1;
     c.d(13) = 2;
-    c.n(14) = 0; // off the segment built from the line
+    c.n(14) = 0;  // off the segment built from the line
     return 1;
   });
   OpenSpiral s = sample();
   AcArray<AcGePoint2d> points;
   EXPECT_TRUE(s.intersectWith(AcGeLine2d(AcGePoint2d(1, 1), AcGeVector2d(2, 0)), points));
   EXPECT_EQ(points.length(), 1);
-  EXPECT_EQ(script->calls[0].v(10), 3.0); // the point at parameter 1
+  EXPECT_EQ(script->calls[0].v(10), 3.0);  // the point at parameter 1
   EXPECT_TRUE(s.intersectWith(AcGeLineSeg2d(AcGePoint2d(1, 1), AcGePoint2d(3, 1)), points));
   EXPECT_EQ(points.length(), 0);
 }
@@ -378,7 +386,7 @@ TEST(SpiralSpirals, ClearsThenAppendsTheCount) {
     records[1] = 2;
     records[3] = 3;
     records[4] = 4;
-    c.d(8) = 777; // the other spiral's values are copies
+    c.d(8) = 777;  // the other spiral's values are copies
     return 2;
   });
   OpenSpiral s = sample();
@@ -421,12 +429,12 @@ TEST(SpiralPolyline, FewPointsBadStepUnknownLength) {
   EXPECT_EQ(points.length(), 0);
   script->calls.clear();
   for (double step : {0.0, -2.0, double(NAN), 1e-300}) EXPECT_LT(s.math_getPolyline(step, points), 0);
-  EXPECT_TRUE(script->calls.empty()); // refused before any buffer or call
+  EXPECT_TRUE(script->calls.empty());  // refused before any buffer or call
   script->result = -6;
   script->respond = nullptr;
-  OpenSpiral offset = sample(1.0); // length from the routine, which fails
+  OpenSpiral offset = sample(1.0);  // length from the routine, which fails
   EXPECT_LT(offset.math_getPolyline(3.0, points), 0);
-  EXPECT_EQ(script->calls.size(), 1u); // only the length call
+  EXPECT_EQ(script->calls.size(), 1u);  // only the length call
   ScopedStandIn failing(4);
   EXPECT_EQ(s.math_getPolyline(3.0, points), 4);
 }
@@ -454,12 +462,12 @@ TEST(SpiralConstruct, StartEndPassesAbsoluteRadiiAndSense) {
   EXPECT_EQ(t.math_fix_getSpiralByStartEndPoint(AcGePoint2d(1, 2), 5, AcGePoint2d(3, 4), 6, 0, 0), 0);
   EXPECT_EQ(script->calls[1].routine, "RV_JCS_A9");
   EXPECT_EQ(script->calls[1].v(6), 2.0);
-  EXPECT_EQ(t.m_offset, 3.0); // untouched
+  EXPECT_EQ(t.m_offset, 3.0);  // untouched
 }
 
 TEST(SpiralConstruct, FailedConstructionClearsEverything) {
   ScopedStandIn script(-2, [](const StandInCall& c) {
-    c.d(c.routine == "RV_JCL_R12" ? 8 : 15) = 55; // the length written before failing
+    c.d(c.routine == "RV_JCL_R12" ? 8 : 15) = 55;  // the length written before failing
     return -2;
   });
   RvGeSpiral a(AcGePoint2d(1, 2), AcGeVector2d(1, 0), AcGePoint2d(3, 4));
@@ -492,7 +500,7 @@ TEST(SpiralConstruct, PointRadiusArgumentOrder) {
 
 TEST(SpiralFull, CopiedWhateverTheResultOffsetKept) {
   ScopedStandIn script(-2, [](const StandInCall& c) {
-    EXPECT_EQ(c.d(12), 1.0); // direction preset to the X axis
+    EXPECT_EQ(c.d(12), 1.0);  // direction preset to the X axis
     EXPECT_EQ(c.d(13), 0.0);
     c.d(7) = 1e20;
     c.d(9) = 42;
@@ -560,7 +568,7 @@ TEST(SpiralCurve, TangentLinePassesThroughThePoint) {
 
 TEST(SpiralSampling, ByIndexWithBothEnds) {
   ScopedStandIn script(0, [](const StandInCall& c) {
-    c.d(9) = c.d(8); // x = distance
+    c.d(9) = c.d(8);  // x = distance
     c.d(10) = 0;
     return 0;
   });
@@ -574,16 +582,16 @@ TEST(SpiralSampling, ByIndexWithBothEnds) {
   AcArray<double> params;
   points.setLogicalLength(0);
   s.getSamplePoints(0.8, 0.2, -1, points, params);
-  ASSERT_EQ(params.length(), 4); // 0.2, 0.4, 0.6 and the end 0.8
+  ASSERT_EQ(params.length(), 4);  // 0.2, 0.4, 0.6 and the end 0.8
   EXPECT_EQ(params[0], 0.2);
   EXPECT_NEAR(params[2], 0.6, 1e-15);
   EXPECT_EQ(params[3], 0.8);
   params.setLogicalLength(0);
-  s.getSamplePoints(0, 1, 25, points, params); // n = 4
+  s.getSamplePoints(0, 1, 25, points, params);  // n = 4
   ASSERT_EQ(params.length(), 5);
   EXPECT_EQ(params[4], 1.0);
   params.setLogicalLength(0);
-  s.getSamplePoints(0.5, 0.5, 1, points, params); // equal bounds: one sample
+  s.getSamplePoints(0.5, 0.5, 1, points, params);  // equal bounds: one sample
   EXPECT_EQ(params.length(), 1);
 }
 
@@ -591,7 +599,7 @@ TEST(SpiralRounding, HalvesAwayFromZero) {
   EXPECT_EQ(OpenSpiral::rvRound(2.5, 10), 3.0);
   EXPECT_EQ(OpenSpiral::rvRound(-2.5, 10), -3.0);
   EXPECT_EQ(OpenSpiral::rvRound(2.49, 10), 2.0);
-  EXPECT_EQ(OpenSpiral::rvRound(3.99999999999, 10), 4.0); // trimmed to 4.0000000000 first
+  EXPECT_EQ(OpenSpiral::rvRound(3.99999999999, 10), 4.0);  // trimmed to 4.0000000000 first
   EXPECT_EQ(OpenSpiral::rvTrimDouble(1.23456, 2), 1.23);
   EXPECT_EQ(std::u16string(OpenSpiral::rvDoubleToStr(1.5, 3).GetString()), u"1.500");
 }
@@ -603,10 +611,10 @@ TEST(SpiralBulge, ShorterLongerAndDegenerate) {
   // Radius sqrt(2) over a chord of 2: a quarter circle, bulge tan(pi/8); the longer arc tan(3pi/8).
   EXPECT_NEAR(RvGeSpiral::bulgeFromRadius(a, b, std::sqrt(2.0)), std::tan(std::atan(1.0) / 2), 1e-12);
   EXPECT_NEAR(RvGeSpiral::bulgeFromRadius(a, b, -std::sqrt(2.0)), std::tan(3 * std::atan(1.0) / 2), 1e-12);
-  EXPECT_EQ(RvGeSpiral::bulgeFromRadius(a, b, 0.5), 0.0); // chord longer than the diameter
+  EXPECT_EQ(RvGeSpiral::bulgeFromRadius(a, b, 0.5), 0.0);  // chord longer than the diameter
   EXPECT_EQ(RvGeSpiral::bulgeFromRadius(a, a, 5.0), 0.0);
   EXPECT_LT(RvGeSpiral::bulgeFromRadius(a, b, 1e20), 1e-19);
   EXPECT_GE(RvGeSpiral::bulgeFromRadius(a, b, 1e20), 0.0);
 }
 
-} // namespace
+}  // namespace

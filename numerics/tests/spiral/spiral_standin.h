@@ -47,7 +47,7 @@ template <class... A>
 int standIn(const char* name, A*... args) {
   StandInScript& script = standInScript();
   if (!script.active) {
-    using Routine = int (*)(A*...);
+    using Routine = int (*)(A * ...);
     auto routine = reinterpret_cast<Routine>(realRoutine(name));
     return routine(args...);
   }

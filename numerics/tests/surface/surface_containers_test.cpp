@@ -142,11 +142,7 @@ TEST_F(SurfaceContainersTest, FacesLoadedAloneRefuseIndexesOutsideTheArrays) {
     int ownerPoints;  // points the owner holds when the faces are loaded
     bool loads;
   } cases[] = {
-      {{0, 1, 2, -1, -1, -1}, 3, true},      {{0, -1, 2, -1, -1, -1}, 0, false},
-      {{0, 1, -2147483647 - 1, -1, -1, -1}, 3, false},
-      {{0, 1, 3, -1, -1, -1}, 3, false},     {{0, 1, 2, 1, -1, -1}, 0, false},
-      {{0, 1, 2, -1, -2, -1}, 3, false},     {{0, 1, 2, -1, -1, 2147483647}, 3, false},
-      {{0, 1, 5, -1, -1, -1}, 0, true},  // no points loaded yet: only the access can tell
+      {{0, 1, 2, -1, -1, -1}, 3, true}, {{0, -1, 2, -1, -1, -1}, 0, false}, {{0, 1, -2147483647 - 1, -1, -1, -1}, 3, false}, {{0, 1, 3, -1, -1, -1}, 3, false}, {{0, 1, 2, 1, -1, -1}, 0, false}, {{0, 1, 2, -1, -2, -1}, 3, false}, {{0, 1, 2, -1, -1, 2147483647}, 3, false}, {{0, 1, 5, -1, -1, -1}, 0, true},  // no points loaded yet: only the access can tell
   };
   for (const Case& c : cases) {
     const int* v = c.values;

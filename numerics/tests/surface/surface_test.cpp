@@ -129,9 +129,21 @@ TEST_F(SurfaceTest, SaveAndReopenGivesBackEveryPointAndFace) {
   expectedPoints.i32(4).f64(0).f64(0).f64(1).f64(10).f64(0).f64(2.5).f64(0).f64(10).f64(-3).f64(10).f64(10).f64(1e-300);
   EXPECT_EQ(readFile(path("Hill", ".pnt")), expectedPoints.bytes());
   EXPECT_EQ(readFile(path("Hill", ".tin")), ByteBuilder()
-                                                .str16(u"Vestrel SRF Faces File.").f64(1.0).i32(2)
-                                                .i32(0).i32(1).i32(2).i32(1).i32(-1).i32(-1)
-                                                .i32(1).i32(3).i32(2).i32(-1).i32(-1).i32(0)
+                                                .str16(u"Vestrel SRF Faces File.")
+                                                .f64(1.0)
+                                                .i32(2)
+                                                .i32(0)
+                                                .i32(1)
+                                                .i32(2)
+                                                .i32(1)
+                                                .i32(-1)
+                                                .i32(-1)
+                                                .i32(1)
+                                                .i32(3)
+                                                .i32(2)
+                                                .i32(-1)
+                                                .i32(-1)
+                                                .i32(0)
                                                 .bytes());
 
   TestSurface back(CString(u"Hill"));
@@ -171,8 +183,16 @@ TEST_F(SurfaceTest, SaveAndReopenGivesBackEveryPointAndFace) {
 
 TEST_F(SurfaceTest, TooFewPointsOpensEmptyAndKeepsTheFiles) {
   const Bytes twoPoints = ByteBuilder()
-                              .str16(u"Vestrel SRF Points File.").f64(1.0).i32(0).i32(2)
-                              .f64(0).f64(0).f64(0).f64(1).f64(1).f64(1)
+                              .str16(u"Vestrel SRF Points File.")
+                              .f64(1.0)
+                              .i32(0)
+                              .i32(2)
+                              .f64(0)
+                              .f64(0)
+                              .f64(0)
+                              .f64(1)
+                              .f64(1)
+                              .f64(1)
                               .bytes();
   const Bytes faces = ByteBuilder().str16(u"Vestrel SRF Faces File.").f64(1.0).i32(1).i32(0).i32(1).i32(1).i32(-1).i32(-1).i32(-1).bytes();
   writePair("Two", twoPoints, faces);
@@ -200,8 +220,7 @@ TEST_F(SurfaceTest, FaceIndexesOrLinksOutsideTheArraysAreRefused) {
   struct Case {
     RvGeFace bad;
   };
-  const Case cases[] = {{face(0, 1, 3, -1, -1, -1)}, {face(0, -1, 2, -1, -1, -1)}, {face(0, 1, 2, 1, -1, -1)},
-                        {face(0, 1, 2, -1, -2, -1)}};
+  const Case cases[] = {{face(0, 1, 3, -1, -1, -1)}, {face(0, -1, 2, -1, -1, -1)}, {face(0, 1, 2, 1, -1, -1)}, {face(0, 1, 2, -1, -2, -1)}};
   for (const Case& c : cases) {
     RvGeSurfaceFaces faces;
     faces.Add(c.bad);

@@ -14,9 +14,9 @@ const AcGeCircArc2d kCcSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 const AcGePoint2d kCcP(7, 8);
 
 const double kCcBlock[4][7] = {{1e20, 150, 40, 1, 2, 0.6, 0.8},
-                             {-1e20, -90, 25, 3, 4, 0, 1},
-                             {200, 300, 10, 5, 6, 1, 0},
-                             {-70, 80, 15, 7, 8, -1, 0}};
+                               {-1e20, -90, 25, 3, 4, 0, 1},
+                               {200, 300, 10, 5, 6, 1, 0},
+                               {-70, 80, 15, 7, 8, -1, 0}};
 
 void writeBlock(const StandInCall& call, size_t at, int which) {
   for (size_t i = 0; i < 7; ++i) call.d(at + i) = kCcBlock[which][i];
@@ -28,7 +28,7 @@ void expectSpiral(const RvGeSpiral& s, int which) {
   EXPECT_EQ(s.baseLength(), b[2]);
   EXPECT_EQ(s.basePoint(), AcGePoint2d(b[3], b[4]));
   EXPECT_EQ(s.startDirection(), AcGeVector2d(b[5], b[6]));
-  EXPECT_EQ(s.offset(), 4.0); // the offset is never written
+  EXPECT_EQ(s.offset(), 4.0);  // the offset is never written
 }
 RvGeSpiral untouchedCcSpiral() { return RvGeSpiral(AcGePoint2d(9, 9), AcGeVector2d(0, 1), 77, 66, 55, 4); }
 void expectCcUntouched(const RvGeSpiral& s) {
@@ -46,7 +46,7 @@ void expectCall(const StandInCall& call, const char* routine, const std::vector<
 
 struct TwoCase {
   const char* routine;
-  std::vector<double> inputs; // with the choice code for choice 5
+  std::vector<double> inputs;  // with the choice code for choice 5
   std::function<int(int, RvGeSpiral&, RvGeSpiral&)> member;
 };
 
@@ -187,4 +187,4 @@ TEST(TransitionCCMarshal, AbortReturnsMinusTen) {
   EXPECT_EQ(p, AcGePoint2d(-1, -1));
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,7 @@ void expectTouches(RvGeSpiral& s, double t, AcGePoint2d centre, double r, double
   const AcGeVector2d towards = centre - p;
   EXPECT_NEAR(towards.length(), r, 1e-9 * r) << "t " << t;
   EXPECT_NEAR(tangent.dotProduct(towards.normal()), 0.0, 1e-10) << "t " << t;
-  const double side = tangent.x * towards.y - tangent.y * towards.x; // > 0: centre to the left
+  const double side = tangent.x * towards.y - tangent.y * towards.x;  // > 0: centre to the left
   EXPECT_EQ(side > 0, signedRadius < 0) << "t " << t;
 }
 
@@ -36,7 +36,7 @@ TEST(TransitionGeometry, EggShapedTransitionBetweenNestedCircles) {
   for (int choice : {0, 1}) {
     RvGeSpiral first, second;
     ASSERT_EQ(F::math_fillet_CC_int_clothoid_clothoid_length(outer, inner, 20.0, 20.0, choice, first, second), 0);
-    const double sense = choice ? -1.0 : 1.0; // choice non-zero: counter-clockwise (negative radii)
+    const double sense = choice ? -1.0 : 1.0;  // choice non-zero: counter-clockwise (negative radii)
     EXPECT_NEAR(first.startRadius(), sense * 100.0, 1e-9);
     EXPECT_NEAR(second.endRadius(), 50.0, 1e-9);
     EXPECT_NEAR(first.length(), 20.0, 1e-9);
@@ -59,7 +59,7 @@ TEST(TransitionGeometry, SShapedTransitionBetweenCirclesTurningOppositeWays) {
   expectTouches(exit, 1.0, right.center(), 60.0, 1.0);
   EXPECT_NEAR(std::fabs(entry.startRadius()), 50.0, 1e-9);
   EXPECT_NEAR(exit.endRadius(), 60.0, 1e-9);
-  expectJoined(entry, exit); // the inflection: both straight at the joint
+  expectJoined(entry, exit);  // the inflection: both straight at the joint
 }
 
 TEST(TransitionGeometry, TangentToCircleClothoidStartsStraightOnTheTangent) {
@@ -76,4 +76,4 @@ TEST(TransitionGeometry, TangentToCircleClothoidStartsStraightOnTheTangent) {
   EXPECT_NEAR(L * L / (24 * 50.0) - std::pow(L, 4) / (2688 * std::pow(50.0, 3)), 2.0, 1e-4);
 }
 
-} // namespace
+}  // namespace

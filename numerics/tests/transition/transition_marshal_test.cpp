@@ -15,8 +15,8 @@ const AcGeCircArc2d kSecond(AcGePoint2d(-30, 60), 12.0, 0.5, 2.0);
 
 // A spiral block as a routine might write it (a negative end radius stays as given).
 const double kTransitionMarshalBlock[3][7] = {{1e20, 150, 40, 1, 2, 0.6, 0.8},
-                             {-1e20, -90, 25, 3, 4, 0, 1},
-                             {200, 300, 10, 5, 6, 1, 0}};
+                                              {-1e20, -90, 25, 3, 4, 0, 1},
+                                              {200, 300, 10, 5, 6, 1, 0}};
 
 void writeBlock(const StandInCall& call, size_t at, int which) {
   for (size_t i = 0; i < 7; ++i) call.d(at + i) = kTransitionMarshalBlock[which][i];
@@ -84,8 +84,8 @@ TEST(TransitionMarshal, LengthRadiusMembersWriteTheCallersPoints) {
     ScopedStandIn standIn(0, [&](const StandInCall& call) {
       call.d(6) = 11;  // centre, written by the routine
       writeBlock(call, 12, 1);
-      call.d(19) = 13; // second point
-      call.d(22) = 14; // third point
+      call.d(19) = 13;  // second point
+      call.d(22) = 14;  // third point
       return result;
     });
     RvGeSpiral s = untouchedSpiral();
@@ -216,7 +216,7 @@ struct ChainCase {
   size_t slots;
   std::vector<double> head;  // values after the tangent and circle (w1, choice ...)
   std::vector<size_t> spiralsAt;
-  std::vector<double> presets; // base-length presets of the spiral blocks
+  std::vector<double> presets;  // base-length presets of the spiral blocks
   size_t bulgeAt;
   std::function<int(RvGeSpiral*, AcGeCircArc2d&)> member;
 };
@@ -341,13 +341,13 @@ TEST(TransitionMarshal, EveryChainAppendsInOrder) {
   for (const Case& c : cases) {
     ScopedStandIn standIn(0, [](const StandInCall& call) {
       writeChains(call.buffer(11), 2, -10);
-      call.buffer(11)[27 + 25] = 0; // second solution's arc left unset
+      call.buffer(11)[27 + 25] = 0;  // second solution's arc left unset
       call.n(12) = 2;
       return 0;
     });
     AcArray<void*> a;
     AcGeCircArc2d held;
-    a.append(&held); // dropped, not deleted
+    a.append(&held);  // dropped, not deleted
     EXPECT_EQ(c.member(a), 0);
     const StandInCall& call = standIn->calls.at(0);
     EXPECT_EQ(call.routine, c.routine);
@@ -386,7 +386,7 @@ TEST(TransitionMarshal, LineAndSChainValueOrderAndSegments) {
   ASSERT_EQ(call.values.size(), 15u);
   expectValues(call, {-100, 1, 2, 3, 40, 50, 25, 5});
   expectValues(call, {0}, 10);
-  expectValues(call, {7, 8, 9, 6}, 11); // w3, w4, w5, then w2
+  expectValues(call, {7, 8, 9, 6}, 11);  // w3, w4, w5, then w2
   ASSERT_EQ(a.length(), 10);
   for (int i = 0; i < 2; ++i) {
     expectSpiral(*static_cast<RvGeSpiral*>(a[5 * i]), i % 3, 0);
@@ -459,4 +459,4 @@ TEST(TransitionMarshal, AbortReturnsMinusTenOrZeroAndWritesNothing) {
   EXPECT_EQ(a.length(), 0);
 }
 
-} // namespace
+}  // namespace transition_marshal

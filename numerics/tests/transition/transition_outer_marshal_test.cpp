@@ -21,7 +21,7 @@ void writeBlock(const StandInCall& call, size_t at, int which) {
 void expectSpiral(const RvGeSpiral& s, int which) {
   const double* b = kTransitionOuterMarshalBlock[which];
   EXPECT_EQ(s.startRadius(), b[0]);
-  EXPECT_EQ(s.endRadius(), b[1]); // exactly as the block gives it, a negative value included
+  EXPECT_EQ(s.endRadius(), b[1]);  // exactly as the block gives it, a negative value included
   EXPECT_EQ(s.baseLength(), b[2]);
   EXPECT_EQ(s.basePoint(), AcGePoint2d(b[3], b[4]));
   EXPECT_EQ(s.startDirection(), AcGeVector2d(b[5], b[6]));
@@ -82,7 +82,7 @@ TEST(TransitionOuterMarshal, TwoClothoidFamilies) {
         RvGeSpiral s = untouchedSpiral(), t = untouchedSpiral();
         EXPECT_EQ(c.member(a, kSecond, 33, 44, choice, s, t), result);
         expectCall(standIn->calls.at(0), c.routine, inputs({33, 44, code}), 23);
-        EXPECT_EQ(a.center(), first().center()); // only read
+        EXPECT_EQ(a.center(), first().center());  // only read
         if (result == 0) {
           expectSpiral(s, 0);
           expectSpiral(t, 1);
@@ -150,10 +150,10 @@ TEST(TransitionOuterMarshal, ClothoidArcAndArcClothoid) {
       AcGeVector2d vector(3, 3);
       EXPECT_EQ(member(a, kSecond, 5, 6, 0, s, arc, vector), result);
       const StandInCall& call = standIn->calls.at(0);
-      EXPECT_EQ(call.args[22], &vector.x); // the caller's vector itself, written also on failure
+      EXPECT_EQ(call.args[22], &vector.x);  // the caller's vector itself, written also on failure
       EXPECT_EQ(vector, AcGeVector2d(0.5, -0.25));
       expectCall(call, routine, inputs({5, 6, 2}), 24, 22);
-      EXPECT_EQ(call.v(22), 3.0); // the vector as the caller passed it
+      EXPECT_EQ(call.v(22), 3.0);  // the vector as the caller passed it
       EXPECT_EQ(call.v(23), 3.0);
       if (result == 0) {
         expectSpiral(s, 1);
@@ -170,7 +170,7 @@ TEST(TransitionOuterMarshal, ClothoidArcAndArcClothoid) {
                                      {"RV_JCL_E81", &F::math_fillet_CC_int_curve_clothoid_length_radius}};
   for (auto [routine, member] : ac) {
     ScopedStandIn standIn(0, [](const StandInCall& call) {
-      writeBlock(call, 9, 0); // the spiral block comes first
+      writeBlock(call, 9, 0);  // the spiral block comes first
       writeBulge(call, 16, -10);
       return 0;
     });
@@ -194,7 +194,7 @@ TEST(TransitionOuterMarshal, LengthCurveAppendsRows) {
                                        {"RV_JCS_A83", &F::math_fillet_fix_CC_clothoid_length_curve}};
   for (auto [routine, member] : cases) {
     ScopedStandIn standIn(0, [](const StandInCall& call) {
-      EXPECT_EQ(call.n(10), 1000); // capacity
+      EXPECT_EQ(call.n(10), 1000);  // capacity
       double* rows = call.buffer(8);
       const double row0[15] = {1e20, -25, 40, 1, 2, 0.6, 0.8, 10, 0, 0, 10, 77, 88, -10, 10 * kFilletPi / 2};
       const double row1[15] = {-1e20, 30, 20, 3, 4, 0, 1, 5, 5, 6, 6, 0, 0, 0, 3};
@@ -215,14 +215,14 @@ TEST(TransitionOuterMarshal, LengthCurveAppendsRows) {
     EXPECT_EQ(spirals[0], &heldSpiral);
     EXPECT_EQ(arcs[0], &heldArc);
     auto* s0 = static_cast<RvGeSpiral*>(spirals[1]);
-    EXPECT_EQ(s0->endRadius(), 25.0); // the constructor keeps the magnitude
+    EXPECT_EQ(s0->endRadius(), 25.0);  // the constructor keeps the magnitude
     EXPECT_EQ(s0->startRadius(), 1e20);
     EXPECT_EQ(s0->baseLength(), 40);
     EXPECT_EQ(s0->offset(), 0.0);
     EXPECT_EQ(static_cast<RvGeSpiral*>(spirals[2])->basePoint(), AcGePoint2d(3, 4));
     expectArc(*static_cast<AcGeCircArc2d*>(arcs[1]), AcGePoint2d(10, 0), AcGePoint2d(0, 10), AcGePoint2d(0, 0), false);
     const AcGeCircArc2d unset;
-    EXPECT_EQ(static_cast<AcGeCircArc2d*>(arcs[2])->radius(), unset.radius()); // rho 0: left default
+    EXPECT_EQ(static_cast<AcGeCircArc2d*>(arcs[2])->radius(), unset.radius());  // rho 0: left default
     deletePair(spirals, arcs, 1);
   }
 }
@@ -266,4 +266,4 @@ TEST(TransitionOuterMarshal, LengthCurveReadsAtMostTheCapacity) {
   deletePair(spirals, arcs, 0);
 }
 
-} // namespace
+}  // namespace transition_outer_marshal

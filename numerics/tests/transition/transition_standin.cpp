@@ -237,4 +237,3 @@ extern "C" int RV_JCS_A81(double* a0, double* a1, double* a2, double* a3, double
 extern "C" int RV_JCS_A83(double* a0, double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, int* a9, int* a10) {
   return standIn("RV_JCS_A83", a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10);
 }
-

@@ -82,8 +82,8 @@ constexpr unsigned kDefaultStyleBottomCenter = 7;
 constexpr int kDefaultStyleByBlock = -1;
 
 const ExpectedDefaultText kVertexText = {u"Вершина (Текст)",
-                                  u"<[Вершина.Префикс(Cp)]><[Вершина.Пользовательский номер(Cp)]>", 1.0, 1.0,
-                                  kDefaultStyleBottomLeft, kDefaultStyleByBlock};
+                                         u"<[Вершина.Префикс(Cp)]><[Вершина.Пользовательский номер(Cp)]>", 1.0, 1.0,
+                                         kDefaultStyleBottomLeft, kDefaultStyleByBlock};
 // The pipe's outer diameter and wall thickness in millimetres without decimals.
 const ExpectedDefaultText kSegmentText = {
     u"Участок (Текст)",
@@ -92,9 +92,9 @@ const ExpectedDefaultText kSegmentText = {
 const ExpectedDefaultText kNetworkTypeText = {u"Тип сети (Текст)", u"<[Сеть.Тип(Cp)]>", 0.0, 0.0, kDefaultStyleMiddleCenter, kDefaultStyleByBlock};
 // The casing's diameter in millimetres without decimals, its length in metres to one decimal.
 const ExpectedDefaultText kCaseText = {u"Футляр (Текст)",
-                                u"Футляр $<[Футляр.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>мм "
-                                u"L=<[Футляр.Длина 3D(Uds_m|P1|Rn|Sn|Ap|En|Of)]>м",
-                                0.0, 1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+                                       u"Футляр $<[Футляр.Наружный диаметр(Uds_mm|P0|Rn|Sn|Ap|En|Of)]>мм "
+                                       u"L=<[Футляр.Длина 3D(Uds_m|P1|Rn|Sn|Ap|En|Of)]>м",
+                                       0.0, 1.5, kDefaultStyleBottomCenter, kDefaultStyleByBlock};
 const ExpectedDefaultText kCrossingTexts[] = {
     {u"Сообщение - ОК (Текст)", u"<[Общее.Сообщение ОК(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 3},
     {u"Сообщение - Нарушение (Текст)", u"<[Общее.Сообщение о нарушении(Cp)]>", 0.0, 2.0, kDefaultStyleBottomCenter, 1},
@@ -106,8 +106,8 @@ const ExpectedDefaultText kWholeStationText = {
     u"Пикет (Текст)", u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Ol_s)]>", 0.0, 1.5, kDefaultStyleBottomCenter,
     kDefaultStyleByBlock};
 const ExpectedDefaultText kStationText = {u"Пикет (Текст)",
-                                   u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 0.0, 1.5,
-                                   kDefaultStyleBottomCenter, kDefaultStyleByBlock};
+                                          u"ПК <[Точка.Пикет(Uds_m|Fst_s|P2|Rn|Sn|Ap|En|B2|Tp|Dn|W0|Of)]>", 0.0, 1.5,
+                                          kDefaultStyleBottomCenter, kDefaultStyleByBlock};
 
 class DefaultStyles : public rvntstyletest::StyleDrawingTest {
 protected:

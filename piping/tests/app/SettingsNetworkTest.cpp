@@ -24,9 +24,9 @@ using Settings = RvDbSettingsNetwork;
 
 // The ten layers as a new drawing's settings hold them: the label operations' layers by operation
 // 0, 2, 4, 6, 8, 9, 10, then the tables' by kind 30, 31, 32.
-const char16_t* const kNewLabelLayers[] = {u"GP_ПОДПИСИ_ТИП_СЕТИ",     u"GP_ПОДПИСИ_ПИКЕТ",   u"GP_ПОДПИСИ_ВЕРШИНА",
-                                           u"GP_ПОДПИСИ_УЧАСТОК",      u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ",
-                                           u"GP_ПОДПИСИ_ФУТЛЯР",       u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"};
+const char16_t* const kNewLabelLayers[] = {u"GP_ПОДПИСИ_ТИП_СЕТИ", u"GP_ПОДПИСИ_ПИКЕТ", u"GP_ПОДПИСИ_ВЕРШИНА",
+                                           u"GP_ПОДПИСИ_УЧАСТОК", u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ",
+                                           u"GP_ПОДПИСИ_ФУТЛЯР", u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"};
 const int kLabelOperationOfLayer[] = {0, 2, 4, 6, 8, 9, 10};
 const char16_t* const kNewTableLayers[] = {u"GP_ВЕДОМОСТИ_ЭЛЕМЕНТОВ_СЕТИ", u"GP_ВЕДОМОСТИ_КОЛОДЦЕВ_СЕТИ",
                                            u"GP_ВЕДОМОСТИ_ПЕРЕСЕЧЕК_СЕТИ"};
@@ -199,9 +199,7 @@ TEST_F(NetworkSettings, TheAccessorsByCode) {
     int first;
     int second;
     const char16_t* layer;
-  } pairs[] = {{0, 1, u"GP_ПОДПИСИ_ТИП_СЕТИ"}, {2, 3, u"GP_ПОДПИСИ_ПИКЕТ"}, {4, 5, u"GP_ПОДПИСИ_ВЕРШИНА"},
-               {6, 7, u"GP_ПОДПИСИ_УЧАСТОК"},  {8, 8, u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ"},
-               {9, 9, u"GP_ПОДПИСИ_ФУТЛЯР"},   {10, 10, u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"}};
+  } pairs[] = {{0, 1, u"GP_ПОДПИСИ_ТИП_СЕТИ"}, {2, 3, u"GP_ПОДПИСИ_ПИКЕТ"}, {4, 5, u"GP_ПОДПИСИ_ВЕРШИНА"}, {6, 7, u"GP_ПОДПИСИ_УЧАСТОК"}, {8, 8, u"GP_ПОДПИСИ_ТОЧКА_НА_СЕТИ"}, {9, 9, u"GP_ПОДПИСИ_ФУТЛЯР"}, {10, 10, u"GP_ПОДПИСИ_ПЕРЕСЕЧКА"}};
   for (const auto& p : pairs) {
     EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.first)), p.layer) << p.first;
     EXPECT_EQ(settings.labelLayerName(ntSettingsOperation(p.second)), p.layer) << p.second;
@@ -274,13 +272,13 @@ TEST_F(NetworkSettings, EveryChangeIsUndoneWithItsOpen) {
 TEST_F(NetworkSettings, AllValuesAreFiledByNameInRegistrationOrder) {
   Settings settings;
   const std::vector<std::string> order = {
-      "LayerNameNetworkLabelType",     "LayerNameNetworkLabelStation",   "LayerNameNetworkLabelVertex",
-      "LayerNameNetworkLabelSegment",  "LayerNameNetworkLabelPointOn",   "LayerNameNetworkLabelCase",
-      "LayerNameNetworkLabelIntersection", "NetworkLabelStyleType",      "NetworkLabelStyleStation",
-      "NetworkLabelStyleVertex",       "NetworkLabelStyleSegment",       "NetworkLabelStylePointOn",
-      "NetworkLabelStyleCase",         "NetworkLabelStyleIntersection",  "NetworkLabelStyleStationMulti",
+      "LayerNameNetworkLabelType", "LayerNameNetworkLabelStation", "LayerNameNetworkLabelVertex",
+      "LayerNameNetworkLabelSegment", "LayerNameNetworkLabelPointOn", "LayerNameNetworkLabelCase",
+      "LayerNameNetworkLabelIntersection", "NetworkLabelStyleType", "NetworkLabelStyleStation",
+      "NetworkLabelStyleVertex", "NetworkLabelStyleSegment", "NetworkLabelStylePointOn",
+      "NetworkLabelStyleCase", "NetworkLabelStyleIntersection", "NetworkLabelStyleStationMulti",
       "NetworkLabelStyleStationMultiStart", "NetworkLabelStyleStationMultiEnd", "LayerNameNetworkTableEntity",
-      "LayerNameNetworkTableWell",     "NetworkTableStyleEntity",        "NetworkTableStyleWell",
+      "LayerNameNetworkTableWell", "NetworkTableStyleEntity", "NetworkTableStyleWell",
       "LayerNameNetworkTableIntersectionPoints", "NetworkTableStyleIntersectionPoints", "SavedSettingsVersion"};
   std::vector<std::string> registered;
   for (int i = 0; i < settings.registeredCount(); ++i) registered.push_back(rv::toUtf8(settings.registeredName(i).GetString()));

@@ -27,8 +27,8 @@ constexpr double kExtD = 1.0;
 const double kExtL = rvTestFontWidth(u"12+50", kExtH);
 
 struct ExtPicture {
-  std::vector<AcGePoint3d> line;      // the leader and shelf: base, cross, shelf end
-  std::vector<AcGePoint3d> texts;     // text positions in drawing order
+  std::vector<AcGePoint3d> line;   // the leader and shelf: base, cross, shelf end
+  std::vector<AcGePoint3d> texts;  // text positions in drawing order
   std::vector<CString> strings;
   std::vector<double> angles;
   int circles = 0;

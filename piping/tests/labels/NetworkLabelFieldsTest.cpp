@@ -23,7 +23,10 @@ using Label = RvDbNetworkLabel;
 // One row of a key table: no value, a number, an integer or a text.
 struct KeyRow {
   const char16_t* key;
-  enum { kNone, kNumber, kInteger, kText } kind;
+  enum { kNone,
+         kNumber,
+         kInteger,
+         kText } kind;
   double number = 0.0;
   const char16_t* text = u"";
 };
@@ -267,8 +270,7 @@ TEST_F(NetworkLabelFields, LocationsAndDirections) {
   const struct {
     unsigned int number;
     AcGePoint2d at;
-  } ends[] = {{Label::kLocationSegmentStart, {10, 0}}, {Label::kLocationSegmentMiddle, {10, 5}},
-              {Label::kLocationSegmentEnd, {10, 10}}};
+  } ends[] = {{Label::kLocationSegmentStart, {10, 0}}, {Label::kLocationSegmentMiddle, {10, 5}}, {Label::kLocationSegmentEnd, {10, 10}}};
   for (const auto& end : ends) {
     ASSERT_EQ(locate(segment, end.number, point), 1) << end.number;
     EXPECT_TRUE(point.isEqualTo(end.at)) << end.number;

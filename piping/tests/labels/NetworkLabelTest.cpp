@@ -137,8 +137,12 @@ TEST_F(NetworkCrossing, TheClearDistanceAgainstTheStandard) {
     double delta;
     bool error;
   } cases[] = {
-      {98.0, 0.5, 1.0, 1.5, false}, {98.0, 0.5, 1.5, 1.5, false},   {98.0, 0.5, 2.0, 1.5, true},
-      {99.5, 0.5, 0.0, 0.0, false}, {99.9, 0.5, 0.0, -0.4, true},   {98.0, Label::kNoValue, 0.0, Label::kNoValue, true},
+      {98.0, 0.5, 1.0, 1.5, false},
+      {98.0, 0.5, 1.5, 1.5, false},
+      {98.0, 0.5, 2.0, 1.5, true},
+      {99.5, 0.5, 0.0, 0.0, false},
+      {99.9, 0.5, 0.0, -0.4, true},
+      {98.0, Label::kNoValue, 0.0, Label::kNoValue, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.otherBottom + c.standard);
@@ -178,10 +182,7 @@ TEST_F(NetworkCrossing, CrossingValuesOfBothNetworksAndNoneWithoutTheOther) {
   const struct {
     const char16_t* key;
     double number;
-  } numbers[] = {{u"Общее.Нормативное расстояние", 1.2}, {u"Общее.Разность отметок", 1.5},
-                 {u"Верхняя.Отметка верха", 100.2},     {u"Верхняя.Отметка низа", 100.0},
-                 {u"Нижняя.Отметка верха", 98.5},       {u"Нижняя.Отметка низа", 98.0},
-                 {u"Верхняя.Парам", 0.25},              {u"Нижняя.Парам", 0.5}};
+  } numbers[] = {{u"Общее.Нормативное расстояние", 1.2}, {u"Общее.Разность отметок", 1.5}, {u"Верхняя.Отметка верха", 100.2}, {u"Верхняя.Отметка низа", 100.0}, {u"Нижняя.Отметка верха", 98.5}, {u"Нижняя.Отметка низа", 98.0}, {u"Верхняя.Парам", 0.25}, {u"Нижняя.Парам", 0.5}};
   for (const auto& row : numbers) {
     const rvntlabeltest::Answer answer = labelValue(*label, network.object(), row.key);
     ASSERT_TRUE(answer.has) << rv::toUtf8(row.key);

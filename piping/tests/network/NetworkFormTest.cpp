@@ -138,7 +138,7 @@ TEST_F(NetworkForm, TheThreeDimensionalModelBreaksWhereTheElevationJumps) {
   EXPECT_TRUE(net.model3d(models.list));
   ASSERT_EQ(models.list.length(), 2);
   const std::vector<std::vector<AcGePoint3d>> expected = {{{0, 0, 11}, {10, 0, 10}},
-                                                         {{10, 0, 9.5}, {20, 0, 9}, {30, 0, 8}}};
+                                                          {{10, 0, 9.5}, {20, 0, 9}, {30, 0, 8}}};
   for (int k = 0; k < 2; ++k) {
     auto* course = AcDb3dPolyline::cast(models.at(k));
     ASSERT_NE(course, nullptr);

@@ -152,11 +152,13 @@ TEST_F(NetworkRecordDamage, EveryCutOrChangedNetworkRecord) {
     RvDbNet read;
     EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbNet read;
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    checkTakenNetwork(read, &db);
-  }, kDamageNetworkStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbNet read;
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        checkTakenNetwork(read, &db);
+      },
+      kDamageNetworkStride);
 }
 
 TEST_F(NetworkRecordDamage, EveryCutOrChangedNodeSchemeRecord) {
@@ -225,11 +227,13 @@ TEST_F(NetworkRecordDamage, EveryCutOrChangedNetworkDxfRecord) {
     }
     EXPECT_NE(read(cut, taken), Acad::eOk) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbNet taken;
-    if (read(changed, taken) != Acad::eOk) return;
-    checkTakenNetwork(taken, &db);
-  }, kDamageDxfStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbNet taken;
+        if (read(changed, taken) != Acad::eOk) return;
+        checkTakenNetwork(taken, &db);
+      },
+      kDamageDxfStride);
 }
 
 // The kinds, ids and points of the vertices come in three arrays of one length: other lengths are

@@ -115,7 +115,10 @@ TEST_F(NetworkStation, StationTexts) {
     const char16_t* text;
   };
   const Case cases[] = {
-      {100.0, 1250.0, u"12+50"}, {100.0, 0.0, u"0+0"}, {100.0, 1299.99, u"12+99"}, {20.0, 1250.0, u"62+10"},
+      {100.0, 1250.0, u"12+50"},
+      {100.0, 0.0, u"0+0"},
+      {100.0, 1299.99, u"12+99"},
+      {20.0, 1250.0, u"62+10"},
   };
   for (const Case& c : cases) {
     net.setStationInterval(c.interval);

@@ -207,8 +207,12 @@ TEST_F(SegmentFiling, OlderRecordsReadTheFieldsOfTheirVersion) {
     bool foundation, channel;
     int cases;
   } cases[] = {
-      {0, true, 1, 1, false, false, 0}, {1, true, 1, 1, false, false, 1}, {2, true, 1, 1, false, true, 1},
-      {2, false, 0, 0, false, true, 1}, {3, false, 0, 0, true, true, 1},  {3, true, 1, 1, true, true, 1},
+      {0, true, 1, 1, false, false, 0},
+      {1, true, 1, 1, false, false, 1},
+      {2, true, 1, 1, false, true, 1},
+      {2, false, 0, 0, false, true, 1},
+      {3, false, 0, 0, true, true, 1},
+      {3, true, 1, 1, true, true, 1},
       {4, true, 3, 5, true, true, 1},
   };
   for (const auto& c : cases) {

@@ -57,9 +57,12 @@ TEST_F(SegmentInfo, ElevationsOfEachKind) {
     RvNt::ElevationType kind;
     double flat, grade01;
   } cases[] = {
-      {RvNt::kElevationOuterTop, 100.22, 100.221105},  {RvNt::kElevationInnerTop, 100.21, 100.211055},
-      {RvNt::kElevationAxis, 100.11, 100.110552},      {RvNt::kElevationInnerBottom, 100.01, 100.010050},
-      {RvNt::kElevationOuterBottom, 100.0, 100.0},     {RvNt::kElevationWorking, 100.0, 100.0},
+      {RvNt::kElevationOuterTop, 100.22, 100.221105},
+      {RvNt::kElevationInnerTop, 100.21, 100.211055},
+      {RvNt::kElevationAxis, 100.11, 100.110552},
+      {RvNt::kElevationInnerBottom, 100.01, 100.010050},
+      {RvNt::kElevationOuterBottom, 100.0, 100.0},
+      {RvNt::kElevationWorking, 100.0, 100.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -24,10 +24,10 @@ constexpr double kCasingPictureTolerance = 2e-3 / kCasingPictureScale + 1e-9;
 // Reaches the casing's corners.
 class CasingCorners : public RvDbCase {
 public:
-  using RvDbCase::RvDbCase;
   using RvDbCase::getCorners;
   using RvDbCase::getDistForPnt;
   using RvDbCase::getYByX;
+  using RvDbCase::RvDbCase;
 };
 
 bool casingNear(const AcGePoint3d& actual, const AcGePoint3d& expected) { return actual.distanceTo(expected) < 1e-9; }

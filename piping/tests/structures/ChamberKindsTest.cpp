@@ -235,8 +235,7 @@ TEST_F(ChamberKinds, TheStormCollectorDrawsByItsType) {
   const RvGiDisplayList space = spaceOf(*collector);
   ASSERT_EQ(space.size(), 5u);
   EXPECT_TRUE(space[0].extrusion.isEqualTo(AcGeVector3d(0, 0, 2)));
-  const double expected[4][4] = {{9.5, 19.4, 9.5, 20.6}, {10.5, 19.4, 10.5, 20.6}, {8.5, 20.2, 11.5, 20.2},
-                                 {8.5, 19.8, 11.5, 19.8}};
+  const double expected[4][4] = {{9.5, 19.4, 9.5, 20.6}, {10.5, 19.4, 10.5, 20.6}, {8.5, 20.2, 11.5, 20.2}, {8.5, 19.8, 11.5, 19.8}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const RvGiPrimitive& line = space[static_cast<size_t>(i) + 1];

@@ -31,7 +31,7 @@ constexpr char kStructuresNetworkSeed = 'n';
 constexpr size_t kStructuresNetworkStride = 2;
 
 constexpr RvDbVertex::TypeVertex kDamagedKinds[] = {
-    RvDbVertex::kConnector,      RvDbVertex::kShaft,     RvDbVertex::kChamber,    RvDbVertex::kFireHydrant,
+    RvDbVertex::kConnector, RvDbVertex::kShaft, RvDbVertex::kChamber, RvDbVertex::kFireHydrant,
     RvDbVertex::kStormCollector, RvDbVertex::kHydroLock, RvDbVertex::kWaterInlet, RvDbVertex::kVertexConstruction,
     RvDbVertex::kCompensatorVertex, RvDbVertex::kFixedStay, RvDbVertex::kSlideStay, RvDbVertex::kCompensator,
     RvDbVertex::kConnectorToBuliding, RvDbVertex::kConnectorToConstruction, RvDbVertex::kDock, RvDbVertex::kLight,
@@ -156,20 +156,22 @@ TEST_F(NetworkStructuresDamage, EveryCutOrChangedNetworkOfStructures) {
     RvDbNet read;
     EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbNet read;
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    // One structure per vertex, each answering its queries; the network files itself again.
-    ASSERT_EQ(read.numSegments(), read.numVerts() >= 2 ? read.numVerts() - 1 : 0);
-    for (int k = 0; k < read.numVerts(); ++k) {
-      RvDbVertex* v = read.vertex(k);
-      ASSERT_NE(v, nullptr);
-      v->pointConnectSegment(1);
-      v->zTop();
-      rvstructtest::Grips grips(*v);
-    }
-    recordBytes(read, &db);
-  }, kStructuresNetworkStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbNet read;
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        // One structure per vertex, each answering its queries; the network files itself again.
+        ASSERT_EQ(read.numSegments(), read.numVerts() >= 2 ? read.numVerts() - 1 : 0);
+        for (int k = 0; k < read.numVerts(); ++k) {
+          RvDbVertex* v = read.vertex(k);
+          ASSERT_NE(v, nullptr);
+          v->pointConnectSegment(1);
+          v->zTop();
+          rvstructtest::Grips grips(*v);
+        }
+        recordBytes(read, &db);
+      },
+      kStructuresNetworkStride);
 }
 
 // A filed bulge too small for an arc the geometry can compute with (a denormal) is a straight segment:

@@ -466,14 +466,13 @@ TEST_F(StructureFiling, WhereTheLockAndTheConstructionFileTheirVersions) {
 // 301 at each level of each kind; the network holding such a record is refused as well.
 TEST_F(StructureFiling, NewerVersionsAreRefused) {
   RvDbNet net;
-  enum Level { kConnectorLevel, kShaftLevel, kOwnLevel };
+  enum Level { kConnectorLevel,
+               kShaftLevel,
+               kOwnLevel };
   const struct {
     RvDbVertex::TypeVertex kind;
     Level level;
-  } cases[] = {{RvDbVertex::kConnector, kConnectorLevel},     {RvDbVertex::kShaft, kConnectorLevel},
-               {RvDbVertex::kShaft, kShaftLevel},             {RvDbVertex::kStormCollector, kOwnLevel},
-               {RvDbVertex::kWaterInlet, kOwnLevel},          {RvDbVertex::kHydroLock, kOwnLevel},
-               {RvDbVertex::kVertexConstruction, kOwnLevel}, {RvDbVertex::kChamber, kShaftLevel}};
+  } cases[] = {{RvDbVertex::kConnector, kConnectorLevel}, {RvDbVertex::kShaft, kConnectorLevel}, {RvDbVertex::kShaft, kShaftLevel}, {RvDbVertex::kStormCollector, kOwnLevel}, {RvDbVertex::kWaterInlet, kOwnLevel}, {RvDbVertex::kHydroLock, kOwnLevel}, {RvDbVertex::kVertexConstruction, kOwnLevel}, {RvDbVertex::kChamber, kShaftLevel}};
   for (const auto& c : cases) {
     for (Adesk::Int16 version : {2, -1}) {
       SCOPED_TRACE(testing::Message() << c.kind << " " << c.level << " " << version);
@@ -617,10 +616,7 @@ TEST_F(StructureFiling, NewerCornerAndFittingVersionsAreRefused) {
       RvDbVertex::TypeVertex kind;
       Adesk::Int16 version;
       bool versionFirst;
-    } cases[] = {{RvDbVertex::kCompensatorVertex, 4, false},   {RvDbVertex::kFixedStay, 3, false},
-                 {RvDbVertex::kSlideStay, 3, false},           {RvDbVertex::kCompensator, 2, false},
-                 {RvDbVertex::kConnectorToBuliding, 4, true}, {RvDbVertex::kConnectorToConstruction, 3, true},
-                 {RvDbVertex::kDock, 4, false}};
+    } cases[] = {{RvDbVertex::kCompensatorVertex, 4, false}, {RvDbVertex::kFixedStay, 3, false}, {RvDbVertex::kSlideStay, 3, false}, {RvDbVertex::kCompensator, 2, false}, {RvDbVertex::kConnectorToBuliding, 4, true}, {RvDbVertex::kConnectorToConstruction, 3, true}, {RvDbVertex::kDock, 4, false}};
     for (const auto& c : cases) {
       const Adesk::Int16 version = negative ? -1 : c.version;
       SCOPED_TRACE(testing::Message() << c.kind << " " << version);

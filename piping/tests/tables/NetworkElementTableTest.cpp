@@ -233,9 +233,9 @@ TEST_F(NetworkElementTable, TheCallbackAnswersEveryKeyWithItsHandValue) {
     int result = -1;
     const COleVariant value = cell(built, c.row, c.key, result);
     ASSERT_EQ(value.vt, c.type);
-    const bool marker = c.type == VT_R8     ? c.number == -1e20
-                        : c.type == VT_I4   ? static_cast<int>(c.number) == INT32_MIN
-                                            : CString(c.text) == u"?????";
+    const bool marker = c.type == VT_R8   ? c.number == -1e20
+                        : c.type == VT_I4 ? static_cast<int>(c.number) == INT32_MIN
+                                          : CString(c.text) == u"?????";
     EXPECT_EQ(result, marker ? 0 : 1);
     if (c.type == VT_R8) {
       EXPECT_NEAR(value.dblVal, c.number, 1e-9);

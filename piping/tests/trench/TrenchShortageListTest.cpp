@@ -48,9 +48,22 @@ TEST(TrenchShortage, VolumesAreClassedWithInclusiveBounds) {
     double shortageType0;  // bucket type 0: 0.05, 0.10, 0.10, 0.15, 0.20 by class, 0 for class 5
   };
   const Case cases[] = {
-      {0.25, 0.05},  {0.4, 0.05},   {0.45, 0.0},  {0.5, 0.10}, {0.65, 0.10}, {0.7, 0.0},   {0.8, 0.10},
-      {1.25, 0.10},  {1.5, 0.15},   {2.5, 0.15},  {3.0, 0.20}, {5.0, 0.20},  {5.01, 0.0},  {0.0, 0.0},
-      {-1.0, 0.0},   {std::numeric_limits<double>::quiet_NaN(), 0.0},
+      {0.25, 0.05},
+      {0.4, 0.05},
+      {0.45, 0.0},
+      {0.5, 0.10},
+      {0.65, 0.10},
+      {0.7, 0.0},
+      {0.8, 0.10},
+      {1.25, 0.10},
+      {1.5, 0.15},
+      {2.5, 0.15},
+      {3.0, 0.20},
+      {5.0, 0.20},
+      {5.01, 0.0},
+      {0.0, 0.0},
+      {-1.0, 0.0},
+      {std::numeric_limits<double>::quiet_NaN(), 0.0},
       {std::numeric_limits<double>::infinity(), 0.0},
   };
   for (const Case& c : cases)

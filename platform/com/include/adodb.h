@@ -46,9 +46,13 @@ enum ExecuteOptionEnum {
   adExecuteRecord = 0x800
 };
 
-enum ConnectOptionEnum { adConnectUnspecified = -1, adAsyncConnect = 0x10 };
+enum ConnectOptionEnum { adConnectUnspecified = -1,
+                         adAsyncConnect = 0x10 };
 
-enum CursorLocationEnum { adUseNone = 1, adUseServer = 2, adUseClient = 3, adUseClientBatch = 3 };
+enum CursorLocationEnum { adUseNone = 1,
+                          adUseServer = 2,
+                          adUseClient = 3,
+                          adUseClientBatch = 3 };
 
 enum ConnectModeEnum {
   adModeUnknown = 0,
@@ -62,7 +66,8 @@ enum ConnectModeEnum {
   adModeRecursive = 0x400000
 };
 
-enum SearchDirectionEnum { adSearchForward = 1, adSearchBackward = -1 };
+enum SearchDirectionEnum { adSearchForward = 1,
+                           adSearchBackward = -1 };
 
 enum SeekEnum {
   adSeekFirstEQ = 0x1,
@@ -73,7 +78,10 @@ enum SeekEnum {
   adSeekBefore = 0x20
 };
 
-enum EditModeEnum { adEditNone = 0, adEditInProgress = 0x1, adEditAdd = 0x2, adEditDelete = 0x4 };
+enum EditModeEnum { adEditNone = 0,
+                    adEditInProgress = 0x1,
+                    adEditAdd = 0x2,
+                    adEditDelete = 0x4 };
 
 enum ObjectStateEnum {
   adStateClosed = 0,
@@ -83,11 +91,18 @@ enum ObjectStateEnum {
   adStateFetching = 0x8
 };
 
-enum AffectEnum { adAffectCurrent = 1, adAffectGroup = 2, adAffectAll = 3, adAffectAllChapters = 4 };
+enum AffectEnum { adAffectCurrent = 1,
+                  adAffectGroup = 2,
+                  adAffectAll = 3,
+                  adAffectAllChapters = 4 };
 
-enum PositionEnum { adPosUnknown = -1, adPosBOF = -2, adPosEOF = -3 };
+enum PositionEnum { adPosUnknown = -1,
+                    adPosBOF = -2,
+                    adPosEOF = -3 };
 
-enum BookmarkEnum { adBookmarkCurrent = 0, adBookmarkFirst = 1, adBookmarkLast = 2 };
+enum BookmarkEnum { adBookmarkCurrent = 0,
+                    adBookmarkFirst = 1,
+                    adBookmarkLast = 2 };
 
 enum FilterGroupEnum {
   adFilterNone = 0,
@@ -275,7 +290,7 @@ _bstr_t adoQuoteConnectionValue(const OLECHAR* value);
 
 // One provider error of the last failed operation.
 class Error : public ComObjectBase<IDispatch> {
- public:
+public:
   Error(HRESULT number, const _bstr_t& description, const _bstr_t& source, LONG nativeError);
   LONG GetNumber() const { return number_; }
   _bstr_t GetDescription() const { return description_; }
@@ -283,7 +298,7 @@ class Error : public ComObjectBase<IDispatch> {
   _bstr_t GetSQLState() const { return _bstr_t(); }
   LONG GetNativeError() const { return native_; }
 
- private:
+private:
   HRESULT number_;
   _bstr_t description_;
   _bstr_t source_;
@@ -292,7 +307,7 @@ class Error : public ComObjectBase<IDispatch> {
 
 // The provider errors of a connection's last failed operation.
 class Errors : public ComObjectBase<IDispatch> {
- public:
+public:
   explicit Errors(std::shared_ptr<rvado::ErrorList> list);
   ~Errors() override;
   LONG GetCount() const;
@@ -300,13 +315,13 @@ class Errors : public ComObjectBase<IDispatch> {
   HRESULT Clear();
   HRESULT Refresh() { return S_OK; }
 
- private:
+private:
   std::shared_ptr<rvado::ErrorList> list_;
 };
 
 // A named, typed provider property (for example "Jet OLEDB:Lock Delay").
 class Property : public ComObjectBase<IDispatch> {
- public:
+public:
   Property(std::shared_ptr<rvado::PropertyBag> bag, LONG index);
   ~Property() override;
   _variant_t GetValue() const;
@@ -316,13 +331,13 @@ class Property : public ComObjectBase<IDispatch> {
   DataTypeEnum GetType() const;
   LONG GetAttributes() const;
 
- private:
+private:
   std::shared_ptr<rvado::PropertyBag> bag_;
   LONG index_;
 };
 
 class Properties : public ComObjectBase<IDispatch> {
- public:
+public:
   explicit Properties(std::shared_ptr<rvado::PropertyBag> bag);
   ~Properties() override;
   LONG GetCount() const;
@@ -330,13 +345,13 @@ class Properties : public ComObjectBase<IDispatch> {
   PropertyPtr GetItem(const _variant_t& index) const;
   HRESULT Refresh() { return S_OK; }
 
- private:
+private:
   std::shared_ptr<rvado::PropertyBag> bag_;
 };
 
 // A column of a recordset, reading and writing the current record.
 class Field : public ComObjectBase<IDispatch> {
- public:
+public:
   Field(_Recordset* owner, LONG column);
   ~Field() override;
   _variant_t GetValue() const;
@@ -358,13 +373,13 @@ class Field : public ComObjectBase<IDispatch> {
   // following ones append to it.
   HRESULT AppendChunk(const _variant_t& data);
 
- private:
+private:
   _RecordsetPtr owner_;
   LONG column_;
 };
 
 class Fields : public ComObjectBase<IDispatch> {
- public:
+public:
   explicit Fields(_Recordset* owner);
   ~Fields() override;
   LONG GetCount() const;
@@ -372,13 +387,13 @@ class Fields : public ComObjectBase<IDispatch> {
   FieldPtr GetItem(const _variant_t& index) const;
   HRESULT Refresh() { return S_OK; }
 
- private:
+private:
   _RecordsetPtr owner_;
 };
 
 // An open database: a SQLite file named by the "Data Source" of the connection string.
 class _Connection : public ComObjectBase<IDispatch> {
- public:
+public:
   // progId: null, "ADODB.Connection" or a versioned form of it.
   static HRESULT CreateComObject(const OLECHAR* progId, _Connection** out);
   _Connection();
@@ -418,7 +433,7 @@ class _Connection : public ComObjectBase<IDispatch> {
   // For recordsets of this library.
   rvado::ConnectionState& state() { return *state_; }
 
- private:
+private:
   std::unique_ptr<rvado::ConnectionState> state_;
 };
 
@@ -433,7 +448,7 @@ class _Connection : public ComObjectBase<IDispatch> {
 // types write on Update (and on any move off an edited record); adLockBatchOptimistic keeps changes until
 // UpdateBatch, which writes what it can and flags the rest (adFilterConflictingRecords).
 class _Recordset : public ComObjectBase<IDispatch> {
- public:
+public:
   // progId: null, "ADODB.Recordset" or a versioned form of it.
   static HRESULT CreateComObject(const OLECHAR* progId, _Recordset** out);
   _Recordset();
@@ -508,6 +523,6 @@ class _Recordset : public ComObjectBase<IDispatch> {
   // For the field objects of this library.
   rvado::RecordsetState& state() const { return *state_; }
 
- private:
+private:
   std::unique_ptr<rvado::RecordsetState> state_;
 };

@@ -16,7 +16,7 @@
 #endif
 
 class _com_error {
- public:
+public:
   explicit _com_error(HRESULT hr) noexcept : hr_(hr) {}
   _com_error(HRESULT hr, const _bstr_t& description, const _bstr_t& source = _bstr_t())
       : hr_(hr), description_(description), source_(source) {}
@@ -31,7 +31,7 @@ class _com_error {
   // The system's text for the result code.
   const TCHAR* ErrorMessage() const noexcept;
 
- private:
+private:
   HRESULT hr_;
   _bstr_t description_;
   _bstr_t source_;
@@ -44,7 +44,7 @@ class _com_error {
 // destruction. Dereferencing a null pointer raises E_POINTER, as the COM support library does.
 template <class I>
 class _com_ptr_t {
- public:
+public:
   typedef I Interface;
 
   _com_ptr_t() noexcept = default;
@@ -140,7 +140,7 @@ class _com_ptr_t {
   bool operator==(I* other) const noexcept { return p_ == other; }
   bool operator==(std::nullptr_t) const noexcept { return p_ == nullptr; }
 
- private:
+private:
   void addRef() noexcept {
     if (p_) p_->AddRef();
   }

@@ -13,7 +13,7 @@ class _variant_t;
 
 // A string that shares one BSTR among its copies. A null _bstr_t reads as the empty string.
 class _bstr_t {
- public:
+public:
   _bstr_t() noexcept = default;
   _bstr_t(const _bstr_t& other) noexcept = default;
   _bstr_t(_bstr_t&& other) noexcept = default;
@@ -52,7 +52,7 @@ class _bstr_t {
   void Attach(BSTR text);
   BSTR Detach();
 
- private:
+private:
   struct Data;
   void own(BSTR text);
   std::shared_ptr<Data> data_;
@@ -60,7 +60,7 @@ class _bstr_t {
 
 // A VARIANT that owns its value: BSTRs, arrays and interfaces are released when it is cleared.
 class _variant_t : public tagVARIANT {
- public:
+public:
   _variant_t() noexcept;
   _variant_t(const VARIANT& src);
   _variant_t(const VARIANT* src);
@@ -68,10 +68,10 @@ class _variant_t : public tagVARIANT {
   _variant_t(_variant_t&& src) noexcept;
   // Takes the value over (copy false; src becomes VT_EMPTY) or copies it.
   _variant_t(VARIANT& src, bool copy);
-  _variant_t(short value, VARTYPE vt = VT_I2);           // VT_I2 or VT_BOOL
-  _variant_t(int32_t value, VARTYPE vt = VT_I4);         // VT_I4, VT_INT, VT_ERROR or VT_BOOL
+  _variant_t(short value, VARTYPE vt = VT_I2);    // VT_I2 or VT_BOOL
+  _variant_t(int32_t value, VARTYPE vt = VT_I4);  // VT_I4, VT_INT, VT_ERROR or VT_BOOL
   _variant_t(float value);
-  _variant_t(double value, VARTYPE vt = VT_R8);          // VT_R8 or VT_DATE
+  _variant_t(double value, VARTYPE vt = VT_R8);  // VT_R8 or VT_DATE
   _variant_t(const CY& value);
   _variant_t(const _bstr_t& value);
   _variant_t(const OLECHAR* value);

@@ -33,9 +33,12 @@ enum Constants {
   xlDownward = -4170,
   xlHorizontal = -4128
 };
-enum XlSortOrder { xlAscending = 1, xlDescending = 2 };
+enum XlSortOrder { xlAscending = 1,
+                   xlDescending = 2 };
 enum XlSortOn { xlSortOnValues = 0 };
-enum XlYesNoGuess { xlGuess = 0, xlYes = 1, xlNo = 2 };
+enum XlYesNoGuess { xlGuess = 0,
+                    xlYes = 1,
+                    xlNo = 2 };
 
 struct _Application;
 struct Workbooks;
@@ -72,7 +75,7 @@ struct _Application : ComObjectBase<IDispatch> {
 
   _Application();
 
- private:
+private:
   ~_Application() override;
   std::shared_ptr<rvcom::xl::ApplicationState> state_;
 };
@@ -87,7 +90,7 @@ struct Workbooks : ComObjectBase<IDispatch> {
 
   explicit Workbooks(std::shared_ptr<rvcom::xl::ApplicationState> app);
 
- private:
+private:
   std::shared_ptr<rvcom::xl::ApplicationState> app_;
 };
 
@@ -105,7 +108,7 @@ struct _Workbook : ComObjectBase<IDispatch> {
   _Workbook(std::shared_ptr<rvcom::xl::ApplicationState> app, std::shared_ptr<rvcom::xl::Book> book);
   const std::shared_ptr<rvcom::xl::Book>& rvBook() const { return book_; }
 
- private:
+private:
   std::shared_ptr<rvcom::xl::ApplicationState> app_;
   std::shared_ptr<rvcom::xl::Book> book_;
 };
@@ -119,7 +122,7 @@ struct Sheets : ComObjectBase<IDispatch> {
 
   explicit Sheets(std::shared_ptr<rvcom::xl::Book> book);
 
- private:
+private:
   std::shared_ptr<rvcom::xl::Book> book_;
 };
 
@@ -143,7 +146,7 @@ struct _Worksheet : ComObjectBase<IDispatch> {
   _Worksheet(std::shared_ptr<rvcom::xl::Book> book, std::shared_ptr<rvcom::xl::Sheet> sheet);
   const std::shared_ptr<rvcom::xl::Sheet>& rvSheet() const { return sheet_; }
 
- private:
+private:
   std::shared_ptr<rvcom::xl::Book> book_;
   std::shared_ptr<rvcom::xl::Sheet> sheet_;
 };
@@ -187,7 +190,7 @@ struct Range : ComObjectBase<IDispatch> {
   long rvRow2() const { return row2_; }
   long rvColumn2() const { return column2_; }
 
- private:
+private:
   // Calls f on every cell of the range, creating it.
   template <class F>
   void eachCell(F&& f);
@@ -209,7 +212,7 @@ struct Font : ComObjectBase<IDispatch> {
 
   explicit Font(RangePtr range);
 
- private:
+private:
   RangePtr range_;
 };
 
@@ -235,7 +238,7 @@ struct Sort : ComObjectBase<IDispatch> {
 
   Sort();
 
- private:
+private:
   SortFieldsPtr fields_;
   RangePtr range_;
   long header_ = xlNo;

@@ -75,7 +75,7 @@ struct IXMLDOMNode : ComObjectBase<IDispatch> {
   _xmlNode* rvNode() const { return node_; }
   const std::shared_ptr<rvcom::XmlDocState>& rvDoc() const { return doc_; }
 
- protected:
+protected:
   ~IXMLDOMNode() override;
   // Takes this object out of its document's table of node objects.
   void forget();
@@ -102,7 +102,7 @@ struct IXMLDOMNodeList : ComObjectBase<IDispatch> {
 
   IXMLDOMNodeList(std::shared_ptr<rvcom::XmlDocState> doc, _xmlNode* parent);
 
- private:
+private:
   std::shared_ptr<rvcom::XmlDocState> doc_;
   _xmlNode* parent_;
 };
@@ -115,7 +115,7 @@ struct IXMLDOMNamedNodeMap : ComObjectBase<IDispatch> {
 
   IXMLDOMNamedNodeMap(std::shared_ptr<rvcom::XmlDocState> doc, _xmlNode* element);
 
- private:
+private:
   std::shared_ptr<rvcom::XmlDocState> doc_;
   _xmlNode* element_;
 };
@@ -139,7 +139,7 @@ struct IXMLDOMDocument2 : IXMLDOMNode {
   IXMLDOMElementPtr createElement(const _bstr_t& name);
   IXMLDOMAttributePtr createAttribute(const _bstr_t& name);
 
- private:
+private:
   IXMLDOMDocument2();
   void adopt(std::shared_ptr<rvcom::XmlDocState> state);
 };

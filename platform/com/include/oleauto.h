@@ -84,7 +84,7 @@ struct IUnknown {
   virtual ULONG AddRef() = 0;
   virtual ULONG Release() = 0;
 
- protected:
+protected:
   virtual ~IUnknown() = default;
 };
 
@@ -94,7 +94,7 @@ struct IDispatch : IUnknown {};
 // Common implementation of the reference count for the objects of this library.
 template <class Base>
 class ComObjectBase : public Base {
- public:
+public:
   ULONG AddRef() override { return ++refs_; }
   ULONG Release() override {
     const ULONG left = --refs_;
@@ -102,7 +102,7 @@ class ComObjectBase : public Base {
     return left;
   }
 
- private:
+private:
   ULONG refs_ = 1;
 };
 

@@ -339,15 +339,24 @@ bool _variant_t::operator==(const VARIANT& other) const {
     return std::memcmp(a->pvData, b->pvData, static_cast<size_t>(a->rgsabound[0].cElements) * a->cbElements) == 0;
   }
   switch (vt) {
-    case VT_EMPTY: case VT_NULL: return true;
+    case VT_EMPTY:
+    case VT_NULL: return true;
     case VT_BSTR:
       return std::u16string_view(bstrVal ? bstrVal : u"", SysStringLen(bstrVal)) ==
              std::u16string_view(other.bstrVal ? other.bstrVal : u"", SysStringLen(other.bstrVal));
-    case VT_I1: case VT_UI1: return bVal == other.bVal;
-    case VT_I2: case VT_UI2: case VT_BOOL: return iVal == other.iVal;
-    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_ERROR: return lVal == other.lVal;
+    case VT_I1:
+    case VT_UI1: return bVal == other.bVal;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL: return iVal == other.iVal;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_ERROR: return lVal == other.lVal;
     case VT_R4: return fltVal == other.fltVal;
-    case VT_R8: case VT_DATE: return dblVal == other.dblVal;
+    case VT_R8:
+    case VT_DATE: return dblVal == other.dblVal;
     default: return llVal == other.llVal;
   }
 }

@@ -63,12 +63,25 @@ namespace {
 
 ULONG elementSize(VARTYPE vt) {
   switch (vt) {
-    case VT_I1: case VT_UI1: return 1;
-    case VT_I2: case VT_UI2: case VT_BOOL: return 2;
-    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: return 4;
-    case VT_I8: case VT_UI8: case VT_R8: case VT_CY: case VT_DATE: return 8;
+    case VT_I1:
+    case VT_UI1: return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL: return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR: return 4;
+    case VT_I8:
+    case VT_UI8:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE: return 8;
     case VT_BSTR: return sizeof(BSTR);
-    case VT_DISPATCH: case VT_UNKNOWN: return sizeof(void*);
+    case VT_DISPATCH:
+    case VT_UNKNOWN: return sizeof(void*);
     case VT_VARIANT: return sizeof(VARIANT);
     default: return 0;
   }
@@ -358,16 +371,34 @@ HRESULT readNumber(const VARIANT& v, Number& n, USHORT flags) {
       }
       return S_OK;
     case VT_BOOL: n.i = v.boolVal ? -1 : 0; return S_OK;
-    case VT_R4: n.isInteger = false; n.d = v.fltVal; return S_OK;
-    case VT_R8: n.isInteger = false; n.d = v.dblVal; return S_OK;
-    case VT_DATE: n.isInteger = false; n.d = v.date; return S_OK;
-    case VT_CY: n.isInteger = false; n.d = static_cast<double>(v.cyVal.int64) / 10000.0; return S_OK;
+    case VT_R4:
+      n.isInteger = false;
+      n.d = v.fltVal;
+      return S_OK;
+    case VT_R8:
+      n.isInteger = false;
+      n.d = v.dblVal;
+      return S_OK;
+    case VT_DATE:
+      n.isInteger = false;
+      n.d = v.date;
+      return S_OK;
+    case VT_CY:
+      n.isInteger = false;
+      n.d = static_cast<double>(v.cyVal.int64) / 10000.0;
+      return S_OK;
     case VT_BSTR: {
       std::u16string_view text(v.bstrVal ? v.bstrVal : u"", SysStringLen(v.bstrVal));
       if (parseNumber(text, n)) return S_OK;
       const std::u16string_view t = rvcom::trim(text);
-      if (rv::compareNoCase(t, u"True") == 0) { n.i = -1; return S_OK; }
-      if (rv::compareNoCase(t, u"False") == 0) { n.i = 0; return S_OK; }
+      if (rv::compareNoCase(t, u"True") == 0) {
+        n.i = -1;
+        return S_OK;
+      }
+      if (rv::compareNoCase(t, u"False") == 0) {
+        n.i = 0;
+        return S_OK;
+      }
       return DISP_E_TYPEMISMATCH;
     }
     default:
@@ -436,8 +467,19 @@ HRESULT toBstr(const VARIANT& src, USHORT flags, VARIANT& out) {
       text = (flags & kAlphaBool) ? (src.boolVal ? u"True" : u"False") : (src.boolVal ? u"-1" : u"0");
       break;
     case VT_DATE: text = rvcom::formatDate(src.date, false); break;
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_INT: case VT_UINT:
-    case VT_I8: case VT_UI8: case VT_R4: case VT_R8: case VT_CY:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_I8:
+    case VT_UI8:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
       text = formatNumber(src);
       break;
     default:
@@ -473,10 +515,22 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
   long long i = 0;
   out.vt = vt;
   switch (vt) {
-    case VT_I1: if (!toInteger(n, -128, 127, i)) return DISP_E_OVERFLOW; out.cVal = static_cast<CHAR>(i); return S_OK;
-    case VT_UI1: if (!toInteger(n, 0, 255, i)) return DISP_E_OVERFLOW; out.bVal = static_cast<BYTE>(i); return S_OK;
-    case VT_I2: if (!toInteger(n, -32768, 32767, i)) return DISP_E_OVERFLOW; out.iVal = static_cast<SHORT>(i); return S_OK;
-    case VT_UI2: if (!toInteger(n, 0, 65535, i)) return DISP_E_OVERFLOW; out.uiVal = static_cast<USHORT>(i); return S_OK;
+    case VT_I1:
+      if (!toInteger(n, -128, 127, i)) return DISP_E_OVERFLOW;
+      out.cVal = static_cast<CHAR>(i);
+      return S_OK;
+    case VT_UI1:
+      if (!toInteger(n, 0, 255, i)) return DISP_E_OVERFLOW;
+      out.bVal = static_cast<BYTE>(i);
+      return S_OK;
+    case VT_I2:
+      if (!toInteger(n, -32768, 32767, i)) return DISP_E_OVERFLOW;
+      out.iVal = static_cast<SHORT>(i);
+      return S_OK;
+    case VT_UI2:
+      if (!toInteger(n, 0, 65535, i)) return DISP_E_OVERFLOW;
+      out.uiVal = static_cast<USHORT>(i);
+      return S_OK;
     case VT_I4:
     case VT_INT:
       if (!toInteger(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i)) return DISP_E_OVERFLOW;
@@ -493,7 +547,10 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
       out.llVal = i;
       return S_OK;
     case VT_UI8:
-      if (n.bigUnsigned) { out.ullVal = n.u; return S_OK; }
+      if (n.bigUnsigned) {
+        out.ullVal = n.u;
+        return S_OK;
+      }
       if (!toInteger(n, 0, std::numeric_limits<long long>::max(), i)) return DISP_E_OVERFLOW;
       out.ullVal = static_cast<ULONGLONG>(i);
       return S_OK;
@@ -511,7 +568,10 @@ HRESULT toScalar(const VARIANT& src, USHORT flags, VARTYPE vt, VARIANT& out) {
       return S_OK;
     }
     case VT_CY: {
-      if (src.vt == VT_CY) { out.cyVal = src.cyVal; return S_OK; }
+      if (src.vt == VT_CY) {
+        out.cyVal = src.cyVal;
+        return S_OK;
+      }
       const double scaled = n.isInteger ? static_cast<double>(n.i) * 10000.0 : std::nearbyint(n.d * 10000.0);
       if (!(std::fabs(scaled) < 9.2e18)) return DISP_E_OVERFLOW;
       out.cyVal.int64 = n.isInteger ? n.i * 10000 : static_cast<long long>(scaled);

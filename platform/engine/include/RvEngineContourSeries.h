@@ -14,22 +14,22 @@ namespace rv::engine {
 
 class RV_ENGINE_CLASS ContourSeries {
 public:
-    // The arguments as the contour routines take them (layout by value). Tables that the routines
-    // would refuse, or that hold an elevation that is not finite, get no index.
-    ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt, const int* faces,
-                  const int* links, int faceCount) noexcept;
-    ~ContourSeries();
-    ContourSeries(const ContourSeries&) = delete;
-    ContourSeries& operator=(const ContourSeries&) = delete;
+  // The arguments as the contour routines take them (layout by value). Tables that the routines
+  // would refuse, or that hold an elevation that is not finite, get no index.
+  ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt, const int* faces,
+                const int* links, int faceCount) noexcept;
+  ~ContourSeries();
+  ContourSeries(const ContourSeries&) = delete;
+  ContourSeries& operator=(const ContourSeries&) = delete;
 
-    // Whether the tables got an index (otherwise the routines trace as without the series).
-    bool indexed() const noexcept;
+  // Whether the tables got an index (otherwise the routines trace as without the series).
+  bool indexed() const noexcept;
 
-    struct Index;
+  struct Index;
 
 private:
-    std::unique_ptr<Index> index_;
-    Index* previous_ = nullptr;
+  std::unique_ptr<Index> index_;
+  Index* previous_ = nullptr;
 };
 
-} // namespace rv::engine
+}  // namespace rv::engine

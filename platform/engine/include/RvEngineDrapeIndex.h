@@ -15,41 +15,41 @@ namespace rv::engine {
 
 class RV_ENGINE_CLASS DrapeIndex {
 public:
-    // The arguments as RV_JV_PRZZ takes them (layout by value). Tables that the routine would refuse
-    // get no index.
-    DrapeIndex(const double* points, int perPoint, int xAt, int yAt, int zAt, int pointCount, const int* faces,
-               int faceCount) noexcept;
-    ~DrapeIndex();
-    DrapeIndex(const DrapeIndex&) = delete;
-    DrapeIndex& operator=(const DrapeIndex&) = delete;
+  // The arguments as RV_JV_PRZZ takes them (layout by value). Tables that the routine would refuse
+  // get no index.
+  DrapeIndex(const double* points, int perPoint, int xAt, int yAt, int zAt, int pointCount, const int* faces,
+             int faceCount) noexcept;
+  ~DrapeIndex();
+  DrapeIndex(const DrapeIndex&) = delete;
+  DrapeIndex& operator=(const DrapeIndex&) = delete;
 
-    // Whether the tables got an index.
-    bool indexed() const noexcept;
+  // Whether the tables got an index.
+  bool indexed() const noexcept;
 
-    // Rows that each of the three output tables of RV_JV_PRZZ can take at most for the polyline table
-    // (count rows, end markers included): four for every piece between crossings that the faces met by
-    // each segment's plan box can make, two for the end of every polyline. 0 without an index, and for
-    // a table without a polyline (which the routine refuses).
-    int64_t outputRows(const double* line, int lineCount) const noexcept;
+  // Rows that each of the three output tables of RV_JV_PRZZ can take at most for the polyline table
+  // (count rows, end markers included): four for every piece between crossings that the faces met by
+  // each segment's plan box can make, two for the end of every polyline. 0 without an index, and for
+  // a table without a polyline (which the routine refuses).
+  int64_t outputRows(const double* line, int lineCount) const noexcept;
 
-    struct Grid;
+  struct Grid;
 
-    // While it lives, RV_JV_PRZZ on this thread uses the index. Scopes nest: each one ends in the reverse
-    // order of its start, as scoped objects do.
-    class RV_ENGINE_CLASS Scope {
-    public:
-        explicit Scope(const DrapeIndex& index) noexcept;
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
+  // While it lives, RV_JV_PRZZ on this thread uses the index. Scopes nest: each one ends in the reverse
+  // order of its start, as scoped objects do.
+  class RV_ENGINE_CLASS Scope {
+  public:
+    explicit Scope(const DrapeIndex& index) noexcept;
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 
-    private:
-        const Grid* previous_ = nullptr;
-        bool active_ = false;
-    };
+  private:
+    const Grid* previous_ = nullptr;
+    bool active_ = false;
+  };
 
 private:
-    std::unique_ptr<Grid> grid_;
+  std::unique_ptr<Grid> grid_;
 };
 
-} // namespace rv::engine
+}  // namespace rv::engine

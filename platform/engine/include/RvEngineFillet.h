@@ -69,7 +69,7 @@ RV_ENGINE_API int RV_JCS_C5(double* p1x, double* p1y, double* vx, double* vy, do
 // --- Biclothoids and clothoid-arc-clothoid chains between two tangents ------------------------------
 // Argument groups of the declarations below.
 #define RV_FILLET_CORNER double *p1x, double *p1y, double *vx, double *vy, double *p3x, double *p3y
-#define RV_FILLET_SPIRAL(n)                                                                              \
+#define RV_FILLET_SPIRAL(n) \
   double *n##R1, double *n##R2, double *n##Len, double *n##Bx, double *n##By, double *n##Dx, double *n##Dy
 
 // Biclothoid: two clothoids, the first from straight to a radius R, the second from R back to straight,

@@ -10,7 +10,7 @@
 #include "RvEngineApi.h"
 
 #define RV_TRANSITION_TANGENT double *t1x, double *t1y, double *t2x, double *t2y
-#define RV_TRANSITION_SPIRAL(n)                                                                            \
+#define RV_TRANSITION_SPIRAL(n) \
   double *n##R1, double *n##R2, double *n##Len, double *n##Bx, double *n##By, double *n##Dx, double *n##Dy
 #define RV_TRANSITION_BULGE double *asx, double *asy, double *aex, double *aey, double *rho, double *lambda
 
@@ -117,7 +117,7 @@ RV_ENGINE_API int RV_JCL_S3(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), do
 RV_ENGINE_API int RV_JCL_U3(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, int* choice,
                             RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
 // With a straight piece between the clothoids (its start and end point after the first spiral block).
-#define RV_TRANSITION_TANGENT_OUT                                                                          \
+#define RV_TRANSITION_TANGENT_OUT \
   RV_TRANSITION_SPIRAL(s), double *p1x, double *p1y, double *p2x, double *p2y, RV_TRANSITION_SPIRAL(t)
 RV_ENGINE_API int RV_JCL_S4(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength, RV_TRANSITION_CIRCLE(b),
                             int* choice, RV_TRANSITION_TANGENT_OUT);
@@ -154,57 +154,57 @@ RV_ENGINE_API int RV_JCL_UU1(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), d
 // length d1 (spiral block first). A83: every solution of A80's kind, both senses (family by Rm), rows of 15
 // values (spiral block, arc start and end point, the direction at circle 2, rho, lambda); -3 above
 // *capacity. JCS twins: only clothoids turning at most a right angle from their straight point, else -2.
-RV_ENGINE_API int RV_JCL_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A4(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A5(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A6(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A7(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A8(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
                             RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A80(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
                              double* vy);
-RV_ENGINE_API int RV_JCL_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A81(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCL_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_A83(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, double* rows, int* count, int* capacity);
-RV_ENGINE_API int RV_JCL_E4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E4(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E5(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E6(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E7(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E8(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
                             RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCL_E80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E80(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
                              double* vy);
-RV_ENGINE_API int RV_JCL_E81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCL_E81(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCS_A4(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A4(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A5(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A5(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A6(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A6(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A7(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A7(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A8(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A8(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                             double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE,
                             RV_TRANSITION_SPIRAL(t));
-RV_ENGINE_API int RV_JCS_A80(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A80(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE, double* vx,
                              double* vy);
-RV_ENGINE_API int RV_JCS_A81(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A81(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, int* choice, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_BULGE);
-RV_ENGINE_API int RV_JCS_A83(double *ax, double *ay, double *ar, double *bx, double *by, double *br, double* d1,
+RV_ENGINE_API int RV_JCS_A83(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1,
                              double* d2, double* rows, int* count, int* capacity);
 
 // === R-series clothoids, clothoid from a triangle, services on two circles (rseries_clothoid.cpp) =====

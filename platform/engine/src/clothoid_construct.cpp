@@ -83,7 +83,7 @@ int fitEnds(Vec2 s, double k1, Vec2 e, double k2, double maxTurn, EndFit& fit) {
   double D = norm(chord);
   if (!(D > 0.0)) return kBadArgument;
   double sumK = std::fabs(k1 + k2);
-  if (sumK == 0.0) return kNoSolution; // a straight line, not a spiral
+  if (sumK == 0.0) return kNoSolution;  // a straight line, not a spiral
   double longest = 2.0 * maxTurn / sumK;
   auto span = [&](double L) { return norm(clothoidIntegral(k1, (k2 - k1) / L, L)) - D; };
   double lo = D;
@@ -237,7 +237,7 @@ int pointRadius(double* p1x, double* p1y, double* p2x, double* p2y, double* dx, 
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_F48(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
                              double* dy, double* length, double* outR1, double* outR2, double* outLen,

@@ -29,7 +29,7 @@ bool onArc(Vec2 v, Vec2 start, Vec2 end, double tol) {
   return a <= sweep + tol || a >= kTwoPi - tol;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
                             double* dy, double* off, double* sx, double* sy, double* ex, double* ey,
@@ -47,7 +47,7 @@ RV_ENGINE_API int RV_JCL_F9(double* r1, double* r2, double* len, double* bx, dou
   std::vector<double> roots = lineCrossings(c, a, u, touching);
   struct Hit {
     Vec2 p;
-    double along; // position along the segment, 0 at its start, 1 at its end
+    double along;  // position along the segment, 0 at its start, 1 at its end
     bool onSegment;
     bool touch;
   };

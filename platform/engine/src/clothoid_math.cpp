@@ -28,7 +28,7 @@ Fresnel fresnelSeries(double x) {
   double t = 0.5 * kPi * x * x;
   double c = 0.0;
   double s = 0.0;
-  double term = x; // x * t^n / n!, n even for C, odd for S
+  double term = x;  // x * t^n / n!, n even for C, odd for S
   for (int n = 0; n < 80; n += 2) {
     double tc = term / (2 * n + 1);
     double termS = term * t / (n + 1);
@@ -103,7 +103,7 @@ Complex fresnelTailSeries(double x) {
 // nearest of the nodes j / 128, whose values are computed once (close nodes keep the series short). T is entire and satisfies
 // T' = -1 - i pi x T, so its derivatives follow T^(n+1) = -i pi (x T^(n) + n T^(n-1)).
 constexpr double kTailNodeStep = 1.0 / 128.0;
-constexpr int kTailNodes = 1536; // up to x = 12
+constexpr int kTailNodes = 1536;  // up to x = 12
 
 struct TailNodes {
   Complex value[kTailNodes + 1];
@@ -155,9 +155,9 @@ Fresnel fresnelFraction(double x) {
 Vec2 seriesIntegral(double a, double c, double h) {
   const double A = a * h;
   const double Cc = c * h * h;
-  double pr = 0.0, pi = 0.0;   // b_{m-1}
-  double br = 1.0, bi = 0.0;   // b_m
-  double sr = 1.0, si = 0.0;   // sum of b_m / (m + 1)
+  double pr = 0.0, pi = 0.0;  // b_{m-1}
+  double br = 1.0, bi = 0.0;  // b_m
+  double sr = 1.0, si = 0.0;  // sum of b_m / (m + 1)
   for (int m = 0; m < 60; ++m) {
     // b_{m+1} = i (A b_m + Cc b_{m-1}) / (m + 1)
     double qr = A * br + Cc * pr;
@@ -214,7 +214,7 @@ Vec2 fresnelIntegral(double k, double c, double h) {
   return {m.x, -m.y};
 }
 
-} // namespace
+}  // namespace
 
 Fresnel fresnel(double x) {
   if (!std::isfinite(x)) {
@@ -274,7 +274,7 @@ bool Clothoid::baseAt(double d, double& s) const {
   }
   // distance(s) = s + offset (k0 s + dk s^2 / 2) = d, on the branch where the speed 1 + offset k0 > 0.
   double b = 1.0 + offset * k0;
-  double a2 = offset * dk; // twice the quadratic coefficient
+  double a2 = offset * dk;  // twice the quadratic coefficient
   if (b <= 0.0) return false;
   double disc = b * b + 2.0 * a2 * d;
   if (disc < 0.0) return false;
@@ -350,4 +350,4 @@ int scanPieces(const Clothoid& c, double maxTurn, int minPieces) {
   return static_cast<int>(std::clamp(n, static_cast<double>(minPieces), 4096.0));
 }
 
-} // namespace rv::clothoid
+}  // namespace rv::clothoid

@@ -24,11 +24,11 @@ inline constexpr double kNoValue = -1e20;
 
 // Result codes of the clothoid routines.
 inline constexpr int kOk = 0;
-inline constexpr int kBadArgument = -1;   // a value is not finite, a radius 0, a direction of length 0 ...
-inline constexpr int kNoSolution = -2;    // the asked geometry does not exist
-inline constexpr int kCapacity = -3;      // the result does not fit the caller's buffer
-inline constexpr int kOffsetCusp = -4;    // the offset reaches the centre of curvature: no parallel curve
-inline constexpr int kNoConvergence = -5; // an iterative construction did not reach its accuracy
+inline constexpr int kBadArgument = -1;    // a value is not finite, a radius 0, a direction of length 0 ...
+inline constexpr int kNoSolution = -2;     // the asked geometry does not exist
+inline constexpr int kCapacity = -3;       // the result does not fit the caller's buffer
+inline constexpr int kOffsetCusp = -4;     // the offset reaches the centre of curvature: no parallel curve
+inline constexpr int kNoConvergence = -5;  // an iterative construction did not reach its accuracy
 
 struct Vec2 {
   double x = 0.0;
@@ -71,7 +71,7 @@ struct Clothoid {
   double dk = 0.0;
   double length = 0.0;
   double offset = 0.0;
-  int sense = 1; // +1 counter-clockwise, -1 clockwise: the turning sense of the stored spiral
+  int sense = 1;  // +1 counter-clockwise, -1 clockwise: the turning sense of the stored spiral
 
   double curvature(double s) const { return k0 + dk * s; }
   // Tangent angle at s, relative to the start direction.
@@ -169,6 +169,6 @@ double bracketedRoot(const F& f, const DF& df, double lo, double hi, double flo)
 template <class G>
 double illinoisRoot(const G& g, double lo, double hi, double glo, double ghi);
 
-} // namespace rv::clothoid
+}  // namespace rv::clothoid
 
 #include "clothoid_roots.inl"

@@ -11,8 +11,8 @@ using namespace rv::clothoid;
 namespace {
 
 // The clothoid of a routine's eight values, offset checked.
-#define RV_LOAD(c)                                                                                       \
-  Clothoid c;                                                                                            \
+#define RV_LOAD(c) \
+  Clothoid c;      \
   if (int rc = loadClothoid(r1, r2, len, bx, by, dx, dy, off, c, true); rc != kOk) return rc
 
 // Base length at a distance along the curve, for the distance queries.
@@ -22,7 +22,7 @@ int baseAtDistance(const Clothoid& c, const double* distance, double& s) {
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_F1A(double* r1, double* r2, double* len, double* bx, double* by, double* dx,
                              double* dy, double* off, double* outR1, double* outR2, double* outLen,

@@ -40,7 +40,7 @@ private:
 // Size of the problem, for tolerances on function values.
 double scaleOf(const Clothoid& c, Vec2 p) { return c.length + norm(p - c.start) + std::fabs(c.offset) + 1.0; }
 
-} // namespace
+}  // namespace
 
 std::vector<double> normalFeet(const Clothoid& c, Vec2 p) {
   // g(s) = (p - C(s)) . T(s); g'(s) = -1 + k(s) (p - C(s)) . N(s), N the left normal.
@@ -200,4 +200,4 @@ std::vector<std::pair<double, double>> curveCrossings(const Clothoid& a, const C
   return found;
 }
 
-} // namespace rv::clothoid
+}  // namespace rv::clothoid

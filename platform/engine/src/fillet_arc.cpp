@@ -33,9 +33,9 @@ Vec2 unit(Vec2 v) { return (1.0 / norm(v)) * v; }
 // --- Tangent and circle ----------------------------------------------------------------------------------
 
 struct Line {
-  Vec2 a, d; // a point and the unit direction of travel
+  Vec2 a, d;  // a point and the unit direction of travel
   Vec2 left() const { return {-d.y, d.x}; }
-  double height(Vec2 x) const { return cross(d, x - a); } // positive to the left
+  double height(Vec2 x) const { return cross(d, x - a); }  // positive to the left
   Vec2 foot(Vec2 x) const { return a + dot(x - a, d) * d; }
 };
 
@@ -60,7 +60,7 @@ double scaleOf(const Line& l, const Circle& k) { return std::max({k.r, norm(k.c 
 struct Fillet {
   Vec2 centre, start, end;
   double rho = 0.0;
-  int sense = 1; // +1 counter-clockwise
+  int sense = 1;  // +1 counter-clockwise
   double signedRadius() const { return sense > 0 ? -rho : rho; }
   double length() const {
     const Vec2 a = start - centre, b = end - centre;
@@ -256,7 +256,7 @@ int touchingAt(const Circle& a, const Circle& b, Vec2 q, double* records) {
   return n;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_OK1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* radius,
                              double* records, double* tolerance) {

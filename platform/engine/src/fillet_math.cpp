@@ -80,7 +80,7 @@ clothoid::Clothoid toClothoid(const Spiral& s) {
 
 int placeChain(const Corner& c, double R, double l1, double l2, Chain& out) {
   if (!(R > 0.0) || !(l1 >= 0.0) || !(l2 >= 0.0) || !std::isfinite(R + l1 + l2)) return kBadArgument;
-  const double theta = c.delta - 0.5 * (l1 + l2) / R; // turn left for the arc
+  const double theta = c.delta - 0.5 * (l1 + l2) / R;  // turn left for the arc
   if (theta < -1e-12) return kNoSolution;
   // Built from the origin along d1, then moved so that the end lies on the second tangent.
   Chain ch;
@@ -116,4 +116,4 @@ int placeChain(const Corner& c, double R, double l1, double l2, Chain& out) {
   return kOk;
 }
 
-} // namespace rv::fillet
+}  // namespace rv::fillet

@@ -8,12 +8,12 @@
 
 namespace rv::fillet {
 
-using clothoid::Vec2;
 using clothoid::kBadArgument;
-using clothoid::kNoSolution;
-using clothoid::kNoConvergence;
-using clothoid::kOk;
 using clothoid::kInfiniteRadius;
+using clothoid::kNoConvergence;
+using clothoid::kNoSolution;
+using clothoid::kOk;
+using clothoid::Vec2;
 
 // A tangent point farther than its leg by more than this (relative to the leg) does not fit.
 inline constexpr double kLegTolerance = 1e-9;
@@ -65,7 +65,7 @@ clothoid::Clothoid toClothoid(const Spiral& s);
 struct Chain {
   Spiral first, second;
   Arc arc;
-  double t1 = 0.0, t2 = 0.0; // tangent lengths from the vertex
+  double t1 = 0.0, t2 = 0.0;  // tangent lengths from the vertex
   double arcLength = 0.0;
 };
 // Fails (kNoSolution) when the turn left for the arc is negative or the ends do not lie ahead of and
@@ -80,4 +80,4 @@ bool finiteValues(const P*... p) {
   return ((p != nullptr && std::isfinite(static_cast<double>(*p))) && ...);
 }
 
-} // namespace rv::fillet
+}  // namespace rv::fillet

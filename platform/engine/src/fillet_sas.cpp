@@ -237,7 +237,7 @@ int csArcRadius(double* cx, double* cy, double* cr, double* r1, double* r2, doub
   return arcsCircleClothoid(Vec2{*cx, *cy}, *cr, c, *radius, records, count);
 }
 
-} // namespace
+}  // namespace
 
 int RV_JCL_CA1(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* px,
                double* py, double* t1x, double* t1y, double* t2x, double* t2y, double* tolerance, double* records,
@@ -512,7 +512,7 @@ int csSpiralArcSpiral(double* r1, double* r2, double* len, double* bx, double* b
                          second, secondCode);
 }
 
-} // namespace
+}  // namespace
 
 int RV_JCL_CA5(double* r1, double* r2, double* len, double* bx, double* by, double* dx, double* dy, double* t1x,
                double* t1y, double* t2x, double* t2y, double* radius, double* px, double* py, double* value,
@@ -563,11 +563,11 @@ int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, d
     const double k = side / rho;
     const tr::Piece spiral{0.0, k, length};
     const tr::Pose end = tr::advance({}, spiral);
-    const Vec2 m = tr::centreOf(end, k); // the arc's centre for the pair started at the local origin
+    const Vec2 m = tr::centreOf(end, k);  // the arc's centre for the pair started at the local origin
     for (bool outside : {true, false}) {
       const double D = outside ? r + rho : std::fabs(r - rho);
       const double e = std::fabs(qLocal.y - m.y);
-      if (!(D > slack) || e > D + slack) continue; // coinciding circles, or the parallel misses
+      if (!(D > slack) || e > D + slack) continue;  // coinciding circles, or the parallel misses
       const double h = e >= D - slack ? 0.0 : std::sqrt(D * D - e * e);
       for (double sign : {-1.0, 1.0}) {
         const Vec2 shift{qLocal.x - m.x + sign * h, 0.0};
@@ -585,7 +585,7 @@ int RV_JC_RA41(double* t1x, double* t1y, double* t2x, double* t2y, double* cx, d
         const Vec2 centreWorld = world(centre);
         rec[11] = centreWorld.x;
         rec[12] = centreWorld.y;
-        if (h == 0.0) break; // touching the parallel: one place
+        if (h == 0.0) break;  // touching the parallel: one place
       }
     }
   }
@@ -616,7 +616,7 @@ int RV_JCL_RR3(double* ar1, double* ar2, double* alen, double* abx, double* aby,
   auto relative = [&](double s) { return startAngle + a.turn(s); };
   const double span = std::fabs(a.turn(a.length)) + std::fabs(b.turn(b.length)) + std::fabs(relative(0.0));
   const int K = static_cast<int>(std::ceil(span / pi)) + 1;
-  std::vector<std::pair<double, double>> found; // (s, u)
+  std::vector<std::pair<double, double>> found;  // (s, u)
   for (int k = -K; k <= K; ++k) {
     for (int branch : {0, 1}) {
       auto partner = [&](double s, double& u) {
@@ -675,7 +675,7 @@ int RV_JCL_RR4(double* c1x, double* c1y, double* r1, double* c2x, double* c2y, d
   for (int k : {1, -1}) {
     const double q = *r1 - k * *r2;
     const double gap = D - std::fabs(q), slack = tol * std::max(1.0, D);
-    if (gap < -slack) continue; // one circle inside the other, or overlapping (no inner pair)
+    if (gap < -slack) continue;  // one circle inside the other, or overlapping (no inner pair)
     const bool touching = gap <= slack;
     const double h = touching ? 0.0 : std::sqrt(D2 - q * q);
     for (int s : {1, -1}) {

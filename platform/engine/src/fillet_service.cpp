@@ -436,7 +436,7 @@ int clothoidByShift(double* px, double* py, double* d1, double* qx, double* qy, 
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 // --- Tangent and circle -------------------------------------------------------------------------------
 

@@ -107,12 +107,13 @@ int arcsThrough(double* p[6], double* qx, double* qy, double* records, int* coun
   return *count > 0 ? kOk : kNoSolution;
 }
 
-} // namespace
+}  // namespace
 
 #define RV_CORNER_ARGS double *p1x, double *p1y, double *vx, double *vy, double *p3x, double *p3y
 #define RV_CORNER p1x, p1y, vx, vy, p3x, p3y
 #define RV_ARC_ARGS double *r, double *cx, double *cy, double *sx, double *sy, double *ex, double *ey, double *length
-#define RV_ARC ArcSlots{r, cx, cy, sx, sy, ex, ey, length}
+#define RV_ARC \
+  ArcSlots { r, cx, cy, sx, sy, ex, ey, length }
 
 RV_ENGINE_API int RV_JCL_C1(RV_CORNER_ARGS, RV_ARC_ARGS) {
   double* p[6] = {RV_CORNER};

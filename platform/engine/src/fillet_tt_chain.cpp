@@ -62,7 +62,7 @@ int lengthForShift(double R, double shift, double& L) {
     const double tau = 0.5 * len / R;
     return k.basePoint(len).y + R * std::cos(tau) - R;
   };
-  double lo = 0.0, hi = R * 3.141592653589793; // a right-angle turn
+  double lo = 0.0, hi = R * 3.141592653589793;  // a right-angle turn
   if (!(shift > 0.0) || shiftOf(hi) < shift) return kNoSolution;
   for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i) {
     const double mid = 0.5 * (lo + hi);
@@ -125,21 +125,23 @@ int byPoint(double* p[6], double* qx, double* qy, double* l1, double* l2, double
   return finishChain(c, ch, R, out);
 }
 
-} // namespace
+}  // namespace
 
-#define RV_SLOTS(n) SpiralSlots{n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}
-#define RV_D1_ARGS                                                                                          \
-  RV_FILLET_CORNER, double *l1, double *l2, double *r, double *cx, double *cy, double *sx, double *sy,       \
-      double *ex, double *ey, double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b),     \
+#define RV_SLOTS(n) \
+  SpiralSlots { n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy }
+#define RV_D1_ARGS                                                                                     \
+  RV_FILLET_CORNER, double *l1, double *l2, double *r, double *cx, double *cy, double *sx, double *sy, \
+      double *ex, double *ey, double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), \
       double *a2
-#define RV_D2_ARGS                                                                                          \
-  RV_FILLET_CORNER, double *r, double *cx, double *cy, double *sx, double *sy, double *ex, double *ey,      \
+#define RV_D2_ARGS                                                                                     \
+  RV_FILLET_CORNER, double *r, double *cx, double *cy, double *sx, double *sy, double *ex, double *ey, \
       double *arcLength, RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), double *a2
-#define RV_D3_ARGS                                                                                          \
-  RV_FILLET_CORNER, double *qx, double *qy, double *l1, double *l2, double *maxRadius, double *cx,          \
-      double *cy, double *sx, double *sy, double *ex, double *ey, double *arcLength, double *r,             \
+#define RV_D3_ARGS                                                                                 \
+  RV_FILLET_CORNER, double *qx, double *qy, double *l1, double *l2, double *maxRadius, double *cx, \
+      double *cy, double *sx, double *sy, double *ex, double *ey, double *arcLength, double *r,    \
       RV_FILLET_SPIRAL(a), double *a1, RV_FILLET_SPIRAL(b), double *a2
-#define RV_OUT ChainOut{r, cx, cy, sx, sy, ex, ey, arcLength, RV_SLOTS(a), a1, RV_SLOTS(b), a2}
+#define RV_OUT \
+  ChainOut { r, cx, cy, sx, sy, ex, ey, arcLength, RV_SLOTS(a), a1, RV_SLOTS(b), a2 }
 
 RV_ENGINE_API int RV_JCL_D1(RV_D1_ARGS) {
   double* p[6] = {p1x, p1y, vx, vy, p3x, p3y};

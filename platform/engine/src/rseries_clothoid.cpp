@@ -53,8 +53,8 @@ int triangleClothoid(double* p1x, double* p1y, double* p2x, double* p2y, double*
   const double t = std::fabs(turn);
   // A straight corner has no clothoid; a full reversal has no vertex.
   if (t < 1e-12 || t > maxTurn || kRSeriesPi - t < 1e-12) return kNoSolution;
-  const double sUnit = std::sqrt(2.0 * t);          // length of the unit clothoid (A = 1)
-  const Vec2 e = clothoidIntegral(0.0, 1.0, sUnit); // its end, turning counter-clockwise
+  const double sUnit = std::sqrt(2.0 * t);           // length of the unit clothoid (A = 1)
+  const Vec2 e = clothoidIntegral(0.0, 1.0, sUnit);  // its end, turning counter-clockwise
   const double reach = e.x - e.y * std::cos(t) / std::sin(t);
   if (!(reach > 0.0)) return kNoSolution;
   const double parameter = side1 / reach;
@@ -123,8 +123,8 @@ int entryToCircle(const Tangent& t, double r, Vec2 centre, Transition& out) {
 // is where it ends.
 int entryByLength(const Tangent& t, Vec2 start, double length, double r, int side, Transition& out) {
   if (!(length > 0.0)) return kBadArgument;
-  if (!(length < 2.0 * kRSeriesPi * r)) return kNoSolution; // the tangent would turn by a half turn or more
-  if (side == 0) return kNoSolution;                  // a centre on the tangent gives no side to turn to
+  if (!(length < 2.0 * kRSeriesPi * r)) return kNoSolution;  // the tangent would turn by a half turn or more
+  if (side == 0) return kNoSolution;                         // a centre on the tangent gives no side to turn to
   double in[8] = {t.p1.x, t.p1.y, t.p2.x, t.p2.y, start.x, start.y, length, side > 0 ? -r : r};
   double o[6] = {0, 0, 0, 0, 0, 0}, s[7] = {0, 0, 0, 0, 0, 0, 0};
   const int code = RV_JCL_R1(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], &in[6], &in[7], &o[0], &o[1], &o[2],
@@ -183,7 +183,8 @@ struct Slots {
     storeClothoid(c, r1, r2, len, bx, by, dx, dy);
   }
 };
-#define RV_RSERIES_SLOTS Slots{cx, cy, p4x, p4y, d1, d2, sR1, sR2, sLen, sBx, sBy, sDx, sDy}
+#define RV_RSERIES_SLOTS \
+  Slots { cx, cy, p4x, p4y, d1, d2, sR1, sR2, sLen, sBx, sBy, sDx, sDy }
 
 void writePoint(Vec2 p, double* x, double* y) {
   *x = p.x;
@@ -239,7 +240,7 @@ int exitWithTangent(const Tangent& t, double r, const Transition& reversed, cons
 
 // --- Services on two circles -------------------------------------------------------------------------
 
-constexpr std::size_t kServicePairs = 10; // the 20-double buffer
+constexpr std::size_t kServicePairs = 10;  // the 20-double buffer
 
 // The clothoid that joins two circles directly, on the design branch (its tangent within a right angle of
 // its straight point: A^2 <= pi min(r)^2): one piece from curvature ka to kb when they have the same sign
@@ -264,7 +265,7 @@ struct Join {
   }
 };
 
-} // namespace
+}  // namespace
 
 // R2: entry clothoid from the start point P3 (its foot on the tangent); the circle keeps its distance
 // from the tangent (so its shift fixes the length, as in R13) and slides along the tangent to the end.
@@ -336,7 +337,7 @@ RV_ENGINE_API int RV_JCL_R7(double* cx, double* cy, double* r, double* p3x, doub
   const double radius = *r;
   const Vec2 radial = Vec2{*p3x, *p3y} - centre;
   const double distance = norm(radial);
-  if (!(distance > 0.0)) return kBadArgument; // the centre itself has no point on the circle
+  if (!(distance > 0.0)) return kBadArgument;  // the centre itself has no point on the circle
   const int side = t.side(centre);
   if (side == 0) return kNoSolution;
   const Vec2 e = (1.0 / distance) * radial;
@@ -484,7 +485,7 @@ RV_ENGINE_API int RV_JCL_F21(double* a, double* b, double* out1, double* out2) {
     return kBadArgument;
   const double ra = std::fabs(*a), rb = std::fabs(*b);
   const bool egg = (*a > 0.0) == (*b > 0.0);
-  if (egg && ra == rb) return kNoSolution; // one radius: no egg
+  if (egg && ra == rb) return kNoSolution;  // one radius: no egg
   const Join join{1.0 / ra, (egg ? 1.0 : -1.0) / rb};
   const double limit = join.centreDistance(join.largestSquare());
   *out1 = egg ? limit : ra + rb;

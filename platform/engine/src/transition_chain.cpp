@@ -77,7 +77,7 @@ int placeRoots(const ChainAt& chainAt, const std::vector<double>& roots,
   return count;
 }
 
-} // namespace
+}  // namespace
 
 int circleToCircle(const ChainAt& chainAt, Vec2 a, double ka, Vec2 b, double kb, double lo, double hi,
                    std::vector<Placed>& out) {
@@ -92,14 +92,15 @@ int circleToCircle(const ChainAt& chainAt, Vec2 a, double ka, Vec2 b, double kb,
   };
   const double scale = std::fmax(target, std::fmax(1.0 / std::fabs(ka), 1.0 / std::fabs(kb)));
   const std::vector<double> roots = scanRoots(error, lo, hi, 512, 1e-9 * (1.0 + scale));
-  return placeRoots(chainAt, roots,
-                    [&](const std::vector<Pose>& local, Motion& motion) {
-                      const Vec2 c2 = endCentre(local);
-                      if (!(norm(c2 - c1) > 0.0)) return false;
-                      motion = ontoCentres(c1, c2, a, b);
-                      return true;
-                    },
-                    out);
+  return placeRoots(
+      chainAt, roots,
+      [&](const std::vector<Pose>& local, Motion& motion) {
+        const Vec2 c2 = endCentre(local);
+        if (!(norm(c2 - c1) > 0.0)) return false;
+        motion = ontoCentres(c1, c2, a, b);
+        return true;
+      },
+      out);
 }
 
 int lineToCircle(const ChainAt& chainAt, Vec2 p, Vec2 u, Vec2 c, double kc, double lo, double hi,
@@ -114,12 +115,13 @@ int lineToCircle(const ChainAt& chainAt, Vec2 p, Vec2 u, Vec2 c, double kc, doub
   };
   const double scale = std::fmax(std::fabs(offset), 1.0 / std::fabs(kc));
   const std::vector<double> roots = scanRoots(error, lo, hi, 512, 1e-9 * (1.0 + scale));
-  return placeRoots(chainAt, roots,
-                    [&](const std::vector<Pose>& local, Motion& motion) {
-                      motion = ontoLine(p, u, clothoid::dot(c - p, u) - endCentre(local).x);
-                      return true;
-                    },
-                    out);
+  return placeRoots(
+      chainAt, roots,
+      [&](const std::vector<Pose>& local, Motion& motion) {
+        motion = ontoLine(p, u, clothoid::dot(c - p, u) - endCentre(local).x);
+        return true;
+      },
+      out);
 }
 
 void storeSpiral(const Piece& piece, const Pose& start, double* const block[7]) {
@@ -155,4 +157,4 @@ bool presentOutputs(std::initializer_list<const double*> values) {
   return true;
 }
 
-} // namespace rv::transition
+}  // namespace rv::transition

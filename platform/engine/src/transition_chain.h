@@ -15,11 +15,11 @@
 
 namespace rv::transition {
 
-using clothoid::Vec2;
 using clothoid::kBadArgument;
 using clothoid::kNoConvergence;
 using clothoid::kNoSolution;
 using clothoid::kOk;
+using clothoid::Vec2;
 
 // One element: the curvature runs linearly from k0 to k1 over the length. An arc has k0 == k1 != 0, a
 // straight k0 == k1 == 0; a clothoid piece never changes the sign of its curvature inside (a chain that
@@ -101,6 +101,6 @@ void storeBulge(const Piece& piece, const Pose& start, const Pose& end, double* 
 bool finiteInputs(std::initializer_list<const double*> values);
 bool presentOutputs(std::initializer_list<const double*> values);
 
-} // namespace rv::transition
+}  // namespace rv::transition
 
 #pragma GCC visibility pop

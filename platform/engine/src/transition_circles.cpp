@@ -108,7 +108,9 @@ Vec2 centreFromStraightPoint(double k, double length, bool leave) {
 
 // ---- Two clothoids ------------------------------------------------------------------------------------
 
-enum class Given { InLength, OutLength, Ratio };
+enum class Given { InLength,
+                   OutLength,
+                   Ratio };
 
 int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* value, int* choice,
                  double* const s[7], double* const t[7], Given given, bool sShape) {
@@ -125,7 +127,8 @@ int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, dou
   if (given == Given::Ratio) hi = std::fmin(longestClothoid(c.r1), longestClothoid(c.r2) / v);
   const auto chainAt = [&](double x, std::vector<Piece>& chain) {
     const double l1 = given == Given::InLength ? v : x;
-    const double l2 = given == Given::InLength ? x : given == Given::OutLength ? v : v * x;
+    const double l2 = given == Given::InLength ? x : given == Given::OutLength ? v
+                                                                               : v * x;
     chain = {leaving(c.k1, l1), reaching(c.k2, l2)};
     return true;
   };
@@ -357,17 +360,18 @@ int curveChain(double* ax, double* ay, double* ar, double* bx, double* by, doubl
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Entry points -----------------------------------------------------------------------------------------
 
-#define RV_SPIRAL_SLOTS(n) {n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}
+#define RV_SPIRAL_SLOTS(n) \
+  { n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy }
 
-#define RV_TWO_CLOTHOID_ROUTINE(name, order, given, sShape)                                                  \
-  RV_ENGINE_API int name(order, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t)) {                        \
-    double* const sb[7] = RV_SPIRAL_SLOTS(s);                                                                \
-    double* const tb[7] = RV_SPIRAL_SLOTS(t);                                                                \
-    return twoClothoids(ax, ay, ar, bx, by, br, d1, choice, sb, tb, given, sShape);                         \
+#define RV_TWO_CLOTHOID_ROUTINE(name, order, given, sShape)                         \
+  RV_ENGINE_API int name(order, RV_TRANSITION_SPIRAL(s), RV_TRANSITION_SPIRAL(t)) { \
+    double* const sb[7] = RV_SPIRAL_SLOTS(s);                                       \
+    double* const tb[7] = RV_SPIRAL_SLOTS(t);                                       \
+    return twoClothoids(ax, ay, ar, bx, by, br, d1, choice, sb, tb, given, sShape); \
   }
 #define RV_IN_ORDER double *ax, double *ay, double *ar, double *d1, double *bx, double *by, double *br, int *choice
 #define RV_OUT_ORDER double *ax, double *ay, double *ar, double *bx, double *by, double *br, double *d1, int *choice
@@ -379,38 +383,39 @@ RV_TWO_CLOTHOID_ROUTINE(RV_JCL_S3, RV_OUT_ORDER, Given::Ratio, true)
 RV_TWO_CLOTHOID_ROUTINE(RV_JCL_U3, RV_OUT_ORDER, Given::Ratio, false)
 
 // The tangent routines check their circles, values and output slots alike, then solve.
-#define RV_TANGENT_OUT_INIT {RV_SPIRAL_SLOTS(s), p1x, p1y, p2x, p2y, RV_SPIRAL_SLOTS(t)}
-#define RV_TANGENT_CHECK(sShape, ...)                                                                      \
-  const TangentOut out RV_TANGENT_OUT_INIT;                                                                \
-  Circles c;                                                                                               \
-  if (!out.present() || readCircles(ax, ay, ar, bx, by, br, choice, sShape, c) != kOk ||                   \
-      !positiveLengths({__VA_ARGS__}))                                                                     \
+#define RV_TANGENT_OUT_INIT \
+  { RV_SPIRAL_SLOTS(s), p1x, p1y, p2x, p2y, RV_SPIRAL_SLOTS(t) }
+#define RV_TANGENT_CHECK(sShape, ...)                                                    \
+  const TangentOut out RV_TANGENT_OUT_INIT;                                              \
+  Circles c;                                                                             \
+  if (!out.present() || readCircles(ax, ay, ar, bx, by, br, choice, sShape, c) != kOk || \
+      !positiveLengths({__VA_ARGS__}))                                                   \
     return kBadArgument;
 
-#define RV_IN_TANGENT_ROUTINE(name, sShape)                                                                  \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength,                  \
-                         RV_TRANSITION_CIRCLE(b), int* choice, RV_TRANSITION_TANGENT_OUT) {                \
-    RV_TANGENT_CHECK(sShape, inLength, tangentLength)                                                        \
-    return tangentByLength(c, *inLength, *tangentLength, true, out);                                        \
+#define RV_IN_TANGENT_ROUTINE(name, sShape)                                                 \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, double* tangentLength,  \
+                         RV_TRANSITION_CIRCLE(b), int* choice, RV_TRANSITION_TANGENT_OUT) { \
+    RV_TANGENT_CHECK(sShape, inLength, tangentLength)                                       \
+    return tangentByLength(c, *inLength, *tangentLength, true, out);                        \
   }
-#define RV_OUT_TANGENT_ROUTINE(name, sShape)                                                                 \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength,           \
-                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {                       \
-    RV_TANGENT_CHECK(sShape, outLength, tangentLength)                                                       \
-    return tangentByLength(c, *outLength, *tangentLength, false, out);                                      \
+#define RV_OUT_TANGENT_ROUTINE(name, sShape)                                                      \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* tangentLength, \
+                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {             \
+    RV_TANGENT_CHECK(sShape, outLength, tangentLength)                                            \
+    return tangentByLength(c, *outLength, *tangentLength, false, out);                            \
   }
-#define RV_IN_OUT_TANGENT_ROUTINE(name, sShape)                                                              \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b),                \
-                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {                       \
-    RV_TANGENT_CHECK(sShape, inLength, outLength)                                                            \
-    return tangentByLengths(c, *inLength, *outLength, out);                                                 \
+#define RV_IN_OUT_TANGENT_ROUTINE(name, sShape)                                              \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), double* inLength, RV_TRANSITION_CIRCLE(b), \
+                         double* outLength, int* choice, RV_TRANSITION_TANGENT_OUT) {        \
+    RV_TANGENT_CHECK(sShape, inLength, outLength)                                            \
+    return tangentByLengths(c, *inLength, *outLength, out);                                  \
   }
-#define RV_POINT_TANGENT_ROUTINE(name, sShape)                                                               \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* px, double* py,          \
-                         double* tangentLength, int* choice, RV_TRANSITION_TANGENT_OUT) {                   \
-    RV_TANGENT_CHECK(sShape, tangentLength)                                                                  \
-    if (!finiteInputs({px, py})) return kBadArgument;                                                       \
-    return tangentThroughPoint(c, {*px, *py}, *tangentLength, out);                                         \
+#define RV_POINT_TANGENT_ROUTINE(name, sShape)                                                     \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* px, double* py, \
+                         double* tangentLength, int* choice, RV_TRANSITION_TANGENT_OUT) {          \
+    RV_TANGENT_CHECK(sShape, tangentLength)                                                        \
+    if (!finiteInputs({px, py})) return kBadArgument;                                              \
+    return tangentThroughPoint(c, {*px, *py}, *tangentLength, out);                                \
   }
 RV_IN_TANGENT_ROUTINE(RV_JCL_S4, true)
 RV_IN_TANGENT_ROUTINE(RV_JCL_U4, false)
@@ -421,15 +426,15 @@ RV_IN_OUT_TANGENT_ROUTINE(RV_JCL_U6, false)
 RV_POINT_TANGENT_ROUTINE(RV_JCL_S7, true)
 RV_POINT_TANGENT_ROUTINE(RV_JCL_U7, false)
 
-#define RV_CURVE_CHAIN_ROUTINE(name, sShape)                                                                 \
-  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2,          \
-                         double* d3, double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s),          \
-                         RV_TRANSITION_SPIRAL(t), RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v),         \
-                         RV_TRANSITION_BULGE) {                                                             \
-    double* const blocks[4][7] = {RV_SPIRAL_SLOTS(s), RV_SPIRAL_SLOTS(t), RV_SPIRAL_SLOTS(u),               \
-                                  RV_SPIRAL_SLOTS(v)};                                                      \
-    double* const bulge[6] = {asx, asy, aex, aey, rho, lambda};                                             \
-    return curveChain(ax, ay, ar, bx, by, br, d1, d2, d3, d4, d5, choice, blocks, bulge, sShape);           \
+#define RV_CURVE_CHAIN_ROUTINE(name, sShape)                                                        \
+  RV_ENGINE_API int name(RV_TRANSITION_CIRCLE(a), RV_TRANSITION_CIRCLE(b), double* d1, double* d2,  \
+                         double* d3, double* d4, double* d5, int* choice, RV_TRANSITION_SPIRAL(s),  \
+                         RV_TRANSITION_SPIRAL(t), RV_TRANSITION_SPIRAL(u), RV_TRANSITION_SPIRAL(v), \
+                         RV_TRANSITION_BULGE) {                                                     \
+    double* const blocks[4][7] = {RV_SPIRAL_SLOTS(s), RV_SPIRAL_SLOTS(t), RV_SPIRAL_SLOTS(u),       \
+                                  RV_SPIRAL_SLOTS(v)};                                              \
+    double* const bulge[6] = {asx, asy, aex, aey, rho, lambda};                                     \
+    return curveChain(ax, ay, ar, bx, by, br, d1, d2, d3, d4, d5, choice, blocks, bulge, sShape);   \
   }
 RV_CURVE_CHAIN_ROUTINE(RV_JCL_SS1, true)
 RV_CURVE_CHAIN_ROUTINE(RV_JCL_UU1, false)

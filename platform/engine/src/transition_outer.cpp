@@ -31,13 +31,14 @@ constexpr double kFullTurn = 2.0 * kOuterPi;
 constexpr double kInside = 1e-9;
 constexpr int kOuterRowSize = 15;
 
-enum class Family { Outer, Inner };
+enum class Family { Outer,
+                    Inner };
 
 // The circles of a call in the chain's orientation: curvatures ka, kb of the chosen sense.
 struct OuterCircles {
   Vec2 a, b;
   double r1 = 0.0, r2 = 0.0;
-  int sense = 1; // +1 counter-clockwise
+  int sense = 1;  // +1 counter-clockwise
   double ka() const { return sense / r1; }
   double kb() const { return sense / r2; }
   double curvature(double radius) const { return sense / radius; }
@@ -147,10 +148,10 @@ int openCall(const double* ax, const double* ay, const double* ar, const double*
 
 // What the two given values of a two-clothoid routine are.
 enum class OuterGiven {
-  Lengths,         // L1, L2; the joint radius solved
-  InLengthRadius,  // L1, Rm; L2 solved
-  OutLengthRadius, // L2, Rm; L1 solved
-  RatioRadius,     // L2 / L1, Rm; L1 solved
+  Lengths,          // L1, L2; the joint radius solved
+  InLengthRadius,   // L1, Rm; L2 solved
+  OutLengthRadius,  // L2, Rm; L1 solved
+  RatioRadius,      // L2 / L1, Rm; L1 solved
 };
 
 int twoClothoids(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* d1, double* d2,
@@ -326,20 +327,22 @@ int clothoidArcRows(double* ax, double* ay, double* ar, double* bx, double* by, 
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 // --- Entry points -----------------------------------------------------------------------------------------
 
 #define RV_CIRCLES double *ax, double *ay, double *ar, double *bx, double *by, double *br
-#define RV_BLOCK(n) {n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}
-#define RV_BULGE_BLOCK {asx, asy, aex, aey, rho, lambda}
+#define RV_BLOCK(n) \
+  { n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy }
+#define RV_BULGE_BLOCK \
+  { asx, asy, aex, aey, rho, lambda }
 
-#define RV_TWO_CLOTHOIDS(name, given, family, design)                                                       \
-  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s),          \
-                         RV_TRANSITION_SPIRAL(t)) {                                                          \
-    double* const sb[7] = RV_BLOCK(s);                                                                       \
-    double* const tb[7] = RV_BLOCK(t);                                                                       \
-    return twoClothoids(ax, ay, ar, bx, by, br, d1, d2, choice, sb, tb, given, family, design);             \
+#define RV_TWO_CLOTHOIDS(name, given, family, design)                                              \
+  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), \
+                         RV_TRANSITION_SPIRAL(t)) {                                                \
+    double* const sb[7] = RV_BLOCK(s);                                                             \
+    double* const tb[7] = RV_BLOCK(t);                                                             \
+    return twoClothoids(ax, ay, ar, bx, by, br, d1, d2, choice, sb, tb, given, family, design);    \
   }
 RV_TWO_CLOTHOIDS(RV_JCL_A4, OuterGiven::Lengths, Family::Outer, false)
 RV_TWO_CLOTHOIDS(RV_JCL_A5, OuterGiven::InLengthRadius, Family::Outer, false)
@@ -354,35 +357,35 @@ RV_TWO_CLOTHOIDS(RV_JCL_E5, OuterGiven::InLengthRadius, Family::Inner, false)
 RV_TWO_CLOTHOIDS(RV_JCL_E6, OuterGiven::OutLengthRadius, Family::Inner, false)
 RV_TWO_CLOTHOIDS(RV_JCL_E7, OuterGiven::RatioRadius, Family::Inner, false)
 
-#define RV_CLOTHOID_ARC_CLOTHOID(name, family, design)                                                      \
+#define RV_CLOTHOID_ARC_CLOTHOID(name, family, design)                                                         \
   RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, double* d3, int* choice, RV_TRANSITION_SPIRAL(s), \
-                         RV_TRANSITION_BULGE, RV_TRANSITION_SPIRAL(t)) {                                     \
-    double* const sb[7] = RV_BLOCK(s);                                                                       \
-    double* const gb[6] = RV_BULGE_BLOCK;                                                                    \
-    double* const tb[7] = RV_BLOCK(t);                                                                       \
-    return clothoidArcClothoid(ax, ay, ar, bx, by, br, d1, d2, d3, choice, sb, gb, tb, family, design);     \
+                         RV_TRANSITION_BULGE, RV_TRANSITION_SPIRAL(t)) {                                       \
+    double* const sb[7] = RV_BLOCK(s);                                                                         \
+    double* const gb[6] = RV_BULGE_BLOCK;                                                                      \
+    double* const tb[7] = RV_BLOCK(t);                                                                         \
+    return clothoidArcClothoid(ax, ay, ar, bx, by, br, d1, d2, d3, choice, sb, gb, tb, family, design);        \
   }
 RV_CLOTHOID_ARC_CLOTHOID(RV_JCL_A8, Family::Outer, false)
 RV_CLOTHOID_ARC_CLOTHOID(RV_JCS_A8, Family::Outer, true)
 RV_CLOTHOID_ARC_CLOTHOID(RV_JCL_E8, Family::Inner, false)
 
-#define RV_CLOTHOID_ARC(name, family, design)                                                               \
-  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s),          \
-                         RV_TRANSITION_BULGE, double* vx, double* vy) {                                      \
-    double* const sb[7] = RV_BLOCK(s);                                                                       \
-    double* const gb[6] = RV_BULGE_BLOCK;                                                                    \
-    return clothoidArc(ax, ay, ar, bx, by, br, d1, d2, choice, sb, gb, vx, vy, family, design);             \
+#define RV_CLOTHOID_ARC(name, family, design)                                                      \
+  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), \
+                         RV_TRANSITION_BULGE, double* vx, double* vy) {                            \
+    double* const sb[7] = RV_BLOCK(s);                                                             \
+    double* const gb[6] = RV_BULGE_BLOCK;                                                          \
+    return clothoidArc(ax, ay, ar, bx, by, br, d1, d2, choice, sb, gb, vx, vy, family, design);    \
   }
 RV_CLOTHOID_ARC(RV_JCL_A80, Family::Outer, false)
 RV_CLOTHOID_ARC(RV_JCS_A80, Family::Outer, true)
 RV_CLOTHOID_ARC(RV_JCL_E80, Family::Inner, false)
 
-#define RV_ARC_CLOTHOID(name, family, design)                                                               \
-  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s),          \
-                         RV_TRANSITION_BULGE) {                                                              \
-    double* const sb[7] = RV_BLOCK(s);                                                                       \
-    double* const gb[6] = RV_BULGE_BLOCK;                                                                    \
-    return arcClothoid(ax, ay, ar, bx, by, br, d1, d2, choice, sb, gb, family, design);                     \
+#define RV_ARC_CLOTHOID(name, family, design)                                                      \
+  RV_ENGINE_API int name(RV_CIRCLES, double* d1, double* d2, int* choice, RV_TRANSITION_SPIRAL(s), \
+                         RV_TRANSITION_BULGE) {                                                    \
+    double* const sb[7] = RV_BLOCK(s);                                                             \
+    double* const gb[6] = RV_BULGE_BLOCK;                                                          \
+    return arcClothoid(ax, ay, ar, bx, by, br, d1, d2, choice, sb, gb, family, design);            \
   }
 RV_ARC_CLOTHOID(RV_JCL_A81, Family::Outer, false)
 RV_ARC_CLOTHOID(RV_JCS_A81, Family::Outer, true)

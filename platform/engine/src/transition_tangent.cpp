@@ -43,8 +43,8 @@ Clothoid straightToRadius(Vec2 start, Vec2 dir, double length, double radius, in
 // Lateral shift of the end circle of a clothoid from straight to radius R over length L, in the frame
 // of the tangent turned towards the circle: the centre of curvature at the end lies at (x, R + shift).
 struct EndCircle {
-  double x;     // along the tangent from the start
-  double shift; // beyond R, away from the tangent
+  double x;      // along the tangent from the start
+  double shift;  // beyond R, away from the tangent
 };
 EndCircle endCircle(double length, double radius) {
   Vec2 e = clothoidIntegral(0.0, 1.0 / (radius * length), length);
@@ -76,7 +76,7 @@ int lengthRadius(Vec2 start, Vec2 dir, double length, double signedRadius, Cloth
   return kOk;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_R13(RV_TRANSITION_TANGENT, double* r, double* cx, double* cy, double* mx, double* my,
                              double* a, double* turn, RV_TRANSITION_SPIRAL(s)) {
@@ -185,7 +185,10 @@ struct Block7 {
   double* p[7];
   bool present() const { return tr::presentOutputs({p[0], p[1], p[2], p[3], p[4], p[5], p[6]}); }
 };
-#define RV_BLOCK7(n) Block7{{n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy}}
+#define RV_BLOCK7(n)                                     \
+  Block7 {                                               \
+    { n##R1, n##R2, n##Len, n##Bx, n##By, n##Dx, n##Dy } \
+  }
 
 // Design branch of a clothoid of parameter a whose sharper end has curvature kmax: from its straight point
 // the tangent turns by at most a right angle up to that end (a kmax <= sqrt(pi)).
@@ -245,7 +248,7 @@ int movedCircle(double* ax, double* ay, double* ar, double* px, double* py, int*
   const Vec2 a{*ax, *ay}, p{*px, *py};
   const double dist = norm(p - a);
   if (!(dist > 0.0)) return kBadArgument;
-  if (rf == rm) return kNoSolution; // equal curvatures: an arc, not a clothoid
+  if (rf == rm) return kNoSolution;  // equal curvatures: an arc, not a clothoid
   const int sense = *flag == 0 ? 1 : -1;
   const double kf = sense / rf, km = sense / rm;
   const double param = std::sqrt(length / std::fabs(km - kf));
@@ -297,18 +300,22 @@ bool loadTangentCircle(double* t1x, double* t1y, double* t2x, double* t2y, doubl
 //   S:   the same turning the other way (an inflection point between them);
 //   SLine: as S with a straight of the given length between the two clothoids;
 //   None: the arc touches the circle, both turning the same way (a compound curve).
-enum class Tail { Egg, C, S, SLine, None };
+enum class Tail { Egg,
+                  C,
+                  S,
+                  SLine,
+                  None };
 
 struct ChainSpec {
   Tail tail = Tail::Egg;
-  double radius = 0.0;      // of the arc
-  double lengths[3] = {};   // of the clothoids, in order
-  double straight = 0.0;    // SLine only
+  double radius = 0.0;     // of the arc
+  double lengths[3] = {};  // of the clothoids, in order
+  double straight = 0.0;   // SLine only
   int clothoids() const {
     switch (tail) {
-    case Tail::Egg: return 2;
-    case Tail::None: return 1;
-    default: return 3;
+      case Tail::Egg: return 2;
+      case Tail::None: return 1;
+      default: return 3;
     }
   }
   bool reversesSense() const { return tail == Tail::S || tail == Tail::SLine; }
@@ -323,18 +330,18 @@ void chainsFor(const TangentCircle& tc, Vec2 u, const ChainSpec& spec, int sense
     if (!(t >= 0.0)) return false;
     chain = {{0.0, k, spec.lengths[0]}, {k, k, t}};
     switch (spec.tail) {
-    case Tail::Egg: chain.push_back({k, kc, spec.lengths[1]}); break;
-    case Tail::None: break;
-    case Tail::C:
-    case Tail::S:
-      chain.push_back({k, 0.0, spec.lengths[1]});
-      chain.push_back({0.0, kc, spec.lengths[2]});
-      break;
-    case Tail::SLine:
-      chain.push_back({k, 0.0, spec.lengths[1]});
-      chain.push_back({0.0, 0.0, spec.straight});
-      chain.push_back({0.0, kc, spec.lengths[2]});
-      break;
+      case Tail::Egg: chain.push_back({k, kc, spec.lengths[1]}); break;
+      case Tail::None: break;
+      case Tail::C:
+      case Tail::S:
+        chain.push_back({k, 0.0, spec.lengths[1]});
+        chain.push_back({0.0, kc, spec.lengths[2]});
+        break;
+      case Tail::SLine:
+        chain.push_back({k, 0.0, spec.lengths[1]});
+        chain.push_back({0.0, 0.0, spec.straight});
+        chain.push_back({0.0, kc, spec.lengths[2]});
+        break;
     }
     return true;
   };
@@ -363,7 +370,9 @@ ChainIndex indexOf(const ChainSpec& spec) {
 }
 
 // How a single-outcome chain is oriented: along the tangent or against it, and its turning sense.
-enum class Run { Choice, Forward, Backward };
+enum class Run { Choice,
+                 Forward,
+                 Backward };
 
 // The chain with one outcome: the shortest arc of the chosen run.
 int oneChain(const TangentCircle& tc, const ChainSpec& spec, Run run, int choice, Placed& out) {
@@ -373,14 +382,14 @@ int oneChain(const TangentCircle& tc, const ChainSpec& spec, Run run, int choice
   Vec2 u = tc.u;
   int sense = 0;
   switch (run) {
-  case Run::Choice:
-    sense = choice == 1 ? 1 : -1;
-    break;
-  case Run::Forward: sense = tc.side(); break;
-  case Run::Backward:
-    u = -1.0 * tc.u;
-    sense = -tc.side(); // towards the circle along the reversed tangent
-    break;
+    case Run::Choice:
+      sense = choice == 1 ? 1 : -1;
+      break;
+    case Run::Forward: sense = tc.side(); break;
+    case Run::Backward:
+      u = -1.0 * tc.u;
+      sense = -tc.side();  // towards the circle along the reversed tangent
+      break;
   }
   std::vector<Placed> placed;
   chainsFor(tc, u, spec, sense, placed);
@@ -474,7 +483,7 @@ int everyChainOf(Tail tail, RV_TRANSITION_TANGENT, double* cx, double* cy, doubl
   return everyChain(tc, spec, chains, nullptr, count);
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_JCL_A1(double* ax, double* ay, double* ar, double* bx, double* by, double* br, double* v1,
                             double* v2, RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b)) {
@@ -485,11 +494,11 @@ RV_ENGINE_API int RV_JCS_A1(double* ax, double* ay, double* ar, double* bx, doub
   return circleClothoid(ax, ay, ar, bx, by, br, v1, v2, RV_BLOCK7(a), RV_BLOCK7(b), true);
 }
 
-#define RV_TRANSITION_MOVED_CIRCLE(name, atStart, designBranch)                                               \
-  RV_ENGINE_API int name(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR,  \
-                         double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s)) {       \
-    return movedCircle(ax, ay, ar, px, py, flag, movedR, w1, value, ncx, ncy, RV_BLOCK7(s), atStart,           \
-                       designBranch);                                                                          \
+#define RV_TRANSITION_MOVED_CIRCLE(name, atStart, designBranch)                                                 \
+  RV_ENGINE_API int name(double* ax, double* ay, double* ar, double* px, double* py, int* flag, double* movedR, \
+                         double* w1, double* value, double* ncx, double* ncy, RV_TRANSITION_SPIRAL(s)) {        \
+    return movedCircle(ax, ay, ar, px, py, flag, movedR, w1, value, ncx, ncy, RV_BLOCK7(s), atStart,            \
+                       designBranch);                                                                           \
   }
 RV_TRANSITION_MOVED_CIRCLE(RV_JCL_A2, true, false)
 RV_TRANSITION_MOVED_CIRCLE(RV_JCS_A2, true, true)
@@ -497,7 +506,8 @@ RV_TRANSITION_MOVED_CIRCLE(RV_JCL_A3, false, false)
 RV_TRANSITION_MOVED_CIRCLE(RV_JCS_A3, false, true)
 #undef RV_TRANSITION_MOVED_CIRCLE
 
-#define RV_BULGE_POINTERS {asx, asy, aex, aey, rho, lambda}
+#define RV_BULGE_POINTERS \
+  { asx, asy, aex, aey, rho, lambda }
 
 RV_ENGINE_API int RV_JCL_RA4(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1, int* choice,
                              RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {
@@ -516,20 +526,20 @@ RV_ENGINE_API int RV_JCL_RA3(RV_TRANSITION_TANGENT, double* cx, double* cy, doub
 
 // The backward (A) and forward (B) twins.
 #define RV_TWO_SPIRAL_RUN(name, run)                                                                          \
-  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                 \
-                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {              \
-    double* const bulge[6] = RV_BULGE_POINTERS;                                                                \
-    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), nullptr,  \
-                       bulge);                                                                                 \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,               \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_BULGE) {             \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                               \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), nullptr, \
+                       bulge);                                                                                \
   }
-#define RV_THREE_SPIRAL_RUN(name, run)                                                                        \
-  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,                 \
-                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),            \
-                         RV_TRANSITION_BULGE) {                                                                \
-    double* const bulge[6] = RV_BULGE_POINTERS;                                                                \
-    const Block7 third = RV_BLOCK7(c);                                                                         \
-    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), &third,   \
-                       bulge);                                                                                 \
+#define RV_THREE_SPIRAL_RUN(name, run)                                                                       \
+  RV_ENGINE_API int name(RV_TRANSITION_TANGENT, double* cx, double* cy, double* cr, double* w1,              \
+                         RV_TRANSITION_SPIRAL(a), RV_TRANSITION_SPIRAL(b), RV_TRANSITION_SPIRAL(c),          \
+                         RV_TRANSITION_BULGE) {                                                              \
+    double* const bulge[6] = RV_BULGE_POINTERS;                                                              \
+    const Block7 third = RV_BLOCK7(c);                                                                       \
+    return singleChain(t1x, t1y, t2x, t2y, cx, cy, cr, w1, run, nullptr, RV_BLOCK7(a), RV_BLOCK7(b), &third, \
+                       bulge);                                                                               \
   }
 RV_TWO_SPIRAL_RUN(RV_JCL_RA4A, Run::Backward)
 RV_TWO_SPIRAL_RUN(RV_JCL_RA4B, Run::Forward)

@@ -10,8 +10,10 @@
 
 class AcDbDatabase;
 
-enum AcActiveSpace { acPaperSpace = 0, acModelSpace = 1 };
-enum AcRegenType { acActiveViewport = 0, acAllViewports = 1 };
+enum AcActiveSpace { acPaperSpace = 0,
+                     acModelSpace = 1 };
+enum AcRegenType { acActiveViewport = 0,
+                   acAllViewports = 1 };
 
 struct IAcadAcCmColor;
 struct IAcadEntity;
@@ -58,7 +60,7 @@ struct IAcadEntity : ComObjectBase<IDispatch> {
 
   explicit IAcadEntity(AcDbObjectId id) : id_(id) {}
 
- private:
+private:
   AcDbObjectId id_;
 };
 
@@ -72,7 +74,7 @@ struct IAcadBlock : ComObjectBase<IDispatch> {
 
   explicit IAcadBlock(AcDbObjectId id) : id_(id) {}
 
- private:
+private:
   IAcadEntityPtr append(class AcDbEntity* entity);
   AcDbObjectId id_;
 };
@@ -83,7 +85,7 @@ struct IAcadDatabase : ComObjectBase<IDispatch> {
 
   explicit IAcadDatabase(AcDbDatabase* db) : db_(db) {}
 
- private:
+private:
   AcDbDatabase* db_;
 };
 
@@ -101,7 +103,7 @@ struct IAcadDocument : ComObjectBase<IDispatch> {
 
   explicit IAcadDocument(AcDbDatabase* db) : db_(db) {}
 
- private:
+private:
   AcDbDatabase* db_;
 };
 

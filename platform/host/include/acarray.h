@@ -17,7 +17,7 @@ struct AcArrayObjectCopyReallocator {};
 
 template <class T, class R = AcArrayMemCopyReallocator<T>>
 class AcArray {
- public:
+public:
   // Not explicit, so that an empty array can be written {} (as a default argument, say).
   AcArray() = default;
   explicit AcArray(int physicalLength, int growLength = 8) : m_growLen(growLength > 0 ? growLength : 1) {
@@ -193,7 +193,7 @@ class AcArray {
   const T* begin() const { return m_data; }
   const T* end() const { return m_data + m_logicalLen; }
 
- private:
+private:
   int check(int i) const {
     if (i < 0 || i >= m_logicalLen) throw std::out_of_range("AcArray: index out of range");
     return i;

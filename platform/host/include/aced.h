@@ -21,7 +21,9 @@ class CWnd;
 class CView;
 
 // How a command run ends, and which reactor notification it gives.
-enum class AcEdCommandOutcome { kEnded, kCancelled, kFailed };
+enum class AcEdCommandOutcome { kEnded,
+                                kCancelled,
+                                kFailed };
 
 // Starts a command in a document (the reactors hear commandWillStart). Commands nest: one started while
 // another runs in the same document is transparent to it.

@@ -10,7 +10,7 @@
 #define RVHOST_APPLICATIONS_KEY ACRX_T("Software\\RvHost\\Applications")
 
 class AcadApp {
- public:
+public:
   // Reasons for the host to load a module (combinable).
   enum LoadReasons {
     kOnProxyDetection = 0x01,
@@ -20,13 +20,21 @@ class AcadApp {
     kLoadDisabled = 0x10,
     kTransparentlyLoadable = 0x20,
   };
-  enum ErrorStatus { eOk = 0, eInvalidKey = 1, eInvalidSubKey = 2, eKeyNotFound = 3, eOutOfMemory = 4,
-                     eInvalidValue = 5, eValueNotFound = 6, eKeyExists = 7, eRegAccessDenied = 8,
-                     eRejected = 9, eUnknownError = 10 };
+  enum ErrorStatus { eOk = 0,
+                     eInvalidKey = 1,
+                     eInvalidSubKey = 2,
+                     eKeyNotFound = 3,
+                     eOutOfMemory = 4,
+                     eInvalidValue = 5,
+                     eValueNotFound = 6,
+                     eKeyExists = 7,
+                     eRegAccessDenied = 8,
+                     eRejected = 9,
+                     eUnknownError = 10 };
 };
 
 class AcadAppInfo {
- public:
+public:
   AcadAppInfo() = default;
 
   const ACHAR* appName() const { return mAppName.c_str(); }
@@ -44,7 +52,7 @@ class AcadAppInfo {
   // Removes the entry of appName.
   AcadApp::ErrorStatus delFromRegistry();
 
- private:
+private:
   std::u16string mAppName;
   std::u16string mModuleName;
   std::u16string mAppDesc;

@@ -32,7 +32,7 @@ enum CommandFlags {
 
 // One registered command. Owned by the command stack.
 class AcEdCommand : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcEdCommand);
   AcEdCommand(const ACHAR* group, const ACHAR* globalName, const ACHAR* localName, Adesk::Int32 flags,
               AcRxFunctionPtr function, AcRxObject* uiContext, int functionCode, HINSTANCE resourceInstance);
@@ -50,7 +50,7 @@ class AcEdCommand : public AcRxObject {
   const ACHAR* groupName() const { return mGroup.c_str(); }
   bool isUndefined() const { return mUndefined; }
 
- private:
+private:
   std::u16string mGroup;
   std::u16string mGlobalName;
   std::u16string mLocalName;
@@ -64,7 +64,7 @@ class AcEdCommand : public AcRxObject {
 
 // The command stack. Groups are searched from the most recently added one; names compare without case.
 class AcEdCommandStack : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcEdCommandStack);
   AcEdCommandStack();
   ~AcEdCommandStack() override;
@@ -93,7 +93,7 @@ class AcEdCommandStack : public AcRxObject {
   std::vector<std::u16string> groupNames() const;
   int commandCount(const ACHAR* groupName) const;
 
- private:
+private:
   struct Group;
   Group* findGroup(const ACHAR* name) const;
   std::vector<std::unique_ptr<Group>> mGroups;  // most recent first

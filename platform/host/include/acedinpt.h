@@ -18,7 +18,7 @@ class AcGiViewportDraw;
 
 // What the host knows of one cursor position.
 class AcEdInputPoint {
- public:
+public:
   AcEdInputPoint(AcApDocument* document, const AcGePoint3d& rawPoint, const AcGePoint3d& lastPoint,
                  const AcDbObjectIdArray& picked, AcGiViewportDraw* drawContext);
   AcDbDatabase* database() const;
@@ -38,7 +38,7 @@ class AcEdInputPoint {
   const ACHAR* tooltipString() const { return nullptr; }
   AcGiViewportDraw* drawContext() const { return mDrawContext; }
 
- private:
+private:
   AcApDocument* mDocument;
   AcGePoint3d mRawPoint, mLastPoint;
   AcDbObjectIdArray mPicked, mKeyPoints;
@@ -46,8 +46,11 @@ class AcEdInputPoint {
 };
 
 class AcEdInputPointFilterResult {
- public:
-  void setNewPoint(const AcGePoint3d& point) { mNewPoint = point; mHasNewPoint = true; }
+public:
+  void setNewPoint(const AcGePoint3d& point) {
+    mNewPoint = point;
+    mHasNewPoint = true;
+  }
   const AcGePoint3d& newPoint() const { return mNewPoint; }
   bool hasNewPoint() const { return mHasNewPoint; }
   void setNewTooltipString(const ACHAR* text) { mTooltip = text == nullptr ? u"" : text; }
@@ -57,7 +60,7 @@ class AcEdInputPointFilterResult {
   void setRetry(bool retry) { mRetry = retry; }
   bool retry() const { return mRetry; }
 
- private:
+private:
   AcGePoint3d mNewPoint;
   bool mHasNewPoint = false;
   std::u16string mTooltip;
@@ -66,19 +69,19 @@ class AcEdInputPointFilterResult {
 };
 
 class AcEdInputPointMonitorResult {
- public:
+public:
   void setAdditionalTooltipString(const ACHAR* text) { mTooltip = text == nullptr ? u"" : text; }
   const ACHAR* additionalTooltipString() const { return mTooltip.c_str(); }
   void setAppendToTooltipStr(bool append) { mAppend = append; }
   bool appendToTooltipStr() const { return mAppend; }
 
- private:
+private:
   std::u16string mTooltip;
   bool mAppend = true;
 };
 
 class AcEdInputPointFilter {
- public:
+public:
   virtual ~AcEdInputPointFilter() = default;
   virtual Acad::ErrorStatus processInputPoint(const AcEdInputPoint& input, AcEdInputPointFilterResult& output) {
     return Acad::eOk;
@@ -87,7 +90,7 @@ class AcEdInputPointFilter {
 };
 
 class AcEdInputPointMonitor {
- public:
+public:
   virtual ~AcEdInputPointMonitor() = default;
   virtual Acad::ErrorStatus monitorInputPoint(const AcEdInputPoint& input, AcEdInputPointMonitorResult& output) {
     return Acad::eOk;
@@ -99,7 +102,7 @@ class AcEdInputPointMonitor {
 
 // One per document (AcApDocument::inputPointManager). Filters and monitors are not owned.
 class AcEdInputPointManager {
- public:
+public:
   // One filter at a time: registering replaces the filter before it. eInvalidInput for null.
   Acad::ErrorStatus registerPointFilter(AcEdInputPointFilter* filter);
   // eNotApplicable when no filter is registered.
@@ -123,7 +126,7 @@ class AcEdInputPointManager {
   AcGePoint3d processCursor(AcApDocument* document, const AcGePoint3d& point, const AcGePoint3d& lastPoint,
                             std::u16string& tooltip);
 
- private:
+private:
   AcEdInputPointFilter* mFilter = nullptr;
   std::vector<AcEdInputPointMonitor*> mMonitors;
   int mForcedPick = 0;

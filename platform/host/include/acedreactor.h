@@ -14,7 +14,7 @@ class AcDbDatabase;
 
 // Notifications of the editor. Every method does nothing unless overridden.
 class AcEditorReactor : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcEditorReactor);
   virtual void commandWillStart(const ACHAR* cmdStr) {}
   virtual void commandEnded(const ACHAR* cmdStr) {}
@@ -31,7 +31,7 @@ class AcEditorReactor : public AcRxObject {
 };
 
 class AcEditor : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcEditor);
   // A reactor is added once; the editor does not own it.
   void addReactor(AcEditorReactor* reactor);
@@ -48,7 +48,7 @@ class AcEditor : public AcRxObject {
     }
   }
 
- private:
+private:
   std::vector<AcEditorReactor*> mReactors;
 };
 

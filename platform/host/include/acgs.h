@@ -33,38 +33,51 @@ struct AcGsColor {
 };
 
 class AcGsKernelDescriptor {
- public:
-  enum Capability : unsigned { k2DDrawing = 1, k3DDrawing = 2 };
+public:
+  enum Capability : unsigned { k2DDrawing = 1,
+                               k3DDrawing = 2 };
   void addRequirement(unsigned capability) { m_requirements |= capability; }
   unsigned requirements() const { return m_requirements; }
 
- private:
+private:
   unsigned m_requirements = 0;
 };
 
 class AcGsModel {
- public:
-  enum RenderType { kMain = 0, kSprite = 1, kDirect = 2, kHighlight = 3 };
-  enum InvalidationHint { kInvalidateNone = 0, kInvalidateAll = 1, kInvalidateAllStatic = 2 };
+public:
+  enum RenderType { kMain = 0,
+                    kSprite = 1,
+                    kDirect = 2,
+                    kHighlight = 3 };
+  enum InvalidationHint { kInvalidateNone = 0,
+                          kInvalidateAll = 1,
+                          kInvalidateAllStatic = 2 };
   explicit AcGsModel(RenderType type = kMain) : m_type(type) {}
   RenderType renderType() const { return m_type; }
   void invalidate(InvalidationHint) { ++m_invalidations; }
   int rvInvalidations() const { return m_invalidations; }
 
- private:
+private:
   RenderType m_type;
   int m_invalidations = 0;
 };
 
 // The visual style types of the host, passed through unchanged.
 struct AcGiVisualStyle {
-  enum Type { kFlat = 0, kFlatWithEdges = 1, kGouraud = 2, kGouraudWithEdges = 3, k2DWireframe = 4, k3DWireframe = 5, kHidden = 6 };
+  enum Type { kFlat = 0,
+              kFlatWithEdges = 1,
+              kGouraud = 2,
+              kGouraudWithEdges = 3,
+              k2DWireframe = 4,
+              k3DWireframe = 5,
+              kHidden = 6 };
   Type type = k2DWireframe;
 };
 
 class AcGsView {
- public:
-  enum Projection { kParallel = 0, kPerspective = 1 };
+public:
+  enum Projection { kParallel = 0,
+                    kPerspective = 1 };
 
   void setView(const AcGePoint3d& position, const AcGePoint3d& target, const AcGeVector3d& upVector, double fieldWidth,
                double fieldHeight, Projection projection = kParallel);
@@ -104,7 +117,7 @@ class AcGsView {
   void setVisualStyle(const AcGiVisualStyle& style) { m_style = style; }
   AcGsView* clone(bool cloneViewParameters, bool cloneGeometry) const;
 
- private:
+private:
   struct Entry {
     AcGiDrawable* drawable;
     AcDbObjectId id;
@@ -125,7 +138,7 @@ class AcGsView {
 };
 
 class AcGsDevice {
- public:
+public:
   explicit AcGsDevice(HWND window) : m_window(window) {}
   void onSize(int width, int height);
   bool add(AcGsView* view);
@@ -134,7 +147,7 @@ class AcGsDevice {
   void setBackgroundColor(AcGsColor color) { m_background = color; }
   HWND rvWindow() const { return m_window; }
 
- private:
+private:
   HWND m_window;
   int m_width = 0, m_height = 0;
   std::vector<AcGsView*> m_views;
@@ -142,27 +155,27 @@ class AcGsDevice {
 };
 
 class AcGsGraphicsKernel {
- public:
+public:
   AcGsView* createView(const void* clientViewInfo = nullptr, bool perViewLayerVisibility = false);
   void deleteView(AcGsView* view);
   AcGsModel* createModel(AcGsModel::RenderType type, long databaseId, void* scale = nullptr, void* functions = nullptr);
   void deleteModel(AcGsModel* model);
   size_t rvLiveObjects() const { return m_views.size() + m_models.size(); }
 
- private:
+private:
   std::vector<std::unique_ptr<AcGsView>> m_views;
   std::vector<std::unique_ptr<AcGsModel>> m_models;
 };
 
 class AcGsManager {
- public:
+public:
   AcGsGraphicsKernel* acquireGraphicsKernel(const AcGsKernelDescriptor& descriptor);
   AcGsDevice* createAutoCADDevice(AcGsGraphicsKernel* kernel, HWND window);
   void destroyAutoCADDevice(AcGsDevice* device);
   AcGsModel* createAutoCADModel(AcGsGraphicsKernel* kernel);
   void destroyAutoCADModel(AcGsModel* model);
 
- private:
+private:
   AcGsGraphicsKernel m_kernel;
   std::vector<std::unique_ptr<AcGsDevice>> m_devices;
   std::vector<std::unique_ptr<AcGsModel>> m_models;

@@ -8,7 +8,7 @@
 class CAcUiDialog : public CAdUiDialog {
   DECLARE_DYNAMIC(CAcUiDialog)
 
- public:
+public:
   CAcUiDialog() = default;
   explicit CAcUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resources = nullptr)
       : CAdUiDialog(templateId, parent, resources) {}
@@ -25,7 +25,7 @@ class CAcUiTabMainDialog;
 class CAdUiTab : public CTabCtrl {
   DECLARE_DYNAMIC(CAdUiTab)
 
- public:
+public:
   BOOL AddTab(int index, LPCTSTR label, UINT templateId, CAcUiTabChildDialog* page);
   int GetActiveTab() const { return GetCurSel(); }
   // Shows a page as a user's click does: FALSE when the page being left refused.
@@ -33,12 +33,12 @@ class CAdUiTab : public CTabCtrl {
   CAcUiTabChildDialog* GetDialogPtr(int index) const;
   int GetTabCount() const { return int(m_pages.size()); }
 
- protected:
+protected:
   afx_msg BOOL OnSelChanging(NMHDR* nm, LRESULT* result);
   afx_msg BOOL OnSelChange(NMHDR* nm, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   void showPage(int index);
   std::vector<CAcUiTabChildDialog*> m_pages;
 };
@@ -46,7 +46,7 @@ class CAdUiTab : public CTabCtrl {
 class CAcUiTabChildDialog : public CAcUiDialog {
   DECLARE_DYNAMIC(CAcUiTabChildDialog)
 
- public:
+public:
   CAcUiTabChildDialog() = default;
   explicit CAcUiTabChildDialog(CWnd* parent, HINSTANCE resources = nullptr) : CAcUiDialog(UINT(0), parent, resources) {}
   // TRUE lets the tab change; a page holding an invalid value says FALSE.
@@ -57,14 +57,14 @@ class CAcUiTabChildDialog : public CAcUiDialog {
   CAcUiTabMainDialog* GetMainDialog() const { return m_main; }
   void rvSetMainDialog(CAcUiTabMainDialog* main) { m_main = main; }
 
- private:
+private:
   CAcUiTabMainDialog* m_main = nullptr;
 };
 
 class CAcUiTabMainDialog : public CAcUiDialog {
   DECLARE_DYNAMIC(CAcUiTabMainDialog)
 
- public:
+public:
   CAcUiTabMainDialog() = default;
   explicit CAcUiTabMainDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resources = nullptr)
       : CAcUiDialog(templateId, parent, resources) {}
@@ -73,6 +73,6 @@ class CAcUiTabMainDialog : public CAcUiDialog {
   void OnOK() override;
   void OnCancel() override;
 
- private:
+private:
   CAdUiTab* m_tab = nullptr;
 };

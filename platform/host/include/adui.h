@@ -19,7 +19,7 @@ int rvAcUiInitCount();
 class CAdUiBaseDialog : public CDialog {
   DECLARE_DYNAMIC(CAdUiBaseDialog)
 
- public:
+public:
   CAdUiBaseDialog() = default;
   explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resources = nullptr);
   INT_PTR DoModal() override;
@@ -31,14 +31,14 @@ class CAdUiBaseDialog : public CDialog {
   void CancelEditorCommand();
   BOOL rvInEditorCommand() const { return m_editorCommand; }
 
- private:
+private:
   BOOL m_editorCommand = FALSE;
 };
 
 class CAdUiDialog : public CAdUiBaseDialog {
   DECLARE_DYNAMIC(CAdUiDialog)
 
- public:
+public:
   CAdUiDialog() = default;
   explicit CAdUiDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resources = nullptr)
       : CAdUiBaseDialog(templateId, parent, resources) {}
@@ -53,7 +53,7 @@ class CAdUiDialog : public CAdUiBaseDialog {
   BOOL SetDialogData(LPCTSTR valueName, DWORD value);
   BOOL GetDialogData(LPCTSTR valueName, DWORD& value);
 
- private:
+private:
   CString m_dialogName;
 };
 
@@ -67,9 +67,9 @@ class CAdUiDialog : public CAdUiBaseDialog {
 // Results of CAcUiEdit::ValidateData.
 enum AdUiEditResult : int {
   kAdUiEditValid = 0,
-  kAdUiEditNotANumber = 1,        // empty text or no number at its start
-  kAdUiEditTrailingText = 3,      // a number followed by other characters
-  kAdUiEditBadAngle = 4,          // an angle edit's text that is no angle
+  kAdUiEditNotANumber = 1,    // empty text or no number at its start
+  kAdUiEditTrailingText = 3,  // a number followed by other characters
+  kAdUiEditBadAngle = 4,      // an angle edit's text that is no angle
   kAdUiEditOutOfRange = 7,
 };
 
@@ -80,7 +80,7 @@ class CAdUiEdit : public CEdit {
 class CAcUiEdit : public CAdUiEdit {
   DECLARE_DYNAMIC(CAcUiEdit)
 
- public:
+public:
   void SetRange(double minimum, double maximum);
   double rvMinimum() const { return m_minimum; }
   double rvMaximum() const { return m_maximum; }
@@ -93,7 +93,7 @@ class CAcUiEdit : public CAdUiEdit {
   // Checks a text against the style mask and the range; one of AdUiEditResult.
   virtual int ValidateData(CString& text);
 
- protected:
+protected:
   DWORD m_styleMask = AC_ES_STRING;
   double m_minimum = 0.0;
   double m_maximum = 0.0;

@@ -13,11 +13,23 @@ class AcCmEntityColor {
 public:
   // How the colour is given; the numbers are the host's.
   enum ColorMethod : Adesk::UInt8 {
-    kByLayer = 0xC0, kByBlock = 0xC1, kByColor = 0xC2, kByACI = 0xC3, kByPen = 0xC4, kForeground = 0xC5,
-    kLayerOff = 0xC6, kLayerFrozen = 0xC7, kNone = 0xC8,
+    kByLayer = 0xC0,
+    kByBlock = 0xC1,
+    kByColor = 0xC2,
+    kByACI = 0xC3,
+    kByPen = 0xC4,
+    kForeground = 0xC5,
+    kLayerOff = 0xC6,
+    kLayerFrozen = 0xC7,
+    kNone = 0xC8,
   };
-  enum ACIcolorMethod : Adesk::UInt16 { kACIbyBlock = 0, kACIforeground = 7, kACIbyLayer = 256, kACIclear = 0,
-                                        kACIstandard = 7, kACImaxStandard = 255, kACInone = 257 };
+  enum ACIcolorMethod : Adesk::UInt16 { kACIbyBlock = 0,
+                                        kACIforeground = 7,
+                                        kACIbyLayer = 256,
+                                        kACIclear = 0,
+                                        kACIstandard = 7,
+                                        kACImaxStandard = 255,
+                                        kACInone = 257 };
 
   AcCmEntityColor() = default;
   AcCmEntityColor(ColorMethod method) { setColorMethod(method); }

@@ -36,9 +36,15 @@ public:
   AcDbDictionaryIterator* newIterator(AcRx::DictIterType type = AcRx::kDictSorted) const;
 
   bool isTreatElementsAsHard() const { return mHard; }
-  void setTreatElementsAsHard(bool doIt) { assertWriteEnabled(); mHard = doIt; }
+  void setTreatElementsAsHard(bool doIt) {
+    assertWriteEnabled();
+    mHard = doIt;
+  }
   AcDb::DuplicateRecordCloning mergeStyle() const override { return mMergeStyle; }
-  void setMergeStyle(AcDb::DuplicateRecordCloning style) { assertWriteEnabled(); mMergeStyle = style; }
+  void setMergeStyle(AcDb::DuplicateRecordCloning style) {
+    assertWriteEnabled();
+    mMergeStyle = style;
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -16,9 +16,18 @@ typedef AcGeVector3d (*DimDataSetValueFuncPtr)(AcDbDimData* dimData, AcDbEntity*
 class AcDbDimData {
 public:
   enum DimDataFlags {
-    kDimEditable = 0x1, kDimInvisible = 0x2, kDimFocal = 0x4, kDimHideIfValueIsZero = 0x8,
-    kDimEmptyData = 0x10, kDimResultantLength = 0x20, kDimDeltaLength = 0x40, kDimResultantAngle = 0x80,
-    kDimDeltaAngle = 0x100, kDimRadius = 0x200, kDimCustomValue = 0x400, kDimConstrain = 0x800,
+    kDimEditable = 0x1,
+    kDimInvisible = 0x2,
+    kDimFocal = 0x4,
+    kDimHideIfValueIsZero = 0x8,
+    kDimEmptyData = 0x10,
+    kDimResultantLength = 0x20,
+    kDimDeltaLength = 0x40,
+    kDimResultantAngle = 0x80,
+    kDimDeltaAngle = 0x100,
+    kDimRadius = 0x200,
+    kDimCustomValue = 0x400,
+    kDimConstrain = 0x800,
     kDimCustomString = 0x1000
   };
 

@@ -238,9 +238,23 @@ private:
 class AcDbBinaryDwgFiler : public AcDbDwgFiler {
 public:
   enum Tag : Adesk::UInt8 {
-    kTagInt8 = 1, kTagInt16, kTagInt32, kTagInt64, kTagBool, kTagDouble, kTagString, kTagBinary,
-    kTagHandle, kTagPoint2d, kTagPoint3d, kTagBytes, kTagAddress,
-    kTagHardOwnership, kTagSoftOwnership, kTagHardPointer, kTagSoftPointer,
+    kTagInt8 = 1,
+    kTagInt16,
+    kTagInt32,
+    kTagInt64,
+    kTagBool,
+    kTagDouble,
+    kTagString,
+    kTagBinary,
+    kTagHandle,
+    kTagPoint2d,
+    kTagPoint3d,
+    kTagBytes,
+    kTagAddress,
+    kTagHardOwnership,
+    kTagSoftOwnership,
+    kTagHardPointer,
+    kTagSoftPointer,
   };
 
   // A writer (empty buffer) of the given type for `db`.
@@ -261,7 +275,10 @@ public:
   // Read position, and whether every byte has been read.
   size_t position() const { return mPos; }
   bool atEnd() const { return mPos >= size(); }
-  void rewind() { mPos = 0; mStatus = Acad::eOk; }
+  void rewind() {
+    mPos = 0;
+    mStatus = Acad::eOk;
+  }
   // Kind and position of the next item without reading it (0 at the end).
   Adesk::UInt8 peekTag() const;
   // Moves the read position past one whole item of any kind; false at the end or on a bad item.

@@ -20,23 +20,51 @@ class AcRxClass;
 
 namespace AcDbGripOperations {
 // What a hot-grip or hover callback asks of the host.
-enum ReturnValue { eOk = 0, eFailure = 1, eNoRedrawGrip = 2, eGripHotToNormal = 3, eGetNewGripPoints = 4 };
+enum ReturnValue { eOk = 0,
+                   eFailure = 1,
+                   eNoRedrawGrip = 2,
+                   eGripHotToNormal = 3,
+                   eGetNewGripPoints = 4 };
 // How a grip is to be drawn: unselected, under the cursor, selected, at the dragged image.
-enum DrawType { kWarmGrip = 0, kHoverGrip = 1, kHotGrip = 2, kDragImageGrip = 3 };
+enum DrawType { kWarmGrip = 0,
+                kHoverGrip = 1,
+                kHotGrip = 2,
+                kDragImageGrip = 3 };
 // Progress of a grip operation, reported through the status callback.
 enum GripStatus {
-  kGripStart = 0, kGripEnd = 1, kGripAbort = 2, kStretch = 3, kMove = 4, kRotate = 5, kScale = 6,
-  kMirror = 7, kDimFocusChanged = 8, kPopUpMenu = 9
+  kGripStart = 0,
+  kGripEnd = 1,
+  kGripAbort = 2,
+  kStretch = 3,
+  kMove = 4,
+  kRotate = 5,
+  kScale = 6,
+  kMirror = 7,
+  kDimFocusChanged = 8,
+  kPopUpMenu = 9
 };
 // Bits of the grip-data form of getGripPoints.
-enum GetGripPointsFlags { kGripPointsOnly = 1, kCyclableGripsOnly = 2, kDynamicDimMode = 4 };
+enum GetGripPointsFlags { kGripPointsOnly = 1,
+                          kCyclableGripsOnly = 2,
+                          kDynamicDimMode = 4 };
 // Bits of the grip-data form of moveGripPointsAt.
-enum MoveGripPointsFlags { kOsnapped = 1, kPolar = 2, kOtrack = 4, kZdir = 8, kKeyboard = 16, kDragging = 32 };
+enum MoveGripPointsFlags { kOsnapped = 1,
+                           kPolar = 2,
+                           kOtrack = 4,
+                           kZdir = 8,
+                           kKeyboard = 16,
+                           kDragging = 32 };
 // Bits of AcDbGripData::bitFlags.
 enum GripDataFlags {
-  kSkipWhenShared = 0x1, kDisableRubberBandLine = 0x2, kDisableModeKeywords = 0x4,
-  kDrawAtDragImageGripPoint = 0x8, kTriggerGrip = 0x10, kTurnOnForcedPick = 0x20, kMapGripHotToRtClk = 0x40,
-  kGripIsPerViewport = 0x100, kGripIsDisabled = 0x400
+  kSkipWhenShared = 0x1,
+  kDisableRubberBandLine = 0x2,
+  kDisableModeKeywords = 0x4,
+  kDrawAtDragImageGripPoint = 0x8,
+  kTriggerGrip = 0x10,
+  kTurnOnForcedPick = 0x20,
+  kMapGripHotToRtClk = 0x40,
+  kGripIsPerViewport = 0x100,
+  kGripIsDisabled = 0x400
 };
 }  // namespace AcDbGripOperations
 
@@ -60,8 +88,8 @@ typedef void (*ContextMenuItemIndexPtr)(unsigned int itemIndex);
 // A right click while grips are hot: the handler may name a menu of its own and the callback that is
 // told the picked item; eOk without a name lets the host show its own menu.
 typedef AcDbGripOperations::ReturnValue (*GripRtClkHandler)(AcDbGripDataPtrArray& hotGrips,
-                                                           const AcDbObjectId& entityId, const ACHAR*& menuName,
-                                                           ContextMenuItemIndexPtr& itemIndexFunc);
+                                                            const AcDbObjectId& entityId, const ACHAR*& menuName,
+                                                            ContextMenuItemIndexPtr& itemIndexFunc);
 
 class AcDbGripData {
 public:

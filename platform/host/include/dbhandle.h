@@ -14,7 +14,10 @@ public:
   // Parses a hexadecimal text ("1F"); a text that is not hexadecimal gives the null handle.
   explicit AcDbHandle(const ACHAR* hex);
 
-  AcDbHandle& operator=(Adesk::UInt64 value) { mValue = value; return *this; }
+  AcDbHandle& operator=(Adesk::UInt64 value) {
+    mValue = value;
+    return *this;
+  }
   operator Adesk::UInt64() const { return mValue; }
 
   bool isNull() const { return mValue == 0; }
@@ -26,8 +29,15 @@ public:
   Adesk::UInt64 value() const { return mValue; }
 
   void increment() { ++mValue; }
-  AcDbHandle& operator++() { ++mValue; return *this; }
-  AcDbHandle operator++(int) { AcDbHandle old = *this; ++mValue; return old; }
+  AcDbHandle& operator++() {
+    ++mValue;
+    return *this;
+  }
+  AcDbHandle operator++(int) {
+    AcDbHandle old = *this;
+    ++mValue;
+    return old;
+  }
   AcDbHandle operator+(const AcDbHandle& other) const { return AcDbHandle(mValue + other.mValue); }
 
   // Writes the handle as upper-case hexadecimal without leading zeros ("0" for null); false when

@@ -21,13 +21,26 @@ public:
   AcDbHatch();
   ~AcDbHatch() override;
 
-  enum HatchObjectType { kHatchObject = 0, kGradientObject = 1 };
-  enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
-  enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+  enum HatchObjectType { kHatchObject = 0,
+                         kGradientObject = 1 };
+  enum HatchPatternType { kUserDefined = 0,
+                          kPreDefined = 1,
+                          kCustomDefined = 2 };
+  enum HatchStyle { kNormal = 0,
+                    kOuter = 1,
+                    kIgnore = 2 };
   // Loop kinds (bit flags); the numbers are the host's.
   enum HatchLoopType {
-    kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8, kOutermost = 0x10,
-    kNotClosed = 0x20, kSelfIntersecting = 0x40, kTextIsland = 0x80, kDuplicate = 0x100,
+    kDefault = 0,
+    kExternal = 1,
+    kPolyline = 2,
+    kDerived = 4,
+    kTextbox = 8,
+    kOutermost = 0x10,
+    kNotClosed = 0x20,
+    kSelfIntersecting = 0x40,
+    kTextIsland = 0x80,
+    kDuplicate = 0x100,
   };
 
   HatchObjectType hatchObjectType() const;

@@ -35,7 +35,10 @@ public:
 
   // The id as a plain number and back, for the result-buffer form of an entity name.
   Adesk::IntPtr asOldId() const { return reinterpret_cast<Adesk::IntPtr>(mStub); }
-  AcDbObjectId& setFromOldId(Adesk::IntPtr oldId) { mStub = reinterpret_cast<AcDbStub*>(oldId); return *this; }
+  AcDbObjectId& setFromOldId(Adesk::IntPtr oldId) {
+    mStub = reinterpret_cast<AcDbStub*>(oldId);
+    return *this;
+  }
 
   bool operator==(const AcDbObjectId& o) const { return mStub == o.mStub; }
   bool operator!=(const AcDbObjectId& o) const { return mStub != o.mStub; }
@@ -59,14 +62,20 @@ class AcDbSoftPointerId : public AcDbObjectId {
 public:
   AcDbSoftPointerId() = default;
   AcDbSoftPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
-  AcDbSoftPointerId& operator=(const AcDbObjectId& id) { AcDbObjectId::operator=(id); return *this; }
+  AcDbSoftPointerId& operator=(const AcDbObjectId& id) {
+    AcDbObjectId::operator=(id);
+    return *this;
+  }
 };
 
 class AcDbHardPointerId : public AcDbObjectId {
 public:
   AcDbHardPointerId() = default;
   AcDbHardPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
-  AcDbHardPointerId& operator=(const AcDbObjectId& id) { AcDbObjectId::operator=(id); return *this; }
+  AcDbHardPointerId& operator=(const AcDbObjectId& id) {
+    AcDbObjectId::operator=(id);
+    return *this;
+  }
 };
 
 // A reference to an object that the referring object owns.
@@ -74,14 +83,20 @@ class AcDbSoftOwnershipId : public AcDbObjectId {
 public:
   AcDbSoftOwnershipId() = default;
   AcDbSoftOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
-  AcDbSoftOwnershipId& operator=(const AcDbObjectId& id) { AcDbObjectId::operator=(id); return *this; }
+  AcDbSoftOwnershipId& operator=(const AcDbObjectId& id) {
+    AcDbObjectId::operator=(id);
+    return *this;
+  }
 };
 
 class AcDbHardOwnershipId : public AcDbObjectId {
 public:
   AcDbHardOwnershipId() = default;
   AcDbHardOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
-  AcDbHardOwnershipId& operator=(const AcDbObjectId& id) { AcDbObjectId::operator=(id); return *this; }
+  AcDbHardOwnershipId& operator=(const AcDbObjectId& id) {
+    AcDbObjectId::operator=(id);
+    return *this;
+  }
 };
 
 template <>

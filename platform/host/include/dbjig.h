@@ -14,7 +14,7 @@ class AcDbEntity;
 class AcDbObjectId;
 
 class AcEdJig {
- public:
+public:
   enum UserInputControls {
     kGovernedByOrthoMode = 0x0001,
     kNullResponseAccepted = 0x0002,
@@ -41,7 +41,15 @@ class AcEdJig {
     kOther = -3,
     kNull = -1,
     kNormal = 0,
-    kKW1 = 1, kKW2, kKW3, kKW4, kKW5, kKW6, kKW7, kKW8, kKW9,
+    kKW1 = 1,
+    kKW2,
+    kKW3,
+    kKW4,
+    kKW5,
+    kKW6,
+    kKW7,
+    kKW8,
+    kKW9,
   };
   enum CursorType {
     kNoSpecialCursor = -1,
@@ -94,7 +102,7 @@ class AcEdJig {
   int sampleCount() const { return mSamples; }
   int updateCount() const { return mUpdates; }
 
- private:
+private:
   struct Input;
   DragStatus acquire(AcGePoint3d* point, double* distance, double* angle, const AcGePoint3d* basePoint);
   std::u16string mPrompt;

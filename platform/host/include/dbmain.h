@@ -266,7 +266,8 @@ class AcDbDatabaseImpl;
 
 // Layouts of this stand-in's drawing files: tagged items (the first files) and compact items with
 // handles, ids and class data filed once (written now).
-enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1, kCompact = 2 };
+enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1,
+                                             kCompact = 2 };
 
 // A drawing: its objects by handle, the fixed tables and dictionaries, header variables, reactors.
 class AcDbDatabase : public AcRxObject {

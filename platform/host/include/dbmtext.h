@@ -15,11 +15,21 @@ public:
 
   // Where the location sits on the text's box; the numbers are the host's.
   enum AttachmentPoint {
-    kTopLeft = 1, kTopCenter = 2, kTopRight = 3,
-    kMiddleLeft = 4, kMiddleCenter = 5, kMiddleRight = 6,
-    kBottomLeft = 7, kBottomCenter = 8, kBottomRight = 9,
+    kTopLeft = 1,
+    kTopCenter = 2,
+    kTopRight = 3,
+    kMiddleLeft = 4,
+    kMiddleCenter = 5,
+    kMiddleRight = 6,
+    kBottomLeft = 7,
+    kBottomCenter = 8,
+    kBottomRight = 9,
   };
-  enum FlowDirection { kLtoR = 1, kRtoL = 2, kTtoB = 3, kBtoT = 4, kByStyle = 5 };
+  enum FlowDirection { kLtoR = 1,
+                       kRtoL = 2,
+                       kTtoB = 3,
+                       kBtoT = 4,
+                       kByStyle = 5 };
 
   AcGePoint3d location() const;
   Acad::ErrorStatus setLocation(const AcGePoint3d& pt);

@@ -26,7 +26,11 @@ public:
   explicit AcDbPolyline(unsigned int num_verts);
   ~AcDbPolyline() override;
 
-  enum SegType { kLine = 0, kArc = 1, kCoincident = 2, kPoint = 3, kEmpty = 4 };
+  enum SegType { kLine = 0,
+                 kArc = 1,
+                 kCoincident = 2,
+                 kPoint = 3,
+                 kEmpty = 4 };
 
   unsigned int numVerts() const;
   // Inserts a vertex before index (index = numVerts appends); widths below 0 take the constant

@@ -53,8 +53,10 @@ public:
   Acad::ErrorStatus getAt(const ACHAR* entryName, AcDbObjectId& recordId, bool getErasedRecord = false) const;
   bool has(const ACHAR* name) const;
   bool has(AcDbObjectId id) const;
+
 private:
   void nameAnonymousBlock(AcDbSymbolTableRecord* record) const;
+
 public:
   // Adds a new record (which must have a name not used yet) to the database and the table; the
   // record is left open for write, so the caller closes it. A block named "*U" is anonymous and gets
@@ -104,34 +106,34 @@ protected:
 };
 
 // Declares a table, its record and its iterator with the typed forms of the members.
-#define RV_DB_SYMBOL_TABLE(TABLE, RECORD, ITERATOR)                                                    \
-  class RECORD;                                                                                       \
-  class ITERATOR : public AcDbSymbolTableIterator {                                                   \
-  public:                                                                                             \
-    using AcDbSymbolTableIterator::getRecord;                                                         \
-    Acad::ErrorStatus getRecord(RECORD*& pRecord, AcDb::OpenMode openMode = AcDb::kForRead,          \
-                                bool openErasedRec = false) const;                                    \
-                                                                                                      \
-  private:                                                                                            \
-    friend class TABLE;                                                                               \
-    ITERATOR(std::vector<AcDbObjectId> ids) : AcDbSymbolTableIterator(std::move(ids)) {}              \
-  };                                                                                                  \
-  class TABLE : public AcDbSymbolTable {                                                              \
-  public:                                                                                             \
-    ACRX_DECLARE_MEMBERS(TABLE);                                                                      \
-    TABLE();                                                                                          \
-    using AcDbSymbolTable::add;                                                                       \
-    using AcDbSymbolTable::getAt;                                                                     \
-    using AcDbSymbolTable::newIterator;                                                               \
-    Acad::ErrorStatus getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,          \
-                            bool openErasedRec = false) const;                                        \
-    Acad::ErrorStatus add(RECORD* pRecord);                                                           \
-    Acad::ErrorStatus add(AcDbObjectId& recordId, RECORD* pRecord);                                   \
-    Acad::ErrorStatus newIterator(ITERATOR*& pIterator, bool atBeginning = true,                      \
-                                  bool skipDeleted = true) const;                                     \
-                                                                                                      \
-  protected:                                                                                          \
-    AcRxClass* recordClass() const override;                                                          \
+#define RV_DB_SYMBOL_TABLE(TABLE, RECORD, ITERATOR)                                         \
+  class RECORD;                                                                             \
+  class ITERATOR : public AcDbSymbolTableIterator {                                         \
+  public:                                                                                   \
+    using AcDbSymbolTableIterator::getRecord;                                               \
+    Acad::ErrorStatus getRecord(RECORD*& pRecord, AcDb::OpenMode openMode = AcDb::kForRead, \
+                                bool openErasedRec = false) const;                          \
+                                                                                            \
+  private:                                                                                  \
+    friend class TABLE;                                                                     \
+    ITERATOR(std::vector<AcDbObjectId> ids) : AcDbSymbolTableIterator(std::move(ids)) {}    \
+  };                                                                                        \
+  class TABLE : public AcDbSymbolTable {                                                    \
+  public:                                                                                   \
+    ACRX_DECLARE_MEMBERS(TABLE);                                                            \
+    TABLE();                                                                                \
+    using AcDbSymbolTable::add;                                                             \
+    using AcDbSymbolTable::getAt;                                                           \
+    using AcDbSymbolTable::newIterator;                                                     \
+    Acad::ErrorStatus getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode, \
+                            bool openErasedRec = false) const;                              \
+    Acad::ErrorStatus add(RECORD* pRecord);                                                 \
+    Acad::ErrorStatus add(AcDbObjectId& recordId, RECORD* pRecord);                         \
+    Acad::ErrorStatus newIterator(ITERATOR*& pIterator, bool atBeginning = true,            \
+                                  bool skipDeleted = true) const;                           \
+                                                                                            \
+  protected:                                                                                \
+    AcRxClass* recordClass() const override;                                                \
   };
 
 RV_DB_SYMBOL_TABLE(AcDbBlockTable, AcDbBlockTableRecord, AcDbBlockTableIterator)
@@ -219,21 +221,63 @@ public:
   ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord);
   AcDbLayerTableRecord();
 
-  bool isFrozen() const { assertReadEnabled(); return mFrozen; }
-  Acad::ErrorStatus setIsFrozen(bool frozen) { assertWriteEnabled(); mFrozen = frozen; return Acad::eOk; }
-  bool isOff() const { assertReadEnabled(); return mOff; }
-  void setIsOff(bool off) { assertWriteEnabled(); mOff = off; }
-  bool isLocked() const { assertReadEnabled(); return mLocked; }
-  void setIsLocked(bool locked) { assertWriteEnabled(); mLocked = locked; }
-  bool isPlottable() const { assertReadEnabled(); return mPlottable; }
-  Acad::ErrorStatus setIsPlottable(bool plot) { assertWriteEnabled(); mPlottable = plot; return Acad::eOk; }
+  bool isFrozen() const {
+    assertReadEnabled();
+    return mFrozen;
+  }
+  Acad::ErrorStatus setIsFrozen(bool frozen) {
+    assertWriteEnabled();
+    mFrozen = frozen;
+    return Acad::eOk;
+  }
+  bool isOff() const {
+    assertReadEnabled();
+    return mOff;
+  }
+  void setIsOff(bool off) {
+    assertWriteEnabled();
+    mOff = off;
+  }
+  bool isLocked() const {
+    assertReadEnabled();
+    return mLocked;
+  }
+  void setIsLocked(bool locked) {
+    assertWriteEnabled();
+    mLocked = locked;
+  }
+  bool isPlottable() const {
+    assertReadEnabled();
+    return mPlottable;
+  }
+  Acad::ErrorStatus setIsPlottable(bool plot) {
+    assertWriteEnabled();
+    mPlottable = plot;
+    return Acad::eOk;
+  }
   bool isHidden() const { return false; }
-  AcCmColor color() const { assertReadEnabled(); return mColor; }
-  void setColor(const AcCmColor& color) { assertWriteEnabled(); mColor = color; }
+  AcCmColor color() const {
+    assertReadEnabled();
+    return mColor;
+  }
+  void setColor(const AcCmColor& color) {
+    assertWriteEnabled();
+    mColor = color;
+  }
   AcCmEntityColor entityColor() const { return color().entityColor(); }
-  AcDbObjectId linetypeObjectId() const { assertReadEnabled(); return mLinetype; }
-  Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id) { assertWriteEnabled(); mLinetype = id; return Acad::eOk; }
-  AcDb::LineWeight lineWeight() const { assertReadEnabled(); return AcDb::LineWeight(mLineWeight); }
+  AcDbObjectId linetypeObjectId() const {
+    assertReadEnabled();
+    return mLinetype;
+  }
+  Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id) {
+    assertWriteEnabled();
+    mLinetype = id;
+    return Acad::eOk;
+  }
+  AcDb::LineWeight lineWeight() const {
+    assertReadEnabled();
+    return AcDb::LineWeight(mLineWeight);
+  }
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight) {
     if (!rvdbIsLineWeight(weight)) return Acad::eInvalidInput;
     assertWriteEnabled();
@@ -286,21 +330,59 @@ public:
   ACRX_DECLARE_MEMBERS(AcDbTextStyleTableRecord);
   AcDbTextStyleTableRecord();
 
-  double textSize() const { assertReadEnabled(); return mTextSize; }
+  double textSize() const {
+    assertReadEnabled();
+    return mTextSize;
+  }
   Acad::ErrorStatus setTextSize(double size);
-  double xScale() const { assertReadEnabled(); return mXScale; }
+  double xScale() const {
+    assertReadEnabled();
+    return mXScale;
+  }
   Acad::ErrorStatus setXScale(double xScale);
-  double obliquingAngle() const { assertReadEnabled(); return mOblique; }
-  Acad::ErrorStatus setObliquingAngle(double angle) { assertWriteEnabled(); mOblique = angle; return Acad::eOk; }
-  double priorSize() const { assertReadEnabled(); return mPriorSize; }
-  Acad::ErrorStatus setPriorSize(double size) { assertWriteEnabled(); mPriorSize = size; return Acad::eOk; }
-  bool isVertical() const { assertReadEnabled(); return mVertical; }
-  void setIsVertical(bool v) { assertWriteEnabled(); mVertical = v; }
+  double obliquingAngle() const {
+    assertReadEnabled();
+    return mOblique;
+  }
+  Acad::ErrorStatus setObliquingAngle(double angle) {
+    assertWriteEnabled();
+    mOblique = angle;
+    return Acad::eOk;
+  }
+  double priorSize() const {
+    assertReadEnabled();
+    return mPriorSize;
+  }
+  Acad::ErrorStatus setPriorSize(double size) {
+    assertWriteEnabled();
+    mPriorSize = size;
+    return Acad::eOk;
+  }
+  bool isVertical() const {
+    assertReadEnabled();
+    return mVertical;
+  }
+  void setIsVertical(bool v) {
+    assertWriteEnabled();
+    mVertical = v;
+  }
   // A shape-file entry holds the shapes of a shape file, not a text font; it has no name of its own.
-  bool isShapeFile() const { assertReadEnabled(); return mShapeFile; }
-  void setIsShapeFile(bool shapeFile) { assertWriteEnabled(); mShapeFile = shapeFile; }
-  Adesk::UInt8 flagBits() const { assertReadEnabled(); return mFlagBits; }
-  void setFlagBits(Adesk::UInt8 flags) { assertWriteEnabled(); mFlagBits = flags; }
+  bool isShapeFile() const {
+    assertReadEnabled();
+    return mShapeFile;
+  }
+  void setIsShapeFile(bool shapeFile) {
+    assertWriteEnabled();
+    mShapeFile = shapeFile;
+  }
+  Adesk::UInt8 flagBits() const {
+    assertReadEnabled();
+    return mFlagBits;
+  }
+  void setFlagBits(Adesk::UInt8 flags) {
+    assertWriteEnabled();
+    mFlagBits = flags;
+  }
   Acad::ErrorStatus fileName(ACHAR*& fileName) const;
   Acad::ErrorStatus fileName(const ACHAR*& fileName) const;
   Acad::ErrorStatus setFileName(const ACHAR* fileName);
@@ -325,14 +407,42 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
   AcDbDimStyleTableRecord();
-  double dimscale() const { assertReadEnabled(); return mDimscale; }
-  Acad::ErrorStatus setDimscale(double v) { assertWriteEnabled(); mDimscale = v; return Acad::eOk; }
-  double dimtxt() const { assertReadEnabled(); return mDimtxt; }
-  Acad::ErrorStatus setDimtxt(double v) { assertWriteEnabled(); mDimtxt = v; return Acad::eOk; }
-  double dimasz() const { assertReadEnabled(); return mDimasz; }
-  Acad::ErrorStatus setDimasz(double v) { assertWriteEnabled(); mDimasz = v; return Acad::eOk; }
-  AcDbObjectId dimtxsty() const { assertReadEnabled(); return mDimtxsty; }
-  Acad::ErrorStatus setDimtxsty(AcDbObjectId v) { assertWriteEnabled(); mDimtxsty = v; return Acad::eOk; }
+  double dimscale() const {
+    assertReadEnabled();
+    return mDimscale;
+  }
+  Acad::ErrorStatus setDimscale(double v) {
+    assertWriteEnabled();
+    mDimscale = v;
+    return Acad::eOk;
+  }
+  double dimtxt() const {
+    assertReadEnabled();
+    return mDimtxt;
+  }
+  Acad::ErrorStatus setDimtxt(double v) {
+    assertWriteEnabled();
+    mDimtxt = v;
+    return Acad::eOk;
+  }
+  double dimasz() const {
+    assertReadEnabled();
+    return mDimasz;
+  }
+  Acad::ErrorStatus setDimasz(double v) {
+    assertWriteEnabled();
+    mDimasz = v;
+    return Acad::eOk;
+  }
+  AcDbObjectId dimtxsty() const {
+    assertReadEnabled();
+    return mDimtxsty;
+  }
+  Acad::ErrorStatus setDimtxsty(AcDbObjectId v) {
+    assertWriteEnabled();
+    mDimtxsty = v;
+    return Acad::eOk;
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -348,18 +458,54 @@ private:
 class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbAbstractViewTableRecord);
-  AcGePoint2d centerPoint() const { assertReadEnabled(); return mCenter; }
-  void setCenterPoint(const AcGePoint2d& pt) { assertWriteEnabled(); mCenter = pt; }
-  double height() const { assertReadEnabled(); return mHeight; }
-  void setHeight(double h) { assertWriteEnabled(); mHeight = h; }
-  double width() const { assertReadEnabled(); return mWidth; }
-  void setWidth(double w) { assertWriteEnabled(); mWidth = w; }
-  AcGePoint3d target() const { assertReadEnabled(); return mTarget; }
-  void setTarget(const AcGePoint3d& pt) { assertWriteEnabled(); mTarget = pt; }
-  AcGeVector3d viewDirection() const { assertReadEnabled(); return mViewDir; }
-  void setViewDirection(const AcGeVector3d& v) { assertWriteEnabled(); mViewDir = v; }
-  double viewTwist() const { assertReadEnabled(); return mTwist; }
-  void setViewTwist(double a) { assertWriteEnabled(); mTwist = a; }
+  AcGePoint2d centerPoint() const {
+    assertReadEnabled();
+    return mCenter;
+  }
+  void setCenterPoint(const AcGePoint2d& pt) {
+    assertWriteEnabled();
+    mCenter = pt;
+  }
+  double height() const {
+    assertReadEnabled();
+    return mHeight;
+  }
+  void setHeight(double h) {
+    assertWriteEnabled();
+    mHeight = h;
+  }
+  double width() const {
+    assertReadEnabled();
+    return mWidth;
+  }
+  void setWidth(double w) {
+    assertWriteEnabled();
+    mWidth = w;
+  }
+  AcGePoint3d target() const {
+    assertReadEnabled();
+    return mTarget;
+  }
+  void setTarget(const AcGePoint3d& pt) {
+    assertWriteEnabled();
+    mTarget = pt;
+  }
+  AcGeVector3d viewDirection() const {
+    assertReadEnabled();
+    return mViewDir;
+  }
+  void setViewDirection(const AcGeVector3d& v) {
+    assertWriteEnabled();
+    mViewDir = v;
+  }
+  double viewTwist() const {
+    assertReadEnabled();
+    return mTwist;
+  }
+  void setViewTwist(double a) {
+    assertWriteEnabled();
+    mTwist = a;
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -394,12 +540,30 @@ class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbUCSTableRecord);
   AcDbUCSTableRecord();
-  AcGePoint3d origin() const { assertReadEnabled(); return mOrigin; }
-  void setOrigin(const AcGePoint3d& pt) { assertWriteEnabled(); mOrigin = pt; }
-  AcGeVector3d xAxis() const { assertReadEnabled(); return mXAxis; }
-  void setXAxis(const AcGeVector3d& v) { assertWriteEnabled(); mXAxis = v; }
-  AcGeVector3d yAxis() const { assertReadEnabled(); return mYAxis; }
-  void setYAxis(const AcGeVector3d& v) { assertWriteEnabled(); mYAxis = v; }
+  AcGePoint3d origin() const {
+    assertReadEnabled();
+    return mOrigin;
+  }
+  void setOrigin(const AcGePoint3d& pt) {
+    assertWriteEnabled();
+    mOrigin = pt;
+  }
+  AcGeVector3d xAxis() const {
+    assertReadEnabled();
+    return mXAxis;
+  }
+  void setXAxis(const AcGeVector3d& v) {
+    assertWriteEnabled();
+    mXAxis = v;
+  }
+  AcGeVector3d yAxis() const {
+    assertReadEnabled();
+    return mYAxis;
+  }
+  void setYAxis(const AcGeVector3d& v) {
+    assertWriteEnabled();
+    mYAxis = v;
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -17,9 +17,18 @@
 class AcDbDictionary;
 
 namespace AcDb {
-enum RowType { kUnknownRow = 0, kDataRow = 1, kTitleRow = 2, kHeaderRow = 4 };
-enum CellMargin { kCellMarginTop = 1, kCellMarginLeft = 2, kCellMarginBottom = 4, kCellMarginRight = 8 };
-enum RotationAngle { kDegrees000 = 0, kDegrees090 = 1, kDegrees180 = 2, kDegrees270 = 3 };
+enum RowType { kUnknownRow = 0,
+               kDataRow = 1,
+               kTitleRow = 2,
+               kHeaderRow = 4 };
+enum CellMargin { kCellMarginTop = 1,
+                  kCellMarginLeft = 2,
+                  kCellMarginBottom = 4,
+                  kCellMarginRight = 8 };
+enum RotationAngle { kDegrees000 = 0,
+                     kDegrees090 = 1,
+                     kDegrees180 = 2,
+                     kDegrees270 = 3 };
 }  // namespace AcDb
 
 class AcDbTableStyle : public AcDbObject {
@@ -165,9 +174,9 @@ public:
   struct Cell {
     std::u16string text;
     std::u16string cellStyle;
-    double textHeight = 0;           // 0: the cell style's
-    AcDbObjectId textStyle;          // null: the cell style's
-    Adesk::Int16 alignment = 0;      // 0: the cell style's
+    double textHeight = 0;       // 0: the cell style's
+    AcDbObjectId textStyle;      // null: the cell style's
+    Adesk::Int16 alignment = 0;  // 0: the cell style's
     Adesk::Int16 rotation = AcDb::kDegrees000;
   };
   struct MergedRange {

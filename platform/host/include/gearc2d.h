@@ -42,8 +42,14 @@ public:
   // tan(included angle / 4), negative for a clockwise arc.
   double bulge() const;
 
-  AcGeCircArc2d& setCenter(const AcGePoint2d& cent) { mCenter = cent; return *this; }
-  AcGeCircArc2d& setRadius(double radius) { mRadius = radius; return *this; }
+  AcGeCircArc2d& setCenter(const AcGePoint2d& cent) {
+    mCenter = cent;
+    return *this;
+  }
+  AcGeCircArc2d& setRadius(double radius) {
+    mRadius = radius;
+    return *this;
+  }
   AcGeCircArc2d& setAngles(double startAng, double endAng);
   AcGeCircArc2d& setRefVec(const AcGeVector2d& vec);
   // The other part of the same circle between the same start and end points: the sense turns over and the

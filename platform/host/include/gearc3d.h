@@ -36,9 +36,15 @@ public:
   AcGePoint3d endPoint() const { return evalPoint(mEndAng); }
   void getPlane(AcGePlane& plane) const;
 
-  AcGeCircArc3d& setCenter(const AcGePoint3d& cent) { mCenter = cent; return *this; }
+  AcGeCircArc3d& setCenter(const AcGePoint3d& cent) {
+    mCenter = cent;
+    return *this;
+  }
   AcGeCircArc3d& setAxes(const AcGeVector3d& normal, const AcGeVector3d& refVec);
-  AcGeCircArc3d& setRadius(double radius) { mRadius = radius; return *this; }
+  AcGeCircArc3d& setRadius(double radius) {
+    mRadius = radius;
+    return *this;
+  }
   AcGeCircArc3d& setAngles(double startAngle, double endAngle);
 
   bool isDegenerate(AcGe::EntityId& degenerateType, const AcGeTol& tol = AcGeContext::gTol) const;

@@ -9,7 +9,10 @@ public:
   AcGeBoundBlock2d(const AcGePoint2d& point1, const AcGePoint2d& point2) { set(point1, point2); }
 
   AcGeBoundBlock2d& set(const AcGePoint2d& point1, const AcGePoint2d& point2);
-  void getMinMaxPoints(AcGePoint2d& point1, AcGePoint2d& point2) const { point1 = mMin; point2 = mMax; }
+  void getMinMaxPoints(AcGePoint2d& point1, AcGePoint2d& point2) const {
+    point1 = mMin;
+    point2 = mMax;
+  }
   AcGePoint2d minPoint() const { return mMin; }
   AcGePoint2d maxPoint() const { return mMax; }
   // Grows the box to take in the point.

@@ -8,7 +8,10 @@ public:
   AcGeBoundBlock3d(const AcGePoint3d& point1, const AcGePoint3d& point2) { set(point1, point2); }
 
   AcGeBoundBlock3d& set(const AcGePoint3d& point1, const AcGePoint3d& point2);
-  void getMinMaxPoints(AcGePoint3d& point1, AcGePoint3d& point2) const { point1 = mMin; point2 = mMax; }
+  void getMinMaxPoints(AcGePoint3d& point1, AcGePoint3d& point2) const {
+    point1 = mMin;
+    point2 = mMax;
+  }
   AcGePoint3d minPoint() const { return mMin; }
   AcGePoint3d maxPoint() const { return mMax; }
   AcGeBoundBlock3d& extend(const AcGePoint3d& point);

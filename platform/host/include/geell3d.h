@@ -24,9 +24,18 @@ public:
   AcGeEllipArc3d& set(const AcGePoint3d& cent, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
                       double majorRadius, double minorRadius, double startAngle = 0.0,
                       double endAngle = AcGe::k2Pi);
-  AcGeEllipArc3d& setCenter(const AcGePoint3d& cent) { mCenter = cent; return *this; }
-  AcGeEllipArc3d& setMajorRadius(double rad) { mMajorRadius = rad; return *this; }
-  AcGeEllipArc3d& setMinorRadius(double rad) { mMinorRadius = rad; return *this; }
+  AcGeEllipArc3d& setCenter(const AcGePoint3d& cent) {
+    mCenter = cent;
+    return *this;
+  }
+  AcGeEllipArc3d& setMajorRadius(double rad) {
+    mMajorRadius = rad;
+    return *this;
+  }
+  AcGeEllipArc3d& setMinorRadius(double rad) {
+    mMinorRadius = rad;
+    return *this;
+  }
   AcGeEllipArc3d& setAngles(double startAngle, double endAngle);
 
   AcGePoint3d center() const { return mCenter; }

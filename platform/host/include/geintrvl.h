@@ -10,11 +10,17 @@ public:
 
   AcGeInterval& set(double lower, double upper);
   AcGeInterval& set(bool boundedBelow, double bound);
-  AcGeInterval& set() { mBoundedBelow = mBoundedAbove = false; return *this; }
+  AcGeInterval& set() {
+    mBoundedBelow = mBoundedAbove = false;
+    return *this;
+  }
 
   double lowerBound() const { return mLower; }
   double upperBound() const { return mUpper; }
-  void getBounds(double& lower, double& upper) const { lower = mLower; upper = mUpper; }
+  void getBounds(double& lower, double& upper) const {
+    lower = mLower;
+    upper = mUpper;
+  }
   bool isBoundedBelow() const { return mBoundedBelow; }
   bool isBoundedAbove() const { return mBoundedAbove; }
   bool isBounded() const { return mBoundedBelow && mBoundedAbove; }

@@ -19,10 +19,19 @@ public:
   int multiplicityAt(int i) const;
   // The knots with repeats counted once.
   void getDistinctKnots(AcGeDoubleArray& knots) const;
-  AcGeKnotVector& append(double val) { mKnots.append(val); return *this; }
-  AcGeKnotVector& setLogicalLength(int len) { mKnots.setLogicalLength(len); return *this; }
+  AcGeKnotVector& append(double val) {
+    mKnots.append(val);
+    return *this;
+  }
+  AcGeKnotVector& setLogicalLength(int len) {
+    mKnots.setLogicalLength(len);
+    return *this;
+  }
   double tolerance() const { return mTol; }
-  AcGeKnotVector& setTolerance(double tol) { mTol = tol; return *this; }
+  AcGeKnotVector& setTolerance(double tol) {
+    mTol = tol;
+    return *this;
+  }
   const double* asArrayPtr() const { return mKnots.asArrayPtr(); }
   const AcGeDoubleArray& asArray() const { return mKnots; }
 

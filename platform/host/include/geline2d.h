@@ -11,7 +11,11 @@ public:
   static const AcGeLine2d kXAxis;
   static const AcGeLine2d kYAxis;
 
-  AcGeLine2d& set(const AcGePoint2d& pnt, const AcGeVector2d& vec) { mPoint = pnt; mVector = vec; return *this; }
+  AcGeLine2d& set(const AcGePoint2d& pnt, const AcGeVector2d& vec) {
+    mPoint = pnt;
+    mVector = vec;
+    return *this;
+  }
   AcGeLine2d& set(const AcGePoint2d& pnt1, const AcGePoint2d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
   AcGe::EntityId type() const override { return AcGe::kLine2d; }

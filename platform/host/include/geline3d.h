@@ -12,7 +12,11 @@ public:
   static const AcGeLine3d kYAxis;
   static const AcGeLine3d kZAxis;
 
-  AcGeLine3d& set(const AcGePoint3d& pnt, const AcGeVector3d& vec) { mPoint = pnt; mVector = vec; return *this; }
+  AcGeLine3d& set(const AcGePoint3d& pnt, const AcGeVector3d& vec) {
+    mPoint = pnt;
+    mVector = vec;
+    return *this;
+  }
   AcGeLine3d& set(const AcGePoint3d& pnt1, const AcGePoint3d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
   AcGe::EntityId type() const override { return AcGe::kLine3d; }

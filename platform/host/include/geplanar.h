@@ -13,7 +13,9 @@ public:
   AcGePoint3d pointOnPlane() const { return mOrigin; }
   AcGeVector3d normal() const { return mU.crossProduct(mV).normal(); }
   void getCoordSystem(AcGePoint3d& origin, AcGeVector3d& axis1, AcGeVector3d& axis2) const {
-    origin = mOrigin; axis1 = mU; axis2 = mV;
+    origin = mOrigin;
+    axis1 = mU;
+    axis2 = mV;
   }
   AcGePoint3d closestPointTo(const AcGePoint3d& pnt) const;
   bool isOn(const AcGePoint3d& pnt, const AcGeTol& tol = AcGeContext::gTol) const override;

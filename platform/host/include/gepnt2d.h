@@ -11,7 +11,11 @@ public:
 
   static const AcGePoint2d kOrigin;
 
-  AcGePoint2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
+  AcGePoint2d& set(double xx, double yy) {
+    x = xx;
+    y = yy;
+    return *this;
+  }
   AcGePoint2d& setToProduct(const AcGeMatrix2d& mat, const AcGePoint2d& pnt);
   AcGePoint2d& setToSum(const AcGePoint2d& pnt, const AcGeVector2d& vec) { return set(pnt.x + vec.x, pnt.y + vec.y); }
 
@@ -21,16 +25,32 @@ public:
   AcGePoint2d& scaleBy(double scaleFactor, const AcGePoint2d& wrtPoint = kOrigin);
 
   AcGePoint2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
-  AcGePoint2d& operator+=(const AcGeVector2d& v) { x += v.x; y += v.y; return *this; }
+  AcGePoint2d& operator+=(const AcGeVector2d& v) {
+    x += v.x;
+    y += v.y;
+    return *this;
+  }
   AcGePoint2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
-  AcGePoint2d& operator-=(const AcGeVector2d& v) { x -= v.x; y -= v.y; return *this; }
+  AcGePoint2d& operator-=(const AcGeVector2d& v) {
+    x -= v.x;
+    y -= v.y;
+    return *this;
+  }
   AcGeVector2d operator-(const AcGePoint2d& p) const { return {x - p.x, y - p.y}; }
   AcGePoint2d operator*(double scl) const { return {x * scl, y * scl}; }
   friend AcGePoint2d operator*(double scl, const AcGePoint2d& p) { return p * scl; }
   friend AcGePoint2d operator*(const AcGeMatrix2d& mat, const AcGePoint2d& pnt);
-  AcGePoint2d& operator*=(double scl) { x *= scl; y *= scl; return *this; }
+  AcGePoint2d& operator*=(double scl) {
+    x *= scl;
+    y *= scl;
+    return *this;
+  }
   AcGePoint2d operator/(double scl) const { return {x / scl, y / scl}; }
-  AcGePoint2d& operator/=(double scl) { x /= scl; y /= scl; return *this; }
+  AcGePoint2d& operator/=(double scl) {
+    x /= scl;
+    y /= scl;
+    return *this;
+  }
   double operator[](unsigned int i) const { return i == 0 ? x : y; }
   double& operator[](unsigned int i) { return i == 0 ? x : y; }
 

@@ -15,7 +15,12 @@ public:
 
   static const AcGePoint3d kOrigin;
 
-  AcGePoint3d& set(double xx, double yy, double zz) { x = xx; y = yy; z = zz; return *this; }
+  AcGePoint3d& set(double xx, double yy, double zz) {
+    x = xx;
+    y = yy;
+    z = zz;
+    return *this;
+  }
   AcGePoint3d& set(const AcGePlanarEnt& plane, const AcGePoint2d& pnt);
   AcGePoint3d& setToProduct(const AcGeMatrix3d& mat, const AcGePoint3d& pnt);
   AcGePoint3d& setToSum(const AcGePoint3d& pnt, const AcGeVector3d& vec) {
@@ -34,16 +39,36 @@ public:
   AcGePoint3d project(const AcGePlane& plane, const AcGeVector3d& vec) const;
 
   AcGePoint3d operator+(const AcGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
-  AcGePoint3d& operator+=(const AcGeVector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
+  AcGePoint3d& operator+=(const AcGeVector3d& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
   AcGePoint3d operator-(const AcGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
-  AcGePoint3d& operator-=(const AcGeVector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
+  AcGePoint3d& operator-=(const AcGeVector3d& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
   AcGeVector3d operator-(const AcGePoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
   AcGePoint3d operator*(double scl) const { return {x * scl, y * scl, z * scl}; }
   friend AcGePoint3d operator*(double scl, const AcGePoint3d& p) { return p * scl; }
   friend AcGePoint3d operator*(const AcGeMatrix3d& mat, const AcGePoint3d& pnt);
-  AcGePoint3d& operator*=(double scl) { x *= scl; y *= scl; z *= scl; return *this; }
+  AcGePoint3d& operator*=(double scl) {
+    x *= scl;
+    y *= scl;
+    z *= scl;
+    return *this;
+  }
   AcGePoint3d operator/(double scl) const { return {x / scl, y / scl, z / scl}; }
-  AcGePoint3d& operator/=(double scl) { x /= scl; y /= scl; z /= scl; return *this; }
+  AcGePoint3d& operator/=(double scl) {
+    x /= scl;
+    y /= scl;
+    z /= scl;
+    return *this;
+  }
   double operator[](unsigned int i) const { return i == 0 ? x : (i == 1 ? y : z); }
   double& operator[](unsigned int i) { return i == 0 ? x : (i == 1 ? y : z); }
 

@@ -8,7 +8,11 @@ public:
   AcGeRay2d(const AcGePoint2d& pnt, const AcGeVector2d& vec) : AcGeLinearEnt2d(pnt, vec) {}
   AcGeRay2d(const AcGePoint2d& pnt1, const AcGePoint2d& pnt2) : AcGeLinearEnt2d(pnt1, pnt2 - pnt1) {}
 
-  AcGeRay2d& set(const AcGePoint2d& pnt, const AcGeVector2d& vec) { mPoint = pnt; mVector = vec; return *this; }
+  AcGeRay2d& set(const AcGePoint2d& pnt, const AcGeVector2d& vec) {
+    mPoint = pnt;
+    mVector = vec;
+    return *this;
+  }
   AcGeRay2d& set(const AcGePoint2d& pnt1, const AcGePoint2d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
   AcGe::EntityId type() const override { return AcGe::kRay2d; }

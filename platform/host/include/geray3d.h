@@ -8,7 +8,11 @@ public:
   AcGeRay3d(const AcGePoint3d& pnt, const AcGeVector3d& vec) : AcGeLinearEnt3d(pnt, vec) {}
   AcGeRay3d(const AcGePoint3d& pnt1, const AcGePoint3d& pnt2) : AcGeLinearEnt3d(pnt1, pnt2 - pnt1) {}
 
-  AcGeRay3d& set(const AcGePoint3d& pnt, const AcGeVector3d& vec) { mPoint = pnt; mVector = vec; return *this; }
+  AcGeRay3d& set(const AcGePoint3d& pnt, const AcGeVector3d& vec) {
+    mPoint = pnt;
+    mVector = vec;
+    return *this;
+  }
   AcGeRay3d& set(const AcGePoint3d& pnt1, const AcGePoint3d& pnt2) { return set(pnt1, pnt2 - pnt1); }
 
   AcGe::EntityId type() const override { return AcGe::kRay3d; }

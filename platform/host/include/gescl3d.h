@@ -12,12 +12,22 @@ public:
 
   AcGeScale3d operator*(const AcGeScale3d& s) const { return {sx * s.sx, sy * s.sy, sz * s.sz}; }
   AcGeScale3d operator*(double f) const { return {sx * f, sy * f, sz * f}; }
-  AcGeScale3d& operator*=(const AcGeScale3d& s) { sx *= s.sx; sy *= s.sy; sz *= s.sz; return *this; }
+  AcGeScale3d& operator*=(const AcGeScale3d& s) {
+    sx *= s.sx;
+    sy *= s.sy;
+    sz *= s.sz;
+    return *this;
+  }
   AcGeScale3d& setToProduct(const AcGeScale3d& a, const AcGeScale3d& b) { return *this = a * b; }
   AcGeScale3d inverse() const { return {1.0 / sx, 1.0 / sy, 1.0 / sz}; }
   AcGeScale3d& invert() { return *this = inverse(); }
   bool isProportional(const AcGeTol& tol = AcGeContext::gTol) const;
-  AcGeScale3d& set(double x, double y, double z) { sx = x; sy = y; sz = z; return *this; }
+  AcGeScale3d& set(double x, double y, double z) {
+    sx = x;
+    sy = y;
+    sz = z;
+    return *this;
+  }
   // The scaling matrix about the origin.
   AcGeMatrix3d getMatrix() const;
   void getMatrix(AcGeMatrix3d& mat) const { mat = getMatrix(); }

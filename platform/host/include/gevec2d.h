@@ -13,7 +13,11 @@ public:
   static const AcGeVector2d kXAxis;
   static const AcGeVector2d kYAxis;
 
-  AcGeVector2d& set(double xx, double yy) { x = xx; y = yy; return *this; }
+  AcGeVector2d& set(double xx, double yy) {
+    x = xx;
+    y = yy;
+    return *this;
+  }
   AcGeVector2d& setToProduct(const AcGeMatrix2d& mat, const AcGeVector2d& vec);
   AcGeVector2d& setToProduct(const AcGeVector2d& vec, double scl) { return set(vec.x * scl, vec.y * scl); }
   AcGeVector2d& setToSum(const AcGeVector2d& a, const AcGeVector2d& b) { return set(a.x + b.x, a.y + b.y); }
@@ -22,18 +26,38 @@ public:
   AcGeVector2d& rotateBy(double angle);
   // Mirrors in the line through the origin along `line`.
   AcGeVector2d& mirror(const AcGeVector2d& line);
-  AcGeVector2d& negate() { x = -x; y = -y; return *this; }
+  AcGeVector2d& negate() {
+    x = -x;
+    y = -y;
+    return *this;
+  }
 
   AcGeVector2d operator*(double scl) const { return {x * scl, y * scl}; }
   friend AcGeVector2d operator*(double scl, const AcGeVector2d& v) { return v * scl; }
   friend AcGeVector2d operator*(const AcGeMatrix2d& mat, const AcGeVector2d& vec);
-  AcGeVector2d& operator*=(double scl) { x *= scl; y *= scl; return *this; }
+  AcGeVector2d& operator*=(double scl) {
+    x *= scl;
+    y *= scl;
+    return *this;
+  }
   AcGeVector2d operator/(double scl) const { return {x / scl, y / scl}; }
-  AcGeVector2d& operator/=(double scl) { x /= scl; y /= scl; return *this; }
+  AcGeVector2d& operator/=(double scl) {
+    x /= scl;
+    y /= scl;
+    return *this;
+  }
   AcGeVector2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
-  AcGeVector2d& operator+=(const AcGeVector2d& v) { x += v.x; y += v.y; return *this; }
+  AcGeVector2d& operator+=(const AcGeVector2d& v) {
+    x += v.x;
+    y += v.y;
+    return *this;
+  }
   AcGeVector2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
-  AcGeVector2d& operator-=(const AcGeVector2d& v) { x -= v.x; y -= v.y; return *this; }
+  AcGeVector2d& operator-=(const AcGeVector2d& v) {
+    x -= v.x;
+    y -= v.y;
+    return *this;
+  }
   AcGeVector2d operator-() const { return {-x, -y}; }
   double operator[](unsigned int i) const { return i == 0 ? x : y; }
   double& operator[](unsigned int i) { return i == 0 ? x : y; }

@@ -18,7 +18,12 @@ public:
   static const AcGeVector3d kYAxis;
   static const AcGeVector3d kZAxis;
 
-  AcGeVector3d& set(double xx, double yy, double zz) { x = xx; y = yy; z = zz; return *this; }
+  AcGeVector3d& set(double xx, double yy, double zz) {
+    x = xx;
+    y = yy;
+    z = zz;
+    return *this;
+  }
   AcGeVector3d& setToProduct(const AcGeMatrix3d& mat, const AcGeVector3d& vec);
   AcGeVector3d& setToProduct(const AcGeVector3d& vec, double scl) { return set(vec.x * scl, vec.y * scl, vec.z * scl); }
   AcGeVector3d& setToSum(const AcGeVector3d& a, const AcGeVector3d& b) { return set(a.x + b.x, a.y + b.y, a.z + b.z); }
@@ -28,7 +33,12 @@ public:
   AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis);
   // Mirrors in the plane through the origin with normal `normalToPlane`.
   AcGeVector3d& mirror(const AcGeVector3d& normalToPlane);
-  AcGeVector3d& negate() { x = -x; y = -y; z = -z; return *this; }
+  AcGeVector3d& negate() {
+    x = -x;
+    y = -y;
+    z = -z;
+    return *this;
+  }
   // The vector's projection onto the plane through the origin with normal `planeNormal`.
   AcGeVector3d orthoProject(const AcGeVector3d& planeNormal) const;
   AcGeVector2d convert2d() const { return {x, y}; }
@@ -37,13 +47,33 @@ public:
   AcGeVector3d operator*(double scl) const { return {x * scl, y * scl, z * scl}; }
   friend AcGeVector3d operator*(double scl, const AcGeVector3d& v) { return v * scl; }
   friend AcGeVector3d operator*(const AcGeMatrix3d& mat, const AcGeVector3d& vec);
-  AcGeVector3d& operator*=(double scl) { x *= scl; y *= scl; z *= scl; return *this; }
+  AcGeVector3d& operator*=(double scl) {
+    x *= scl;
+    y *= scl;
+    z *= scl;
+    return *this;
+  }
   AcGeVector3d operator/(double scl) const { return {x / scl, y / scl, z / scl}; }
-  AcGeVector3d& operator/=(double scl) { x /= scl; y /= scl; z /= scl; return *this; }
+  AcGeVector3d& operator/=(double scl) {
+    x /= scl;
+    y /= scl;
+    z /= scl;
+    return *this;
+  }
   AcGeVector3d operator+(const AcGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
-  AcGeVector3d& operator+=(const AcGeVector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
+  AcGeVector3d& operator+=(const AcGeVector3d& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
   AcGeVector3d operator-(const AcGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
-  AcGeVector3d& operator-=(const AcGeVector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
+  AcGeVector3d& operator-=(const AcGeVector3d& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
   AcGeVector3d operator-() const { return {-x, -y, -z}; }
   double operator[](unsigned int i) const { return i == 0 ? x : (i == 1 ? y : z); }
   double& operator[](unsigned int i) { return i == 0 ? x : (i == 1 ? y : z); }

@@ -27,18 +27,20 @@ struct RvGiTraits {
 // One recorded primitive. Which fields are filled depends on the kind.
 struct RvGiPrimitive {
   enum Kind {
-    kPolyline,   // points (a lightweight polyline's arcs tessellated), width
-    kPolygon,    // points, closed
-    kCircle,     // center, radius, normal
-    kArc,        // center, radius, normal, startVector, sweepAngle, arcType
-    kText,       // position, normal, direction, height, widthFactor, oblique, text, style
-    kShell,      // points (vertices), faceList
-    kMesh,       // points (rows x columns), rows, columns
-    kXline,      // points: two points on the unbounded line
-    kRay,        // points: base point, through point
+    kPolyline,  // points (a lightweight polyline's arcs tessellated), width
+    kPolygon,   // points, closed
+    kCircle,    // center, radius, normal
+    kArc,       // center, radius, normal, startVector, sweepAngle, arcType
+    kText,      // position, normal, direction, height, widthFactor, oblique, text, style
+    kShell,     // points (vertices), faceList
+    kMesh,      // points (rows x columns), rows, columns
+    kXline,     // points: two points on the unbounded line
+    kRay,       // points: base point, through point
   };
   // Where the points were given: model space, or for viewport geometry in eye or display coordinates.
-  enum Space { kModel, kEye, kDisplay };
+  enum Space { kModel,
+               kEye,
+               kDisplay };
 
   Kind kind = kPolyline;
   Space space = kModel;
@@ -116,8 +118,8 @@ struct RvGiRecordingOptions {
   bool plotGeneration = false;
   AcDbDatabase* database = nullptr;
   Adesk::UInt32 isolines = 4;
-  double deviation = 0.01;           // answered by deviation() for every type
-  double pixelsPerUnit = 10.0;       // the view's scale, for getNumPixelsInUnitSquare and display coordinates
+  double deviation = 0.01;      // answered by deviation() for every type
+  double pixelsPerUnit = 10.0;  // the view's scale, for getNumPixelsInUnitSquare and display coordinates
   double linetypeScaleMultiplier = 1.0;
   Adesk::UInt32 viewportNumber = 2;  // the sequence number of the viewport draw
 };

@@ -9,12 +9,12 @@
 // destructor; it must not rely on static objects of other source files of the module being constructed.
 #include "windows.h"
 
-#define RV_DLL_ENTRY(ENTRY)                                                                  \
-  namespace {                                                                                \
-  __attribute__((constructor)) void rvDllEntryAttach() {                                     \
+#define RV_DLL_ENTRY(ENTRY)                                                                                    \
+  namespace {                                                                                                  \
+  __attribute__((constructor)) void rvDllEntryAttach() {                                                       \
     ENTRY(rvModuleFromAddress(reinterpret_cast<const void*>(&rvDllEntryAttach)), DLL_PROCESS_ATTACH, nullptr); \
-  }                                                                                          \
-  __attribute__((destructor)) void rvDllEntryDetach() {                                      \
+  }                                                                                                            \
+  __attribute__((destructor)) void rvDllEntryDetach() {                                                        \
     ENTRY(rvModuleFromAddress(reinterpret_cast<const void*>(&rvDllEntryDetach)), DLL_PROCESS_DETACH, nullptr); \
-  }                                                                                          \
+  }                                                                                                            \
   }

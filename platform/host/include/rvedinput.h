@@ -51,10 +51,15 @@ int rvedRunInput(AcApDocument* doc);
 
 // Temporary graphics and highlighting, as the host would have shown them.
 struct RvEdGraphicsEvent {
-  enum Kind { kRedrawAll, kRedraw, kUndraw, kHighlight, kUnhighlight, kVector };
+  enum Kind { kRedrawAll,
+              kRedraw,
+              kUndraw,
+              kHighlight,
+              kUnhighlight,
+              kVector };
   Kind kind;
-  AcDbObjectId id;          // the entity (kRedraw .. kUnhighlight)
-  AcGePoint3d from, to;     // kVector, in the UCS as given
+  AcDbObjectId id;       // the entity (kRedraw .. kUnhighlight)
+  AcGePoint3d from, to;  // kVector, in the UCS as given
   int color = 0;
   bool highlighted = false;  // kVector drawn highlighted
   AcDbFullSubentPath path;   // kHighlight, kUnhighlight: the subentity, or the null path for the whole entity

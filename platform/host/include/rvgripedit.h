@@ -47,13 +47,27 @@ Adesk::UInt16 rvGripColorIndex(int drawType);
 
 struct RvGripEditCall {
   enum Kind {
-    kGetGripPoints, kGetGripPointsByPoint, kGripStatus, kWorldDraw, kDefaultDraw, kHover, kToolTip,
-    kHoverDimension, kHotGrip, kOpStatus, kHotGripDimension, kMoveGripPoints, kMoveGripPointsByIndex, kSetDimValue,
-    kDragStatus, kRightClick, kMenuItem
+    kGetGripPoints,
+    kGetGripPointsByPoint,
+    kGripStatus,
+    kWorldDraw,
+    kDefaultDraw,
+    kHover,
+    kToolTip,
+    kHoverDimension,
+    kHotGrip,
+    kOpStatus,
+    kHotGripDimension,
+    kMoveGripPoints,
+    kMoveGripPointsByIndex,
+    kSetDimValue,
+    kDragStatus,
+    kRightClick,
+    kMenuItem
   };
   Kind kind;
-  int grip = -1;   // index of the grip in grips(); -1 for the entity's own calls
-  int value = 0;   // the draw type, the status, the moved flags or the callback's answer
+  int grip = -1;  // index of the grip in grips(); -1 for the entity's own calls
+  int value = 0;  // the draw type, the status, the moved flags or the callback's answer
 };
 
 struct RvGripEditOptions {

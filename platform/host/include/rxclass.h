@@ -9,7 +9,7 @@
 #include "rxobject.h"
 
 class AcRxClass : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxClass);
 
   ~AcRxClass() override;
@@ -40,7 +40,7 @@ class AcRxClass : public AcRxObject {
 
   AcRx::Ordering comparedTo(const AcRxObject* other) const override;
 
- private:
+private:
   friend AcRxClass* newAcRxClass(const ACHAR*, const ACHAR*, int, int, int, AcRxPseudoConstructor, const ACHAR*,
                                  const ACHAR*, AppNameChangeFuncPtr);
   friend struct AcRxClassRegistry;

@@ -11,7 +11,7 @@
 class AcRxDictionaryIterator;
 
 class AcRxDictionary : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxDictionary);
 
   // deletesObjects: the dictionary deletes the objects it still holds when it is deleted.
@@ -47,7 +47,7 @@ class AcRxDictionary : public AcRxObject {
   bool isCaseSensitive() const { return mCaseSensitive; }
   bool isSorted() const { return true; }
 
- private:
+private:
   struct Entry {
     std::u16string key;
     AcRxObject* object = nullptr;
@@ -63,7 +63,7 @@ class AcRxDictionary : public AcRxObject {
 };
 
 class AcRxDictionaryIterator : public AcRxIterator {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxDictionaryIterator);
 
   bool done() const override;
@@ -72,7 +72,7 @@ class AcRxDictionaryIterator : public AcRxIterator {
   const ACHAR* key() const;
   Adesk::UInt32 id() const;
 
- private:
+private:
   friend class AcRxDictionary;
   AcRxDictionaryIterator(const AcRxDictionary* dictionary, std::vector<Adesk::UInt32> ids);
   // Entries removed while iterating are passed over.

@@ -13,7 +13,7 @@
 #include "rxdict.h"
 
 class AcRxDynamicLinker : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxDynamicLinker);
 
   AcRxDynamicLinker();
@@ -56,7 +56,7 @@ class AcRxDynamicLinker : public AcRxObject {
   // Why the last failing call failed (empty after a success).
   const ACHAR* lastError() const { return mLastError.c_str(); }
 
- private:
+private:
   struct Module;
   Module* findModule(const ACHAR* moduleName) const;
   Module* moduleOfApp(void* appId) const;

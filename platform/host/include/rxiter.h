@@ -3,7 +3,7 @@
 #include "rxobject.h"
 
 class AcRxIterator : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxIterator);
 
   virtual bool done() const = 0;

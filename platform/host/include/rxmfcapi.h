@@ -18,10 +18,12 @@ void acedRestoreStatusBar();
 
 // What the status bar was asked to do, in order.
 struct RvStatusBarEvent {
-  enum Kind { kStart, kPosition, kRestore } kind;
-  std::u16string label;  // kStart
+  enum Kind { kStart,
+              kPosition,
+              kRestore } kind;
+  std::u16string label;        // kStart
   int minPos = 0, maxPos = 0;  // kStart
-  int pos = 0;  // kPosition: the position the meter took
+  int pos = 0;                 // kPosition: the position the meter took
 };
 const std::vector<RvStatusBarEvent>& rvStatusBarEvents();
 void rvClearStatusBarEvents();

@@ -6,7 +6,7 @@
 #include "rxdefs.h"
 
 class AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxObject);
 
   virtual ~AcRxObject();
@@ -27,6 +27,6 @@ class AcRxObject {
 
   bool isKindOf(const AcRxClass* aClass) const;
 
- protected:
+protected:
   AcRxObject() = default;
 };

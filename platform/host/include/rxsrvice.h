@@ -4,7 +4,7 @@
 #include "rxobject.h"
 
 class AcRxService : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(AcRxService);
 
   AcRxService() = default;
@@ -21,7 +21,7 @@ class AcRxService : public AcRxObject {
   bool unloadable() const { return mDependencies == 0; }
   int dependencyCount() const { return mDependencies; }
 
- private:
+private:
   AcRxObject* mSysInfo = nullptr;
   int mDependencies = 0;
 };

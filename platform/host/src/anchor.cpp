@@ -1,1 +1,3 @@
-namespace { [[maybe_unused]] int rvHostAnchor; }
+namespace {
+[[maybe_unused]] int rvHostAnchor;
+}

@@ -27,17 +27,17 @@ inline RvSt::EntityType entityTypeOf(int code) { return static_cast<RvSt::Entity
 // Kind of a grip, and the glyph code drawn for it by rvobGripWorldDraw. Every code has a shape of its
 // own; all but the outlined square are filled.
 enum GripType : int {
-  kGripVertex = 0,             // vertex: filled square
-  kGripArcMiddle = 1,          // arc midpoint: filled triangle
-  kGripMiddle = 2,             // inscription or casing middle: circle
-  kGripSize = 3,               // structure size: diamond
-  kGripEnd = 4,                // break or casing end: bar across the direction
-  kGripRotation = 5,           // rotation and direction: arrow along the direction
-  kGripNode = 6,               // node on a border or a dimension: cross
-  kGripCornerUpperLeft = 7,    // frame corners: an L closing the corner it names
+  kGripVertex = 0,           // vertex: filled square
+  kGripArcMiddle = 1,        // arc midpoint: filled triangle
+  kGripMiddle = 2,           // inscription or casing middle: circle
+  kGripSize = 3,             // structure size: diamond
+  kGripEnd = 4,              // break or casing end: bar across the direction
+  kGripRotation = 5,         // rotation and direction: arrow along the direction
+  kGripNode = 6,             // node on a border or a dimension: cross
+  kGripCornerUpperLeft = 7,  // frame corners: an L closing the corner it names
   kGripCornerLowerLeft = 8,
   kGripCornerUpperRight = 9,
   kGripCornerLowerRight = 10,
-  kGripLineMiddle = 11,        // straight-segment midpoint: outlined square
+  kGripLineMiddle = 11,  // straight-segment midpoint: outlined square
 };
 }  // namespace RvOb

@@ -210,8 +210,7 @@ std::vector<AcGePoint2d> glyphOutline(int glyph) {
     case RvOb::kGripRotation:
       return {{-1, -0.4}, {0.2, -0.4}, {0.2, -1}, {1, 0}, {0.2, 1}, {0.2, 0.4}, {-1, 0.4}};
     case RvOb::kGripNode:
-      return {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3},   {0.3, 0.3},
-              {0.3, 1},   {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
+      return {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3}, {0.3, 0.3}, {0.3, 1}, {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
     case RvOb::kGripCornerUpperLeft:
       return cornerOutline(-1, 1);
     case RvOb::kGripCornerLowerLeft:
@@ -256,7 +255,8 @@ bool drawGlyph(int glyph, const AcGePoint3d* at, AcGiWorldDraw* worldDraw, doubl
 bool rvobGripWorldDraw(int glyph, AcDbGripData* grip, AcGiWorldDraw* worldDraw, const AcDbObjectId&, int drawType,
                        AcGePoint3d* imageGripPoint, double gripSize, const AcGeVector2d* direction) {
   // Outside a drag the host gives no image point: the glyph stands at the grip's own point.
-  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : grip != nullptr ? &grip->gripPoint() : nullptr;
+  const AcGePoint3d* at = imageGripPoint != nullptr ? imageGripPoint : grip != nullptr ? &grip->gripPoint()
+                                                                                       : nullptr;
   return drawGlyph(glyph, at, worldDraw, gripSize, direction ? *direction : AcGeVector2d(1, 0), drawType);
 }
 

@@ -13,8 +13,11 @@
 class CFile;
 
 class CArchive {
- public:
-  enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
+public:
+  enum Mode { store = 0,
+              load = 1,
+              bNoFlushOnDelete = 2,
+              bNoByteSwap = 4 };
 
   // Tags of the object stream.
   static constexpr WORD wNullTag = 0;            // null object
@@ -56,7 +59,7 @@ class CArchive {
   CArchive& operator<<(WORD v) { return writeRaw(v); }
   CArchive& operator<<(short v) { return writeRaw(v); }
   CArchive& operator<<(char16_t v) { return writeRaw(v); }
-  CArchive& operator<<(int v) { return writeRaw(v); }  // also LONG and INT: 32-bit
+  CArchive& operator<<(int v) { return writeRaw(v); }       // also LONG and INT: 32-bit
   CArchive& operator<<(unsigned v) { return writeRaw(v); }  // also DWORD and UINT: 32-bit
   CArchive& operator<<(int64_t v) { return writeRaw(v); }
   CArchive& operator<<(uint64_t v) { return writeRaw(v); }
@@ -110,7 +113,7 @@ class CArchive {
   void* m_pDocument = nullptr;
   BOOL m_bForceFlat = TRUE;
 
- private:
+private:
   template <class T>
   CArchive& writeRaw(const T& v) {
     writeBytes(&v, sizeof v);  // the host is little-endian, as the archive format is

@@ -3,11 +3,11 @@
 // Emptying a collection of pointers (RemoveAll, RemoveAt, SetSize) deletes nothing they point to.
 #include "afxtempl.h"
 
-#define RV_AFX_ARRAY(name, type, arg)                \
-  class name : public CArray<type, arg> {            \
-    DECLARE_SERIAL(name)                             \
-   public:                                           \
-    name() = default;                                \
+#define RV_AFX_ARRAY(name, type, arg)     \
+  class name : public CArray<type, arg> { \
+    DECLARE_SERIAL(name)                  \
+  public:                                 \
+    name() = default;                     \
   };
 
 // The archive form of each is MFC's: the count (WriteCount), then the elements; CObArray and CObList
@@ -20,23 +20,23 @@ RV_AFX_ARRAY(CByteArray, BYTE, BYTE)
 
 class CPtrArray : public CArray<void*, void*> {
   DECLARE_DYNAMIC(CPtrArray)
- public:
+public:
   CPtrArray() = default;
   void Serialize(CArchive&) override { AfxThrowNotSupportedException(); }
 };
 
 class CUIntArray : public CArray<UINT, UINT> {
   DECLARE_DYNAMIC(CUIntArray)
- public:
+public:
   CUIntArray() = default;
 };
 
-#define RV_AFX_LIST(name, type, arg)                 \
-  class name : public CList<type, arg> {             \
-    DECLARE_SERIAL(name)                             \
-   public:                                           \
-    name() = default;                                \
-    explicit name(INT_PTR) {}                        \
+#define RV_AFX_LIST(name, type, arg)     \
+  class name : public CList<type, arg> { \
+    DECLARE_SERIAL(name)                 \
+  public:                                \
+    name() = default;                    \
+    explicit name(INT_PTR) {}            \
   };
 
 RV_AFX_LIST(CStringList, CString, const CString&)
@@ -44,7 +44,7 @@ RV_AFX_LIST(CObList, CObject*, CObject*)
 
 class CPtrList : public CList<void*, void*> {
   DECLARE_DYNAMIC(CPtrList)
- public:
+public:
   CPtrList() = default;
   explicit CPtrList(INT_PTR) {}
   void Serialize(CArchive&) override { AfxThrowNotSupportedException(); }
@@ -52,24 +52,24 @@ class CPtrList : public CList<void*, void*> {
 
 class CMapStringToString : public CMap<CString, const CString&, CString, const CString&> {
   DECLARE_SERIAL(CMapStringToString)
- public:
+public:
   CMapStringToString() = default;
   explicit CMapStringToString(INT_PTR) {}
 };
 
 class CMapStringToOb : public CMap<CString, const CString&, CObject*, CObject*> {
   DECLARE_SERIAL(CMapStringToOb)
- public:
+public:
   CMapStringToOb() = default;
   explicit CMapStringToOb(INT_PTR) {}
 };
 
-#define RV_AFX_PTR_MAP(name, key, argKey, value)                          \
-  class name : public CMap<key, argKey, value, value> {                   \
-    DECLARE_DYNAMIC(name)                                                 \
-   public:                                                                \
-    name() = default;                                                     \
-    explicit name(INT_PTR) {}                                             \
+#define RV_AFX_PTR_MAP(name, key, argKey, value)                            \
+  class name : public CMap<key, argKey, value, value> {                     \
+    DECLARE_DYNAMIC(name)                                                   \
+  public:                                                                   \
+    name() = default;                                                       \
+    explicit name(INT_PTR) {}                                               \
     void Serialize(CArchive&) override { AfxThrowNotSupportedException(); } \
   };
 

@@ -9,7 +9,7 @@
 #include "richedit.h"
 
 class CMenu : public CObject {
- public:
+public:
   CMenu() = default;
   ~CMenu() override { DestroyMenu(); }
   CMenu(const CMenu&) = delete;
@@ -53,7 +53,7 @@ class CMenu : public CObject {
 };
 
 class CImageList : public CObject {
- public:
+public:
   CImageList() = default;
   ~CImageList() override { DeleteImageList(); }
   CImageList(const CImageList&) = delete;
@@ -86,7 +86,7 @@ class CImageList : public CObject {
 class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 
- public:
+public:
   CStatic() : CWnd(WC_STATIC) {}
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF) {
     return CWnd::Create(WC_STATIC, text, style, rect, parent, id);
@@ -103,7 +103,7 @@ class CStatic : public CWnd {
 class CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
 
- public:
+public:
   CButton() : CWnd(WC_BUTTON) {}
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(WC_BUTTON, text, style, rect, parent, id);
@@ -125,10 +125,13 @@ class CButton : public CWnd {
 class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 
- public:
+public:
   CEdit() : CWnd(WC_EDIT) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_EDIT, nullptr, style, rect, parent, id); }
-  void SetSel(int start, int end, BOOL noScroll = FALSE) { SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end)); (void)noScroll; }
+  void SetSel(int start, int end, BOOL noScroll = FALSE) {
+    SendMessage(EM_SETSEL, WPARAM(start), LPARAM(end));
+    (void)noScroll;
+  }
   void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(int(LOWORD(selection)), int(SHORT(HIWORD(selection))), noScroll); }
   void GetSel(int& start, int& end) const;
   DWORD GetSel() const { return DWORD(SendMessage(EM_GETSEL)); }
@@ -156,7 +159,7 @@ class CEdit : public CWnd {
 class CListBox : public CWnd {
   DECLARE_DYNAMIC(CListBox)
 
- public:
+public:
   CListBox() : CWnd(WC_LISTBOX) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_LISTBOX, nullptr, style, rect, parent, id); }
   int AddString(LPCTSTR text) { return int(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
@@ -195,7 +198,7 @@ class CListBox : public CWnd {
 class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 
- public:
+public:
   CComboBox() : CWnd(WC_COMBOBOX) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_COMBOBOX, nullptr, style, rect, parent, id); }
   int AddString(LPCTSTR text) { return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
@@ -231,7 +234,7 @@ class CComboBox : public CWnd {
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
- protected:
+protected:
   explicit CComboBox(LPCWSTR className) : CWnd(className) {}
 };
 
@@ -239,7 +242,7 @@ class CComboBox : public CWnd {
 class CComboBoxEx : public CComboBox {
   DECLARE_DYNAMIC(CComboBoxEx)
 
- public:
+public:
   CComboBoxEx() : CComboBox(WC_COMBOBOXEX) {}
   int InsertItem(const COMBOBOXEXITEM* item) { return int(SendMessage(CBEM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(item))); }
   BOOL GetItem(COMBOBOXEXITEM* item) { return BOOL(SendMessage(CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(item))); }
@@ -256,7 +259,7 @@ class CComboBoxEx : public CComboBox {
   int rvImageCount() const;
   int rvImageWidth() const;
 
- private:
+private:
   int m_imageCount = 0;
   int m_imageWidth = 0;
 };
@@ -264,7 +267,7 @@ class CComboBoxEx : public CComboBox {
 class CScrollBar : public CWnd {
   DECLARE_DYNAMIC(CScrollBar)
 
- public:
+public:
   CScrollBar() : CWnd(WC_SCROLLBAR) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_SCROLLBAR, nullptr, style, rect, parent, id); }
   int GetScrollPos() const { return int(SendMessage(SBM_GETPOS)); }
@@ -283,7 +286,7 @@ class CScrollBar : public CWnd {
 class CSpinButtonCtrl : public CWnd {
   DECLARE_DYNAMIC(CSpinButtonCtrl)
 
- public:
+public:
   CSpinButtonCtrl() : CWnd(UPDOWN_CLASS) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(UPDOWN_CLASS, nullptr, style, rect, parent, id); }
   void SetRange(short lower, short upper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower)); }
@@ -304,7 +307,7 @@ class CSpinButtonCtrl : public CWnd {
 class CProgressCtrl : public CWnd {
   DECLARE_DYNAMIC(CProgressCtrl)
 
- public:
+public:
   CProgressCtrl() : CWnd(PROGRESS_CLASS) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(PROGRESS_CLASS, nullptr, style, rect, parent, id); }
   void SetRange(short lower, short upper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(lower, upper)); }
@@ -325,7 +328,7 @@ class CProgressCtrl : public CWnd {
 class CTabCtrl : public CWnd {
   DECLARE_DYNAMIC(CTabCtrl)
 
- public:
+public:
   CTabCtrl() : CWnd(WC_TABCONTROL) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_TABCONTROL, nullptr, style, rect, parent, id); }
   LONG InsertItem(int index, LPCTSTR text);
@@ -343,7 +346,7 @@ class CTabCtrl : public CWnd {
 class CToolTipCtrl : public CWnd {
   DECLARE_DYNAMIC(CToolTipCtrl)
 
- public:
+public:
   CToolTipCtrl() : CWnd(TOOLTIPS_CLASS) {}
   BOOL Create(CWnd* parent, DWORD style = 0);
   BOOL AddTool(CWnd* window, LPCTSTR text = LPSTR_TEXTCALLBACK, LPCRECT rect = nullptr, UINT_PTR id = 0);
@@ -367,7 +370,7 @@ class CToolTipCtrl : public CWnd {
 class CHeaderCtrl : public CWnd {
   DECLARE_DYNAMIC(CHeaderCtrl)
 
- public:
+public:
   CHeaderCtrl() : CWnd(WC_HEADER) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_HEADER, nullptr, style, rect, parent, id); }
   int GetItemCount() const { return int(SendMessage(HDM_GETITEMCOUNT)); }
@@ -389,7 +392,7 @@ class CHeaderCtrl : public CWnd {
 class CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
 
- public:
+public:
   CListCtrl() : CWnd(WC_LISTVIEW) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_LISTVIEW, nullptr, style, rect, parent, id); }
   int GetItemCount() const { return int(SendMessage(LVM_GETITEMCOUNT)); }
@@ -471,7 +474,7 @@ class CListCtrl : public CWnd {
 class CTreeCtrl : public CWnd {
   DECLARE_DYNAMIC(CTreeCtrl)
 
- public:
+public:
   CTreeCtrl() : CWnd(WC_TREEVIEW) {}
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) { return CWnd::Create(WC_TREEVIEW, nullptr, style, rect, parent, id); }
   HTREEITEM InsertItem(LPTVINSERTSTRUCT insert) {
@@ -531,7 +534,7 @@ class CTreeCtrl : public CWnd {
 class CRichEditCtrl : public CWnd {
   DECLARE_DYNAMIC(CRichEditCtrl)
 
- public:
+public:
   CRichEditCtrl() : CWnd(RICHEDIT_CLASS) {}
   virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(RICHEDIT_CLASS, nullptr, style, rect, parent, id);
@@ -587,13 +590,13 @@ class CRichEditCtrl : public CWnd {
 class CCtrlView : public CView {
   DECLARE_DYNAMIC(CCtrlView)
 
- public:
+public:
   CCtrlView(LPCTSTR className, DWORD style) : CView(className), m_strClass(className), m_dwDefaultStyle(style) {}
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   CString m_strClass;
   DWORD m_dwDefaultStyle;
 
- protected:
+protected:
   afx_msg void OnPaint() { Default(); }
   DECLARE_MESSAGE_MAP()
 };
@@ -601,7 +604,7 @@ class CCtrlView : public CView {
 class CListView : public CCtrlView {
   DECLARE_DYNAMIC(CListView)
 
- public:
+public:
   CListView() : CCtrlView(WC_LISTVIEW, LVS_REPORT | LVS_SHOWSELALWAYS) {}
   // The view's own window as a list control.
   CListCtrl& GetListCtrl() const;
@@ -609,17 +612,17 @@ class CListView : public CCtrlView {
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
- private:
+private:
   mutable CListCtrl m_list;
 };
 
 class CTreeView : public CCtrlView {
   DECLARE_DYNAMIC(CTreeView)
 
- public:
+public:
   CTreeView() : CCtrlView(WC_TREEVIEW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT) {}
   CTreeCtrl& GetTreeCtrl() const;
 
- private:
+private:
   mutable CTreeCtrl m_tree;
 };

@@ -6,7 +6,7 @@
 #include "comutil.h"
 
 class COleVariant : public tagVARIANT {
- public:
+public:
   COleVariant() { VariantInit(this); }
   COleVariant(const VARIANT& src) { copyFrom(src); }
   COleVariant(const COleVariant& src) { copyFrom(src); }
@@ -73,7 +73,7 @@ class COleVariant : public tagVARIANT {
   operator VARIANT*() { return this; }
   operator const VARIANT*() const { return this; }
 
- private:
+private:
   void copyFrom(const VARIANT& src) {
     VariantInit(this);
     const HRESULT hr = VariantCopy(this, &src);

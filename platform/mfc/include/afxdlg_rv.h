@@ -52,17 +52,17 @@ size_t pending();
 std::vector<std::string> performed();
 int dialogsCancelledForLackOfSteps();
 
-Step typeText(std::u16string text);          // WM_CHAR to the focus window for each character
-Step pressKey(int virtualKey);               // WM_KEYDOWN (and WM_CHAR for Tab, Return, Escape, Space) to the focus
-Step focusControl(UINT id);                  // gives a control the focus
-Step clickControl(UINT id);                  // a left click in the middle of a control
-Step clickAt(UINT id, int x, int y);         // a left click at a point of a control's client area
+Step typeText(std::u16string text);   // WM_CHAR to the focus window for each character
+Step pressKey(int virtualKey);        // WM_KEYDOWN (and WM_CHAR for Tab, Return, Escape, Space) to the focus
+Step focusControl(UINT id);           // gives a control the focus
+Step clickControl(UINT id);           // a left click in the middle of a control
+Step clickAt(UINT id, int x, int y);  // a left click at a point of a control's client area
 Step doubleClickAt(UINT id, int x, int y);
-Step clickListRow(UINT id, int row, int column = 0);  // a click on a row of a report list view
-Step clickTreeButton(UINT id, std::u16string itemText);  // a click on the expand button of a tree item
-Step clickTreeItem(UINT id, std::u16string itemText);    // a click on a tree item's label
-Step chooseComboItem(UINT id, int index);    // drops the list down and clicks the row
-Step command(UINT id);                       // a click on a button
+Step clickListRow(UINT id, int row, int column = 0);                // a click on a row of a report list view
+Step clickTreeButton(UINT id, std::u16string itemText);             // a click on the expand button of a tree item
+Step clickTreeItem(UINT id, std::u16string itemText);               // a click on a tree item's label
+Step chooseComboItem(UINT id, int index);                           // drops the list down and clicks the row
+Step command(UINT id);                                              // a click on a button
 Step run(std::string what, std::function<void(CWnd* dialog)> act);  // anything else
 // Steps written as text, separated by ';': "command:<id>", "click:<id>", "focus:<id>", "row:<id>:<row>",
 // "key:<space|return|escape|tab|down|up|home|end|code>", "text:<UTF-8 text>"; other items are skipped. A
@@ -72,7 +72,7 @@ void pushScript(const std::string& text);
 }  // namespace rvUi
 
 class CDataExchange {
- public:
+public:
   CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
   BOOL m_bSaveAndValidate;
   CWnd* m_pDlgWnd;
@@ -117,7 +117,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minimum, do
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
 
- public:
+public:
   CDialog();
   explicit CDialog(UINT templateId, CWnd* parent = nullptr);
   explicit CDialog(LPCTSTR templateName, CWnd* parent = nullptr);
@@ -149,14 +149,14 @@ class CDialog : public CWnd {
   CWnd* m_pParentWnd = nullptr;
   HINSTANCE m_rvResourceInstance = nullptr;  // where the template is looked for first
 
- protected:
+protected:
   afx_msg void rvOnOK() { OnOK(); }
   afx_msg void rvOnCancel() { OnCancel(); }
   afx_msg LRESULT rvOnInitDialog(WPARAM, LPARAM);
   BOOL CreateIndirect(const RvDialogTemplate& dialogTemplate, CWnd* parent);
   DECLARE_MESSAGE_MAP()
 
- private:
+private:
   BOOL createFromTemplate(CWnd* parent);
   bool m_modal = false;
   bool m_ended = false;
@@ -166,7 +166,7 @@ class CDialog : public CWnd {
 // Common dialogs: each DoModal takes its answer from the scripted answer source (rvmessagebox.h); with no
 // answer queued the user cancels.
 class CCommonDialog : public CDialog {
- public:
+public:
   explicit CCommonDialog(CWnd* parent) : CDialog(UINT(0), parent) {}
 };
 
@@ -181,7 +181,7 @@ class CCommonDialog : public CDialog {
 #define OFN_ENABLESIZING 0x00800000
 
 class CFileDialog : public CCommonDialog {
- public:
+public:
   CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt = nullptr, LPCTSTR fileName = nullptr,
               DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr, CWnd* parent = nullptr,
               DWORD size = 0, BOOL vistaStyle = TRUE);
@@ -200,7 +200,7 @@ class CFileDialog : public CCommonDialog {
     DWORD nFilterIndex;
   } m_ofn{};
 
- private:
+private:
   BOOL m_open;
   CString m_defaultExt;
   CString m_path;
@@ -221,7 +221,7 @@ typedef struct tagCHOOSEFONTW {
 #define CF_INITTOLOGFONTSTRUCT 0x00000040
 
 class CFontDialog : public CCommonDialog {
- public:
+public:
   explicit CFontDialog(LPLOGFONT initial = nullptr, DWORD flags = CF_EFFECTS | CF_SCREENFONTS, CDC* printer = nullptr,
                        CWnd* parent = nullptr);
   INT_PTR DoModal() override;
@@ -241,20 +241,20 @@ class CFontDialog : public CCommonDialog {
 #define CC_ANYCOLOR 0x00000100
 
 class CColorDialog : public CCommonDialog {
- public:
+public:
   explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
   INT_PTR DoModal() override;
   COLORREF GetColor() const { return m_color; }
   void SetCurrentColor(COLORREF color) { m_color = color; }
 
- private:
+private:
   COLORREF m_color;
 };
 
 class CFormView : public CView {
   DECLARE_DYNAMIC(CFormView)
 
- public:
+public:
   explicit CFormView(UINT templateId) : m_nIDTemplate(templateId) {}
   UINT m_nIDTemplate;
   virtual void OnInitialUpdate() {}
@@ -263,7 +263,7 @@ class CFormView : public CView {
 class CPropertyPage : public CDialog {
   DECLARE_DYNAMIC(CPropertyPage)
 
- public:
+public:
   CPropertyPage() = default;
   explicit CPropertyPage(UINT templateId, UINT captionId = 0) : CDialog(templateId) { (void)captionId; }
   virtual BOOL OnSetActive() { return TRUE; }
@@ -272,6 +272,6 @@ class CPropertyPage : public CDialog {
   void SetModified(BOOL changed = TRUE) { m_modified = changed; }
   BOOL rvIsModified() const { return m_modified; }
 
- private:
+private:
   BOOL m_modified = FALSE;
 };

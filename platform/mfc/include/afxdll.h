@@ -25,7 +25,7 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
 
 class CDynLinkLibrary : public CObject {
   DECLARE_DYNAMIC(CDynLinkLibrary)
- public:
+public:
   // Links the record's module into the chain, at its head (newest first), as MFC does.
   explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system = FALSE);
   CDynLinkLibrary(HINSTANCE module, HINSTANCE resource);

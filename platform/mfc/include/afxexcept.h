@@ -5,7 +5,7 @@
 
 class CException : public CObject {
   DECLARE_DYNAMIC(CException)
- public:
+public:
   CException() = default;
   // The text of the error; FALSE when there is none.
   virtual BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const;
@@ -21,25 +21,25 @@ class CUserException : public CException {
 
 class CMemoryException : public CException {
   DECLARE_DYNAMIC(CMemoryException)
- public:
+public:
   BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const override;
 };
 
 class CNotSupportedException : public CException {
   DECLARE_DYNAMIC(CNotSupportedException)
- public:
+public:
   BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const override;
 };
 
 class CInvalidArgException : public CException {
   DECLARE_DYNAMIC(CInvalidArgException)
- public:
+public:
   BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const override;
 };
 
 class CFileException : public CException {
   DECLARE_DYNAMIC(CFileException)
- public:
+public:
   enum {
     none,
     genericException,
@@ -72,8 +72,16 @@ class CFileException : public CException {
 
 class CArchiveException : public CException {
   DECLARE_DYNAMIC(CArchiveException)
- public:
-  enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema, bufferFull };
+public:
+  enum { none,
+         genericException,
+         readOnly,
+         endOfFile,
+         writeOnly,
+         badIndex,
+         badClass,
+         badSchema,
+         bufferFull };
   explicit CArchiveException(int cause = none, LPCTSTR archiveName = nullptr)
       : m_cause(cause), m_strFileName(archiveName) {}
   BOOL GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext = nullptr) const override;

@@ -18,7 +18,7 @@ struct CFileStatus {
 
 class CFile : public CObject {
   DECLARE_DYNAMIC(CFile)
- public:
+public:
   enum OpenFlags {
     modeRead = 0x00000,
     modeWrite = 0x00001,
@@ -39,7 +39,9 @@ class CFile : public CObject {
     osRandomAccess = 0x40000,
     osSequentialScan = 0x80000,
   };
-  enum SeekPosition { begin = 0x0, current = 0x1, end = 0x2 };
+  enum SeekPosition { begin = 0x0,
+                      current = 0x1,
+                      end = 0x2 };
   static const HANDLE hFileNull;
 
   CFile();
@@ -78,7 +80,7 @@ class CFile : public CObject {
 
   HANDLE m_hFile;
 
- protected:
+protected:
   [[noreturn]] void throwErrno(int e) const;
   int m_fd = -1;
   UINT m_nOpenFlags = 0;
@@ -88,7 +90,7 @@ class CFile : public CObject {
 // A file in memory: grows by nGrowBytes, or works in a buffer given by the caller.
 class CMemFile : public CFile {
   DECLARE_DYNAMIC(CMemFile)
- public:
+public:
   explicit CMemFile(UINT growBytes = 1024);
   // Works in the caller's buffer; with growBytes 0 it cannot grow past `size` (CMemoryException*).
   CMemFile(BYTE* buffer, UINT size, UINT growBytes = 0);
@@ -109,7 +111,7 @@ class CMemFile : public CFile {
   void Close() override;
   void Abort() override { Close(); }
 
- private:
+private:
   void grow(size_t newSize);
   BYTE* m_lpBuffer = nullptr;
   size_t m_nBufferSize = 0;
@@ -126,7 +128,7 @@ class CMemFile : public CFile {
 // LF alone.
 class CStdioFile : public CFile {
   DECLARE_DYNAMIC(CStdioFile)
- public:
+public:
   CStdioFile() = default;
   CStdioFile(LPCTSTR fileName, UINT openFlags);
 
@@ -144,8 +146,10 @@ class CStdioFile : public CFile {
   ULONGLONG GetPosition() const override;
   void Close() override;
 
- private:
-  enum class Encoding { Ansi, Utf16, Utf8 };
+private:
+  enum class Encoding { Ansi,
+                        Utf16,
+                        Utf8 };
   bool readUnit(char16_t& c);
   bool readByte(BYTE& b);
   void dropReadAhead();
@@ -162,7 +166,7 @@ class CStdioFile : public CFile {
 // "*.*" matches every name). FindNextFile returns FALSE on the last entry, as in MFC.
 class CFileFind : public CObject {
   DECLARE_DYNAMIC(CFileFind)
- public:
+public:
   CFileFind() = default;
   ~CFileFind() override = default;
   BOOL FindFile(LPCTSTR pattern = nullptr, DWORD flags = 0);
@@ -179,7 +183,7 @@ class CFileFind : public CObject {
   // True for a link (reported as a reparse point, as on Windows); IsDirectory tells what it points at.
   BOOL IsReparsePoint() const;
 
- private:
+private:
   struct Entry {
     CString name;
     bool directory;

@@ -9,7 +9,7 @@
 class CGdiObject : public CObject {
   DECLARE_DYNAMIC(CGdiObject)
 
- public:
+public:
   CGdiObject() = default;
   ~CGdiObject() override { DeleteObject(); }
   CGdiObject(const CGdiObject&) = delete;
@@ -25,7 +25,7 @@ class CGdiObject : public CObject {
 };
 
 class CPen : public CGdiObject {
- public:
+public:
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
   BOOL CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
@@ -34,7 +34,7 @@ class CPen : public CGdiObject {
 };
 
 class CBrush : public CGdiObject {
- public:
+public:
   CBrush() = default;
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
   BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
@@ -45,7 +45,7 @@ class CBrush : public CGdiObject {
 };
 
 class CFont : public CGdiObject {
- public:
+public:
   BOOL CreateFontIndirect(const LOGFONT* font) { return Attach(::CreateFontIndirectW(font)); }
   BOOL CreatePointFont(int pointSizeTenths, LPCTSTR face, CDC* dc = nullptr);
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
@@ -57,7 +57,7 @@ class CFont : public CGdiObject {
 };
 
 class CBitmap : public CGdiObject {
- public:
+public:
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
   BOOL CreateBitmap(int width, int height, UINT planes, UINT bits, const void* data) {
     return Attach(::CreateBitmap(width, height, planes, bits, data));
@@ -72,7 +72,7 @@ class CBitmap : public CGdiObject {
 };
 
 class CRgn : public CGdiObject {
- public:
+public:
   BOOL CreateRectRgn(int l, int t, int r, int b) {
     m_rect = CRect(l, t, r, b);
     return TRUE;
@@ -84,7 +84,7 @@ class CRgn : public CGdiObject {
 class CDC : public CObject {
   DECLARE_DYNAMIC(CDC)
 
- public:
+public:
   CDC() = default;
   ~CDC() override;
   CDC(const CDC&) = delete;
@@ -187,31 +187,31 @@ class CDC : public CObject {
   }
   BOOL PatBlt(int x, int y, int width, int height, DWORD rop) { return ::PatBlt(m_hDC, x, y, width, height, rop); }
 
- protected:
+protected:
   bool m_owned = false;  // made by CreateCompatibleDC: deleted with the object
 };
 
 class CPaintDC : public CDC {
- public:
+public:
   explicit CPaintDC(CWnd* window);
   ~CPaintDC() override;
   PAINTSTRUCT m_ps{};
 
- private:
+private:
   HWND m_window;
   bool m_borrowed = false;  // the paint came with a device context (WM_PRINTCLIENT)
 };
 
 class CClientDC : public CDC {
- public:
+public:
   explicit CClientDC(CWnd* window);
   ~CClientDC() override;
 
- private:
+private:
   HWND m_window;
 };
 
 class CWindowDC : public CClientDC {
- public:
+public:
   explicit CWindowDC(CWnd* window) : CClientDC(window) {}
 };

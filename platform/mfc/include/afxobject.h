@@ -54,7 +54,7 @@ void AfxClassInit(CRuntimeClass* newClass);
 // The root of MFC's serialisable objects. The virtual operations keep MFC's order: GetRuntimeClass,
 // destructor, Serialize, AssertValid, Dump.
 class CObject {
- public:
+public:
   virtual CRuntimeClass* GetRuntimeClass() const;
   virtual ~CObject() = default;
   virtual void Serialize(CArchive& ar);
@@ -67,7 +67,7 @@ class CObject {
   static CRuntimeClass classCObject;
   static CRuntimeClass* GetThisClass() { return &classCObject; }
 
- protected:
+protected:
   CObject() = default;
   CObject(const CObject&) = default;
   CObject& operator=(const CObject&) = default;
@@ -75,30 +75,51 @@ class CObject {
 
 // Minimal diagnostic dump target: collects text.
 class CDumpContext {
- public:
-  CDumpContext& operator<<(LPCWSTR s) { m_text += s ? s : u""; return *this; }
-  CDumpContext& operator<<(const CString& s) { m_text += s.str(); return *this; }
-  CDumpContext& operator<<(LPCSTR s) { m_text += CString(s).str(); return *this; }
-  CDumpContext& operator<<(int v) { m_text += rv::format(u"%d", v); return *this; }
-  CDumpContext& operator<<(UINT v) { m_text += rv::format(u"%u", v); return *this; }
-  CDumpContext& operator<<(double v) { m_text += rv::format(u"%g", v); return *this; }
-  CDumpContext& operator<<(const void* p) { m_text += rv::format(u"%p", p); return *this; }
+public:
+  CDumpContext& operator<<(LPCWSTR s) {
+    m_text += s ? s : u"";
+    return *this;
+  }
+  CDumpContext& operator<<(const CString& s) {
+    m_text += s.str();
+    return *this;
+  }
+  CDumpContext& operator<<(LPCSTR s) {
+    m_text += CString(s).str();
+    return *this;
+  }
+  CDumpContext& operator<<(int v) {
+    m_text += rv::format(u"%d", v);
+    return *this;
+  }
+  CDumpContext& operator<<(UINT v) {
+    m_text += rv::format(u"%u", v);
+    return *this;
+  }
+  CDumpContext& operator<<(double v) {
+    m_text += rv::format(u"%g", v);
+    return *this;
+  }
+  CDumpContext& operator<<(const void* p) {
+    m_text += rv::format(u"%p", p);
+    return *this;
+  }
   int GetDepth() const { return 0; }
   void SetDepth(int) {}
   void Flush() {}
   const std::u16string& text() const { return m_text; }
 
- private:
+private:
   std::u16string m_text;
 };
 extern CDumpContext afxDump;
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                         \
- public:                                                    \
-  static CRuntimeClass class##class_name;                   \
-  static CRuntimeClass* GetThisClass();                     \
+#define DECLARE_DYNAMIC(class_name)       \
+public:                                   \
+  static CRuntimeClass class##class_name; \
+  static CRuntimeClass* GetThisClass();   \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -109,26 +130,26 @@ extern CDumpContext afxDump;
   DECLARE_DYNCREATE(class_name)    \
   friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                                    \
-  CRuntimeClass class_name::class##class_name = {#class_name,   sizeof(class_name), wSchema, pfnNew,            \
-                                                 &base_class_name::GetThisClass, nullptr, nullptr};             \
-  CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }                         \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }                \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                        \
+  CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), wSchema, pfnNew,  \
+                                                 &base_class_name::GetThisClass, nullptr, nullptr}; \
+  CRuntimeClass* class_name::GetThisClass() { return &class_name::class##class_name; }              \
+  CRuntimeClass* class_name::GetRuntimeClass() const { return &class_name::class##class_name; }     \
   static AFX_CLASSINIT _init_##class_name(&class_name::class##class_name);
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
-  CObject* class_name::CreateObject() { return new class_name; }          \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)         \
+  CObject* class_name::CreateObject() { return new class_name; } \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                   \
-  CObject* class_name::CreateObject() { return new class_name; }                                 \
-  IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)         \
-  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb) {                        \
-    pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));                    \
-    return ar;                                                                                   \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                           \
+  CObject* class_name::CreateObject() { return new class_name; }                         \
+  IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject) \
+  [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb) {                \
+    pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));            \
+    return ar;                                                                           \
   }
 
 // Checked downcast through the run-time class: null when the object is not of that kind.

@@ -19,7 +19,7 @@ inline const char16_t* rvFormatArg(const CString& s);
 inline const char* rvFormatArg(const CStringA& s);
 
 class CString {
- public:
+public:
   typedef char16_t XCHAR;
   typedef const char16_t* PCXSTR;
   typedef char16_t* PXSTR;
@@ -49,15 +49,21 @@ class CString {
   char16_t GetAt(int index) const;
   void SetAt(int index, char16_t ch);
   template <class I>
-    requires std::is_integral_v<I>
+  requires std::is_integral_v<I>
   char16_t operator[](I index) const { return GetAt(static_cast<int>(index)); }
   operator const char16_t*() const { return m_s.c_str(); }
   const char16_t* GetString() const { return m_s.c_str(); }
   const std::u16string& str() const { return m_s; }
 
-  CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
+  CString& operator+=(const CString& s) {
+    m_s += s.m_s;
+    return *this;
+  }
   CString& operator+=(const char16_t* s);
-  CString& operator+=(char16_t ch) { m_s += ch; return *this; }
+  CString& operator+=(char16_t ch) {
+    m_s += ch;
+    return *this;
+  }
   CString& operator+=(const char* s) { return *this += CString(s); }
   void Append(const CString& s) { m_s += s.m_s; }
   void Append(const char16_t* s, int length);
@@ -142,18 +148,38 @@ class CString {
   std::string ToAnsi() const { return rv::toCp1251(m_s); }
   static CString FromAnsi(std::string_view s) { return CString(rv::fromCp1251(s)); }
 
-  friend CString operator+(const CString& a, const CString& b) { CString r(a); r += b; return r; }
-  friend CString operator+(const CString& a, const char16_t* b) { CString r(a); r += b; return r; }
-  friend CString operator+(const char16_t* a, const CString& b) { CString r(a); r += b; return r; }
-  friend CString operator+(const CString& a, char16_t b) { CString r(a); r += b; return r; }
-  friend CString operator+(char16_t a, const CString& b) { CString r(a); r += b; return r; }
+  friend CString operator+(const CString& a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(const CString& a, const char16_t* b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(const char16_t* a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(const CString& a, char16_t b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
+  friend CString operator+(char16_t a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+  }
 
   friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
   friend bool operator==(const CString& a, const char16_t* b) { return a.Compare(b) == 0; }
   friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.Compare(b) <=> 0; }
   friend std::strong_ordering operator<=>(const CString& a, const char16_t* b) { return a.Compare(b) <=> 0; }
 
- private:
+private:
   void FormatImpl(const char16_t* format, ...);
   void AppendFormatImpl(const char16_t* format, ...);
 
@@ -168,7 +194,7 @@ BOOL AfxExtractSubString(CString& result, LPCTSTR fullString, int index, char16_
 
 // The narrow string, minimal: text in the ANSI code page unless built from UTF-8 explicitly.
 class CStringA {
- public:
+public:
   CStringA() = default;
   CStringA(const char* s) : m_s(s ? s : "") {}
   CStringA(const char* s, int length) : m_s(s ? std::string(s, length > 0 ? length : 0) : std::string()) {}
@@ -183,10 +209,23 @@ class CStringA {
   operator const char*() const { return m_s.c_str(); }
   const char* GetString() const { return m_s.c_str(); }
   const std::string& str() const { return m_s; }
-  CStringA& operator+=(const CStringA& s) { m_s += s.m_s; return *this; }
-  CStringA& operator+=(const char* s) { m_s += s ? s : ""; return *this; }
-  CStringA& operator+=(char c) { m_s += c; return *this; }
-  friend CStringA operator+(const CStringA& a, const CStringA& b) { CStringA r(a); r += b; return r; }
+  CStringA& operator+=(const CStringA& s) {
+    m_s += s.m_s;
+    return *this;
+  }
+  CStringA& operator+=(const char* s) {
+    m_s += s ? s : "";
+    return *this;
+  }
+  CStringA& operator+=(char c) {
+    m_s += c;
+    return *this;
+  }
+  friend CStringA operator+(const CStringA& a, const CStringA& b) {
+    CStringA r(a);
+    r += b;
+    return r;
+  }
   friend bool operator==(const CStringA& a, const CStringA& b) { return a.m_s == b.m_s; }
   friend bool operator==(const CStringA& a, const char* b) { return a.m_s == (b ? b : ""); }
   friend std::strong_ordering operator<=>(const CStringA& a, const CStringA& b) { return a.m_s <=> b.m_s; }
@@ -195,7 +234,7 @@ class CStringA {
   char* GetBuffer(int minLength);
   void ReleaseBuffer(int newLength = -1);
 
- private:
+private:
   std::string m_s;
 };
 

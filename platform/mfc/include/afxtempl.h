@@ -66,7 +66,7 @@ struct Hash<CString> {
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
- public:
+public:
   CArray() = default;
 
   INT_PTR GetSize() const { return static_cast<INT_PTR>(m_data.size()); }
@@ -147,7 +147,7 @@ class CArray : public CObject {
   auto begin() const { return m_data.begin(); }
   auto end() const { return m_data.end(); }
 
- protected:
+protected:
   size_t check(INT_PTR i) const {
     if (i < 0 || static_cast<size_t>(i) >= m_data.size()) AfxThrowInvalidArgException();
     return static_cast<size_t>(i);
@@ -164,7 +164,7 @@ class CList : public CObject {
     explicit Node(const TYPE& v) : data(v) {}
   };
 
- public:
+public:
   CList() = default;
   explicit CList(INT_PTR) {}
   CList(const CList& other) : CObject() { AddTail(&other); }
@@ -296,7 +296,7 @@ class CList : public CObject {
     }
   }
 
- private:
+private:
   static Node* node(POSITION pos) {
     if (!pos || pos == BEFORE_START_POSITION) AfxThrowInvalidArgException();
     return static_cast<Node*>(pos);
@@ -310,13 +310,13 @@ class CList : public CObject {
 // added; removing the entry just returned by GetNextAssoc during the walk is allowed.
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap : public CObject {
- public:
+public:
   struct CPair : __POSITION {
     const KEY key;
     VALUE value;
     CPair(const KEY& k, const VALUE& v) : key(k), value(v) {}
 
-   private:
+  private:
     friend class CMap;
     CPair* next = nullptr;
     CPair* prev = nullptr;
@@ -424,7 +424,7 @@ class CMap : public CObject {
     }
   }
 
- private:
+private:
   void copyFrom(const CMap& other) {
     for (CPair* p = other.m_head; p; p = p->next) (*this)[p->key] = p->value;
   }

@@ -44,7 +44,7 @@ struct CSize : public tagSIZE {
 };
 
 class CRect : public tagRECT {
- public:
+public:
   CRect() : tagRECT{0, 0, 0, 0} {}
   CRect(LONG l, LONG t, LONG r, LONG b) : tagRECT{l, t, r, b} {}
   CRect(const RECT& r) : tagRECT(r) {}
@@ -127,30 +127,31 @@ struct AFX_MSGMAP {
 #define WM_REFLECT_BASE 0xBC00
 #define CN_COMMAND 0
 
-#define DECLARE_MESSAGE_MAP()                  \
- protected:                                    \
+#define DECLARE_MESSAGE_MAP()                   \
+protected:                                      \
   static const AFX_MSGMAP* GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
-  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }   \
-  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                   \
-    [[maybe_unused]] typedef theClass ThisClass;                                      \
-    typedef baseClass TheBaseClass;                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    [[maybe_unused]] typedef theClass ThisClass;                                    \
+    typedef baseClass TheBaseClass;                                                 \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                                      \
-  {0, 0, 0, 0, nullptr}                                                                        \
-  };                                                                                           \
+#define END_MESSAGE_MAP()                                                                       \
+  { 0, 0, 0, 0, nullptr }                                                                       \
+  }                                                                                             \
+  ;                                                                                             \
   static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                                          \
+  return &messageMap;                                                                           \
   }
 
-#define RV_MSG_ENTRY(msg, code, id, last, body)                                                            \
-  {UINT(msg), UINT(code), UINT(id), UINT(last),                                                            \
-   [](CCmdTarget* rvTarget, [[maybe_unused]] UINT rvId, [[maybe_unused]] WPARAM wParam,                    \
-      [[maybe_unused]] LPARAM lParam, [[maybe_unused]] LRESULT* pResult) -> BOOL {                         \
-     [[maybe_unused]] ThisClass* rvThis = static_cast<ThisClass*>(rvTarget);                               \
-     body                                                                                                  \
+#define RV_MSG_ENTRY(msg, code, id, last, body)                                         \
+  {UINT(msg), UINT(code), UINT(id), UINT(last),                                         \
+   [](CCmdTarget* rvTarget, [[maybe_unused]] UINT rvId, [[maybe_unused]] WPARAM wParam, \
+      [[maybe_unused]] LPARAM lParam, [[maybe_unused]] LRESULT* pResult) -> BOOL {      \
+     [[maybe_unused]] ThisClass* rvThis = static_cast<ThisClass*>(rvTarget);            \
+     body                                                                               \
    }},
 
 #define RV_ON_VOID(msg, call) RV_MSG_ENTRY(msg, 0, 0, 0, rvThis->call; return TRUE;)
@@ -202,22 +203,14 @@ struct AFX_MSGMAP {
   RV_ON_VOID(msg, fn(UINT(LOWORD(wParam)), UINT(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
 #define ON_WM_HSCROLL() RV_SCROLL(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() RV_SCROLL(WM_VSCROLL, OnVScroll)
-#define ON_WM_CTLCOLOR()                                                                                   \
-  RV_MSG_ENTRY(WM_CTLCOLOREDIT, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(          \
-                                             CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                 \
-                                             CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_EDIT)); \
-               return TRUE;)                                                                               \
-  RV_MSG_ENTRY(WM_CTLCOLORSTATIC, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(        \
-                                               CDC::FromHandle(reinterpret_cast<HDC>(wParam)),               \
-                                               CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_STATIC)); \
-               return TRUE;)                                                                               \
-  RV_MSG_ENTRY(WM_CTLCOLORLISTBOX, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(       \
-                                                CDC::FromHandle(reinterpret_cast<HDC>(wParam)),              \
-                                                CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_LISTBOX)); \
-               return TRUE;)                                                                               \
-  RV_MSG_ENTRY(WM_CTLCOLORDLG, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(           \
-                                            CDC::FromHandle(reinterpret_cast<HDC>(wParam)),                  \
-                                            CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_DLG)); \
+#define ON_WM_CTLCOLOR()                                                                                                                                                                                                  \
+  RV_MSG_ENTRY(WM_CTLCOLOREDIT, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_EDIT));       \
+               return TRUE;)                                                                                                                                                                                              \
+  RV_MSG_ENTRY(WM_CTLCOLORSTATIC, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_STATIC));   \
+               return TRUE;)                                                                                                                                                                                              \
+  RV_MSG_ENTRY(WM_CTLCOLORLISTBOX, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_LISTBOX)); \
+               return TRUE;)                                                                                                                                                                                              \
+  RV_MSG_ENTRY(WM_CTLCOLORDLG, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(rvThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), CTLCOLOR_DLG));         \
                return TRUE;)
 #define CTLCOLOR_MSGBOX 0
 #define CTLCOLOR_EDIT 1
@@ -277,14 +270,14 @@ struct AFX_MSGMAP {
 #define ON_CONTROL_REFLECT(code, fn) RV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, rvThis->fn(); return TRUE;)
 #define ON_CONTROL_REFLECT_EX(code, fn) RV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, return rvThis->fn();)
 #define ON_EN_CHANGE_REFLECT(fn) ON_CONTROL_REFLECT(EN_CHANGE, fn)
-#define ON_WM_CTLCOLOR_REFLECT()                                                                                   \
-  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, 0, 0,                                                         \
+#define ON_WM_CTLCOLOR_REFLECT()                                                                                     \
+  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOREDIT, 0, 0, 0,                                                           \
                *pResult = reinterpret_cast<LRESULT>(rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
-                                                                     CTLCOLOR_EDIT));                             \
-               return *pResult != 0;)                                                                             \
-  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,                                                       \
+                                                                     CTLCOLOR_EDIT));                                \
+               return *pResult != 0;)                                                                                \
+  RV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,                                                         \
                *pResult = reinterpret_cast<LRESULT>(rvThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
-                                                                     CTLCOLOR_STATIC));                           \
+                                                                     CTLCOLOR_STATIC));                              \
                return *pResult != 0;)
 
 class CDC;
@@ -299,7 +292,7 @@ struct NCCALCSIZE_PARAMS;
 class CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
 
- public:
+public:
   // Routes a command or notification (WM_COMMAND with nCode, or WM_NOTIFY with the code in the high
   // word and the NMHDR* in extra) through the message map; TRUE when a handler took it.
   virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
@@ -315,7 +308,7 @@ const MSG* AfxGetCurrentMessage();
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
 
- public:
+public:
   CWnd();
   ~CWnd() override;
   CWnd(const CWnd&) = delete;
@@ -489,7 +482,7 @@ class CWnd : public CCmdTarget {
   static int rvTextWidth(const CString& text) { return text.GetLength() * rvCharWidth; }
 
   // Default handlers: each passes its message to the window class (Default()).
- protected:
+protected:
   afx_msg int OnCreate(LPCREATESTRUCT) { return int(Default()); }
   afx_msg void OnDestroy() { Default(); }
   afx_msg void OnNcDestroy();
@@ -544,7 +537,7 @@ class CWnd : public CCmdTarget {
   const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
   friend class CCmdTarget;
 
- public:
+public:
   // The class of the window a default-constructed object of this class makes for itself.
   explicit CWnd(LPCWSTR className);
   WNDPROC m_pfnSuper = nullptr;  // the class procedure behind this object
@@ -552,7 +545,7 @@ class CWnd : public CCmdTarget {
   // Wraps a window that belongs to no object, giving up the object's own window.
   void rvWrap(HWND hwnd);
 
- private:
+private:
   void makeOwnWindow(LPCWSTR className);
   friend LRESULT rvAfxWndProc(HWND, UINT, WPARAM, LPARAM);
   HWND m_owner = nullptr;
@@ -571,11 +564,11 @@ class CRgn;
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
 
- public:
+public:
   CView() : CWnd(u"AfxFrameOrView") {}
   virtual void OnDraw(CDC*) {}
 
- protected:
+protected:
   explicit CView(LPCWSTR className) : CWnd(className) {}
   afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
@@ -584,7 +577,7 @@ class CView : public CWnd {
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
 
- public:
+public:
   CControlBar() : CWnd(u"AfxControlBar") {}
   BOOL IsVisible() const { return m_visible; }
   BOOL IsFloating() const { return m_floating; }
@@ -592,7 +585,7 @@ class CControlBar : public CWnd {
   DWORD rvFloatStyle() const { return m_floatStyle; }
   BOOL rvDelayed() const { return m_delayed; }
 
- private:
+private:
   friend class CFrameWnd;
   BOOL m_visible = FALSE;
   BOOL m_floating = FALSE;
@@ -604,7 +597,7 @@ class CControlBar : public CWnd {
 class CFrameWnd : public CWnd {
   DECLARE_DYNAMIC(CFrameWnd)
 
- public:
+public:
   CFrameWnd() : CWnd(u"AfxFrameOrView") {}
   // Modal states nest: the first begin disables the frame, the last end enables it again. An end
   // without a begin does nothing.
@@ -618,7 +611,7 @@ class CFrameWnd : public CWnd {
   void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
   void FloatControlBar(CControlBar* bar, CPoint point, DWORD style);
 
- private:
+private:
   int m_modalDepth = 0;
   int m_modalBegins = 0;
 };
@@ -626,7 +619,7 @@ class CFrameWnd : public CWnd {
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
 
- public:
+public:
   BOOL m_bAutoDelete = TRUE;
   CWnd* m_pMainWnd = nullptr;
   virtual BOOL InitInstance() { return FALSE; }

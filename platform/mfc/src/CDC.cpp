@@ -75,8 +75,7 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, LPCTSTR face, CDC*) {
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                        BYTE pitchAndFamily, LPCTSTR face) {
-  LOGFONT f{height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-            outPrecision, clipPrecision, quality, pitchAndFamily, {}};
+  LOGFONT f{height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
   CString name(face != nullptr ? face : u"");
   for (int i = 0; i < name.GetLength() && i < LF_FACESIZE - 1; ++i) f.lfFaceName[i] = name[i];
   return CreateFontIndirect(&f);

@@ -155,7 +155,11 @@ Step pressKey(int key) {
   return run("key " + std::to_string(key), [key](CWnd* dialog) {
     HWND target = focusOr(dialog);
     ::PostMessageW(target, WM_KEYDOWN, WPARAM(key), 1);
-    char16_t c = key == VK_TAB ? u'\t' : key == VK_RETURN ? u'\r' : key == VK_ESCAPE ? char16_t(0x1B) : key == VK_SPACE ? u' ' : key == VK_BACK ? char16_t(8) : 0;
+    char16_t c = key == VK_TAB ? u'\t' : key == VK_RETURN ? u'\r'
+                                     : key == VK_ESCAPE   ? char16_t(0x1B)
+                                     : key == VK_SPACE    ? u' '
+                                     : key == VK_BACK     ? char16_t(8)
+                                                          : 0;
     if (c != 0) ::PostMessageW(target, WM_CHAR, c, 1);
     ::PostMessageW(target, WM_KEYUP, WPARAM(key), 1);
   });
@@ -257,9 +261,7 @@ int keyOfName(const std::string& name) {
     const char* name;
     int key;
   };
-  static constexpr KeyName kKeys[] = {{"space", VK_SPACE}, {"return", VK_RETURN}, {"enter", VK_RETURN},
-                                      {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"down", VK_DOWN},
-                                      {"up", VK_UP},         {"home", VK_HOME},   {"end", VK_END}};
+  static constexpr KeyName kKeys[] = {{"space", VK_SPACE}, {"return", VK_RETURN}, {"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}, {"down", VK_DOWN}, {"up", VK_UP}, {"home", VK_HOME}, {"end", VK_END}};
   for (const KeyName& k : kKeys)
     if (name == k.name) return k.key;
   char* end = nullptr;
@@ -680,8 +682,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, const double& value, double minimum, do
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
                          CWnd* parent, DWORD, BOOL)
-    : CCommonDialog(parent), m_open(openFileDialog), m_defaultExt(defaultExt != nullptr ? defaultExt : u""),
-      m_path(fileName != nullptr ? fileName : u""), m_filter(filter != nullptr ? filter : u"") {
+    : CCommonDialog(parent), m_open(openFileDialog), m_defaultExt(defaultExt != nullptr ? defaultExt : u""), m_path(fileName != nullptr ? fileName : u""), m_filter(filter != nullptr ? filter : u"") {
   m_ofn.Flags = flags;
 }
 

@@ -68,12 +68,15 @@ int CFileException::OsErrorToException(LONG osError) {
   switch (osError) {
     case ERROR_SUCCESS: return none;
     case ERROR_FILE_NOT_FOUND: return fileNotFound;
-    case ERROR_PATH_NOT_FOUND: case ERROR_BAD_PATHNAME: case ERROR_INVALID_NAME: return badPath;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_NAME: return badPath;
     case ERROR_TOO_MANY_OPEN_FILES: return tooManyOpenFiles;
     case ERROR_ACCESS_DENIED: return accessDenied;
     case ERROR_INVALID_HANDLE: return invalidFile;
     case ERROR_NEGATIVE_SEEK: return badSeek;
-    case ERROR_WRITE_FAULT: case ERROR_READ_FAULT: return hardIO;
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT: return hardIO;
     case ERROR_SHARING_VIOLATION: return sharingViolation;
     case ERROR_LOCK_VIOLATION: return lockViolation;
     case ERROR_DISK_FULL: return diskFull;
@@ -86,13 +89,21 @@ int CFileException::ErrnoToException(int e) {
   switch (e) {
     case 0: return none;
     case ENOENT: return fileNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return badPath;
-    case EMFILE: case ENFILE: return tooManyOpenFiles;
-    case EACCES: case EPERM: case EROFS: case EISDIR: case EEXIST: return accessDenied;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST: return accessDenied;
     case EBADF: return invalidFile;
     case EINVAL: return badSeek;
     case EIO: return hardIO;
-    case ENOSPC: case EFBIG: return diskFull;
+    case ENOSPC:
+    case EFBIG: return diskFull;
     default: return genericException;
   }
 }

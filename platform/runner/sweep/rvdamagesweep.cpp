@@ -52,8 +52,8 @@ namespace fs = std::filesystem;
 struct SweepOptions {
   std::string drawing;
   std::vector<std::u16string> modules;
-  size_t everyReal = 1;     // each n-th real field of the drawing
-  size_t byteChanges = 0;   // random single-byte changes
+  size_t everyReal = 1;    // each n-th real field of the drawing
+  size_t byteChanges = 0;  // random single-byte changes
   unsigned seed = 1;
   int jobs = 3;
   int timeoutSeconds = 30;
@@ -108,9 +108,16 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
 }
 
 // How a copy was taken.
-enum class Outcome { kRefused, kReported, kSame, kSilent, kCrashed, kHung, kNotReopened, kCount };
-constexpr const char* kOutcomeNames[] = {"refused",  "reported", "same", "silently different",
-                                         "crashed",  "hung",     "not opened again after saving"};
+enum class Outcome { kRefused,
+                     kReported,
+                     kSame,
+                     kSilent,
+                     kCrashed,
+                     kHung,
+                     kNotReopened,
+                     kCount };
+constexpr const char* kOutcomeNames[] = {"refused", "reported", "same", "silently different",
+                                         "crashed", "hung", "not opened again after saving"};
 
 bool isFault(Outcome o) {
   return o == Outcome::kSilent || o == Outcome::kCrashed || o == Outcome::kHung || o == Outcome::kNotReopened;
@@ -177,8 +184,8 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
       if (counter++ % every != 0) continue;
       for (size_t v = 0; v < kBadValueCount; ++v) {
         DamageCase dc = caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " +
-                                               std::to_string(itemIndex) + " " + std::to_string(c) + " " +
-                                               kBadValues[v].name);
+                                            std::to_string(itemIndex) + " " + std::to_string(c) + " " +
+                                            kBadValues[v].name);
         dc.isValue = true;
         dc.badValue = v;
         cases.push_back(std::move(dc));
@@ -207,7 +214,7 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
     const auto before = static_cast<unsigned char>(d.file[d.layout.records[r].dataAt + at]);
     const auto after = static_cast<unsigned char>(before ^ (1 + random() % 255));
     cases.push_back(caseOfLine(d.className[r], "byte " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
-                                                      std::to_string(at) + " " + std::to_string(after)));
+                                                   std::to_string(at) + " " + std::to_string(after)));
   }
   return cases;
 }

@@ -45,7 +45,7 @@ struct Product {
   std::string code;
   int state = INSTALLSTATE_DEFAULT;
   std::string name;
-  std::string version;   // empty: no DisplayVersion value, so the version cannot be read
+  std::string version;  // empty: no DisplayVersion value, so the version cannot be read
   std::string source;
   std::string patches;
 };

@@ -27,9 +27,9 @@ DWORD readVersionBlock(std::string_view file, std::string& block);
 struct Image {
   WORD machine = kMachineI386;
   bool dll = true;
-  bool resources = true;  // a resource section
-  bool version = true;    // a version resource in it (with resources)
-  bool fixedInfo = true;  // the version block holds its VS_FIXEDFILEINFO
+  bool resources = true;         // a resource section
+  bool version = true;           // a version resource in it (with resources)
+  bool fixedInfo = true;         // the version block holds its VS_FIXEDFILEINFO
   DWORD versionMS = 0x00010000;  // major.minor
   DWORD versionLS = 0;           // build.revision
 };

@@ -84,7 +84,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 // of HKEY_CURRENT_USER\Control Panel\International, else the environment's LANG (ru_RU 1049, uk_UA 1058,
 // en_US 1033 ...), else 1033.
 #define MAKELANGID(primary, sub) ((WORD)((((WORD)(sub)) << 10) | (WORD)(primary)))
-#define PRIMARYLANGID(lang) ((WORD)(lang) & 0x3ff)
+#define PRIMARYLANGID(lang) ((WORD)(lang)&0x3ff)
 #define SUBLANGID(lang) ((WORD)(lang) >> 10)
 #define LANG_NEUTRAL 0x00
 #define LANG_CHINESE 0x04
@@ -115,7 +115,7 @@ int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
 // table's address. The texts are copied. Where two tables of a module and language hold the same id, the
 // one registered first counts.
 class RvLanguageStrings {
- public:
+public:
   template <size_t N>
   RvLanguageStrings(WORD language, const RvStringResource (&strings)[N])
       : RvLanguageStrings(rvModuleFromAddress(strings), language, strings, N) {}

@@ -6,20 +6,20 @@
 #include "winansi.h"
 
 class RvKernelObject {
- public:
+public:
   virtual ~RvKernelObject() = default;
 };
 
 // A file or one end of a pipe: an open descriptor of the process (close-on-exec: only the standard handles
 // given to CreateProcessA reach a child).
 class RvFileObject : public RvKernelObject {
- public:
+public:
   RvFileObject(int fd, bool pipe) : m_fd(fd), m_pipe(pipe) {}
   ~RvFileObject() override;
   int fd() const { return m_fd; }
   bool isPipe() const { return m_pipe; }
 
- private:
+private:
   int m_fd;
   bool m_pipe;
 };

@@ -27,8 +27,8 @@ namespace {
 struct LoadedLibrary {
   void* dl = nullptr;
   std::unique_ptr<std::string> image;  // a Windows image's bytes: mapped, but no code of it runs here
-  std::string path;      // the file's OS path
-  std::string fileName;  // as found on disk
+  std::string path;                    // the file's OS path
+  std::string fileName;                // as found on disk
   int count = 0;
 };
 
@@ -36,7 +36,7 @@ struct LoadedLibrary {
 struct LibraryTable {
   std::mutex mutex;
   std::map<HMODULE, LoadedLibrary> loaded;
-  std::set<std::u16string> hiddenLibraries;                       // lower-case file names
+  std::set<std::u16string> hiddenLibraries;                        // lower-case file names
   std::set<std::pair<std::u16string, std::string>> hiddenEntries;  // lower-case file name, entry point
 };
 

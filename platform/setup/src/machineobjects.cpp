@@ -24,11 +24,11 @@ namespace {
 std::string machineFolder() { return std::filesystem::path(rvRegistry::filePath()).parent_path().string(); }
 
 class RvMutexObject : public RvKernelObject {
- public:
+public:
   explicit RvMutexObject(int fd) : m_fd(fd) {}
   ~RvMutexObject() override { ::close(m_fd); }  // the lock goes with the descriptor
 
- private:
+private:
   int m_fd;
 };
 
@@ -66,8 +66,12 @@ struct PrivilegeName {
 };
 // The privileges by their names and Windows' well-known values.
 constexpr PrivilegeName kPrivileges[] = {
-    {"SeSecurityPrivilege", 8},  {"SeTakeOwnershipPrivilege", 9}, {"SeBackupPrivilege", 17},
-    {"SeRestorePrivilege", 18},  {"SeShutdownPrivilege", 19},     {"SeDebugPrivilege", 20},
+    {"SeSecurityPrivilege", 8},
+    {"SeTakeOwnershipPrivilege", 9},
+    {"SeBackupPrivilege", 17},
+    {"SeRestorePrivilege", 18},
+    {"SeShutdownPrivilege", 19},
+    {"SeDebugPrivilege", 20},
     {"SeSystemtimePrivilege", 12},
 };
 constexpr DWORD kShutdownPrivilege = 19;

@@ -49,33 +49,43 @@ constexpr SystemMessage kSystemMessages[] = {
     {1603, "Fatal error during installation.\r\n"},
     {1605, "This action is only valid for products that are currently installed.\r\n"},
     {1608, "Unknown property.\r\n"},
-    {1618, "Another installation is already in progress. Complete that installation before proceeding with "
-           "this install.\r\n"},
-    {1619, "This installation package could not be opened. Verify that the package exists and that you can "
-           "access it, or contact the application vendor to verify that this is a valid Windows Installer "
-           "package.\r\n"},
-    {1620, "This installation package could not be opened. Contact the application vendor to verify that "
-           "this is a valid Windows Installer package.\r\n"},
-    {1635, "This update package could not be opened. Verify that the update package exists and that you can "
-           "access it, or contact the application vendor to verify that this is a valid Windows Installer "
-           "update package.\r\n"},
-    {1636, "This update package cannot be opened. Contact the application vendor to verify that this is a "
-           "valid Windows Installer update package.\r\n"},
-    {1638, "Another version of this product is already installed. Installation of this version cannot "
-           "continue. To configure or remove the existing version of this product, use Add/Remove Programs "
-           "on the Control Panel.\r\n"},
-    {1639, "Invalid command line argument. Consult the Windows Installer SDK for detailed command line "
-           "help.\r\n"},
-    {1641, "The requested operation completed successfully. The system will be restarted so the changes can "
-           "take effect.\r\n"},
-    {1642, "The upgrade cannot be installed by the Windows Installer service because the program to be "
-           "upgraded may be missing, or the upgrade may update a different version of the program. Verify "
-           "that the program to be upgraded exists on your computer and that you have the correct "
-           "upgrade.\r\n"},
+    {1618,
+     "Another installation is already in progress. Complete that installation before proceeding with "
+     "this install.\r\n"},
+    {1619,
+     "This installation package could not be opened. Verify that the package exists and that you can "
+     "access it, or contact the application vendor to verify that this is a valid Windows Installer "
+     "package.\r\n"},
+    {1620,
+     "This installation package could not be opened. Contact the application vendor to verify that "
+     "this is a valid Windows Installer package.\r\n"},
+    {1635,
+     "This update package could not be opened. Verify that the update package exists and that you can "
+     "access it, or contact the application vendor to verify that this is a valid Windows Installer "
+     "update package.\r\n"},
+    {1636,
+     "This update package cannot be opened. Contact the application vendor to verify that this is a "
+     "valid Windows Installer update package.\r\n"},
+    {1638,
+     "Another version of this product is already installed. Installation of this version cannot "
+     "continue. To configure or remove the existing version of this product, use Add/Remove Programs "
+     "on the Control Panel.\r\n"},
+    {1639,
+     "Invalid command line argument. Consult the Windows Installer SDK for detailed command line "
+     "help.\r\n"},
+    {1641,
+     "The requested operation completed successfully. The system will be restarted so the changes can "
+     "take effect.\r\n"},
+    {1642,
+     "The upgrade cannot be installed by the Windows Installer service because the program to be "
+     "upgraded may be missing, or the upgrade may update a different version of the program. Verify "
+     "that the program to be upgraded exists on your computer and that you have the correct "
+     "upgrade.\r\n"},
     {1812, "The specified image file did not contain a resource section.\r\n"},
     {1813, "The specified resource type cannot be found in the image file.\r\n"},
-    {3010, "The requested operation is successful. Changes will not be effective until the system is "
-           "rebooted.\r\n"},
+    {3010,
+     "The requested operation is successful. Changes will not be effective until the system is "
+     "rebooted.\r\n"},
 };
 
 // The languages whose texts this Windows has: the neutral and default ids and English.

@@ -13,12 +13,12 @@ namespace rvPackage {
 
 // One read-only connection to a package or patch file.
 class Connection {
- public:
+public:
   ~Connection();
   sqlite3* db() const { return m_db; }
   bool hasTable(const char* name) const;
 
- private:
+private:
   friend std::shared_ptr<Connection> open(const std::string& ansiPath, DWORD& error);
   sqlite3* m_db = nullptr;
 };

@@ -182,7 +182,7 @@ std::string build(const Image& image) {
   put32(optional + 36, kFileAlignment);
   put32(optional + 56, 2 * kSectionAlignment);  // size of image
   put32(optional + 60, kFileAlignment);         // size of headers
-  put16(optional + 68, 2);                       // a windows program
+  put16(optional + 68, 2);                      // a windows program
   put32(optional + (plus ? kDataDirectoriesPe32Plus : kDataDirectoriesPe32) - 4, 16);
   if (!image.resources) return bytes;
   // The resource section: three directory levels of one entry each, the data entry, the version block.

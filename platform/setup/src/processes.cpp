@@ -48,11 +48,11 @@ struct ProcessState {
 };
 
 class RvProcessObject : public RvKernelObject {
- public:
+public:
   explicit RvProcessObject(std::shared_ptr<ProcessState> state) : m_state(std::move(state)) {}
   ProcessState& state() { return *m_state; }
 
- private:
+private:
   std::shared_ptr<ProcessState> m_state;
 };
 
@@ -128,7 +128,8 @@ std::string findProgram(const std::string& ansiName, bool programFolderFirst) {
 DWORD errorOfSpawn(int e) {
   switch (e) {
     case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case EACCES: case EPERM: return ERROR_ACCESS_DENIED;
+    case EACCES:
+    case EPERM: return ERROR_ACCESS_DENIED;
     case ENOEXEC: return ERROR_BAD_EXE_FORMAT;
     case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
     case E2BIG: return ERROR_INVALID_PARAMETER;
@@ -144,7 +145,10 @@ bool looksRunnable(const std::string& os) {
   std::ifstream in(os, std::ios::binary);
   in.read(start, sizeof start);
   if (in.gcount() >= 2 && start[0] == '#' && start[1] == '!') return true;
-  return in.gcount() == 4 && std::memcmp(start, "\x7F" "ELF", 4) == 0;
+  return in.gcount() == 4 && std::memcmp(start,
+                                         "\x7F"
+                                         "ELF",
+                                         4) == 0;
 }
 
 // The environment of the new process: the given block or this process's, without the variables that

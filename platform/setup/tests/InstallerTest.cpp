@@ -48,7 +48,7 @@ struct MsiEntries {
 constexpr const char* kTestProductCode = "{6F0E0D2A-1C3B-4A5D-8E7F-9A0B1C2D3E4F}";
 
 class Installer : public RvSetupMachine {
- protected:
+protected:
   void SetUp() override {
     RvSetupMachine::SetUp();
     ASSERT_NE(msi.module, nullptr);
@@ -314,7 +314,9 @@ TEST_F(Installer, AnEnabledLogIsAppendedToInUtf16) {
   EXPECT_EQ(rvInstaller::uiLevel(), 67);
   EXPECT_EQ(msi.enableLog(8159, log.c_str(), INSTALLLOGATTRIBUTES_APPEND), 0u);
   EXPECT_EQ(rvInstaller::logMode(), 8159u);
-  writeBytes(osPath("install.log"), std::string("\xFF\xFE" "a\0\r\0\n\0", 8));
+  writeBytes(osPath("install.log"), std::string("\xFF\xFE"
+                                                "a\0\r\0\n\0",
+                                                8));
   ASSERT_EQ(msi.install(makePackage("p.msi").c_str(), ""), 0u);
   const std::string text = logText();
   EXPECT_EQ(text.rfind("a\r\n=== Logging started: 2024.01.02  03:04:05 ===\r\n", 0), 0u) << text;

@@ -10,7 +10,7 @@
 namespace {
 
 class MachineObjects : public RvSetupMachine {
- protected:
+protected:
   static void setNativeArchitecture(const char16_t* name) {
     setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
                     u"PROCESSOR_ARCHITECTURE", name);

@@ -4,7 +4,7 @@
 namespace {
 
 class MailClient : public RvSetupMachine {
- protected:
+protected:
   // A mail to one recipient with one attachment, the file of the test's folder.
   ULONG send(FLAGS flags, const std::string& attachment = "report.log", ULONG recipClass = MAPI_TO) {
     std::string subject = rv::toCp1251(u"Отчёт"), note = "See the attachment.", name = "BootStrapper",

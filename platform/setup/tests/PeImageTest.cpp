@@ -7,7 +7,7 @@
 namespace {
 
 class PeImages : public RvSetupMachine {
- protected:
+protected:
   // The file's version as the setup program reads it; the error of the first call that failed.
   static DWORD versionOf(const std::string& file, VS_FIXEDFILEINFO& info, bool& hasFixedInfo) {
     hasFixedInfo = false;
@@ -88,7 +88,7 @@ TEST_F(PeImages, A32BitProgramLoadsX86ImagesOnly) {
   const std::string x64 = image("x64.dll", amd64);
   HMODULE module = LoadLibraryA(x86.c_str());
   ASSERT_NE(module, nullptr);
-  EXPECT_EQ(LoadLibraryA(x86.c_str()), module);  // the same module, counted twice
+  EXPECT_EQ(LoadLibraryA(x86.c_str()), module);           // the same module, counted twice
   EXPECT_EQ(GetProcAddress(module, "DllMain"), nullptr);  // nothing of it runs here
   EXPECT_TRUE(FreeLibrary(module));
   EXPECT_TRUE(FreeLibrary(module));

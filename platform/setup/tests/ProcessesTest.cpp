@@ -11,7 +11,7 @@
 namespace {
 
 class Processes : public RvSetupMachine {
- protected:
+protected:
   // An executable script in the test's folder; its Windows path.
   std::string script(const std::string& name, const std::string& body) {
     writeBytes(osPath(name), "#!/bin/sh\n" + body + "\n");
@@ -87,8 +87,8 @@ TEST_F(Processes, ExitCodesKeepTheirThirtyTwoBits) {
   };
   const Case cases[] = {
       {"exit 5", 5},
-      {"echo 3010 > \"$RV_EXIT_CODE_FILE\"; exit 194", 3010},     // 3010 ends with the status 194
-      {"echo 3010 > \"$RV_EXIT_CODE_FILE\"; exit 0", 0},          // a code that disagrees with the status
+      {"echo 3010 > \"$RV_EXIT_CODE_FILE\"; exit 194", 3010},  // 3010 ends with the status 194
+      {"echo 3010 > \"$RV_EXIT_CODE_FILE\"; exit 0", 0},       // a code that disagrees with the status
       {"echo 4294967295 > \"$RV_EXIT_CODE_FILE\"; exit 255", 0xFFFFFFFF},
       {"kill -SEGV $$", 0xC0000005},
       {"kill -TERM $$", 0xC000013A},
@@ -122,8 +122,8 @@ TEST_F(Processes, ProgramsAreFoundAsWindowsFindsThemOrRefused) {
   ::chmod(osPath("tools/tool.exe").c_str(), 0755);
   setRegistryText(HKEY_LOCAL_MACHINE, u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", u"Path",
                   rv::fromCp1251(windowsPath("none") + ";" + windowsPath("tools")));
-  EXPECT_EQ(run("tool /x"), 7u);       // along PATH, with .exe added
-  EXPECT_EQ(run("TOOL.EXE"), 7u);      // any case
+  EXPECT_EQ(run("tool /x"), 7u);   // along PATH, with .exe added
+  EXPECT_EQ(run("TOOL.EXE"), 7u);  // any case
   EXPECT_EQ(run("\"" + windowsPath("tools/TOOL") + "\""), 7u);
   writeBytes(osPath("text.exe"), "no program\n");
   ::chmod(osPath("text.exe").c_str(), 0755);

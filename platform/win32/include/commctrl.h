@@ -73,7 +73,9 @@ typedef struct tagNMTVCUSTOMDRAW {
 } NMTVCUSTOMDRAW, *LPNMTVCUSTOMDRAW;
 
 // Image lists: pictures are coloured squares (the colour of each image is kept), drawn as an Image call.
-struct HIMAGELIST__ { int unused; };
+struct HIMAGELIST__ {
+  int unused;
+};
 typedef HIMAGELIST__* HIMAGELIST;
 #define ILC_MASK 0x0001
 #define ILC_COLOR 0x0000
@@ -443,7 +445,9 @@ constexpr int kRvListRowHeight = 17;
 
 // ---------------------------------------------------------------------------------------------------------
 // Tree views.
-struct HTREEITEM__ { int unused; };
+struct HTREEITEM__ {
+  int unused;
+};
 typedef HTREEITEM__* HTREEITEM;
 #define TVI_ROOT ((HTREEITEM)(ULONG_PTR)-0x10000)
 #define TVI_FIRST ((HTREEITEM)(ULONG_PTR)-0x0FFFF)

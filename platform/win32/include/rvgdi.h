@@ -11,23 +11,23 @@
 #include "windows.h"
 
 enum class RvGdiOp {
-  FillRect,     // rect filled with brush
-  FrameRect,    // rect outlined with brush colour, one pixel
-  InvertRect,   // rect
-  Rectangle,    // rect outlined with pen, filled with brush
-  RoundRect,    // rect, corner size in points[0]
-  Ellipse,      // rect
-  Polyline,     // points, with pen
-  Polygon,      // points, outlined with pen, filled with brush
-  Pixel,        // points[0] in textColor
-  Text,         // text at rect.left/top (rect is the text cell box), font, textColor, bkMode, bkColor
-  Edge,         // rect, edge, flags
-  FocusRect,    // rect
-  FrameControl, // rect, type in edge, state in flags
-  Icon,         // rect, icon handle value in edge
-  Image,        // rect, image list handle value in edge, image index in flags
-  Blt,          // rect = destination, points[0] = source origin, rop in flags, source record
-  PatBlt,       // rect with brush, rop in flags
+  FillRect,      // rect filled with brush
+  FrameRect,     // rect outlined with brush colour, one pixel
+  InvertRect,    // rect
+  Rectangle,     // rect outlined with pen, filled with brush
+  RoundRect,     // rect, corner size in points[0]
+  Ellipse,       // rect
+  Polyline,      // points, with pen
+  Polygon,       // points, outlined with pen, filled with brush
+  Pixel,         // points[0] in textColor
+  Text,          // text at rect.left/top (rect is the text cell box), font, textColor, bkMode, bkColor
+  Edge,          // rect, edge, flags
+  FocusRect,     // rect
+  FrameControl,  // rect, type in edge, state in flags
+  Icon,          // rect, icon handle value in edge
+  Image,         // rect, image list handle value in edge, image index in flags
+  Blt,           // rect = destination, points[0] = source origin, rop in flags, source record
+  PatBlt,        // rect with brush, rop in flags
 };
 
 struct RvGdiCall;

@@ -24,10 +24,10 @@ struct RvMessageBoxRecord {
 
 struct RvDialogAnswer {
   int result = IDCANCEL;
-  std::u16string path;       // a file dialog's full path
-  COLORREF color = 0;        // a colour dialog's colour, a font dialog's text colour
-  std::u16string faceName;   // a font dialog's face
-  int pointSizeTenths = 0;   // a font dialog's size in tenths of a point
+  std::u16string path;      // a file dialog's full path
+  COLORREF color = 0;       // a colour dialog's colour, a font dialog's text colour
+  std::u16string faceName;  // a font dialog's face
+  int pointSizeTenths = 0;  // a font dialog's size in tenths of a point
   bool bold = false;
   bool italic = false;
 };

@@ -29,7 +29,7 @@ struct CharFormat {
 struct ParaFormat {
   LONG startIndent = 0;  // twips, of the first line
   LONG rightIndent = 0;
-  LONG offset = 0;  // of the other lines, relative to the first
+  LONG offset = 0;     // of the other lines, relative to the first
   WORD alignment = 1;  // PFA_LEFT
   bool operator==(const ParaFormat&) const = default;
 };

@@ -22,10 +22,10 @@ bool isSpace(char16_t c);
 
 // Options of collate.
 enum CollateFlags : unsigned {
-  kCollateIgnoreCase = 1,         // upper and lower case compare equal
-  kCollateIgnoreDiacritics = 2,   // Ё compares equal to Е, é to e
-  kCollateIgnoreSymbols = 4,      // symbols, punctuation and spaces are left out
-  kCollateStringSort = 8,         // hyphen and apostrophe sort as the symbols they are
+  kCollateIgnoreCase = 1,        // upper and lower case compare equal
+  kCollateIgnoreDiacritics = 2,  // Ё compares equal to Е, é to e
+  kCollateIgnoreSymbols = 4,     // symbols, punctuation and spaces are left out
+  kCollateStringSort = 8,        // hyphen and apostrophe sort as the symbols they are
 };
 // Comparison in the user's collation, as Windows sorts for a Russian user: symbols, then digits, then
 // Latin, Greek and Cyrillic letters, each alphabet in its own order (Ё with Е); letters before case and

@@ -5,7 +5,9 @@
 #include "rvmessagebox.h"
 #include "windows.h"
 
-struct ITEMIDLIST__ { int unused; };
+struct ITEMIDLIST__ {
+  int unused;
+};
 typedef ITEMIDLIST__* PIDLIST_ABSOLUTE;
 typedef const ITEMIDLIST__* PCIDLIST_ABSOLUTE;
 typedef PIDLIST_ABSOLUTE LPITEMIDLIST;

@@ -46,12 +46,18 @@ typedef TCHAR* LPTSTR;
 typedef const TCHAR* LPCTSTR;
 typedef OLECHAR* BSTR;
 
-struct HINSTANCE__ { int unused; };
+struct HINSTANCE__ {
+  int unused;
+};
 typedef HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
-struct HWND__ { int unused; };
+struct HWND__ {
+  int unused;
+};
 typedef HWND__* HWND;
-struct HKEY__ { int unused; };
+struct HKEY__ {
+  int unused;
+};
 typedef HKEY__* HKEY;
 
 #ifndef TRUE

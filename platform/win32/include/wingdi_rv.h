@@ -26,9 +26,13 @@ typedef struct tagRECT {
 } RECT, *PRECT, *LPRECT;
 typedef const RECT* LPCRECT;
 
-struct HDC__ { int unused; };
+struct HDC__ {
+  int unused;
+};
 typedef HDC__* HDC;
-struct HGDIOBJ__ { int unused; };
+struct HGDIOBJ__ {
+  int unused;
+};
 typedef HGDIOBJ__* HGDIOBJ;
 typedef HGDIOBJ HPEN;
 typedef HGDIOBJ HBRUSH;
@@ -36,7 +40,9 @@ typedef HGDIOBJ HFONT;
 typedef HGDIOBJ HBITMAP;
 typedef HGDIOBJ HRGN;
 typedef HGDIOBJ HPALETTE;
-struct HICON__ { int unused; };
+struct HICON__ {
+  int unused;
+};
 typedef HICON__* HICON;
 typedef HICON HCURSOR;
 

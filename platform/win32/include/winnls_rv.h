@@ -45,7 +45,7 @@ int CompareStringW(LCID locale, DWORD flags, LPCWSTR text1, int length1, LPCWSTR
 
 struct SYSTEMTIME {
   WORD wYear;
-  WORD wMonth;  // 1 January
+  WORD wMonth;      // 1 January
   WORD wDayOfWeek;  // 0 Sunday
   WORD wDay;
   WORD wHour;

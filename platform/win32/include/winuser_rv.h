@@ -21,7 +21,7 @@ void rvUnregisterStrings(HINSTANCE module);
 // Registers a module's string table while the module is loaded. Define one at namespace scope in the
 // module: `static RvStringTable strings(kStrings);` - the owning module is found from the table's address.
 class RvStringTable {
- public:
+public:
   template <size_t N>
   explicit RvStringTable(const RvStringResource (&strings)[N]) : RvStringTable(strings, N) {}
   RvStringTable(const RvStringResource* strings, size_t count);
@@ -30,7 +30,7 @@ class RvStringTable {
   RvStringTable& operator=(const RvStringTable&) = delete;
   HINSTANCE module() const { return m_module; }
 
- private:
+private:
   HINSTANCE m_module;
 };
 

@@ -24,7 +24,9 @@ typedef struct tagMSG {
   POINT pt;
 } MSG, *LPMSG;
 
-struct HMENU__ { int unused; };
+struct HMENU__ {
+  int unused;
+};
 typedef HMENU__* HMENU;
 
 typedef struct tagCREATESTRUCTW {
@@ -484,8 +486,8 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 
-BOOL ShowWindow(HWND window, int command);  // TRUE when the window was visible
-BOOL IsWindowVisible(HWND window);          // visible and every parent visible
+BOOL ShowWindow(HWND window, int command);    // TRUE when the window was visible
+BOOL IsWindowVisible(HWND window);            // visible and every parent visible
 BOOL EnableWindow(HWND window, BOOL enable);  // TRUE when the window was disabled
 BOOL IsWindowEnabled(HWND window);
 // Rectangles: a child's is kept in its parent's client coordinates, a top-level window's on a screen
@@ -518,7 +520,10 @@ BOOL ShowCaret(HWND window);
 BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(LPPOINT point);
 struct RvCaretEvent {
-  enum Kind { Create, Destroy, Hide, Show } kind;
+  enum Kind { Create,
+              Destroy,
+              Hide,
+              Show } kind;
   HWND window;  // as named by the call (Destroy: the owner it had)
   bool done;    // what the call returned
 };
@@ -684,8 +689,8 @@ HMENU GetSubMenu(HMENU menu, int position);
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);  // MF_* state bits, -1 when there is no such item
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int max, UINT flags);
 #define GetMenuString GetMenuStringW
-DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);    // the previous state, -1 when missing
-BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);   // the previous state, -1 when missing
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);   // the previous state, -1 when missing
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);  // the previous state, -1 when missing
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOW info);
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOW info);

@@ -257,7 +257,8 @@ LRESULT staticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(dc, &r, GetStockObject(BLACK_BRUSH));
         return 0;
       }
-      UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+      UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT
+                                                                    : DT_LEFT;
       std::u16string text = windowText(h);
       SetTextColor(dc, GetSysColor(IsWindowEnabled(h) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
       SetBkMode(dc, TRANSPARENT);
@@ -410,7 +411,8 @@ void paintEdit(HWND h, HDC dc) {
   FillRect(dc, &r, brush);
   std::u16string text = w->text;
   if ((w->style & ES_PASSWORD) != 0) text.assign(text.size(), u'*');
-  UINT align = (w->style & ES_CENTER) != 0 ? DT_CENTER : (w->style & ES_RIGHT) != 0 ? DT_RIGHT : DT_LEFT;
+  UINT align = (w->style & ES_CENTER) != 0 ? DT_CENTER : (w->style & ES_RIGHT) != 0 ? DT_RIGHT
+                                                                                    : DT_LEFT;
   RECT textRect = r;
   InflateRect(&textRect, -1, -1);
   if ((w->style & ES_MULTILINE) == 0) {
@@ -866,7 +868,8 @@ void paintCombo(HWND h, HDC dc) {
   bool focused = GetFocus() == h && !comboHasEdit(h);
   if (focused) fillSys(dc, text, COLOR_HIGHLIGHT);
   drawLabel(dc, windowText(h), text, DT_LEFT,
-            GetSysColor(!enabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            GetSysColor(!enabled ? COLOR_GRAYTEXT : focused ? COLOR_HIGHLIGHTTEXT
+                                                            : COLOR_WINDOWTEXT));
 }
 
 LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -1045,7 +1048,10 @@ LRESULT comboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       comboShowDrop(h, !d.dropped, true);
       return 0;
     }
-    case WM_SETFOCUS: commandParent(h, CBN_SETFOCUS); InvalidateRect(h, nullptr, FALSE); return 0;
+    case WM_SETFOCUS:
+      commandParent(h, CBN_SETFOCUS);
+      InvalidateRect(h, nullptr, FALSE);
+      return 0;
     case WM_KILLFOCUS:
       comboShowDrop(h, false, false);
       commandParent(h, CBN_KILLFOCUS);
@@ -1083,7 +1089,9 @@ LRESULT scrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       LONG at = vertical ? GET_Y_LPARAM(lp) : GET_X_LPARAM(lp);
       LONG length = vertical ? r.bottom : r.right;
       LONG arrow = GetSystemMetrics(SM_CXVSCROLL);
-      int code = at < arrow ? SB_LINEUP : at >= length - arrow ? SB_LINEDOWN : at < length / 2 ? SB_PAGEUP : SB_PAGEDOWN;
+      int code = at < arrow ? SB_LINEUP : at >= length - arrow ? SB_LINEDOWN
+                                      : at < length / 2        ? SB_PAGEUP
+                                                               : SB_PAGEDOWN;
       SendMessageW(GetParent(h), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(h));
       SendMessageW(GetParent(h), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(h));
       return 0;

@@ -14,7 +14,7 @@ struct GdiObject {
   LOGBRUSH brush{};
   LOGFONTW font{};
   std::shared_ptr<RvGdiRecording> picture;  // a bitmap's
-  std::vector<uint32_t> pixels;              // a 32-bit bitmap made from bits: 0x00RRGGBB per pixel, rows top down
+  std::vector<uint32_t> pixels;             // a 32-bit bitmap made from bits: 0x00RRGGBB per pixel, rows top down
   bool stock = false;
   int selected = 0;  // how many device contexts hold it
 };

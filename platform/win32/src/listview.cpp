@@ -189,7 +189,7 @@ struct HeaderData : ClassData {
   std::vector<HeaderItem> items;
   std::vector<int> order;  // display position -> item index
   HIMAGELIST images = nullptr;
-  int tracking = -1;       // the item whose divider is being dragged
+  int tracking = -1;  // the item whose divider is being dragged
   int pressed = -1;
 };
 
@@ -317,7 +317,8 @@ void paintHeader(HWND h, HDC dc) {
       text.left += 18;
     }
     if ((it.fmt & HDF_BITMAP) != 0 && it.bitmap != nullptr) text = drawHeaderBitmap(dc, it, text);
-    UINT align = (it.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (it.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
+    UINT align = (it.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (it.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                                                                               : DT_LEFT;
     drawLabel(dc, it.text, text, align, GetSysColor(COLOR_BTNTEXT));
     if ((it.fmt & (HDF_SORTUP | HDF_SORTDOWN)) != 0) {
       LONG cx = r.right - 10, cy = kRvHeaderHeight / 2;
@@ -882,7 +883,8 @@ void paintListView(HWND h, HDC dc) {
         }
         HDITEMW hd{HDI_FORMAT};
         SendMessageW(d.header, HDM_GETITEMW, WPARAM(c), reinterpret_cast<LPARAM>(&hd));
-        UINT align = (hd.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (hd.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
+        UINT align = (hd.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT : (hd.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                                                                                   : DT_LEFT;
         RECT textRect = cell;
         InflateRect(&textRect, -6, 0);
         if (c == 0) textRect.left -= 4;
@@ -1015,8 +1017,7 @@ LRESULT listViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CREATE: {
       RECT c;
       GetClientRect(h, &c);
-      d.header = CreateWindowExW(0, WC_HEADER, u"", WS_CHILD | HDS_HORZ | (hasStyle(h, LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) |
-                                     (hasStyle(h, LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE),
+      d.header = CreateWindowExW(0, WC_HEADER, u"", WS_CHILD | HDS_HORZ | (hasStyle(h, LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS) | (hasStyle(h, LVS_NOCOLUMNHEADER) ? 0 : WS_VISIBLE),
                                  0, 0, c.right, kRvHeaderHeight, h, nullptr, nullptr, nullptr);
       return 0;
     }

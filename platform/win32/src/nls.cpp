@@ -104,15 +104,15 @@ void reset() {
 
 namespace {
 
-constexpr const char16_t* kRuMonths[12] = {u"январь", u"февраль", u"март",     u"апрель",  u"май",    u"июнь",
-                                           u"июль",   u"август",  u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
-constexpr const char16_t* kRuMonthsGenitive[12] = {u"января", u"февраля",  u"марта",   u"апреля",
-                                                   u"мая",    u"июня",     u"июля",    u"августа",
+constexpr const char16_t* kRuMonths[12] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
+                                           u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
+constexpr const char16_t* kRuMonthsGenitive[12] = {u"января", u"февраля", u"марта", u"апреля",
+                                                   u"мая", u"июня", u"июля", u"августа",
                                                    u"сентября", u"октября", u"ноября", u"декабря"};
 constexpr const char16_t* kRuMonthsShort[12] = {u"янв", u"фев", u"мар", u"апр", u"май", u"июн",
                                                 u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"};
 constexpr const char16_t* kRuDays[7] = {u"воскресенье", u"понедельник", u"вторник", u"среда",
-                                        u"четверг",     u"пятница",     u"суббота"};
+                                        u"четверг", u"пятница", u"суббота"};
 constexpr const char16_t* kRuDaysShort[7] = {u"Вс", u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"Сб"};
 constexpr const char16_t* kRuEra = u"н. э.";
 

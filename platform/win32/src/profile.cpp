@@ -13,7 +13,9 @@
 
 namespace {
 
-enum class Encoding { kAnsi, kUtf8, kUtf16 };
+enum class Encoding { kAnsi,
+                      kUtf8,
+                      kUtf16 };
 
 constexpr unsigned char kUtf16Mark[] = {0xFF, 0xFE};
 constexpr std::uintmax_t kMaxProfileBytes = 16u << 20;

@@ -479,7 +479,10 @@ LRESULT richEditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETOPTIONS: return 0;
     case EM_CANUNDO: return FALSE;
     case EM_LIMITTEXT:
-    case EM_EXLIMITTEXT: r.limit = lp != 0 ? size_t(lp) : wp != 0 ? size_t(wp) : 0x7FFFFFFE; return 0;
+    case EM_EXLIMITTEXT:
+      r.limit = lp != 0 ? size_t(lp) : wp != 0 ? size_t(wp)
+                                               : 0x7FFFFFFE;
+      return 0;
     case EM_SETREADONLY: {
       LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
       SetWindowLongPtrW(h, GWL_STYLE, wp != 0 ? (style | ES_READONLY) : (style & ~LONG_PTR(ES_READONLY)));

@@ -31,7 +31,7 @@ struct CollationElement {
 // the character is none of them.
 char16_t latinBase(char16_t lower, int& diacritic) {
   static const char16_t kBase[] = u"aaaaaaaceeeeiiiidnooooo/ouuuuyty";  // U+00E0 to U+00FF
-  if (lower == 0xDF) {  // ß: s with a mark of its own
+  if (lower == 0xDF) {                                                  // ß: s with a mark of its own
     diacritic = 0x20;
     return u's';
   }
@@ -134,7 +134,7 @@ int compareIgnored(const CollationKey& a, const CollationKey& b) {
   if (a.ignored == b.ignored) return 0;
   // The text without them comes first; then the one whose first difference comes later in the text.
   return std::lexicographical_compare(a.ignored.begin(), a.ignored.end(), b.ignored.begin(), b.ignored.end()) ? -1
-                                                                                                          : 1;
+                                                                                                              : 1;
 }
 
 }  // namespace

@@ -14,7 +14,14 @@ namespace rv {
 
 namespace {
 
-enum class Size { Default, Short, Char, Long32, Long64, Pointer, LongDouble, Wide };
+enum class Size { Default,
+                  Short,
+                  Char,
+                  Long32,
+                  Long64,
+                  Pointer,
+                  LongDouble,
+                  Wide };
 
 struct Spec {
   bool left = false, plus = false, space = false, alt = false, zero = false;
@@ -117,16 +124,37 @@ void appendFormatV(std::u16string& out, const char16_t* format, va_list argsIn) 
     }
     if (spec.left) spec.zero = false;
     // Size prefixes, with the Windows spellings.
-    if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') { spec.size = Size::Long64; p += 3; }
-    else if (p[0] == u'I' && p[1] == u'3' && p[2] == u'2') { spec.size = Size::Long32; p += 3; }
-    else if (p[0] == u'I') { spec.size = Size::Pointer; ++p; }
-    else if (p[0] == u'l' && p[1] == u'l') { spec.size = Size::Long64; p += 2; }
-    else if (p[0] == u'h' && p[1] == u'h') { spec.size = Size::Char; p += 2; }
-    else if (p[0] == u'l') { spec.size = Size::Long32; ++p; }
-    else if (p[0] == u'h') { spec.size = Size::Short; ++p; }
-    else if (p[0] == u'w') { spec.size = Size::Wide; ++p; }
-    else if (p[0] == u'L') { spec.size = Size::LongDouble; ++p; }
-    else if (p[0] == u'z' || p[0] == u't' || p[0] == u'j') { spec.size = p[0] == u'j' ? Size::Long64 : Size::Pointer; ++p; }
+    if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
+      spec.size = Size::Long64;
+      p += 3;
+    } else if (p[0] == u'I' && p[1] == u'3' && p[2] == u'2') {
+      spec.size = Size::Long32;
+      p += 3;
+    } else if (p[0] == u'I') {
+      spec.size = Size::Pointer;
+      ++p;
+    } else if (p[0] == u'l' && p[1] == u'l') {
+      spec.size = Size::Long64;
+      p += 2;
+    } else if (p[0] == u'h' && p[1] == u'h') {
+      spec.size = Size::Char;
+      p += 2;
+    } else if (p[0] == u'l') {
+      spec.size = Size::Long32;
+      ++p;
+    } else if (p[0] == u'h') {
+      spec.size = Size::Short;
+      ++p;
+    } else if (p[0] == u'w') {
+      spec.size = Size::Wide;
+      ++p;
+    } else if (p[0] == u'L') {
+      spec.size = Size::LongDouble;
+      ++p;
+    } else if (p[0] == u'z' || p[0] == u't' || p[0] == u'j') {
+      spec.size = p[0] == u'j' ? Size::Long64 : Size::Pointer;
+      ++p;
+    }
 
     char16_t conv = *p;
     if (!conv) {
@@ -159,7 +187,14 @@ void appendFormatV(std::u16string& out, const char16_t* format, va_list argsIn) 
         appendNumber(out, spec, "ll", static_cast<char>(conv), v);
         break;
       }
-      case u'f': case u'F': case u'e': case u'E': case u'g': case u'G': case u'a': case u'A': {
+      case u'f':
+      case u'F':
+      case u'e':
+      case u'E':
+      case u'g':
+      case u'G':
+      case u'a':
+      case u'A': {
         double v = va_arg(args, double);
         appendNumber(out, spec, "", static_cast<char>(conv), v);
         break;

@@ -11,7 +11,10 @@
 namespace rv::rtf {
 namespace {
 
-enum class Destination { Text, FontTable, ColorTable, Skip };
+enum class Destination { Text,
+                         FontTable,
+                         ColorTable,
+                         Skip };
 
 struct Font {
   std::u16string name;
@@ -33,7 +36,7 @@ constexpr long kMaxParameter = 0x7FFFFFFF / 10;
 constexpr size_t kMaxWord = 32;
 
 class Reader {
- public:
+public:
   Reader(std::u16string_view units, bool unicodeInput, const CharFormat& base, Document& out)
       : m_in(units), m_unicode(unicodeInput), m_base(base), m_out(out) {}
 
@@ -67,7 +70,7 @@ class Reader {
     return true;
   }
 
- private:
+private:
   static bool fail(std::string* error, const char* why) {
     if (error != nullptr) *error = why;
     return false;
@@ -161,7 +164,9 @@ class Reader {
         int digits = 0;
         while (digits < 2 && m_pos < m_in.size()) {
           char16_t h = m_in[m_pos];
-          int d = (h >= u'0' && h <= u'9') ? h - u'0' : (h >= u'a' && h <= u'f') ? h - u'a' + 10 : (h >= u'A' && h <= u'F') ? h - u'A' + 10 : -1;
+          int d = (h >= u'0' && h <= u'9') ? h - u'0' : (h >= u'a' && h <= u'f') ? h - u'a' + 10
+                                                    : (h >= u'A' && h <= u'F')   ? h - u'A' + 10
+                                                                                 : -1;
           if (d < 0) break;
           value = value * 16 + d;
           ++m_pos;

@@ -469,8 +469,8 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(GetSysColorBrush(message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX
-                                                             ? COLOR_WINDOW
-                                                             : COLOR_BTNFACE));
+                                                            ? COLOR_WINDOW
+                                                            : COLOR_BTNFACE));
     default: return 0;
   }
 }

@@ -25,7 +25,7 @@ struct Window {
   HWND handle = nullptr;
   std::u16string className;
   WNDPROC proc = nullptr;
-  HWND parent = nullptr;  // the parent of a child, the owner of a top-level window
+  HWND parent = nullptr;       // the parent of a child, the owner of a top-level window
   std::vector<HWND> children;  // in creation (z and tab) order
   DWORD style = 0;
   DWORD exStyle = 0;
@@ -91,7 +91,7 @@ namespace rv::wnd {
 // The device context a control paints into: the one a WM_PRINTCLIENT or WM_PAINT brings in wParam, or a
 // fresh paint of the window.
 class PaintScope {
- public:
+public:
   PaintScope(HWND window, WPARAM wParam) : m_window(window) {
     if (wParam != 0) {
       m_dc = reinterpret_cast<HDC>(wParam);
@@ -111,7 +111,7 @@ class PaintScope {
   PaintScope& operator=(const PaintScope&) = delete;
   HDC dc() const { return m_dc; }
 
- private:
+private:
   HWND m_window;
   HDC m_dc = nullptr;
   PAINTSTRUCT m_ps{};

@@ -30,14 +30,14 @@ namespace RvSt {
 // Kinds of the records of a plan's points of intersection.
 enum PIType : int {
   kPINone = -1,
-  kPITangents = 0,             // two tangents meeting with nothing between them
-  kPICurve = 1,                // one circular curve between two tangents
-  kPISpirals = 2,              // two spirals back to back between two tangents
-  kPISpiralCurveSpiral = 3,    // spiral, arc, spiral (or one spiral and the arc) between two tangents
-  kPIOtherGroup = 4,           // any other group, a sub-group of one, or a half of a group turning by pi or more
-  kPIChainEnd = 5,             // start or end of the chain
-  kPIBreak = 6,                // a break element
-  kPICurveJoint = 7,           // tangential joint of two circular curves of different PIs
+  kPITangents = 0,           // two tangents meeting with nothing between them
+  kPICurve = 1,              // one circular curve between two tangents
+  kPISpirals = 2,            // two spirals back to back between two tangents
+  kPISpiralCurveSpiral = 3,  // spiral, arc, spiral (or one spiral and the arc) between two tangents
+  kPIOtherGroup = 4,         // any other group, a sub-group of one, or a half of a group turning by pi or more
+  kPIChainEnd = 5,           // start or end of the chain
+  kPIBreak = 6,              // a break element
+  kPICurveJoint = 7,         // tangential joint of two circular curves of different PIs
 };
 }  // namespace RvSt
 

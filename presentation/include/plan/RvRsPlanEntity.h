@@ -34,10 +34,10 @@ enum PlanEntityType : int {
 };
 // Sampling kinds of getSamplePoints.
 enum FixingType : int {
-  kFixingEnds = -1,   // the start and end points
-  kFixingStep = 0,    // an even sampling of whole-part(length / step) points
-  kFixingCount = 1,   // an even sampling of the given count of points
-  kFixingWhole = 2,   // points at whole distances advanced by the step, then the end point
+  kFixingEnds = -1,  // the start and end points
+  kFixingStep = 0,   // an even sampling of whole-part(length / step) points
+  kFixingCount = 1,  // an even sampling of the given count of points
+  kFixingWhole = 2,  // points at whole distances advanced by the step, then the end point
 };
 }  // namespace RvSt
 

@@ -76,8 +76,8 @@ public:
   void flip() override;
   RvRsPlanEntity* clone() const override;
   AcDbEntity* acadEntity() const override;
-  using RvRsPlanEntity::stationOffset;
   using RvRsPlanEntity::pointLocation;
+  using RvRsPlanEntity::stationOffset;
   AcGePoint2d stationOffset(const AcGePoint2d& point) const override;
   void stationOffset(const AcGePoint2d& point, double& station, double& offset) const override;
   AcGePoint2d pointLocation(const AcGePoint2d& stationAndOffset) const override;

@@ -58,8 +58,8 @@ public:
   void flip() override;
   RvRsPlanEntity* clone() const override;
   AcDbEntity* acadEntity() const override;
-  using RvRsPlanEntity::stationOffset;
   using RvRsPlanEntity::pointLocation;
+  using RvRsPlanEntity::stationOffset;
   AcGePoint2d stationOffset(const AcGePoint2d& point) const override;
   AcGePoint2d pointLocation(double station, double offset) const override;
   AcGeVector2d direction(double station) const override;

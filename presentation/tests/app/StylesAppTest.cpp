@@ -437,7 +437,7 @@ TEST_F(StylesApp, RequiredModulesHoldTheKernelOnceAndTheModuleIsAnObjectEnabler)
 
 TEST_F(StylesApp, ClassesAndServiceComeAndGoWithTheModule) {
   const ACHAR* const names[] = {u"RvDbStyleCopyHelper", u"RvDbStyleObject", u"RvDbStyleEntity", u"RvDbStyleCurve",
-                                u"RvDbSettings",        u"RvDbSettingsBase", u"RvDbTreeNode"};
+                                u"RvDbSettings", u"RvDbSettingsBase", u"RvDbTreeNode"};
   app().RegisterDatabaseObjects();
   for (const ACHAR* name : names) EXPECT_NE(acrxFindClass(name), nullptr) << rv::toUtf8(name);
   EXPECT_EQ(acrxFindClass(u"RvDbSettingsBase")->myParent(), acrxFindClass(u"RvDbSettings"));

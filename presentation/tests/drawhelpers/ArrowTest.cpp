@@ -84,9 +84,9 @@ TEST(Arrow, CirclesAndWhereTheLineStarts) {
     std::vector<double> radii;
     AcGePoint3d lineStart;
   } cases[] = {
-      {6, {2.0}, {1, 2, 3}},        // size 2 scale 2: L = 4
-      {11, {2.0}, {3, 2, 3}},       // the same circle, the line from its edge
-      {7, {2.0, 1.0}, {3, 2, 3}},   // larger circle first
+      {6, {2.0}, {1, 2, 3}},       // size 2 scale 2: L = 4
+      {11, {2.0}, {3, 2, 3}},      // the same circle, the line from its edge
+      {7, {2.0, 1.0}, {3, 2, 3}},  // larger circle first
       {12, {1.0}, {1, 2, 3}},
   };
   for (const Case& c : cases) {

@@ -43,8 +43,8 @@ TEST(WorldDraw, SolidHatchWithIslandsIsOneEvenOddPolygon) {
   hatch.setPattern(AcDbHatch::kPreDefined, u"SOLID");
   hatch.setElevation(2.0);
   appendSquare(hatch, 0.0, 10.0);
-  appendSquare(hatch, 3.0, 7.0);   // an island
-  appendSquare(hatch, 4.0, 6.0);   // an island in the island: filled again
+  appendSquare(hatch, 3.0, 7.0);  // an island
+  appendSquare(hatch, 4.0, 6.0);  // an island in the island: filled again
   RvGiDisplayList list;
   RvGiRecordingContext ctx(list);
   rvstDrawHatch(ctx.worldDraw(), &hatch);

@@ -129,7 +129,7 @@ const ValueCase kValueCases[] = {
     {u"3 <= 2", 0.0},
     {u"{Длина} * 2", 25.0},
     {u"{Длина} + {Целое}", 19.5},
-    {u"{Текст} + 1", 1.0},          // a string value counts as 0
+    {u"{Текст} + 1", 1.0},  // a string value counts as 0
     {u"SQRT(-{Минус})", 2.0},
     {u"ЕСЛИ({Ноль}=0, 0, 1/{Ноль})", 0.0},  // only the branch taken is evaluated
     {u"ЕСЛИ({Ноль}!=0, 1/{Ноль}, -1)", -1.0},
@@ -234,9 +234,7 @@ TEST_F(ExpressionTest, BooleanResults) {
     int boolean;
     int value;
   };
-  const Case cases[] = {{u"1<2", 1, 1},          {u"НЕ(1<2)", 1, 0},         {u"ЕСЛИ(1, 1<2, 1>2)", 1, 1},
-                        {u"(Истина)", 1, 1},      {u"И({Длина}>1, Ложь)", 1, 0}, {u"1+1", 0, -5},
-                        {u"ЕСЛИ(1<2, 3, 4)", 0, -5}};
+  const Case cases[] = {{u"1<2", 1, 1}, {u"НЕ(1<2)", 1, 0}, {u"ЕСЛИ(1, 1<2, 1>2)", 1, 1}, {u"(Истина)", 1, 1}, {u"И({Длина}>1, Ложь)", 1, 0}, {u"1+1", 0, -5}, {u"ЕСЛИ(1<2, 3, 4)", 0, -5}};
   for (const Case& c : cases) {
     RvRsExpression* tested = expression(u"Лог", c.text);
     EXPECT_EQ(tested->isBooleanResult(), c.boolean) << CStringA(c.text).GetString();

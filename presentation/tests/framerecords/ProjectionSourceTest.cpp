@@ -90,8 +90,7 @@ TEST(ProjectionSources, RenamingRefusesEmptySameAndTakenNames) {
     const char16_t* name;
     bool accepted;
     const char16_t* after;
-  } cases[] = {{u"PIPES", false, u"Wells"}, {u"wells", false, u"Wells"}, {u"", false, u"Wells"},
-               {u"Trays", true, u"Trays"}};
+  } cases[] = {{u"PIPES", false, u"Wells"}, {u"wells", false, u"Wells"}, {u"", false, u"Wells"}, {u"Trays", true, u"Trays"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.accepted);
     EXPECT_EQ(wells->setName(c.name), c.accepted);
@@ -104,8 +103,7 @@ TEST(ProjectionSources, ObjectTypeNames) {
   struct Case {
     int code;
     const char16_t* text;
-  } cases[] = {{0, u"Проекция"}, {1, u"Точка платформы"}, {3, u"2D полилиния"}, {7, u"Геолиния"},
-               {12, u"Клотоида"}, {13, u"Сеть"}, {14, u"Проекция"}, {-3, u"Проекция"}};
+  } cases[] = {{0, u"Проекция"}, {1, u"Точка платформы"}, {3, u"2D полилиния"}, {7, u"Геолиния"}, {12, u"Клотоида"}, {13, u"Сеть"}, {14, u"Проекция"}, {-3, u"Проекция"}};
   RvRsProjectionSource source(nullptr);
   for (const Case& c : cases) {
     source.setObjectType(static_cast<RvSt::ProjectionObjectType>(c.code));

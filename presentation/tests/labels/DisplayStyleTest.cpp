@@ -72,10 +72,10 @@ TEST_F(DisplayStyleTest, ResolvesByValuesAgainstTheDrawnEntity) {
   AcDbLine target(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
   target.setDatabaseDefaults(&db);
   style.setEntityProperties(&target, line.get());
-  EXPECT_EQ(target.layerId(), layerA);        // layer "0": the entity's layer
-  EXPECT_EQ(target.colorIndex(), 3);          // ByBlock colour: the entity's
-  EXPECT_EQ(target.lineWeight(), AcDb::kLnWt035);  // ByLayer weight: the layer's
-  EXPECT_EQ(target.linetypeScale(), 2.5);     // no-value scale: the entity's
+  EXPECT_EQ(target.layerId(), layerA);                 // layer "0": the entity's layer
+  EXPECT_EQ(target.colorIndex(), 3);                   // ByBlock colour: the entity's
+  EXPECT_EQ(target.lineWeight(), AcDb::kLnWt035);      // ByLayer weight: the layer's
+  EXPECT_EQ(target.linetypeScale(), 2.5);              // no-value scale: the entity's
   EXPECT_EQ(target.linetypeId(), line->linetypeId());  // ByBlock linetype: the entity's
   // ByLayer linetype and ByBlock weight.
   style.setLinetypeId(byLayer());
@@ -128,11 +128,11 @@ TEST_F(DisplayStyleTest, VisibilityFollowsTheEffectiveLayer) {
     bool entityLayerOff, entityLayerFrozen, ownLayerOff, useOwnLayer, visible, expected;
   } cases[] = {
       {u"c1", false, false, false, false, true, true},
-      {u"c2", false, true, false, false, true, false},   // entity layer frozen, component on layer "0"
-      {u"c3", true, false, false, false, true, false},   // entity layer off
-      {u"c4", false, false, true, true, true, false},    // own layer off, entity layer on
-      {u"c5", true, false, false, true, true, true},     // own layer on, entity layer off
-      {u"c6", false, false, false, false, false, false}, // not visible at all
+      {u"c2", false, true, false, false, true, false},    // entity layer frozen, component on layer "0"
+      {u"c3", true, false, false, false, true, false},    // entity layer off
+      {u"c4", false, false, true, true, true, false},     // own layer off, entity layer on
+      {u"c5", true, false, false, true, true, true},      // own layer on, entity layer off
+      {u"c6", false, false, false, false, false, false},  // not visible at all
   };
   for (const Case& c : cases) {
     const auto line = lineOn(addLayer((CString(c.name) + u"e").GetString(), c.entityLayerOff, c.entityLayerFrozen));
@@ -175,8 +175,7 @@ TEST_F(DisplayStyleTest, DisplayTexts) {
   struct WeightCase {
     AcDb::LineWeight weight;
     const char16_t* text;
-  } weights[] = {{AcDb::kLnWt025, u"0.25 мм"}, {AcDb::kLnWtByLwDefault, u"ПоУмолчанию"},
-                 {AcDb::kLnWtByBlock, u"ПоБлоку"}, {AcDb::kLnWtByLayer, u"ПоСлою"}, {AcDb::kLnWt211, u"2.11 мм"}};
+  } weights[] = {{AcDb::kLnWt025, u"0.25 мм"}, {AcDb::kLnWtByLwDefault, u"ПоУмолчанию"}, {AcDb::kLnWtByBlock, u"ПоБлоку"}, {AcDb::kLnWtByLayer, u"ПоСлою"}, {AcDb::kLnWt211, u"2.11 мм"}};
   for (const WeightCase& c : weights) {
     style.setLineWeight(c.weight);
     EXPECT_EQ(style.lineWeightString(), CString(c.text));

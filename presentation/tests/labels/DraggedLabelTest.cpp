@@ -34,7 +34,7 @@ TEST(DraggedStackTest, EveryAttachmentPutsTheStackWhereItSays) {
       {1, -1.5, -1.5},  // the point at mid height of the line
       {2, -1.5, -1.5},
       {3, -1.5, -1.5},
-      {4, 0.5, 0.5},    // standing a border gap above the point
+      {4, 0.5, 0.5},  // standing a border gap above the point
       {7, 0.0, 0.0},
   };
   for (const Case& c : cases) {

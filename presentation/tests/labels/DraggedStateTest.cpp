@@ -139,10 +139,12 @@ TEST_F(DraggedStateTest, DamagedRecordsLeaveTheSettings) {
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
     EXPECT_EQ(read.textHeight().value(), 2.6);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvRsLabelDraggedState read(nullptr);
-    readRecord(read, bytes, &db);
-  }, 5);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvRsLabelDraggedState read(nullptr);
+        readRecord(read, bytes, &db);
+      },
+      5);
   rvdamage::writeSeed("label_records", "dragged_state", valid);
 }
 

@@ -520,8 +520,11 @@ TEST_F(LabelPieceTest, BlockScalesFromStationData) {
     long asInteger;
     double expected;
   } const cases[] = {
-      {true, 1.5, false, 0, 3.0}, {true, -1.0, true, 4, 2.0}, {false, 0, true, 4, 8.0},
-      {false, 0, true, 0, 2.0},   {false, 0, false, 0, 2.0},
+      {true, 1.5, false, 0, 3.0},
+      {true, -1.0, true, 4, 2.0},
+      {false, 0, true, 4, 8.0},
+      {false, 0, true, 0, 2.0},
+      {false, 0, false, 0, 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -710,8 +713,8 @@ TEST_F(LabelPieceTest, OlderBlockRecordsKeepTheSettingsTheyLack) {
     ASSERT_EQ(source.writeCommon(&filer), Acad::eOk);
     filer.writeUInt32(version);
     std::vector<RvStProperty*> settings = {&source.anchorEntity(), &source.anchorPoint(), &source.block(),
-                                           &source.height(),       &source.angle(),       &source.attachment(),
-                                           &source.offsetX(),      &source.offsetY()};
+                                           &source.height(), &source.angle(), &source.attachment(),
+                                           &source.offsetX(), &source.offsetY()};
     if (version == 2) {
       for (RvStProperty* s : std::initializer_list<RvStProperty*>{&source.useScale(), &source.scaleHorizontal(),
                                                                   &source.scaleVertical(), &source.count(),
@@ -915,14 +918,16 @@ TEST_F(LabelPieceTest, DamagedComponentRecordsLeaveTheComponentAsItWas) {
     EXPECT_EQ(read.lengthShelf().value(), 10.0);
   });
   for (const std::string* valid : {&lineBytes, &blockBytes, &leaderBytes}) {
-    rvdamage::forEachByteChange(*valid, [&](const std::string& bytes) {
-      RvRsLabelEntityLine l;
-      readRecord(l, bytes, &db);
-      RvRsLabelEntityBlock b;
-      readRecord(b, bytes, &db);
-      RvRsLabelEntityLeader d;
-      readRecord(d, bytes, &db);
-    }, 2);
+    rvdamage::forEachByteChange(
+        *valid, [&](const std::string& bytes) {
+          RvRsLabelEntityLine l;
+          readRecord(l, bytes, &db);
+          RvRsLabelEntityBlock b;
+          readRecord(b, bytes, &db);
+          RvRsLabelEntityLeader d;
+          readRecord(d, bytes, &db);
+        },
+        2);
   }
   rvdamage::writeSeed("label_records", "label_line", lineBytes);
   rvdamage::writeSeed("label_records", "label_block", blockBytes);

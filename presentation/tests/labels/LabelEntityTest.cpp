@@ -171,9 +171,7 @@ TEST_F(LabelEntityTest, LayoutGivesEachKindItsNextFreeName) {
   const struct {
     RvSt::LabelEntityType kind;
     const char16_t* name;
-  } cases[] = {{RvSt::kLabelEntityText, u"Текст.1"},    {RvSt::kLabelEntityText, u"Текст.2"},
-               {RvSt::kLabelEntityLine, u"Отрезок.1"},  {RvSt::kLabelEntityBlock, u"Блок.1"},
-               {RvSt::kLabelEntityLeader, u"Примитив.1"}, {RvSt::kLabelEntityText, u"Текст.3"}};
+  } cases[] = {{RvSt::kLabelEntityText, u"Текст.1"}, {RvSt::kLabelEntityText, u"Текст.2"}, {RvSt::kLabelEntityLine, u"Отрезок.1"}, {RvSt::kLabelEntityBlock, u"Блок.1"}, {RvSt::kLabelEntityLeader, u"Примитив.1"}, {RvSt::kLabelEntityText, u"Текст.3"}};
   for (const auto& row : cases) {
     auto* piece = new ProbeLabelPiece(row.kind);
     ASSERT_TRUE(layout.append(piece));

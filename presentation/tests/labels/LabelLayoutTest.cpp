@@ -72,9 +72,9 @@ std::string layoutComponentBytes(const RvRsLabelEntity& component, AcDbDatabase*
 }
 
 std::vector<RvStProperty*> labelLayoutSettings(RvRsLabelLayout& l) {
-  return {&l.textStyle(),         &l.visibility(),       &l.displayMode(),     &l.useScale(),
-          &l.layer(),             &l.orientationReference(), &l.planReadableText(), &l.planReadableBias(),
-          &l.planReadableFlip(),  &l.forceInsertionType(), &l.forceInsideCurve()};
+  return {&l.textStyle(), &l.visibility(), &l.displayMode(), &l.useScale(),
+          &l.layer(), &l.orientationReference(), &l.planReadableText(), &l.planReadableBias(),
+          &l.planReadableFlip(), &l.forceInsertionType(), &l.forceInsideCurve()};
 }
 
 void expectSameLabelLayout(RvRsLabelLayout& read, RvRsLabelLayout& expected, AcDbDatabase* db) {
@@ -108,8 +108,8 @@ std::string layoutBytesOfVersion(Adesk::UInt32 version, RvRsLabelLayout& source,
   filer.writeUInt32(version);
   if (version == 0) return std::string(reinterpret_cast<const char*>(filer.data()), filer.size());
   // The stored order puts the layer before useScale; planReadableFlip only from version 4.
-  RvStProperty* const stored[] = {&source.textStyle(),       &source.visibility(),        &source.displayMode(),
-                                  &source.layer(),           &source.useScale(),          &source.orientationReference(),
+  RvStProperty* const stored[] = {&source.textStyle(), &source.visibility(), &source.displayMode(),
+                                  &source.layer(), &source.useScale(), &source.orientationReference(),
                                   &source.planReadableText(), &source.planReadableBias(), &source.planReadableFlip(),
                                   &source.forceInsertionType(), &source.forceInsideCurve()};
   for (RvStProperty* setting : stored) {
@@ -312,7 +312,8 @@ TEST_F(LabelLayoutTest, UnknownKindsAndFailingComponentsStopTheReader) {
   ASSERT_EQ([&] {
     RvRsLabelLayout read(nullptr);
     return readRecord(read, withOne(RvSt::kLabelEntityText, text), &db);
-  }(), Acad::eOk);
+  }(),
+            Acad::eOk);
   const struct {
     Adesk::Int32 code;
     Acad::ErrorStatus status;
@@ -345,9 +346,11 @@ TEST_F(LabelLayoutTest, DamagedRecordsLeaveTheLayout) {
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
     expectSameLabelLayout(read, fresh, &db);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvRsLabelLayout read(nullptr);
-    readRecord(read, bytes, &db);
-  }, 3);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvRsLabelLayout read(nullptr);
+        readRecord(read, bytes, &db);
+      },
+      3);
   rvdamage::writeSeed("label_records", "label_layout", valid);
 }

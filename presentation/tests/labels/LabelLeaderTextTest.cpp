@@ -89,9 +89,9 @@ TEST_F(LabelLeaderTextTest, ALeaderRunningBackwardsFlipsTheTextsOnItsShelf) {
     double x, y;
     int host;
   } cases[] = {
-      {AcGePoint2d(10, 10), true, 10, 10, 1},    // forwards: the shelf's start, as attached
-      {AcGePoint2d(-10, 10), true, -10, 10, 3},  // backwards: the shelf's end, mirrored left to right
-      {AcGePoint2d(-10, 10), false, -22, 10, 1}, // backwards with flipping off: as attached
+      {AcGePoint2d(10, 10), true, 10, 10, 1},     // forwards: the shelf's start, as attached
+      {AcGePoint2d(-10, 10), true, -10, 10, 3},   // backwards: the shelf's end, mirrored left to right
+      {AcGePoint2d(-10, 10), false, -22, 10, 1},  // backwards with flipping off: as attached
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(&row - cases);

@@ -322,14 +322,18 @@ TEST_F(LabelStyleTest, DamagedStyleRecordsNeverCrashAndLoseNothing) {
     EXPECT_EQ(read.count(), 0);
     EXPECT_FALSE(read.allowCurvedText());
   });
-  rvdamage::forEachByteChange(styleBytes, [&](const std::string& bytes) {
-    RvDbLabelStyle read;
-    readRecord(read, bytes, &db);
-  }, 3);
-  rvdamage::forEachByteChange(layoutBytes, [&](const std::string& bytes) {
-    RvRsLabelLayout read(nullptr);
-    readRecord(read, bytes, &db);
-  }, 2);
+  rvdamage::forEachByteChange(
+      styleBytes, [&](const std::string& bytes) {
+        RvDbLabelStyle read;
+        readRecord(read, bytes, &db);
+      },
+      3);
+  rvdamage::forEachByteChange(
+      layoutBytes, [&](const std::string& bytes) {
+        RvRsLabelLayout read(nullptr);
+        readRecord(read, bytes, &db);
+      },
+      2);
   rvdamage::writeSeed("label_records", "label_style", styleBytes);
   rvdamage::writeSeed("label_records", "label_layout", layoutBytes);
 }

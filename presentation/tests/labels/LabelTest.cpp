@@ -266,10 +266,12 @@ TEST_F(LabelTest, DamagedLabelRecordsLeaveTheLabel) {
     EXPECT_FALSE(read.isAnyComponentOverriden());
     EXPECT_EQ(read.placement().placementType(), RvSt::kPlacementNone);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvDbLabel read;
-    fileIn(&read, std::vector<Adesk::UInt8>(bytes.begin(), bytes.end()), &db);
-  }, 2);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvDbLabel read;
+        fileIn(&read, std::vector<Adesk::UInt8>(bytes.begin(), bytes.end()), &db);
+      },
+      2);
   rvdamage::writeSeed("label_records", "label", valid);
 }
 

@@ -270,9 +270,15 @@ TEST_F(LabelingTest, GeneratorRangeAndStepThatAreNoMeasuresAreRefused) {
     double start, end, step;
     bool read;
   } cases[] = {
-      {10.0, 90.0, 20.0, true},  {kRvDbNoValue, 90.0, 20.0, true}, {10.0, 90.0, 0.0, false},
-      {10.0, 90.0, -5.0, false}, {10.0, 90.0, kNaN, false},        {10.0, 90.0, kInf, false},
-      {kNaN, 90.0, 20.0, false}, {10.0, -kInf, 20.0, false},       {1e300, 90.0, 20.0, false},
+      {10.0, 90.0, 20.0, true},
+      {kRvDbNoValue, 90.0, 20.0, true},
+      {10.0, 90.0, 0.0, false},
+      {10.0, 90.0, -5.0, false},
+      {10.0, 90.0, kNaN, false},
+      {10.0, 90.0, kInf, false},
+      {kNaN, 90.0, 20.0, false},
+      {10.0, -kInf, 20.0, false},
+      {1e300, 90.0, 20.0, false},
       {10.0, 90.0, 1e16, false},
   };
   for (const auto& c : cases) {

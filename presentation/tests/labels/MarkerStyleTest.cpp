@@ -366,10 +366,12 @@ TEST_F(MarkerStyleTest, DamagedBytesNeverCrash) {
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
     EXPECT_EQ(read.markerSize(), 1.25);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvDbMarkerStyle read;
-    readRecord(read, bytes, &db);
-  }, 3);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvDbMarkerStyle read;
+        readRecord(read, bytes, &db);
+      },
+      3);
   rvdamage::writeSeed("label_records", "marker_style", valid);
 }
 

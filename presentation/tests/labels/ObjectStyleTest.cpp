@@ -184,10 +184,12 @@ TEST_F(ObjectStyleTest, DamagedBytesAreRefusedOrReadWhole) {
     read.dropAll();
     EXPECT_NE(readRecord(read, bytes, &db), Acad::eOk);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& bytes) {
-    RvLabelsTestObjectStyle read;
-    readRecord(read, bytes, &db);
-  }, 3);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& bytes) {
+        RvLabelsTestObjectStyle read;
+        readRecord(read, bytes, &db);
+      },
+      3);
   rvdamage::writeSeed("label_records", "object_style", valid);
 }
 

@@ -411,8 +411,7 @@ TEST_F(PlacementTest, NumbersThatAreNoMeasuresAreRefused) {
     double station;
     double pointY;
     bool read;
-  } rows[] = {{inf, 1.0, false}, {1.0, -inf, false}, {std::nan(""), 1.0, false}, {1e300, 1.0, false},
-              {-1e20, 1.0, true}, {2.5, -1e20, true}};
+  } rows[] = {{inf, 1.0, false}, {1.0, -inf, false}, {std::nan(""), 1.0, false}, {1e300, 1.0, false}, {-1e20, 1.0, true}, {2.5, -1e20, true}};
   for (const auto& row : rows) {
     AcDbBinaryDwgFiler filer(AcDb::kFileFiler, &db);
     filer.writeUInt32(1);

@@ -100,9 +100,11 @@ bool sameVariant(const COleVariant& a, const COleVariant& b) {
   switch (a.vt) {
     case VT_EMPTY: return true;
     case VT_BSTR: return CString(a.bstrVal) == CString(b.bstrVal);
-    case VT_R8: case VT_DATE: return a.dblVal == b.dblVal;
+    case VT_R8:
+    case VT_DATE: return a.dblVal == b.dblVal;
     case VT_I8: return a.llVal == b.llVal;
-    case VT_I4: case VT_ERROR: return a.lVal == b.lVal;
+    case VT_I4:
+    case VT_ERROR: return a.lVal == b.lVal;
     default: return a.iVal == b.iVal;
   }
 }

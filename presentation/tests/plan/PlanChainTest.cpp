@@ -113,7 +113,8 @@ TEST(AlignmentPlan, PolylinesAlongTheChainAndLineCrossings) {
   fillCorner(plan);
   AcGePolyline2d all;
   ASSERT_EQ(plan.getPolyline(all, -1e20, -1e20, RvSt::kFixingEnds, 0, 0, RvSt::kFixingEnds, 0, 0,
-                             RvSt::kFixingEnds, 0, 0), 1);
+                             RvSt::kFixingEnds, 0, 0),
+            1);
   ASSERT_EQ(all.numFitPoints(), 3);
   expectChainPoint(all.fitPointAt(0), 0, 0);
   expectChainPoint(all.fitPointAt(1), 10, 0);

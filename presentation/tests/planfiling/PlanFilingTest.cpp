@@ -299,8 +299,7 @@ TEST(PlanFiling, NewerVersionsAreRefusedWith301) {
     int typeCode;
     Adesk::UInt32 baseVersion;
     Adesk::UInt32 ownVersion;
-  } cases[] = {{"base", 0, 2, 1},   {"tangent", 0, 1, 2}, {"curve", 1, 1, 3},
-               {"spiral", 2, 1, 3}, {"break", 4, 1, 2},   {"switch", 5, 1, 2}};
+  } cases[] = {{"base", 0, 2, 1}, {"tangent", 0, 1, 2}, {"curve", 1, 1, 3}, {"spiral", 2, 1, 3}, {"break", 4, 1, 2}, {"switch", 5, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AcDbBinaryDwgFiler w;

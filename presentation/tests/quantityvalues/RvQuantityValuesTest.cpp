@@ -170,7 +170,10 @@ TEST_F(QuantityValues, ValuesMadeFromDefinitionsAndAttachTypeTexts) {
   EXPECT_EQ(bare.attachType(), RvSt::kAttachPerObject);
   EXPECT_EQ(bare.consumption(), 1.0);
   EXPECT_TRUE(bare.expression().IsEmpty());
-  const struct { int type; const char16_t* text; } texts[] = {
+  const struct {
+    int type;
+    const char16_t* text;
+  } texts[] = {
       {0, u"Количество, шт"}, {1, u"Длина, м"}, {2, u"Площадь, м2"}, {3, u""}, {-1, u""}};
   for (const auto& row : texts) EXPECT_EQ(RvRsQuantityValue::quantityAttachTypeStringValue(row.type), CString(row.text));
 }
@@ -183,12 +186,12 @@ TEST_F(QuantityValues, AmountsByAttachTypeAndExpression) {
     int planLength;
     double expected;
   } rows[] = {
-      {1, 2.0, u"", 1, 20.0},          // plan length 10 times 2
-      {1, 2.0, u"", 0, 52.0},          // 3D length 26 times 2
-      {0, 2.0, u"", 1, 2.0},           // one object counts once
-      {7, 2.0, u"", 1, 0.0},           // unknown attach type
-      {1, 2.0, u"5", 1, 5.0},          // the expression replaces the amount, consumption not applied
-      {1, 2.0, u"{Длина}*3", 1, 30.0},   // the plan length inside an expression
+      {1, 2.0, u"", 1, 20.0},           // plan length 10 times 2
+      {1, 2.0, u"", 0, 52.0},           // 3D length 26 times 2
+      {0, 2.0, u"", 1, 2.0},            // one object counts once
+      {7, 2.0, u"", 1, 0.0},            // unknown attach type
+      {1, 2.0, u"5", 1, 5.0},           // the expression replaces the amount, consumption not applied
+      {1, 2.0, u"{Длина}*3", 1, 30.0},  // the plan length inside an expression
       {1, 2.0, u"{Длина 3D}+1", 1, 27.0},
       {0, 4.0, u"\"текст\"", 1, 4.0},  // a text result falls back to the computed amount
   };
@@ -308,7 +311,7 @@ TEST_F(QuantityValues, ValuesByNameAndRedrawOnUpdate) {
   RvRsQuantityValue back;
   ASSERT_TRUE(manager->getValueForCaption(slanted, u"Бетон", back, &db));
   expectSameValue(back, value);
-  EXPECT_FALSE(manager->setValue(flat, u"Бетон", value, true, &db));   // holds no value
+  EXPECT_FALSE(manager->setValue(flat, u"Бетон", value, true, &db));      // holds no value
   EXPECT_FALSE(manager->setValue(slanted, u"Глина", value, false, &db));  // no such quantity
   EXPECT_FALSE(manager->getValue(flat, concrete, back, &db));
 }

@@ -116,8 +116,7 @@ struct SwitchCase {
 };
 
 TEST_F(DrawingSettings, SwitchTextsAreReadAsNumbersOrLeaveTheSwitch) {
-  const SwitchCase cases[] = {{u"0", 0}, {u"-12", -12}, {u"+5", 5}, {u".", INT_MIN},
-                              {u"слово", 1}, {u"", 1}, {u"1.5", 1}, {u"--1", 1}};
+  const SwitchCase cases[] = {{u"0", 0}, {u"-12", -12}, {u"+5", 5}, {u".", INT_MIN}, {u"слово", 1}, {u"", 1}, {u"1.5", 1}, {u"--1", 1}};
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.text));
     AcDbDatabase drawing;
@@ -163,8 +162,7 @@ TEST_F(DrawingSettings, OutputScaleLivesWithTheKernelPerDatabase) {
 class RvTestDialogSettings : public RvStSettings {
 public:
   RvTestDialogSettings() { registerAll(); }
-  RvTestDialogSettings(const RvTestDialogSettings& other) : RvStSettings(other), count(other.count), scale(other.scale),
-                                                            title(other.title) {
+  RvTestDialogSettings(const RvTestDialogSettings& other) : RvStSettings(other), count(other.count), scale(other.scale), title(other.title) {
     registerAll();
   }
   // Members by value; the base keeps each object's own registrations.

@@ -157,9 +157,9 @@ TEST(StationValue, TextsThroughEquations) {
       {u"<[]>", 175.0, u"1+25.00"},
       {u"<[]>", 100.0, u"0+100.00"},  // inside the lengthened first interval
       {u"<[]>", 300.0, u"2+70.00"},
-      {u"<[]>", 99.999, u"0+100.00"},   // rounds to 100, which is no mark in this interval
-      {u"<[]>", 149.999, u"1+00.00"},   // rounds onto mark 1 at 150
-      {u"<[]>", 329.999, u"3+00.00"},   // rounds onto mark 3 and is written from it
+      {u"<[]>", 99.999, u"0+100.00"},    // rounds to 100, which is no mark in this interval
+      {u"<[]>", 149.999, u"1+00.00"},    // rounds onto mark 1 at 150
+      {u"<[]>", 329.999, u"3+00.00"},    // rounds onto mark 3 and is written from it
       {u"<[(Ox_s)]>", 175.0, u"55.00"},  // to mark 2 at 230
       {u"<[(Ox_s)]>", 450.0, u"50.00"},  // no mark after: to the end
       {u"<[(Fst_d)]>", 175.0, u"125.00"},

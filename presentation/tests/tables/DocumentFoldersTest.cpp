@@ -140,8 +140,7 @@ TEST_F(DocumentFolders, RepairsAddTheFoldersOfLaterMarks) {
     bool layerSummary, quantities, complex;
   };
   // Mark 1 lacks everything later; marks 3 and 4 only the complex folder; mark 5 and above nothing.
-  const Case cases[] = {{1, true, true, true}, {2, false, true, true}, {3, false, false, true},
-                        {4, false, false, true}, {5, false, false, false}};
+  const Case cases[] = {{1, true, true, true}, {2, false, true, true}, {3, false, false, true}, {4, false, false, true}, {5, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
     AcDbDatabase drawing;

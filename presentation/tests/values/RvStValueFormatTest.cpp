@@ -11,7 +11,7 @@ namespace {
 
 // Opens the protected field splitter and token functions to the tests.
 class FieldProbe : public RvStValueInteger {
- public:
+public:
   static int split(const CString& text, CString& name, CStringArray& tokens) {
     return analyzeFormatString(text, name, tokens);
   }
@@ -201,9 +201,9 @@ TEST(ValueFieldTest, InsertValueFormatsAVariant) {
 // Fields refused by each kind leave the name and every setting as they were.
 TEST(ValueFieldTest, RefusedFieldsChangeNothing) {
   const char16_t* distanceRefused[] = {
-      u"<[L(P9)]>",          u"<[L(Rx)]>",        u"<[L(p3)]>",     u"<[L(UDS_M)]>", u"<[L(P1|P2)]>",
-      u"<[L(Fco_c)]>",       u"<[L(Uan_deg)]>",   u"<[L(P1|)]>",    u"<[L()]>",      u"<[L(Ua)]>",
-      u"<[L(O)]>",           u"<[L(Uds_m|Uds_km)]>", u"L(P1)",       u"<[L(Ta)]>"};
+      u"<[L(P9)]>", u"<[L(Rx)]>", u"<[L(p3)]>", u"<[L(UDS_M)]>", u"<[L(P1|P2)]>",
+      u"<[L(Fco_c)]>", u"<[L(Uan_deg)]>", u"<[L(P1|)]>", u"<[L()]>", u"<[L(Ua)]>",
+      u"<[L(O)]>", u"<[L(Uds_m|Uds_km)]>", u"L(P1)", u"<[L(Ta)]>"};
   for (const char16_t* field : distanceRefused) {
     RvStValueDistance value(u"<[Старое(Uds_km|P4|Ru)]>");
     const CString before = value.formatString();

@@ -12,7 +12,7 @@ namespace {
 
 // A feature with registered value objects and values; names without a value are known but empty.
 class TestFeature : public RvStValueProvider {
- public:
+public:
   void add(RvStValue* value, const COleVariant& v) {
     values[value->name()] = v;
     add(value);

@@ -15,14 +15,31 @@ struct SmartCase {
 
 TEST(NamesTest, SmartCompare) {
   const SmartCase cases[] = {
-      {u"II", u"X", 1},           {u"X", u"II", -1},           {u"X", u"1", 1},          {u"1", u"A", 1},
-      {u"A", u"1", -1},           {u"10", u"9", -1},           {u"9", u"10", 1},         {u"12a", u"3b", -1},
-      {u"12", u"12A", 1},         {u"Профиль 2", u"Профиль 10", 1}, {u"Профиль 1-2", u"Профиль 5", -1},
-      {u"abc", u"abd", 1},        {u"ABC", u"abc", 0},         {u" v ", u"V", 0},        {u"IV", u"iv", 0},
-      {u"Стиль", u"Стиль 1", -1}, {u"a1b", u"c1d", 0},         {u"XI", u"X", -1},        {u"5", u"5", 0},
+      {u"II", u"X", 1},
+      {u"X", u"II", -1},
+      {u"X", u"1", 1},
+      {u"1", u"A", 1},
+      {u"A", u"1", -1},
+      {u"10", u"9", -1},
+      {u"9", u"10", 1},
+      {u"12a", u"3b", -1},
+      {u"12", u"12A", 1},
+      {u"Профиль 2", u"Профиль 10", 1},
+      {u"Профиль 1-2", u"Профиль 5", -1},
+      {u"abc", u"abd", 1},
+      {u"ABC", u"abc", 0},
+      {u" v ", u"V", 0},
+      {u"IV", u"iv", 0},
+      {u"Стиль", u"Стиль 1", -1},
+      {u"a1b", u"c1d", 0},
+      {u"XI", u"X", -1},
+      {u"5", u"5", 0},
       {u"99999999999999999999", u"1", -1},
       // Empty texts sort first, from either side, and equal each other.
-      {u"", u"A", 1},             {u"A", u"", -1},             {u"  ", u"1", 1},         {u"", u"", 0},
+      {u"", u"A", 1},
+      {u"A", u"", -1},
+      {u"  ", u"1", 1},
+      {u"", u"", 0},
       {u"", u"I", 1},
   };
   for (const SmartCase& c : cases) {
@@ -93,10 +110,7 @@ TEST(NamesTest, NumberSuffixesAndPropertyTexts) {
   const struct {
     const char16_t* name;
     const char16_t* trimmed;
-  } cases[] = {{u"Стиль (3)", u"Стиль"},         {u"Стиль (a)", u"Стиль (a)"}, {u"A (1) (2)", u"A (1) (2)"},
-               {u"  Стиль (12)  ", u"Стиль"},    {u"Стиль (.)", u"Стиль"},     {u"Стиль (-1)", u"Стиль"},
-               {u"Стиль ()", u"Стиль ()"},       {u"Стиль", u"Стиль"},         {u"(3)", u"(3)"},
-               {u"", u""}};
+  } cases[] = {{u"Стиль (3)", u"Стиль"}, {u"Стиль (a)", u"Стиль (a)"}, {u"A (1) (2)", u"A (1) (2)"}, {u"  Стиль (12)  ", u"Стиль"}, {u"Стиль (.)", u"Стиль"}, {u"Стиль (-1)", u"Стиль"}, {u"Стиль ()", u"Стиль ()"}, {u"Стиль", u"Стиль"}, {u"(3)", u"(3)"}, {u"", u""}};
   for (const auto& c : cases) EXPECT_EQ(rvstTrimNameNumber(c.name), CString(c.trimmed)) << CString(c.name).ToUtf8();
   EXPECT_EQ(rvstStringGetPropertyName(u"Длина|Длина трассы"), CString(u"Длина"));
   EXPECT_EQ(rvstStringGetPropertyDescription(u"Длина|Длина трассы"), CString(u"Длина трассы"));

@@ -153,8 +153,8 @@ protected:
   Groups groups() {
     Groups g;
     g.result = RvMtProfile::getAlignmentBandHG_PI_Array(g.records, g.kinds, g.groupStarts, g.groupEnds,
-                                                         g.recordIndices, g.entryStarts, g.entryEnds, g.curveStarts,
-                                                         g.curveEnds, g.exitStarts, g.exitEnds);
+                                                        g.recordIndices, g.entryStarts, g.entryEnds, g.curveStarts,
+                                                        g.curveEnds, g.exitStarts, g.exitEnds);
     return g;
   }
   // A value of the element at the index; the call's result.
@@ -210,9 +210,7 @@ TEST_F(BandHGDataTest, ClassifiesEveryKindWithRangesAndLeavesSwitchesOut) {
     int index;
     double length;
   };
-  const Row rows[] = {{0, 0, 100}, {1, 1, 40},  {2, 2, 50},  {3, 3, 40},  {0, 4, 100}, {9, 5, 0},   {0, 6, 50},
-                      {4, 7, 30},  {5, 8, 20},  {8, 9, 40},  {5, 10, 30}, {6, 11, 30}, {0, 12, 40}, {1, 13, 20},
-                      {2, 14, 10}, {7, 15, 20}, {2, 16, 20}, {3, 17, 20}, {0, 18, 30}};
+  const Row rows[] = {{0, 0, 100}, {1, 1, 40}, {2, 2, 50}, {3, 3, 40}, {0, 4, 100}, {9, 5, 0}, {0, 6, 50}, {4, 7, 30}, {5, 8, 20}, {8, 9, 40}, {5, 10, 30}, {6, 11, 30}, {0, 12, 40}, {1, 13, 20}, {2, 14, 10}, {7, 15, 20}, {2, 16, 20}, {3, 17, 20}, {0, 18, 30}};
   ASSERT_EQ(e.kinds.length(), int(std::size(rows)));
   ASSERT_EQ(e.starts.length(), e.kinds.length());
   ASSERT_EQ(e.ends.length(), e.kinds.length());
@@ -631,12 +629,12 @@ TEST_F(BandHGDrawTest, GraphLevelsOfTangentsCurvesAndSpirals) {
   // H 25, shift 0.2: tangents at bottom + 12.5, right curves at + 17.5, left curves at + 7.5.
   const double ym = bottom + 12.5, up = bottom + 17.5, down = bottom + 7.5;
   EXPECT_TRUE(hasLine(all, x(0), ym, x(100), ym));
-  EXPECT_TRUE(hasLine(all, x(100), ym, x(140), up));      // entry spiral
-  EXPECT_TRUE(hasLine(all, x(140), up, x(190), up));      // right curve, no connectors beside spirals
+  EXPECT_TRUE(hasLine(all, x(100), ym, x(140), up));  // entry spiral
+  EXPECT_TRUE(hasLine(all, x(140), up, x(190), up));  // right curve, no connectors beside spirals
   EXPECT_FALSE(hasLine(all, x(140), ym, x(140), up));
-  EXPECT_TRUE(hasLine(all, x(190), up, x(230), ym));      // exit spiral
+  EXPECT_TRUE(hasLine(all, x(190), up, x(230), ym));  // exit spiral
   EXPECT_TRUE(hasLine(all, x(230), ym, x(280), ym));
-  EXPECT_TRUE(hasLine(all, x(280), ym, x(280), down));    // left curve between tangents: both steps
+  EXPECT_TRUE(hasLine(all, x(280), ym, x(280), down));  // left curve between tangents: both steps
   EXPECT_TRUE(hasLine(all, x(340), ym, x(340), down));
   EXPECT_TRUE(hasLine(all, x(280), down, x(340), down));
   // Ticks are off by default.
@@ -696,9 +694,7 @@ TEST_F(BandHGDrawTest, GraphSegmentsForLabels) {
     bool round;
     double p[2], q[2];
   };
-  const Case cases[] = {{1, 0, 2, false, {100, 12.5}, {140, 17.5}},  {5, 0, 0, false, {100, 7.5}, {140, 7.5}},
-                        {2, 0, 0, true, {105, 17.5}, {135, 17.5}},   {2, 1, 3, true, {100, 17.5}, {140, 17.5}},
-                        {8, 5, 5, false, {100, 7.5}, {140, 7.5}},    {6, 5, 0, false, {100, 7.5}, {140, 12.5}}};
+  const Case cases[] = {{1, 0, 2, false, {100, 12.5}, {140, 17.5}}, {5, 0, 0, false, {100, 7.5}, {140, 7.5}}, {2, 0, 0, true, {105, 17.5}, {135, 17.5}}, {2, 1, 3, true, {100, 17.5}, {140, 17.5}}, {8, 5, 5, false, {100, 7.5}, {140, 7.5}}, {6, 5, 0, false, {100, 7.5}, {140, 12.5}}};
   for (const Case& c : cases) {
     style.setGraphRoundCurve(c.round);
     probe.calculateGrahpSegment(c.kind, c.previous, c.next);

@@ -354,16 +354,13 @@ TEST_F(BandStyleHGTest, OlderVersionsReadTheirFields) {
   const std::initializer_list<int> five = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18, 19, 20};
   const Case cases[] = {
       {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20}, [](AcDbDwgFiler& f) { f.writeBool(true); }, 0, true, false, nullptr},
-      {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20}, [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }, 0,
-       false, false, nullptr},
+      {4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 19, 20}, [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }, 0, false, false, nullptr},
       {5, five, [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }, 1, false, false, nullptr},
       {6, five, [](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); }, 4, false, false, nullptr},
       {7, five, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); strings(f); }, 4, false, false, u"S"},
       {8, five, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); f.writeBoolean(1); strings(f); }, 4,
        false, false, u"S"},
-      {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20},
-       [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); f.writeBool(true); f.writeBoolean(1); strings(f); },
-       4, false, true, u"S"},
+      {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}, [&](AcDbDwgFiler& f) { f.writeInt32(4); f.writeBool(false); f.writeBool(true); f.writeBoolean(1); strings(f); }, 4, false, true, u"S"},
   };
   for (const Case& c : cases) {
     const std::string bytes = olderRecord(26, c.version, [&](AcDbDwgFiler& f) {
@@ -512,10 +509,12 @@ TEST_F(BandStyleHGTest, DamagedRecordsAreRefused) {
   // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
   const auto caption = [](const LayoutRow& row) { return row.caption; };
   rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    readRecord(style, changed, &db);
-    ASSERT_NE(style.displayProjBordersLabel(), nullptr);
-  }, 13);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        readRecord(style, changed, &db);
+        ASSERT_NE(style.displayProjBordersLabel(), nullptr);
+      },
+      13);
   rvpfbandtest::expectBandRegistry(style, kExpectedLayouts, caption);
 }
 
@@ -839,7 +838,9 @@ TEST_F(BandStyleHGTest, TheCurveSummaryShowsOneSignBehindEachPrefix) {
     data.clearData();
     data.setFeatureGetValueFunc(&hgLeftCurveValue);
     for (const auto& [kind, name] : {std::pair<int, const ACHAR*>{6, u"ВУ - Угол поворота"},
-                                     {3, u"Радиус"}, {3, u"Длина"}, {3, u"Тангенс"}})
+                                     {3, u"Радиус"},
+                                     {3, u"Длина"},
+                                     {3, u"Тангенс"}})
       data.valueAppend(rvstDefaultValue(kind, name), 1, 0, 0);
     auto* summary = dynamic_cast<RvRsLabelEntityText*>(layout->at(0));
     ASSERT_NE(summary, nullptr);

@@ -70,11 +70,7 @@ struct VGLayoutRow {
   int mode;
 };
 const VGLayoutRow kVGExpectedLayouts[] = {
-    {u"Восходящая прямая", 2},       {u"Нисходящая прямая", 2},       {u"Горизонтальная прямая", 2},
-    {u"Выпуклая кривая", 0},         {u"Вогнутая кривая", 0},         {u"Выпуклая кривая ( + - )", 1},
-    {u"Выпуклая кривая ( + + )", 1}, {u"Выпуклая кривая ( - - )", 1}, {u"Выпуклая кривая ( 0 - )", 1},
-    {u"Выпуклая кривая ( + 0 )", 1}, {u"Вогнутая кривая ( - + )", 1}, {u"Вогнутая кривая ( - - )", 1},
-    {u"Вогнутая кривая ( + + )", 1}, {u"Вогнутая кривая ( 0 + )", 1}, {u"Вогнутая кривая ( - 0 )", 1}};
+    {u"Восходящая прямая", 2}, {u"Нисходящая прямая", 2}, {u"Горизонтальная прямая", 2}, {u"Выпуклая кривая", 0}, {u"Вогнутая кривая", 0}, {u"Выпуклая кривая ( + - )", 1}, {u"Выпуклая кривая ( + + )", 1}, {u"Выпуклая кривая ( - - )", 1}, {u"Выпуклая кривая ( 0 - )", 1}, {u"Выпуклая кривая ( + 0 )", 1}, {u"Вогнутая кривая ( - + )", 1}, {u"Вогнутая кривая ( - - )", 1}, {u"Вогнутая кривая ( + + )", 1}, {u"Вогнутая кривая ( 0 + )", 1}, {u"Вогнутая кривая ( - 0 )", 1}};
 
 // Access to the display list for building older records.
 struct VGStyleAccess : RvDbProfileViewBandStyleVG {
@@ -515,10 +511,12 @@ TEST_F(BandStyleVGTest, DamagedRecordsAreRefused) {
   // The registry is not filed: a read that changed it would leave it changed, so it is checked once.
   const auto layoutName = [](const VGLayoutRow& row) { return row.name; };
   rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    readRecord(style, changed, &db);
-    ASSERT_NE(style.displayProjCurveLabel(), nullptr);
-  }, 13);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        readRecord(style, changed, &db);
+        ASSERT_NE(style.displayProjCurveLabel(), nullptr);
+      },
+      13);
   rvpfbandtest::expectBandRegistry(style, kVGExpectedLayouts, layoutName);
 }
 

@@ -239,9 +239,7 @@ TEST_F(BandVGDrawFullTest, GradesAreRoundedToThePrecisionBeforeTheirSignIsTaken)
     int precision;
     double rounded;
   };
-  const Rounding roundings[] = {{0.00004, 4, 0.0},          {0.00005, 4, 0.0001},   {-0.00005, 4, -0.0001},
-                                {0.0123456, 2, 0.01},       {0.0123456, -1, 0.0123456}, {0.0123456, -7, 0.0123456},
-                                {-0.0123456, 0, 0.0}};
+  const Rounding roundings[] = {{0.00004, 4, 0.0}, {0.00005, 4, 0.0001}, {-0.00005, 4, -0.0001}, {0.0123456, 2, 0.01}, {0.0123456, -1, 0.0123456}, {0.0123456, -7, 0.0123456}, {-0.0123456, 0, 0.0}};
   for (const Rounding& r : roundings) {
     style.setGradePrecision(r.precision);
     EXPECT_NEAR(style.roundedGrade(r.grade), r.rounded, 1e-15) << r.grade << " at " << r.precision;
@@ -255,9 +253,7 @@ TEST_F(BandVGDrawFullTest, TicksAndTangentsWithoutCurvesMeetAtThePVIs) {
   const RvGiDisplayList list = drawFull(*profile);
   // Ticks at both ends, then the line, per tangent; PVI to PVI and no curve.
   const std::vector<Segment> want = {
-      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(0), 10, 0)},     {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(100), 0, 0)},
-      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)},   {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)},
-      {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
+      {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(0), 10, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(100), 0, 0)}, {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   expectSegments(lines(list), want, "tangents to PVIs");
   EXPECT_TRUE(VG::layout_data.tangentsToPvi);
 }
@@ -324,9 +320,12 @@ TEST_F(BandVGDrawFullTest, CurveLabelLayoutsFollowTheModeAndTheGradeSigns) {
     const char16_t* label;  // null: no label
   };
   const Case cases[] = {
-      {RvPf::kDrawLabelMode1, 0.0, -0.03, u"ноль в начале"}, {RvPf::kDrawLabelMode1, 0.03, 0.0, u"ноль в конце"},
-      {RvPf::kDrawLabelMode1, 0.02, -0.02, u"плюс минус"},   {RvPf::kDrawLabelMode1, -0.02, 0.02, u"впадина минус плюс"},
-      {RvPf::kDrawLabelMode0, 0.0, -0.03, u"вершина"},       {RvPf::kDrawLabelMode0, 0.03, 0.0, u"вершина"},
+      {RvPf::kDrawLabelMode1, 0.0, -0.03, u"ноль в начале"},
+      {RvPf::kDrawLabelMode1, 0.03, 0.0, u"ноль в конце"},
+      {RvPf::kDrawLabelMode1, 0.02, -0.02, u"плюс минус"},
+      {RvPf::kDrawLabelMode1, -0.02, 0.02, u"впадина минус плюс"},
+      {RvPf::kDrawLabelMode0, 0.0, -0.03, u"вершина"},
+      {RvPf::kDrawLabelMode0, 0.03, 0.0, u"вершина"},
       {RvPf::kDrawLabelMode0, -0.02, 0.02, u"впадина"},
   };
   for (const Case& c : cases) {

@@ -39,10 +39,10 @@ constexpr Adesk::Int32 kTopMarker = 2147483647;
 
 // The fourteen criteria in filing order, read as numbers.
 std::vector<double> errorBandCriteria(const RvDbProfileViewBandStyleError& s) {
-  return {double(s.checkGeometry()), double(s.checkGradeMinimum()), s.gradeMinimum(),      double(s.checkGrade()),
-          s.gradeIn(),               s.gradeOut(),                  double(s.checkGradeChange()), s.gradeChangeCrest(),
-          s.gradeChangeSag(),        double(s.checkRadius()),       s.radiusCrest(),       s.radiusSag(),
-          double(s.checkLength()),   s.length()};
+  return {double(s.checkGeometry()), double(s.checkGradeMinimum()), s.gradeMinimum(), double(s.checkGrade()),
+          s.gradeIn(), s.gradeOut(), double(s.checkGradeChange()), s.gradeChangeCrest(),
+          s.gradeChangeSag(), double(s.checkRadius()), s.radiusCrest(), s.radiusSag(),
+          double(s.checkLength()), s.length()};
 }
 
 void setErrorBandCriteria(RvDbProfileViewBandStyleError& s) {
@@ -278,9 +278,9 @@ protected:
     view.bandSet().append(band, 1);
     band->errorGsMarkerArray().append(7);
     band->errorStringArray().append(u"прежняя");
-    found.zones.append(AcGePoint2d(-100, 300));   // starts before the view: from 0
+    found.zones.append(AcGePoint2d(-100, 300));  // starts before the view: from 0
     found.zoneMessages.append(u"Зона 1");
-    found.zones.append(AcGePoint2d(-200, -50));   // wholly before the view
+    found.zones.append(AcGePoint2d(-200, -50));  // wholly before the view
     found.zoneMessages.append(u"Зона 2");
     found.zones.append(AcGePoint2d(-100, 2500));  // over the whole view: 0 to 2000
     found.zoneMessages.append(u"Зона 3");

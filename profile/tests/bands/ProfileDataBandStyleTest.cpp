@@ -441,22 +441,17 @@ TEST_F(DataBandStyleTest, LayoutsPublishTheirValuesAndLocations) {
                                                  u"Площадь Профиля 2",
                                                  u"Разность площади Профиль 1 - Профиль 2",
                                                  u"Разность площади Профиль 2 - Профиль 1"};
-  const std::vector<const char16_t*> pvi = {u"Номер точки перелома",    u"Пикет точки перелома",
-                                            u"Отметка точки перелома",  u"Отметка на кривой",
-                                            u"Входной уклон",           u"Выходной уклон",
-                                            u"Разность уклонов",        u"Отметка другого профиля",
+  const std::vector<const char16_t*> pvi = {u"Номер точки перелома", u"Пикет точки перелома",
+                                            u"Отметка точки перелома", u"Отметка на кривой",
+                                            u"Входной уклон", u"Выходной уклон",
+                                            u"Разность уклонов", u"Отметка другого профиля",
                                             u"Разность отметок Этот - Другой", u"Разность отметок Другой - Этот"};
   struct Case {
     int kind;
     const std::vector<const char16_t*>* values;
     bool interval;
     bool pviCallback;
-  } cases[] = {{0, &station, false, false},   {1, &kilometre, false, false}, {2, &station, false, false},
-               {3, &point, false, false},     {4, &equation, true, false},   {5, &irregular, true, false},
-               {6, &station, false, false},   {7, &pvi, false, true},        {8, &pvi, false, true},
-               {9, &point, false, false},     {10, &point, false, false},    {11, &point, false, false},
-               {12, &point, false, false},    {13, &point, false, false},    {14, &point, false, false},
-               {15, &point, false, false},    {16, &point, false, false},    {17, &distance, true, false}};
+  } cases[] = {{0, &station, false, false}, {1, &kilometre, false, false}, {2, &station, false, false}, {3, &point, false, false}, {4, &equation, true, false}, {5, &irregular, true, false}, {6, &station, false, false}, {7, &pvi, false, true}, {8, &pvi, false, true}, {9, &point, false, false}, {10, &point, false, false}, {11, &point, false, false}, {12, &point, false, false}, {13, &point, false, false}, {14, &point, false, false}, {15, &point, false, false}, {16, &point, false, false}, {17, &distance, true, false}};
   for (const Case& c : cases) {
     RvRsLabelLayout& layout = style.layoutOfKind(c.kind);
     const RvStFeatureData& data = layout.featureData();
@@ -488,8 +483,7 @@ TEST_F(DataBandStyleTest, LocationsOfTheLabelledSegment) {
   struct Case {
     unsigned number;
     double x, y;
-  } cases[] = {{80, 10, 50}, {81, 20, 50}, {82, 30, 50}, {83, 10, 45}, {84, 20, 45},
-               {85, 30, 45}, {86, 10, 40}, {87, 20, 40}, {88, 30, 40}};
+  } cases[] = {{80, 10, 50}, {81, 20, 50}, {82, 30, 50}, {83, 10, 45}, {84, 20, 45}, {85, 30, 45}, {86, 10, 40}, {87, 20, 40}, {88, 30, 40}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
     EXPECT_EQ(DataBand::layout_FeatureGetLocation(c.number, point, nullptr), 1) << c.number;
@@ -602,13 +596,13 @@ TEST_F(DataBandStyleTest, DefaultLayoutComponents) {
   style.createDefault();
   for (int kind = 0; kind < kDataBandKinds; ++kind) {
     const int expected = kind == DataBand::kEquation || kind == DataBand::kIrregular ? 9
-                         : kind == DataBand::kDistance                              ? 3
-                                                                                    : 1;
+                         : kind == DataBand::kDistance                               ? 3
+                                                                                     : 1;
     EXPECT_EQ(style.layoutOfKind(kind).count(), expected) << kind;
   }
   const std::vector<std::u16string> cell = {u"Левая граница", u"Правая граница", u"Верхняя граница",
-                                            u"Нижняя граница", u"Крест (1)",     u"Крест (2)",
-                                            u"Крест (3)",      u"Крест (4)",     u"Длина резаного пикета"};
+                                            u"Нижняя граница", u"Крест (1)", u"Крест (2)",
+                                            u"Крест (3)", u"Крест (4)", u"Длина резаного пикета"};
   EXPECT_EQ(dataBandComponentNames(style.layoutEquation()), cell);
   EXPECT_EQ(dataBandComponentNames(style.layoutIrregular()), cell);
   EXPECT_EQ(dataBandComponentNames(style.layoutDistance()),
@@ -617,8 +611,7 @@ TEST_F(DataBandStyleTest, DefaultLayoutComponents) {
     int index;
     unsigned from, to;
     double dx, dy;
-  } lines[] = {{0, 80, 86, 0, 0}, {1, 82, 88, 0, 0}, {2, 80, 82, 0, 0},   {3, 86, 88, 0, 0},
-               {4, 80, 84, -3, 3}, {5, 86, 84, -3, -3}, {6, 82, 84, 3, 3}, {7, 88, 84, 3, -3}};
+  } lines[] = {{0, 80, 86, 0, 0}, {1, 82, 88, 0, 0}, {2, 80, 82, 0, 0}, {3, 86, 88, 0, 0}, {4, 80, 84, -3, 3}, {5, 86, 84, -3, -3}, {6, 82, 84, 3, 3}, {7, 88, 84, 3, -3}};
   for (const LineCase& c : lines) {
     RvRsLabelEntityLine* line = style.layoutEquation().at(c.index)->asLine();
     ASSERT_NE(line, nullptr) << c.index;
@@ -701,7 +694,8 @@ TEST_F(DataBandStyleTest, DefaultVariants) {
       for (int kind = 0; kind < kDataBandKinds; ++kind) {
         const bool shown = std::find(c.shown.begin(), c.shown.end(), kind) != c.shown.end();
         const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), kind) != c.hidden.end();
-        const bool expected = shown ? true : hidden ? false : before;
+        const bool expected = shown ? true : hidden ? false
+                                                    : before;
         EXPECT_EQ(style.displayOfKind(kind)->visible(), expected) << c.height << " " << kind;
       }
       EXPECT_EQ(style.displayProjStation()->visible(), before);
@@ -901,8 +895,7 @@ TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
   struct Case {
     Adesk::UInt32 version;
     bool irregularIn7;
-  } cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false},
-               {6, false}, {7, false}, {7, true},  {8, false}, {9, false}};
+  } cases[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}, {7, true}, {8, false}, {9, false}};
   for (const Case& c : cases) {
     for (bool storedEquation : {true, false}) {
       const Adesk::UInt32 v = c.version;
@@ -931,7 +924,8 @@ TEST_F(DataBandStyleTest, OlderVersionsReadToTheCurrentForm) {
       EXPECT_EQ(style.profile1UseVGP(), v < 2);
       EXPECT_EQ(style.profile2UseVGP(), true);
       EXPECT_EQ(style.stationDataUse(), v < 2);
-      const bool expectedEquation = v < 2 ? false : v <= 8 ? !storedEquation : storedEquation;
+      const bool expectedEquation = v < 2 ? false : v <= 8 ? !storedEquation
+                                                           : storedEquation;
       EXPECT_EQ(style.equationUse(), expectedEquation);
       EXPECT_EQ(style.muteDistance(), v >= 2 ? 60.0 : 100.0);
       EXPECT_EQ(style.distanceSDPercent(), v >= 9 ? 0.5 : 1.0);

@@ -50,13 +50,13 @@ void validateAllChecksOff(RvDbProfileViewBandStyleError& style) {
 CString validateGradeText(double value) {
   RvStValue* shared = rvstSettingsValue(RvSt::kValueGrade, acdbHostApplicationServices()->workingDatabase(), nullptr);
   return shared != nullptr && shared->asGrade() != nullptr ? shared->asGrade()->valueToPrompt(value)
-                                                          : RvStValueGrade().valueToPrompt(value);
+                                                           : RvStValueGrade().valueToPrompt(value);
 }
 CString validateDistanceText(double value) {
   RvStValue* shared =
       rvstSettingsValue(RvSt::kValueDistance, acdbHostApplicationServices()->workingDatabase(), nullptr);
   return shared != nullptr && shared->asDistance() != nullptr ? shared->asDistance()->valueToPrompt(value)
-                                                             : RvStValueDistance().valueToPrompt(value);
+                                                              : RvStValueDistance().valueToPrompt(value);
 }
 
 struct ValidateEntry {
@@ -134,13 +134,13 @@ TEST_F(ProfileValidateTest, ParabolaZonesBetweenTheFlatGradeCrossings) {
     bool found;
     double start, end;
   } cases[] = {
-      {0.02, -0.02, true, 1075, 1125},                           // crest: +0.5 % at t 75, -0.5 % at t 125
-      {-0.02, 0.02, true, 1075, 1125},                           // sag
-      {0.03, 0.01, false, 0, 0},                                 // never flat
+      {0.02, -0.02, true, 1075, 1125},  // crest: +0.5 % at t 75, -0.5 % at t 125
+      {-0.02, 0.02, true, 1075, 1125},  // sag
+      {0.03, 0.01, false, 0, 0},        // never flat
       {-0.01, -0.03, false, 0, 0},
-      {0.004, -0.003, true, 1000, 1200},                         // flat all along
-      {0.002, -0.03, true, 1000, 1000 + 0.007 * 200 / 0.032},    // flat start, -0.5 % after
-      {-0.03, 0.001, true, 1000 + 0.025 * 200 / 0.031, 1200},   // flat end, from -0.5 %
+      {0.004, -0.003, true, 1000, 1200},                       // flat all along
+      {0.002, -0.03, true, 1000, 1000 + 0.007 * 200 / 0.032},  // flat start, -0.5 % after
+      {-0.03, 0.001, true, 1000 + 0.025 * 200 / 0.031, 1200},  // flat end, from -0.5 %
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.g0);

@@ -120,10 +120,7 @@ TEST_F(StationDataBandDrawTest, ValuesTheLabelsRead) {
     const char16_t* name;
     int answer;
     std::u16string text;
-  } texts[] = {{u"Значение данных 3", 1, u"в"},  {u"Значение данных", 1, u"а"},  {u"Значение данных  ", 1, u"а"},
-               {u"Значение данных 2", 1, u"б"},  {u"Значение данных 0", 0, u""}, {u"Значение данных x", 0, u""},
-               {u"Значение данных 4", 0, u""},   {u"Моё Значение данных", 0, u""}, {u"Что-то другое", 0, u""},
-               {u"Отметка", 0, u""},             {u"Отметка начала", 0, u""}};
+  } texts[] = {{u"Значение данных 3", 1, u"в"}, {u"Значение данных", 1, u"а"}, {u"Значение данных  ", 1, u"а"}, {u"Значение данных 2", 1, u"б"}, {u"Значение данных 0", 0, u""}, {u"Значение данных x", 0, u""}, {u"Значение данных 4", 0, u""}, {u"Моё Значение данных", 0, u""}, {u"Что-то другое", 0, u""}, {u"Отметка", 0, u""}, {u"Отметка начала", 0, u""}};
   for (const Case& c : texts) {
     SCOPED_TRACE(std::string(CStringA(CString(c.name))));
     COleVariant result(CString(u"прежнее"));
@@ -179,9 +176,9 @@ TEST_F(StationDataBandDrawTest, LocationsOfTheLabelledValue) {
 TEST_F(StationDataBandDrawTest, RangesDrawnBetweenTheirBorders) {
   data.setIsValueRange(true);
   addRange(100, 300, u"р1");
-  addRange(500, 500.0018, u"узкий");    // drawn 0.0009 wide
-  addRange(600, 600.0022, u"р2");       // drawn 0.0011 wide
-  addRange(-50, 100, u"до вида");       // starts before the view
+  addRange(500, 500.0018, u"узкий");  // drawn 0.0009 wide
+  addRange(600, 600.0022, u"р2");     // drawn 0.0011 wide
+  addRange(-50, 100, u"до вида");     // starts before the view
   addRange(700, 900, u"скрыт")->setVisibility(false);
   addRange(1000, 1400, u"р3");
   int result = 0;

@@ -335,8 +335,7 @@ TEST_F(ProfileGeneratorTest, OlderVersionsReadTheirRowsAndKeepTheRest) {
     bool readsWorkPoints;
     bool readsExtremum;
     bool readsCurvePVI;
-  } cases[] = {{0, false, false, false}, {1, false, false, false}, {2, true, false, false},
-               {3, true, true, false}, {4, true, true, true}};
+  } cases[] = {{0, false, false, false}, {1, false, false, false}, {2, true, false, false}, {3, true, true, false}, {4, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     OldRecord record;

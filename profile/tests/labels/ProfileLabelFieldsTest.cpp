@@ -212,7 +212,7 @@ TEST_F(ProfileLabelFieldsTest, PVIFieldsWithAndWithoutAnotherProfile) {
 TEST_F(ProfileLabelFieldsTest, UnknownNamesAndMissingPVIsAreNoValue) {
   const rvpffieldtest::ProfileValueCallback callbacks[] = {
       &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
-      &Gen::layout_FeatureGetValueCurve,   &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
+      &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
   label(Gen::kPVI, 1, 50.0);
   for (const auto callback : callbacks) {
@@ -332,9 +332,7 @@ protected:
 
 TEST_F(ProfileLabelFieldsDataTest, ColumnValuesByNumber) {
   pointRow(21);
-  const TextCase cases[] = {{u"Значение данных", u"т1"},     {u"Значение данных 1", u"т1"},
-                            {u"Значение данных  2 ", u"т2"}, {u"Значение данных 20", u"т20"},
-                            {u"Значение данных 21", u"т21"}};
+  const TextCase cases[] = {{u"Значение данных", u"т1"}, {u"Значение данных 1", u"т1"}, {u"Значение данных  2 ", u"т2"}, {u"Значение данных 20", u"т20"}, {u"Значение данных 21", u"т21"}};
   for (const TextCase& c : cases) {
     const FieldAnswer answer = askField(&Gen::layout_FeatureGetValueStationData, c.name);
     EXPECT_EQ(answer.result, 1);
@@ -455,22 +453,14 @@ struct DeclarationCase {
 
 TEST_F(ProfileLabelFieldsTest, EachKindDeclaresItsFieldsAnchorsAndCallbacks) {
   const DeclarationCase cases[] = {
-      {Gen::kStationMajor, &Gen::layout_FeatureGetValueStation, 3, u"Значение пикета", u"Уклон на пикете",
-       {20, 21, 22}},
+      {Gen::kStationMajor, &Gen::layout_FeatureGetValueStation, 3, u"Значение пикета", u"Уклон на пикете", {20, 21, 22}},
       {Gen::kStartEnd, &Gen::layout_FeatureGetValueStation, 3, u"Значение пикета", u"Уклон на пикете", {20, 21, 22}},
-      {Gen::kPVI, &Gen::layout_FeatureGetValuePVI, 14, u"Название трассы", u"Разность отметок Другой - Этот",
-       {10, 11, 12, 13, 14}},
-      {Gen::kTangent, &Gen::layout_FeatureGetValueTangent, 8, u"Длина горизонтальной проекции",
-       u"Изменение отметки", {30, 31, 32, 33, 34, 35}},
-      {Gen::kCurveSag, &Gen::layout_FeatureGetValueCurve, 30, u"Номер точки перелома", u"Отметка экстремума кривой",
-       {10, 12, 13, 40, 41, 49, 44, 45, 46, 47, 48}},
+      {Gen::kPVI, &Gen::layout_FeatureGetValuePVI, 14, u"Название трассы", u"Разность отметок Другой - Этот", {10, 11, 12, 13, 14}},
+      {Gen::kTangent, &Gen::layout_FeatureGetValueTangent, 8, u"Длина горизонтальной проекции", u"Изменение отметки", {30, 31, 32, 33, 34, 35}},
+      {Gen::kCurveSag, &Gen::layout_FeatureGetValueCurve, 30, u"Номер точки перелома", u"Отметка экстремума кривой", {10, 12, 13, 40, 41, 49, 44, 45, 46, 47, 48}},
       {Gen::kHGP, &Gen::layout_FeatureGetValueHGP, 7, u"Значение пикета", u"Уклон на пикете", {160, 161, 162, 163}},
-      {Gen::kWorkElevation, &Gen::layout_FeatureGetValueVGP, 5, u"Значение пикета",
-       u"Разность отметок Другой - Этот", {50, 51, 52, 53, 54}},
-      {Gen::kStationData, &Gen::layout_FeatureGetValueStationData, 3 + 20 + 15 + 1 + 20, u"Название трассы",
-       u"Значение данных 20",
-       {60,  140, 144, 148, 61, 72, 62, 63,  73,  1100, 64,  141, 145, 149, 65, 74, 66, 67,  75,
-        1101, 100, 142, 146, 150, 101, 102, 103, 104, 68, 143, 147, 151, 69, 76, 70, 71, 77, 1102}},
+      {Gen::kWorkElevation, &Gen::layout_FeatureGetValueVGP, 5, u"Значение пикета", u"Разность отметок Другой - Этот", {50, 51, 52, 53, 54}},
+      {Gen::kStationData, &Gen::layout_FeatureGetValueStationData, 3 + 20 + 15 + 1 + 20, u"Название трассы", u"Значение данных 20", {60, 140, 144, 148, 61, 72, 62, 63, 73, 1100, 64, 141, 145, 149, 65, 74, 66, 67, 75, 1101, 100, 142, 146, 150, 101, 102, 103, 104, 68, 143, 147, 151, 69, 76, 70, 71, 77, 1102}},
   };
   RvDbLabelStyle style;
   for (const DeclarationCase& c : cases) {
@@ -498,13 +488,7 @@ TEST_F(ProfileLabelFieldsTest, DeclaredKindsAndHiddenFields) {
     const char16_t* name;
     RvSt::ValueType kind;
     int shown;
-  } cases[] = {{u"Номер точки перелома", RvSt::kValueInteger, 1}, {u"Пикет точки перелома", RvSt::kValueStation, 1},
-               {u"Тип кривой", RvSt::kValueString, 1},           {u"Кривизна", RvSt::kValueDouble, 1},
-               {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1}, {u"Входной уклон", RvSt::kValueGrade, 1},
-               {u"Длина кривой", RvSt::kValueDistance, 0},       {u"Тангенс", RvSt::kValueDistance, 0},
-               {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0},
-               {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0},
-               {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0}};
+  } cases[] = {{u"Номер точки перелома", RvSt::kValueInteger, 1}, {u"Пикет точки перелома", RvSt::kValueStation, 1}, {u"Тип кривой", RvSt::kValueString, 1}, {u"Кривизна", RvSt::kValueDouble, 1}, {u"Угол поворота круговой кривой", RvSt::kValueAngle, 1}, {u"Входной уклон", RvSt::kValueGrade, 1}, {u"Длина кривой", RvSt::kValueDistance, 0}, {u"Тангенс", RvSt::kValueDistance, 0}, {u"Длина горизонтальной проекции", RvSt::kValueDistance, 0}, {u"Длина асимметричный кривой 1", RvSt::kValueDistance, 0}, {u"Длина асимметричный кривой 2", RvSt::kValueDistance, 0}};
   for (const auto& c : cases) {
     int index = -1;
     for (int i = 0; i < data.valueCount(); ++i) {
@@ -578,7 +562,7 @@ TEST_F(ProfileLabelFieldsDataTest, DamagedFieldNamesAreAnsweredOrRefused) {
   useOtherProfile(99.0);
   const rvpffieldtest::ProfileValueCallback callbacks[] = {
       &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
-      &Gen::layout_FeatureGetValueCurve,   &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
+      &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
   const auto askAll = [&](const std::string& bytes) {
     const CString name = CString::FromUtf8(bytes);

@@ -55,8 +55,7 @@ protected:
 
 TEST_F(ProfileLabelPlaceTest, PVIAnchors) {
   label(Gen::kPVI, 1);
-  expectAnchorsAt({{10, 100, 102}, {11, 100, 102}, {12, 100, rvpffieldtest::kViewTop},
-                   {13, 100, rvpffieldtest::kViewBottom}});
+  expectAnchorsAt({{10, 100, 102}, {11, 100, 102}, {12, 100, rvpffieldtest::kViewTop}, {13, 100, rvpffieldtest::kViewBottom}});
   expectNoAnchor({14, 20, 40, 49, 9999});
   useOtherProfile(95.0);
   expectAnchorsAt({{14, 100, 95}});
@@ -148,8 +147,7 @@ TEST_F(ProfileLabelPlaceTest, SagExtremumOfTheInvertedProfile) {
 TEST_F(ProfileLabelPlaceTest, TangentAnchorsAndSizeLine) {
   label(Gen::kTangent, 1);
   // From (0, 100) to the curve start (80, 101.6); the size line at the upper end's 101.6.
-  expectAnchorsAt({{30, 0, 100}, {31, 40, 100.8}, {32, 80, 101.6}, {33, 0, 101.6}, {34, 40, 101.6},
-                   {35, 80, 101.6}});
+  expectAnchorsAt({{30, 0, 100}, {31, 40, 100.8}, {32, 80, 101.6}, {33, 0, 101.6}, {34, 40, 101.6}, {35, 80, 101.6}});
   expectNoAnchor({10, 20, 40});
   // The falling tangent after the curve has its size line at its upper start.
   label(Gen::kTangent, 2);
@@ -162,8 +160,7 @@ TEST_F(ProfileLabelPlaceTest, StationAnchorsOfTheStationKinds) {
   const Gen::GeneratorType kinds[] = {Gen::kStationMajor, Gen::kHGP, Gen::kVGPNegative};
   for (Gen::GeneratorType kind : kinds) {
     label(kind, -1, 50.0);
-    expectAnchorsAt({{20, 50, 101}, {50, 50, 101}, {160, 50, 101}, {21, 50, 101}, {22, 50, 90}, {54, 50, 90},
-                     {53, 50, 110}, {162, 50, 110}});
+    expectAnchorsAt({{20, 50, 101}, {50, 50, 101}, {160, 50, 101}, {21, 50, 101}, {22, 50, 90}, {54, 50, 90}, {53, 50, 110}, {162, 50, 110}});
     expectNoAnchor({52, 30});
   }
   // Off the profile there is no elevation to stand on.

@@ -82,11 +82,13 @@ TEST_F(ProfileViewLabelSetTest, OldSetsReadAsLegacyRecordsNewOnesAsIds) {
   EXPECT_EQ(copy.countOld(), 0);
   // A current set drops the legacy records.
   ASSERT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-              f.writeUInt32(2);
-              f.writeInt32(2);
-              f.writeSoftPointerId(AcDbSoftPointerId());
-              f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-            }), &db), Acad::eOk);
+                         f.writeUInt32(2);
+                         f.writeInt32(2);
+                         f.writeSoftPointerId(AcDbSoftPointerId());
+                         f.writeSoftPointerId(AcDbSoftPointerId(idA()));
+                       }),
+                       &db),
+            Acad::eOk);
   EXPECT_EQ(set.countOld(), 0);
   EXPECT_EQ(set.getLabelsArray(), AcDbObjectIdArray({idA()}));
 }

@@ -11,9 +11,9 @@
 #include "gedwgio.h"
 #include "rvdamage.h"
 
+using rvpfpvitest::pviBytes;
 using rvpfpvitest::PVIChain;
 using rvpfpvitest::PVITestRecord;
-using rvpfpvitest::pviBytes;
 using rvpfpvitest::readPVI;
 
 namespace {

@@ -240,10 +240,10 @@ protected:
       if (v >= 2) f.writeHardPointerId(AcDbHardPointerId(r.alignmentId));
       if (v >= 5) f.writeInt32(RvPf::kProfileSuperimposed);
       if (v >= 2) f.writeInt32(6);
-      f.writeBool(false);                                  // tooltip
-      f.writeHardPointerId(AcDbHardPointerId(idC()));      // driver
-      f.writeUInt32(21);                                   // next PVI number
-      f.writeInt32(1);                                     // one view
+      f.writeBool(false);                              // tooltip
+      f.writeHardPointerId(AcDbHardPointerId(idC()));  // driver
+      f.writeUInt32(21);                               // next PVI number
+      f.writeInt32(1);                                 // one view
       if (v >= 2) {
         f.writeSoftPointerId(AcDbSoftPointerId(r.viewId));
       } else {

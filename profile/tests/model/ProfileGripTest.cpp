@@ -123,10 +123,10 @@ TEST_F(ProfileGripTest, ACircularCurveOffersStartEndAndMiddleAfterTheTangentGrip
   });
   RvGripEdit edit(id);
   ASSERT_EQ(edit.select(), Acad::eOk);
-  const std::vector<int> expected = {RvDbProfile::kGripPVI,        RvDbProfile::kGripPVI,
+  const std::vector<int> expected = {RvDbProfile::kGripPVI, RvDbProfile::kGripPVI,
                                      RvDbProfile::kGripTangentMid, RvDbProfile::kGripCurveStart,
-                                     RvDbProfile::kGripCurveEnd,   RvDbProfile::kGripCurveMid,
-                                     RvDbProfile::kGripPVI,        RvDbProfile::kGripTangentMid};
+                                     RvDbProfile::kGripCurveEnd, RvDbProfile::kGripCurveMid,
+                                     RvDbProfile::kGripPVI, RvDbProfile::kGripTangentMid};
   ASSERT_EQ(typesOf(edit.grips()), expected);
   const double c = std::cos(std::atan(0.1));
   const double s = std::sin(std::atan(0.1));
@@ -508,18 +508,13 @@ TEST_F(ProfileGripTest, BulkChangesWorkOnTheStationRange) {
     std::initializer_list<AcGePoint2d> after;
   };
   const Case cases[] = {
-      {"relative zero", [](RvDbProfile& p) { return p.changeElevation(0, true, 0, 1000); },
-       {{100, 10}, {200, 20}, {300, 10}, {400, 15}}},
-      {"absolute zero", [](RvDbProfile& p) { return p.changeElevation(0, false, 150, 350); },
-       {{100, 10}, {200, 0}, {300, 0}, {400, 15}}},
-      {"relative", [](RvDbProfile& p) { return p.changeElevation(2.5, true, 200, 400); },
-       {{100, 10}, {200, 22.5}, {300, 12.5}, {400, 17.5}}},
+      {"relative zero", [](RvDbProfile& p) { return p.changeElevation(0, true, 0, 1000); }, {{100, 10}, {200, 20}, {300, 10}, {400, 15}}},
+      {"absolute zero", [](RvDbProfile& p) { return p.changeElevation(0, false, 150, 350); }, {{100, 10}, {200, 0}, {300, 0}, {400, 15}}},
+      {"relative", [](RvDbProfile& p) { return p.changeElevation(2.5, true, 200, 400); }, {{100, 10}, {200, 22.5}, {300, 12.5}, {400, 17.5}}},
       // Grade in 0.05 from PVI 1 onwards: each elevation follows the one set before it.
-      {"grade in", [](RvDbProfile& p) { return p.changeGradeIn(0.05, 200, 400); },
-       {{100, 10}, {200, 15}, {300, 20}, {400, 25}}},
+      {"grade in", [](RvDbProfile& p) { return p.changeGradeIn(0.05, 200, 400); }, {{100, 10}, {200, 15}, {300, 20}, {400, 25}}},
       // Grade out 0.05 up to PVI 2, last to first: 300 from 400, then 200 from 300, then 100 from 200.
-      {"grade out", [](RvDbProfile& p) { return p.changeGradeOut(0.05, 100, 300); },
-       {{100, 0}, {200, 5}, {300, 10}, {400, 15}}},
+      {"grade out", [](RvDbProfile& p) { return p.changeGradeOut(0.05, 100, 300); }, {{100, 0}, {200, 5}, {300, 10}, {400, 15}}},
   };
   for (const Case& c : cases) {
     auto profile = std::make_unique<RvDbProfile>();

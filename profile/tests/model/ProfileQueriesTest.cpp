@@ -137,10 +137,10 @@ TEST_F(ProfileQueriesTest, AreaUnderTheLineIgnoresTheOrderOfStations) {
     double a, b, reference, area;
   };
   const Case cases[] = {
-      {0, 200, 0, 200},      // a triangle of base 200 and height 2
-      {200, 0, 0, 200},      // swapped
-      {0, 100, 0, 100},      // the rising half alone
-      {50, 150, 0, 150},     // trapezoids 50 x (1 + 2) / 2 twice
+      {0, 200, 0, 200},   // a triangle of base 200 and height 2
+      {200, 0, 0, 200},   // swapped
+      {0, 100, 0, 100},   // the rising half alone
+      {50, 150, 0, 150},  // trapezoids 50 x (1 + 2) / 2 twice
   };
   for (const Case& c : cases) EXPECT_NEAR(plain->areaAt(c.a, c.b, c.reference), c.area, 1e-9) << c.a << " " << c.b;
   EXPECT_EQ(plain->areaAt(40, 40, 0), kQueryNoValue);

@@ -39,12 +39,12 @@ TEST(ProfileQueryLineTest, LineBetweenStationsIsCutAtBothEnds) {
     std::vector<AcGePoint2d> expected;
   };
   const std::vector<Case> cases = {
-      {20, 30, {}},                                   // inside one tangent
-      {50, 150, {{50, 1}, {100, 2}, {150, 1}}},       // around one PVI
-      {0, 200, {{0, 0}, {100, 2}, {200, 0}}},         // the whole line
-      {100, 150, {{100, 2}, {150, 1}}},               // from a PVI
-      {0, 50, {{0, 0}, {50, 1}}},                     // from the start into the first tangent
-      {-50, 50, {{0, 0}, {50, 1}}},                   // before the start: the line starts at the profile
+      {20, 30, {}},                              // inside one tangent
+      {50, 150, {{50, 1}, {100, 2}, {150, 1}}},  // around one PVI
+      {0, 200, {{0, 0}, {100, 2}, {200, 0}}},    // the whole line
+      {100, 150, {{100, 2}, {150, 1}}},          // from a PVI
+      {0, 50, {{0, 0}, {50, 1}}},                // from the start into the first tangent
+      {-50, 50, {{0, 0}, {50, 1}}},              // before the start: the line starts at the profile
   };
   for (const Case& c : cases) {
     AcGePoint2dArray points;
@@ -133,7 +133,7 @@ TEST_F(ProfileQueryViewsTest, ClosestSegmentNamesTheViewWhereItWasNearest) {
 
 TEST_F(ProfileQueryViewsTest, SubentityPathsNameTheViewParts) {
   const AcDbObjectId id = addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin),
-                                                               addViewAt(AcGePoint3d(0, 1000, 0))});
+                                                              addViewAt(AcGePoint3d(0, 1000, 0))});
   AcDbObjectPointer<RvDbProfile> profile(id, AcDb::kForRead);
   struct Case {
     Adesk::GsMarker marker;
@@ -166,7 +166,7 @@ TEST_F(ProfileQueryViewsTest, SubentityPathsNameTheViewParts) {
 // Highlighting a view part lights that part only, whichever view comes first.
 TEST_F(ProfileQueryViewsTest, HighlightLightsThePartThePathNames) {
   const AcDbObjectId id = addProfileIn({{0, 10}, {100, 10}}, {addViewAt(AcGePoint3d::kOrigin),
-                                                               addViewAt(AcGePoint3d(0, 1000, 0))});
+                                                              addViewAt(AcGePoint3d(0, 1000, 0))});
   const AcDbObjectId plainId = addProfileIn({{0, 10}, {100, 10}}, {});
   AcDbObjectPointer<RvDbProfile> profile(id, AcDb::kForRead);
   AcDbObjectPointer<RvDbProfile> plain(plainId, AcDb::kForRead);

@@ -120,13 +120,13 @@ TEST_F(StationDataFilingTest, OlderRowVersionsRead) {
   // Version 1: one value between the stations and the visibility.
   StationDataTestRow first;
   ASSERT_EQ(readRecord(first, handBytes(&db, [](AcDbDwgFiler& f) {
-              f.writeUInt32(1);
-              f.writeDouble(10.0);
-              f.writeDouble(kSdFileNoStation);
-              f.writeDouble(kSdFileNoStation);
-              writeSdValue(f, 9, 2.5, u"текст");
-              f.writeBool(false);
-            }),
+                         f.writeUInt32(1);
+                         f.writeDouble(10.0);
+                         f.writeDouble(kSdFileNoStation);
+                         f.writeDouble(kSdFileNoStation);
+                         writeSdValue(f, 9, 2.5, u"текст");
+                         f.writeBool(false);
+                       }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(first.station(), 10.0);
@@ -146,9 +146,9 @@ TEST_F(StationDataFilingTest, NewerVersionsAreRefusedWith301) {
   RvDbProfileStationDataSet set;
   RvDbStationDataSet base;
   EXPECT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-              base.dwgOutFields(&f);
-              f.writeUInt32(2);
-            }),
+                         base.dwgOutFields(&f);
+                         f.writeUInt32(2);
+                       }),
                        &db),
             Acad::eMakeMeProxy);
   // A newer row inside a record gives its status to the record, which stays as it was.
@@ -346,9 +346,9 @@ TEST_F(StationDataFilingTest, SetVersionZeroReadsNothingMore) {
   rvpfsdtest::fillStationDataSet(set);
   RvDbStationDataSet base;
   ASSERT_EQ(readRecord(set, handBytes(&db, [&](AcDbDwgFiler& f) {
-              base.dwgOutFields(&f);
-              f.writeUInt32(0);
-            }),
+                         base.dwgOutFields(&f);
+                         f.writeUInt32(0);
+                       }),
                        &db),
             Acad::eOk);
   EXPECT_EQ(set.count(), 2);
@@ -406,23 +406,23 @@ TEST_F(StationDataFilingTest, DamagedRowsAndRecordsAreRefusedAndChangeNothing) {
   for (Adesk::Int32 count : {0x7fffffff, -1}) {
     StationDataTestRecord record;
     EXPECT_NE(readRecord(record, handBytes(&db, [&](AcDbDwgFiler& f) {
-                f.writeUInt32(2);
-                f.writeString(u"r");
-                f.writeString(u"");
-                f.writeBool(false);
-                f.writeInt32(count);
-              }),
+                           f.writeUInt32(2);
+                           f.writeString(u"r");
+                           f.writeString(u"");
+                           f.writeBool(false);
+                           f.writeInt32(count);
+                         }),
                          &db),
               Acad::eOk);
     StationDataTestRow row;
     EXPECT_NE(readRecord(row, handBytes(&db, [&](AcDbDwgFiler& f) {
-                f.writeUInt32(2);
-                f.writeDouble(1.0);
-                f.writeDouble(2.0);
-                f.writeDouble(3.0);
-                f.writeBool(true);
-                f.writeInt32(count);
-              }),
+                           f.writeUInt32(2);
+                           f.writeDouble(1.0);
+                           f.writeDouble(2.0);
+                           f.writeDouble(3.0);
+                           f.writeBool(true);
+                           f.writeInt32(count);
+                         }),
                          &db),
               Acad::eOk);
     EXPECT_EQ(row.station(), kSdFileNoStation);

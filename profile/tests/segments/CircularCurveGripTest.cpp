@@ -21,7 +21,15 @@ using CcGrip = RvDbProfileEntityCurveCircular;
 
 // Grip order of the curve.
 enum CcGripIndex {
-  kCcStart, kCcEnd, kCcMove, kCcCurvature, kCcRadius, kCcStartAlong, kCcStartGrade, kCcEndAlong, kCcEndGrade,
+  kCcStart,
+  kCcEnd,
+  kCcMove,
+  kCcCurvature,
+  kCcRadius,
+  kCcStartAlong,
+  kCcStartGrade,
+  kCcEndAlong,
+  kCcEndGrade,
   kCcExtremum
 };
 

@@ -35,12 +35,12 @@ struct QuadraticCase {
 
 TEST(ParabolaSolvers, QuadraticRootsInOrder) {
   const QuadraticCase cases[] = {
-      {1, -2, 1, {1}},       // double root reported once
-      {1, 0, 1, {}},         // no real root
-      {0, 2, 4, {-2}},       // linear
-      {0, 0, 3, {}},         // no equation
-      {1, -5, 6, {3, 2}},    // (√D − b)/2a first
-      {-1, 5, -6, {2, 3}},   // a negative leading coefficient swaps the order
+      {1, -2, 1, {1}},      // double root reported once
+      {1, 0, 1, {}},        // no real root
+      {0, 2, 4, {-2}},      // linear
+      {0, 0, 3, {}},        // no equation
+      {1, -5, 6, {3, 2}},   // (√D − b)/2a first
+      {-1, 5, -6, {2, 3}},  // a negative leading coefficient swaps the order
   };
   for (const auto& c : cases) {
     AcArray<double> roots;
@@ -82,15 +82,15 @@ struct QuarticSetCase {
 
 TEST(ParabolaSolvers, QuarticWithoutLinearTermAndLowerDegrees) {
   const QuarticSetCase cases[] = {
-      {1, 0, -10, 0, 9, {-3, -1, 1, 3}},    // biquadratic
-      {1, -4, 6, -4, 1, {1}},               // (x − 1)⁴
-      {1, 0, 0, 0, -16, {-2, 2}},           // x⁴ = 16
-      {1, 0, 1, 0, 1, {}},                  // no real root
-      {1, -8, 14, 8, -15, {-1, 1, 3, 5}},   // symmetric about its mean root 2
-      {0, 1, -6, 11, -6, {1, 2, 3}},        // a = 0: the cubic
-      {0, 0, 1, -5, 6, {2, 3}},             // a = b = 0: the quadratic
-      {3, 0, -30, 0, 27, {-3, -1, 1, 3}},   // scaled biquadratic, |a| > 1
-      {0.5, 0, -5, 0, 4.5, {-3, -1, 1, 3}}, // scaled biquadratic, |a| < 1
+      {1, 0, -10, 0, 9, {-3, -1, 1, 3}},     // biquadratic
+      {1, -4, 6, -4, 1, {1}},                // (x − 1)⁴
+      {1, 0, 0, 0, -16, {-2, 2}},            // x⁴ = 16
+      {1, 0, 1, 0, 1, {}},                   // no real root
+      {1, -8, 14, 8, -15, {-1, 1, 3, 5}},    // symmetric about its mean root 2
+      {0, 1, -6, 11, -6, {1, 2, 3}},         // a = 0: the cubic
+      {0, 0, 1, -5, 6, {2, 3}},              // a = b = 0: the quadratic
+      {3, 0, -30, 0, 27, {-3, -1, 1, 3}},    // scaled biquadratic, |a| > 1
+      {0.5, 0, -5, 0, 4.5, {-3, -1, 1, 3}},  // scaled biquadratic, |a| < 1
   };
   for (const auto& c : cases) {
     AcArray<double> roots;

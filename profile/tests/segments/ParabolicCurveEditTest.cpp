@@ -181,19 +181,14 @@ TEST_F(ParabolicEditTest, StartPointByBlockType) {
 
 TEST_F(ParabolicEditTest, EndEditsMirrorTheStartEdits) {
   const PbEditCase cases[] = {
-      {"end grade with the end point keeps both ends", {kEp},
-       [](PbEdit& c) { return c.setEndGradeByBlockType(-0.04); }, true, 0, 0, 0.04, -0.04, 100},
-      {"end grade with the start grade keeps the end", {kSg},
-       [](PbEdit& c) { return c.setEndGradeByBlockType(0.0); }, true, 0, -1, 0.02, 0.0, 100},
+      {"end grade with the end point keeps both ends", {kEp}, [](PbEdit& c) { return c.setEndGradeByBlockType(-0.04); }, true, 0, 0, 0.04, -0.04, 100},
+      {"end grade with the start grade keeps the end", {kSg}, [](PbEdit& c) { return c.setEndGradeByBlockType(0.0); }, true, 0, -1, 0.02, 0.0, 100},
       {"end grade", {kEg}, [](PbEdit& c) { return c.setEndGradeByBlockType(0.0); }, false, 0, 0, 0, 0, 0},
-      {"end elevation with start point and grade", {kSp, kSg},
-       [](PbEdit& c) { return c.setEndElevationByBlockType(2); }, true, 0, 0, 0.02, 0.02, 100},
-      {"end point alone moves the curve", {},
-       [](PbEdit& c) { return c.setEndPointByBlockType(120, 3); }, true, 20, 3, 0.02, -0.02, 100},
+      {"end elevation with start point and grade", {kSp, kSg}, [](PbEdit& c) { return c.setEndElevationByBlockType(2); }, true, 0, 0, 0.02, 0.02, 100},
+      {"end point alone moves the curve", {}, [](PbEdit& c) { return c.setEndPointByBlockType(120, 3); }, true, 20, 3, 0.02, -0.02, 100},
       {"end station at the start", {}, [](PbEdit& c) { return c.setEndStationByBlockType(0); }, false, 0, 0, 0, 0, 0},
       {"end point", {kEp}, [](PbEdit& c) { return c.setEndPointByBlockType(120, 3); }, false, 0, 0, 0, 0, 0},
-      {"end point with the start point keeps the radius", {kSp},
-       [](PbEdit& c) { return c.setEndPointByBlockType(80, -1); }, true, 0, 0, 0.0035, -0.0285, 80},
+      {"end point with the start point keeps the radius", {kSp}, [](PbEdit& c) { return c.setEndPointByBlockType(80, -1); }, true, 0, 0, 0.0035, -0.0285, 80},
   };
   for (const PbEditCase& c : cases) pbEditCheck(c);
 }

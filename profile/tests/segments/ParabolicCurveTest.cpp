@@ -188,16 +188,16 @@ TEST(ParabolicCurveTest, AreaOfRangesAgainstClosedForms) {
   };
   // The default shape y = y0 + t²/2 over [0, 1].
   const Case cases[] = {
-      {0, 0, 1, 0, 1.0 / 6},              // ∫ t²/2
-      {0, 1, 0, 0, 1.0 / 6},              // either order
-      {0, -5, 10, 0, 1.0 / 6},            // clamped to the curve
-      {0, 0.5, 0.5, 0, 0.0},              // equal stations
-      {0, 5, 6, 0, 0.0},                  // misses the curve
-      {0, -3, -1, 0, 0.0},                // misses the curve before it
-      {0, 0, 1, 1, 1 + 1.0 / 6},          // raised
-      {-2, 0, 1, 0, 2 - 1.0 / 6},         // wholly below zero: positive
-      {-0.125, 0, 1, 0, 0.125},           // one crossing at t = 0.5: 1/24 + 1/12
-      {0, 0, 1, -0.125, 0.125},           // the same crossing made by the shift
+      {0, 0, 1, 0, 1.0 / 6},                // ∫ t²/2
+      {0, 1, 0, 0, 1.0 / 6},                // either order
+      {0, -5, 10, 0, 1.0 / 6},              // clamped to the curve
+      {0, 0.5, 0.5, 0, 0.0},                // equal stations
+      {0, 5, 6, 0, 0.0},                    // misses the curve
+      {0, -3, -1, 0, 0.0},                  // misses the curve before it
+      {0, 0, 1, 1, 1 + 1.0 / 6},            // raised
+      {-2, 0, 1, 0, 2 - 1.0 / 6},           // wholly below zero: positive
+      {-0.125, 0, 1, 0, 0.125},             // one crossing at t = 0.5: 1/24 + 1/12
+      {0, 0, 1, -0.125, 0.125},             // the same crossing made by the shift
       {0, 0, 0.5, 0, 0.5 * 0.5 * 0.5 / 6},  // a part of the curve
   };
   for (const Case& k : cases) {

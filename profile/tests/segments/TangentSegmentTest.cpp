@@ -56,7 +56,10 @@ TEST(TangentSegmentTest, EndFixedLengthKeptStartStationMovesOnTheCircle) {
 
 // Which point and quantity locks let each point setter through, on (0,0)-(4,2) with the value 1.
 TEST(TangentSegmentTest, LockRulesOfThePointSetters) {
-  enum Setter { kStartStation, kStartElevation, kEndStation, kEndElevation };
+  enum Setter { kStartStation,
+                kStartElevation,
+                kEndStation,
+                kEndElevation };
   struct Case {
     int pointLock, quantityLock;
     Setter setter;

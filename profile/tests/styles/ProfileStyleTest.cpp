@@ -35,8 +35,8 @@ public:
 };
 
 const std::vector<const ACHAR*> kProfileStyleSixNames = {u"Прямая", u"Круговая кривая", u"Стрелка направления",
-                                                          u"Продолжение прямых", u"Точка закрепления кривой",
-                                                          u"Точка перелома профиля"};
+                                                         u"Продолжение прямых", u"Точка закрепления кривой",
+                                                         u"Точка перелома профиля"};
 
 class ProfileStyleTest : public rvpfviewtest::ViewDrawingTest {
 protected:
@@ -160,14 +160,19 @@ TEST_F(ProfileStyleTest, NewStyleHasTheComponentsOfTheTable) {
 TEST_F(ProfileStyleTest, NamedAccessorsReturnTheComponentAtTheirIndex) {
   RvDbProfileStyle style;
   const std::vector<std::pair<RvRsDisplayStyle*, RvRsDisplayStyle*>> rows = {
-      {style.display2dTangent(), style.display3dTangent()},       {style.display2dCurve(), style.display3dCurve()},
-      {style.display2dParabola(), style.display3dParabola()},     {style.display2dArrow(), style.display3dArrow()},
-      {style.display2dExtension(), style.display3dExtension()},   {style.display2dThrough(), style.display3dThrough()},
-      {style.display2dPVI(), style.display3dPVI()},               {style.display2dChain3d(), style.display3dChain3d()},
+      {style.display2dTangent(), style.display3dTangent()},
+      {style.display2dCurve(), style.display3dCurve()},
+      {style.display2dParabola(), style.display3dParabola()},
+      {style.display2dArrow(), style.display3dArrow()},
+      {style.display2dExtension(), style.display3dExtension()},
+      {style.display2dThrough(), style.display3dThrough()},
+      {style.display2dPVI(), style.display3dPVI()},
+      {style.display2dChain3d(), style.display3dChain3d()},
       {style.display2dSolidLine(), style.display3dSolidLine()},
       {style.display2dElevationFill(), style.display3dElevationFill()},
       {style.display2dElevationCut(), style.display3dElevationCut()},
-      {style.display2dAreaFill(), style.display3dAreaFill()},     {style.display2dAreaCut(), style.display3dAreaCut()},
+      {style.display2dAreaFill(), style.display3dAreaFill()},
+      {style.display2dAreaCut(), style.display3dAreaCut()},
   };
   for (int i = 0; i < 13; ++i) {
     EXPECT_EQ(rows[i].first, style.displayStyle2dAt(i)) << i;

@@ -192,10 +192,14 @@ TEST_F(ProfileTableStationData, DataColumnsAnswerByNumberUpToTheRecordsColumns) 
     bool has;
     const char16_t* text;
   } cases[] = {
-      {u"Значение данных 21", true, u"r0c21"}, {u"Значение данных 2", true, u"r0c2"},
-      {u"Значение данных  3 ", true, u"r0c3"}, {u"Значение данных 0", false, u""},
-      {u"Значение данных 22", false, u""},     {u"Значение данных -1", false, u""},
-      {u"Значение данных x", false, u""},      {u"Моё Значение данных 2", false, u""},
+      {u"Значение данных 21", true, u"r0c21"},
+      {u"Значение данных 2", true, u"r0c2"},
+      {u"Значение данных  3 ", true, u"r0c3"},
+      {u"Значение данных 0", false, u""},
+      {u"Значение данных 22", false, u""},
+      {u"Значение данных -1", false, u""},
+      {u"Значение данных x", false, u""},
+      {u"Моё Значение данных 2", false, u""},
       {u"Неизвестное поле", false, u""},
   };
   ASSERT_TRUE(buildRows<RvDbTableDataProfileStationData>(addStationDataTable(u"Скважины"), [&](int row) {

@@ -273,10 +273,12 @@ TEST_F(BandSetTest, NewerAndDamagedRecordsChangeNothing) {
     EXPECT_EQ(listOf(set, 1), u"K") << prefix.size();
     EXPECT_EQ(set.count(0), 0) << prefix.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbProfileViewBandSet set;
-    readRecord(set, changed, &db);
-    listOf(set, 0);
-    listOf(set, 1);
-  }, 3);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbProfileViewBandSet set;
+        readRecord(set, changed, &db);
+        listOf(set, 0);
+        listOf(set, 1);
+      },
+      3);
 }

@@ -59,8 +59,7 @@ TEST_F(ProfileBandEditVGFilingTest, VersionsOtherThanTheCurrentOne) {
     Acad::ErrorStatus status;
   };
   // A newer record is refused before anything of the entity is read; version 0 holds nothing more.
-  const Case cases[] = {{2, true, Acad::eMakeMeProxy}, {0xFFFFFFFFu, false, Acad::eMakeMeProxy},
-                        {0, false, Acad::eOk}};
+  const Case cases[] = {{2, true, Acad::eMakeMeProxy}, {0xFFFFFFFFu, false, Acad::eMakeMeProxy}, {0, false, Acad::eOk}};
   for (const Case& c : cases) {
     RvDbProfileViewBandEditVG entity;
     entity.setData(idB(), idB());

@@ -173,9 +173,12 @@ TEST_F(ProfileBandEditVGTest, TangentsReachingBeyondTheViewAreSkipped) {
   RvGiDisplayList list;
   EXPECT_TRUE(draw(entity, list));
   const std::vector<BandEditVGLine> expected = {
-      {100, 190, 100, 200, kBandEditFrame, 256}, {100, 200, 525, 200, kBandEditFrame, 256},
-      {525, 200, 525, 190, kBandEditFrame, 256}, {525, 190, 100, 190, kBandEditFrame, 256},
-      {175, 200, 275, 190, 1, 1},              {175, 200, 275, 190, 2, 1},
+      {100, 190, 100, 200, kBandEditFrame, 256},
+      {100, 200, 525, 200, kBandEditFrame, 256},
+      {525, 200, 525, 190, kBandEditFrame, 256},
+      {525, 190, 100, 190, kBandEditFrame, 256},
+      {175, 200, 275, 190, 1, 1},
+      {175, 200, 275, 190, 2, 1},
   };
   expectLines(linesOf(list), expected, true);
   for (const RvGiPrimitive& p : list.primitives()) EXPECT_NE(p.kind, RvGiPrimitive::kText);
@@ -213,9 +216,12 @@ TEST_F(ProfileBandEditVGTest, AReversedViewRunsRightToLeft) {
   RvGiDisplayList list;
   EXPECT_TRUE(draw(entity, list));
   const std::vector<BandEditVGLine> expected = {
-      {-400, 190, -400, 200, kBandEditFrame, 256}, {-400, 200, 100, 200, kBandEditFrame, 256},
-      {100, 200, 100, 190, kBandEditFrame, 256},   {100, 190, -400, 190, kBandEditFrame, 256},
-      {50, 190, -50, 200, 1, 1},                 {-50, 195, -150, 195, 3, 1},
+      {-400, 190, -400, 200, kBandEditFrame, 256},
+      {-400, 200, 100, 200, kBandEditFrame, 256},
+      {100, 200, 100, 190, kBandEditFrame, 256},
+      {100, 190, -400, 190, kBandEditFrame, 256},
+      {50, 190, -50, 200, 1, 1},
+      {-50, 195, -150, 195, 3, 1},
   };
   expectLines(linesOf(list), expected, true);
 }
@@ -329,8 +335,7 @@ TEST_F(ProfileBandEditVGTest, RegisteredOnRequestOnly) {
   EXPECT_EQ(dwgVersion, 33);
   EXPECT_EQ(maintenance, 174);
   const CString tabs(u"\t\t\t\t\t\t");
-  EXPECT_EQ(CString(cls->appName()).Find(CString(u"RvProfile") + tabs + u"|Product Desc:     " +
-                                         u"Object of RvDbProfileViewBandEditVG" + tabs + u"|Company:"),
+  EXPECT_EQ(CString(cls->appName()).Find(CString(u"RvProfile") + tabs + u"|Product Desc:     " + u"Object of RvDbProfileViewBandEditVG" + tabs + u"|Company:"),
             0);
   // Registering again is harmless.
   RvDbProfileViewBandEditVG::rxInit(nullptr);

@@ -56,8 +56,7 @@ TEST_F(ProfileViewDressTest, FirstTickValues) {
   };
   // Elevations round to the interval: up for a positive start, toward zero for a negative one; a start
   // on a multiple is skipped only when asked.
-  const Case elevations[] = {{12.5, 10, true, 20}, {-12.5, 10, true, -10}, {20, 10, true, 30},
-                             {20, 10, false, 20},  {0, 10, true, 10},      {-20, 10, false, -20}};
+  const Case elevations[] = {{12.5, 10, true, 20}, {-12.5, 10, true, -10}, {20, 10, true, 30}, {20, 10, false, 20}, {0, 10, true, 10}, {-20, 10, false, -20}};
   for (const Case& c : elevations) {
     EXPECT_DOUBLE_EQ(RvDbProfileViewStyle::firstElevationTick(c.start, c.interval, c.skip), c.first) << c.start;
   }

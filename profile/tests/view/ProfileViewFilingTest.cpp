@@ -246,10 +246,12 @@ TEST_F(ProfileViewFilingTest, DamagedRecordsChangeNothing) {
     EXPECT_NE(readRecord(view, prefix, &db), Acad::eOk) << prefix.size();
     EXPECT_TRUE(ownBytes(view) == freshOwn) << prefix.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbProfileView view;
-    if (readRecord(view, changed, &db) != Acad::eOk) return;
-    EXPECT_EQ(view.faultCount(), view.faultCount() > 0 ? view.faultCount() : 0);
-    (void)view.transToAcad(300, 20, true);
-  }, 5);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbProfileView view;
+        if (readRecord(view, changed, &db) != Acad::eOk) return;
+        EXPECT_EQ(view.faultCount(), view.faultCount() > 0 ? view.faultCount() : 0);
+        (void)view.transToAcad(300, 20, true);
+      },
+      5);
 }

@@ -51,22 +51,26 @@ TEST_F(ViewLabelIdsTest, Filing) {
          f.writeInt32(2);
          f.writeSoftPointerId(AcDbSoftPointerId());
          f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-       }), true, Acad::eOk, 1},
+       }),
+       true, Acad::eOk, 1},
       {"an old record without labels", handBytes(&db, [](AcDbDwgFiler& f) {
          f.writeUInt32(1);
          f.writeInt32(0);
-       }), true, Acad::eOk, 0},
+       }),
+       true, Acad::eOk, 0},
       {"version 0 empties", handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(0); }), true, Acad::eOk, 0},
       {"a newer record", handBytes(&db, [](AcDbDwgFiler& f) { f.writeUInt32(3); }), false, Acad::eMakeMeProxy, 1},
       {"a negative count", handBytes(&db, [](AcDbDwgFiler& f) {
          f.writeUInt32(2);
          f.writeInt32(-1);
-       }), false, Acad::eDwgObjectImproperlyRead, 1},
+       }),
+       false, Acad::eDwgObjectImproperlyRead, 1},
       {"a count the stream does not hold", handBytes(&db, [&](AcDbDwgFiler& f) {
          f.writeUInt32(2);
          f.writeInt32(1000000);
          f.writeSoftPointerId(AcDbSoftPointerId(idA()));
-       }), false, Acad::eOk, 1},
+       }),
+       false, Acad::eOk, 1},
   };
   for (const Case& c : cases) {
     RvRsProfileViewLabelSet set;
@@ -82,8 +86,10 @@ TEST_F(ViewLabelIdsTest, Filing) {
   RvRsProfileViewLabelSet legacy;
   legacy.append(idB());
   EXPECT_NE(readRecord(legacy, handBytes(&db, [](AcDbDwgFiler& f) {
-              f.writeUInt32(1);
-              f.writeInt32(1);
-            }), &db), Acad::eOk);
+                         f.writeUInt32(1);
+                         f.writeInt32(1);
+                       }),
+                       &db),
+            Acad::eOk);
   EXPECT_EQ(legacy.at(0), idB());
 }

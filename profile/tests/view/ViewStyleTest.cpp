@@ -307,8 +307,10 @@ TEST_F(ViewStyleTest, DamagedRecordsAreRefused) {
   });
   EXPECT_EQ(recordBytes(style, &db), before);
   rvpfviewtest::DamageScratch<RvDbProfileViewStyle> scratch([] { return std::make_unique<RvDbProfileViewStyle>(); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    scratch.read(changed, &db);
-    (void)scratch.record().displayRegionSpiral();
-  }, 7);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        scratch.read(changed, &db);
+        (void)scratch.record().displayRegionSpiral();
+      },
+      7);
 }

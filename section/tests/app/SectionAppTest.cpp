@@ -195,9 +195,16 @@ TEST_F(SectionAppDrawing, TheValueTextsOfTheNoValueMarker) {
   ASSERT_EQ(acDocManager->setCurDocument(document), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(document->database());
   CString (*const formatters[])(double) = {
-      rvscDoubleToString, rvscDistanceToString, rvscCoordinateToString, rvscElevationToString,
-      rvscAngleToString,  rvscDirectionToString, rvscAreaToString,      rvscVolumeToString,
-      rvscGradeToString,  rvscPaperToString,
+      rvscDoubleToString,
+      rvscDistanceToString,
+      rvscCoordinateToString,
+      rvscElevationToString,
+      rvscAngleToString,
+      rvscDirectionToString,
+      rvscAreaToString,
+      rvscVolumeToString,
+      rvscGradeToString,
+      rvscPaperToString,
   };
   for (const auto format : formatters) EXPECT_EQ(format(-1e20), u".");
   EXPECT_NE(rvscSettingsValue(3), nullptr);

@@ -27,10 +27,12 @@ protected:
       EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << seedName << " " << cut.size();
       unchanged(read);
     });
-    rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-      Record read;
-      if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
-    }, kBandStride);
+    rvdamage::forEachByteChange(
+        valid, [&](const std::string& changed) {
+          Record read;
+          if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
+        },
+        kBandStride);
   }
 };
 

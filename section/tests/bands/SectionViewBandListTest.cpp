@@ -74,7 +74,8 @@ TEST(SectionViewBandList, ListOperationsKeepTheLinks) {
          EXPECT_FALSE(s.moveBandDown(7, l));
          EXPECT_EQ(s.at(3, l), nullptr);
          EXPECT_EQ(s.at(-1, l), nullptr);
-       }, u"ABC"},
+       },
+       u"ABC"},
   };
   for (const Case& c : cases) {
     for (const unsigned short location : {0, 1}) {

@@ -108,8 +108,8 @@ TEST_F(CrossSectionFiling, AVersionOneRecordKeepsTheDynamicFlagAndVersionThreeIs
     base.RvDbStyleEntity::dwgOutFields(&filer);
     filer.writeUInt32(version);
     base.labelSet().dwgOutFields(&filer);
-    filer.writeInt32(4);   // section number
-    filer.writeInt32(5);   // source number
+    filer.writeInt32(4);  // section number
+    filer.writeInt32(5);  // source number
     filer.writeHardPointerId(AcDbHardPointerId(sourceId));
     filer.writeInt32(1);
     RvRsCrossSectionPoint(2.0, 3.0).dwgOutFields(&filer);

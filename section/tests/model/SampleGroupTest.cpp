@@ -67,7 +67,10 @@ TEST_F(SampleGroup, DefaultsAndTheCouplingOfModeAndRangeFlag) {
   EXPECT_EQ(group.type(), RvSc::kGroupStationRange);
   group.setUseRange(false);
   EXPECT_EQ(group.type(), RvSc::kGroupChosenLines);
-  const struct { RvSc::SampleGroupType type; bool useRange; } cases[] = {
+  const struct {
+    RvSc::SampleGroupType type;
+    bool useRange;
+  } cases[] = {
       {RvSc::kGroupAllLines, true}, {RvSc::kGroupStationRange, true}, {RvSc::kGroupChosenLines, false}};
   for (const auto& c : cases) {
     group.setType(c.type);

@@ -27,10 +27,10 @@ protected:
   }
 };
 
-#define EXPECT_POINT_NEAR(point, ex, ey)          \
-  do {                                            \
-    EXPECT_NEAR((point).x, (ex), kGeometryTol);   \
-    EXPECT_NEAR((point).y, (ey), kGeometryTol);   \
+#define EXPECT_POINT_NEAR(point, ex, ey)        \
+  do {                                          \
+    EXPECT_NEAR((point).x, (ex), kGeometryTol); \
+    EXPECT_NEAR((point).y, (ey), kGeometryTol); \
   } while (false)
 
 // (0,0)-(200,0), station 100, angle pi/3, widths 10 and 20: the line runs along (cos 60, sin 60) to the

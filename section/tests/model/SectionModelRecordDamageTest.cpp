@@ -146,11 +146,13 @@ TEST_F(SectionModelRecordDamage, EveryCutOrChangedCrossSection) {
     EXPECT_EQ(read.pointCount(), 0);
     EXPECT_EQ(read.labelSet().count(), 0);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbCrossSection read;
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    askSection(read, &db);
-  }, kLargeRecordStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbCrossSection read;
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        askSection(read, &db);
+      },
+      kLargeRecordStride);
 }
 
 TEST_F(SectionModelRecordDamage, EveryCutOrChangedSource) {
@@ -188,12 +190,14 @@ TEST_F(SectionModelRecordDamage, EveryCutOrChangedSettings) {
     EXPECT_EQ(read.sourceManual_Layer(), u"");
     EXPECT_EQ(read.savedSettingsVersion(), 0);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbSettingsSection read(&db);
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    read.upgradeDefault(&db);
-    recordBytes(read, &db);
-  }, kLargeRecordStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbSettingsSection read(&db);
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        read.upgradeDefault(&db);
+        recordBytes(read, &db);
+      },
+      kLargeRecordStride);
 }
 
 TEST_F(SectionModelRecordDamage, EveryCutOrChangedStyleSetAndEntry) {

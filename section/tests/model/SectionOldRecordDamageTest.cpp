@@ -96,16 +96,18 @@ TEST_F(SectionOldRecordDamage, EveryCutOrChangedOlderSection) {
     EXPECT_EQ(read.surfaceCount(), 0);
     EXPECT_EQ(read.volumeCount(), 0);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbSection read;
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    for (int i = 0; i < read.surfaceCount(); ++i) {
-      EXPECT_EQ(read.surfaceAt(i)->ownerDbObject(), &read);
-      AcArray<int> indexes;
-      read.surfaceAt(i)->getPointIndexArray(indexes);
-    }
-    recordBytes(read, &db);
-  }, kOldLargeRecordStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbSection read;
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        for (int i = 0; i < read.surfaceCount(); ++i) {
+          EXPECT_EQ(read.surfaceAt(i)->ownerDbObject(), &read);
+          AcArray<int> indexes;
+          read.surfaceAt(i)->getPointIndexArray(indexes);
+        }
+        recordBytes(read, &db);
+      },
+      kOldLargeRecordStride);
 }
 
 }  // namespace

@@ -107,11 +107,13 @@ TEST_F(SectionRecordDamage, EveryCutOrChangedSampleLine) {
     EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << cut.size();
     EXPECT_EQ(read.countSamplePoint(), 0);
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbSampleLine read;
-    if (readRecord(read, changed, &db) != Acad::eOk) return;
-    askLine(read, &db);
-  }, kLineStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbSampleLine read;
+        if (readRecord(read, changed, &db) != Acad::eOk) return;
+        askLine(read, &db);
+      },
+      kLineStride);
 }
 
 TEST_F(SectionRecordDamage, EveryCutOrChangedSectionsRoot) {

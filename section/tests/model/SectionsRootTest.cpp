@@ -197,7 +197,7 @@ TEST_F(SectionsRoot, SourcesAreListedOnceAndOrderedByNameWithTheirKinds) {
   root->sourceGetDataArray(names, kinds, true, &ids);
   EXPECT_EQ(names, (AcArray<CString>{u"вручную", u"Земля", u"Проект"}));
   EXPECT_EQ(kinds, (AcArray<RvSc::SectionSourceType>{RvSc::kSourceManual, RvSc::kSourceReliefSurface,
-                                                      RvSc::kSourceDesignSection}));
+                                                     RvSc::kSourceDesignSection}));
   EXPECT_EQ(ids, (AcDbObjectIdArray{hand, ground, design}));
   AcDbObjectIdArray unsorted;
   root->sourceGetObjectIdArray(unsorted, false);

@@ -30,10 +30,12 @@ protected:
       EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << seedName << " " << cut.size();
       EXPECT_TRUE(recordBytes(read, &db) == freshBytes) << seedName << " " << cut.size();
     });
-    rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
-      Style read;
-      if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
-    }, kStyleDamageStride);
+    rvdamage::forEachByteChange(
+        bytes, [&](const std::string& changed) {
+          Style read;
+          if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
+        },
+        kStyleDamageStride);
   }
 };
 

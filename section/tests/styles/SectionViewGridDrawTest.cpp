@@ -105,8 +105,7 @@ TEST_F(SectionViewGridDraw, FirstTicksOnTheElevationAxes) {
   };
   // On a multiple the datum's tick is skipped when asked; off it the next multiple up, toward zero below
   // zero.
-  const Case cases[] = {{100, 10, true, 110}, {100, 10, false, 100}, {97.3, 10, true, 100},
-                        {97.3, 10, false, 100}, {-3.7, 2, true, -2},  {-20, 10, false, -20}};
+  const Case cases[] = {{100, 10, true, 110}, {100, 10, false, 100}, {97.3, 10, true, 100}, {97.3, 10, false, 100}, {-3.7, 2, true, -2}, {-20, 10, false, -20}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Style::firstElevationTick(c.datum, c.interval, c.skip), c.first) << c.datum;
   // Datum 100 to 120 with the edge tick: minors at 102.5 ... 117.5 only; with the majors hidden every
   // minor is drawn, 100, 110 and 120 included.
@@ -211,7 +210,8 @@ TEST_F(SectionViewGridDraw, WhileDraggingOnlyTheAxisLines) {
   frame(view, -20, 30, 0, 10);
   const Drawn drawn = drawWith([&](AcGiWorldDraw* draw, Drawn& d) {
     style.drawView(draw, &view, d.marker, d.starts, d.ends, nullptr);
-  }, true);
+  },
+                               true);
   ASSERT_EQ(drawn.starts.length(), 4);
   const AcGePoint2d starts[] = {{-20, 0}, {30, 0}, {-20, 10}, {-20, 0}};
   const AcGePoint2d ends[] = {{-20, 10}, {30, 10}, {30, 10}, {30, 0}};

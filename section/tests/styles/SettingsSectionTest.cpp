@@ -75,12 +75,23 @@ const std::pair<const ACHAR*, int> kSettingsKeys[] = {
 
 // The style types in the order of the first 17 keys.
 constexpr RvSc::StyleType kStyleTypes[] = {
-    RvSc::kStyleLineObject,          RvSc::kStyleLineLabelLine,           RvSc::kStyleSectionObject,
-    RvSc::kStyleSectionLabelSet,     RvSc::kStyleSectionLabelPoint,       RvSc::kStyleSectionLabelTangent,
-    RvSc::kStyleSectionLabelOffset,  RvSc::kStyleViewObject,              RvSc::kStyleViewGroupPlot,
-    RvSc::kStyleViewLabelOffsetElevation, RvSc::kStyleViewLabelGrade,     RvSc::kStyleViewLabelAlignment,
-    RvSc::kStyleViewLabelIntertrack, RvSc::kStyleViewLabelProjection,     RvSc::kStyleViewBandSet,
-    RvSc::kStyleViewBandSection,     RvSc::kStyleViewBandSegment,
+    RvSc::kStyleLineObject,
+    RvSc::kStyleLineLabelLine,
+    RvSc::kStyleSectionObject,
+    RvSc::kStyleSectionLabelSet,
+    RvSc::kStyleSectionLabelPoint,
+    RvSc::kStyleSectionLabelTangent,
+    RvSc::kStyleSectionLabelOffset,
+    RvSc::kStyleViewObject,
+    RvSc::kStyleViewGroupPlot,
+    RvSc::kStyleViewLabelOffsetElevation,
+    RvSc::kStyleViewLabelGrade,
+    RvSc::kStyleViewLabelAlignment,
+    RvSc::kStyleViewLabelIntertrack,
+    RvSc::kStyleViewLabelProjection,
+    RvSc::kStyleViewBandSet,
+    RvSc::kStyleViewBandSection,
+    RvSc::kStyleViewBandSegment,
 };
 
 TEST(SettingsSection, TheKeysAreRegisteredLetterForLetterInTheirOrder) {
@@ -216,8 +227,7 @@ TEST_F(SettingsSectionInDrawing, UpgradesBySavedGeneration) {
   const struct {
     int saved;
     bool labels, sources, viewLabel;
-  } cases[] = {{-1, true, true, true}, {0, true, true, true}, {2, false, false, true}, {3, false, false, false},
-               {5, false, false, false}};
+  } cases[] = {{-1, true, true, true}, {0, true, true, true}, {2, false, false, true}, {3, false, false, false}, {5, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
     std::vector<SettingsItem> items;

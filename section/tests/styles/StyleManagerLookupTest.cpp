@@ -64,10 +64,10 @@ TEST_F(StyleManagerLookup, AMissingBranchGivesTheNullId) {
 TEST_F(StyleManagerLookup, AnEntryOfAnotherClassIsNoneOfTheLookups) {
   struct Case {
     const char* what;
-    int parent;                   // the node whose entry is replaced (0: none)
-    const CString* key;           // under this key
-    int standardOf;               // or the standard style of this type is replaced
-    int by;                       // by the standard style of this type (0: the settings object)
+    int parent;          // the node whose entry is replaced (0: none)
+    const CString* key;  // under this key
+    int standardOf;      // or the standard style of this type is replaced
+    int by;              // by the standard style of this type (0: the settings object)
   };
   const Case cases[] = {
       {"the point label node by a style", 50, &RvScStyleManager::kNodeKey_Section_Label_Point, 0, 31},

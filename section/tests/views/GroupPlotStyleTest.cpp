@@ -87,7 +87,11 @@ TEST_F(GroupPlotStyle, DefaultsAndSettersThatRefuseCountsBelowOne) {
 
 TEST_F(GroupPlotStyle, SevenViewsInRowsOfThreeFromEachCorner) {
   for (int j = 0; j < 7; ++j) view(10.0 + j);
-  const struct { int corner; int cell; double firstX, stepX, firstY, stepY; } cases[] = {
+  const struct {
+    int corner;
+    int cell;
+    double firstX, stepX, firstY, stepY;
+  } cases[] = {
       {0, 1, kOriginX, 105.0, kOriginY, 55.0},
       {1, 1, kOriginX, 105.0, kOriginY - 50.0, -55.0},
       {2, 0, kOriginX - 100.0, -105.0, kOriginY, 55.0},

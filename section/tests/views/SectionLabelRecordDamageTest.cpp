@@ -52,10 +52,12 @@ TEST_F(SectionLabelRecordDamage, EveryCutOrChangedSampleLineStyle) {
     EXPECT_TRUE(recordBytes(read, &db) == freshBytes) << cut.size();
   });
   // Styles hold many bytes in their component lists: every third byte is changed.
-  rvdamage::forEachByteChange(bytes, [&](const std::string& changed) {
-    RvDbSampleLineStyle read;
-    if (readRecord(read, changed, &db) == Acad::eOk) rvscfuzz::askSampleLineStyle(read, &db);
-  }, 3);
+  rvdamage::forEachByteChange(
+      bytes, [&](const std::string& changed) {
+        RvDbSampleLineStyle read;
+        if (readRecord(read, changed, &db) == Acad::eOk) rvscfuzz::askSampleLineStyle(read, &db);
+      },
+      3);
 }
 
 }  // namespace

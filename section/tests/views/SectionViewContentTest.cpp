@@ -101,7 +101,7 @@ protected:
     return list;
   }
   static std::vector<const RvGiPrimitive*> ofColour(const RvGiDisplayList& list, RvGiPrimitive::Kind kind,
-                                                   Adesk::UInt16 colour) {
+                                                    Adesk::UInt16 colour) {
     std::vector<const RvGiPrimitive*> found;
     for (const RvGiPrimitive& p : list.primitives())
       if (p.kind == kind && p.traits.colorIndex == colour) found.push_back(&p);
@@ -366,7 +366,7 @@ TEST_F(SectionViewContent, AMarkLabelAtItsDimension) {
   const AcDbObjectId style = labelStyle(73, 71, 2, 5, u"Отметка профиля");
   const int a = addMark(-3.0, 103.0, style);
   const int b = addMark(4.5, 105.0, style);
-  addMark(30.0, 105.0, style);                          // outside the view
+  addMark(30.0, 105.0, style);                                    // outside the view
   addMark(1.0, 106.0, labelStyle(73, 71, 2, 0, nullptr, false));  // its style switched off
   {
     AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);

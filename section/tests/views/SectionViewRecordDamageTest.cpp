@@ -69,10 +69,12 @@ protected:
       EXPECT_NE(readRecord(read, cut, &db), Acad::eOk) << seedName << " " << cut.size();
       unchanged(read);
     });
-    rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-      Record read;
-      if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
-    }, stride);
+    rvdamage::forEachByteChange(
+        valid, [&](const std::string& changed) {
+          Record read;
+          if (readRecord(read, changed, &db) == Acad::eOk) ask(read);
+        },
+        stride);
   }
   AcDbObjectId viewId;
 };

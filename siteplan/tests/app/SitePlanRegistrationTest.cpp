@@ -56,8 +56,9 @@ TEST_F(SitePlanRegistration, TheRegistrationTextsOfAStreetTheSettingsAndAList) {
   } cases[] = {
       {u"RvDbStreet", u"\"RvSitePlan" + tabsBlank + u"|Product Desc:     Object of RvDbStreet" + tabsBlank +
                           u"|Company:          ВЕСТРА" + tabsBlank + u"|WEB Address:      https://vestra.example\""},
-      {u"RvDbSettingsCivil", u"\"RvSitePlan\t|Product Desc:     Установки модуля ГЕНПЛАН \t|Company:          ВЕСТРА\t"
-                             u"|WEB Address:      https://vestra.example\""},
+      {u"RvDbSettingsCivil",
+       u"\"RvSitePlan\t|Product Desc:     Установки модуля ГЕНПЛАН \t|Company:          ВЕСТРА\t"
+       u"|WEB Address:      https://vestra.example\""},
       {u"RvDbTableDataCivilCommonLandscape",
        u"\"RvSitePlan" + blanks + u"|Product Desc:     Класс ведомости генплана - Элементы озеленения" + blanks +
            u"|Company:          ВЕСТРА" + blanks + u"|WEB Address:      https://vestra.example\""},

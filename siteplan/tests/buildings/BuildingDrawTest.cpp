@@ -156,10 +156,14 @@ TEST_F(BuildingDraw, RegenerationAndViewChoosePlanOr3D) {
     bool expect3d;
   };
   const Case cases[] = {
-      {false, kAcGiStandardDisplay, false, false},  {false, kAcGiHideOrShadeCommand, true, false},
-      {true, kAcGiStandardDisplay, true, false},    {true, kAcGiStandardDisplay, false, true},
-      {true, kAcGiHideOrShadeCommand, true, true},  {true, kAcGiShadedDisplay, true, true},
-      {true, kAcGiForExplode, true, false},         {true, kAcGiSaveWorldDrawForProxy, false, true},
+      {false, kAcGiStandardDisplay, false, false},
+      {false, kAcGiHideOrShadeCommand, true, false},
+      {true, kAcGiStandardDisplay, true, false},
+      {true, kAcGiStandardDisplay, false, true},
+      {true, kAcGiHideOrShadeCommand, true, true},
+      {true, kAcGiShadedDisplay, true, true},
+      {true, kAcGiForExplode, true, false},
+      {true, kAcGiSaveWorldDrawForProxy, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vis3d << " " << c.type << " " << c.planView);
@@ -434,9 +438,9 @@ TEST_F(BuildingDraw, PicturesInPlanAnd3D) {
   options.pixelsPerUnit = 10.0;
   const std::string plan = rvgiToSvg(drawn(*building), options);
   EXPECT_NE(plan.find("width=\"166\" height=\"126\""), std::string::npos) << plan.substr(0, 300);
-  EXPECT_NE(plan.find("#0000ff"), std::string::npos);  // the wall line
-  EXPECT_NE(plan.find("#ffff00"), std::string::npos);  // the porch
-  EXPECT_NE(plan.find("#ff0000"), std::string::npos);  // the ticks
+  EXPECT_NE(plan.find("#0000ff"), std::string::npos);           // the wall line
+  EXPECT_NE(plan.find("#ffff00"), std::string::npos);           // the porch
+  EXPECT_NE(plan.find("#ff0000"), std::string::npos);           // the ticks
   EXPECT_NE(plan.find("fill=\"#102030\""), std::string::npos);  // the mask
   EXPECT_EQ(plan.find("#c80a0a"), std::string::npos);           // no roof in plan
 

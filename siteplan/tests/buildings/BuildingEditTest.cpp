@@ -251,7 +251,8 @@ TEST_F(BuildingEdit, CurveProtocolAnswersTheWorkingPolygon) {
     double area = 0.0;
     rectangleBuilding(2)->getArea(area);
     return area;
-  }(), 71.69, 1e-9);
+  }(),
+              71.69, 1e-9);
   // Crossings with a line through the building meet the working polygon.
   auto building = rectangleBuilding(2);
   AcDbLine across(AcGePoint3d(5, -5, 0), AcGePoint3d(5, 10, 0));

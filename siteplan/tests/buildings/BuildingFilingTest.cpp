@@ -253,18 +253,18 @@ std::string currentLayoutRecord(AcDbDatabase* db, const CurrentRecordSpec& s, co
       AcGeDwgIO::outFields(&f, values);
     };
     doubles(s.params, s.firstParam, 0.75);  // param
-    doubles(s.tail, 1.0, 2.0);      // width
-    ints(s.tail, 1, 2);             // just
-    doubles(s.tail, 0.1, 0.2);      // riskLen
-    doubles(s.tail, 0.01, 0.02);    // riskWidth
-    doubles(s.tail, 0.3, 0.4);      // riskHeight
-    doubles(s.tail, 1.1, 1.2);      // porchLen
-    doubles(s.tail, 2.1, 2.2);      // porchWidth
-    doubles(s.tail, 0.05, 0.06);    // porchLineWidth
-    doubles(s.tail, 0.5, 0.6);      // porchHeight
-    ints(s.tail, 1, 0);             // riskShow
-    ints(s.tail, 0, 1);             // porchShow
-    ints(s.tail, 1, 1);             // line
+    doubles(s.tail, 1.0, 2.0);              // width
+    ints(s.tail, 1, 2);                     // just
+    doubles(s.tail, 0.1, 0.2);              // riskLen
+    doubles(s.tail, 0.01, 0.02);            // riskWidth
+    doubles(s.tail, 0.3, 0.4);              // riskHeight
+    doubles(s.tail, 1.1, 1.2);              // porchLen
+    doubles(s.tail, 2.1, 2.2);              // porchWidth
+    doubles(s.tail, 0.05, 0.06);            // porchLineWidth
+    doubles(s.tail, 0.5, 0.6);              // porchHeight
+    ints(s.tail, 1, 0);                     // riskShow
+    ints(s.tail, 0, 1);                     // porchShow
+    ints(s.tail, 1, 1);                     // line
   });
 }
 

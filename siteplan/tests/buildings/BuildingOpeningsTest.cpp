@@ -58,10 +58,10 @@ TEST_F(BuildingOpenings, OpeningsApartAreTakenTouchingOnesRefused) {
 }
 
 TEST_F(BuildingOpenings, AnOpeningMayCoverAVertexOnlyWhereTheWallRunsStraightOn) {
-  EXPECT_EQ(add(wall, 20, 0, 2.0, 1), 0);  // the 90 degree corner
-  EXPECT_EQ(add(wall, 10, 0, 2.0, 1), 1);  // two collinear segments
+  EXPECT_EQ(add(wall, 20, 0, 2.0, 1), 0);    // the 90 degree corner
+  EXPECT_EQ(add(wall, 10, 0, 2.0, 1), 1);    // two collinear segments
   EXPECT_EQ(add(wall, 19.5, 0, 2.0, 0), 0);  // running round the corner from before it
-  EXPECT_EQ(add(wall, 20, 5, 2.0, 1), 1);  // within the last segment
+  EXPECT_EQ(add(wall, 20, 5, 2.0, 1), 1);    // within the last segment
   EXPECT_EQ(wall.apertureCount(), 2);
 }
 

@@ -133,14 +133,16 @@ TEST_F(BuildingRecordDamage, DxfRecords) {
     }
     EXPECT_EQ(buildingPart(taken, db()), fresh) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbBuilding taken;
-    if (read(changed, taken) != Acad::eOk) {
-      EXPECT_EQ(buildingPart(taken, db()), fresh);
-      return;
-    }
-    askDamagedBuilding(taken, db());
-  }, kBuildingDxfStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbBuilding taken;
+        if (read(changed, taken) != Acad::eOk) {
+          EXPECT_EQ(buildingPart(taken, db()), fresh);
+          return;
+        }
+        askDamagedBuilding(taken, db());
+      },
+      kBuildingDxfStride);
 }
 
 }  // namespace

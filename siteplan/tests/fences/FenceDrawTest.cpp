@@ -233,8 +233,7 @@ TEST_F(FenceDraw, PictureOfAGateOnALine) {
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(0, 0, 0), AcGePoint3d(8.5, 0, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(11.5, 0, 0), AcGePoint3d(20, 0, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(9, 0.5, 0), AcGePoint3d(9, -0.5, 0)}));
-  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0),
-                                       AcGePoint3d(11.5, -0.25, 0), AcGePoint3d(11, -0.25, 0)}));
+  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(11, 0.25, 0), AcGePoint3d(11.5, 0.25, 0), AcGePoint3d(11.5, -0.25, 0), AcGePoint3d(11, -0.25, 0)}));
 }
 
 // The half circle of radius 5 about the origin with a gate 6 wide at (0, -5): the symbol stands on the
@@ -248,8 +247,7 @@ TEST_F(FenceDraw, PictureOfAGateOnAnArc) {
   const std::string svg = fencePicture(list, u"fence-gate-arc.svg");
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(-3, -3.5, 0), AcGePoint3d(-3, -4.5, 0)}));
   EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(3, -3.5, 0), AcGePoint3d(3, -4.5, 0)}));
-  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(-3, -3.75, 0), AcGePoint3d(-3.5, -3.75, 0),
-                                       AcGePoint3d(-3.5, -4.25, 0), AcGePoint3d(-3, -4.25, 0)}));
+  EXPECT_TRUE(pictureHolds(svg, list, {AcGePoint3d(-3, -3.75, 0), AcGePoint3d(-3.5, -3.75, 0), AcGePoint3d(-3.5, -4.25, 0), AcGePoint3d(-3, -4.25, 0)}));
   const auto pieces = fencePrimitives(list, RvGiPrimitive::kPolyline, 1, 0);
   ASSERT_EQ(pieces.size(), 2u);
   const AcGeVector3d leftEnd = AcGeVector3d(-3.5, -4, 0).normal() * 5.0, rightEnd = AcGeVector3d(3.5, -4, 0).normal() * 5.0;

@@ -122,14 +122,16 @@ TEST_F(FenceStairsRecordDamage, FenceDxfRecords) {
     }
     askDamagedFence(taken, db());
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& text) {
-    RvDb3dFence taken;
-    if (read(text, taken) != Acad::eOk) {
-      EXPECT_EQ(fencePart(taken, db()), fresh);
-      return;
-    }
-    askDamagedFence(taken, db());
-  }, kFenceDxfStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& text) {
+        RvDb3dFence taken;
+        if (read(text, taken) != Acad::eOk) {
+          EXPECT_EQ(fencePart(taken, db()), fresh);
+          return;
+        }
+        askDamagedFence(taken, db());
+      },
+      kFenceDxfStride);
 }
 
 TEST_F(FenceStairsRecordDamage, StairsRecords) {

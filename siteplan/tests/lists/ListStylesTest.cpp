@@ -49,37 +49,10 @@ std::unique_ptr<RvDbTableData> makeList() {
 
 const std::vector<ListCase>& listCases() {
   static const std::vector<ListCase> cases = {
-      {&makeList<RvDbTableDataCivilCommonPavement>, &RvDbTableDataCivilCommonPavement::makeDefaultTableStyle,
-       &RvDbTableDataCivilCommonPavement::connectToTableStyleData, RvCv::kStyleCommonTablePavement, 312,
-       u"Ведомость тротуаров, дорожек и площадок", 20.0,
-       {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0},
-        {u"Наименование", 1, u"Наименование", 105, 0, 0},
-        {u"Тип", 1, u"Тип покрытия", 10, 1, 0},
-        {u"Площадь покрытия, м2.", 8, u"Площадь покрытия", 30, 1, 0},
-        {u"Примечание", 1, u"Примечание", 30, 0, 0}},
-       {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Наименование"}, {1, u"Тип покрытия"},
-        {8, u"Площадь покрытия"}, {1, u"Примечание"}}},
-      {&makeList<RvDbTableDataCivilCommonArchitectural>, &RvDbTableDataCivilCommonArchitectural::makeDefaultTableStyle,
-       &RvDbTableDataCivilCommonArchitectural::connectToTableStyleData, RvCv::kStyleCommonTableArchitectural, 313,
-       u"Ведомость малых архитектурных форм", 15.0,
-       {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0},
-        {u"Обозначение", 1, u"Обозначение", 60, 1, 0},
-        {u"Наименование", 1, u"Наименование", 60, 0, 0},
-        {u"Кол.", 0, u"Количество", 10, 1, 0},
-        {u"Примечание", 1, u"Примечание", 45, 0, 0}},
-       {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Обозначение"}, {1, u"Наименование"},
-        {0, u"Количество"}, {1, u"Примечание"}}},
+      {&makeList<RvDbTableDataCivilCommonPavement>, &RvDbTableDataCivilCommonPavement::makeDefaultTableStyle, &RvDbTableDataCivilCommonPavement::connectToTableStyleData, RvCv::kStyleCommonTablePavement, 312, u"Ведомость тротуаров, дорожек и площадок", 20.0, {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0}, {u"Наименование", 1, u"Наименование", 105, 0, 0}, {u"Тип", 1, u"Тип покрытия", 10, 1, 0}, {u"Площадь покрытия, м2.", 8, u"Площадь покрытия", 30, 1, 0}, {u"Примечание", 1, u"Примечание", 30, 0, 0}}, {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Наименование"}, {1, u"Тип покрытия"}, {8, u"Площадь покрытия"}, {1, u"Примечание"}}},
+      {&makeList<RvDbTableDataCivilCommonArchitectural>, &RvDbTableDataCivilCommonArchitectural::makeDefaultTableStyle, &RvDbTableDataCivilCommonArchitectural::connectToTableStyleData, RvCv::kStyleCommonTableArchitectural, 313, u"Ведомость малых архитектурных форм", 15.0, {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0}, {u"Обозначение", 1, u"Обозначение", 60, 1, 0}, {u"Наименование", 1, u"Наименование", 60, 0, 0}, {u"Кол.", 0, u"Количество", 10, 1, 0}, {u"Примечание", 1, u"Примечание", 45, 0, 0}}, {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Обозначение"}, {1, u"Наименование"}, {0, u"Количество"}, {1, u"Примечание"}}},
       // The count column of the landscape list is a text: a lawn's area keeps its fraction there.
-      {&makeList<RvDbTableDataCivilCommonLandscape>, &RvDbTableDataCivilCommonLandscape::makeDefaultTableStyle,
-       &RvDbTableDataCivilCommonLandscape::connectToTableStyleData, RvCv::kStyleCommonTableLandscape, 314,
-       u"Ведомость элементов озеленения", 15.0,
-       {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0},
-        {u"Наименование породы или вида насаждения", 1, u"Наименование", 85, 0, 0},
-        {u"Возраст, лет", 0, u"Возраст", 15, 1, 1},
-        {u"Кол.", 1, u"Количество", 15, 1, 0},
-        {u"Примечание", 1, u"Примечание", 60, 0, 0}},
-       {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Наименование"}, {0, u"Возраст"},
-        {1, u"Количество"}, {1, u"Примечание"}}},
+      {&makeList<RvDbTableDataCivilCommonLandscape>, &RvDbTableDataCivilCommonLandscape::makeDefaultTableStyle, &RvDbTableDataCivilCommonLandscape::connectToTableStyleData, RvCv::kStyleCommonTableLandscape, 314, u"Ведомость элементов озеленения", 15.0, {{u"Поз.", 0, u"Позиционное обозначание", 10, 1, 0}, {u"Наименование породы или вида насаждения", 1, u"Наименование", 85, 0, 0}, {u"Возраст, лет", 0, u"Возраст", 15, 1, 1}, {u"Кол.", 1, u"Количество", 15, 1, 0}, {u"Примечание", 1, u"Примечание", 60, 0, 0}}, {{0, u"Номер строки"}, {0, u"Позиционное обозначание"}, {1, u"Наименование"}, {0, u"Возраст"}, {1, u"Количество"}, {1, u"Примечание"}}},
   };
   return cases;
 }

@@ -65,17 +65,12 @@ TEST_F(PavementList, HatchesOfOnePositionMakeOneRowOfTheirSummedArea) {
 // Only text, text, integer (16 or 32 bits), text: three items, items of other types or no marker data at
 // all leave the hatch out.
 TEST_F(PavementList, HatchesWithShortOrMistypedMarkerDataAreLeftOut) {
-  addHatch(0, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Три", AcDb::kDxfXdInteger32,
-                                  3, 0));
-  addHatch(10, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdInteger32, 8, AcDb::kDxfXdInteger32, 3,
-                                   AcDb::kDxfXdAsciiString, u"", 0));
-  addHatch(20, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Вещественный",
-                                   AcDb::kDxfXdReal, 3.0, AcDb::kDxfXdAsciiString, u"", 0));
+  addHatch(0, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Три", AcDb::kDxfXdInteger32, 3, 0));
+  addHatch(10, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdInteger32, 8, AcDb::kDxfXdInteger32, 3, AcDb::kDxfXdAsciiString, u"", 0));
+  addHatch(20, 1, 1, acutBuildList(AcDb::kDxfXdAsciiString, u"1", AcDb::kDxfXdAsciiString, u"Вещественный", AcDb::kDxfXdReal, 3.0, AcDb::kDxfXdAsciiString, u"", 0));
   addMarkedHatch(db(), 30, 0, 1, 1, nullptr);
   EXPECT_TRUE(rows().empty());
-  addHatch(40, 2, 2, acutBuildList(AcDb::kDxfXdAsciiString, u"5", AcDb::kDxfXdAsciiString, u"Короткое целое",
-                                   AcDb::kDxfXdInteger16, 12, AcDb::kDxfXdAsciiString, u"", AcDb::kDxfXdAsciiString,
-                                   u"лишнее", 0));
+  addHatch(40, 2, 2, acutBuildList(AcDb::kDxfXdAsciiString, u"5", AcDb::kDxfXdAsciiString, u"Короткое целое", AcDb::kDxfXdInteger16, 12, AcDb::kDxfXdAsciiString, u"", AcDb::kDxfXdAsciiString, u"лишнее", 0));
   const auto built = rows();
   ASSERT_EQ(built.size(), 1u);
   EXPECT_EQ(built[0].position, 12);

@@ -37,10 +37,17 @@ using SettingsLists = SitePlanDrawingTest;
 
 TEST_F(SettingsLists, ArchitecturalRowsAreOrderedByPositionAndNumbered) {
   writeRowsSection(u"Vedom_MAF", {{u"Count_MAF", u"#3"},
-                                  {u"NumberMAF_0", u"5"}, {u"MarkMAF_0", u"Л-1"}, {u"NameMAF_0", u"Лавка"},
-                                  {u"CountMAF_0", u"4"}, {u"CntnsMAF_0", u"дерево"},
-                                  {u"NumberMAF_1", u"2"}, {u"NameMAF_1", u"Урна"}, {u"CountMAF_1", u"12"},
-                                  {u"NumberMAF_2", u"9"}, {u"NameMAF_2", u"Вазон"}, {u"CountMAF_2", u"2,5"}});
+                                  {u"NumberMAF_0", u"5"},
+                                  {u"MarkMAF_0", u"Л-1"},
+                                  {u"NameMAF_0", u"Лавка"},
+                                  {u"CountMAF_0", u"4"},
+                                  {u"CntnsMAF_0", u"дерево"},
+                                  {u"NumberMAF_1", u"2"},
+                                  {u"NameMAF_1", u"Урна"},
+                                  {u"CountMAF_1", u"12"},
+                                  {u"NumberMAF_2", u"9"},
+                                  {u"NameMAF_2", u"Вазон"},
+                                  {u"CountMAF_2", u"2,5"}});
   const Architectural list;
   const auto rows = rowsOf(list);
   ASSERT_EQ(rows.size(), 3u);
@@ -63,8 +70,7 @@ TEST_F(SettingsLists, ArchitecturalRowsAreOrderedByPositionAndNumbered) {
 
 // A number text that is no whole number leaves the position at -1, which lists the row first.
 TEST_F(SettingsLists, ARowWithoutAWholeNumberIsListedFirst) {
-  writeRowsSection(u"Vedom_MAF", {{u"Count_MAF", u"#3"}, {u"NumberMAF_0", u"3"}, {u"NumberMAF_1", u"A1"},
-                                  {u"NumberMAF_2", u"1"}, {u"NameMAF_1", u"Без номера"}});
+  writeRowsSection(u"Vedom_MAF", {{u"Count_MAF", u"#3"}, {u"NumberMAF_0", u"3"}, {u"NumberMAF_1", u"A1"}, {u"NumberMAF_2", u"1"}, {u"NameMAF_1", u"Без номера"}});
   const auto rows = rowsOf(Architectural());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].position, -1);
@@ -87,21 +93,14 @@ TEST_F(SettingsLists, MissingSectionsAndCountsGiveNoRowsAndHugeCountsAreBounded)
   const auto rows = rowsOf(Architectural());
   EXPECT_EQ(rows.size(), 3u);
   EXPECT_LE(Architectural().approximateItemCount(), 3);
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#2147483647"}, {u"Count_L", u"#2147483647"},
-                                   {u"Count_FB", u"#2147483647"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#2147483647"}, {u"Count_L", u"#2147483647"}, {u"Count_FB", u"#2147483647"}});
   EXPECT_EQ(rowsOf(Landscape()).size(), 9u);
 }
 
 // A tree, a lawn of 12.5 and a flower bed of a whole area: the lawn and the bed have no age and their areas
 // in the count column.
 TEST_F(SettingsLists, LandscapeGroupsAndTheirAreas) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"Count_FB", u"#2"},
-                                   {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"},
-                                   {u"CountTB_0", u"6"}, {u"CntnsTB_0", u"в кадках"},
-                                   {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"},
-                                   {u"CntnsL_0", u"партерный"},
-                                   {u"NumberFB_0", u"2"}, {u"NameFB_0", u"Цветник"}, {u"AreaFB_0", u"40"},
-                                   {u"NumberFB_1", u"4"}, {u"NameFB_1", u"Клумба"}, {u"AreaFB_1", u"много"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"Count_FB", u"#2"}, {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"CntnsTB_0", u"в кадках"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}, {u"CntnsL_0", u"партерный"}, {u"NumberFB_0", u"2"}, {u"NameFB_0", u"Цветник"}, {u"AreaFB_0", u"40"}, {u"NumberFB_1", u"4"}, {u"NameFB_1", u"Клумба"}, {u"AreaFB_1", u"много"}});
   const auto rows = rowsOf(Landscape());
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].name, CString(u"Газон"));
@@ -140,10 +139,7 @@ AcDbObjectId buildListTable(AcDbDatabase* db, const AcDbObjectId& style) {
 // In the standard style the lawn's count column shows 12.5 and its age column nothing; a style of an
 // earlier drawing, whose count column is an integer field, shows the same.
 TEST_F(SettingsLists, ALawnShowsItsAreaWithItsFractionInTheHostTable) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"},
-                                   {u"NumberTB_0", u"2"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"},
-                                   {u"CountTB_0", u"6"},
-                                   {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"NumberTB_0", u"2"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
   const AcDbObjectId standard = RvCvStyleManager::instance().styleStandard(RvCv::kStyleCommonTableLandscape, db());
   AcDbObjectId earlier;
   {
@@ -170,10 +166,7 @@ TEST_F(SettingsLists, ALawnShowsItsAreaWithItsFractionInTheHostTable) {
 // The values of the row being written, by name; the age of a lawn is no value, other names leave the
 // variant alone, and there is no row outside a table being written.
 TEST_F(SettingsLists, TheValuesOfTheRowBeingWritten) {
-  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"},
-                                   {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"},
-                                   {u"CountTB_0", u"6"},
-                                   {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
+  writeRowsSection(u"Vedom_Ozel", {{u"Count_TB", u"#1"}, {u"Count_L", u"#1"}, {u"NumberTB_0", u"3"}, {u"NameTB_0", u"Липа"}, {u"OldTB_0", u"15"}, {u"CountTB_0", u"6"}, {u"NumberL_0", u"1"}, {u"NameL_0", u"Газон"}, {u"AreaL_0", u"12.5"}});
   const Landscape list;
   COleVariant value;
   EXPECT_EQ(Landscape::layout_FeatureGetValue(&list, u"Номер строки", value, nullptr), 0);

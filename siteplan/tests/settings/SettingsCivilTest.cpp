@@ -52,10 +52,10 @@ TEST_F(SettingsCivil, ValuesAsConstructedAndAsCreatedByDefault) {
   for (RvCv::StyleType kind : kSettingsStyleKinds) EXPECT_TRUE(made.styleId(kind).isNull());
   EXPECT_EQ(made.savedSettingsVersion(), 0);
   // The registrations in filing order.
-  const char16_t* const names[] = {u"UseStationFormatForDistance",       u"LayerNameTableCommonPavement",
+  const char16_t* const names[] = {u"UseStationFormatForDistance", u"LayerNameTableCommonPavement",
                                    u"LayerNameTableCommonArchitectural", u"LayerNameTableCommonLandscape",
-                                   u"CommonTableStyleCommonPavement",    u"CommonTableStyleCommonArchitectural",
-                                   u"CommonTableStyleCommonLandscape",   u"SavedSettingsVersion"};
+                                   u"CommonTableStyleCommonPavement", u"CommonTableStyleCommonArchitectural",
+                                   u"CommonTableStyleCommonLandscape", u"SavedSettingsVersion"};
   const int types[] = {0, 2, 2, 2, 3, 3, 3, 0};
   ASSERT_EQ(made.registeredCount(), 8);
   for (int i = 0; i < 8; ++i) {

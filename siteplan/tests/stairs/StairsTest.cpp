@@ -107,8 +107,11 @@ struct RebuildCase {
 // last one repeats: 30.1 is six times 3.3 + 1.5 and 1.3 for 4 steps.
 TEST_F(Stairs, RebuildingToANewLength) {
   const RebuildCase cases[] = {
-      {10.0, true, {11, 11, 1}, {1.5, 1.5}}, {4.0, true, {11}, {}}, {5.0, true, {11}, {}},
-      {0.1, true, {1}, {}},                  {13.7, false, {11, 11, 11}, {1.5, 1.5}},
+      {10.0, true, {11, 11, 1}, {1.5, 1.5}},
+      {4.0, true, {11}, {}},
+      {5.0, true, {11}, {}},
+      {0.1, true, {1}, {}},
+      {13.7, false, {11, 11, 11}, {1.5, 1.5}},
       {30.1, true, {11, 11, 11, 11, 11, 11, 4}, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}},
   };
   for (const RebuildCase& c : cases) {

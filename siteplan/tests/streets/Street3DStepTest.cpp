@@ -161,7 +161,7 @@ TEST_F(Street3DStep, ACornerArcTakesTheElevationsOfItsTwoLines) {
   // the mean elevation.
   const AcGePoint2d centre(49.0 - 10.0 / 3.0, 13.0);
   const AcGeVector2d towardCorner = (AcGePoint2d(49, 3) - centre).normal();
-  const AcGePoint3d middle(centre.x + 10.0 * towardCorner.x, centre.y + 10.0 * towardCorner.y, 
+  const AcGePoint3d middle(centre.x + 10.0 * towardCorner.x, centre.y + 10.0 * towardCorner.y,
                            0.5 * (start.z + end.z));
   EXPECT_NEAR(arc.center().distanceTo(middle), arc.radius(), 1e-9);
 
@@ -267,8 +267,7 @@ TEST_F(Street3DPolyline, ContinuationsAtTheEndsInPlanAndInSpace) {
   // The offset lines meet at (49, 3); the inner edge keeps the vertex radius 10, tangent length 10/3.
   const double u = 10.0 / 3.0;
   expectLine(*offsetPlan, offsetSpace.get(),
-             {{{0, 3}, 0.0, fall}, {{49 - u, 3}, bulge, fall}, {{49 + 0.8 * u, 3 + 0.6 * u}, 0.0, fall},
-              {{80.2, 26.4}, 0.0, fall}});
+             {{{0, 3}, 0.0, fall}, {{49 - u, 3}, bulge, fall}, {{49 + 0.8 * u, 3 + 0.6 * u}, 0.0, fall}, {{80.2, 26.4}, 0.0, fall}});
 }
 
 // An end joined to a street that cannot be opened ends plainly and succeeds (the plan street's step

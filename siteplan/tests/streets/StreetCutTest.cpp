@@ -179,8 +179,7 @@ TEST_F(StreetCut, EachSegmentAgainstAMouth) {
     int entryVertex, exitVertex;
     std::vector<Span> drawn;
   } cases[] = {
-      {"a mouth over four segments", {{0, 0}, {40, 0}, {45, 0}, {50, 0}, {100, 0}}, 34, 58, 1, 4,
-       {{0, 34}, {58, 100}}},
+      {"a mouth over four segments", {{0, 0}, {40, 0}, {45, 0}, {50, 0}, {100, 0}}, 34, 58, 1, 4, {{0, 34}, {58, 100}}},
       {"a mouth within one segment", {{0, 0}, {100, 0}}, 34, 58, 1, 1, {{0, 34}, {58, 100}}},
       {"entry only, then exit only", {{0, 0}, {40, 0}, {100, 0}}, 34, 58, 1, 2, {{0, 34}, {58, 100}}},
   };

@@ -521,8 +521,8 @@ TEST_F(StreetDraw, PictureOfA3DStreet) {
   for (const RvGiPrimitive* arc : primitivesOf(list, RvGiPrimitive::kArc)) {
     const double r = arc->radius;
     const double z = std::abs(r - 7.5) < 1e-6 || std::abs(r - 14.5) < 1e-6 ? -std::tan(0.02) * 3.5
-                     : std::abs(r - 11.0) < 1e-6                          ? 0.0
-                                                                          : -std::tan(0.015) * 5.0;
+                     : std::abs(r - 11.0) < 1e-6                           ? 0.0
+                                                                           : -std::tan(0.015) * 5.0;
     EXPECT_NEAR(arc->center.z, z, 1e-9) << r;
   }
   AcDbObjectId center;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace rvcvstreettest;
 
-constexpr double kHalfTurnBulge = 1.0;          // tan(pi / 4): a half circle
+constexpr double kHalfTurnBulge = 1.0;  // tan(pi / 4): a half circle
 
 AcGePoint2d pointOf(const AcDbPolyline& line, unsigned int i) {
   AcGePoint2d p;

@@ -80,17 +80,17 @@ TEST(StreetSection, BandColoursWithTheirIndicesBroughtIntoTheLists) {
   RvRsStreetSection catalogue;
   EXPECT_TRUE(raisesInvalidArgument([&] { catalogue.getBandColor(0, 0, 1); }));
   catalogue.appendSection(section(u"S1", {band(0, 1, 0, u"", u"", trueColor(1, 0, 0))}, {}));
-  catalogue.appendSection(section(u"S2", {band(0, 1, 0, u"", u"", trueColor(2, 0, 0)),
-                                          band(0, 2, 0, u"", u"", trueColor(3, 0, 0))},
+  catalogue.appendSection(section(u"S2", {band(0, 1, 0, u"", u"", trueColor(2, 0, 0)), band(0, 2, 0, u"", u"", trueColor(3, 0, 0))},
                                   {band(0, 1, 0, u"", u"", trueColor(4, 0, 0))}));
   const struct {
     int section, band, left;
     int red;
   } cases[] = {
-      {0, 0, 1, 1},  {1, 0, 1, 2},  {1, 1, 1, 3},  {1, 7, 1, 3},  // beyond the list: its last band
-      {1, -3, 1, 2},                                              // below it: the first
-      {5, 1, 1, 3},                                               // beyond the sections: the last section
-      {1, 0, 0, 4},  {1, 2, 0, 4},                                // the right bands
+      {0, 0, 1, 1}, {1, 0, 1, 2}, {1, 1, 1, 3}, {1, 7, 1, 3},  // beyond the list: its last band
+      {1, -3, 1, 2},                                           // below it: the first
+      {5, 1, 1, 3},                                            // beyond the sections: the last section
+      {1, 0, 0, 4},
+      {1, 2, 0, 4},  // the right bands
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.section << " " << c.band << " " << c.left);
@@ -217,7 +217,7 @@ TEST(StreetSection, AFileCutInASectionAnswersZeroAndKeepsTheWholeSections) {
   const std::string bytes = readBytes(folder.path("two.sec"));
   const size_t firstEnds = 62 + 8 + 6 + 4 + 4 + archiveText(u"10,20,30").size() + 8 + 8 + 4 + 6 + 6 + 4;
   for (const auto& [cut, answer, sections] : {std::tuple{firstEnds, 1, 1}, std::tuple{firstEnds + 3, 0, 1},
-                                               std::tuple{bytes.size() - 1, 0, 1}, std::tuple{size_t(62 + 4), 0, 0}}) {
+                                              std::tuple{bytes.size() - 1, 0, 1}, std::tuple{size_t(62 + 4), 0, 0}}) {
     SCOPED_TRACE(cut);
     writeBytes(folder.path("cut.sec"), bytes.substr(0, cut));
     RvRsStreetSection read;

@@ -106,7 +106,7 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedMarkerRecord) {
   RvDbGradeMarker held(AcGePoint3d(5, 5, 0), 0.0, RvDbGradeMarker::kHeadPositive, 1.0, 2.0, u"Standard", 1.0, 0, 0,
                        u"", u"", 1);
   rvsfdamagetest::damageRecord<RvDbGradeMarker>(valid, filedBytes(held, &db), &db,
-                                    [&](RvDbGradeMarker& read) { askMarker(read, &db); });
+                                                [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }
 
 TEST_F(AnnotationRecordDamage, EveryCutOrChangedDxfRecord) {
@@ -116,7 +116,7 @@ TEST_F(AnnotationRecordDamage, EveryCutOrChangedDxfRecord) {
   rvdamage::writeSeed("terrain_annotations", "marker-dxf", annotationSeed(kAnnotationMarkerDxfSeed, marker));
   rvsfdamagetest::damageDxf<RvDbRedPoint>(point, "100\nRvDbRedPoint", &db, [&](RvDbRedPoint& read) { askPoint(read, &db); });
   rvsfdamagetest::damageDxf<RvDbGradeMarker>(marker, "100\nRvDbGradeMarker", &db,
-                                       [&](RvDbGradeMarker& read) { askMarker(read, &db); });
+                                             [&](RvDbGradeMarker& read) { askMarker(read, &db); });
 }
 
 }  // namespace rvsfannotationdamagetest

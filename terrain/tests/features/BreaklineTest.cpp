@@ -81,8 +81,7 @@ TEST_F(SurfaceBreakline, KindsMakeAndDropTheUpperElevations) {
   const struct {
     Adesk::UInt8 kind;
     std::vector<double> elevations, upper;
-  } steps[] = {{3, {10, 11}, {10.5, 11.5}}, {4, {10, 11}, {10.5, 11.5}}, {0, {10, 11}, {none, none}},
-               {5, {0, 0}, {none, none}}};
+  } steps[] = {{3, {10, 11}, {10.5, 11.5}}, {4, {10, 11}, {10.5, 11.5}}, {0, {10, 11}, {none, none}}, {5, {0, 0}, {none, none}}};
   for (const auto& s : steps) {
     line->setBreaklineType(s.kind);
     EXPECT_EQ(line->breaklineType(), s.kind);

@@ -26,7 +26,8 @@ void damageRecord(const std::string& valid, const std::string& before, AcDbDatab
     EXPECT_EQ(rvsftest::filedBytes(read, db), before) << bytes.size();
   };
   rvdamage::forEachPrefix(valid, [&](const std::string& cut) { readInto(cut, false); });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { readInto(changed, true); }, stride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) { readInto(changed, true); }, stride);
 }
 
 // The host entity's reader takes its groups before the object's part, which starts at `ownMarker`; a cut

@@ -664,8 +664,7 @@ TEST_F(RedPoint, TablesModelsSnapsListAndTransform) {
   EXPECT_NE(listing.find("\"Рабочая\" отметка:  2.50"), std::string::npos) << listing;
   const auto lineAfter = [&](const char* label) {
     const size_t at = listing.find(label);
-    return at == std::string::npos ? std::string() : listing.substr(at + std::string(label).size(),
-                                                                     listing.find('\n', at) - at - std::string(label).size());
+    return at == std::string::npos ? std::string() : listing.substr(at + std::string(label).size(), listing.find('\n', at) - at - std::string(label).size());
   };
   EXPECT_FALSE(lineAfter("Позиция дескриптора:").empty());
   EXPECT_EQ(lineAfter("Позиция дескриптора:"), lineAfter("Позиция описания:"));

@@ -18,8 +18,8 @@
 namespace {
 
 using rvsftest::filedBytes;
-using rvsftest::readFiled;
 using rvsftest::HandRecord;
+using rvsftest::readFiled;
 
 class GradeNewFiling : public rvsftest::TerrainDrawingTest {};
 

@@ -122,7 +122,8 @@ TEST_F(GradeNewList, SideAccuracyCoordinateFormsAndConditions) {
                            "\nX: 10.0000, Y: 0.0000, Z: 100.5000, Пикет: 10.0000",
                            "Условие: Абсолютная отметка <-3.5000>", "Условие: Выемка на расстояние <2.0000>",
                            "\nПлощадь насыпи: 4.00"})
-    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n"
+                                                  << text;
   EXPECT_EQ(text.find("Площадь выемки"), std::string::npos);
 
   // An open footprint: left or right, no closing row.

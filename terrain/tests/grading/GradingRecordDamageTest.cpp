@@ -104,9 +104,11 @@ TEST_F(GradingRecordDamage, EveryCutOrChangedGradingRecord) {
     EXPECT_NE(readFiled(read, cut, &db), Acad::eOk) << cut.size();
     EXPECT_EQ(filedBytes(read, &db), before) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    expectRefusedOrTaken<RvDbGradeNew>(changed, before, &db, [&](RvDbGradeNew& read) { checkTakenGrade(read, &db); });
-  }, kDamageGradeStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        expectRefusedOrTaken<RvDbGradeNew>(changed, before, &db, [&](RvDbGradeNew& read) { checkTakenGrade(read, &db); });
+      },
+      kDamageGradeStride);
 }
 
 TEST_F(GradingRecordDamage, EveryCutOrChangedRecordOfTheFirstVersion) {
@@ -168,14 +170,16 @@ TEST_F(GradingRecordDamage, EveryCutOrChangedDxfRecord) {
     }
     EXPECT_EQ(ownGroups(rvsftest::dxfText(read, &db)), before) << cut.size();
   });
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) {
-    RvDbGradeNew read;
-    if (rvsftest::readDxf(read, changed, &db) != Acad::eOk) {
-      EXPECT_EQ(ownGroups(rvsftest::dxfText(read, &db)), before);
-      return;
-    }
-    checkTakenGrade(read, &db);
-  }, kDamageDxfStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) {
+        RvDbGradeNew read;
+        if (rvsftest::readDxf(read, changed, &db) != Acad::eOk) {
+          EXPECT_EQ(ownGroups(rvsftest::dxfText(read, &db)), before);
+          return;
+        }
+        checkTakenGrade(read, &db);
+      },
+      kDamageDxfStride);
 }
 
 }  // namespace

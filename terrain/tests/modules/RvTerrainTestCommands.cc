@@ -15,8 +15,8 @@
 namespace {
 
 constexpr const ACHAR* kTerrainTestGroup = u"RVSF_TEST_COMMANDS";
-const ACHAR* const kTerrainClassNames[] = {u"RvDbBreakline",      u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker",
-                                           u"RvDbContourPreview", u"RvDbGrade",    u"RvDbGradeNew"};
+const ACHAR* const kTerrainClassNames[] = {u"RvDbBreakline", u"RvDbBoundary", u"RvDbRedPoint", u"RvDbGradeMarker",
+                                           u"RvDbContourPreview", u"RvDbGrade", u"RvDbGradeNew"};
 const ACHAR* const kVetoedClassNames[] = {u"RvDbContourPreview", u"RvDbGrade"};
 
 void report(const char* when) {

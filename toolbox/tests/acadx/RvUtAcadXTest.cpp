@@ -21,7 +21,7 @@
 namespace {
 
 class AcadX : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();
@@ -58,7 +58,7 @@ class AcadX : public ::testing::Test {
   }
   static constexpr int kAcadXSavedCount = 5;
   static constexpr const ACHAR* kAcadXSaved[kAcadXSavedCount] = {u"TILEMODE", u"CVPORT", u"SCREENSIZE",
-                                                                  u"VIEWSIZE", u"VIEWCTR"};
+                                                                 u"VIEWSIZE", u"VIEWCTR"};
   resbuf saved[kAcadXSavedCount]{};
   static resbuf get(const ACHAR* name) {
     resbuf rb{};

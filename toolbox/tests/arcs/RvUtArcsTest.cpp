@@ -19,13 +19,13 @@ struct ThreePointCase {
 TEST(RvUtArcs, BulgeFromThreePoints) {
   const double quarter = std::tan(kArcsPi / 8);  // a quarter circle
   const ThreePointCase cases[] = {
-      {{0, 0}, {1, 1}, {2, 0}, -1},                       // clockwise half circle
-      {{0, 0}, {1, -1}, {2, 0}, 1},                       // counter-clockwise half circle
-      {{0, 0}, {1, 0}, {2, 0}, 0},                        // collinear
-      {{0, 0}, {1, 0.00005}, {2, 0}, 0},                  // collinear within 1e-4
-      {{0, 0}, {0, 0}, {2, 0}, -1},                       // start = on
-      {{0, 0}, {1, 1}, {0, 0}, 1},                        // start = end
-      {{0, 0}, {2, 0}, {2, 0}, 1},                        // on = end
+      {{0, 0}, {1, 1}, {2, 0}, -1},       // clockwise half circle
+      {{0, 0}, {1, -1}, {2, 0}, 1},       // counter-clockwise half circle
+      {{0, 0}, {1, 0}, {2, 0}, 0},        // collinear
+      {{0, 0}, {1, 0.00005}, {2, 0}, 0},  // collinear within 1e-4
+      {{0, 0}, {0, 0}, {2, 0}, -1},       // start = on
+      {{0, 0}, {1, 1}, {0, 0}, 1},        // start = end
+      {{0, 0}, {2, 0}, {2, 0}, 1},        // on = end
       {{1, 0}, {std::sqrt(0.5), std::sqrt(0.5)}, {0, 1}, quarter},
       {{0, 1}, {std::sqrt(0.5), std::sqrt(0.5)}, {1, 0}, -quarter},
       {{1, 0}, {-1, 0}, {0, -1}, std::tan(3 * kArcsPi / 8)},  // three quarters counter-clockwise
@@ -129,7 +129,7 @@ TEST(RvUtArcs, DivideCurveByDistance) {
   AcDbPoint notCurve(AcGePoint3d(1, 1, 0));
   points.setLogicalLength(0);
   EXPECT_EQ(rvutDivideCurve(points, &notCurve, 1, 0), 0);
-  EXPECT_EQ(rvutDivideCurve(points, &line, 0, 0), 0);   // would never end
+  EXPECT_EQ(rvutDivideCurve(points, &line, 0, 0), 0);  // would never end
   EXPECT_EQ(rvutDivideCurve(points, &line, -2, 0), 0);
   EXPECT_EQ(points.length(), 0);
 }

@@ -30,7 +30,7 @@ void expectPoint(const AcGePoint3d& p, double x, double y, double z) {
 }
 
 class Coordinates : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk); }
   void TearDown() override { acDocManager->closeDocument(doc); }
   // The UCS turned 90 degrees about Z with its origin at (10, 0, 0): its X axis is the world's Y axis.
@@ -129,8 +129,7 @@ TEST_F(Coordinates, DegreeTextsThroughTheHost) {
     double value;
     int d, m;
     double s;
-  } cases[] = {{12.0 + 30.0 / 60.0 + 15.0 / 3600.0, 12, 30, 15.0}, {-10.5, -10, 30, 0.0}, {-0.5, 0, -30, 0.0},
-               {-1.0 / 3600.0, 0, 0, -1.0}, {0.0, 0, 0, 0.0}, {359.5, 359, 30, 0.0}};
+  } cases[] = {{12.0 + 30.0 / 60.0 + 15.0 / 3600.0, 12, 30, 15.0}, {-10.5, -10, 30, 0.0}, {-0.5, 0, -30, 0.0}, {-1.0 / 3600.0, 0, 0, -1.0}, {0.0, 0, 0, 0.0}, {359.5, 359, 30, 0.0}};
   for (const auto& c : cases) {
     int d = 99, m = 99;
     double s = 99.0;

@@ -112,7 +112,7 @@ TEST(DialogHelpers, DroppedWidthAsTheCoreModuleSetsIt) {
 }
 
 class DrawingFillers : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();

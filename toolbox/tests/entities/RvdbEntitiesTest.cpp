@@ -27,7 +27,7 @@
 namespace {
 
 class Entities : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();
@@ -242,7 +242,7 @@ TEST_F(Entities, InsertingBlocksAndTexts) {
 
 // A drawing file in a folder of its own: a line on layer "Оси" and a circle in model space.
 class DrawingFile : public Entities {
- protected:
+protected:
   void SetUp() override {
     Entities::SetUp();
     folder = std::filesystem::temp_directory_path() / ("rvdb_blocks_" + std::to_string(::getpid()));

@@ -26,7 +26,7 @@ using namespace Excel;
 _bstr_t bstr(const char16_t* s) { return _bstr_t(s); }
 
 class ExcelFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     // Memory-backed when the system has it: the damage tests write thousands of small files.
     std::error_code ec;
@@ -79,9 +79,7 @@ TEST_F(ExcelFile, NumberFormatsComeFromTheText) {
     int row, column;
     const char16_t* text;
     const char16_t* format;
-  } cases[] = {{0, 0, u"12", u"0"},     {1, 0, u"3.25", u"0.00"}, {2, 0, u"абв", u"@"},
-               {0, 1, u"текст", u"@"},  {1, 1, u"1.5", u"0.0"},   {0, 2, u"7.125", u"0.000"},
-               {1, 2, u"нет", u"@"}};
+  } cases[] = {{0, 0, u"12", u"0"}, {1, 0, u"3.25", u"0.00"}, {2, 0, u"абв", u"@"}, {0, 1, u"текст", u"@"}, {1, 1, u"1.5", u"0.0"}, {0, 2, u"7.125", u"0.000"}, {1, 2, u"нет", u"@"}};
   for (const auto& c : cases) doc.setTextString(c.row, c.column, c.text, 1);
   // Written without fitting, the cells take their column's recorded format.
   doc.setTextString(3, 0, u"4", 0);
@@ -109,8 +107,7 @@ TEST_F(ExcelFile, FormatsOfTitleHeaderAndData) {
   const struct {
     AcDb::CellAlignment alignment;
     int horizontal;
-  } data[] = {{AcDb::kTopLeft, xlCenter}, {AcDb::kMiddleLeft, xlLeft}, {AcDb::kMiddleRight, xlRight},
-              {AcDb::kBottomRight, xlCenter}, {AcDb::kMiddleCenter, xlCenter}};
+  } data[] = {{AcDb::kTopLeft, xlCenter}, {AcDb::kMiddleLeft, xlLeft}, {AcDb::kMiddleRight, xlRight}, {AcDb::kBottomRight, xlCenter}, {AcDb::kMiddleCenter, xlCenter}};
   for (int i = 0; i < 5; ++i) doc.formatAsData(data[i].alignment, 2 + i, 0, -1, -1);
   doc.selectCells(7, 7, 0, 0);
   doc.setTextRotation(true);

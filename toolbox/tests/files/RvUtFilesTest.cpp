@@ -43,7 +43,7 @@ TEST(RvUtPaths, SplitAndRebuild) {
 }
 
 class Folders : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     root = fs::temp_directory_path() / ("rvut_files_" + std::to_string(::getpid()));
     fs::remove_all(root);

@@ -17,7 +17,7 @@
 namespace {
 
 class Graphics : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     rvedClearGraphicsLog();

@@ -30,7 +30,7 @@ std::set<std::pair<double, double>> asSet(const AcGePoint3dArray& pts) {
 }
 
 class Grids : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk); }
   void TearDown() override { acDocManager->closeDocument(doc); }
   AcApDocument* doc = nullptr;

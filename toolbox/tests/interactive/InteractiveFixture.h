@@ -6,7 +6,7 @@
 #include "../../../platform/host/tests/edinput/EditorFixture.h"
 
 class InteractiveFixture : public EditorFixture {
- protected:
+protected:
   std::string output() const { return window.str(); }
   static std::string utf8(const std::u16string& s) { return rv::toUtf8(s); }
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr double kJigPolyExTol = 1e-7;
 
 class RecordingJigEx : public RvUtJigPolyEx {
- public:
+public:
   void onExit(int status, bool closed, double bulge) override {
     exitStatus = status;
     exitClosed = closed;
@@ -67,8 +67,8 @@ TEST_F(PolylineSteps, MajorArcBulge) {
 TEST_F(PolylineSteps, ThreePointsInvalidRadiusRussianOnlyAndTheEndings) {
   RecordingJigEx jig;
   type({u"0,0", u"Дуга", u"Вторая", u"5,5", u"10,0",  // clockwise half circle
-        u"Радиус", u"0",                             // "*Invalid*"
-        u"Line",                                     // English keywords are not accepted
+        u"Радиус", u"0",                              // "*Invalid*"
+        u"Line",                                      // English keywords are not accepted
         u""});
   jig.doIt();
   ASSERT_EQ(jig.vertices().length(), 2);

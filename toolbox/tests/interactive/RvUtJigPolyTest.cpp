@@ -23,7 +23,7 @@ struct Exit {
 };
 
 class RecordingJig : public RvUtJigPoly {
- public:
+public:
   void onExit(int status, bool closed, double bulge) override {
     exit.status = status;
     exit.closed = closed;
@@ -37,7 +37,7 @@ class RecordingJig : public RvUtJigPoly {
 };
 
 class PolylineInput : public InteractiveFixture {
- protected:
+protected:
   static void expectVertices(const RvUtJigPoly& jig, const std::vector<AcGePoint3d>& points,
                              const std::vector<double>& bulges) {
     ASSERT_EQ(jig.vertices().length(), int(points.size()));
@@ -53,12 +53,12 @@ class PolylineInput : public InteractiveFixture {
 TEST_F(PolylineInput, EveryKindOfSegmentUndoAndCloseInLineMode) {
   RecordingJig jig;
   type({u"0,0", u"10,0",
-        u"Дуга", u"20,10",                         // tangent to +X: a quarter circle to the left
-        u"Вторая", u"30,20", u"40,10",             // half circle over the top, clockwise
-        u"Радиус", u"10", u"40,0",                 // minor arc of radius 10 over a chord of 10: 60 degrees
+        u"Дуга", u"20,10",                          // tangent to +X: a quarter circle to the left
+        u"Вторая", u"30,20", u"40,10",              // half circle over the top, clockwise
+        u"Радиус", u"10", u"40,0",                  // minor arc of radius 10 over a chord of 10: 60 degrees
         u"Радиус", u"10", u"Угол", u"90", u"50,0",  // chord direction +X, 90 degrees
-        u"Откат",                                  // takes the last arc back
-        u"Линия", u"длИна", u"5",                  // 5 along the direction the removed arc started with
+        u"Откат",                                   // takes the last arc back
+        u"Линия", u"длИна", u"5",                   // 5 along the direction the removed arc started with
         u"Замкнуть"});
   jig.doIt();
 
@@ -129,10 +129,10 @@ TEST_F(PolylineInput, UndoOfALineRestoresLineModeAndItsDirection) {
 TEST_F(PolylineInput, HalfCirclesInvalidPointsAndNegativeRadius) {
   RecordingJig jig;
   type({u"0,0", u"Дуга",
-        u"Вторая", u"0,0", u"10,0",  // second point on the start: a half circle
+        u"Вторая", u"0,0", u"10,0",   // second point on the start: a half circle
         u"Вторая", u"15,5", u"10,0",  // end on the start: "*Invalid*", nothing added
-        u"Радиус", u"-5", u"30,0",  // farther than twice the radius: refused
-        u"Радиус", u"-10", u"20,0",  // the other side than a positive radius: clockwise 60 degrees
+        u"Радиус", u"-5", u"30,0",    // farther than twice the radius: refused
+        u"Радиус", u"-10", u"20,0",   // the other side than a positive radius: clockwise 60 degrees
         u""});
   jig.doIt();
   expectVertices(jig, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {1, -bulgeOfSweepDegrees(60)});
@@ -153,7 +153,7 @@ TEST_F(PolylineInput, OptionsKeywordAtTheFirstPointAndLater) {
 
 // Checks before every change that the drawn polyline holds exactly the jig's vertices and bulges.
 class CheckedPolylineJig : public RvUtJig2dPolyline {
- public:
+public:
   bool onPointAdded(AcGePoint3d& point, double& bulge) override {
     check();
     return RvUtJig2dPolyline::onPointAdded(point, bulge);
@@ -187,7 +187,7 @@ class CheckedPolylineJig : public RvUtJig2dPolyline {
 };
 
 class DrawnPolyline : public PolylineInput {
- protected:
+protected:
   AcDbPolyline* open(const AcDbObjectId& id) {
     AcDbPolyline* polyline = nullptr;
     EXPECT_EQ(acdbOpenObject(polyline, id, AcDb::kForRead), Acad::eOk);

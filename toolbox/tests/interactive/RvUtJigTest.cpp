@@ -10,7 +10,7 @@ namespace {
 // Step 1 asks for a point with "Дуга" (1) and "длИна" (3); step 2 asks for a distance without keywords;
 // step 3 has no acquisition and ends the loop.
 class StepJig : public RvUtJig {
- public:
+public:
   void onPromptInit() override {
     if (promptId() == 0) setPromptId(1);
     if (promptId() == 1) {
@@ -86,7 +86,7 @@ TEST_F(JigSteps, KeywordEntriesAreCheckedBeforeTheyChangeAnything) {
   EXPECT_FALSE(jig.removePromptCmd(1));
   EXPECT_TRUE(jig.insertPromptCmd(u"Б", 2, -1));
   EXPECT_TRUE(jig.insertPromptCmd(u"А", 1, 0));
-  EXPECT_FALSE(jig.insertPromptCmd(u"Ещё", 1, -1));  // id present
+  EXPECT_FALSE(jig.insertPromptCmd(u"Ещё", 1, -1));    // id present
   EXPECT_FALSE(jig.insertPromptCmd(u"Далеко", 5, 3));  // count + 1
   EXPECT_FALSE(jig.insertPromptCmd(u"Минус", 6, -2));
   EXPECT_TRUE(jig.insertPromptCmd(u"В", 3, 2));  // count appends

@@ -16,7 +16,7 @@ const char* const kAlreadyAdded = "\nВыбраный слой уже добав
 const char* const kNothing = "\nОбъекты не выбраны.";
 
 class Selection : public InteractiveFixture {
- protected:
+protected:
   void SetUp() override {
     InteractiveFixture::SetUp();
     road1 = addLine(0, 0, 10, 0, u"ДОРОГИ");
@@ -201,7 +201,7 @@ TEST_F(Selection, PickFirstSetIsTakenOnceAndCleared) {
   two.append(road1);
   two.append(axis);
   rvdbSetPickFirstObjectIdArray(two);
-  EXPECT_TRUE(rvdbGetPickFirstObjectId(u"").isNull());  // two entities: none
+  EXPECT_TRUE(rvdbGetPickFirstObjectId(u"").isNull());        // two entities: none
   EXPECT_TRUE(rvdbGetPickFirstObjectIdArray(u"").isEmpty());  // cleared by the call before
 
   rvdbSetPickFirstObjectIdArray(two);

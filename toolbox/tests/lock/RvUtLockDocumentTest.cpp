@@ -9,7 +9,7 @@
 namespace {
 
 class DocumentLock : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk); }
   void TearDown() override {
     while (doc->lockMode() != AcAp::kNotLocked) acDocManager->unlockDocument(doc);

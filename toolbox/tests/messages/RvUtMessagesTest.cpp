@@ -18,7 +18,7 @@ const char16_t* const kLayerWarning =
     u"Неправильный символ в имени слоя.\n\nСледующие символы являются недопустимыми:\n <>/\\\":?*|=`";
 
 class Messages : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { rvMessageBoxes::reset(); }
   void TearDown() override { rvMessageBoxes::reset(); }
 };
@@ -78,9 +78,7 @@ TEST_F(Messages, CommonPropertyNames) {
   const struct {
     DISPID id;
     const char16_t* text;
-  } cases[] = {{1280, u"Цвет"}, {1302, u"Цвет"}, {1281, u"Слой"}, {1282, u"Тип линии"},
-               {1283, u"Масштаб типа линий"}, {1299, u"Стиль печати"}, {1300, u"Вес линий"},
-               {1301, u"Гиперссылка"}, {1399, u"Материал"}, {1400, u"Визуальный стиль"}};
+  } cases[] = {{1280, u"Цвет"}, {1302, u"Цвет"}, {1281, u"Слой"}, {1282, u"Тип линии"}, {1283, u"Масштаб типа линий"}, {1299, u"Стиль печати"}, {1300, u"Вес линий"}, {1301, u"Гиперссылка"}, {1399, u"Материал"}, {1400, u"Визуальный стиль"}};
   for (const auto& c : cases) {
     BSTR text = nullptr;
     ASSERT_TRUE(rvutGetCommonEntityPropertiesDisplayName(c.id, &text));

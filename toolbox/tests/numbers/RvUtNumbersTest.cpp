@@ -27,11 +27,20 @@ struct StrToDoubleCase {
 
 TEST(RvUtStrToDouble, LenientEditFieldTexts) {
   const StrToDoubleCase cases[] = {
-      {u"1,5", true, true, 1.5},     {u"1,5", false, false, kUnchanged}, {u"--1", false, false, kUnchanged},
-      {u"..5", false, false, kUnchanged}, {u"++2", false, false, kUnchanged}, {u"-", false, true, 0.0},
-      {u"1.5-2", false, true, 1.5},  {u"-2.25", false, true, -2.25},     {u"", false, false, kUnchanged},
-      {u"1e5", false, false, kUnchanged}, {u" 1", false, false, kUnchanged}, {u"-+-3", false, true, 0.0},
-      {u".5", false, true, 0.5},     {u"+7", false, true, 7.0},
+      {u"1,5", true, true, 1.5},
+      {u"1,5", false, false, kUnchanged},
+      {u"--1", false, false, kUnchanged},
+      {u"..5", false, false, kUnchanged},
+      {u"++2", false, false, kUnchanged},
+      {u"-", false, true, 0.0},
+      {u"1.5-2", false, true, 1.5},
+      {u"-2.25", false, true, -2.25},
+      {u"", false, false, kUnchanged},
+      {u"1e5", false, false, kUnchanged},
+      {u" 1", false, false, kUnchanged},
+      {u"-+-3", false, true, 0.0},
+      {u".5", false, true, 0.5},
+      {u"+7", false, true, 7.0},
   };
   for (const auto& c : cases) {
     double value = kUnchanged;
@@ -45,8 +54,7 @@ TEST(RvUtStrToInt, LenientIntegerTexts) {
     const char16_t* text;
     bool accepted;
     int value;
-  } cases[] = {{u"42", true, 42}, {u"-17", true, -17}, {u"--1", false, -99}, {u"++1", false, -99},
-               {u"1.5", false, -99}, {u"", false, -99}, {u"12-3", true, 12}, {u"a", false, -99}};
+  } cases[] = {{u"42", true, 42}, {u"-17", true, -17}, {u"--1", false, -99}, {u"++1", false, -99}, {u"1.5", false, -99}, {u"", false, -99}, {u"12-3", true, 12}, {u"a", false, -99}};
   for (const auto& c : cases) {
     int value = -99;
     EXPECT_EQ(rvutStrToInt(c.text, value), c.accepted) << rv::toUtf8(c.text);
@@ -62,14 +70,28 @@ struct StrictCase {
 
 TEST(RvUtStringToDouble, StrictFormWithExponents) {
   const StrictCase cases[] = {
-      {u"  -1.5e3 ", true, -1500.0}, {u"1.5D-2", true, 0.015},   {u"5.", true, 5.0},
-      {u".5", true, 0.5},            {u"1e309", false, kUnchanged}, {u"1e-309", false, kUnchanged},
-      {u"1.5x", false, kUnchanged},  {u"1 5", false, kUnchanged}, {u"", false, kUnchanged},
-      {u".", false, kUnchanged},     {u"e5", false, kUnchanged},  {u".e5", false, kUnchanged},
-      {u"5e", false, kUnchanged},    {u"5e+", false, kUnchanged}, {u"-", false, kUnchanged},
-      {u"+2.5E+1", true, 25.0},      {u"--5", false, kUnchanged}, {u"0.1", true, 0.1},
-      {u"1.15", true, 1.15},         {u"123456789.125", true, 123456789.125},
-      {u"1e308", true, 1e308},       {u"5e-2d", false, kUnchanged},
+      {u"  -1.5e3 ", true, -1500.0},
+      {u"1.5D-2", true, 0.015},
+      {u"5.", true, 5.0},
+      {u".5", true, 0.5},
+      {u"1e309", false, kUnchanged},
+      {u"1e-309", false, kUnchanged},
+      {u"1.5x", false, kUnchanged},
+      {u"1 5", false, kUnchanged},
+      {u"", false, kUnchanged},
+      {u".", false, kUnchanged},
+      {u"e5", false, kUnchanged},
+      {u".e5", false, kUnchanged},
+      {u"5e", false, kUnchanged},
+      {u"5e+", false, kUnchanged},
+      {u"-", false, kUnchanged},
+      {u"+2.5E+1", true, 25.0},
+      {u"--5", false, kUnchanged},
+      {u"0.1", true, 0.1},
+      {u"1.15", true, 1.15},
+      {u"123456789.125", true, 123456789.125},
+      {u"1e308", true, 1e308},
+      {u"5e-2d", false, kUnchanged},
   };
   for (const auto& c : cases) {
     double value = kUnchanged;
@@ -106,11 +128,20 @@ struct FormatCase {
 
 TEST(RvUtDoubleToStr, FixedDecimals) {
   const FormatCase cases[] = {
-      {2.675, 2, true, u"2.68"},   {2.675, 2, false, u"2.67"},  {-0.005, 2, true, u"-0.01"},
-      {0.004, 2, true, u"0.00"},   {0.0, 3, true, u"0.000"},    {0.1, 10, true, u"0.1000000000"},
-      {0.1, 12, true, u"0.100000000000"}, {1.25, 1, true, u"1.3"}, {-1.25, 1, true, u"-1.3"},
-      {1234.5, 0, true, u"1235"},  {0.0000000014, 9, true, u"0.000000001"},
-      {0.0000000015, 9, true, u"0.000000002"}, {9.995, 2, true, u"10.00"}, {-0.004, 2, true, u"0.00"},
+      {2.675, 2, true, u"2.68"},
+      {2.675, 2, false, u"2.67"},
+      {-0.005, 2, true, u"-0.01"},
+      {0.004, 2, true, u"0.00"},
+      {0.0, 3, true, u"0.000"},
+      {0.1, 10, true, u"0.1000000000"},
+      {0.1, 12, true, u"0.100000000000"},
+      {1.25, 1, true, u"1.3"},
+      {-1.25, 1, true, u"-1.3"},
+      {1234.5, 0, true, u"1235"},
+      {0.0000000014, 9, true, u"0.000000001"},
+      {0.0000000015, 9, true, u"0.000000002"},
+      {9.995, 2, true, u"10.00"},
+      {-0.004, 2, true, u"0.00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(rvutDoubleToStr(c.x, c.decimals, c.round), CString(c.text)) << c.x << " at " << c.decimals;
@@ -178,8 +209,7 @@ TEST(RvUtSignificantDoubleToStr, ShortestTextUpToNineDecimals) {
   const struct {
     double x;
     const char16_t* text;
-  } cases[] = {{2.0, u"2"}, {1.5, u"1.5"}, {0.1, u"0.1"}, {1.0 / 3.0, u"0.333333333"}, {-2.25, u"-2.25"},
-               {123.456789, u"123.456789"}, {1e-10, u"0"}};
+  } cases[] = {{2.0, u"2"}, {1.5, u"1.5"}, {0.1, u"0.1"}, {1.0 / 3.0, u"0.333333333"}, {-2.25, u"-2.25"}, {123.456789, u"123.456789"}, {1e-10, u"0"}};
   for (const auto& c : cases) EXPECT_EQ(rvutSignificantDoubleToStr(c.x), CString(c.text)) << c.x;
 }
 
@@ -187,8 +217,7 @@ TEST(RvUtDoubleToInt, HalfGoesTowardZero) {
   const struct {
     double x;
     int value;
-  } cases[] = {{-0.7, -1}, {0.5, 0}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {-2.51, -3}, {1e20, INT_MAX},
-               {-1e20, INT_MIN}, {std::nan(""), 0}};
+  } cases[] = {{-0.7, -1}, {0.5, 0}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {-2.51, -3}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {std::nan(""), 0}};
   for (const auto& c : cases) EXPECT_EQ(rvutDoubleToInt(c.x), c.value) << c.x;
 }
 

@@ -32,7 +32,7 @@ rvUi::Step doubleClickRow(int row) {
 }
 
 class PickLayers : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvUi::clear();
     rvMessageBoxes::reset();

@@ -17,7 +17,7 @@
 namespace {
 
 class ProfileFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() / ("rvut_profiles_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -50,7 +50,7 @@ const std::string kAnsiFile =
     "\r\n"
     "[Other]\n"
     "Name=second\n"
-    "[\xD1\xE5\xEA\xF6\xE8\xFF]\n"  // "Секция" in 1251
+    "[\xD1\xE5\xEA\xF6\xE8\xFF]\n"                          // "Секция" in 1251
     "\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5\n";  // "Ключ=значение"
 
 TEST_F(ProfileFile, ReadsAsWindowsDoes) {

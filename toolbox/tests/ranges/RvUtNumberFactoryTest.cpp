@@ -27,8 +27,7 @@ TEST(RvUtDomen, ParsesSinglesAndRanges) {
   const struct {
     const char16_t* text;
     int ok, from, to;
-  } cases[] = {{u"7", 1, 7, 7}, {u"3-9", 1, 3, 9}, {u"8-5", 1, 8, 5}, {u"-5", 0, 0, 0},
-               {u"5-", 0, 0, 0}, {u"1-2-3", 0, 0, 0}};
+  } cases[] = {{u"7", 1, 7, 7}, {u"3-9", 1, 3, 9}, {u"8-5", 1, 8, 5}, {u"-5", 0, 0, 0}, {u"5-", 0, 0, 0}, {u"1-2-3", 0, 0, 0}};
   for (const auto& c : cases) {
     RvUtDomen range;
     EXPECT_EQ(range.parse(c.text), c.ok) << rv::toUtf8(c.text);
@@ -99,8 +98,7 @@ TEST(RvUtNumberFactory, TextOfUsedNumbers) {
   const struct {
     std::initializer_list<int> numbers;
     const char16_t* text;
-  } cases[] = {{{1, 2, 3, 5, 7, 8}, u"1-3,5,7-8"}, {{4}, u"4"}, {{4, 5}, u"4-5"}, {{3, 1, 2, 2}, u"1-3"},
-               {{}, u""}, {{10, 1, 3}, u"1,3,10"}};
+  } cases[] = {{{1, 2, 3, 5, 7, 8}, u"1-3,5,7-8"}, {{4}, u"4"}, {{4, 5}, u"4-5"}, {{3, 1, 2, 2}, u"1-3"}, {{}, u""}, {{10, 1, 3}, u"1,3,10"}};
   for (const auto& c : cases) {
     RvUtNumberFactory f = factoryOf(c.numbers);
     EXPECT_EQ(f.stringOfUsedNumbers(), CString(c.text));
@@ -130,7 +128,7 @@ namespace {
 
 // A progress that records the calls made to it and cancels at a chosen visit.
 class RecordingProgress : public RvBsProgress {
- public:
+public:
   int cancelAtVisit = -1;
   std::vector<std::string> calls;
 
@@ -145,7 +143,7 @@ class RecordingProgress : public RvBsProgress {
   void SetOperationProgress(int position) override { calls.push_back("at " + std::to_string(position)); }
   void CompleteOperation() override { calls.push_back("complete"); }
 
- private:
+private:
   int mVisits = 0;
 };
 

@@ -26,7 +26,7 @@ std::unique_ptr<AcDbPolyline> square(double x0, double y0, double side) {
 }
 
 class Shading : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();

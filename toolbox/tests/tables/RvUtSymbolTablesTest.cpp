@@ -25,7 +25,7 @@ std::vector<CString> listOf(const CStringArray& names) {
 }
 
 class Tables : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = acdbHostApplicationServices()->workingDatabase();

@@ -13,7 +13,7 @@ namespace {
 constexpr double kTextLayoutPi = 3.141592653589793;
 
 class TextLayout : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk); }
   void TearDown() override { acDocManager->closeDocument(doc); }
   AcApDocument* doc = nullptr;

@@ -22,7 +22,7 @@ constexpr int kOnX = 215;
 constexpr int kValueX = 265;
 
 class TreeListInput : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 150), &owner, kInputListId));
     list.Init();

@@ -21,7 +21,7 @@ struct Received {
 };
 
 class Owner : public CWnd {
- public:
+public:
   Owner() { CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0); }
   std::vector<Received> received;
   // The answer to TLM_GETCOMBOITEMS and the entries it fills in.
@@ -45,7 +45,7 @@ class Owner : public CWnd {
     return nullptr;
   }
 
- protected:
+protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message < TLM_VALUECHANGED || message > TLM_IMAGEBUTTONCLICK) return CWnd::WindowProc(message, wParam, lParam);
     Received r{message, {}, nullptr, {}};

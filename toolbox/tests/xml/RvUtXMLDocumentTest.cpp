@@ -23,7 +23,7 @@ const std::string kSample =
     "text<inner><radius>9</radius></inner></table>\n";
 
 class XmlFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() / ("rvut_xml_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

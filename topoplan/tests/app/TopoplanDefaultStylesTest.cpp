@@ -71,7 +71,8 @@ std::u16string dumpBranches(AcDbDatabase* db) {
   return out;
 }
 
-const char16_t* const kNewDrawingTree = uR"(General "ОБЩЕЕ" 6
+const char16_t* const kNewDrawingTree =
+    uR"(General "ОБЩЕЕ" 6
   General_Object_Styles "Мультицелевые стили"
     General_Object_Marker "Стили маркера"
       Стандартный: RvDbMarkerStyle
@@ -302,10 +303,11 @@ TEST_F(TopoplanDefaultStyles, UnversionedBranchesAreBroughtUp) {
   ASSERT_EQ(styles.createDatabaseTopoplan(db()), 1);
   std::u16string tree;
   dumpTreeNode(styles.rootTopoplan(db()), 0, tree);
-  EXPECT_EQ(rv::toUtf8(tree), "Topoplan \"ТОПОПЛАН\" 1\n  Slope2d_Root \"Откос\"\n    Slope2d_Styles \"Стили откоса\"\n"
-                              "      Неукрепленный: RvDbSlope2dStyle\n      Укрепленный: RvDbSlope2dStyle\n"
-                              "      Проектный: RvDbSlope2dStyle\n      Добычного уступа: RvDbSlope2dStyle\n"
-                              "  Topoplan_Settings: RvDbSettingsTopoplan\n");
+  EXPECT_EQ(rv::toUtf8(tree),
+            "Topoplan \"ТОПОПЛАН\" 1\n  Slope2d_Root \"Откос\"\n    Slope2d_Styles \"Стили откоса\"\n"
+            "      Неукрепленный: RvDbSlope2dStyle\n      Укрепленный: RvDbSlope2dStyle\n"
+            "      Проектный: RvDbSlope2dStyle\n      Добычного уступа: RvDbSlope2dStyle\n"
+            "  Topoplan_Settings: RvDbSettingsTopoplan\n");
 }
 
 // The label styles' texts and the table styles' columns as the kinds make them.

@@ -169,8 +169,7 @@ TEST_F(TopoplanObjectManagerTest, TheRootsAreFoundButNeverMade) {
     AcDbObjectPointer<RvDbTreeNode> objects(rvstGetObjectsRoot(db()), AcDb::kForWrite);
     generalRoot = objects->create(RvTcObjectManager::kGeneralRootKey);
   }
-  const AcDbObjectId labelRoot = AcDbObjectPointer<RvDbTreeNode>(generalRoot, AcDb::kForWrite)->create(
-      RvTcObjectManager::kGeneralLabelRootKey);
+  const AcDbObjectId labelRoot = AcDbObjectPointer<RvDbTreeNode>(generalRoot, AcDb::kForWrite)->create(RvTcObjectManager::kGeneralLabelRootKey);
   EXPECT_EQ(manager.root(db()), generalRoot);
   EXPECT_EQ(manager.rootLabel(db()), labelRoot);
   EXPECT_EQ(rvtcObjectsRoot(db()), generalRoot);

@@ -105,10 +105,7 @@ TEST_F(EntityLabelValuesTest, TheCurveFieldsOfAnArcFollowItsRadiusAndAngle) {
   const struct {
     const ACHAR* name;
     double value;
-  } rows[] = {{u"Радиус", 100.0},      {u"Длина", 50.0},           {u"Угол кривой", 0.5},
-              {u"Тангенс", 25.534192}, {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502},
-              {u"Домер", 1.068384},    {u"Кривизна", 0.01},         {u"Уклон", 0.0},
-              {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 60.0}, {u"Начало - Z", 7.0}};
+  } rows[] = {{u"Радиус", 100.0}, {u"Длина", 50.0}, {u"Угол кривой", 0.5}, {u"Тангенс", 25.534192}, {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Домер", 1.068384}, {u"Кривизна", 0.01}, {u"Уклон", 0.0}, {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 60.0}, {u"Начало - Z", 7.0}};
   for (const auto& row : rows) {
     COleVariant value;
     ASSERT_EQ(Label::layout_FeatureGetValueCurve(row.name, value, arc, 10.0, 60.0, 7.0, 7.0), 1) << rv::toUtf8(row.name);
@@ -175,10 +172,7 @@ TEST_F(EntityLabelValuesTest, AFlatArcHasGradeZeroAndItsSizes) {
   const AcDbObjectId arc = rvtclabeltest::appendEntity(db(), new AcDbArc(AcGePoint3d(0, 0, 5), 100.0, 0.0, 0.5));
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 0.5, arc);
   drawContext(label, arc);
-  expectValues({{u"Уклон", 0.0},         {u"Длина", 50.0},          {u"Начало - Z", 5.0},
-                {u"Конец - Пикет", 50.0}, {u"Радиус", 100.0},        {u"Тангенс", 25.534192},
-                {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Кривизна", 0.01},
-                {u"Домер", 1.068384},     {u"Центр - X", 0.0},       {u"Начало - X", 100.0}});
+  expectValues({{u"Уклон", 0.0}, {u"Длина", 50.0}, {u"Начало - Z", 5.0}, {u"Конец - Пикет", 50.0}, {u"Радиус", 100.0}, {u"Тангенс", 25.534192}, {u"Длина хорды", 49.480792}, {u"Биссектриса", 3.208502}, {u"Кривизна", 0.01}, {u"Домер", 1.068384}, {u"Центр - X", 0.0}, {u"Начало - X", 100.0}});
   endContext(label);
 }
 
@@ -196,8 +190,7 @@ TEST_F(EntityLabelValuesTest, TotalsAreThoseOfTheWholeCurve) {
   const AcDbObjectId square = addPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, true);
   Label label(AcDbObjectId::kNull, AcDbObjectId::kNull, 1.5, square);
   drawContext(label, square);
-  expectValues({{u"Объект - общая длина", 40.0}, {u"Объект - общая площадь", 100.0}, {u"Длина", 10.0},
-                {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 20.0}, {u"Начало - X", 10.0}});
+  expectValues({{u"Объект - общая длина", 40.0}, {u"Объект - общая площадь", 100.0}, {u"Длина", 10.0}, {u"Начало - Пикет", 10.0}, {u"Конец - Пикет", 20.0}, {u"Начало - X", 10.0}});
   endContext(label);
 }
 
@@ -213,10 +206,14 @@ TEST_F(EntityLabelValuesTest, SegmentAnchorsAreItsEndsMiddleCentreAndPI) {
     AcGePoint2d point;
   };
   const Row rows[] = {
-      {0.5, Label::kLocationStart, 1, {0, 0}},           {0.5, Label::kLocationMiddle, 1, {5, 0}},
-      {0.5, Label::kLocationEnd, 1, {10, 0}},            {0.5, Label::kLocationCurveCenter, 0, {0, 0}},
-      {0.5, Label::kLocationCurvePI, 0, {0, 0}},         {1.5, Label::kLocationStart, 1, {10, 0}},
-      {1.5, Label::kLocationEnd, 1, {20, 10}},           {1.5, Label::kLocationCurveCenter, 1, {10, 10}},
+      {0.5, Label::kLocationStart, 1, {0, 0}},
+      {0.5, Label::kLocationMiddle, 1, {5, 0}},
+      {0.5, Label::kLocationEnd, 1, {10, 0}},
+      {0.5, Label::kLocationCurveCenter, 0, {0, 0}},
+      {0.5, Label::kLocationCurvePI, 0, {0, 0}},
+      {1.5, Label::kLocationStart, 1, {10, 0}},
+      {1.5, Label::kLocationEnd, 1, {20, 10}},
+      {1.5, Label::kLocationCurveCenter, 1, {10, 10}},
       {1.5, Label::kLocationCurvePI, 1, {20, 0}},
       {1.5, Label::kLocationMiddle, 1, {10 + 10 * std::sin(kPi / 4), 10 - 10 * std::cos(kPi / 4)}},
   };

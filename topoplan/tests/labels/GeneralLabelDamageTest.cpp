@@ -142,12 +142,13 @@ TEST_F(GeneralLabelDamage, DamagedAttachedLabelRecordsAreRefusedOrReadWhole) {
       },
       sameEntity);
   const Entity station(tangent, AcDbObjectId::kNull, 4.0, -1.0, AcGePoint2d(4, 1), line);
-  damage<Entity>(station, "entity-station-offset", kFuzzEntityLabel,
-                 [](const Entity& a, const Entity& b) {
-                   sameEntity(a, b);
-                   samePlacement(a, b);
-                 },
-                 [](Entity& label) { label.setElevationRed(1.0); }, sameEntity);
+  damage<Entity>(
+      station, "entity-station-offset", kFuzzEntityLabel,
+      [](const Entity& a, const Entity& b) {
+        sameEntity(a, b);
+        samePlacement(a, b);
+      },
+      [](Entity& label) { label.setElevationRed(1.0); }, sameEntity);
 }
 
 TEST_F(GeneralLabelDamage, DamagedNoteAndTwoPointRecordsAreRefusedOrReadWhole) {
@@ -157,10 +158,12 @@ TEST_F(GeneralLabelDamage, DamagedNoteAndTwoPointRecordsAreRefusedOrReadWhole) {
   note.setGradeBlack(-0.01);
   note.setTypeRotateByGrade(1);
   note.setGradeAngle(0.25);
-  damage<Note>(note, "note", kFuzzNoteLabel, sameNote, [](Note& kept) { kept.setGradeRed(0.5); }, sameNote);
+  damage<Note>(
+      note, "note", kFuzzNoteLabel, sameNote, [](Note& kept) { kept.setGradeRed(0.5); }, sameNote);
   const TwoPoints two(AcDbObjectId::kNull, AcGePoint3d(0, 0, 5), AcGePoint3d(3, 4, 6));
-  damage<TwoPoints>(two, "two-points", kFuzzTwoPointsLabel, samePlacement, [](TwoPoints&) {},
-                    [](const TwoPoints&, const TwoPoints&) {});
+  damage<TwoPoints>(
+      two, "two-points", kFuzzTwoPointsLabel, samePlacement, [](TwoPoints&) {},
+      [](const TwoPoints&, const TwoPoints&) {});
 }
 
 TEST_F(GeneralLabelDamage, DamagedSettingsRecordsAreRefusedOrReadWhole) {
@@ -171,13 +174,15 @@ TEST_F(GeneralLabelDamage, DamagedSettingsRecordsAreRefusedOrReadWhole) {
   general.setUseStationFormatForDistance(1);
   general.setStyleId(48, note);
   ASSERT_EQ(general.styleId(31), note);
-  damage<RvDbSettingsGeneral>(general, "settings-general", kFuzzGeneralSettings, sameGeneral,
-                              [](RvDbSettingsGeneral& kept) { kept.setLayerName(13, u"Свой"); }, sameGeneral);
+  damage<RvDbSettingsGeneral>(
+      general, "settings-general", kFuzzGeneralSettings, sameGeneral,
+      [](RvDbSettingsGeneral& kept) { kept.setLayerName(13, u"Свой"); }, sameGeneral);
   RvDbSettingsTopoplan topoplan;
   topoplan.createDefault(db());
   ASSERT_EQ(topoplan.styleId(120), slope);
-  damage<RvDbSettingsTopoplan>(topoplan, "settings-topoplan", kFuzzTopoplanSettings, sameTopoplan,
-                               [](RvDbSettingsTopoplan& kept) { kept.setLayerName(30, u"Свой"); }, sameTopoplan);
+  damage<RvDbSettingsTopoplan>(
+      topoplan, "settings-topoplan", kFuzzTopoplanSettings, sameTopoplan,
+      [](RvDbSettingsTopoplan& kept) { kept.setLayerName(30, u"Свой"); }, sameTopoplan);
 }
 
 }  // namespace

@@ -190,14 +190,14 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
                         db(), new Entity(style(RvTc::kStyleGeneralLabelSO, so), AcDbObjectId::kNull, AcGePoint2d(40, -62), east)),
                     so});
   labels.push_back({rvtclabeltest::appendEntity(db(), new Entity(style(RvTc::kStyleGeneralLabelPointOn, pointOn),
-                                                               AcDbObjectId::kNull, Entity::PointOnParam{0.25}, east)),
+                                                                 AcDbObjectId::kNull, Entity::PointOnParam{0.25}, east)),
                     pointOn});
   auto* noteLabel = new Note(style(RvTc::kStyleGeneralLabelNote, note), AcDbObjectId::kNull, AcGePoint3d(-30, 10, 101.25));
   noteLabel->setElevationRed(105.30);
   noteLabel->setElevationBlack(104.80);
   labels.push_back({rvtclabeltest::appendEntity(db(), noteLabel), note});
   labels.push_back({rvtclabeltest::appendEntity(db(), new TwoPoints(style(RvTc::kStyleGeneralLabelTwoPoints, two),
-                                                                  AcGePoint3d(-50, 0, 5), AcGePoint3d(-47, 4, 6))),
+                                                                    AcGePoint3d(-50, 0, 5), AcGePoint3d(-47, 4, 6))),
                     two});
 
   const RvGiDisplayList before = draw(db());

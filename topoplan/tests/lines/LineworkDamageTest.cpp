@@ -24,7 +24,10 @@ namespace {
 using namespace rvtctest;
 using namespace rvtclinetest;
 
-enum LineworkFuzzReader : char { kFuzzTopolineRecord = 0, kFuzzLegacyRecord = 1, kFuzzTopolineDxf = 2, kFuzzLegacyDxf = 3 };
+enum LineworkFuzzReader : char { kFuzzTopolineRecord = 0,
+                                 kFuzzLegacyRecord = 1,
+                                 kFuzzTopolineDxf = 2,
+                                 kFuzzLegacyDxf = 3 };
 
 void writeLineworkSeed(const char* name, LineworkFuzzReader reader, const std::string& bytes) {
   rvdamage::writeSeed("topoplan_linework", name, std::string(1, reader) + bytes);

@@ -159,8 +159,7 @@ TEST_F(TopolineDraw, ThePatternScalesWithLtscaleTimesTheLinetypeScale) {
     double ltscale, linetypeScale;
     std::vector<double> ends;  // start and end x of each piece
     double width;
-  } cases[] = {{1.0, 1.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {0.5, 2.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2},
-               {2.0, 2.0, {0, 8}, 0.8}};
+  } cases[] = {{1.0, 1.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {0.5, 2.0, {0, 2, 3, 5, 6, 8, 9, 10}, 0.2}, {2.0, 2.0, {0, 8}, 0.8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ltscale);
     ASSERT_EQ(db()->setLtscale(c.ltscale), Acad::eOk);

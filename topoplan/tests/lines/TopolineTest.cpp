@@ -189,8 +189,7 @@ TEST_F(Topoline, EveryStoredVersionReads) {
     double readWidth;
     int readJustification;
     int view;
-  } cases[] = {{2, 0, false, false, 0.0, 0, 3}, {1, 1, true, true, 2.5, 3, 3}, {3, 0, false, true, 0.0, 3, 3},
-               {4, 1, true, true, 2.5, 3, 3},  {0, 0, false, false, 0.0, 0, 1}};
+  } cases[] = {{2, 0, false, false, 0.0, 0, 3}, {1, 1, true, true, 2.5, 3, 3}, {3, 0, false, true, 0.0, 3, 3}, {4, 1, true, true, 2.5, 3, 3}, {0, 0, false, false, 0.0, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
     RvDb3dPolylineParam read;
@@ -444,7 +443,8 @@ TEST_F(Topoline, TheListingNamesTheRuleAndItsParameters) {
   for (const char* part : {"\nПараметры тополинии:\n", "        Нормаль:  X= 0.00          Y= 0.00          Z= 1.00",
                            "        Правило:  Список", "            Тип:  1", "         Ширина:  2.50",
                            "   Выравнивание:  справо"})
-    EXPECT_NE(listed.find(part), std::string::npos) << part << "\n" << listed;
+    EXPECT_NE(listed.find(part), std::string::npos) << part << "\n"
+                                                    << listed;
   const std::string unknown = listingOf(sampleTopoline(TestRule{}));
   EXPECT_NE(unknown.find("        Правило:  неопределено"), std::string::npos) << unknown;
   EXPECT_EQ(unknown.find("Тип:"), std::string::npos);

@@ -21,7 +21,10 @@ namespace {
 using namespace rvtctest;
 
 // The fuzz target's seeds start with the reader they are for.
-enum TopoplanFuzzReader : char { kFuzzRuleRecord = 0, kFuzzTraitRecord = 1, kFuzzOptionsRecord = 2, kFuzzRuleDxf = 3,
+enum TopoplanFuzzReader : char { kFuzzRuleRecord = 0,
+                                 kFuzzTraitRecord = 1,
+                                 kFuzzOptionsRecord = 2,
+                                 kFuzzRuleDxf = 3,
                                  kFuzzTraitDxf = 4 };
 
 void writeTopoplanSeed(const char* name, TopoplanFuzzReader reader, const std::string& bytes) {

@@ -96,15 +96,15 @@ TEST_F(RuleObjectTest, OlderRuleRecordsReadWithoutWhatTheyDoNotHold) {
     ASSERT_EQ(base.AcDbObject::dwgOutFields(&filer), Acad::eOk);
     filer.writeUInt16(version);
     filer.writeString(u"Старое");
-    filer.writeInt16(1);                      // views
-    filer.writeInt16(2);                      // view number
-    filer.writeUInt8(0x03);                   // plinegen and offset request
-    filer.writeDouble(0.5);                   // vertex border
-    filer.writeInt16(1);                      // lines
+    filer.writeInt16(1);                                     // views
+    filer.writeInt16(2);                                     // view number
+    filer.writeUInt8(0x03);                                  // plinegen and offset request
+    filer.writeDouble(0.5);                                  // vertex border
+    filer.writeInt16(1);                                     // lines
     for (double v : {1.5, 0.2, -0.5}) filer.writeDouble(v);  // offset, width, indent
-    if (version >= 5) filer.writeInt32(6);    // colour index
-    filer.writeInt16(1);                      // signs
-    filer.writeInt16(1);                      // a dash
+    if (version >= 5) filer.writeInt32(6);                   // colour index
+    filer.writeInt16(1);                                     // signs
+    filer.writeInt16(1);                                     // a dash
     filer.writeDouble(3.0);
     if (version >= 4) filer.writeHardPointerId(linetype);
     RvDbRule rule;
@@ -131,8 +131,7 @@ TEST_F(RuleObjectTest, VersionZeroAndNewerRecordsAreKeptAsProxies) {
     bool rule;
     Adesk::UInt16 version;
     Acad::ErrorStatus status;
-  } cases[] = {{true, 0, Acad::eMakeMeProxy}, {true, 6, Acad::eMakeMeProxy}, {false, 5, Acad::eMakeMeProxy},
-               {false, 0, Acad::eOk},         {false, 1, Acad::eOk}};
+  } cases[] = {{true, 0, Acad::eMakeMeProxy}, {true, 6, Acad::eMakeMeProxy}, {false, 5, Acad::eMakeMeProxy}, {false, 0, Acad::eOk}, {false, 1, Acad::eOk}};
   for (const auto& c : cases) {
     AcDbBinaryDwgFiler filer(AcDb::kFileFiler, db());
     RvDbRule base;

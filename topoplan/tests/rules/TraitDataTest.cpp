@@ -98,9 +98,7 @@ TEST_F(TraitDataTest, ValueCommandsKeepTheirKindAndValue) {
     int kind;
     long long integer;
     double real;
-  } expected[] = {{CTpDataTraitCmd::kKindFlag, 1, 0.0},  {CTpDataTraitCmd::kKindFlag, 0, 0.0},
-                  {CTpDataTraitCmd::kKindUInt16, 256, 0.0}, {CTpDataTraitCmd::kKindUInt16, 12, 0.0},
-                  {CTpDataTraitCmd::kKindDouble, 0, 0.0},   {CTpDataTraitCmd::kKindDouble, 0, 0.35}};
+  } expected[] = {{CTpDataTraitCmd::kKindFlag, 1, 0.0}, {CTpDataTraitCmd::kKindFlag, 0, 0.0}, {CTpDataTraitCmd::kKindUInt16, 256, 0.0}, {CTpDataTraitCmd::kKindUInt16, 12, 0.0}, {CTpDataTraitCmd::kKindDouble, 0, 0.0}, {CTpDataTraitCmd::kKindDouble, 0, 0.35}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(trait.GetCommand(i)->kind(), expected[i].kind) << i;
     EXPECT_EQ(trait.GetCommand(i)->integer(), expected[i].integer) << i;

@@ -45,8 +45,7 @@ TEST_F(GeneralComplexListTest, SharesOfTheGrandTotals) {
   const struct {
     double part, whole;
     const char16_t* text;
-  } cases[] = {{50, 400, u"12.50%"}, {1, 3, u"33.33%"}, {2, 3, u"66.67%"}, {0, 5, u"0.00%"}, {7, 0, u""},
-               {7, 1e-17, u""},      {7, -4, u""}};
+  } cases[] = {{50, 400, u"12.50%"}, {1, 3, u"33.33%"}, {2, 3, u"66.67%"}, {0, 5, u"0.00%"}, {7, 0, u""}, {7, 1e-17, u""}, {7, -4, u""}};
   for (const auto& c : cases) EXPECT_EQ(std::u16string(Complex::shareText(c.part, c.whole).GetString()), c.text);
 }
 

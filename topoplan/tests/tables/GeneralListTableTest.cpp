@@ -236,7 +236,8 @@ TEST_F(GeneralListTableTest, DefaultStylesOfTheDrawingWriteTheirHeaders) {
           match = match && row[i] == headers[i];
         } else {
           const bool continued = i > 0 && !groups[i].empty() && groups[i] == groups[i - 1];
-          const std::u16string group = groups[i].empty() ? headers[i] : continued ? u"" : groups[i];
+          const std::u16string group = groups[i].empty() ? headers[i] : continued ? u""
+                                                                                  : groups[i];
           match = match && row[i] == group && cells[r + 1][i] == (groups[i].empty() ? u"" : headers[i]);
         }
       }
@@ -254,7 +255,7 @@ TEST_F(GeneralListTableTest, MaterialListsInTheirDefaultStyles) {
   int number = 0;
   {
     AcDbObjectPointer<RvDbQuantityDataRegistry> registry(styles.styleRoot(RvTc::kStyleGeneralQuantityDataRegistry, db()),
-                                                        AcDb::kForWrite);
+                                                         AcDb::kForWrite);
     ASSERT_EQ(registry.openStatus(), Acad::eOk);
     RvRsQuantityDefinition* asphalt = RvDbQuantityDataRegistry::createQuantity(u"Асфальт", registry.object());
     ASSERT_NE(asphalt, nullptr);

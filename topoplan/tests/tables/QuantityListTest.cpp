@@ -298,9 +298,7 @@ TEST_F(QuantityListTest, ValuesByNameAndEmptyLists) {
   const struct {
     const ACHAR* name;
     int result;
-  } answers[] = {{u"Номер строки", 1},       {u"Название", 1},        {u"Количество объектов", 1},
-                 {u"Объем", 1},              {u"Примечание", 1},      {u"Суммарная длина", 0},
-                 {u"Суммарная площадь", 0}, {u"Нет такого значения", 0}};
+  } answers[] = {{u"Номер строки", 1}, {u"Название", 1}, {u"Количество объектов", 1}, {u"Объем", 1}, {u"Примечание", 1}, {u"Суммарная длина", 0}, {u"Суммарная площадь", 0}, {u"Нет такого значения", 0}};
   RvStFeatureData data;
   QtySummary::connectToTableStyleData(data, false, &summary);
   rvtclabeltest::setCurrentRow(summary, 0);

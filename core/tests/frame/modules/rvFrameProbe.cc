@@ -24,17 +24,18 @@ CString depFile() { return CString(u"RvFrameDep") + RVBS_MODULE_SUFFIX + u".arx"
 
 // The group this module adds at initialisation; journals its own registration and removal.
 class ProbeCmd : public RvBsCmd {
- public:
+public:
   ProbeCmd() : RvBsCmd(CString(RV_PROBE_NAME)) {}
   ~ProbeCmd() override { ctl().journal += "cmd-deleted;"; }
   void RegisterCommands() override {
     ctl().journal += GetOwnerApp() != nullptr ? "cmd-register;" : "cmd-register-no-owner;";
-    AddCommand(u"PROBECMD", u"PROBECMD", +[] {});
+    AddCommand(
+        u"PROBECMD", u"PROBECMD", +[] {});
   }
 };
 
 class ProbeApp : public RvBsApp {
- public:
+public:
   ProbeApp() { g_mapModules.SetAt(u"RvFrameDep", depFile()); }
 
   AcRx::AppRetCode OnkInitAppMsg() override {
@@ -48,7 +49,8 @@ class ProbeApp : public RvBsApp {
   AcRx::AppRetCode OnkNullMsg() override { return note("null"); }
   AcRx::AppRetCode OnkLoadDwgMsg() override {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    ctl().undoRecordingInHandler = db == nullptr ? -1 : db->undoRecording() ? 1 : 0;
+    ctl().undoRecordingInHandler = db == nullptr ? -1 : db->undoRecording() ? 1
+                                                                            : 0;
     return note("loadDwg", static_cast<AcRx::AppRetCode>(ctl().loadDwgAnswer));
   }
   AcRx::AppRetCode OnkUnloadDwgMsg() override { return note("unloadDwg"); }
@@ -91,7 +93,7 @@ class ProbeApp : public RvBsApp {
   void RegisterDatabaseObjects() override { ctl().journal += "registerDatabase;"; }
   void UnregisterDatabaseObjects() override { ctl().journal += "unregisterDatabase;"; }
 
- private:
+private:
   AcRx::AppRetCode note(const char* what, AcRx::AppRetCode answer = AcRx::kRetOK) {
     ctl().journal += what;
     ctl().journal += ';';

@@ -4,7 +4,7 @@
 #include <string>
 
 struct RvProbeControl {
-  int initAnswer = 0;                // what OnkInitAppMsg, OnkUnloadAppMsg and OnkLoadDwgMsg answer
+  int initAnswer = 0;  // what OnkInitAppMsg, OnkUnloadAppMsg and OnkLoadDwgMsg answer
   int unloadAnswer = 0;
   int loadDwgAnswer = 0;
   const char16_t* required[4] = {};  // required base names, null-ended

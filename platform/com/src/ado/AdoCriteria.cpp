@@ -13,7 +13,23 @@ constexpr int kMaxClauses = 256;
 
 [[noreturn]] void refuse() { failAdo(adErrInvalidArgument); }
 
-enum class Tok { End, Ident, String, Number, Date, LParen, RParen, Comma, Op, And, Or, Like, Null, True, False, Is, Not };
+enum class Tok { End,
+                 Ident,
+                 String,
+                 Number,
+                 Date,
+                 LParen,
+                 RParen,
+                 Comma,
+                 Op,
+                 And,
+                 Or,
+                 Like,
+                 Null,
+                 True,
+                 False,
+                 Is,
+                 Not };
 
 struct Token {
   Tok kind = Tok::End;
@@ -24,7 +40,7 @@ struct Token {
 using rvcom::isWordChar;
 
 class Lexer {
- public:
+public:
   explicit Lexer(std::u16string_view text) : text_(text) {}
 
   Token next() {
@@ -34,10 +50,23 @@ class Lexer {
     if (pos_ >= text_.size()) return t;
     const char16_t c = text_[pos_];
     switch (c) {
-      case u'(': ++pos_; t.kind = Tok::LParen; return t;
-      case u')': ++pos_; t.kind = Tok::RParen; return t;
-      case u',': ++pos_; t.kind = Tok::Comma; return t;
-      case u'=': ++pos_; t.kind = Tok::Op; t.text = u"="; return t;
+      case u'(':
+        ++pos_;
+        t.kind = Tok::LParen;
+        return t;
+      case u')':
+        ++pos_;
+        t.kind = Tok::RParen;
+        return t;
+      case u',':
+        ++pos_;
+        t.kind = Tok::Comma;
+        return t;
+      case u'=':
+        ++pos_;
+        t.kind = Tok::Op;
+        t.text = u"=";
+        return t;
       case u'<':
       case u'>': {
         ++pos_;
@@ -46,8 +75,14 @@ class Lexer {
         if (pos_ < text_.size() && (text_[pos_] == u'=' || (c == u'<' && text_[pos_] == u'>'))) t.text += text_[pos_++];
         return t;
       }
-      case u'\'': t.kind = Tok::String; t.text = quoted(u'\''); return t;
-      case u'[': t.kind = Tok::Ident; t.text = bracketed(); return t;
+      case u'\'':
+        t.kind = Tok::String;
+        t.text = quoted(u'\'');
+        return t;
+      case u'[':
+        t.kind = Tok::Ident;
+        t.text = bracketed();
+        return t;
       case u'#': {
         const std::u16string body = delimited(u'#');
         DATE d;
@@ -69,7 +104,7 @@ class Lexer {
     return t;
   }
 
- private:
+private:
   static Tok keyword(const std::u16string& w) {
     auto is = [&](std::u16string_view k) { return rv::compareNoCase(w, k) == 0; };
     if (is(u"AND")) return Tok::And;
@@ -164,7 +199,7 @@ int findColumn(const std::vector<CriteriaColumn>& columns, std::u16string_view n
 }  // namespace
 
 class CriteriaParser {
- public:
+public:
   CriteriaParser(std::u16string_view text, const std::vector<CriteriaColumn>& columns, Criteria& out)
       : lexer_(text), columns_(columns), out_(out) {
     advance();
@@ -176,7 +211,7 @@ class CriteriaParser {
     out_.sql_ = "SELECT coalesce(" + expr + ", 0)";
   }
 
- private:
+private:
   void advance() { token_ = lexer_.next(); }
 
   std::string disjunction(int depth) {

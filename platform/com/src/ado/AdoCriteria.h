@@ -17,23 +17,23 @@ struct CriteriaColumn {
 };
 
 class Criteria {
- public:
+public:
   // singleClause: Find takes one "Field op value" only.
   static Criteria parse(std::u16string_view text, const std::vector<CriteriaColumn>& columns, bool singleClause);
 
   // Prepares the expression once for evaluating many records.
   class Evaluator {
-   public:
+  public:
     Evaluator(const Criteria& criteria, Database& db);
     bool matches(const std::vector<_variant_t>& values);
 
-   private:
+  private:
     const Criteria& criteria_;
     Database& db_;
     Statement stmt_;
   };
 
- private:
+private:
   struct Param {
     int column = -1;  // a field value, or the literal when -1
     _variant_t literal;

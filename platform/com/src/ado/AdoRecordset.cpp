@@ -1157,22 +1157,28 @@ HRESULT _Recordset::Seek(const _variant_t& keyValues, SeekEnum option) {
     const long long n = static_cast<long long>(ordered.size());
     switch (option) {
       case adSeekFirstEQ:
-        for (long long i = 0; i < n && hit < 0; ++i) if (compareRow(ordered[i]) == 0) hit = i;
+        for (long long i = 0; i < n && hit < 0; ++i)
+          if (compareRow(ordered[i]) == 0) hit = i;
         break;
       case adSeekLastEQ:
-        for (long long i = n - 1; i >= 0 && hit < 0; --i) if (compareRow(ordered[i]) == 0) hit = i;
+        for (long long i = n - 1; i >= 0 && hit < 0; --i)
+          if (compareRow(ordered[i]) == 0) hit = i;
         break;
       case adSeekAfterEQ:
-        for (long long i = 0; i < n && hit < 0; ++i) if (compareRow(ordered[i]) >= 0) hit = i;
+        for (long long i = 0; i < n && hit < 0; ++i)
+          if (compareRow(ordered[i]) >= 0) hit = i;
         break;
       case adSeekAfter:
-        for (long long i = 0; i < n && hit < 0; ++i) if (compareRow(ordered[i]) > 0) hit = i;
+        for (long long i = 0; i < n && hit < 0; ++i)
+          if (compareRow(ordered[i]) > 0) hit = i;
         break;
       case adSeekBeforeEQ:
-        for (long long i = n - 1; i >= 0 && hit < 0; --i) if (compareRow(ordered[i]) <= 0) hit = i;
+        for (long long i = n - 1; i >= 0 && hit < 0; --i)
+          if (compareRow(ordered[i]) <= 0) hit = i;
         break;
       case adSeekBefore:
-        for (long long i = n - 1; i >= 0 && hit < 0; --i) if (compareRow(ordered[i]) < 0) hit = i;
+        for (long long i = n - 1; i >= 0 && hit < 0; --i)
+          if (compareRow(ordered[i]) < 0) hit = i;
         break;
       default:
         failAdo(adErrInvalidArgument);

@@ -36,14 +36,17 @@ struct Column {
   LONG attributes = 0;
 };
 
-enum class RowStatus { Unchanged, Modified, New, Deleted };
+enum class RowStatus { Unchanged,
+                       Modified,
+                       New,
+                       Deleted };
 
 struct Row {
-  LONG id = 0;                      // the bookmark
-  std::vector<_variant_t> values;   // what the fields show
-  std::vector<_variant_t> original; // as last read from or written to the database
-  std::vector<_variant_t> stored;   // the same as SQLite holds them, to locate the row
-  std::vector<bool> dirty;          // columns changed and not yet written
+  LONG id = 0;                       // the bookmark
+  std::vector<_variant_t> values;    // what the fields show
+  std::vector<_variant_t> original;  // as last read from or written to the database
+  std::vector<_variant_t> stored;    // the same as SQLite holds them, to locate the row
+  std::vector<bool> dirty;           // columns changed and not yet written
   sqlite3_int64 rowid = 0;
   RowStatus status = RowStatus::Unchanged;
   bool gone = false;  // deleted or cancelled: no longer part of the recordset
@@ -51,7 +54,10 @@ struct Row {
   bool conflict = false;
 };
 
-enum class KeyMode { None, Rowid, KeyColumns, AllColumns };
+enum class KeyMode { None,
+                     Rowid,
+                     KeyColumns,
+                     AllColumns };
 
 struct IndexKey {
   int column;

@@ -425,7 +425,15 @@ void bindVariant(Database& db, sqlite3_stmt* stmt, int index, const VARIANT& val
     case VT_EMPTY:
     case VT_NULL: rc = sqlite3_bind_null(stmt, index); break;
     case VT_BOOL: rc = sqlite3_bind_int(stmt, index, value.boolVal ? 1 : 0); break;
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_I8: {
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_I8: {
       _variant_t wide;
       VariantChangeType(&wide, &value, 0, VT_I8);
       rc = sqlite3_bind_int64(stmt, index, wide.llVal);

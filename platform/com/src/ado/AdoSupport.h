@@ -78,7 +78,7 @@ struct Database {
 
 // A prepared statement, finalised on destruction.
 class Statement {
- public:
+public:
   // requireSingle: text after the first statement (other than blanks and ';') is refused.
   Statement(Database& db, std::string_view sql, bool requireSingle = false);
   ~Statement();
@@ -90,7 +90,7 @@ class Statement {
   void reset();
   void bind(int index, const VARIANT& value);
 
- private:
+private:
   Database& db_;
   sqlite3_stmt* stmt_ = nullptr;
 };

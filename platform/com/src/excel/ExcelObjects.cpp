@@ -416,7 +416,7 @@ void Range::PutValue(const _variant_t& value) {
   // Only the first cell of a merged area takes a value, as the spreadsheet refuses the others.
   for (const Area& m : sheet_->merges) {
     if (!m.overlaps(Area{static_cast<int32_t>(row1_), static_cast<int32_t>(column1_), static_cast<int32_t>(row2_),
-                          static_cast<int32_t>(column2_)}))
+                         static_cast<int32_t>(column2_)}))
       continue;
     if (row1_ != m.row1 || column1_ != m.column1 || row2_ != row1_ || column2_ != column1_) _com_issue_error(kRefused);
   }
@@ -453,7 +453,9 @@ void Range::PutValue(const _variant_t& value) {
   });
 }
 
-_variant_t Range::GetNumberFormat() { return common([](const Cell& c) { return textVariant(c.style.numberFormat); }); }
+_variant_t Range::GetNumberFormat() {
+  return common([](const Cell& c) { return textVariant(c.style.numberFormat); });
+}
 
 void Range::PutNumberFormat(const _variant_t& format) {
   const std::u16string f = textOf(format);
@@ -489,7 +491,9 @@ void Range::PutWrapText(const _variant_t& value) {
   const bool wrap = boolOf(value);
   eachCell([&](Cell& c) { c.style.wrap = wrap; });
 }
-_variant_t Range::GetWrapText() { return common([](const Cell& c) { return _variant_t(c.style.wrap); }); }
+_variant_t Range::GetWrapText() {
+  return common([](const Cell& c) { return _variant_t(c.style.wrap); });
+}
 
 void Range::PutOrientation(const _variant_t& value) {
   const long v = longOf(value);
@@ -596,13 +600,17 @@ void Font::PutSize(const _variant_t& size) {
   if (!(s >= 1.0 && s <= 409.0)) _com_issue_error(kRefused);
   range_->eachCell([&](Cell& c) { c.style.fontSize = s; });
 }
-_variant_t Font::GetSize() { return range_->common([](const Cell& c) { return _variant_t(c.style.fontSize); }); }
+_variant_t Font::GetSize() {
+  return range_->common([](const Cell& c) { return _variant_t(c.style.fontSize); });
+}
 
 void Font::PutBold(const _variant_t& bold) {
   const bool b = boolOf(bold);
   range_->eachCell([&](Cell& c) { c.style.bold = b; });
 }
-_variant_t Font::GetBold() { return range_->common([](const Cell& c) { return _variant_t(c.style.bold); }); }
+_variant_t Font::GetBold() {
+  return range_->common([](const Cell& c) { return _variant_t(c.style.bold); });
+}
 
 // ---- sorting
 

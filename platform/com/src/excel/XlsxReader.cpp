@@ -33,7 +33,7 @@ struct ZipClose {
 };
 
 class Package {
- public:
+public:
   bool open(const std::string& path) {
     zip_.reset(unzOpen64(path.c_str()));
     if (!zip_) return false;
@@ -67,7 +67,7 @@ class Package {
     return bytes;
   }
 
- private:
+private:
   std::unique_ptr<void, ZipClose> zip_;
 };
 
@@ -122,7 +122,9 @@ std::u16string cellText(const std::string& utf8) {
       bool hex = true;
       for (size_t k = i + 2; k < i + 6 && hex; ++k) {
         const char16_t c = raw[k];
-        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        const int digit = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                                          : c >= u'a' && c <= u'f'   ? c - u'a' + 10
+                                                                                     : -1;
         hex = digit >= 0;
         code = code * 16 + static_cast<unsigned>(digit);
       }

@@ -46,7 +46,7 @@ int16_t rotation(int32_t orientation) {
 
 // One workbook format per distinct cell style; the default style needs none.
 class Formats {
- public:
+public:
   explicit Formats(lxw_workbook* book) : book_(book) {}
 
   lxw_format* of(const Style& style) {
@@ -68,7 +68,7 @@ class Formats {
     return f;
   }
 
- private:
+private:
   lxw_workbook* book_;
   std::map<std::tuple<std::u16string, double, bool, int32_t, int32_t, bool, int32_t>, lxw_format*> formats_;
 };

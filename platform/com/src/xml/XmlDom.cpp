@@ -85,7 +85,7 @@ bool isChildKind(const xmlNode* node) {
 // Collects what DOM's text gives: text and CDATA below a node, internal entities expanded, nothing
 // fetched; comments and instructions below the node add nothing.
 class TextWalk {
- public:
+public:
   std::string out;
 
   void node(const xmlNode* n, int depth) {
@@ -109,7 +109,7 @@ class TextWalk {
     }
   }
 
- private:
+private:
   void children(const xmlNode* n, int depth) {
     for (const xmlNode* c = n->children; c; c = c->next) node(c, depth);
   }

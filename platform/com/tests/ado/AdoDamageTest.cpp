@@ -9,7 +9,7 @@ using namespace adotest;
 namespace {
 
 class AdoDamage : public AdoTest {
- protected:
+protected:
   // The test database in small pages, so that a cut or a change falls in each part of the file.
   std::string smallFile() {
     conn_->Execute(_bstr_t(u"PRAGMA page_size=512"), nullptr, adCmdText);
@@ -46,7 +46,8 @@ TEST_F(AdoDamage, ChangedBytesAreReadOrRefusedNeverACrash) {
   size_t refused = 0;
   // Every third byte: each change opens a database afresh, and the fuzz target covers the rest.
   constexpr size_t kStride = 3;
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { refused += readAll(changed) < 0 ? 1 : 0; },
-                              kStride);
+  rvdamage::forEachByteChange(
+      valid, [&](const std::string& changed) { refused += readAll(changed) < 0 ? 1 : 0; },
+      kStride);
   EXPECT_GT(refused, 0u);
 }

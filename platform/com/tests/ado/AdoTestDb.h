@@ -33,7 +33,7 @@ inline HRESULT codeOf(const std::function<void()>& f) {
 }
 
 class AdoTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     static std::atomic<int> counter{0};
     dir_ = std::filesystem::temp_directory_path() /

@@ -48,7 +48,7 @@ TEST(VariantChangeType, FromTextAndBetweenNumbers) {
       {_variant_t(u"-17"), VT_I4, S_OK, -17},
       {_variant_t(u"abc"), VT_I4, DISP_E_TYPEMISMATCH, 0},
       {_variant_t(u""), VT_I4, DISP_E_TYPEMISMATCH, 0},
-      {_variant_t(2.5), VT_I4, S_OK, 2},   // half to even
+      {_variant_t(2.5), VT_I4, S_OK, 2},  // half to even
       {_variant_t(3.5), VT_I4, S_OK, 4},
       {_variant_t(-2.5), VT_I2, S_OK, -2},
       {_variant_t(int32_t{70000}), VT_I2, DISP_E_OVERFLOW, 0},
@@ -132,7 +132,7 @@ TEST(BstrT, SharingConcatenationAndDetach) {
   EXPECT_TRUE(_bstr_t() == u"");
   EXPECT_TRUE(!_bstr_t());
   EXPECT_EQ(std::u16string(_bstr_t("ANSI \xDF")), u"ANSI Я");  // Windows-1251
-  BSTR detached = a.Detach();  // b is a separate string, a shared nothing
+  BSTR detached = a.Detach();                                  // b is a separate string, a shared nothing
   EXPECT_EQ(std::u16string(detached), u"Труба");
   EXPECT_EQ(a.length(), 0u);
   SysFreeString(detached);

@@ -35,7 +35,7 @@ Merge merge(const std::vector<int>& a, const std::vector<int>& b, const Correlat
   for (size_t i = m; i-- > 0;) {
     for (size_t j = n; j-- > 0;) {
       lcs[i][j] = (a[i] == b[j] && correlates(a[i], o, correlating)) ? lcs[i + 1][j + 1] + 1
-                                                          : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+                                                                     : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     }
   }
   Merge out;

@@ -7,7 +7,7 @@
 namespace rvig {
 
 struct CorrelationOptions {
-  double tipFraction = 0.5;              // where between two columns the wedges end (0..1 from the left)
+  double tipFraction = 0.5;                        // where between two columns the wedges end (0..1 from the left)
   const std::vector<int>* onlyElements = nullptr;  // when not null and not empty: only these correlate
   // Gaps (0-based: gap c lies between column c and c + 1) whose layers correlate; in the others every
   // layer pinches out and only the tops and the bottoms of the two columns are joined.

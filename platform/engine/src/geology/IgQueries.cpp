@@ -364,8 +364,8 @@ namespace {
 
 struct LinePoint {
   double x, y, z;
-  double along;   // plan distance from the line's start
-  int crossing;   // index of the crossing record, -1 for a vertex
+  double along;  // plan distance from the line's start
+  int crossing;  // index of the crossing record, -1 for a vertex
 };
 
 // The line's vertices with the crossings inserted at their distances along it (a crossing on a vertex

@@ -31,9 +31,8 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below this the ordinary heap is as quick and wastes nothing.
 constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 
-inline std::size_t mappedBytes(std::size_t bytes)
-{
-    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+inline std::size_t mappedBytes(std::size_t bytes) {
+  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 
 #if defined(__linux__)
@@ -41,38 +40,35 @@ constexpr bool kCanMap = true;
 
 // A block of at least `bytes` that starts on a huge page; throws std::bad_alloc when the system has
 // no room.
-inline void* mapLarge(std::size_t bytes)
-{
-    const std::size_t size = mappedBytes(bytes);
-    // Map a huge page more than needed and trim both ends, so that the block starts on a huge page.
-    void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-    if (aligned > start)
-        munmap(raw, aligned - start);
-    const std::uintptr_t tail = aligned + size;
-    const std::uintptr_t end = start + size + kHugePage;
-    if (end > tail)
-        munmap(reinterpret_cast<void*>(tail), end - tail);
-    void* block = reinterpret_cast<void*>(aligned);
+inline void* mapLarge(std::size_t bytes) {
+  const std::size_t size = mappedBytes(bytes);
+  // Map a huge page more than needed and trim both ends, so that the block starts on a huge page.
+  void* raw = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED)
+    throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > start)
+    munmap(raw, aligned - start);
+  const std::uintptr_t tail = aligned + size;
+  const std::uintptr_t end = start + size + kHugePage;
+  if (end > tail)
+    munmap(reinterpret_cast<void*>(tail), end - tail);
+  void* block = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
-    madvise(block, size, MADV_HUGEPAGE);
+  madvise(block, size, MADV_HUGEPAGE);
 #endif
-    return block;
+  return block;
 }
 
-inline void unmapLarge(void* block, std::size_t bytes)
-{
-    munmap(block, mappedBytes(bytes));
+inline void unmapLarge(void* block, std::size_t bytes) {
+  munmap(block, mappedBytes(bytes));
 }
 #else
 constexpr bool kCanMap = false;
 
-inline void* mapLarge(std::size_t)
-{
-    throw std::bad_alloc();
+inline void* mapLarge(std::size_t) {
+  throw std::bad_alloc();
 }
 
 inline void unmapLarge(void*, std::size_t) {}
@@ -84,46 +80,42 @@ constexpr bool kMaps = false;
 constexpr bool kMaps = kCanMap;
 #endif
 
-} // namespace large_array_detail
+}  // namespace large_array_detail
 
 template <class T>
 struct LargePageAllocator {
-    using value_type = T;
+  using value_type = T;
 
-    LargePageAllocator() = default;
-    template <class U>
-    LargePageAllocator(const LargePageAllocator<U>&) noexcept
-    {
-    }
+  LargePageAllocator() = default;
+  template <class U>
+  LargePageAllocator(const LargePageAllocator<U>&) noexcept {
+  }
 
-    T* allocate(std::size_t n)
-    {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        const std::size_t bytes = n * sizeof(T);
-        if (large_array_detail::kMaps && bytes >= large_array_detail::kMapFrom)
-            return static_cast<T*>(large_array_detail::mapLarge(bytes));
-        return static_cast<T*>(::operator new(bytes));
-    }
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T))
+      throw std::bad_array_new_length();
+    const std::size_t bytes = n * sizeof(T);
+    if (large_array_detail::kMaps && bytes >= large_array_detail::kMapFrom)
+      return static_cast<T*>(large_array_detail::mapLarge(bytes));
+    return static_cast<T*>(::operator new(bytes));
+  }
 
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        const std::size_t bytes = n * sizeof(T);
-        if (large_array_detail::kMaps && bytes >= large_array_detail::kMapFrom) {
-            large_array_detail::unmapLarge(p, bytes);
-            return;
-        }
-        ::operator delete(p);
+  void deallocate(T* p, std::size_t n) noexcept {
+    const std::size_t bytes = n * sizeof(T);
+    if (large_array_detail::kMaps && bytes >= large_array_detail::kMapFrom) {
+      large_array_detail::unmapLarge(p, bytes);
+      return;
     }
+    ::operator delete(p);
+  }
 
-    template <class U>
-    bool operator==(const LargePageAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+  template <class U>
+  bool operator==(const LargePageAllocator<U>&) const noexcept {
+    return true;
+  }
 };
 
 template <class T>
 using LargeVector = std::vector<T, LargePageAllocator<T>>;
 
-} // namespace rv::engine
+}  // namespace rv::engine

@@ -24,97 +24,93 @@ constexpr double kOpenCode = -999997.0;
 
 // A vertex at the level counts as above it, so that every triangle crosses a level in zero or two
 // edges and neighbouring triangles agree on the crossing of their common edge.
-inline bool above(double z, double level)
-{
-    return z >= level;
+inline bool above(double z, double level) {
+  return z >= level;
 }
 
-} // namespace
+}  // namespace
 
 // The working types of the tracing, named apart because the series' index keeps some of them.
 namespace rv::engine::contour_tracing {
 
 // A point where a level crosses an edge.
 struct Crossing {
-    double x, y;
+  double x, y;
 };
 
 // The tables that a level is traced on.
 struct TracedTables {
-    const double* points;
-    Layout layout;
-    const int* faces;
-    const int* links;
+  const double* points;
+  Layout layout;
+  const int* faces;
+  const int* links;
 
-    const double* point(int v) const { return points + static_cast<long long>(v - 1) * layout.per; }
+  const double* point(int v) const { return points + static_cast<long long>(v - 1) * layout.per; }
 };
 
 // A face that the level crosses, with all that linking and walking its runs reads: the tracing first
 // gathers these from the tables, where at a million faces nearly every face is a miss of the caches,
 // in a loop whose loads do not wait on each other, and then walks the runs on the gathered faces only.
 struct CrossedFace {
-    int face;
-    // The faces across the down and the up edge, first as linked (-1: none), then as their places
-    // among the crossed faces (-1: none, not crossed, or not sharing the edge with this face).
-    int down, up;
-    // The corners (vertex numbers) that the down and the up edge go from and to.
-    int downFrom, downTo, upFrom, upTo;
-    // While linking: the face across the up edge as linked, kept while `up` waits for its place.
-    int upLink;
-    Crossing downAt, upAt;
+  int face;
+  // The faces across the down and the up edge, first as linked (-1: none), then as their places
+  // among the crossed faces (-1: none, not crossed, or not sharing the edge with this face).
+  int down, up;
+  // The corners (vertex numbers) that the down and the up edge go from and to.
+  int downFrom, downTo, upFrom, upTo;
+  // While linking: the face across the up edge as linked, kept while `up` waits for its place.
+  int upLink;
+  Crossing downAt, upAt;
 };
 
 // The places of the crossed faces by face number: open addressing with linear probing over a table at
 // least twice as large as the crossed faces, small enough to stay in the caches.
 class CrossedPlaces {
 public:
-    void reset(size_t count)
-    {
-        size_t size = 16;
-        bits_ = 4;
-        while (size < 2 * count) {
-            size *= 2;
-            ++bits_;
-        }
-        slots_.assign(size, Slot{-1, -1});
+  void reset(size_t count) {
+    size_t size = 16;
+    bits_ = 4;
+    while (size < 2 * count) {
+      size *= 2;
+      ++bits_;
     }
-    void add(int face, int place)
-    {
-        for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1))
-            if (slots_[s].face < 0) {
-                slots_[s] = {face, place};
-                return;
-            }
+    slots_.assign(size, Slot{-1, -1});
+  }
+  void add(int face, int place) {
+    for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1))
+      if (slots_[s].face < 0) {
+        slots_[s] = {face, place};
+        return;
+      }
+  }
+  // The place of the face, or -1 when it is not among the crossed faces.
+  int find(int face) const {
+    for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1)) {
+      if (slots_[s].face == face)
+        return slots_[s].place;
+      if (slots_[s].face < 0)
+        return -1;
     }
-    // The place of the face, or -1 when it is not among the crossed faces.
-    int find(int face) const
-    {
-        for (size_t s = slot(face);; s = (s + 1) & (slots_.size() - 1)) {
-            if (slots_[s].face == face)
-                return slots_[s].place;
-            if (slots_[s].face < 0)
-                return -1;
-        }
-    }
+  }
 
 private:
-    struct Slot {
-        int face, place;
-    };
-    size_t slot(int face) const { return (static_cast<uint32_t>(face) * 0x9E3779B1u) >> (32 - bits_); }
-    std::vector<Slot> slots_;
-    int bits_ = 4;
+  struct Slot {
+    int face, place;
+  };
+  size_t slot(int face) const { return (static_cast<uint32_t>(face) * 0x9E3779B1u) >> (32 - bits_); }
+  std::vector<Slot> slots_;
+  int bits_ = 4;
 };
 
 // What tracing a level needs besides the tables, kept from one level to the next of a series.
 struct TraceScratch {
-    std::vector<CrossedFace> crossed;
-    CrossedPlaces places;
-    std::vector<unsigned char> done;
-    std::vector<Crossing> run, back, clean;
+  std::vector<CrossedFace> crossed;
+  CrossedPlaces places;
+  std::vector<unsigned char> done;
+  std::vector<Crossing> run, back, clean;
 };
 
-} // namespace rv::engine::contour_tracing
+}  // namespace rv::engine::contour_tracing
 
 using namespace rv::engine::contour_tracing;
 
@@ -122,103 +118,98 @@ namespace {
 
 // Crossing of edge (p, q) with the level, computed from the lower-numbered end so that both faces of an
 // edge get the same bits.
-Crossing cross(int ip, double px, double py, double pz, int iq, double qx, double qy, double qz, double level)
-{
-    if (iq < ip) {
-        std::swap(px, qx);
-        std::swap(py, qy);
-        std::swap(pz, qz);
-    }
-    const double t = (level - pz) / (qz - pz);
-    return {px + t * (qx - px), py + t * (qy - py)};
+Crossing cross(int ip, double px, double py, double pz, int iq, double qx, double qy, double qz, double level) {
+  if (iq < ip) {
+    std::swap(px, qx);
+    std::swap(py, qy);
+    std::swap(pz, qz);
+  }
+  const double t = (level - pz) / (qz - pz);
+  return {px + t * (qx - px), py + t * (qy - py)};
 }
 
-bool validStep(const double* step)
-{
-    return step && std::isfinite(*step) && *step >= kMinStep;
+bool validStep(const double* step) {
+  return step && std::isfinite(*step) && *step >= kMinStep;
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_ISO_TRZ(double* ux, double* uy, double* uz, double* vx, double* vy, double* vz, double* wx,
                              double* wy, double* wz, double* step, int* segmentCount, double* segments,
-                             int* segmentCap)
-{
-    return guarded([&] {
-        if (!ux || !uy || !uz || !vx || !vy || !vz || !wx || !wy || !wz || !segmentCount || !segments ||
-            !segmentCap || !validStep(step))
-            return int(kBadArgs);
-        const double x[3] = {*ux, *vx, *wx}, y[3] = {*uy, *vy, *wy}, z[3] = {*uz, *vz, *wz};
-        for (int i = 0; i < 3; ++i)
-            if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i]))
-                return int(kBadArgs);
-        *segmentCount = 0;
-        const double zmin = std::min({z[0], z[1], z[2]}), zmax = std::max({z[0], z[1], z[2]});
-        const double first = std::ceil(zmin / *step), last = std::floor(zmax / *step);
-        if (last - first + 1 > *segmentCap)
-            return int(kCapacity);
-        int count = 0;
-        for (double k = first; k <= last; k += 1.0) {
-            const double level = k * *step;
-            Crossing pts[2];
-            int found = 0;
-            for (int e = 0; e < 3 && found < 2; ++e) {
-                const int a = e, b = (e + 1) % 3;
-                if (above(z[a], level) == above(z[b], level))
-                    continue;
-                pts[found++] = cross(a, x[a], y[a], z[a], b, x[b], y[b], z[b], level);
-            }
-            if (found < 2 || (pts[0].x == pts[1].x && pts[0].y == pts[1].y))
-                continue;
-            double* s = segments + 6 * count++;
-            s[0] = pts[0].x;
-            s[1] = pts[0].y;
-            s[2] = level;
-            s[3] = pts[1].x;
-            s[4] = pts[1].y;
-            s[5] = level;
-        }
-        *segmentCount = count;
-        return int(kOk);
-    });
+                             int* segmentCap) {
+  return guarded([&] {
+    if (!ux || !uy || !uz || !vx || !vy || !vz || !wx || !wy || !wz || !segmentCount || !segments ||
+        !segmentCap || !validStep(step))
+      return int(kBadArgs);
+    const double x[3] = {*ux, *vx, *wx}, y[3] = {*uy, *vy, *wy}, z[3] = {*uz, *vz, *wz};
+    for (int i = 0; i < 3; ++i)
+      if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i]))
+        return int(kBadArgs);
+    *segmentCount = 0;
+    const double zmin = std::min({z[0], z[1], z[2]}), zmax = std::max({z[0], z[1], z[2]});
+    const double first = std::ceil(zmin / *step), last = std::floor(zmax / *step);
+    if (last - first + 1 > *segmentCap)
+      return int(kCapacity);
+    int count = 0;
+    for (double k = first; k <= last; k += 1.0) {
+      const double level = k * *step;
+      Crossing pts[2];
+      int found = 0;
+      for (int e = 0; e < 3 && found < 2; ++e) {
+        const int a = e, b = (e + 1) % 3;
+        if (above(z[a], level) == above(z[b], level))
+          continue;
+        pts[found++] = cross(a, x[a], y[a], z[a], b, x[b], y[b], z[b], level);
+      }
+      if (found < 2 || (pts[0].x == pts[1].x && pts[0].y == pts[1].y))
+        continue;
+      double* s = segments + 6 * count++;
+      s[0] = pts[0].x;
+      s[1] = pts[0].y;
+      s[2] = level;
+      s[3] = pts[1].x;
+      s[4] = pts[1].y;
+      s[5] = level;
+    }
+    *segmentCount = count;
+    return int(kOk);
+  });
 }
 
 // The tables of one contour call.
 struct rv::engine::ContourSeries::Index {
-    const double* points = nullptr;
-    Layout layout;
-    const int* faces = nullptr;
-    const int* links = nullptr;
-    int faceCount = 0;
-    // Faces by elevation band: band b holds, in ascending order, every face whose [lowest, highest]
-    // corner elevation meets [bottom + b * width, bottom + (b + 1) * width]. The bands lie one after
-    // the other in `members`, band b from bandStart[b]; the arrays are filled once, by a counting sort,
-    // on huge pages where the system has them (a fresh ordinary page costs more than the faces on it).
-    double bottom = 0.0, width = 1.0, perWidth = 1.0;
-    int bands = 1;
-    std::vector<uint32_t> bandStart;
-    LargeVector<int32_t> members;
-    // The working arrays of the levels traced, kept from one level to the next.
-    TraceScratch scratch;
+  const double* points = nullptr;
+  Layout layout;
+  const int* faces = nullptr;
+  const int* links = nullptr;
+  int faceCount = 0;
+  // Faces by elevation band: band b holds, in ascending order, every face whose [lowest, highest]
+  // corner elevation meets [bottom + b * width, bottom + (b + 1) * width]. The bands lie one after
+  // the other in `members`, band b from bandStart[b]; the arrays are filled once, by a counting sort,
+  // on huge pages where the system has them (a fresh ordinary page costs more than the faces on it).
+  double bottom = 0.0, width = 1.0, perWidth = 1.0;
+  int bands = 1;
+  std::vector<uint32_t> bandStart;
+  LargeVector<int32_t> members;
+  // The working arrays of the levels traced, kept from one level to the next.
+  TraceScratch scratch;
 
-    bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const
-    {
-        return p == points && f == faces && k == links && count == faceCount && l.per == layout.per &&
-               l.x == layout.x && l.y == layout.y && l.z == layout.z;
-    }
-    // Monotone in the elevation, so a level between a face's lowest and highest corner falls in a band
-    // between theirs.
-    int bandOf(double z) const
-    {
-        // Truncation is the floor for the positive offsets; the clamps keep levels outside the surface
-        // in the end bands.
-        const double b = (z - bottom) * perWidth;
-        if (!(b > 0.0))
-            return 0;
-        if (b >= static_cast<double>(bands - 1))
-            return bands - 1;
-        return static_cast<int>(b);
-    }
+  bool matches(const double* p, const Layout& l, const int* f, const int* k, int count) const {
+    return p == points && f == faces && k == links && count == faceCount && l.per == layout.per &&
+           l.x == layout.x && l.y == layout.y && l.z == layout.z;
+  }
+  // Monotone in the elevation, so a level between a face's lowest and highest corner falls in a band
+  // between theirs.
+  int bandOf(double z) const {
+    // Truncation is the floor for the positive offsets; the clamps keep levels outside the surface
+    // in the end bands.
+    const double b = (z - bottom) * perWidth;
+    if (!(b > 0.0))
+      return 0;
+    if (b >= static_cast<double>(bands - 1))
+      return bands - 1;
+    return static_cast<int>(b);
+  }
 };
 
 namespace {
@@ -231,30 +222,28 @@ using SeriesIndex = rv::engine::ContourSeries::Index;
 SeriesIndex* activeSeries = nullptr;
 
 // The checks that the tracing makes on the faces and links before it trusts them.
-bool facesAndLinksValid(const int* faces, const int* links, int f)
-{
-    for (long long i = 0; i < 3LL * f; ++i)
-        if (faces[i] < 1 || links[i] < 0 || links[i] > f)
-            return false;
-    return true;
+bool facesAndLinksValid(const int* faces, const int* links, int f) {
+  for (long long i = 0; i < 3LL * f; ++i)
+    if (faces[i] < 1 || links[i] < 0 || links[i] > f)
+      return false;
+  return true;
 }
 
 // The lowest and highest corner elevation of face j.
 struct FaceRange {
-    double low, high;
+  double low, high;
 };
 
 // The corner elevations of face j.
 struct FaceCorners {
-    double a, b, c;
-    FaceRange range() const { return {std::min({a, b, c}), std::max({a, b, c})}; }
-    bool finite() const { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+  double a, b, c;
+  FaceRange range() const { return {std::min({a, b, c}), std::max({a, b, c})}; }
+  bool finite() const { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 };
 
-FaceCorners faceCorners(const SeriesIndex& ix, int j)
-{
-    const int* v = ix.faces + 3LL * j;
-    return {ix.layout.Z(ix.points, v[0] - 1), ix.layout.Z(ix.points, v[1] - 1), ix.layout.Z(ix.points, v[2] - 1)};
+FaceCorners faceCorners(const SeriesIndex& ix, int j) {
+  const int* v = ix.faces + 3LL * j;
+  return {ix.layout.Z(ix.points, v[0] - 1), ix.layout.Z(ix.points, v[1] - 1), ix.layout.Z(ix.points, v[2] - 1)};
 }
 
 // Faces that the band layout is chosen from: enough for the mean range, few enough to cost nothing
@@ -264,64 +253,62 @@ constexpr int kBandSample = 1 << 12;
 // Sets the band layout from an even sample of the faces. Only the balance of the bands depends on
 // the sample: a face outside the sampled elevations falls in an end band, where levels outside them
 // look too. Faces with a corner that is not finite are left out here; the sort refuses them.
-void chooseBands(SeriesIndex& ix)
-{
-    const int f = ix.faceCount;
-    const int stride = std::max(1, f / kBandSample);
-    double bottom = 0.0, top = 0.0, spans = 0.0;
-    int sampled = 0;
-    for (int j = 0; j < f; j += stride) {
-        const FaceCorners corners = faceCorners(ix, j);
-        if (!corners.finite())
-            continue;
-        const FaceRange r = corners.range();
-        bottom = sampled == 0 ? r.low : std::min(bottom, r.low);
-        top = sampled++ == 0 ? r.high : std::max(top, r.high);
-        spans += r.high - r.low;
-    }
-    // Bands as wide as a face's mean elevation range (or wider) keep each face in a few bands and a
-    // band to about the faces that a level through it crosses.
-    const double range = top - bottom, meanSpan = sampled > 0 ? spans / sampled : 0.0;
-    ix.bottom = bottom;
-    ix.bands = 1;
-    if (range > 0.0 && meanSpan > 0.0)
-        ix.bands = static_cast<int>(std::clamp(std::floor(range / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
-    ix.width = range > 0.0 ? range / ix.bands : 1.0;
-    ix.perWidth = 1.0 / ix.width;
+void chooseBands(SeriesIndex& ix) {
+  const int f = ix.faceCount;
+  const int stride = std::max(1, f / kBandSample);
+  double bottom = 0.0, top = 0.0, spans = 0.0;
+  int sampled = 0;
+  for (int j = 0; j < f; j += stride) {
+    const FaceCorners corners = faceCorners(ix, j);
+    if (!corners.finite())
+      continue;
+    const FaceRange r = corners.range();
+    bottom = sampled == 0 ? r.low : std::min(bottom, r.low);
+    top = sampled++ == 0 ? r.high : std::max(top, r.high);
+    spans += r.high - r.low;
+  }
+  // Bands as wide as a face's mean elevation range (or wider) keep each face in a few bands and a
+  // band to about the faces that a level through it crosses.
+  const double range = top - bottom, meanSpan = sampled > 0 ? spans / sampled : 0.0;
+  ix.bottom = bottom;
+  ix.bands = 1;
+  if (range > 0.0 && meanSpan > 0.0)
+    ix.bands = static_cast<int>(std::clamp(std::floor(range / meanSpan), 1.0, static_cast<double>(std::max(f, 1))));
+  ix.width = range > 0.0 ? range / ix.bands : 1.0;
+  ix.perWidth = 1.0 / ix.width;
 }
 
 // Fills the bands of an index whose tables are set; false when an elevation is not finite.
-bool buildBands(SeriesIndex& ix)
-{
-    chooseBands(ix);
-    const int f = ix.faceCount;
-    // First and last band of every face, kept for the second pass of the counting sort.
-    LargeVector<uint32_t> first(static_cast<size_t>(f)), last(static_cast<size_t>(f));
-    // Faces whose bands begin at b and faces whose bands end before b: a band holds the faces begun
-    // at or before it less those ended.
-    std::vector<uint32_t> begun(static_cast<size_t>(ix.bands) + 1, 0), ended(static_cast<size_t>(ix.bands) + 1, 0);
-    for (int j = 0; j < f; ++j) {
-        const FaceCorners corners = faceCorners(ix, j);
-        if (!corners.finite())
-            return false;
-        const FaceRange r = corners.range();
-        const int b = ix.bandOf(r.low), e = ix.bandOf(r.high);
-        first[j] = static_cast<uint32_t>(b);
-        last[j] = static_cast<uint32_t>(e);
-        ++begun[b];
-        ++ended[e + 1];
-    }
-    ix.bandStart.assign(static_cast<size_t>(ix.bands) + 1, 0);
-    for (uint32_t b = 0, open = 0; b < static_cast<uint32_t>(ix.bands); ++b) {
-        open += begun[b] - ended[b];
-        ix.bandStart[b + 1] = ix.bandStart[b] + open;
-    }
-    ix.members.resize(ix.bandStart[ix.bands]);
-    std::vector<uint32_t> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
-    for (int j = 0; j < f; ++j)
-        for (uint32_t b = first[j]; b <= last[j]; ++b)
-            ix.members[next[b]++] = j;
-    return true;
+bool buildBands(SeriesIndex& ix) {
+  chooseBands(ix);
+  const int f = ix.faceCount;
+  // First and last band of every face, kept for the second pass of the counting sort.
+  LargeVector<uint32_t> first(static_cast<size_t>(f)), last(static_cast<size_t>(f));
+  // Faces whose bands begin at b and faces whose bands end before b: a band holds the faces begun
+  // at or before it less those ended.
+  std::vector<uint32_t> begun(static_cast<size_t>(ix.bands) + 1, 0), ended(static_cast<size_t>(ix.bands) + 1, 0);
+  for (int j = 0; j < f; ++j) {
+    const FaceCorners corners = faceCorners(ix, j);
+    if (!corners.finite())
+      return false;
+    const FaceRange r = corners.range();
+    const int b = ix.bandOf(r.low), e = ix.bandOf(r.high);
+    first[j] = static_cast<uint32_t>(b);
+    last[j] = static_cast<uint32_t>(e);
+    ++begun[b];
+    ++ended[e + 1];
+  }
+  ix.bandStart.assign(static_cast<size_t>(ix.bands) + 1, 0);
+  for (uint32_t b = 0, open = 0; b < static_cast<uint32_t>(ix.bands); ++b) {
+    open += begun[b] - ended[b];
+    ix.bandStart[b + 1] = ix.bandStart[b] + open;
+  }
+  ix.members.resize(ix.bandStart[ix.bands]);
+  std::vector<uint32_t> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
+  for (int j = 0; j < f; ++j)
+    for (uint32_t b = first[j]; b <= last[j]; ++b)
+      ix.members[next[b]++] = j;
+  return true;
 }
 
 // Loads ahead of the gathering loop: a candidate's corner numbers this many candidates ahead, its
@@ -335,18 +322,17 @@ constexpr int kGatherChunk = 32;
 // The edges of a crossed face by the corners at or above the level (bit k: corner k): edge k goes from
 // corner k to corner k + 1 and is "down" when it leaves the high side. A crossed face has one of each.
 struct EdgesBySides {
-    int8_t down[8], up[8];
-    constexpr EdgesBySides() : down{}, up{}
-    {
-        for (unsigned s = 0; s < 8; ++s)
-            for (int k = 0; k < 3; ++k) {
-                const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
-                if (from && !to)
-                    down[s] = static_cast<int8_t>(k);
-                if (!from && to)
-                    up[s] = static_cast<int8_t>(k);
-            }
-    }
+  int8_t down[8], up[8];
+  constexpr EdgesBySides() : down{}, up{} {
+    for (unsigned s = 0; s < 8; ++s)
+      for (int k = 0; k < 3; ++k) {
+        const bool from = (s >> k & 1) != 0, to = (s >> ((k + 1) % 3) & 1) != 0;
+        if (from && !to)
+          down[s] = static_cast<int8_t>(k);
+        if (!from && to)
+          up[s] = static_cast<int8_t>(k);
+      }
+  }
 };
 constexpr EdgesBySides kEdges;
 
@@ -354,318 +340,308 @@ constexpr EdgesBySides kEdges;
 // crosses. Whether a candidate is crossed is as good as random to the branch predictor, so each chunk
 // of candidates is first sorted without branches, and only the crossed ones are read further.
 template <class FaceAt>
-void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out)
-{
-    out.clear();
-    const Layout& l = s.layout;
-    const int first = std::min({l.x, l.y, l.z}), last = std::max({l.x, l.y, l.z});
-    auto prefetchPoint = [&](int v) {
-        __builtin_prefetch(s.point(v) + first);
-        __builtin_prefetch(s.point(v) + last);
-    };
-    // The crossing of the edge between corners a and b, from the lower-numbered one as cross() takes
-    // it (given in that order, cross() has no choice left to mispredict).
-    auto crossingOf = [&](int a, int b) {
-        const int lo = std::min(a, b), hi = std::max(a, b);
-        const double *p = s.point(lo), *q = s.point(hi);
-        return cross(lo, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), hi, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
-    };
-    int crossed[kGatherChunk];
-    unsigned crossedSides[kGatherChunk];
-    for (int chunk = 0; chunk < count; chunk += kGatherChunk) {
-        const int end = std::min(count, chunk + kGatherChunk);
-        int m = 0;
-        for (int i = chunk; i < end; ++i) {
-            if (i < count - kGatherAhead) {
-                const long long j = faceAt(i + kGatherAhead);
-                __builtin_prefetch(s.faces + 3 * j);
-                __builtin_prefetch(s.faces + 3 * j + 2);
-                __builtin_prefetch(s.links + 3 * j);
-                __builtin_prefetch(s.links + 3 * j + 2);
-            }
-            if (i < count - kGatherAhead / 2) {
-                const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
-                prefetchPoint(v[0]);
-                prefetchPoint(v[1]);
-                prefetchPoint(v[2]);
-            }
-            const int j = faceAt(i);
-            const int* v = s.faces + 3LL * j;
-            // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
-            const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
-                                   (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
-                                   (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
-            crossed[m] = j;
-            crossedSides[m] = sides;
-            m += sides != 0 && sides != 7 ? 1 : 0;
-        }
-        for (int q = 0; q < m; ++q) {
-            const int j = crossed[q];
-            const int* v = s.faces + 3LL * j;
-            const int down = kEdges.down[crossedSides[q]], up = kEdges.up[crossedSides[q]];
-            CrossedFace c;
-            c.face = j;
-            c.downFrom = v[down];
-            c.downTo = v[(down + 1) % 3];
-            c.upFrom = v[up];
-            c.upTo = v[(up + 1) % 3];
-            c.downAt = crossingOf(c.downFrom, c.downTo);
-            c.upAt = crossingOf(c.upFrom, c.upTo);
-            c.down = s.links[3LL * j + down] - 1;
-            c.up = s.links[3LL * j + up] - 1;
-            out.push_back(c);
-        }
+void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out) {
+  out.clear();
+  const Layout& l = s.layout;
+  const int first = std::min({l.x, l.y, l.z}), last = std::max({l.x, l.y, l.z});
+  auto prefetchPoint = [&](int v) {
+    __builtin_prefetch(s.point(v) + first);
+    __builtin_prefetch(s.point(v) + last);
+  };
+  // The crossing of the edge between corners a and b, from the lower-numbered one as cross() takes
+  // it (given in that order, cross() has no choice left to mispredict).
+  auto crossingOf = [&](int a, int b) {
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    const double *p = s.point(lo), *q = s.point(hi);
+    return cross(lo, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), hi, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
+  };
+  int crossed[kGatherChunk];
+  unsigned crossedSides[kGatherChunk];
+  for (int chunk = 0; chunk < count; chunk += kGatherChunk) {
+    const int end = std::min(count, chunk + kGatherChunk);
+    int m = 0;
+    for (int i = chunk; i < end; ++i) {
+      if (i < count - kGatherAhead) {
+        const long long j = faceAt(i + kGatherAhead);
+        __builtin_prefetch(s.faces + 3 * j);
+        __builtin_prefetch(s.faces + 3 * j + 2);
+        __builtin_prefetch(s.links + 3 * j);
+        __builtin_prefetch(s.links + 3 * j + 2);
+      }
+      if (i < count - kGatherAhead / 2) {
+        const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
+        prefetchPoint(v[0]);
+        prefetchPoint(v[1]);
+        prefetchPoint(v[2]);
+      }
+      const int j = faceAt(i);
+      const int* v = s.faces + 3LL * j;
+      // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
+      const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
+                             (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
+                             (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
+      crossed[m] = j;
+      crossedSides[m] = sides;
+      m += sides != 0 && sides != 7 ? 1 : 0;
     }
+    for (int q = 0; q < m; ++q) {
+      const int j = crossed[q];
+      const int* v = s.faces + 3LL * j;
+      const int down = kEdges.down[crossedSides[q]], up = kEdges.up[crossedSides[q]];
+      CrossedFace c;
+      c.face = j;
+      c.downFrom = v[down];
+      c.downTo = v[(down + 1) % 3];
+      c.upFrom = v[up];
+      c.upTo = v[(up + 1) % 3];
+      c.downAt = crossingOf(c.downFrom, c.downTo);
+      c.upAt = crossingOf(c.upFrom, c.upTo);
+      c.down = s.links[3LL * j + down] - 1;
+      c.up = s.links[3LL * j + up] - 1;
+      out.push_back(c);
+    }
+  }
 }
 
 // Replaces the linked faces of the crossed faces by their places: a run steps only to a crossed face
 // that has the edge it leaves by, reversed.
-void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places)
-{
-    constexpr int kUnlinked = -2;
-    const int n = static_cast<int>(crossed.size());
-    places.reset(crossed.size());
-    for (int p = 0; p < n; ++p) {
-        places.add(crossed[p].face, p);
-        crossed[p].upLink = crossed[p].up;
-        crossed[p].up = crossed[p].up < 0 ? -1 : kUnlinked;
-    }
-    // The edge from a to b leaves the high side, so the crossed face across it has it, reversed, as
-    // its one up edge; and the other way round for an up edge. A down step found also settles the
-    // up step back when that face links back: the lookup and the check would be the same, so most up
-    // steps need no lookup of their own.
-    for (int p = 0; p < n; ++p) {
-        CrossedFace& c = crossed[p];
-        const int next = c.down < 0 ? -1 : places.find(c.down);
-        const bool shared = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom;
-        c.down = shared ? next : -1;
-        if (shared && crossed[next].upLink == c.face)
-            crossed[next].up = p;
-    }
-    for (CrossedFace& c : crossed) {
-        if (c.up != kUnlinked)
-            continue;
-        const int previous = places.find(c.upLink);
-        c.up = previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom
-                   ? previous
-                   : -1;
-    }
+void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places) {
+  constexpr int kUnlinked = -2;
+  const int n = static_cast<int>(crossed.size());
+  places.reset(crossed.size());
+  for (int p = 0; p < n; ++p) {
+    places.add(crossed[p].face, p);
+    crossed[p].upLink = crossed[p].up;
+    crossed[p].up = crossed[p].up < 0 ? -1 : kUnlinked;
+  }
+  // The edge from a to b leaves the high side, so the crossed face across it has it, reversed, as
+  // its one up edge; and the other way round for an up edge. A down step found also settles the
+  // up step back when that face links back: the lookup and the check would be the same, so most up
+  // steps need no lookup of their own.
+  for (int p = 0; p < n; ++p) {
+    CrossedFace& c = crossed[p];
+    const int next = c.down < 0 ? -1 : places.find(c.down);
+    const bool shared = next >= 0 && crossed[next].upFrom == c.downTo && crossed[next].upTo == c.downFrom;
+    c.down = shared ? next : -1;
+    if (shared && crossed[next].upLink == c.face)
+      crossed[next].up = p;
+  }
+  for (CrossedFace& c : crossed) {
+    if (c.up != kUnlinked)
+      continue;
+    const int previous = places.find(c.upLink);
+    c.up = previous >= 0 && crossed[previous].downFrom == c.upTo && crossed[previous].downTo == c.upFrom
+               ? previous
+               : -1;
+  }
 }
 
 // Walks the runs of the linked crossed faces, starting each at the first face not yet walked, and writes
 // them as headed runs.
-int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& w, double* items, int itemCap)
-{
-    const int n = static_cast<int>(crossed.size());
-    w.done.assign(crossed.size(), 0);
-    int written = 0;
-    for (int start = 0; start < n; ++start) {
-        if (w.done[start])
-            continue;
-        w.run.clear();
-        bool closed = false;
-        // Forward through the down edges: higher ground stays on the right.
-        int p = start;
-        while (true) {
-            w.done[p] = 1;
-            w.run.push_back(crossed[p].downAt);
-            const int g = crossed[p].down;
-            if (g == start) {
-                closed = true;
-                break;
-            }
-            if (g < 0 || w.done[g])
-                break;
-            p = g;
-        }
-        if (!closed) {
-            // Backward through the up edges, to the other end of the open contour.
-            w.back.clear();
-            p = start;
-            while (true) {
-                w.back.push_back(crossed[p].upAt);
-                const int g = crossed[p].up;
-                if (g < 0 || w.done[g])
-                    break;
-                w.done[g] = 1;
-                p = g;
-            }
-            w.run.insert(w.run.begin(), w.back.rbegin(), w.back.rend());
-        }
-        // A level through a vertex gives the vertex twice in a row: keep it once.
-        std::vector<Crossing>& clean = w.clean;
-        clean.clear();
-        for (const Crossing& c : w.run)
-            if (clean.empty() || std::fabs(clean.back().x - c.x) > tol || std::fabs(clean.back().y - c.y) > tol)
-                clean.push_back(c);
-        if (closed && clean.size() > 1 && std::fabs(clean.back().x - clean.front().x) <= tol &&
-            std::fabs(clean.back().y - clean.front().y) <= tol)
-            clean.pop_back();
-        if (clean.size() < 2 || (closed && clean.size() < 3))
-            continue;
-        const int need = 1 + static_cast<int>(clean.size());
-        if (written + need > itemCap)
-            return kCapacity;
-        items[2 * written] = closed ? kClosedCode : kOpenCode;
-        items[2 * written + 1] = static_cast<double>(clean.size());
-        ++written;
-        for (const Crossing& c : clean) {
-            items[2 * written] = c.x;
-            items[2 * written + 1] = c.y;
-            ++written;
-        }
+int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& w, double* items, int itemCap) {
+  const int n = static_cast<int>(crossed.size());
+  w.done.assign(crossed.size(), 0);
+  int written = 0;
+  for (int start = 0; start < n; ++start) {
+    if (w.done[start])
+      continue;
+    w.run.clear();
+    bool closed = false;
+    // Forward through the down edges: higher ground stays on the right.
+    int p = start;
+    while (true) {
+      w.done[p] = 1;
+      w.run.push_back(crossed[p].downAt);
+      const int g = crossed[p].down;
+      if (g == start) {
+        closed = true;
+        break;
+      }
+      if (g < 0 || w.done[g])
+        break;
+      p = g;
     }
-    return written;
+    if (!closed) {
+      // Backward through the up edges, to the other end of the open contour.
+      w.back.clear();
+      p = start;
+      while (true) {
+        w.back.push_back(crossed[p].upAt);
+        const int g = crossed[p].up;
+        if (g < 0 || w.done[g])
+          break;
+        w.done[g] = 1;
+        p = g;
+      }
+      w.run.insert(w.run.begin(), w.back.rbegin(), w.back.rend());
+    }
+    // A level through a vertex gives the vertex twice in a row: keep it once.
+    std::vector<Crossing>& clean = w.clean;
+    clean.clear();
+    for (const Crossing& c : w.run)
+      if (clean.empty() || std::fabs(clean.back().x - c.x) > tol || std::fabs(clean.back().y - c.y) > tol)
+        clean.push_back(c);
+    if (closed && clean.size() > 1 && std::fabs(clean.back().x - clean.front().x) <= tol &&
+        std::fabs(clean.back().y - clean.front().y) <= tol)
+      clean.pop_back();
+    if (clean.size() < 2 || (closed && clean.size() < 3))
+      continue;
+    const int need = 1 + static_cast<int>(clean.size());
+    if (written + need > itemCap)
+      return kCapacity;
+    items[2 * written] = closed ? kClosedCode : kOpenCode;
+    items[2 * written + 1] = static_cast<double>(clean.size());
+    ++written;
+    for (const Crossing& c : clean) {
+      items[2 * written] = c.x;
+      items[2 * written + 1] = c.y;
+      ++written;
+    }
+  }
+  return written;
 }
 
 // Traces the contours of level L through the crossed faces among `count` candidates in ascending
 // order (face numbers faceAt(0) ..), and writes them as headed runs.
 template <class FaceAt>
 int traceRuns(const TracedTables& s, double L, double tol, int count, FaceAt faceAt, TraceScratch& w, double* items,
-              int itemCap)
-{
-    gatherCrossed(s, L, count, faceAt, w.crossed);
-    linkCrossed(w.crossed, w.places);
-    return walkRuns(w.crossed, tol, w, items, itemCap);
+              int itemCap) {
+  gatherCrossed(s, L, count, faceAt, w.crossed);
+  linkCrossed(w.crossed, w.places);
+  return walkRuns(w.crossed, tol, w, items, itemCap);
 }
 
 // Traces the contours of one level through the face links and writes them as headed runs.
 int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level, double* indexValue,
-               int* faces, int* links, int* faceCount, double* items, int* itemCap)
-{
-    Layout layout;
-    if (!points || !level || !indexValue || !faces || !links || !faceCount || !items || !itemCap ||
-        !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
-        return kBadArgs;
-    const int f = *faceCount;
-    if (f < 0 || *itemCap < 0)
-        return kBadArgs;
-    const double L = *level;
-    const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
-    const TracedTables s{points, layout, faces, links};
-    SeriesIndex* ix = activeSeries;
-    if (ix && ix->matches(points, layout, faces, links, f)) {
-        // The series checked the faces and links when it built its index.
-        const int b = ix->bandOf(L);
-        const int32_t* band = ix->members.data() + ix->bandStart[b];
-        const int count = static_cast<int>(ix->bandStart[b + 1] - ix->bandStart[b]);
-        return traceRuns(s, L, tol, count, [band](int i) { return band[i]; }, ix->scratch, items, *itemCap);
-    }
-    if (!facesAndLinksValid(faces, links, f))
-        return kBadArgs;
-    TraceScratch scratch;
-    return traceRuns(s, L, tol, f, [](int i) { return i; }, scratch, items, *itemCap);
+               int* faces, int* links, int* faceCount, double* items, int* itemCap) {
+  Layout layout;
+  if (!points || !level || !indexValue || !faces || !links || !faceCount || !items || !itemCap ||
+      !readLayout(perPoint, xAt, yAt, zAt, layout) || layout.z < 0 || !std::isfinite(*level))
+    return kBadArgs;
+  const int f = *faceCount;
+  if (f < 0 || *itemCap < 0)
+    return kBadArgs;
+  const double L = *level;
+  const double tol = std::isfinite(*indexValue) && *indexValue > 0.0 ? *indexValue : 0.0;
+  const TracedTables s{points, layout, faces, links};
+  SeriesIndex* ix = activeSeries;
+  if (ix && ix->matches(points, layout, faces, links, f)) {
+    // The series checked the faces and links when it built its index.
+    const int b = ix->bandOf(L);
+    const int32_t* band = ix->members.data() + ix->bandStart[b];
+    const int count = static_cast<int>(ix->bandStart[b + 1] - ix->bandStart[b]);
+    return traceRuns(
+        s, L, tol, count, [band](int i) { return band[i]; }, ix->scratch, items, *itemCap);
+  }
+  if (!facesAndLinksValid(faces, links, f))
+    return kBadArgs;
+  TraceScratch scratch;
+  return traceRuns(
+      s, L, tol, f, [](int i) { return i; }, scratch, items, *itemCap);
 }
 
-} // namespace
+}  // namespace
 
 RV_ENGINE_API int RV_ISO_2SD(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
-                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap)
-{
-    return guarded([&] {
-        return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
-    });
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap) {
+  return guarded([&] {
+    return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
+  });
 }
 
 RV_ENGINE_API int RV_ISO_2SU(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, double* level,
-                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap)
-{
-    return guarded([&] {
-        return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
-    });
+                             double* indexValue, int* faces, int* links, int* faceCount, double* items, int* itemCap) {
+  return guarded([&] {
+    return traceLevel(points, perPoint, xAt, yAt, zAt, level, indexValue, faces, links, faceCount, items, itemCap);
+  });
 }
 
 // Number of values that RV_JI_NDX writes into its value array (callers give 20 or more).
 constexpr int kIndexValues = 10;
 
 RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
-                            char* flags, int* order, int* cap, int* rank, double* values)
-{
-    return guarded([&] {
-        Layout layout;
-        if (!points || !pointCount || !flags || !order || !cap || !rank || !values ||
-            !readLayout(perPoint, xAt, yAt, zAt, layout))
-            return int(kBadArgs);
-        const int n = *pointCount;
-        if (n < 1)
-            return int(kDegenerate);
-        if (n > *cap)
-            return int(kCapacity);
-        double lo[3] = {layout.X(points, 0), layout.Y(points, 0), layout.Z(points, 0)};
-        double hi[3] = {lo[0], lo[1], lo[2]};
-        for (int i = 0; i < n; ++i) {
-            const double p[3] = {layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
-            for (int a = 0; a < 3; ++a) {
-                if (!std::isfinite(p[a]))
-                    return int(kBadArgs);
-                lo[a] = std::min(lo[a], p[a]);
-                hi[a] = std::max(hi[a], p[a]);
-            }
-        }
-        // The points sorted with their coordinates beside them: the comparisons read no table.
-        struct Sorted {
-            double x, y;
-            int point;
-            bool operator<(const Sorted& o) const
-            {
-                if (x != o.x)
-                    return x < o.x;
-                return y != o.y ? y < o.y : point < o.point;
-            }
-        };
-        std::vector<Sorted> sorted(n);
-        for (int i = 0; i < n; ++i)
-            sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
-        // Points of a grid come in order already.
-        if (!std::is_sorted(sorted.begin(), sorted.end()))
-            std::sort(sorted.begin(), sorted.end());
-        const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
-        const double tol = 1e-9 * extent;
-        for (int i = 0; i < n; ++i) {
-            const int p = sorted[i].point;
-            order[i] = p + 1;
-            rank[p] = i + 1;
-            flags[p] = i > 0 && std::fabs(sorted[i].x - sorted[i - 1].x) <= tol &&
-                               std::fabs(sorted[i].y - sorted[i - 1].y) <= tol
-                           ? 1
-                           : 0;
-        }
-        const double out[kIndexValues] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], double(n), extent, 0.0, tol};
-        std::copy(out, out + kIndexValues, values);
-        return int(kOk);
-    });
+                            char* flags, int* order, int* cap, int* rank, double* values) {
+  return guarded([&] {
+    Layout layout;
+    if (!points || !pointCount || !flags || !order || !cap || !rank || !values ||
+        !readLayout(perPoint, xAt, yAt, zAt, layout))
+      return int(kBadArgs);
+    const int n = *pointCount;
+    if (n < 1)
+      return int(kDegenerate);
+    if (n > *cap)
+      return int(kCapacity);
+    double lo[3] = {layout.X(points, 0), layout.Y(points, 0), layout.Z(points, 0)};
+    double hi[3] = {lo[0], lo[1], lo[2]};
+    for (int i = 0; i < n; ++i) {
+      const double p[3] = {layout.X(points, i), layout.Y(points, i), layout.Z(points, i)};
+      for (int a = 0; a < 3; ++a) {
+        if (!std::isfinite(p[a]))
+          return int(kBadArgs);
+        lo[a] = std::min(lo[a], p[a]);
+        hi[a] = std::max(hi[a], p[a]);
+      }
+    }
+    // The points sorted with their coordinates beside them: the comparisons read no table.
+    struct Sorted {
+      double x, y;
+      int point;
+      bool operator<(const Sorted& o) const {
+        if (x != o.x)
+          return x < o.x;
+        return y != o.y ? y < o.y : point < o.point;
+      }
+    };
+    std::vector<Sorted> sorted(n);
+    for (int i = 0; i < n; ++i)
+      sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
+    // Points of a grid come in order already.
+    if (!std::is_sorted(sorted.begin(), sorted.end()))
+      std::sort(sorted.begin(), sorted.end());
+    const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
+    const double tol = 1e-9 * extent;
+    for (int i = 0; i < n; ++i) {
+      const int p = sorted[i].point;
+      order[i] = p + 1;
+      rank[p] = i + 1;
+      flags[p] = i > 0 && std::fabs(sorted[i].x - sorted[i - 1].x) <= tol &&
+                         std::fabs(sorted[i].y - sorted[i - 1].y) <= tol
+                     ? 1
+                     : 0;
+    }
+    const double out[kIndexValues] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], double(n), extent, 0.0, tol};
+    std::copy(out, out + kIndexValues, values);
+    return int(kOk);
+  });
 }
 
 rv::engine::ContourSeries::ContourSeries(const double* points, int perPoint, int xAt, int yAt, int zAt,
-                                         const int* faces, const int* links, int faceCount) noexcept
-{
-    try {
-        auto ix = std::make_unique<Index>();
-        if (!points || !faces || !links || faceCount < 0 || !readLayout(&perPoint, &xAt, &yAt, &zAt, ix->layout) ||
-            ix->layout.z < 0 || !facesAndLinksValid(faces, links, faceCount))
-            return;
-        ix->points = points;
-        ix->faces = faces;
-        ix->links = links;
-        ix->faceCount = faceCount;
-        if (!buildBands(*ix))
-            return;
-        index_ = std::move(ix);
-        previous_ = activeSeries;
-        activeSeries = index_.get();
-    } catch (...) {
-        // Without an index the routines trace as without the series.
-        index_.reset();
-    }
+                                         const int* faces, const int* links, int faceCount) noexcept {
+  try {
+    auto ix = std::make_unique<Index>();
+    if (!points || !faces || !links || faceCount < 0 || !readLayout(&perPoint, &xAt, &yAt, &zAt, ix->layout) ||
+        ix->layout.z < 0 || !facesAndLinksValid(faces, links, faceCount))
+      return;
+    ix->points = points;
+    ix->faces = faces;
+    ix->links = links;
+    ix->faceCount = faceCount;
+    if (!buildBands(*ix))
+      return;
+    index_ = std::move(ix);
+    previous_ = activeSeries;
+    activeSeries = index_.get();
+  } catch (...) {
+    // Without an index the routines trace as without the series.
+    index_.reset();
+  }
 }
 
-rv::engine::ContourSeries::~ContourSeries()
-{
-    if (index_ && activeSeries == index_.get())
-        activeSeries = previous_;
+rv::engine::ContourSeries::~ContourSeries() {
+  if (index_ && activeSeries == index_.get())
+    activeSeries = previous_;
 }
 
-bool rv::engine::ContourSeries::indexed() const noexcept
-{
-    return index_ != nullptr;
+bool rv::engine::ContourSeries::indexed() const noexcept {
+  return index_ != nullptr;
 }

@@ -12,20 +12,20 @@
 namespace rv::engine {
 
 struct Tri3 {
-    Vec3 p[3];
-    double x0, y0, x1, y1;
+  Vec3 p[3];
+  double x0, y0, x1, y1;
 };
 
 // The faces a grid buckets, held as plan-boxed triangles of its own.
 class TriangleList {
 public:
-    explicit TriangleList(std::vector<Tri3> tris) : m_tris(std::move(tris)) {}
-    int size() const { return static_cast<int>(m_tris.size()); }
-    const Tri3& at(int f) const { return m_tris[f]; }
-    const std::vector<Tri3>& list() const { return m_tris; }
+  explicit TriangleList(std::vector<Tri3> tris) : m_tris(std::move(tris)) {}
+  int size() const { return static_cast<int>(m_tris.size()); }
+  const Tri3& at(int f) const { return m_tris[f]; }
+  const std::vector<Tri3>& list() const { return m_tris; }
 
 private:
-    std::vector<Tri3> m_tris;
+  std::vector<Tri3> m_tris;
 };
 
 // The faces a grid buckets, read from the caller's tables where asked (faces as 1-based triples of a
@@ -33,393 +33,376 @@ private:
 // caller keeps the tables alive and unchanged.
 class TableTriangles {
 public:
-    TableTriangles(const double* points, const Layout& layout, const int* faces, int faceCount)
-        : m_points(points), m_layout(layout), m_faces(faces), m_count(faceCount)
-    {
+  TableTriangles(const double* points, const Layout& layout, const int* faces, int faceCount)
+      : m_points(points), m_layout(layout), m_faces(faces), m_count(faceCount) {
+  }
+  int size() const { return m_count; }
+  Tri3 at(int f) const {
+    Tri3 t;
+    for (int k = 0; k < 3; ++k) {
+      const int v = m_faces[3LL * f + k] - 1;
+      t.p[k] = {m_layout.X(m_points, v), m_layout.Y(m_points, v), m_layout.Z(m_points, v)};
     }
-    int size() const { return m_count; }
-    Tri3 at(int f) const
-    {
-        Tri3 t;
-        for (int k = 0; k < 3; ++k) {
-            const int v = m_faces[3LL * f + k] - 1;
-            t.p[k] = {m_layout.X(m_points, v), m_layout.Y(m_points, v), m_layout.Z(m_points, v)};
-        }
-        t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
-        t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
-        t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
-        t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
-        return t;
-    }
+    t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
+    t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
+    t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
+    t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+    return t;
+  }
 
 private:
-    const double* m_points;
-    Layout m_layout;
-    const int* m_faces;
-    int m_count;
+  const double* m_points;
+  Layout m_layout;
+  const int* m_faces;
+  int m_count;
 };
 
 // How a grid lays its cells: evenly over the faces' box (at most 2048 a side), or square cells of about
 // the faces' own size kept only where faces are, so that on a long thin surface a cell does not grow
 // with the surface's length.
-enum class CellLayout { kOverBox, kAlongFaces };
+enum class CellLayout { kOverBox,
+                        kAlongFaces };
 
 // Faces of a surface bucketed by their plan boxes on a grid of cells; within a cell the faces come in the
 // order of their indexes.
 template <class Faces>
 class BasicFaceGrid {
 public:
-    static constexpr double kSliverWidth = 1e-6;
+  static constexpr double kSliverWidth = 1e-6;
 
-    explicit BasicFaceGrid(Faces faces, CellLayout layout = CellLayout::kOverBox) : m_faces(std::move(faces))
-    {
-        const int n = m_faces.size();
-        if (n == 0)
-            return;
-        // The faces' plan boxes, read once for the passes that bucket them.
-        std::vector<PlanBox> boxes(static_cast<size_t>(n));
-        for (int f = 0; f < n; ++f) {
-            const auto& t = m_faces.at(f);
-            boxes[f] = {t.x0, t.y0, t.x1, t.y1};
-        }
-        m_x0 = boxes[0].x0, m_y0 = boxes[0].y0;
-        double x1 = boxes[0].x1, y1 = boxes[0].y1;
-        for (const PlanBox& b : boxes) {
-            m_x0 = std::min(m_x0, b.x0);
-            m_y0 = std::min(m_y0, b.y0);
-            x1 = std::max(x1, b.x1);
-            y1 = std::max(y1, b.y1);
-        }
-        if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1)) {
-            fill(boxes);
-            return;
-        }
-        const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-        m_nx = m_ny = std::min(side, 2048);
-        m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
-        m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
-        m_blocks.clear();
-        fill(boxes);
+  explicit BasicFaceGrid(Faces faces, CellLayout layout = CellLayout::kOverBox) : m_faces(std::move(faces)) {
+    const int n = m_faces.size();
+    if (n == 0)
+      return;
+    // The faces' plan boxes, read once for the passes that bucket them.
+    std::vector<PlanBox> boxes(static_cast<size_t>(n));
+    for (int f = 0; f < n; ++f) {
+      const auto& t = m_faces.at(f);
+      boxes[f] = {t.x0, t.y0, t.x1, t.y1};
     }
-
-    int faceCount() const { return m_faces.size(); }
-    // Face f as a plan-boxed triangle (a reference into the grid's own list, or made from the tables).
-    decltype(auto) triangle(int f) const { return m_faces.at(f); }
-    const auto& tris() const { return m_faces.list(); }
-
-    // Calls f(face) for the faces whose cells meet the box (a face may come more than once).
-    template <class F>
-    void query(double x0, double y0, double x1, double y1, F&& f) const
-    {
-        if (m_faces.size() == 0)
-            return;
-        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
-        for (int i = i0; i <= i1; ++i)
-            for (int j = j0; j <= j1; ++j)
-                eachInCell(i, j, f);
+    m_x0 = boxes[0].x0, m_y0 = boxes[0].y0;
+    double x1 = boxes[0].x1, y1 = boxes[0].y1;
+    for (const PlanBox& b : boxes) {
+      m_x0 = std::min(m_x0, b.x0);
+      m_y0 = std::min(m_y0, b.y0);
+      x1 = std::max(x1, b.x1);
+      y1 = std::max(y1, b.y1);
     }
-
-    // Calls f(face) for the faces of the cells of the segment's box that lie within one cell of the
-    // segment: every face that query() over the box gives and whose plan comes within a cell of the
-    // segment, so every face an edge of which meets the segment (a face may come more than once). A long
-    // slanting segment thus visits the cells along it, not its whole box. Where cells are too small
-    // beside the coordinates for one cell to hold the rounding of a crossing, the whole box.
-    template <class F>
-    void queryAlong(double px, double py, double qx, double qy, F&& f) const
-    {
-        const double x0 = std::min(px, qx), y0 = std::min(py, qy), x1 = std::max(px, qx), y1 = std::max(py, qy);
-        if (m_faces.size() == 0)
-            return;
-        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
-        const double scale = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1), 1.0});
-        const bool fine = std::min(m_cx, m_cy) < 1e-6 * scale;
-        if (fine || i1 - i0 < 3 || j1 - j0 < 3 || px == qx) {
-            query(x0, y0, x1, y1, f);
-            return;
-        }
-        // The rows the segment takes in column i (widened by a row), from its heights at the column's sides.
-        const double slope = (qy - py) / (qx - px);
-        if (!std::isfinite(slope)) {
-            query(x0, y0, x1, y1, f);
-            return;
-        }
-        auto rows = [&](int i, int& lo, int& hi) {
-            const double xa = std::max(x0, m_x0 + i * m_cx), xb = std::min(x1, m_x0 + (i + 1) * m_cx);
-            const double ya = py + (xa - px) * slope, yb = py + (xb - px) * slope;
-            lo = std::max(j0, cellY(std::min(ya, yb)) - 1);
-            hi = std::min(j1, cellY(std::max(ya, yb)) + 1);
-        };
-        int prevLo = 0, prevHi = -1, lo = 0, hi = -1;
-        rows(i0, lo, hi);
-        for (int i = i0; i <= i1; ++i) {
-            int nextLo = 0, nextHi = -1;
-            if (i < i1)
-                rows(i + 1, nextLo, nextHi);
-            // A column takes its own rows and its neighbours', so that the cells round the segment are taken.
-            int a = lo, b = hi;
-            if (prevLo <= prevHi)
-                a = std::min(a, prevLo), b = std::max(b, prevHi);
-            if (nextLo <= nextHi)
-                a = std::min(a, nextLo), b = std::max(b, nextHi);
-            for (int j = a; j <= b; ++j)
-                eachInCell(i, j, f);
-            prevLo = lo, prevHi = hi, lo = nextLo, hi = nextHi;
-        }
+    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1)) {
+      fill(boxes);
+      return;
     }
+    const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+    m_nx = m_ny = std::min(side, 2048);
+    m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
+    m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
+    m_blocks.clear();
+    fill(boxes);
+  }
 
-    // How many times query() over the box calls its function.
-    long long queryCount(double x0, double y0, double x1, double y1) const
-    {
-        if (m_faces.size() == 0)
-            return 0;
-        const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
-        long long n = 0;
-        for (int i = i0; i <= i1; ++i)
-            for (int j = j0; j <= j1; ++j) {
-                const auto [from, to] = cellItems(i, j);
-                n += to - from;
-            }
-        return n;
-    }
+  int faceCount() const { return m_faces.size(); }
+  // Face f as a plan-boxed triangle (a reference into the grid's own list, or made from the tables).
+  decltype(auto) triangle(int f) const { return m_faces.at(f); }
+  const auto& tris() const { return m_faces.list(); }
 
-    // Elevation of the surface at (x, y); false outside every face.
-    bool height(double x, double y, double& z, int* face = nullptr) const
-    {
-        bool found = false;
-        query(x, y, x, y, [&](int f) {
-            if (found)
-                return;
-            const auto& t = m_faces.at(f);
-            const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
-            const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
-            const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
-            const bool in = (o0 >= 0 && o1 >= 0 && o2 >= 0) || (o0 <= 0 && o1 <= 0 && o2 <= 0);
-            const double s = o0 + o1 + o2;
-            if (!in || s == 0.0)
-                return;
-            z = (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
-            if (face)
-                *face = f;
-            found = true;
-        });
-        return found;
-    }
+  // Calls f(face) for the faces whose cells meet the box (a face may come more than once).
+  template <class F>
+  void query(double x0, double y0, double x1, double y1, F&& f) const {
+    if (m_faces.size() == 0)
+      return;
+    const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1; ++j)
+        eachInCell(i, j, f);
+  }
 
-    // Whether face f is so thin (its width across its longest side under a millionth of that side) that
-    // the rounding of its corners in plan tilts its plane: its height at a point is not to be trusted.
-    bool isSliver(int f) const
-    {
-        const auto& t = m_faces.at(f);
-        const double area = std::fabs(orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y));
-        double longest = 0.0;
-        for (int e = 0; e < 3; ++e) {
-            const Vec3& a = t.p[e];
-            const Vec3& b = t.p[(e + 1) % 3];
-            longest = std::max(longest, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-        }
-        return area < kSliverWidth * longest;
+  // Calls f(face) for the faces of the cells of the segment's box that lie within one cell of the
+  // segment: every face that query() over the box gives and whose plan comes within a cell of the
+  // segment, so every face an edge of which meets the segment (a face may come more than once). A long
+  // slanting segment thus visits the cells along it, not its whole box. Where cells are too small
+  // beside the coordinates for one cell to hold the rounding of a crossing, the whole box.
+  template <class F>
+  void queryAlong(double px, double py, double qx, double qy, F&& f) const {
+    const double x0 = std::min(px, qx), y0 = std::min(py, qy), x1 = std::max(px, qx), y1 = std::max(py, qy);
+    if (m_faces.size() == 0)
+      return;
+    const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+    const double scale = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1), 1.0});
+    const bool fine = std::min(m_cx, m_cy) < 1e-6 * scale;
+    if (fine || i1 - i0 < 3 || j1 - j0 < 3 || px == qx) {
+      query(x0, y0, x1, y1, f);
+      return;
     }
+    // The rows the segment takes in column i (widened by a row), from its heights at the column's sides.
+    const double slope = (qy - py) / (qx - px);
+    if (!std::isfinite(slope)) {
+      query(x0, y0, x1, y1, f);
+      return;
+    }
+    auto rows = [&](int i, int& lo, int& hi) {
+      const double xa = std::max(x0, m_x0 + i * m_cx), xb = std::min(x1, m_x0 + (i + 1) * m_cx);
+      const double ya = py + (xa - px) * slope, yb = py + (xb - px) * slope;
+      lo = std::max(j0, cellY(std::min(ya, yb)) - 1);
+      hi = std::min(j1, cellY(std::max(ya, yb)) + 1);
+    };
+    int prevLo = 0, prevHi = -1, lo = 0, hi = -1;
+    rows(i0, lo, hi);
+    for (int i = i0; i <= i1; ++i) {
+      int nextLo = 0, nextHi = -1;
+      if (i < i1)
+        rows(i + 1, nextLo, nextHi);
+      // A column takes its own rows and its neighbours', so that the cells round the segment are taken.
+      int a = lo, b = hi;
+      if (prevLo <= prevHi)
+        a = std::min(a, prevLo), b = std::max(b, prevHi);
+      if (nextLo <= nextHi)
+        a = std::min(a, nextLo), b = std::max(b, nextHi);
+      for (int j = a; j <= b; ++j)
+        eachInCell(i, j, f);
+      prevLo = lo, prevHi = hi, lo = nextLo, hi = nextHi;
+    }
+  }
 
-    // Elevation of the plane of face f at (x, y), also outside the face in plan (a point that rounding put
-    // just across its border); the face's first corner's height for a face without plan area.
-    double heightOnPlane(int f, double x, double y) const
-    {
-        const auto& t = m_faces.at(f);
-        const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
-        const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
-        const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
-        const double s = o0 + o1 + o2;
-        if (s == 0.0)
-            return t.p[0].z;
-        return (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
+  // How many times query() over the box calls its function.
+  long long queryCount(double x0, double y0, double x1, double y1) const {
+    if (m_faces.size() == 0)
+      return 0;
+    const int i0 = cellX(x0), i1 = cellX(x1), j0 = cellY(y0), j1 = cellY(y1);
+    long long n = 0;
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1; ++j) {
+        const auto [from, to] = cellItems(i, j);
+        n += to - from;
+      }
+    return n;
+  }
+
+  // Elevation of the surface at (x, y); false outside every face.
+  bool height(double x, double y, double& z, int* face = nullptr) const {
+    bool found = false;
+    query(x, y, x, y, [&](int f) {
+      if (found)
+        return;
+      const auto& t = m_faces.at(f);
+      const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
+      const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
+      const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
+      const bool in = (o0 >= 0 && o1 >= 0 && o2 >= 0) || (o0 <= 0 && o1 <= 0 && o2 <= 0);
+      const double s = o0 + o1 + o2;
+      if (!in || s == 0.0)
+        return;
+      z = (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
+      if (face)
+        *face = f;
+      found = true;
+    });
+    return found;
+  }
+
+  // Whether face f is so thin (its width across its longest side under a millionth of that side) that
+  // the rounding of its corners in plan tilts its plane: its height at a point is not to be trusted.
+  bool isSliver(int f) const {
+    const auto& t = m_faces.at(f);
+    const double area = std::fabs(orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y));
+    double longest = 0.0;
+    for (int e = 0; e < 3; ++e) {
+      const Vec3& a = t.p[e];
+      const Vec3& b = t.p[(e + 1) % 3];
+      longest = std::max(longest, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
     }
+    return area < kSliverWidth * longest;
+  }
+
+  // Elevation of the plane of face f at (x, y), also outside the face in plan (a point that rounding put
+  // just across its border); the face's first corner's height for a face without plan area.
+  double heightOnPlane(int f, double x, double y) const {
+    const auto& t = m_faces.at(f);
+    const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
+    const double o1 = orient2d(t.p[2].x, t.p[2].y, t.p[0].x, t.p[0].y, x, y);
+    const double o2 = orient2d(t.p[0].x, t.p[0].y, t.p[1].x, t.p[1].y, x, y);
+    const double s = o0 + o1 + o2;
+    if (s == 0.0)
+      return t.p[0].z;
+    return (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
+  }
 
 private:
-    struct PlanBox {
-        double x0, y0, x1, y1;
+  struct PlanBox {
+    double x0, y0, x1, y1;
+  };
+  // Cells along the faces are kept in square blocks of kBlock x kBlock cells; only blocks that hold a
+  // face have their cells.
+  static constexpr int kBlockShift = 4;
+  static constexpr int kBlock = 1 << kBlockShift;
+  // The most blocks a grid along the faces spans, and the most cell entries it gives a face on average
+  // (beyond those its cells are made coarser).
+  static constexpr long long kMostBlocks = 1LL << 22;
+  static constexpr long long kEntriesPerFace = 16;
+  // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
+  static constexpr int kSizeSample = 65536;
+
+  int cellX(double x) const { return cellOf((x - m_x0) / m_cx, m_nx); }
+  int cellY(double y) const { return cellOf((y - m_y0) / m_cy, m_ny); }
+  // The cell of a position counted in cells from the grid's origin, held within the grid (a position
+  // that is no number in the first cell).
+  static int cellOf(double at, int cells) {
+    if (!(at >= 0.0))
+      return 0;
+    return at >= cells - 1 ? cells - 1 : static_cast<int>(at);
+  }
+
+  // The slot of cell (i, j) in m_start; -1 for a cell of a block without faces.
+  long long slotOf(int i, int j) const {
+    if (m_blocks.empty())
+      return static_cast<long long>(i) * m_ny + j;
+    const int b = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
+    if (b < 0)
+      return -1;
+    return (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
+           (j & (kBlock - 1));
+  }
+
+  std::pair<int, int> cellItems(int i, int j) const {
+    const long long c = slotOf(i, j);
+    if (c < 0)
+      return {0, 0};
+    return {m_start[c], m_start[c + 1]};
+  }
+
+  template <class F>
+  void eachInCell(int i, int j, F& f) const {
+    const auto [from, to] = cellItems(i, j);
+    for (int k = from; k < to; ++k)
+      f(m_items[k]);
+  }
+
+  // Square cells of the side of the median face's plan area (its square root), kept in blocks where
+  // faces are; false when the faces give no such size (the grid is then laid over the box).
+  bool layAlongFaces(const std::vector<PlanBox>& boxes, double x1, double y1) {
+    const int n = m_faces.size();
+    const int step = std::max(1, n / kSizeSample);
+    std::vector<double> areas;
+    for (int f = 0; f < n; f += step) {
+      const auto& t = m_faces.at(f);
+      areas.push_back(0.5 * std::fabs((t.p[1].x - t.p[0].x) * (t.p[2].y - t.p[0].y) -
+                                      (t.p[1].y - t.p[0].y) * (t.p[2].x - t.p[0].x)));
+    }
+    std::nth_element(areas.begin(), areas.begin() + areas.size() / 2, areas.end());
+    double side = std::sqrt(areas[areas.size() / 2]);
+    const double span = std::max(x1 - m_x0, y1 - m_y0);
+    if (!(side > 1e-9 * std::max(span, 1.0)) || !std::isfinite(side))
+      return false;
+    // Coarser while the blocks would be too many, or the faces would take too many cells.
+    for (;; side *= 2) {
+      if (std::ceil(span / side) > 1e9)
+        continue;
+      m_nx = std::max(1, static_cast<int>(std::ceil((x1 - m_x0) / side)));
+      m_ny = std::max(1, static_cast<int>(std::ceil((y1 - m_y0) / side)));
+      m_cx = m_cy = side;
+      m_nbx = (m_nx + kBlock - 1) >> kBlockShift;
+      m_nby = (m_ny + kBlock - 1) >> kBlockShift;
+      if (static_cast<long long>(m_nbx) * m_nby > kMostBlocks)
+        continue;
+      const long long most = kEntriesPerFace * n + (1LL << 20);
+      long long entries = 0;
+      for (int f = 0; f < n && entries <= most; ++f) {
+        const PlanBox& t = boxes[f];
+        entries += static_cast<long long>(cellX(t.x1) - cellX(t.x0) + 1) * (cellY(t.y1) - cellY(t.y0) + 1);
+      }
+      if (entries > most)
+        continue;
+      // The blocks that hold a face, numbered in order.
+      m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
+      for (const PlanBox& t : boxes) {
+        const int b0 = cellX(t.x0) >> kBlockShift, b1 = cellX(t.x1) >> kBlockShift;
+        const int c0 = cellY(t.y0) >> kBlockShift, c1 = cellY(t.y1) >> kBlockShift;
+        for (int a = b0; a <= b1; ++a)
+          for (int b = c0; b <= c1; ++b)
+            m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
+      }
+      int used = 0;
+      for (int& b : m_blocks)
+        if (b == 0)
+          b = used++;
+      m_slots = static_cast<long long>(used) << (2 * kBlockShift);
+      // Scattered faces each in a block of its own would make mostly empty cells.
+      if (m_slots > most)
+        continue;
+      return true;
+    }
+  }
+
+  // Lists every face in the cells of its box, in the order of the faces.
+  void fill(const std::vector<PlanBox>& boxes) {
+    const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
+    std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
+    auto each = [&](const PlanBox& t, auto&& f) {
+      const int i0 = cellX(t.x0), i1 = cellX(t.x1), j0 = cellY(t.y0), j1 = cellY(t.y1);
+      for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+          f(slotOf(i, j));
     };
-    // Cells along the faces are kept in square blocks of kBlock x kBlock cells; only blocks that hold a
-    // face have their cells.
-    static constexpr int kBlockShift = 4;
-    static constexpr int kBlock = 1 << kBlockShift;
-    // The most blocks a grid along the faces spans, and the most cell entries it gives a face on average
-    // (beyond those its cells are made coarser).
-    static constexpr long long kMostBlocks = 1LL << 22;
-    static constexpr long long kEntriesPerFace = 16;
-    // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
-    static constexpr int kSizeSample = 65536;
+    const int n = m_faces.size();
+    for (int f = 0; f < n; ++f)
+      each(boxes[f], [&](long long c) { ++count[c + 1]; });
+    for (size_t c = 1; c < count.size(); ++c)
+      count[c] += count[c - 1];
+    m_start = count;
+    m_items.resize(count.back());
+    for (int f = 0; f < n; ++f)
+      each(boxes[f], [&](long long c) { m_items[count[c]++] = f; });
+  }
 
-    int cellX(double x) const { return cellOf((x - m_x0) / m_cx, m_nx); }
-    int cellY(double y) const { return cellOf((y - m_y0) / m_cy, m_ny); }
-    // The cell of a position counted in cells from the grid's origin, held within the grid (a position
-    // that is no number in the first cell).
-    static int cellOf(double at, int cells)
-    {
-        if (!(at >= 0.0))
-            return 0;
-        return at >= cells - 1 ? cells - 1 : static_cast<int>(at);
-    }
-
-    // The slot of cell (i, j) in m_start; -1 for a cell of a block without faces.
-    long long slotOf(int i, int j) const
-    {
-        if (m_blocks.empty())
-            return static_cast<long long>(i) * m_ny + j;
-        const int b = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
-        if (b < 0)
-            return -1;
-        return (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
-               (j & (kBlock - 1));
-    }
-
-    std::pair<int, int> cellItems(int i, int j) const
-    {
-        const long long c = slotOf(i, j);
-        if (c < 0)
-            return {0, 0};
-        return {m_start[c], m_start[c + 1]};
-    }
-
-    template <class F>
-    void eachInCell(int i, int j, F& f) const
-    {
-        const auto [from, to] = cellItems(i, j);
-        for (int k = from; k < to; ++k)
-            f(m_items[k]);
-    }
-
-    // Square cells of the side of the median face's plan area (its square root), kept in blocks where
-    // faces are; false when the faces give no such size (the grid is then laid over the box).
-    bool layAlongFaces(const std::vector<PlanBox>& boxes, double x1, double y1)
-    {
-        const int n = m_faces.size();
-        const int step = std::max(1, n / kSizeSample);
-        std::vector<double> areas;
-        for (int f = 0; f < n; f += step) {
-            const auto& t = m_faces.at(f);
-            areas.push_back(0.5 * std::fabs((t.p[1].x - t.p[0].x) * (t.p[2].y - t.p[0].y) -
-                                            (t.p[1].y - t.p[0].y) * (t.p[2].x - t.p[0].x)));
-        }
-        std::nth_element(areas.begin(), areas.begin() + areas.size() / 2, areas.end());
-        double side = std::sqrt(areas[areas.size() / 2]);
-        const double span = std::max(x1 - m_x0, y1 - m_y0);
-        if (!(side > 1e-9 * std::max(span, 1.0)) || !std::isfinite(side))
-            return false;
-        // Coarser while the blocks would be too many, or the faces would take too many cells.
-        for (;; side *= 2) {
-            if (std::ceil(span / side) > 1e9)
-                continue;
-            m_nx = std::max(1, static_cast<int>(std::ceil((x1 - m_x0) / side)));
-            m_ny = std::max(1, static_cast<int>(std::ceil((y1 - m_y0) / side)));
-            m_cx = m_cy = side;
-            m_nbx = (m_nx + kBlock - 1) >> kBlockShift;
-            m_nby = (m_ny + kBlock - 1) >> kBlockShift;
-            if (static_cast<long long>(m_nbx) * m_nby > kMostBlocks)
-                continue;
-            const long long most = kEntriesPerFace * n + (1LL << 20);
-            long long entries = 0;
-            for (int f = 0; f < n && entries <= most; ++f) {
-                const PlanBox& t = boxes[f];
-                entries += static_cast<long long>(cellX(t.x1) - cellX(t.x0) + 1) * (cellY(t.y1) - cellY(t.y0) + 1);
-            }
-            if (entries > most)
-                continue;
-            // The blocks that hold a face, numbered in order.
-            m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
-            for (const PlanBox& t : boxes) {
-                const int b0 = cellX(t.x0) >> kBlockShift, b1 = cellX(t.x1) >> kBlockShift;
-                const int c0 = cellY(t.y0) >> kBlockShift, c1 = cellY(t.y1) >> kBlockShift;
-                for (int a = b0; a <= b1; ++a)
-                    for (int b = c0; b <= c1; ++b)
-                        m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
-            }
-            int used = 0;
-            for (int& b : m_blocks)
-                if (b == 0)
-                    b = used++;
-            m_slots = static_cast<long long>(used) << (2 * kBlockShift);
-            // Scattered faces each in a block of its own would make mostly empty cells.
-            if (m_slots > most)
-                continue;
-            return true;
-        }
-    }
-
-    // Lists every face in the cells of its box, in the order of the faces.
-    void fill(const std::vector<PlanBox>& boxes)
-    {
-        const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
-        std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
-        auto each = [&](const PlanBox& t, auto&& f) {
-            const int i0 = cellX(t.x0), i1 = cellX(t.x1), j0 = cellY(t.y0), j1 = cellY(t.y1);
-            for (int i = i0; i <= i1; ++i)
-                for (int j = j0; j <= j1; ++j)
-                    f(slotOf(i, j));
-        };
-        const int n = m_faces.size();
-        for (int f = 0; f < n; ++f)
-            each(boxes[f], [&](long long c) { ++count[c + 1]; });
-        for (size_t c = 1; c < count.size(); ++c)
-            count[c] += count[c - 1];
-        m_start = count;
-        m_items.resize(count.back());
-        for (int f = 0; f < n; ++f)
-            each(boxes[f], [&](long long c) { m_items[count[c]++] = f; });
-    }
-
-    Faces m_faces;
-    std::vector<int> m_start, m_items;
-    // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
-    std::vector<int> m_blocks;
-    long long m_slots = 0;
-    double m_x0 = 0, m_y0 = 0, m_cx = 1, m_cy = 1;
-    int m_nx = 1, m_ny = 1, m_nbx = 1, m_nby = 1;
+  Faces m_faces;
+  std::vector<int> m_start, m_items;
+  // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
+  std::vector<int> m_blocks;
+  long long m_slots = 0;
+  double m_x0 = 0, m_y0 = 0, m_cx = 1, m_cy = 1;
+  int m_nx = 1, m_ny = 1, m_nbx = 1, m_nby = 1;
 };
 
 // Faces bucketed evenly over their box, in a list of their own.
 class FaceGrid : public BasicFaceGrid<TriangleList> {
 public:
-    explicit FaceGrid(std::vector<Tri3> tris) : BasicFaceGrid(TriangleList(std::move(tris))) {}
+  explicit FaceGrid(std::vector<Tri3> tris) : BasicFaceGrid(TriangleList(std::move(tris))) {}
 };
 
 // Reads face j (a 1-based triple) of a point table into a plan-boxed triangle; false on a bad index or a
 // corner that is no number.
-inline bool readFace(const double* points, const Layout& layout, int pointCount, const int* faces, int j, Tri3& t)
-{
-    for (int k = 0; k < 3; ++k) {
-        const int v = faces[3 * j + k];
-        if (v < 1 || v > pointCount)
-            return false;
-        t.p[k] = {layout.X(points, v - 1), layout.Y(points, v - 1), layout.Z(points, v - 1)};
-        if (!std::isfinite(t.p[k].x) || !std::isfinite(t.p[k].y) || !std::isfinite(t.p[k].z))
-            return false;
-    }
-    t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
-    t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
-    t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
-    t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
-    return true;
+inline bool readFace(const double* points, const Layout& layout, int pointCount, const int* faces, int j, Tri3& t) {
+  for (int k = 0; k < 3; ++k) {
+    const int v = faces[3 * j + k];
+    if (v < 1 || v > pointCount)
+      return false;
+    t.p[k] = {layout.X(points, v - 1), layout.Y(points, v - 1), layout.Z(points, v - 1)};
+    if (!std::isfinite(t.p[k].x) || !std::isfinite(t.p[k].y) || !std::isfinite(t.p[k].z))
+      return false;
+  }
+  t.x0 = std::min({t.p[0].x, t.p[1].x, t.p[2].x});
+  t.x1 = std::max({t.p[0].x, t.p[1].x, t.p[2].x});
+  t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
+  t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
+  return true;
 }
 
 // Reads faces (1-based triples) of a point table into plan-boxed triangles; false on a bad index.
 inline bool readFaces(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount,
-               std::vector<Tri3>& out)
-{
-    out.resize(faceCount);
-    for (int j = 0; j < faceCount; ++j)
-        if (!readFace(points, layout, pointCount, faces, j, out[j]))
-            return false;
-    return true;
+                      std::vector<Tri3>& out) {
+  out.resize(faceCount);
+  for (int j = 0; j < faceCount; ++j)
+    if (!readFace(points, layout, pointCount, faces, j, out[j]))
+      return false;
+  return true;
 }
 
 // Whether every face reads (readFace), without keeping them.
-inline bool facesReadable(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount)
-{
-    Tri3 t;
-    for (int j = 0; j < faceCount; ++j)
-        if (!readFace(points, layout, pointCount, faces, j, t))
-            return false;
-    return true;
+inline bool facesReadable(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount) {
+  Tri3 t;
+  for (int j = 0; j < faceCount; ++j)
+    if (!readFace(points, layout, pointCount, faces, j, t))
+      return false;
+  return true;
 }
 
-} // namespace rv::engine
+}  // namespace rv::engine

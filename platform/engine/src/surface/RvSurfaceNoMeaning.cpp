@@ -8,7 +8,7 @@ constexpr int kNoMeaning = -1;
 }
 
 #define RV_SURFACE_ROUTINE_WITHOUT_MEANING(NAME) \
-    RV_ENGINE_API int NAME(double*, int*, double*) { return kNoMeaning; }
+  RV_ENGINE_API int NAME(double*, int*, double*) { return kNoMeaning; }
 
 RV_SURFACE_ROUTINE_WITHOUT_MEANING(RV_ISO_TR2)
 RV_SURFACE_ROUTINE_WITHOUT_MEANING(RV_ISO_TR4)

@@ -10,12 +10,12 @@
 namespace rv::engine {
 
 enum Result : int {
-    kOk = 0,
-    kBadArgs = -1,
-    kCapacity = -2,
-    kDegenerate = -3,
-    kCrossed = -5,
-    kInternal = -9,
+  kOk = 0,
+  kBadArgs = -1,
+  kCapacity = -2,
+  kDegenerate = -3,
+  kCrossed = -5,
+  kInternal = -9,
 };
 
 constexpr double kOpenEnd = -999999.0;
@@ -23,19 +23,18 @@ constexpr double kClosedEnd = -999998.0;
 
 // Where x, y and z sit in a flat point table (0-based offsets; z < 0 when the table holds no z).
 struct Layout {
-    int per = 3, x = 0, y = 1, z = 2;
+  int per = 3, x = 0, y = 1, z = 2;
 
-    double X(const double* t, int i) const { return t[static_cast<long long>(i) * per + x]; }
-    double Y(const double* t, int i) const { return t[static_cast<long long>(i) * per + y]; }
-    double Z(const double* t, int i) const { return z >= 0 ? t[static_cast<long long>(i) * per + z] : 0.0; }
-    void set(double* t, int i, double vx, double vy, double vz) const
-    {
-        double* p = t + static_cast<long long>(i) * per;
-        p[x] = vx;
-        p[y] = vy;
-        if (z >= 0)
-            p[z] = vz;
-    }
+  double X(const double* t, int i) const { return t[static_cast<long long>(i) * per + x]; }
+  double Y(const double* t, int i) const { return t[static_cast<long long>(i) * per + y]; }
+  double Z(const double* t, int i) const { return z >= 0 ? t[static_cast<long long>(i) * per + z] : 0.0; }
+  void set(double* t, int i, double vx, double vy, double vz) const {
+    double* p = t + static_cast<long long>(i) * per;
+    p[x] = vx;
+    p[y] = vy;
+    if (z >= 0)
+      p[z] = vz;
+  }
 };
 
 // Reads a layout given as values per point and 1-based positions (z position 0: no z). False when
@@ -45,9 +44,9 @@ bool readLayout(const int* per, const int* xAt, const int* yAt, const int* zAt, 
 // A polyline of a polyline table: its points and whether it closes on itself, by its end marker or by
 // repeating its first point (the repetition is dropped).
 struct Polyline {
-    std::vector<Vec3> points;
-    bool closed = false;
-    bool closedByRepeat = false;
+  std::vector<Vec3> points;
+  bool closed = false;
+  bool closedByRepeat = false;
 };
 
 // Splits a stride-3 polyline table at its end markers. A polyline whose last point repeats its first
@@ -64,13 +63,12 @@ bool writeChain(const std::vector<std::vector<int>>& loops, int* chain, int* cou
 
 // Runs a routine body, turning any exception into kInternal: no exception leaves the library.
 template <class F>
-int guarded(F&& body)
-{
-    try {
-        return body();
-    } catch (...) {
-        return kInternal;
-    }
+int guarded(F&& body) {
+  try {
+    return body();
+  } catch (...) {
+    return kInternal;
+  }
 }
 
-} // namespace rv::engine
+}  // namespace rv::engine

@@ -12,11 +12,11 @@ namespace engine_nj_alignment_test {
 constexpr double kPi = std::numbers::pi;
 
 TEST(NjAlignment, LengthAddsTangentsAndArcsToTheStartStation) {
-  std::vector<double> records{0, 0, 3, 4, 99, 99,      // tangent 5
-                              1, 0, 0, 1, -1, 0,       // three-point arc: half circle
-                              1, 0, 0, 0, 0, 1,        // counter-clockwise quarter about the origin
-                              1, 0, 0, 0, 0, 1,        // clockwise: three quarters
-                              0, 0, 7, 7, 6, 8};       // unknown kind: chord 10
+  std::vector<double> records{0, 0, 3, 4, 99, 99,  // tangent 5
+                              1, 0, 0, 1, -1, 0,   // three-point arc: half circle
+                              1, 0, 0, 0, 0, 1,    // counter-clockwise quarter about the origin
+                              1, 0, 0, 0, 0, 1,    // clockwise: three quarters
+                              0, 0, 7, 7, 6, 8};   // unknown kind: chord 10
   std::vector<int> kinds{0, 1, 2, 3, 9};
   int count = 5;
   double start = 100.0;

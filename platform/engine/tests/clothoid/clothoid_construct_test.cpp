@@ -24,7 +24,7 @@ void expectSameSpiral(const SpiralValues& got, const SpiralValues& want, double 
 TEST(ClothoidConstruct, FromStraightThroughAPoint) {
   const SpiralValues cases[] = {{1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0},
                                 {-1e20, 30.0, 45.0, -3, 1, 1, 0, 0},
-                                {1e20, 20.0, 100.0, 0, 0, 0, -1, 0}}; // tangent turns 2.5 rad
+                                {1e20, 20.0, 100.0, 0, 0, 0, -1, 0}};  // tangent turns 2.5 rad
   for (SpiralValues s : cases) {
     Xy e = pointAt(s, s.len);
     SpiralValues got;
@@ -45,9 +45,7 @@ struct EndsCase {
   SpiralValues s;
 };
 
-int fromEnds(SpiralValues s, int (*routine)(double*, double*, double*, double*, double*, double*, int*, double*,
-                                            double*, double*, double*, double*, double*, double*, double*,
-                                            double*, double*, double*, double*, double*),
+int fromEnds(SpiralValues s, int (*routine)(double*, double*, double*, double*, double*, double*, int*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*, double*),
              SpiralValues& got, double maxTurn = 0.0, double* turn = nullptr) {
   Xy e = pointAt(s, s.len);
   int sense = s.r1 > 0 ? 1 : 2;
@@ -64,7 +62,7 @@ TEST(ClothoidConstruct, FromEndsWithRadii) {
                                 {-300.0, 120.0, 80.0, 5, 7, 0, 1, 0},
                                 {150.0, 600.0, 70.0, -40, 2, -1, 1, 0},
                                 {-80.0, 1e20, 50.0, 0, 0, 1, 0, 0},
-                                {90.0, 90.0, 60.0, 0, 0, 1, 0, 0}}; // an arc
+                                {90.0, 90.0, 60.0, 0, 0, 1, 0, 0}};  // an arc
   for (SpiralValues s : cases) {
     SpiralValues got;
     double turn = 0;
@@ -77,9 +75,9 @@ TEST(ClothoidConstruct, FromEndsWithRadii) {
 }
 
 TEST(ClothoidConstruct, FromEndsRefusals) {
-  SpiralValues s{1e20, 20.0, 100.0, 0, 0, 1, 0, 0}; // turns 2.5 rad
+  SpiralValues s{1e20, 20.0, 100.0, 0, 0, 1, 0, 0};  // turns 2.5 rad
   SpiralValues got;
-  EXPECT_EQ(fromEnds(s, RV_JCL_A9, got, 2.0), -2); // more than the accepted turn
+  EXPECT_EQ(fromEnds(s, RV_JCL_A9, got, 2.0), -2);  // more than the accepted turn
   EXPECT_EQ(fromEnds(s, RV_JCL_A9, got, 3.0), 0);
   SpiralValues straight{1e20, 1e20, 10.0, 0, 0, 1, 0, 0};
   EXPECT_EQ(fromEnds(straight, RV_JCL_A9, got), -2);
@@ -106,7 +104,7 @@ TEST(ClothoidConstruct, DesignRangeTwins) {
   EXPECT_EQ(fromEnds(outside, RV_JCL_A9, got), 0);
   SpiralValues arc{90.0, 90.0, 60.0, 0, 0, 1, 0, 0};
   EXPECT_EQ(fromEnds(arc, RV_JCS_A9, got), -2);
-  SpiralValues curved{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0}; // 1/120^2 / (1/120 - 1/300)/80 = 1.11 <= pi
+  SpiralValues curved{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0};  // 1/120^2 / (1/120 - 1/300)/80 = 1.11 <= pi
   Xy e = pointAt(curved, curved.len);
   ASSERT_EQ(RV_JCS_A11(&curved.bx, &curved.by, &e.x, &e.y, &curved.dx, &curved.dy, &curved.r1,
                        RV_SPIRAL_ARGS7(got)),
@@ -115,9 +113,7 @@ TEST(ClothoidConstruct, DesignRangeTwins) {
 }
 
 TEST(ClothoidConstruct, FromPointDirectionRadius) {
-  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0},  {150.0, 600.0, 70.0, -40, 2, -1, 1, 0},
-                                {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0}, {-300.0, 30.0, 150.0, 0, 0, 1, 0, 0},
-                                {-50.0, 1e20, 100.0, 0, 0, 1, 0, 0}};  // turning 2.75 rad; to straight
+  const SpiralValues cases[] = {{-300.0, 120.0, 80.0, 5, 7, 0, 1, 0}, {150.0, 600.0, 70.0, -40, 2, -1, 1, 0}, {1e20, 250.0, 40.0, 10, 20, 0.6, 0.8, 0}, {-300.0, 30.0, 150.0, 0, 0, 1, 0, 0}, {-50.0, 1e20, 100.0, 0, 0, 1, 0, 0}};  // turning 2.75 rad; to straight
   for (SpiralValues s : cases) {
     Xy e = pointAt(s, s.len);
     SpiralValues got;
@@ -186,7 +182,7 @@ TEST(ClothoidFull, FallingSpiralEndsAtItsStraightPoint) {
 }
 
 TEST(ClothoidRebuild, SameClothoidOtherLength) {
-  SpiralValues s{1e20, 100.0, 50.0, 0, 0, 1, 0, 0}; // A^2 = 5000
+  SpiralValues s{1e20, 100.0, 50.0, 0, 0, 1, 0, 0};  // A^2 = 5000
   double length = 100.0, A = 0;
   SpiralValues got;
   ASSERT_EQ(RV_JCL_F48(RV_SPIRAL_ARGS7(s), &length, RV_SPIRAL_ARGS7(got), &A), 0);

@@ -13,7 +13,7 @@ const double kClothoidEvalPi = 3.14159265358979323846;
 // tau = L / (2R): x = L sum (-1)^n tau^2n / ((4n+1)(2n)!), y = L sum (-1)^n tau^(2n+1) / ((4n+3)(2n+1)!).
 Xy seriesEnd(double L, double R) {
   long double tau = static_cast<long double>(L) / (2.0L * R);
-  long double x = 0, y = 0, term = 1; // tau^m / m!
+  long double x = 0, y = 0, term = 1;  // tau^m / m!
   for (int m = 0; m < 60; ++m) {
     long double part = term / (2 * m + 1);
     switch (m % 4) {
@@ -33,12 +33,11 @@ struct Transition {
 };
 
 // From nearly straight to half a turn.
-const Transition kTransitions[] = {{1e-3, 1e4}, {0.5, 1000.0}, {40.0, 250.0}, {100.0, 100.0},
-                                   {60.0, 20.0}, {120.0, 20.0}, {1.0, 1.0 / kClothoidEvalPi}};
+const Transition kTransitions[] = {{1e-3, 1e4}, {0.5, 1000.0}, {40.0, 250.0}, {100.0, 100.0}, {60.0, 20.0}, {120.0, 20.0}, {1.0, 1.0 / kClothoidEvalPi}};
 
 SpiralValues transition(double L, double R, double sign = -1.0) {
   SpiralValues s;
-  s.r1 = sign * 1e20; // counter-clockwise for sign -1
+  s.r1 = sign * 1e20;  // counter-clockwise for sign -1
   s.r2 = R;
   s.len = L;
   return s;
@@ -81,7 +80,7 @@ TEST(ClothoidPoints, BasePointAndDirection) {
   s.bx = 1000.0;
   s.by = -50.0;
   s.dx = 0.0;
-  s.dy = 3.0; // not of unit length: only its direction counts
+  s.dy = 3.0;  // not of unit length: only its direction counts
   Xy p = pointAt(s, 25.0);
   EXPECT_NEAR(p.x, 1000.0 - local.y, 1e-12);
   EXPECT_NEAR(p.y, -50.0 + local.x, 1e-12);
@@ -89,7 +88,7 @@ TEST(ClothoidPoints, BasePointAndDirection) {
 
 TEST(ClothoidTangent, TurnIsLSquaredOverTwoASquared) {
   for (const Transition& t : kTransitions) {
-    if (t.L / (2 * t.R) >= kClothoidEvalPi) continue; // the angle is reported in (-pi, pi]
+    if (t.L / (2 * t.R) >= kClothoidEvalPi) continue;  // the angle is reported in (-pi, pi]
     for (double f : {0.25, 0.5, 1.0}) {
       double d = f * t.L;
       double angle = 0.0;
@@ -140,7 +139,7 @@ TEST(ClothoidDistance, PointThenDistanceGivesItBack) {
 // The parallel curve: offset o to the right of a curve turning by theta counter-clockwise is longer by
 // o theta; each point lies o to the right of the clothoid's point with the same tangent.
 TEST(ClothoidOffset, LengthAndPoints) {
-  SpiralValues base = transition(50.0, 100.0, -1.0); // turns 0.25 rad counter-clockwise
+  SpiralValues base = transition(50.0, 100.0, -1.0);  // turns 0.25 rad counter-clockwise
   SpiralValues right = base;
   right.off = 2.0;
   EXPECT_NEAR(lengthOf(right), 50.0 + 2.0 * 0.25, 1e-13);
@@ -162,12 +161,12 @@ TEST(ClothoidOffset, LengthAndPoints) {
 }
 
 TEST(ClothoidOffset, BeyondTheCentreIsRefused) {
-  SpiralValues s = transition(50.0, 10.0, 1.0); // clockwise, centre to the right, radius 10 at the end
+  SpiralValues s = transition(50.0, 10.0, 1.0);  // clockwise, centre to the right, radius 10 at the end
   s.off = 12.0;
   double l = 0;
   EXPECT_EQ(RV_JCL_F12(RV_SPIRAL_ARGS(s), &l), -4);
   EXPECT_EQ(RV_JCL_F15(RV_SPIRAL_ARGS(s)), -4);
-  s.off = -12.0; // the outer side is always fine
+  s.off = -12.0;  // the outer side is always fine
   EXPECT_EQ(RV_JCL_F15(RV_SPIRAL_ARGS(s)), 0);
 }
 
@@ -175,10 +174,10 @@ TEST(ClothoidReverse, SamePointsOtherWay) {
   SpiralValues s{300.0, 120.0, 80.0, 5.0, 7.0, 0.0, 1.0, 1.5};
   SpiralValues r;
   ASSERT_EQ(RV_JCL_F1A(RV_SPIRAL_ARGS(s), RV_SPIRAL_ARGS(r)), 0);
-  EXPECT_EQ(r.r1, -120.0); // turns counter-clockwise when run backwards
+  EXPECT_EQ(r.r1, -120.0);  // turns counter-clockwise when run backwards
   EXPECT_EQ(r.r2, 300.0);
   EXPECT_EQ(r.len, 80.0);
-  EXPECT_EQ(r.off, 1.5); // written unchanged; the same curve needs it negated
+  EXPECT_EQ(r.off, 1.5);  // written unchanged; the same curve needs it negated
   r.off = -r.off;
   double total = lengthOf(s);
   EXPECT_NEAR(lengthOf(r), total, 1e-12);
@@ -199,7 +198,7 @@ TEST(ClothoidReverse, SamePointsOtherWay) {
 }
 
 TEST(ClothoidReverse, StraightEndKeepsTheSense) {
-  SpiralValues s = transition(40.0, 200.0, 1.0); // clockwise from straight
+  SpiralValues s = transition(40.0, 200.0, 1.0);  // clockwise from straight
   SpiralValues r;
   ASSERT_EQ(RV_JCL_F1A(RV_SPIRAL_ARGS(s), RV_SPIRAL_ARGS(r)), 0);
   EXPECT_EQ(r.r1, -200.0);
@@ -215,7 +214,7 @@ TEST(ClothoidTangentIntersection, OnTheStartTangent) {
   ASSERT_EQ(RV_JCL_F2A(RV_SPIRAL_ARGS(s), &px, &py), 0);
   EXPECT_NEAR(px, e.x - e.y / std::tan(tau), 1e-11);
   EXPECT_NEAR(py, 0.0, 1e-12);
-  SpiralValues arc{50.0, 50.0, 50.0 * kClothoidEvalPi, 0, 0, 1, 0, 0}; // half a circle: parallel end tangents
+  SpiralValues arc{50.0, 50.0, 50.0 * kClothoidEvalPi, 0, 0, 1, 0, 0};  // half a circle: parallel end tangents
   EXPECT_EQ(RV_JCL_F2A(RV_SPIRAL_ARGS(arc), &px, &py), -2);
 }
 
@@ -224,13 +223,13 @@ TEST(ClothoidDistanceAtRadius, ReachedRadii) {
   double r = 800.0, d = 0;
   ASSERT_EQ(RV_JCL_F13(RV_SPIRAL_ARGS(s), &r, &d), 0);
   EXPECT_NEAR(d, 40.0, 1e-12);
-  r = -800.0; // the magnitude counts
+  r = -800.0;  // the magnitude counts
   ASSERT_EQ(RV_JCL_F13(RV_SPIRAL_ARGS(s), &r, &d), 0);
   EXPECT_NEAR(d, 40.0, 1e-12);
   r = 1e20;
   ASSERT_EQ(RV_JCL_F13(RV_SPIRAL_ARGS(s), &r, &d), 0);
   EXPECT_EQ(d, 0.0);
-  r = 300.0; // tighter than the end radius
+  r = 300.0;  // tighter than the end radius
   EXPECT_EQ(RV_JCL_F13(RV_SPIRAL_ARGS(s), &r, &d), -2);
 }
 
@@ -243,12 +242,12 @@ TEST(ClothoidValidity, Table) {
   const ValidityCase cases[] = {
       {{1e20, 100.0, 50.0, 0, 0, 1, 0, 0}, 0},
       {{-200.0, 100.0, 50.0, 3, 4, 0, -2, 1.0}, 0},
-      {{100.0, 100.0, 50.0, 0, 0, 1, 0, 0}, 0}, // an arc is usable
-      {{1e20, 100.0, 0.0, 0, 0, 1, 0, 0}, -1},  // no length
+      {{100.0, 100.0, 50.0, 0, 0, 1, 0, 0}, 0},  // an arc is usable
+      {{1e20, 100.0, 0.0, 0, 0, 1, 0, 0}, -1},   // no length
       {{1e20, 100.0, -5.0, 0, 0, 1, 0, 0}, -1},
       {{0.0, 100.0, 50.0, 0, 0, 1, 0, 0}, -1},
       {{1e20, 0.0, 50.0, 0, 0, 1, 0, 0}, -1},
-      {{1e20, 100.0, 50.0, 0, 0, 0, 0, 0}, -1}, // no direction
+      {{1e20, 100.0, 50.0, 0, 0, 0, 0, 0}, -1},  // no direction
       {{1e20, 100.0, NAN, 0, 0, 1, 0, 0}, -1},
       {{1e20, 100.0, 50.0, INFINITY, 0, 1, 0, 0}, -1},
       {{100.0, 100.0, 50.0, 0, 0, 1, 0, 100.0}, -4},
@@ -265,7 +264,7 @@ TEST(ClothoidDistance, OutOfReachIsRefused) {
   EXPECT_EQ(pointAt(s, -1e20, p), -1);
   EXPECT_EQ(pointAt(s, 25.0, p), -1);
   EXPECT_EQ(pointAt(s, NAN, p), -1);
-  EXPECT_EQ(pointAt(s, 15.0, p), 0); // the clothoid extended
+  EXPECT_EQ(pointAt(s, 15.0, p), 0);  // the clothoid extended
   EXPECT_EQ(RV_JCL_F3(RV_SPIRAL_ARGS(s), nullptr, &p.x, &p.y), -1);
 }
 
@@ -305,10 +304,10 @@ TEST(ClothoidPolyline, BadStepOrCapacity) {
     EXPECT_EQ(RV_JCL_F0A(RV_SPIRAL_ARGS(s), &step, records, &count, &capacity), -1);
     EXPECT_EQ(count, 0);
   }
-  double step = 10.0; // 11 points do not fit 4
+  double step = 10.0;  // 11 points do not fit 4
   EXPECT_EQ(RV_JCL_F0A(RV_SPIRAL_ARGS(s), &step, records, &count, &capacity), -3);
   step = 1e-300;
   EXPECT_EQ(RV_JCL_F0A(RV_SPIRAL_ARGS(s), &step, records, &count, &capacity), -3);
 }
 
-} // namespace
+}  // namespace clothoid_eval_test

@@ -152,7 +152,7 @@ TEST(ClothoidArc, CircleAboutAPointOfTheCurve) {
     Xy p{records[3 * i], records[3 * i + 1]};
     EXPECT_NEAR(distanceBetween(p, q), r, 1e-9);
     EXPECT_NEAR(distanceBetween(pointAt(s, records[3 * i + 2]), p), 0.0, 1e-9);
-    EXPECT_EQ(flags[i], 1); // the full circle
+    EXPECT_EQ(flags[i], 1);  // the full circle
   }
   EXPECT_LT(records[2], 40.0);
   EXPECT_GT(records[5], 40.0);

@@ -111,17 +111,15 @@ LongPoint quadratureIntegral(long double k, long double c, long double h) {
 }
 
 struct SpiralCase {
-  double k;    // curvature at the start
-  double turn; // signed change of the tangent angle through the piece (the piece length is 100)
+  double k;     // curvature at the start
+  double turn;  // signed change of the tangent angle through the piece (the piece length is 100)
 };
 
 // Spirals from straight and between radii, rising, falling and through the straight point, with turns
 // from a tenth of a radian to a hundred.
 TEST(ClothoidIntegral, LongTurnsAgreeWithAnIndependentQuadrature) {
   const double length = 100.0;
-  const SpiralCase cases[] = {{0.0, 0.1},    {0.0, 1.0},    {0.0, 10.0},     {0.0, 100.0},  {0.0, -100.0},
-                              {0.002, 10.0}, {0.05, 100.0}, {-0.05, -100.0}, {0.3, 10.0},    {-0.1, 100.0},
-                              {0.08, -0.5},  {0.5, 60.0},   {0.01, 1.0},     {-0.2, 40.0}};
+  const SpiralCase cases[] = {{0.0, 0.1}, {0.0, 1.0}, {0.0, 10.0}, {0.0, 100.0}, {0.0, -100.0}, {0.002, 10.0}, {0.05, 100.0}, {-0.05, -100.0}, {0.3, 10.0}, {-0.1, 100.0}, {0.08, -0.5}, {0.5, 60.0}, {0.01, 1.0}, {-0.2, 40.0}};
   for (const SpiralCase& sc : cases) {
     // turn = k L + c L^2 / 2
     const double c = 2.0 * (sc.turn - sc.k * length) / (length * length);

@@ -97,13 +97,13 @@ TEST(FilletTangentCircle, ByLengthAndThroughPoint) {
 
 TEST(FilletTangentCircle, StartingOnTheTangentAndEndingOnTheCircle) {
   Scene s;
-  double px = 15, py = 1; // projected onto the tangent: (15, 0)
+  double px = 15, py = 1;  // projected onto the tangent: (15, 0)
   double v[10] = {};
   ASSERT_EQ(RV_JCL_RC1(&s.t1x, &s.t1y, &s.t2x, &s.t2y, &px, &py, &s.cx, &s.cy, &s.cr, &v[0], &v[1], &v[2], &v[3], &v[4],
                        &v[5], &v[6], &v[7], &v[8], &v[9], &s.tolerance),
             0);
   for (int i = 0; i < 2; ++i) {
-    const double* a = v + 5 * i; // end x, y, centre x, y, signed radius
+    const double* a = v + 5 * i;  // end x, y, centre x, y, signed radius
     const double R = std::fabs(a[4]);
     expectTouchesTangent({a[2], a[3]}, R, {15, 0});
     expectTouchesCircle(s, {a[2], a[3]}, R, {a[0], a[1]});
@@ -113,13 +113,13 @@ TEST(FilletTangentCircle, StartingOnTheTangentAndEndingOnTheCircle) {
   EXPECT_NEAR(v[8], 269.0 / 4.0, kTol);
 
   px = 30;
-  py = 30; // projected onto the circle
+  py = 30;  // projected onto the circle
   ASSERT_EQ(RV_JCL_RC2(&s.t1x, &s.t1y, &s.t2x, &s.t2y, &s.cx, &s.cy, &s.cr, &px, &py, &v[0], &v[1], &v[2], &v[3], &v[4],
                        &v[5], &v[6], &v[7], &v[8], &v[9], &s.tolerance),
             0);
   const P q{s.cx + s.cr * 30 / std::hypot(30, 18), s.cy + s.cr * 18 / std::hypot(30, 18)};
   for (int i = 0; i < 2; ++i) {
-    const double* a = v + 5 * i; // centre x, y, signed radius, start x, y
+    const double* a = v + 5 * i;  // centre x, y, signed radius, start x, y
     const double R = std::fabs(a[2]);
     expectTouchesTangent({a[0], a[1]}, R, {a[3], a[4]});
     expectTouchesCircle(s, {a[0], a[1]}, R, q);

@@ -61,7 +61,7 @@ int arcByRadius(Corner k, double radius, Arc& a) {
 }
 
 TEST(FilletArc, RightAngleWithLegsOf100AndRadius20) {
-  Corner k(kPi / 2); // a left turn
+  Corner k(kPi / 2);  // a left turn
   Arc a;
   ASSERT_EQ(arcByRadius(k, 20, a), 0);
   expectTangentArc(k, a, 20);
@@ -69,7 +69,7 @@ TEST(FilletArc, RightAngleWithLegsOf100AndRadius20) {
   EXPECT_NEAR(dist(a.e(), k.v()), 20, kFilletCornerTol);
   EXPECT_NEAR(a.cx, -20, kFilletCornerTol);
   EXPECT_NEAR(a.cy, 20, kFilletCornerTol);
-  EXPECT_LT(a.r, 0.0); // counter-clockwise
+  EXPECT_LT(a.r, 0.0);  // counter-clockwise
   EXPECT_NEAR(a.length, 20 * kPi / 2, kFilletCornerTol);
 }
 
@@ -84,7 +84,7 @@ TEST(FilletArc, TangentLengthIsRadiusTimesTanHalfDeflection) {
       const double t = 30 * std::tan(std::fabs(theta) / 2);
       EXPECT_NEAR(dist(a.s(), k.v()), t, 1e-9 * t) << degrees;
       EXPECT_NEAR(dist(a.e(), k.v()), t, 1e-9 * t) << degrees;
-      EXPECT_EQ(a.r > 0, sense < 0) << degrees; // a right turn is clockwise: positive
+      EXPECT_EQ(a.r > 0, sense < 0) << degrees;  // a right turn is clockwise: positive
       expectTangentArc(k, a, 30);
     }
   }
@@ -102,7 +102,7 @@ TEST(FilletArc, LengthStartAndEndPointGiveTheSameArc) {
   EXPECT_NEAR(a.r, ref.r, 1e-9);
   Arc b;
   b.sx = ref.sx;
-  b.sy = ref.sy + 0.5; // off the tangent: projected onto it
+  b.sy = ref.sy + 0.5;  // off the tangent: projected onto it
   ASSERT_EQ(RV_JCS_C3(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &b.r, &b.cx, &b.cy, &b.sx, &b.sy, &b.ex, &b.ey,
                       &b.length),
             0);
@@ -129,7 +129,7 @@ TEST(FilletArc, ThroughAPoint) {
   const double R = std::fabs(a.r);
   expectTangentArc(k, a, R);
   EXPECT_NEAR(dist(a.c(), {qx, qy}), R, 1e-9);
-  EXPECT_GT(a.r, 0.0); // right turn
+  EXPECT_GT(a.r, 0.0);  // right turn
 }
 
 TEST(FilletArc, EverySolutionThroughAPointAscending) {
@@ -157,13 +157,13 @@ TEST(FilletArc, EverySolutionThroughAPointAscending) {
 
 TEST(FilletArc, ImpossibleRequestsFail) {
   Arc a;
-  EXPECT_EQ(arcByRadius(Corner(0.0), 20, a), -2);         // straight on
-  EXPECT_EQ(arcByRadius(Corner(kPi), 20, a), -2);         // turning back
-  EXPECT_EQ(arcByRadius(Corner(kPi / 2, 10, 100), 20, a), -2); // tangent length 20 beyond a leg of 10
-  EXPECT_EQ(arcByRadius(Corner(kPi / 2, 0, 100), 20, a), -1);  // leg of length 0
+  EXPECT_EQ(arcByRadius(Corner(0.0), 20, a), -2);               // straight on
+  EXPECT_EQ(arcByRadius(Corner(kPi), 20, a), -2);               // turning back
+  EXPECT_EQ(arcByRadius(Corner(kPi / 2, 10, 100), 20, a), -2);  // tangent length 20 beyond a leg of 10
+  EXPECT_EQ(arcByRadius(Corner(kPi / 2, 0, 100), 20, a), -1);   // leg of length 0
   EXPECT_EQ(arcByRadius(Corner(kPi / 2), 0, a), -1);
   Corner k(kPi / 2);
-  double qx = 5, qy = -5; // outside the corner
+  double qx = 5, qy = -5;  // outside the corner
   EXPECT_EQ(RV_JCL_C5(&k.p1x, &k.p1y, &k.vx, &k.vy, &k.p3x, &k.p3y, &qx, &qy, &a.r, &a.cx, &a.cy, &a.sx, &a.sy, &a.ex,
                       &a.ey, &a.length),
             -2);
@@ -177,8 +177,8 @@ struct Spiral {
 
 struct Frame {
   P point;
-  double angle;  // tangent direction, radians
-  double radius; // signed, positive clockwise
+  double angle;   // tangent direction, radians
+  double radius;  // signed, positive clockwise
 };
 
 Frame at(Spiral s, double distance) {
@@ -244,7 +244,7 @@ TEST(FilletBiclothoid, PointsAndLengthsGiveTheSameSymmetricalPair) {
             0);
   EXPECT_NEAR(c.r2, 200, 1e-9);
   EXPECT_NEAR(dist({mx, my}, {d.bx, d.by}), 0, 1e-9);
-  EXPECT_NEAR(x1, std::sqrt(200 * a.len), 1e-9); // A
+  EXPECT_NEAR(x1, std::sqrt(200 * a.len), 1e-9);  // A
   const P end = at(b, b.len).point;
   qx = end.x;
   qy = end.y;
@@ -403,4 +403,4 @@ TEST(FilletChain, CentreStartAndEndPointGiveTheSameChain) {
   }
 }
 
-} // namespace
+}  // namespace fillet_corner

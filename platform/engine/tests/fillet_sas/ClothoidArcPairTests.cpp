@@ -139,7 +139,7 @@ TEST(ClothoidArcPairs, ACircleTouchingTheCentresParallelGivesOnePairByHand) {
   ASSERT_EQ(p.code, 0);
   ASSERT_EQ(p.count, 1);
   EXPECT_TRUE(expectPair(p.at(0), {0, 0}, {1, 0}, q, 10, d1, d2));
-  EXPECT_NEAR(p.at(0)[3], 7 - m.x, kTol); // the clothoid starts m.x before the circle's centre
+  EXPECT_NEAR(p.at(0)[3], 7 - m.x, kTol);  // the clothoid starts m.x before the circle's centre
   expectSame({p.at(0)[9], p.at(0)[10]}, {7, m.y + 30}, "contact below the circle's centre");
   EXPECT_NEAR(p.at(0)[14], d2 * (kPi - tau), 1e-9);
 }

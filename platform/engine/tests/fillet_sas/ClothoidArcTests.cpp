@@ -138,7 +138,7 @@ TEST(ClothoidArcs, ArcsOfARadiusBetweenACircleAndAStraightClothoid) {
 TEST(ClothoidArcs, ArcsTouchingATrueClothoidTouchItWhereTheyEnd) {
   const TrueClothoid c = engineClothoid();
   const Block b{{1e20, 50, 40, 0, 0, 1, 0}};
-  const double side = c.sense; // the line and the circle on the side the clothoid turns to
+  const double side = c.sense;  // the line and the circle on the side the clothoid turns to
   const Arcs onLine = lineArcs({-50, 10 * side}, {50, 10 * side}, b, 4);
   const Arcs onCircle = circleArcs({30, 15 * side}, 6, b, 4);
   for (const Arcs* a : {&onLine, &onCircle}) {
@@ -171,12 +171,12 @@ TEST(ClothoidArcs, TangentsOfACircleTouchingATrueClothoid) {
   for (int i = 0; i < count; ++i) {
     const V q{records[4 * i], records[4 * i + 1]}, p{records[4 * i + 2], records[4 * i + 3]};
     EXPECT_NEAR(len(q - V{cx, cy}), cr, kClothoidArcTol);
-    EXPECT_NEAR(dotv(p - q, q - V{cx, cy}), 0.0, 1e-8); // perpendicular to the radius at the circle
+    EXPECT_NEAR(dotv(p - q, q - V{cx, cy}), 0.0, 1e-8);  // perpendicular to the radius at the circle
     double d = 0;
     const double s = c.nearest(p, d);
     EXPECT_NEAR(d, 0.0, kClothoidArcTol);
     const V t = c.tangent(s), u = p - q;
-    EXPECT_NEAR((t.x * u.y - t.y * u.x) / len(u), 0.0, kClothoidArcTol); // along the clothoid's tangent
+    EXPECT_NEAR((t.x * u.y - t.y * u.x) / len(u), 0.0, kClothoidArcTol);  // along the clothoid's tangent
   }
 }
 
@@ -269,7 +269,7 @@ TEST(ClothoidArcs, TangentsOfTwoClothoidsTouchBoth) {
     EXPECT_NEAR(dq, 0.0, kClothoidArcTol);
     const V u = q - p, tp = c.tangent(sp), tq = c.tangent(sq);
     EXPECT_NEAR((tp.x * u.y - tp.y * u.x) / len(u), 0.0, 1e-9);
-    EXPECT_NEAR((tq.x * u.y - tq.y * u.x) / len(u), 0.0, 1e-9); // the half turn keeps directions parallel
+    EXPECT_NEAR((tq.x * u.y - tq.y * u.x) / len(u), 0.0, 1e-9);  // the half turn keeps directions parallel
     if (len(V{(p.x + q.x) / 2, (p.y + q.y) / 2} - V{30, 2 * side}) < 1e-9) ++symmetrical;
   }
   EXPECT_GT(symmetrical, 0);
@@ -288,4 +288,4 @@ TEST(ClothoidArcs, BadInputIsRejectedAndTheDesignTwinsKeepToTheDesignBranch) {
   EXPECT_EQ(lineArcs({-100, 10 * side}, {100, 10 * side}, wound, 4).code, 0);
 }
 
-} // namespace
+}  // namespace clothoid_arc_tests

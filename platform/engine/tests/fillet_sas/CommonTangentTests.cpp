@@ -102,8 +102,8 @@ TEST(CommonTangents, NestedConcentricOrBadCirclesGiveNone) {
   for (Circle bad : {Circle{0, 0, 0}, Circle{0, 0, -1}, Circle{NAN, 0, 1}}) {
     const Result res = tangents(bad, {9, 0, 1});
     EXPECT_EQ(res.code, -1);
-    EXPECT_EQ(res.count, -7); // nothing written
+    EXPECT_EQ(res.count, -7);  // nothing written
   }
 }
 
-} // namespace
+}  // namespace common_tangent_tests

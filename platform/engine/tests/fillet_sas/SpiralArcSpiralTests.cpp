@@ -164,9 +164,9 @@ TEST(SpiralArcSpiral, ChainsFromATrueClothoidToALineJoinWithContinuousCurvature)
   };
   const Case cases[] = {
       {-80, 30, 60, {{160, 0}, {160, 1}}},
-      {-80, 30, 60, {{160, 1}, {160, 0}}}, // the tangent's direction does not matter
+      {-80, 30, 60, {{160, 1}, {160, 0}}},  // the tangent's direction does not matter
       {-120, 20, 35, {{300, 100}, {100, 300}}},
-      {60, 25, 0, {{-10, -150}, {100, -150}}}, // a clockwise chain from the straight start
+      {60, 25, 0, {{-10, -150}, {100, -150}}},  // a clockwise chain from the straight start
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.R);
@@ -323,4 +323,4 @@ TEST(SpiralArcSpiral, DesignTwinsKeepToClothoidsTurningAtMostARightAngle) {
   EXPECT_TRUE(refused.untouched(1));
 }
 
-} // namespace
+}  // namespace spiral_arc_spiral

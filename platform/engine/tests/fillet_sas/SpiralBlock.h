@@ -22,7 +22,7 @@ inline P2 left(P2 d) { return {-d.y, d.x}; }
 inline P2 unit(double angle) { return {std::cos(angle), std::sin(angle)}; }
 
 struct Spiral {
-  double k0 = 0, k1 = 0, L = 0, dir = 0; // curvatures counter-clockwise positive, start angle
+  double k0 = 0, k1 = 0, L = 0, dir = 0;  // curvatures counter-clockwise positive, start angle
   P2 base;
 
   static double curvature(double radius, int sense) {
@@ -63,4 +63,4 @@ inline double turnAbout(P2 c, P2 a, P2 b, double k) {
   return t < 0 ? t + 2 * kPi : t;
 }
 
-} // namespace sas_test
+}  // namespace sas_test

@@ -88,8 +88,7 @@ TEST(FilletServiceShift, BadOrImpossibleRequestsWriteNothing) {
   struct Case {
     double r1, r2, value;
     int code;
-  } cases[] = {{100, 100, 5, -1}, {kStraight, kStraight, 5, -1}, {0, 100, 5, -1},     {-100, 50, 5, -1},
-               {100, 50, 0, -1},  {100, 50, -3, -1},               {NAN, 50, 5, -1},  {kStraight, 10, 1000, -2}};
+  } cases[] = {{100, 100, 5, -1}, {kStraight, kStraight, 5, -1}, {0, 100, 5, -1}, {-100, 50, 5, -1}, {100, 50, 0, -1}, {100, 50, -3, -1}, {NAN, 50, 5, -1}, {kStraight, 10, 1000, -2}};
   for (const Case& c : cases) {
     double r1 = c.r1, r2 = c.r2, v = c.value, out = kServiceValuesMark;
     EXPECT_EQ(RV_JCL_FA2(&r1, &r2, &out, &v), c.code) << c.r1 << " " << c.r2 << " " << c.value;
@@ -164,10 +163,10 @@ struct TangentCase {
 TEST(FilletServiceTangent, TransitionFromSegmentOntoCircle) {
   const double R = 500, L = 60, p = shiftSeries(500, 60), xm = abscissaSeries(500, 60);
   const TangentCase cases[] = {
-      {{0, 0}, {100, 0}, {40, R + p}, R},          // left of the tangent
-      {{100, 0}, {0, 0}, {40, -(R + p)}, R},       // run backwards, right of it
-      {{0, 0}, {100, 0}, {40, -(R + p)}, R},       // right of it
-      {{3, 4}, {9, 12}, {-67, 119}, 120},          // oblique: 125 from the tangent
+      {{0, 0}, {100, 0}, {40, R + p}, R},     // left of the tangent
+      {{100, 0}, {0, 0}, {40, -(R + p)}, R},  // run backwards, right of it
+      {{0, 0}, {100, 0}, {40, -(R + p)}, R},  // right of it
+      {{3, 4}, {9, 12}, {-67, 119}, 120},     // oblique: 125 from the tangent
   };
   for (const TangentCase& k : cases) {
     double v[7] = {k.s.x, k.s.y, k.e.x, k.e.y, k.c.x, k.c.y, k.r};
@@ -198,8 +197,7 @@ TEST(FilletServiceTangent, TransitionFromSegmentOntoCircle) {
 }
 
 TEST(FilletServiceTangent, CircleOnTheTangentOrBadSegmentWritesNothing) {
-  const TangentCase cases[] = {{{0, 0}, {100, 0}, {40, 400}, 500}, {{0, 0}, {100, 0}, {40, 500}, 500},
-                               {{0, 0}, {0, 0}, {40, 600}, 500},   {{0, 0}, {100, 0}, {40, 600}, 0}};
+  const TangentCase cases[] = {{{0, 0}, {100, 0}, {40, 400}, 500}, {{0, 0}, {100, 0}, {40, 500}, 500}, {{0, 0}, {0, 0}, {40, 600}, 500}, {{0, 0}, {100, 0}, {40, 600}, 0}};
   const int codes[] = {-2, -2, -1, -1};
   for (int i = 0; i < 4; ++i) {
     const TangentCase& k = cases[i];
@@ -244,8 +242,7 @@ struct ByShift {
 };
 
 TEST(FilletServiceByShift, ClothoidFromStartPointRadiiAndShift) {
-  const ByShift cases[] = {{400, 150, 0.5, 1}, {400, 150, 0.5, 2}, {kStraight, 200, 1.2, 1},
-                           {90, 300, 2.0, 2},  {150, kStraight, 0.8, 1}};
+  const ByShift cases[] = {{400, 150, 0.5, 1}, {400, 150, 0.5, 2}, {kStraight, 200, 1.2, 1}, {90, 300, 2.0, 2}, {150, kStraight, 0.8, 1}};
   const Pt P{10, 20}, Q{13, 24};
   for (const ByShift& c : cases) {
     double px = P.x, py = P.y, qx = Q.x, qy = Q.y, d1 = c.r1, d2 = c.r2, d3 = c.shift;
@@ -312,8 +309,7 @@ TEST(FilletServiceByShift, DesignBranchAndFailuresWriteNothing) {
   struct Bad {
     double qx, r1, r2, shift;
     int flag, code;
-  } bad[] = {{0, 400, 150, 0.5, 1, -1}, {1, 150, 150, 0.5, 1, -1}, {1, 400, 150, 0.5, 3, -1},
-             {1, 400, 150, 0, 1, -1},   {1, 400, 150, 1e4, 1, -2}};
+  } bad[] = {{0, 400, 150, 0.5, 1, -1}, {1, 150, 150, 0.5, 1, -1}, {1, 400, 150, 0.5, 3, -1}, {1, 400, 150, 0, 1, -1}, {1, 400, 150, 1e4, 1, -2}};
   for (const Bad& b : bad) {
     double bx = b.qx, r1 = b.r1, r2 = b.r2, s = b.shift;
     int f = b.flag;
@@ -355,11 +351,9 @@ TEST(FilletServiceSU, DistancesByCommonParameter) {
   double d1 = 2000, d2 = 3000, d3 = 100, o1, o2;
   ASSERT_EQ(RV_JCL_SF3(&d1, &d2, &d3, &o1, &o2), 0);
   const double l1 = 5, l2 = 10000.0 / 3000;
-  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2),
-                             5000 + shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
+  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2), 5000 + shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
   ASSERT_EQ(RV_JCL_UF3(&d1, &d2, &d3, &o1, &o2), 0);
-  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2),
-                             1000 - shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
+  EXPECT_NEAR(o1, std::hypot(abscissaSeries(2000, l1) + abscissaSeries(3000, l2), 1000 - shiftSeries(2000, l1) + shiftSeries(3000, l2)), 1e-9);
   // A clothoid turning beyond a right angle, a bad value: nothing written.
   o1 = o2 = kServiceValuesMark;
   d1 = 10, d2 = 300, d3 = 100;
@@ -382,8 +376,7 @@ TEST(FilletServiceSU, CentreDistanceByLengthsAndStraight) {
   // Hand-worked from the series with a straight of 40 between clothoids of 5 and 10/3 (S shape).
   double d[5] = {2000, 3000, 5, 10000.0 / 3000, 40}, o = kServiceValuesMark;
   ASSERT_EQ(RV_JCL_SF1(&d[0], &d[1], &d[2], &d[3], &d[4], &o), 0);
-  EXPECT_NEAR(o, std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]),
-                            5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])), 1e-9);
+  EXPECT_NEAR(o, std::hypot(abscissaSeries(2000, 5) + 40 + abscissaSeries(3000, d[3]), 5000 + shiftSeries(2000, 5) + shiftSeries(3000, d[3])), 1e-9);
   // Negative straight, clothoid beyond a right angle: nothing written.
   double bad[2][5] = {{200, 300, 100, 80, -1}, {200, 300, 700, 80, 0}};
   const int codes[] = {-1, -2};
@@ -526,8 +519,7 @@ TEST(FilletServiceInner, CirclesNotNestedOrJointOutsideWriteNothing) {
     Circle3 b;
     double rm;
     int code;
-  } cases[] = {{{400, 0, 100}, 150, -2}, {{0, 0, 100}, 250, -2}, {{30, 0, 200}, 200, -2},
-               {{0, 0, 0}, 150, -1},     {{0, 0, 100}, -5, -1},  {{100.5, 0, 100}, 150, -2}};
+  } cases[] = {{{400, 0, 100}, 150, -2}, {{0, 0, 100}, 250, -2}, {{30, 0, 200}, 200, -2}, {{0, 0, 0}, 150, -1}, {{0, 0, 100}, -5, -1}, {{100.5, 0, 100}, 150, -2}};
   for (const Case& c : cases) {
     std::array<double, 6> o;
     o.fill(kServiceValuesMark);
@@ -747,8 +739,7 @@ TEST(FilletServiceJoint, AgreesWithTheTransitionByRatioAndJointRadius) {
     bool outer;
     Circle3 a, b;
     double rm;
-  } cases[] = {{true, {0, 0, 100}, {270, 0, 150}, 1000}, {true, {10, 20, 150}, {-250, 90, 100}, 600},
-               {false, {0, 0, 200}, {57, 76, 100}, 150}, {false, {0, 0, 100}, {20, 15, 130}, 120}};
+  } cases[] = {{true, {0, 0, 100}, {270, 0, 150}, 1000}, {true, {10, 20, 150}, {-250, 90, 100}, 600}, {false, {0, 0, 200}, {57, 76, 100}, 150}, {false, {0, 0, 100}, {20, 15, 130}, 120}};
   for (const Case& c : cases) {
     std::array<double, 6> o;
     ASSERT_EQ(lengths(c.outer ? RV_JCL_AF03 : RV_JCL_EF03, c.a, c.b, c.rm, o), 0) << c.outer << " " << c.rm;
@@ -765,4 +756,4 @@ TEST(FilletServiceJoint, AgreesWithTheTransitionByRatioAndJointRadius) {
   }
 }
 
-}  // namespace
+}  // namespace service_values_test

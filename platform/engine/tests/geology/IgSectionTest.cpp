@@ -179,11 +179,11 @@ TEST_F(TwoIdentical, BordersAndFragmentDescription) {
     const int s = b.edges[2 * i];
     const int e = b.edges[2 * i + 1];
     int expected = -1;
-    if (s == 1 && e == 4) expected = 1;        // ground: nothing above, element 1 below
-    if (s == 2 && e == 5) expected = 1002;     // contact of 1 over 2
-    if (s == 3 && e == 6) expected = 2000;     // bottom
-    if (s == -1 && e == 2) expected = 1000;    // first column, going down: the section lies to its left (east)
-    if (s == -5 && e == 6) expected = 2;       // second column: the section lies to its right (west)
+    if (s == 1 && e == 4) expected = 1;      // ground: nothing above, element 1 below
+    if (s == 2 && e == 5) expected = 1002;   // contact of 1 over 2
+    if (s == 3 && e == 6) expected = 2000;   // bottom
+    if (s == -1 && e == 2) expected = 1000;  // first column, going down: the section lies to its left (east)
+    if (s == -5 && e == 6) expected = 2;     // second column: the section lies to its right (west)
     if (expected >= 0) {
       EXPECT_EQ(description[i], expected) << s << "->" << e;
     }
@@ -244,7 +244,7 @@ TEST_F(TwoIdentical, RecalculationMovesColumnsAndFitsTheGround) {
             0);
   EXPECT_DOUBLE_EQ(b.points[1], 101.0);  // first column lifted by 1
   EXPECT_DOUBLE_EQ(b.points[3], 99.0);
-  EXPECT_DOUBLE_EQ(b.points[6], 12.0);   // second column at its true station
+  EXPECT_DOUBLE_EQ(b.points[6], 12.0);  // second column at its true station
   ASSERT_EQ(valueCount, 1);
   EXPECT_EQ(values[0], 7);
   EXPECT_DOUBLE_EQ(b.points[12], 6.0);
@@ -360,11 +360,11 @@ TEST_F(Editing, InsertedFragmentSplitsALayerAndDeletionRestoresIt) {
 
 TEST_F(Editing, CrossingFragmentsAndColumnPointsAreRefused) {
   const int edges = b.edgeCount;
-  EXPECT_EQ(insert(4, 101, 4, 96), 2);   // would cross the ground and the contact
-  EXPECT_EQ(insert(4, 99, 4, 99), 1);    // no length
+  EXPECT_EQ(insert(4, 101, 4, 96), 2);  // would cross the ground and the contact
+  EXPECT_EQ(insert(4, 99, 4, 99), 1);   // no length
   EXPECT_EQ(b.edgeCount, edges);
-  EXPECT_EQ(move(0, 100, 1, 100), 2);    // column point
-  EXPECT_EQ(move(3, 3, 1, 1), 1);        // no point there
+  EXPECT_EQ(move(0, 100, 1, 100), 2);      // column point
+  EXPECT_EQ(move(3, 3, 1, 1), 1);          // no point there
   ASSERT_EQ(insert(4, 99.5, 6, 99.5), 0);  // a lens line inside element 1
   EXPECT_EQ(move(4, 99.5, 4, 99.0), 0);
   EXPECT_EQ(move(4, 99.0, 4, 97.0), 2);  // would cross the contact

@@ -23,8 +23,8 @@ using transition_test::V;
 // Clothoids from straight, given by A and the end radius R (so L = A^2 / R): the end point of each is
 // the target handed to the routine.
 struct Generator {
-  double a, r;   // parameter and end radius
-  int sense;     // +1 counter-clockwise
+  double a, r;  // parameter and end radius
+  int sense;    // +1 counter-clockwise
   double bx, by, angle;
 };
 
@@ -118,7 +118,7 @@ TEST(RSeries, ClothoidFromTriangleTouchesBothSides) {
                              : RV_JCL_A10(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], RV_BLOCK(got));
       if (fixed && !row.fixedAccepts) {
         EXPECT_EQ(code, -2);
-        EXPECT_EQ(got.len, 0); // nothing written
+        EXPECT_EQ(got.len, 0);  // nothing written
         continue;
       }
       ASSERT_EQ(code, 0) << fixed;

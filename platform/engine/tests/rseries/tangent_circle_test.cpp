@@ -129,7 +129,7 @@ Setting setting(V p1, double angle, double length, double station, double latera
 void fill(Slots& s, const Setting& g) {
   if (s.r.at.p1 >= 0) s.set(s.r.at.p1, g.p1);
   if (s.r.at.p2 >= 0) s.set(s.r.at.p2, g.p2);
-  if (s.r.at.vec >= 0) s.set(s.r.at.vec, 7.5 * g.u()); // the vector need not be a unit vector
+  if (s.r.at.vec >= 0) s.set(s.r.at.vec, 7.5 * g.u());  // the vector need not be a unit vector
   s.a[s.r.at.r] = g.r;
   s.set(s.r.at.c, g.centre);
 }
@@ -181,10 +181,10 @@ void expectExit(const Slots& s, const Setting& g, V lineAt) {
 
 // The settings of the tests: several directions, both sides, small and large turns.
 std::vector<Setting> settings() {
-  return {setting({10, 20}, 0.3, 500, 300, 253.0, 250),     // left, shift 3
-          setting({-40, 5}, 2.5, 400, 250, -61.5, 60),      // right, shift 1.5
-          setting({1e5, -2e5}, -1.2, 900, 600, 420.0, 400), // far from the origin
-          setting({0, 0}, 0.0, 300, 150, -48.0, 30)};       // right, large turn
+  return {setting({10, 20}, 0.3, 500, 300, 253.0, 250),      // left, shift 3
+          setting({-40, 5}, 2.5, 400, 250, -61.5, 60),       // right, shift 1.5
+          setting({1e5, -2e5}, -1.2, 900, 600, 420.0, 400),  // far from the origin
+          setting({0, 0}, 0.0, 300, 150, -48.0, 30)};        // right, large turn
 }
 
 TEST(RSeriesEntry, R5ReachesTheFixedCircleAndGivesTheTangentBeforeIt) {
@@ -208,7 +208,7 @@ TEST(RSeriesEntry, R5ReachesTheFixedCircleAndGivesTheTangentBeforeIt) {
 
 TEST(RSeriesEntry, R2StartsAtTheGivenPointAndSlidesTheCircleAlongTheTangent) {
   for (const Setting& g : settings()) {
-    const V start = g.p1 + 40.0 * g.u() + 3.0 * leftOf(g.u()); // off the tangent: its foot is the start
+    const V start = g.p1 + 40.0 * g.u() + 3.0 * leftOf(g.u());  // off the tangent: its foot is the start
     Slots s(routine("R2"));
     fill(s, g);
     s.set(s.r.at.p3, start);
@@ -259,7 +259,7 @@ TEST(RSeriesEntry, R3AndR11BuildTheGivenLengthFromTheStartAndMoveTheCircleOntoIt
         // The circle stays on its side.
         EXPECT_GT(g.lateral(s.point(s.r.at.c)) * g.lateral(g.centre), 0.0);
         if (s.r.at.vec >= 0) {
-          EXPECT_EQ(s.point(s.r.at.vec).x, 7.5 * g.u().x); // the vector is left as given
+          EXPECT_EQ(s.point(s.r.at.vec).x, 7.5 * g.u().x);  // the vector is left as given
         }
       }
     }
@@ -363,7 +363,7 @@ TEST(RSeriesExit, R7LeavesTheCircleAtThePointAndMovesTheTangent) {
     const V e{std::cos(angle), std::sin(angle)};
     Slots s(routine("R7"));
     fill(s, g);
-    s.set(s.r.at.p3, 160.0 * e); // off the circle: projected onto it
+    s.set(s.r.at.p3, 160.0 * e);  // off the circle: projected onto it
     ASSERT_EQ(s.run(), 0);
     const V onCircle = 100.0 * e;
     EXPECT_NEAR(norm(s.point(s.r.at.p4) - onCircle), 0.0, 1e-12);
@@ -397,16 +397,19 @@ struct Failure {
 
 TEST(RSeriesFailure, NothingIsWrittenOnFailure) {
   const Setting g = settings()[0];
-  const Setting crossing = setting({0, 0}, 0.0, 500, 250, 200.0, 250);   // the circle crosses the tangent
-  const Setting onLine = setting({0, 0}, 0.0, 500, 250, 0.0, 250);       // its centre on the tangent
-  const Setting shortTangent = setting({0, 0}, 0.0, 500, 20, 253.0, 250); // the clothoid starts behind P1
-  const Setting beyondP2 = setting({0, 0}, 0.0, 500, 480, 253.0, 250);    // the exit ends beyond P2
+  const Setting crossing = setting({0, 0}, 0.0, 500, 250, 200.0, 250);     // the circle crosses the tangent
+  const Setting onLine = setting({0, 0}, 0.0, 500, 250, 0.0, 250);         // its centre on the tangent
+  const Setting shortTangent = setting({0, 0}, 0.0, 500, 20, 253.0, 250);  // the clothoid starts behind P1
+  const Setting beyondP2 = setting({0, 0}, 0.0, 500, 480, 253.0, 250);     // the exit ends beyond P2
   auto use = [](const Setting& h) { return [h](Slots& s) { fill(s, h); }; };
   auto slot = [](const char* which, double value) {
     return [which, value](Slots& s) {
       const std::string w = which;
       const Layout& at = s.r.at;
-      const int i = w == "v" ? at.v : w == "r" ? at.r : w == "d0" ? at.d0 : w == "cx" ? at.c : -1;
+      const int i = w == "v" ? at.v : w == "r" ? at.r
+                                  : w == "d0"  ? at.d0
+                                  : w == "cx"  ? at.c
+                                               : -1;
       s.a[i] = value;
     };
   };

@@ -39,8 +39,8 @@ Ends endCircles(double k0, double k1, double len) {
 
 struct Join {
   const char* what;
-  double r1, r2; // signed: the same sign gives the egg, opposite signs the S
-  double a;      // the clothoid's parameter (on the design branch: A^2 <= pi min(r)^2)
+  double r1, r2;  // signed: the same sign gives the egg, opposite signs the S
+  double a;       // the clothoid's parameter (on the design branch: A^2 <= pi min(r)^2)
 };
 
 // L of the clothoid of parameter A between the curvatures 1/r1 and 1/r2 (signed).
@@ -74,8 +74,7 @@ TEST(RSeriesServices, F21GivesTheRingOfCentreDistances) {
     const char* what;
     double a, b;
     bool egg;
-  } rows[] = {{"egg", 200, 100, true},      {"egg, clockwise", -100, -260, true},
-              {"S", 200, -100, false},      {"S, the other way", -80, 80, false}};
+  } rows[] = {{"egg", 200, 100, true}, {"egg, clockwise", -100, -260, true}, {"S", 200, -100, false}, {"S, the other way", -80, 80, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     double a = r.a, b = r.b, o1 = -1, o2 = -1;
@@ -133,12 +132,12 @@ TEST(RSeriesServices, FailuresWriteNothing) {
   const struct {
     double in[6];
     int code;
-  } calls[] = {{{0, 0, 100, 120, 0, 50}, 0},   // crossing
-               {{0, 0, 100, 150, 0, 50}, 0},   // touching from outside
-               {{0, 0, 100, 50, 0, 50}, 0},    // touching from inside
-               {{0, 0, 100, 0, 0, 50}, 0},     // concentric
-               {{0, 0, 0, 300, 0, 50}, -1},    // radius 0
-               {{0, 0, 100, 300, 0, -50}, -1}, // radius negative
+  } calls[] = {{{0, 0, 100, 120, 0, 50}, 0},    // crossing
+               {{0, 0, 100, 150, 0, 50}, 0},    // touching from outside
+               {{0, 0, 100, 50, 0, 50}, 0},     // touching from inside
+               {{0, 0, 100, 0, 0, 50}, 0},      // concentric
+               {{0, 0, 0, 300, 0, 50}, -1},     // radius 0
+               {{0, 0, 100, 300, 0, -50}, -1},  // radius negative
                {{0, INFINITY, 100, 300, 0, 50}, -1}};
   for (const auto& c : calls) {
     double in[6];
@@ -151,4 +150,4 @@ TEST(RSeriesServices, FailuresWriteNothing) {
   EXPECT_EQ(RV_JCL_F18(&in[0], &in[1], &in[2], &in[3], &in[4], &in[5], nullptr), -1);
 }
 
-} // namespace
+}  // namespace two_circle_services_test

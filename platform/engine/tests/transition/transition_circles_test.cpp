@@ -31,7 +31,7 @@ struct Case {
   const char* name;
   Routine routine;
   bool sShape;
-  int given; // 1 entry length, 2 exit length, 3 ratio
+  int given;  // 1 entry length, 2 exit length, 3 ratio
   double a[3], b[3], value;
   int choice;
 };
@@ -93,7 +93,7 @@ TEST(STransition, SymmetricCaseFromTheShiftSeries) {
   Block s, t;
   ASSERT_EQ(inOrder(&RV_JCL_S1)(a, b, &value, &choice, s, t), 0);
   EXPECT_NEAR(t.len, L, 1e-6);
-  EXPECT_NEAR(t.bx, D / 2, 1e-6); // the inflection point midway
+  EXPECT_NEAR(t.bx, D / 2, 1e-6);  // the inflection point midway
   EXPECT_NEAR(t.by, 0.0, 1e-6);
   EXPECT_NEAR(std::sqrt(R * s.len) * std::sqrt(R * s.len), R * L, 1e-9);
 }
@@ -103,12 +103,12 @@ TEST(STransition, ImpossibleOrBadRequestsFailAndTouchNothing) {
     double a[3], b[3], value;
     int choice, code;
   } cases[] = {
-      {{0, 0, 100}, {120, 0, 80}, 50, 1, -2},   // circles overlap: no S
-      {{0, 0, 100}, {0, 0, 80}, 50, 1, -2},     // same centre
-      {{0, 0, 100}, {210, 40, 80}, 50, 3, -1},  // choice neither 1 nor 2
-      {{0, 0, 100}, {210, 40, 80}, 0, 1, -1},   // length 0
-      {{0, 0, 0}, {210, 40, 80}, 50, 1, -1},    // radius 0
-      {{0, 0, 100}, {210, 40, 80}, 400, 1, -2}, // entry clothoid beyond a right angle
+      {{0, 0, 100}, {120, 0, 80}, 50, 1, -2},    // circles overlap: no S
+      {{0, 0, 100}, {0, 0, 80}, 50, 1, -2},      // same centre
+      {{0, 0, 100}, {210, 40, 80}, 50, 3, -1},   // choice neither 1 nor 2
+      {{0, 0, 100}, {210, 40, 80}, 0, 1, -1},    // length 0
+      {{0, 0, 0}, {210, 40, 80}, 50, 1, -1},     // radius 0
+      {{0, 0, 100}, {210, 40, 80}, 400, 1, -2},  // entry clothoid beyond a right angle
   };
   for (Bad& c : cases) {
     Block s{7, 7, 7, 7, 7, 7, 7}, t{7, 7, 7, 7, 7, 7, 7};

@@ -84,4 +84,4 @@ struct Bulge {
   }
 };
 
-} // namespace transition_test
+}  // namespace transition_test

@@ -50,11 +50,11 @@ TEST_P(R13Geometry, TangentToCircleWithMatchingCurvature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, R13Geometry,
-                         ::testing::Values(R13Case{0, 0, 100, 0, 30, 105, 100},     // left of the tangent
-                                           R13Case{0, 0, 100, 0, 30, -105, 100},    // right of it
-                                           R13Case{10, 20, 10, 120, -260, 300, 250}, // a tangent along Y
-                                           R13Case{-5, 3, 7, 11, 0, 120, 60},       // oblique
-                                           R13Case{0, 0, 1, 0, 0, 80, 40}));        // a clothoid turning past a right angle
+                         ::testing::Values(R13Case{0, 0, 100, 0, 30, 105, 100},       // left of the tangent
+                                           R13Case{0, 0, 100, 0, 30, -105, 100},      // right of it
+                                           R13Case{10, 20, 10, 120, -260, 300, 250},  // a tangent along Y
+                                           R13Case{-5, 3, 7, 11, 0, 120, 60},         // oblique
+                                           R13Case{0, 0, 1, 0, 0, 80, 40}));          // a clothoid turning past a right angle
 
 // Hand-worked: for R = 100, L = 50 the shift of the circle is p = L^2/(24R) - L^4/(2688R^3)
 // + L^6/(506880R^5) and its centre lies x_m = L/2 - L^3/(240R^2) + L^5/(34560R^4) from the start.
@@ -100,13 +100,13 @@ TEST(R13, ImpossibleRequestsFailAndTouchNothing) {
 // R4 and R1: a clothoid of length L from straight to R; the end circle's centre lies R from the end
 // point on the inside, and A^2 = R L.
 struct LengthRadiusCase {
-  double length, radius; // signed radius, positive clockwise
+  double length, radius;  // signed radius, positive clockwise
 };
 class LengthRadius : public ::testing::TestWithParam<LengthRadiusCase> {};
 
 TEST_P(LengthRadius, R4AndR1EndOnTheirCircle) {
   const LengthRadiusCase k = GetParam();
-  double t1x = 3, t1y = 4, t2x = 3 + 30, t2y = 4 + 40; // direction (0.6, 0.8)
+  double t1x = 3, t1y = 4, t2x = 3 + 30, t2y = 4 + 40;  // direction (0.6, 0.8)
   double len = k.length, rad = k.radius, cx, cy, mx, my, a, turn, qx, qy, fx, fy;
   Block b;
   ASSERT_EQ(RV_JCL_R4(&t1x, &t1y, &t2x, &t2y, &len, &rad, &cx, &cy, &mx, &my, &a, &turn, &b.r1, &b.r2, &b.len, &b.bx,
@@ -132,7 +132,7 @@ TEST_P(LengthRadius, R4AndR1EndOnTheirCircle) {
   EXPECT_NEAR(dot(V{0.6, 0.8}, V{cx, cy} - V{fx, fy}), 0.0, 1e-10);
 
   // R1 from a start point off the tangent: the same clothoid moved along it to the point's foot.
-  double px = 3 + 0.6 * 10 - 0.8 * 5, py = 4 + 0.8 * 10 + 0.6 * 5; // 10 along, 5 off
+  double px = 3 + 0.6 * 10 - 0.8 * 5, py = 4 + 0.8 * 10 + 0.6 * 5;  // 10 along, 5 off
   double c1x, c1y, m1x, m1y, a1, turn1;
   Block b1;
   ASSERT_EQ(RV_JCL_R1(&t1x, &t1y, &t2x, &t2y, &px, &py, &len, &rad, &c1x, &c1y, &m1x, &m1y, &a1, &turn1, &b1.r1,
@@ -244,9 +244,9 @@ TEST_P(Egg, FindsTheBuiltClothoidAndItsMirror) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Egg,
-                         ::testing::Values(EggCase{0, 0, 0, 100, 40, 60},      // to the inner circle
-                                           EggCase{5, -8, 0.7, 40, 100, 60},   // to the outer circle
-                                           EggCase{0, 0, 2.0, 300, 250, 20},   // nearly equal radii
+                         ::testing::Values(EggCase{0, 0, 0, 100, 40, 60},        // to the inner circle
+                                           EggCase{5, -8, 0.7, 40, 100, 60},     // to the outer circle
+                                           EggCase{0, 0, 2.0, 300, 250, 20},     // nearly equal radii
                                            EggCase{-20, 30, -1.2, 100, 10, 20},  // design branch
                                            EggCase{-20, 30, -1.2, 100, 10, 60},  // beyond it: JCS refuses
                                            EggCase{1, 2, 3.0, 500, 60, 400}));   // a long winding clothoid
@@ -257,12 +257,12 @@ TEST(Egg, ImpossibleOrBadCirclesFailAndTouchNothing) {
     double bx, ar, br;
     int code;
   } cases[] = {
-      {70, 100, 40, -2},   // circles crossing (d > R1 - R2)
-      {60, 100, 40, -2},   // touching inside
-      {0, 100, 40, -2},    // concentric
-      {10, 100, 100, -2},  // equal radii
-      {10, 0, 40, -1},     // radius 0
-      {10, 100, 1e20, -1}, // straight
+      {70, 100, 40, -2},    // circles crossing (d > R1 - R2)
+      {60, 100, 40, -2},    // touching inside
+      {0, 100, 40, -2},     // concentric
+      {10, 100, 100, -2},   // equal radii
+      {10, 0, 40, -1},      // radius 0
+      {10, 100, 1e20, -1},  // straight
       {NAN, 100, 40, -1},
   };
   for (const Case& c : cases) {
@@ -292,18 +292,20 @@ class Moved : public ::testing::TestWithParam<MovedCase> {};
 TEST_P(Moved, ClothoidTouchesTheFixedCircleAtThePointAndEndsOnTheMovedOne) {
   const MovedCase k = GetParam();
   const V a{10, 20};
-  const V p{10 + 150 * std::cos(0.5), 20 + 150 * std::sin(0.5)}; // projected onto the fixed circle
+  const V p{10 + 150 * std::cos(0.5), 20 + 150 * std::sin(0.5)};  // projected onto the fixed circle
   const V touch = addv(a, scalev(k.rf, V{std::cos(0.5), std::sin(0.5)}));
   const int sense = k.flag == 0 ? 1 : -1;
   const double param = std::sqrt(k.length / std::fabs(1 / k.rm - 1 / k.rf));
   const bool branch = param / std::fmin(k.rf, k.rm) <= std::sqrt(3.14159265358979323846);
-  for (int routine = 0; routine < 4; ++routine) { // JCL_A2, JCS_A2, JCL_A3, JCS_A3
+  for (int routine = 0; routine < 4; ++routine) {  // JCL_A2, JCS_A2, JCL_A3, JCS_A3
     SCOPED_TRACE(routine);
     double ax = a.x, ay = a.y, ar = k.rf, px = p.x, py = p.y, rm = k.rm, w1 = k.length, value = -3, ncx = -3,
            ncy = -3;
     int flag = k.flag;
     Block s;
-    auto fn = routine == 0 ? RV_JCL_A2 : routine == 1 ? RV_JCS_A2 : routine == 2 ? RV_JCL_A3 : RV_JCS_A3;
+    auto fn = routine == 0 ? RV_JCL_A2 : routine == 1 ? RV_JCS_A2
+                                     : routine == 2   ? RV_JCL_A3
+                                                      : RV_JCS_A3;
     const int code = fn(&ax, &ay, &ar, &px, &py, &flag, &rm, &w1, &value, &ncx, &ncy, &s.r1, &s.r2, &s.len, &s.bx,
                         &s.by, &s.dx, &s.dy);
     if (routine % 2 == 1 && !branch) {
@@ -342,11 +344,11 @@ TEST(Moved, BadOrImpossibleRequestsTouchNothing) {
     double px, rm, length;
     int code;
   } cases[] = {
-      {50, 80, 40, -2},   // equal radii: an arc, no clothoid
-      {10, 30, 40, -1},   // the point at the fixed centre
-      {50, 30, 0, -1},    // length 0
-      {50, 0, 40, -1},    // moved radius 0
-      {50, 1e20, 40, -1}, // straight
+      {50, 80, 40, -2},    // equal radii: an arc, no clothoid
+      {10, 30, 40, -1},    // the point at the fixed centre
+      {50, 30, 0, -1},     // length 0
+      {50, 0, 40, -1},     // moved radius 0
+      {50, 1e20, 40, -1},  // straight
       {NAN, 30, 40, -1},
   };
   for (const Case& c : cases) {

@@ -67,25 +67,18 @@ int callArcClothoid(ArcClothoidRoutine r, Call& c, Outputs& o) {
 struct AnyRoutine {
   const char* name;
   std::function<int(Call&, Outputs&)> call;
-  bool twoLengths; // takes no joint radius
+  bool twoLengths;  // takes no joint radius
 };
 
-#define RV_ROUTINE(caller, r, lengths)                                                                        \
-  AnyRoutine { #r, [](Call& c, Outputs& o) { return caller(&r, c, o); }, lengths }
+#define RV_ROUTINE(caller, r, lengths)                                  \
+  AnyRoutine {                                                          \
+#r, [](Call & c, Outputs & o) { return caller(&r, c, o); }, lengths \
+  }
 
 const std::vector<AnyRoutine> kOuter = {
-    RV_ROUTINE(callTwo, RV_JCL_A4, true),          RV_ROUTINE(callTwo, RV_JCL_A5, false),
-    RV_ROUTINE(callTwo, RV_JCL_A6, false),         RV_ROUTINE(callTwo, RV_JCL_A7, false),
-    RV_ROUTINE(callTwo, RV_JCS_A4, true),          RV_ROUTINE(callTwo, RV_JCS_A5, false),
-    RV_ROUTINE(callTwo, RV_JCS_A6, false),         RV_ROUTINE(callTwo, RV_JCS_A7, false),
-    RV_ROUTINE(callArc, RV_JCL_A8, false),         RV_ROUTINE(callArc, RV_JCS_A8, false),
-    RV_ROUTINE(callClothoidArc, RV_JCL_A80, false), RV_ROUTINE(callClothoidArc, RV_JCS_A80, false),
-    RV_ROUTINE(callArcClothoid, RV_JCL_A81, false), RV_ROUTINE(callArcClothoid, RV_JCS_A81, false)};
+    RV_ROUTINE(callTwo, RV_JCL_A4, true), RV_ROUTINE(callTwo, RV_JCL_A5, false), RV_ROUTINE(callTwo, RV_JCL_A6, false), RV_ROUTINE(callTwo, RV_JCL_A7, false), RV_ROUTINE(callTwo, RV_JCS_A4, true), RV_ROUTINE(callTwo, RV_JCS_A5, false), RV_ROUTINE(callTwo, RV_JCS_A6, false), RV_ROUTINE(callTwo, RV_JCS_A7, false), RV_ROUTINE(callArc, RV_JCL_A8, false), RV_ROUTINE(callArc, RV_JCS_A8, false), RV_ROUTINE(callClothoidArc, RV_JCL_A80, false), RV_ROUTINE(callClothoidArc, RV_JCS_A80, false), RV_ROUTINE(callArcClothoid, RV_JCL_A81, false), RV_ROUTINE(callArcClothoid, RV_JCS_A81, false)};
 const std::vector<AnyRoutine> kInner = {
-    RV_ROUTINE(callTwo, RV_JCL_E4, true),          RV_ROUTINE(callTwo, RV_JCL_E5, false),
-    RV_ROUTINE(callTwo, RV_JCL_E6, false),         RV_ROUTINE(callTwo, RV_JCL_E7, false),
-    RV_ROUTINE(callArc, RV_JCL_E8, false),         RV_ROUTINE(callClothoidArc, RV_JCL_E80, false),
-    RV_ROUTINE(callArcClothoid, RV_JCL_E81, false)};
+    RV_ROUTINE(callTwo, RV_JCL_E4, true), RV_ROUTINE(callTwo, RV_JCL_E5, false), RV_ROUTINE(callTwo, RV_JCL_E6, false), RV_ROUTINE(callTwo, RV_JCL_E7, false), RV_ROUTINE(callArc, RV_JCL_E8, false), RV_ROUTINE(callClothoidArc, RV_JCL_E80, false), RV_ROUTINE(callArcClothoid, RV_JCL_E81, false)};
 
 // Circles of either family with values that every routine of it accepts as arguments.
 const Call kOuterCall{{0, 0, 100}, {150, 40, 60}, {50, 40, 300}, 1};
@@ -204,7 +197,7 @@ TEST(OuterInnerFailures, GivenClothoidsTurningMoreThanAFullTurn) {
     for (const AnyRoutine& r : *routines) {
       if (r.name == std::string("RV_JCL_A7") || r.name == std::string("RV_JCS_A7") ||
           r.name == std::string("RV_JCL_E7"))
-        continue; // a ratio, no length
+        continue;  // a ratio, no length
       Call c = base;
       if (r.twoLengths) c.d[0] = 2000;
       Outputs o;
@@ -233,13 +226,13 @@ TEST(OuterInnerFailures, DesignBranchTwinsRefuseLongFlatClothoids) {
   ASSERT_GT(k1 * k1 * l1 / (k1 - km), M_PI);
   const std::vector<Pose> poses = walk({{k1, km, l1}, {km, k2, l2}}, {{0, 0}, {1, 0}});
   const V a = centreAt(poses.front(), k1), b = centreAt(poses.back(), k2);
-  ASSERT_GT(norm(b - a), r1 - r2); // not nested
+  ASSERT_GT(norm(b - a), r1 - r2);  // not nested
   Call given{{a.x, a.y, r1}, {b.x, b.y, r2}, {l1, rm, 0}, 1};
   Outputs o;
   EXPECT_EQ(callTwo(&RV_JCS_A5, given, o), -2);
   EXPECT_TRUE(o.untouched());
   EXPECT_EQ(callTwo(&RV_JCL_A5, given, o), 0);
-  EXPECT_NEAR(o.v[7 + 2], l2, 1e-9 * l2); // the second block's length
+  EXPECT_NEAR(o.v[7 + 2], l2, 1e-9 * l2);  // the second block's length
 
   // The clothoid and arc of the same first clothoid: rows from JCL, none from JCS.
   const std::vector<Pose> arcPoses = walk({{k1, km, l1}, {km, km, 150}}, {{0, 0}, {1, 0}});

@@ -11,14 +11,14 @@
 namespace outer_test {
 
 using transition_test::Block;
-using transition_test::V;
 using transition_test::cross;
 using transition_test::dot;
 using transition_test::norm;
+using transition_test::V;
 
 using transition_test::Bulge;
-using transition_test::Piece;
 using transition_test::leftOf;
+using transition_test::Piece;
 using transition_test::unitAt;
 using transition_test::operator+;
 using transition_test::operator*;
@@ -84,4 +84,4 @@ inline void expectPoseOn(const Pose& at, V centre, double k) {
   EXPECT_NEAR(norm(centreAt(at, k) - centre), 0.0, 1e-10);
 }
 
-} // namespace outer_test
+}  // namespace outer_test

@@ -52,7 +52,10 @@ void expectConfiguration(const Figure& f, double r1, double r2, bool outer, bool
 // ---- Two clothoids -------------------------------------------------------------------------------------
 
 using OuterTransitionTwoRoutine = decltype(&RV_JCL_A4);
-enum Given { kLengths, kInLengthRadius, kOutLengthRadius, kRatioRadius };
+enum Given { kLengths,
+             kInLengthRadius,
+             kOutLengthRadius,
+             kRatioRadius };
 
 struct TwoCase {
   const char* name;
@@ -72,10 +75,10 @@ TEST_P(TwoClothoids, GiveBackTheBuiltChain) {
   expectConfiguration(f, c.r1, c.r2, c.outer, c.apart);
   double d1 = 0, d2 = 0;
   switch (c.given) {
-  case kLengths: d1 = c.l1, d2 = c.l2; break;
-  case kInLengthRadius: d1 = c.l1, d2 = c.rm; break;
-  case kOutLengthRadius: d1 = c.l2, d2 = c.rm; break;
-  case kRatioRadius: d1 = c.l2 / c.l1, d2 = c.rm; break;
+    case kLengths: d1 = c.l1, d2 = c.l2; break;
+    case kInLengthRadius: d1 = c.l1, d2 = c.rm; break;
+    case kOutLengthRadius: d1 = c.l2, d2 = c.rm; break;
+    case kRatioRadius: d1 = c.l2 / c.l1, d2 = c.rm; break;
   }
   double a[3] = {f.a.x, f.a.y, c.r1}, b[3] = {f.b.x, f.b.y, c.r2};
   Block s, t;
@@ -152,7 +155,7 @@ TEST_P(ClothoidArcClothoid, GivesBackTheBuiltChain) {
   expectEndsOn(t, f.b, k2);
   EXPECT_NEAR(s.len, c.l1, 1e-9 * c.l1);
   EXPECT_NEAR(t.len, c.l2, 1e-9 * c.l2);
-  EXPECT_NEAR(g.rho, -1.0 / km, 1e-9 * c.rm); // positive clockwise
+  EXPECT_NEAR(g.rho, -1.0 / km, 1e-9 * c.rm);  // positive clockwise
   EXPECT_NEAR(g.lambda, c.arc, 1e-9 * c.arc);
 }
 
@@ -196,7 +199,7 @@ using RowsRoutine = decltype(&RV_JCL_A83);
 struct ClothoidArcCase {
   const char* name;
   OuterTransitionClothoidArcRoutine routine;
-  RowsRoutine rows; // every solution, of which the routine's is the shortest arc
+  RowsRoutine rows;  // every solution, of which the routine's is the shortest arc
   bool outer;
   double r1, r2, l, arc, rm;
   int choice;
@@ -269,7 +272,7 @@ TEST(ClothoidArcRows, BothSensesMirroredAndEachRowSound) {
     EXPECT_EQ(sense, i < rows.size() / 2 ? 1 : 2) << i;
     expectClothoidArc(r.spiral(), r.bulge(), V{r.v[11], r.v[12]}, f.a, sensed(sense, r1), f.b, sensed(sense, r2), l,
                       rm);
-    EXPECT_GT(r.v[1], 0.0); // end radius as a magnitude
+    EXPECT_GT(r.v[1], 0.0);  // end radius as a magnitude
     (sense == 1 ? ccw : cw).push_back(r.v[14]);
   }
   ASSERT_EQ(ccw.size(), cw.size());

@@ -13,8 +13,8 @@ namespace su_test {
 using transition_test::Block;
 using transition_test::V;
 
-using transition_test::Piece;
 using transition_test::leftOf;
+using transition_test::Piece;
 using transition_test::unitAt;
 using transition_test::operator+;
 using transition_test::operator*;
@@ -76,4 +76,4 @@ inline void expectJoint(const Block& a, const Block& b) {
   EXPECT_NEAR(a.k(a.len), b.k(0), 1e-12);
 }
 
-} // namespace su_test
+}  // namespace su_test

@@ -57,7 +57,10 @@ Call pointTangent(decltype(&RV_JCL_S7) r) {
   };
 }
 
-enum class Given { InAndStraight, OutAndStraight, InAndOut, PointAndStraight };
+enum class Given { InAndStraight,
+                   OutAndStraight,
+                   InAndOut,
+                   PointAndStraight };
 
 struct TangentTransitionRoutine {
   const char* name;
@@ -81,8 +84,8 @@ const TangentTransitionRoutine kRoutines[] = {
 struct Shape {
   double r1, l1, straight, l2, r2;
   int choice;
-  double pointAt; // fraction of the straight
-  double turn;    // the whole figure turned by this angle and shifted by (dx, dy)
+  double pointAt;  // fraction of the straight
+  double turn;     // the whole figure turned by this angle and shifted by (dx, dy)
   double dx, dy;
 };
 
@@ -115,10 +118,10 @@ TEST_P(TangentTransition, SolvesTheFigureItWasBuiltFrom) {
   double a[3] = {A.x, A.y, shape.r1}, b[3] = {B.x, B.y, shape.r2};
   double v1 = 0, v2 = 0;
   switch (routine.given) {
-  case Given::InAndStraight: v1 = shape.l1, v2 = shape.straight; break;
-  case Given::OutAndStraight: v1 = shape.l2, v2 = shape.straight; break;
-  case Given::InAndOut: v1 = shape.l1, v2 = shape.l2; break;
-  case Given::PointAndStraight: v1 = shape.straight; break;
+    case Given::InAndStraight: v1 = shape.l1, v2 = shape.straight; break;
+    case Given::OutAndStraight: v1 = shape.l2, v2 = shape.straight; break;
+    case Given::InAndOut: v1 = shape.l1, v2 = shape.l2; break;
+    case Given::PointAndStraight: v1 = shape.straight; break;
   }
   TangentTransitionOut o;
   ASSERT_EQ(routine.call(a, b, v1, v2, p, shape.choice, o), 0);
@@ -251,7 +254,7 @@ TEST(TangentTransitionFailures, ImpossibleOrBadRequestsTouchNothing) {
   const double nan = std::nan("");
   struct Bad {
     const char* what;
-    int routine; // index into kRoutines
+    int routine;  // index into kRoutines
     double a[3], b[3], v1, v2;
     V p;
     int choice, code;
@@ -290,4 +293,4 @@ TEST(TangentTransitionFailures, MissingOutputIsABadArgument) {
   expectUntouched(o);
 }
 
-} // namespace
+}  // namespace tangent_transition

@@ -11,8 +11,8 @@ namespace tangent_chain_test {
 
 using transition_test::Block;
 using transition_test::Bulge;
-using transition_test::V;
 using transition_test::leftOf;
+using transition_test::V;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -68,4 +68,4 @@ inline void expectStartsOnTangent(const Block& b, V p, V u) {
   EXPECT_GE(std::fabs(b.r1), 1e19);
 }
 
-} // namespace tangent_chain_test
+}  // namespace tangent_chain_test

@@ -57,7 +57,7 @@ struct Line {
 struct Written {
   Block s1, s2, s3;
   Bulge arc;
-  std::vector<V> segment; // start, end of the straight, if any
+  std::vector<V> segment;  // start, end of the straight, if any
   Written() = default;
   // The clothoids' lengths preset in the blocks, as the callers do.
   Written(double l1, double l2, double l3 = 0) { s1.len = l1, s2.len = l2, s3.len = l3; }
@@ -76,8 +76,7 @@ struct Written {
 struct Inputs {
   double t1x, t1y, t2x, t2y, cx, cy, cr, w1;
   Inputs(const Line& line, V c, double rc, double radius)
-      : t1x(line.p.x), t1y(line.p.y), t2x(line.second().x), t2y(line.second().y), cx(c.x), cy(c.y), cr(rc),
-        w1(radius) {}
+      : t1x(line.p.x), t1y(line.p.y), t2x(line.second().x), t2y(line.second().y), cx(c.x), cy(c.y), cr(rc), w1(radius) {}
 };
 #define RV_INPUTS(i) &i.t1x, &i.t1y, &i.t2x, &i.t2y, &i.cx, &i.cy, &i.cr, &i.w1
 
@@ -131,7 +130,7 @@ TEST_P(Ra4, FindsTheBuiltChainForEveryRun) {
   const Line line{k.p, unit(k.u)};
   const double kArc = k.sense / k.radius, kc = k.sense / k.rc;
   const double lengths[] = {k.l1, k.l2};
-  for (int run = 0; run < 3; ++run) { // choice, forward, backward
+  for (int run = 0; run < 3; ++run) {  // choice, forward, backward
     SCOPED_TRACE(run);
     const V u = run == 2 ? scale(-1.0, line.u) : line.u;
     const Built b = build(line.at(k.along), u, {{0, kArc, k.l1}, {kArc, kArc, k.arc}, {kArc, kc, k.l2}});
@@ -155,10 +154,10 @@ TEST_P(Ra4, FindsTheBuiltChainForEveryRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ra4,
-                         ::testing::Values(Ra4Case{{0, 0}, {1, 0}, 20, 1, 80, 40, 30, 35, 50},     // to a smaller circle
-                                           Ra4Case{{0, 0}, {1, 0}, -15, -1, 80, 40, 30, 35, 50},  // turning right
-                                           Ra4Case{{5, -7}, {3, 4}, 12, 1, 60, 30, 70, 25, 150},  // to a larger circle
-                                           Ra4Case{{-3, 2}, {-1, 2}, 0, -1, 200, 60, 150, 50, 90})); // oblique
+                         ::testing::Values(Ra4Case{{0, 0}, {1, 0}, 20, 1, 80, 40, 30, 35, 50},        // to a smaller circle
+                                           Ra4Case{{0, 0}, {1, 0}, -15, -1, 80, 40, 30, 35, 50},      // turning right
+                                           Ra4Case{{5, -7}, {3, 4}, 12, 1, 60, 30, 70, 25, 150},      // to a larger circle
+                                           Ra4Case{{-3, 2}, {-1, 2}, 0, -1, 200, 60, 150, 50, 90}));  // oblique
 
 TEST(Ra4, ChoiceSelectsTheTurningSense) {
   // A circle about a point of the tangent, larger than the arc, is reached turning either way; each chain
@@ -182,10 +181,10 @@ TEST(Ra4, FailuresTouchNothing) {
     double t2x, cy, cr, w1, l1, l2;
     int choice, code;
   } cases[] = {
-      {10, 100, 50, 80, 40, 30, 1, 0},     // sanity: possible
-      {10, 5000, 50, 80, 40, 30, 1, -2},   // beyond every chain turning less than a full turn
-      {10, 100, 80, 80, 40, 30, 1, -2},    // arc and circle of one radius: no egg clothoid
-      {10, 100, 50, 80, 40, 30, 0, -1},    // choice not 1 or 2
+      {10, 100, 50, 80, 40, 30, 1, 0},    // sanity: possible
+      {10, 5000, 50, 80, 40, 30, 1, -2},  // beyond every chain turning less than a full turn
+      {10, 100, 80, 80, 40, 30, 1, -2},   // arc and circle of one radius: no egg clothoid
+      {10, 100, 50, 80, 40, 30, 0, -1},   // choice not 1 or 2
       {10, 100, 50, 80, 40, 30, 3, -1},
       {10, 100, 80, 80, 40, 30, 2, -2},    // the same with the other choice
       {10, 100, 80, 80, 40, 30, -1, -1},   // a bad choice before an impossible geometry
@@ -210,7 +209,9 @@ TEST(Ra4, FailuresTouchNothing) {
     EXPECT_EQ(code, c.code) << c.cy << " " << c.cr << " " << c.w1 << " " << c.choice;
     if (c.code == 0) continue;
     for (int i = 0; i < 20; ++i)
-      EXPECT_EQ(o[i], i == 2 ? c.l1 : i == 9 ? c.l2 : 7.5) << i;
+      EXPECT_EQ(o[i], i == 2 ? c.l1 : i == 9 ? c.l2
+                                             : 7.5)
+          << i;
   }
   double x = 1, y = 2;
   int choice = 1;
@@ -227,7 +228,7 @@ TEST(Ra4, FailuresTouchNothing) {
 struct Ra3Case {
   V p, u;
   double along;
-  int sense, tail; // tail +1: the circle turns as the arc (C), -1: the other way (S)
+  int sense, tail;  // tail +1: the circle turns as the arc (C), -1: the other way (S)
   double radius, l1, arc, l2, l3, rc;
 };
 
@@ -361,11 +362,11 @@ TEST(Ra3Arrays, FailuresTouchNothing) {
     double cy, w1, w2, w3, w4, straight;
     int code;
   } cases[] = {
-      {5000, 80, 40, 30, 30, 10, -2}, // too far for every chain
-      {100, 0, 40, 30, 30, 10, -1},   // arc radius 0
-      {100, 80, 0, 30, 30, 10, -1},   // a clothoid length 0
-      {100, 80, 40, 30, NAN, 10, -1}, // not finite
-      {100, 80, 40, 30, 30, -1, -1},  // negative straight (RA3R only; the others see a valid call)
+      {5000, 80, 40, 30, 30, 10, -2},  // too far for every chain
+      {100, 0, 40, 30, 30, 10, -1},    // arc radius 0
+      {100, 80, 0, 30, 30, 10, -1},    // a clothoid length 0
+      {100, 80, 40, 30, NAN, 10, -1},  // not finite
+      {100, 80, 40, 30, 30, -1, -1},   // negative straight (RA3R only; the others see a valid call)
   };
   for (const Case& k : cases) {
     cy = k.cy;
@@ -440,10 +441,10 @@ TEST(R40, FailuresTouchNothing) {
     double cy, cr, w1, l1;
     int code;
   } cases[] = {
-      {3000, 50, 80, 40, -2}, // beyond every arc
-      {100, 80, 80, 40, -2},  // arc and circle of one radius
-      {100, 50, -80, 40, -1}, // arc radius negative
-      {100, 50, 80, 0, -1},   // clothoid length 0
+      {3000, 50, 80, 40, -2},  // beyond every arc
+      {100, 80, 80, 40, -2},   // arc and circle of one radius
+      {100, 50, -80, 40, -1},  // arc radius negative
+      {100, 50, 80, 0, -1},    // clothoid length 0
       {100, NAN, 80, 40, -1},
   };
   for (const Case& k : cases) {

@@ -10,8 +10,8 @@ namespace {
 constexpr Adesk::UInt32 kIndexMask = 0xFFFF;
 constexpr Adesk::UInt32 kLayerOffBit = 0x8000;
 
-const ACHAR* const kLocalizedNames[9] = {u"ПоБлоку", u"Красный", u"Желтый",  u"Зеленый", u"Голубой",
-                                         u"Синий",   u"Фиолетовый", u"Белый", u"ПоСлою"};
+const ACHAR* const kLocalizedNames[9] = {u"ПоБлоку", u"Красный", u"Желтый", u"Зеленый", u"Голубой",
+                                         u"Синий", u"Фиолетовый", u"Белый", u"ПоСлою"};
 constexpr int kByLayerEntry = 8;
 
 bool indexKind(AcCmEntityColor::ColorMethod method) {

@@ -22,25 +22,48 @@ constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
 AcDb2dVertex::AcDb2dVertex() = default;
 AcDb2dVertex::AcDb2dVertex(const AcGePoint3d& position, double bulge, double startWidth, double endWidth)
     : mPosition(position), mBulge(bulge), mStartWidth(startWidth), mEndWidth(endWidth) {}
-AcDb::Vertex2dType AcDb2dVertex::vertexType() const { assertReadEnabled(); return AcDb::Vertex2dType(mType); }
+AcDb::Vertex2dType AcDb2dVertex::vertexType() const {
+  assertReadEnabled();
+  return AcDb::Vertex2dType(mType);
+}
 Acad::ErrorStatus AcDb2dVertex::setVertexType(AcDb::Vertex2dType type) {
   if (type < AcDb::k2dVertex || type > AcDb::k2dCurveFitVertex) return Acad::eInvalidInput;
   assertWriteEnabled();
   mType = Adesk::Int16(type);
   return Acad::eOk;
 }
-AcGePoint3d AcDb2dVertex::position() const { assertReadEnabled(); return mPosition; }
-Acad::ErrorStatus AcDb2dVertex::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
-double AcDb2dVertex::bulge() const { assertReadEnabled(); return mBulge; }
-Acad::ErrorStatus AcDb2dVertex::setBulge(double v) { assertWriteEnabled(); mBulge = v; return Acad::eOk; }
-double AcDb2dVertex::startWidth() const { assertReadEnabled(); return mStartWidth; }
+AcGePoint3d AcDb2dVertex::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+Acad::ErrorStatus AcDb2dVertex::setPosition(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mPosition = pt;
+  return Acad::eOk;
+}
+double AcDb2dVertex::bulge() const {
+  assertReadEnabled();
+  return mBulge;
+}
+Acad::ErrorStatus AcDb2dVertex::setBulge(double v) {
+  assertWriteEnabled();
+  mBulge = v;
+  return Acad::eOk;
+}
+double AcDb2dVertex::startWidth() const {
+  assertReadEnabled();
+  return mStartWidth;
+}
 Acad::ErrorStatus AcDb2dVertex::setStartWidth(double v) {
   if (v < 0) return Acad::eInvalidInput;
   assertWriteEnabled();
   mStartWidth = v;
   return Acad::eOk;
 }
-double AcDb2dVertex::endWidth() const { assertReadEnabled(); return mEndWidth; }
+double AcDb2dVertex::endWidth() const {
+  assertReadEnabled();
+  return mEndWidth;
+}
 Acad::ErrorStatus AcDb2dVertex::setEndWidth(double v) {
   if (v < 0) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -121,9 +144,19 @@ AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vert) const {
   return mNormal.isEqualTo(AcGeVector3d::kZAxis) ? p : p.transformBy(AcGeMatrix3d::planeToWorld(mNormal));
 }
 
-double AcDb2dPolyline::elevation() const { assertReadEnabled(); return mElevation; }
-Acad::ErrorStatus AcDb2dPolyline::setElevation(double elev) { assertWriteEnabled(); mElevation = elev; return Acad::eOk; }
-AcGeVector3d AcDb2dPolyline::normal() const { assertReadEnabled(); return mNormal; }
+double AcDb2dPolyline::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+Acad::ErrorStatus AcDb2dPolyline::setElevation(double elev) {
+  assertWriteEnabled();
+  mElevation = elev;
+  return Acad::eOk;
+}
+AcGeVector3d AcDb2dPolyline::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 void AcDb2dPolyline::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDb2dPolyline::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
@@ -131,9 +164,20 @@ Acad::ErrorStatus AcDb2dPolyline::setNormal(const AcGeVector3d& v) {
   mNormal = v.normal();
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDb2dPolyline::makeClosed() { assertWriteEnabled(); mClosed = true; return Acad::eOk; }
-Acad::ErrorStatus AcDb2dPolyline::makeOpen() { assertWriteEnabled(); mClosed = false; return Acad::eOk; }
-Adesk::Boolean AcDb2dPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+Acad::ErrorStatus AcDb2dPolyline::makeClosed() {
+  assertWriteEnabled();
+  mClosed = true;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDb2dPolyline::makeOpen() {
+  assertWriteEnabled();
+  mClosed = false;
+  return Acad::eOk;
+}
+Adesk::Boolean AcDb2dPolyline::isClosed() const {
+  assertReadEnabled();
+  return mClosed;
+}
 int AcDb2dPolyline::numVerts() const { return int(vertices().size()); }
 double AcDb2dPolyline::length() const {
   RvDbCurvePath path;

@@ -26,14 +26,20 @@ AcDb3dPolylineVertex* peekVertex(const AcDbObjectId& id) {
 
 AcDb3dPolylineVertex::AcDb3dPolylineVertex() = default;
 AcDb3dPolylineVertex::AcDb3dPolylineVertex(const AcGePoint3d& pt) : mPosition(pt) {}
-AcDb::Vertex3dType AcDb3dPolylineVertex::vertexType() const { assertReadEnabled(); return AcDb::Vertex3dType(mType); }
+AcDb::Vertex3dType AcDb3dPolylineVertex::vertexType() const {
+  assertReadEnabled();
+  return AcDb::Vertex3dType(mType);
+}
 Acad::ErrorStatus AcDb3dPolylineVertex::setVertexType(AcDb::Vertex3dType type) {
   if (type < AcDb::k3dSimpleVertex || type > AcDb::k3dFitVertex) return Acad::eInvalidInput;
   assertWriteEnabled();
   mType = Adesk::Int16(type);
   return Acad::eOk;
 }
-AcGePoint3d AcDb3dPolylineVertex::position() const { assertReadEnabled(); return mPosition; }
+AcGePoint3d AcDb3dPolylineVertex::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
 Acad::ErrorStatus AcDb3dPolylineVertex::setPosition(const AcGePoint3d& pt) {
   assertWriteEnabled();
   mPosition = pt;
@@ -172,7 +178,10 @@ Acad::ErrorStatus AcDb3dPolyline::setClosed(bool closed) {
   return Acad::eOk;
 }
 
-Adesk::Boolean AcDb3dPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+Adesk::Boolean AcDb3dPolyline::isClosed() const {
+  assertReadEnabled();
+  return mClosed;
+}
 
 double AcDb3dPolyline::length() const {
   RvDbCurvePath path;

@@ -129,7 +129,8 @@ bool AcDbBinaryDwgFiler::skipItem() {
 }
 
 Acad::ErrorStatus AcDbBinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
-  Adesk::Int64 base = method == 1 ? Adesk::Int64(mPos) : method == 2 ? Adesk::Int64(size()) : 0;
+  Adesk::Int64 base = method == 1 ? Adesk::Int64(mPos) : method == 2 ? Adesk::Int64(size())
+                                                                     : 0;
   Adesk::Int64 to = base + offset;
   if (to < 0 || to > Adesk::Int64(size())) return Acad::eInvalidInput;
   mPos = size_t(to);
@@ -185,7 +186,7 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::readDoubles(Adesk::UInt8 tag, double* out,
 Acad::ErrorStatus AcDbBinaryDwgFiler::writeId(Adesk::UInt8 tag, const AcDbObjectId& id) {
   if (mStatus != Acad::eOk) return mStatus;
   // Files hold handles; filers inside the session (copy, undo, clone) keep the id itself.
-  Adesk::UInt64 h = id.isNull() ? 0
+  Adesk::UInt64 h = id.isNull()                 ? 0
                     : mType == AcDb::kFileFiler ? id.handle().value()
                                                 : Adesk::UInt64(Adesk::UIntPtr(id.asOldId()));
   put(tag, &h, sizeof h);
@@ -283,14 +284,14 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::writeAcDbHandle(const AcDbHandle& value) {
   return Acad::eOk;
 }
 
-#define RV_FILER_INT(Name, Type, Tag)                                                    \
-  Acad::ErrorStatus AcDbBinaryDwgFiler::read##Name(Type* value) {                       \
-    return readInteger(Tag, value, sizeof(Type));                                       \
-  }                                                                                     \
-  Acad::ErrorStatus AcDbBinaryDwgFiler::write##Name(Type value) {                       \
-    if (mStatus != Acad::eOk) return mStatus;                                           \
-    put(Tag, &value, sizeof value);                                                     \
-    return Acad::eOk;                                                                   \
+#define RV_FILER_INT(Name, Type, Tag)                             \
+  Acad::ErrorStatus AcDbBinaryDwgFiler::read##Name(Type* value) { \
+    return readInteger(Tag, value, sizeof(Type));                 \
+  }                                                               \
+  Acad::ErrorStatus AcDbBinaryDwgFiler::write##Name(Type value) { \
+    if (mStatus != Acad::eOk) return mStatus;                     \
+    put(Tag, &value, sizeof value);                               \
+    return Acad::eOk;                                             \
   }
 RV_FILER_INT(Int64, Adesk::Int64, kTagInt64)
 RV_FILER_INT(Int32, Adesk::Int32, kTagInt32)

@@ -28,8 +28,14 @@ T* peek(const AcDbObjectId& id) {
 AcDbAttribute::AcDbAttribute() = default;
 AcDbAttribute::AcDbAttribute(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag, AcDbObjectId style)
     : AcDbText(position, text, style), mTag(tag ? tag : u"") {}
-ACHAR* AcDbAttribute::tag() const { assertReadEnabled(); return acutNewString(mTag.c_str()); }
-const ACHAR* AcDbAttribute::tagConst() const { assertReadEnabled(); return mTag.c_str(); }
+ACHAR* AcDbAttribute::tag() const {
+  assertReadEnabled();
+  return acutNewString(mTag.c_str());
+}
+const ACHAR* AcDbAttribute::tagConst() const {
+  assertReadEnabled();
+  return mTag.c_str();
+}
 Acad::ErrorStatus AcDbAttribute::setTag(const ACHAR* newTag) {
   if (!newTag || !*newTag || std::u16string_view(newTag).find(u' ') != std::u16string_view::npos)
     return Acad::eInvalidInput;
@@ -37,8 +43,15 @@ Acad::ErrorStatus AcDbAttribute::setTag(const ACHAR* newTag) {
   mTag = newTag;
   return Acad::eOk;
 }
-bool AcDbAttribute::isInvisible() const { assertReadEnabled(); return mInvisible; }
-Acad::ErrorStatus AcDbAttribute::setInvisible(bool invisible) { assertWriteEnabled(); mInvisible = invisible; return Acad::eOk; }
+bool AcDbAttribute::isInvisible() const {
+  assertReadEnabled();
+  return mInvisible;
+}
+Acad::ErrorStatus AcDbAttribute::setInvisible(bool invisible) {
+  assertWriteEnabled();
+  mInvisible = invisible;
+  return Acad::eOk;
+}
 Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
   return mInvisible ? Adesk::Boolean(true) : AcDbText::subWorldDraw(mode);
 }
@@ -67,7 +80,9 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
 // --- attribute definition ---------------------------------------------------------------------
 
 namespace {
-enum AttributeDefinitionFlag : Adesk::UInt8 { kDefinitionInvisible = 1, kDefinitionConstant = 2, kDefinitionVerify = 4,
+enum AttributeDefinitionFlag : Adesk::UInt8 { kDefinitionInvisible = 1,
+                                              kDefinitionConstant = 2,
+                                              kDefinitionVerify = 4,
                                               kDefinitionPreset = 8 };
 }  // namespace
 
@@ -75,7 +90,10 @@ AcDbAttributeDefinition::AcDbAttributeDefinition() = default;
 AcDbAttributeDefinition::AcDbAttributeDefinition(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag,
                                                  const ACHAR* prompt, AcDbObjectId style)
     : AcDbText(position, text, style), mTag(tag ? tag : u""), mPrompt(prompt ? prompt : u"") {}
-const ACHAR* AcDbAttributeDefinition::tagConst() const { assertReadEnabled(); return mTag.c_str(); }
+const ACHAR* AcDbAttributeDefinition::tagConst() const {
+  assertReadEnabled();
+  return mTag.c_str();
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* newTag) {
   if (!newTag || !*newTag || std::u16string_view(newTag).find(u' ') != std::u16string_view::npos)
     return Acad::eInvalidInput;
@@ -83,7 +101,10 @@ Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* newTag) {
   mTag = newTag;
   return Acad::eOk;
 }
-const ACHAR* AcDbAttributeDefinition::promptConst() const { assertReadEnabled(); return mPrompt.c_str(); }
+const ACHAR* AcDbAttributeDefinition::promptConst() const {
+  assertReadEnabled();
+  return mPrompt.c_str();
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setPrompt(const ACHAR* prompt) {
   assertWriteEnabled();
   mPrompt = prompt ? prompt : u"";
@@ -95,22 +116,34 @@ Acad::ErrorStatus setDefinitionFlag(Adesk::UInt8& flags, Adesk::UInt8 flag, bool
   return Acad::eOk;
 }
 }  // namespace
-bool AcDbAttributeDefinition::isInvisible() const { assertReadEnabled(); return mFlags & kDefinitionInvisible; }
+bool AcDbAttributeDefinition::isInvisible() const {
+  assertReadEnabled();
+  return mFlags & kDefinitionInvisible;
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setInvisible(bool on) {
   assertWriteEnabled();
   return setDefinitionFlag(mFlags, kDefinitionInvisible, on);
 }
-bool AcDbAttributeDefinition::isConstant() const { assertReadEnabled(); return mFlags & kDefinitionConstant; }
+bool AcDbAttributeDefinition::isConstant() const {
+  assertReadEnabled();
+  return mFlags & kDefinitionConstant;
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setConstant(bool on) {
   assertWriteEnabled();
   return setDefinitionFlag(mFlags, kDefinitionConstant, on);
 }
-bool AcDbAttributeDefinition::isVerifiable() const { assertReadEnabled(); return mFlags & kDefinitionVerify; }
+bool AcDbAttributeDefinition::isVerifiable() const {
+  assertReadEnabled();
+  return mFlags & kDefinitionVerify;
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setVerifiable(bool on) {
   assertWriteEnabled();
   return setDefinitionFlag(mFlags, kDefinitionVerify, on);
 }
-bool AcDbAttributeDefinition::isPreset() const { assertReadEnabled(); return mFlags & kDefinitionPreset; }
+bool AcDbAttributeDefinition::isPreset() const {
+  assertReadEnabled();
+  return mFlags & kDefinitionPreset;
+}
 Acad::ErrorStatus AcDbAttributeDefinition::setPreset(bool on) {
   assertWriteEnabled();
   return setDefinitionFlag(mFlags, kDefinitionPreset, on);
@@ -161,25 +194,48 @@ AcDbBlockReference::~AcDbBlockReference() {
   for (AcDbAttribute* a : mPending) delete a;
 }
 
-AcDbObjectId AcDbBlockReference::blockTableRecord() const { assertReadEnabled(); return mBlock; }
+AcDbObjectId AcDbBlockReference::blockTableRecord() const {
+  assertReadEnabled();
+  return mBlock;
+}
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId id) {
   if (!id.isNull() && !peek<AcDbBlockTableRecord>(id)) return Acad::eWrongObjectType;
   assertWriteEnabled();
   mBlock = id;
   return Acad::eOk;
 }
-AcGePoint3d AcDbBlockReference::position() const { assertReadEnabled(); return mPosition; }
-Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
-AcGeScale3d AcDbBlockReference::scaleFactors() const { assertReadEnabled(); return mScale; }
+AcGePoint3d AcDbBlockReference::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mPosition = pt;
+  return Acad::eOk;
+}
+AcGeScale3d AcDbBlockReference::scaleFactors() const {
+  assertReadEnabled();
+  return mScale;
+}
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
   if (scale.sx == 0 || scale.sy == 0 || scale.sz == 0) return Acad::eInvalidInput;
   assertWriteEnabled();
   mScale = scale;
   return Acad::eOk;
 }
-double AcDbBlockReference::rotation() const { assertReadEnabled(); return mRotation; }
-Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) { assertWriteEnabled(); mRotation = angle; return Acad::eOk; }
-AcGeVector3d AcDbBlockReference::normal() const { assertReadEnabled(); return mNormal; }
+double AcDbBlockReference::rotation() const {
+  assertReadEnabled();
+  return mRotation;
+}
+Acad::ErrorStatus AcDbBlockReference::setRotation(double angle) {
+  assertWriteEnabled();
+  mRotation = angle;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbBlockReference::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();

@@ -13,16 +13,16 @@ AcDbCurve::AcDbCurve() = default;
 AcDbCurve::~AcDbCurve() = default;
 
 // Smooth curves answer from their own description.
-#define RV_SMOOTH(...)                      \
-  {                                         \
-    assertReadEnabled();                    \
-    RvDbSmoothCurve smooth;                 \
+#define RV_SMOOTH(...)                     \
+  {                                        \
+    assertReadEnabled();                   \
+    RvDbSmoothCurve smooth;                \
     if (getSmooth(smooth)) { __VA_ARGS__ } \
   }
 
-#define RV_PATH_OR_NA                               \
-  assertReadEnabled();                              \
-  RvDbCurvePath path;                               \
+#define RV_PATH_OR_NA  \
+  assertReadEnabled(); \
+  RvDbCurvePath path;  \
   if (!getPath(path) || path.empty()) return Acad::eNotApplicable;
 
 Adesk::Boolean AcDbCurve::isClosed() const {
@@ -83,16 +83,16 @@ Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
 }
 Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
   RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-    point = smooth.point(param);
-    return Acad::eOk;)
+            point = smooth.point(param);
+            return Acad::eOk;)
   RV_PATH_OR_NA
   return path.pointAt(param, point);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
   RV_SMOOTH(const double t = smooth.closestParam(point);
-    if (smooth.point(t).distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
-    param = t;
-    return Acad::eOk;)
+            if (smooth.point(t).distanceTo(point) > rvdbOnCurveTol(point)) return Acad::eInvalidInput;
+            param = t;
+            return Acad::eOk;)
   RV_PATH_OR_NA
   AcGePoint3d nearest;
   double t = path.closestParam(point, false, nearest);
@@ -102,16 +102,15 @@ Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& p
 }
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
   RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-    dist = smooth.length(smooth.startParam(), param);
-    return Acad::eOk;)
+            dist = smooth.length(smooth.startParam(), param);
+            return Acad::eOk;)
   RV_PATH_OR_NA
   return path.distAt(param, dist);
 }
 Acad::ErrorStatus AcDbCurve::getParamAtDist(double dist, double& param) const {
-  RV_SMOOTH(if (dist < 0.0 || dist > smooth.length(smooth.startParam(), smooth.endParam()) + rvdbOnCurveTol(AcGePoint3d::kOrigin))
-      return Acad::eInvalidInput;
-    param = smooth.paramAtLength(dist);
-    return Acad::eOk;)
+  RV_SMOOTH(if (dist < 0.0 || dist > smooth.length(smooth.startParam(), smooth.endParam()) + rvdbOnCurveTol(AcGePoint3d::kOrigin)) return Acad::eInvalidInput;
+            param = smooth.paramAtLength(dist);
+            return Acad::eOk;)
   RV_PATH_OR_NA
   return path.paramAtDist(dist, param);
 }
@@ -127,8 +126,8 @@ Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) con
 }
 Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
   RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-    firstDeriv = smooth.deriv(param);
-    return Acad::eOk;)
+            firstDeriv = smooth.deriv(param);
+            return Acad::eOk;)
   RV_PATH_OR_NA
   return path.derivAt(param, firstDeriv);
 }
@@ -139,8 +138,8 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
 }
 Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
   RV_SMOOTH(if (!smooth.contains(param)) return Acad::eInvalidInput;
-    secDeriv = smooth.secondDeriv(param);
-    return Acad::eOk;)
+            secDeriv = smooth.secondDeriv(param);
+            return Acad::eOk;)
   RV_PATH_OR_NA
   return path.deriv2At(param, secDeriv);
 }
@@ -152,7 +151,7 @@ Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                Adesk::Boolean extend) const {
   RV_SMOOTH(pointOnCurve = smooth.point(smooth.closestParam(givenPoint));
-    return Acad::eOk;)
+            return Acad::eOk;)
   RV_PATH_OR_NA
   path.closestParam(givenPoint, extend, pointOnCurve);
   return Acad::eOk;

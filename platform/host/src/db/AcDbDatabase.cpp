@@ -244,10 +244,10 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool create
   return retId.isNull() ? Acad::eUnknownHandle : Acad::eOk;
 }
 
-#define RV_DB_TABLE_GETTER(GETTER, TYPE, ROOT, IDFN)                                       \
-  Acad::ErrorStatus AcDbDatabase::GETTER(TYPE*& pTable, AcDb::OpenMode mode) {            \
-    return acdbOpenObject(pTable, mImpl->roots[AcDbDatabaseImpl::ROOT], mode);             \
-  }                                                                                        \
+#define RV_DB_TABLE_GETTER(GETTER, TYPE, ROOT, IDFN)                           \
+  Acad::ErrorStatus AcDbDatabase::GETTER(TYPE*& pTable, AcDb::OpenMode mode) { \
+    return acdbOpenObject(pTable, mImpl->roots[AcDbDatabaseImpl::ROOT], mode); \
+  }                                                                            \
   AcDbObjectId AcDbDatabase::IDFN() const { return mImpl->roots[AcDbDatabaseImpl::ROOT]; }
 RV_DB_TABLE_GETTER(getBlockTable, AcDbBlockTable, kBlockTable, blockTableId)
 RV_DB_TABLE_GETTER(getLayerTable, AcDbLayerTable, kLayerTable, layerTableId)
@@ -330,7 +330,7 @@ bool AcDbDatabase::isValidLineWeight(int weight) { return rvdbIsLineWeight(weigh
 
 AcDb::LineWeight AcDbDatabase::getNearestLineWeight(int weight) {
   if (rvdbIsLineWeight(weight)) return AcDb::LineWeight(weight);
-  constexpr int kWeights[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,
+  constexpr int kWeights[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50,
                               53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
   int best = kWeights[0];
   for (int w : kWeights)

@@ -88,12 +88,12 @@ constexpr ACHAR kOldestReadVersion[] = u"AC1015";
 // The record kinds of DXF itself, which need no entry in CLASSES.
 bool isBuiltInDxfName(const std::u16string& name) {
   static const std::set<std::u16string> kNames = {
-      u"3DFACE",   u"ARC",       u"ATTDEF",   u"ATTRIB",   u"CIRCLE",   u"DIMENSION", u"ELLIPSE", u"HATCH",
-      u"INSERT",   u"LEADER",    u"LINE",     u"LWPOLYLINE", u"MTEXT",  u"POINT",     u"POLYLINE", u"RAY",
-      u"REGION",   u"SEQEND",    u"SOLID",    u"SPLINE",   u"TEXT",     u"TRACE",     u"VERTEX",  u"VIEWPORT",
-      u"XLINE",    u"BLOCK",     u"ENDBLK",   u"DICTIONARY", u"XRECORD", u"GROUP",    u"MLINESTYLE",
+      u"3DFACE", u"ARC", u"ATTDEF", u"ATTRIB", u"CIRCLE", u"DIMENSION", u"ELLIPSE", u"HATCH",
+      u"INSERT", u"LEADER", u"LINE", u"LWPOLYLINE", u"MTEXT", u"POINT", u"POLYLINE", u"RAY",
+      u"REGION", u"SEQEND", u"SOLID", u"SPLINE", u"TEXT", u"TRACE", u"VERTEX", u"VIEWPORT",
+      u"XLINE", u"BLOCK", u"ENDBLK", u"DICTIONARY", u"XRECORD", u"GROUP", u"MLINESTYLE",
       u"ACAD_PROXY_ENTITY", u"ACAD_PROXY_OBJECT", u"APPID", u"BLOCK_RECORD", u"DIMSTYLE", u"LAYER", u"LTYPE",
-      u"STYLE",    u"UCS",       u"VIEW",     u"VPORT"};
+      u"STYLE", u"UCS", u"VIEW", u"VPORT"};
   return kNames.count(name) != 0;
 }
 
@@ -101,29 +101,51 @@ bool isBuiltInDxfName(const std::u16string& name) {
 // names no class for DXF's own kinds); other names as they stand.
 std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
   static const std::map<std::u16string, std::u16string> kClasses = {
-      {u"3DSOLID", u"AcDb3dSolid"},          {u"ACAD_TABLE", u"AcDbTable"},
+      {u"3DSOLID", u"AcDb3dSolid"},
+      {u"ACAD_TABLE", u"AcDbTable"},
       {u"ACDBDICTIONARYWDFLT", u"AcDbDictionaryWithDefault"},
-      {u"ACDBPLACEHOLDER", u"AcDbPlaceHolder"}, {u"ATTDEF", u"AcDbAttributeDefinition"},
-      {u"BODY", u"AcDbBody"},                {u"DICTIONARYVAR", u"AcDbDictionaryVar"},
-      {u"DIMASSOC", u"AcDbDimAssoc"},        {u"DIMENSION", u"AcDbDimension"},
-      {u"FIELD", u"AcDbField"},              {u"GEODATA", u"AcDbGeoData"},
-      {u"GROUP", u"AcDbGroup"},              {u"HELIX", u"AcDbHelix"},
-      {u"IDBUFFER", u"AcDbIdBuffer"},        {u"IMAGE", u"AcDbRasterImage"},
-      {u"IMAGEDEF", u"AcDbRasterImageDef"},  {u"LAYER_INDEX", u"AcDbLayerIndex"},
-      {u"LEADER", u"AcDbLeader"},            {u"LIGHT", u"AcDbLight"},
-      {u"MATERIAL", u"AcDbMaterial"},        {u"MESH", u"AcDbSubDMesh"},
-      {u"MLEADERSTYLE", u"AcDbMLeaderStyle"}, {u"MLINE", u"AcDbMline"},
-      {u"MLINESTYLE", u"AcDbMlineStyle"},    {u"MULTILEADER", u"AcDbMLeader"},
-      {u"OLE2FRAME", u"AcDbOle2Frame"},      {u"PLOTSETTINGS", u"AcDbPlotSettings"},
-      {u"RASTERVARIABLES", u"AcDbRasterVariables"}, {u"REGION", u"AcDbRegion"},
-      {u"SCALE", u"AcDbScale"},              {u"SHAPE", u"AcDbShape"},
-      {u"SOLID", u"AcDbSolid"},              {u"SORTENTSTABLE", u"AcDbSortentsTable"},
-      {u"SPATIAL_FILTER", u"AcDbSpatialFilter"}, {u"SUN", u"AcDbSun"},
-      {u"SURFACE", u"AcDbSurface"},          {u"TABLESTYLE", u"AcDbTableStyle"},
-      {u"TOLERANCE", u"AcDbFcf"},            {u"TRACE", u"AcDbTrace"},
-      {u"UNDERLAY", u"AcDbUnderlayReference"}, {u"VIEWPORT", u"AcDbViewport"},
-      {u"VISUALSTYLE", u"AcDbVisualStyle"},  {u"WIPEOUT", u"AcDbWipeout"},
-      {u"WIPEOUTVARIABLES", u"AcDbWipeoutVariables"}, {u"XRECORD", u"AcDbXrecord"},
+      {u"ACDBPLACEHOLDER", u"AcDbPlaceHolder"},
+      {u"ATTDEF", u"AcDbAttributeDefinition"},
+      {u"BODY", u"AcDbBody"},
+      {u"DICTIONARYVAR", u"AcDbDictionaryVar"},
+      {u"DIMASSOC", u"AcDbDimAssoc"},
+      {u"DIMENSION", u"AcDbDimension"},
+      {u"FIELD", u"AcDbField"},
+      {u"GEODATA", u"AcDbGeoData"},
+      {u"GROUP", u"AcDbGroup"},
+      {u"HELIX", u"AcDbHelix"},
+      {u"IDBUFFER", u"AcDbIdBuffer"},
+      {u"IMAGE", u"AcDbRasterImage"},
+      {u"IMAGEDEF", u"AcDbRasterImageDef"},
+      {u"LAYER_INDEX", u"AcDbLayerIndex"},
+      {u"LEADER", u"AcDbLeader"},
+      {u"LIGHT", u"AcDbLight"},
+      {u"MATERIAL", u"AcDbMaterial"},
+      {u"MESH", u"AcDbSubDMesh"},
+      {u"MLEADERSTYLE", u"AcDbMLeaderStyle"},
+      {u"MLINE", u"AcDbMline"},
+      {u"MLINESTYLE", u"AcDbMlineStyle"},
+      {u"MULTILEADER", u"AcDbMLeader"},
+      {u"OLE2FRAME", u"AcDbOle2Frame"},
+      {u"PLOTSETTINGS", u"AcDbPlotSettings"},
+      {u"RASTERVARIABLES", u"AcDbRasterVariables"},
+      {u"REGION", u"AcDbRegion"},
+      {u"SCALE", u"AcDbScale"},
+      {u"SHAPE", u"AcDbShape"},
+      {u"SOLID", u"AcDbSolid"},
+      {u"SORTENTSTABLE", u"AcDbSortentsTable"},
+      {u"SPATIAL_FILTER", u"AcDbSpatialFilter"},
+      {u"SUN", u"AcDbSun"},
+      {u"SURFACE", u"AcDbSurface"},
+      {u"TABLESTYLE", u"AcDbTableStyle"},
+      {u"TOLERANCE", u"AcDbFcf"},
+      {u"TRACE", u"AcDbTrace"},
+      {u"UNDERLAY", u"AcDbUnderlayReference"},
+      {u"VIEWPORT", u"AcDbViewport"},
+      {u"VISUALSTYLE", u"AcDbVisualStyle"},
+      {u"WIPEOUT", u"AcDbWipeout"},
+      {u"WIPEOUTVARIABLES", u"AcDbWipeoutVariables"},
+      {u"XRECORD", u"AcDbXrecord"},
   };
   auto it = kClasses.find(dxfName);
   return it != kClasses.end() ? it->second : dxfName;
@@ -150,10 +172,14 @@ struct TableKind {
   AcDbDatabaseImpl::Root root;
 };
 constexpr TableKind kTableKinds[] = {
-    {u"VPORT", AcDbDatabaseImpl::kViewportTable}, {u"LTYPE", AcDbDatabaseImpl::kLinetypeTable},
-    {u"LAYER", AcDbDatabaseImpl::kLayerTable},    {u"STYLE", AcDbDatabaseImpl::kTextStyleTable},
-    {u"VIEW", AcDbDatabaseImpl::kViewTable},      {u"UCS", AcDbDatabaseImpl::kUCSTable},
-    {u"APPID", AcDbDatabaseImpl::kRegAppTable},   {u"DIMSTYLE", AcDbDatabaseImpl::kDimStyleTable},
+    {u"VPORT", AcDbDatabaseImpl::kViewportTable},
+    {u"LTYPE", AcDbDatabaseImpl::kLinetypeTable},
+    {u"LAYER", AcDbDatabaseImpl::kLayerTable},
+    {u"STYLE", AcDbDatabaseImpl::kTextStyleTable},
+    {u"VIEW", AcDbDatabaseImpl::kViewTable},
+    {u"UCS", AcDbDatabaseImpl::kUCSTable},
+    {u"APPID", AcDbDatabaseImpl::kRegAppTable},
+    {u"DIMSTYLE", AcDbDatabaseImpl::kDimStyleTable},
     {u"BLOCK_RECORD", AcDbDatabaseImpl::kBlockTable},
 };
 
@@ -846,7 +872,8 @@ std::u16string unicodeEscapesDecoded(const std::u16string& s) {
       for (size_t k = i + 3; k < i + 7; ++k) {
         const char16_t d = s[k];
         const int v = d >= u'0' && d <= u'9' ? d - u'0' : d >= u'A' && d <= u'F' ? d - u'A' + 10
-                      : d >= u'a' && d <= u'f' ? d - u'a' + 10 : -1;
+                                                      : d >= u'a' && d <= u'f'   ? d - u'a' + 10
+                                                                                 : -1;
         if (v < 0) ok = false;
         c = char16_t(c * 16 + (v < 0 ? 0 : v));
       }
@@ -943,7 +970,7 @@ private:
   std::u16string mMessage;
   std::u16string mVersion;
   std::map<std::u16string, std::vector<Group>> mHeader;
-  std::map<std::u16string, FileClass> mClasses;  // by DXF name
+  std::map<std::u16string, FileClass> mClasses;                  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
   // The tables and dimensions read and the blocks they name as the ones that draw them.
   struct DrawnByBlock {
@@ -1113,7 +1140,8 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
     else if (name == u"BLOCKS") es = readBlocks(i);
     else if (name == u"ENTITIES") es = readEntities(i, AcDbObjectId::kNull);
     else if (name == u"OBJECTS") es = readObjects(i);
-    else while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;  // a section this host keeps nothing of
+    else
+      while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;  // a section this host keeps nothing of
     if (es != Acad::eOk) return es;
     if (!isGroup(i, 0, u"ENDSEC")) return fail(Acad::eBadDxfSequence, i, u"ENDSEC is expected");
     ++i;
@@ -1222,8 +1250,9 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   if (object && !obj) delete object;
   const std::u16string dxfName = mGroups[start].value;
   auto fileClass = mClasses.find(dxfName);
-  const bool isEntity = obj ? AcDbEntity::cast(obj) != nullptr
-                            : fileClass != mClasses.end() ? fileClass->second.entity : entity;
+  const bool isEntity = obj                           ? AcDbEntity::cast(obj) != nullptr
+                        : fileClass != mClasses.end() ? fileClass->second.entity
+                                                      : entity;
   auto makeProxy = [&]() -> AcDbObject* {
     AcDbProxyClassInfo info;
     info.dxfName = dxfName;
@@ -1260,7 +1289,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   // A newer version than the loaded class knows, what its reader does not read (an outside file's
   // form of it) or a class whose subclass markers are not where they belong: kept as it stands.
   if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet || es == Acad::eBadDxfSequence) && !proxy) {
-    proxyReason = es == Acad::eMakeMeProxy        ? RvDbProxyReason::kNewerVersion
+    proxyReason = es == Acad::eMakeMeProxy         ? RvDbProxyReason::kNewerVersion
                   : es == Acad::eNotImplementedYet ? RvDbProxyReason::kUnsupported
                                                    : RvDbProxyReason::kUnreadable;
     refused = es;
@@ -1470,7 +1499,8 @@ Acad::ErrorStatus DxfReader::readEntities(size_t& i, AcDbObjectId block) {
       for (size_t k = i + 1; k < end; ++k)
         if (long long space = 0; mGroups[k].code == 67 && rvdb::dxfIntegerText(mGroups[k].value, space) && space != 0)
           paper = true;
-      owner = !block.isNull() ? block : paper ? mImpl.paperSpace : mImpl.modelSpace;
+      owner = !block.isNull() ? block : paper ? mImpl.paperSpace
+                                              : mImpl.modelSpace;
       om->owner = owner;
       ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     }

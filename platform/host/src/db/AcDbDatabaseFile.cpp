@@ -140,11 +140,16 @@ void checkHeaderReals(AcDbHeaderVars& v, RvDbOpenReport& report) {
     double* value;
     double fallback;
   } reals[] = {
-      {u"CELTSCALE", &v.celtscale, defaults.celtscale}, {u"LTSCALE", &v.ltscale, defaults.ltscale},
-      {u"ANGBASE", &v.angbase, defaults.angbase},       {u"PDSIZE", &v.pdsize, defaults.pdsize},
-      {u"TEXTSIZE", &v.textsize, defaults.textsize},    {u"ELEVATION", &v.elevation, defaults.elevation},
-      {u"THICKNESS", &v.thickness, defaults.thickness}, {u"INSBASE", &v.insbase.x, defaults.insbase.x},
-      {u"INSBASE", &v.insbase.y, defaults.insbase.y},   {u"INSBASE", &v.insbase.z, defaults.insbase.z},
+      {u"CELTSCALE", &v.celtscale, defaults.celtscale},
+      {u"LTSCALE", &v.ltscale, defaults.ltscale},
+      {u"ANGBASE", &v.angbase, defaults.angbase},
+      {u"PDSIZE", &v.pdsize, defaults.pdsize},
+      {u"TEXTSIZE", &v.textsize, defaults.textsize},
+      {u"ELEVATION", &v.elevation, defaults.elevation},
+      {u"THICKNESS", &v.thickness, defaults.thickness},
+      {u"INSBASE", &v.insbase.x, defaults.insbase.x},
+      {u"INSBASE", &v.insbase.y, defaults.insbase.y},
+      {u"INSBASE", &v.insbase.z, defaults.insbase.z},
   };
   for (const auto& real : reals) {
     char text[32];
@@ -281,7 +286,7 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
   for (size_t i = 0; i < saved.objects.size(); ++i) {
     const AcDbObject* obj = saved.objects[i];
     rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data([db](const AcDbObjectId& id) { return savedIdOrNull(id, db); },
-                                                   AcDb::kFileFiler, db);
+                                                  AcDb::kFileFiler, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es != Acad::eOk) return es;
     body.writeUInt32(saved.objectClass[i]);

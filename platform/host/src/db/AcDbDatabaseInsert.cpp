@@ -52,7 +52,9 @@ public:
 private:
   // What an object is to the copy: an entity of the model space, an object it owns (cloned along with
   // it), or one it points at.
-  enum class Role { kEntity, kOwned, kPointed };
+  enum class Role { kEntity,
+                    kOwned,
+                    kPointed };
 
   Acad::ErrorStatus checkObject(const AcDbObjectId& id, Role role) {
     if (id.isNull() || mMap.count(id) != 0 || !mChecked.insert(id).second) return Acad::eOk;
@@ -62,7 +64,7 @@ private:
     Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead);
     if (es != Acad::eOk) return es;
     const bool kept = role == Role::kPointed && isKeptInDictionary(*object);
-    const bool kindOk = role == Role::kEntity   ? object->isKindOf(AcDbEntity::desc())
+    const bool kindOk = role == Role::kEntity  ? object->isKindOf(AcDbEntity::desc())
                         : role == Role::kOwned ? true
                                                : kept || isCopiedRecordKind(*object);
     // Filed as the wblock clone files it: what the clone leaves out is not checked.

@@ -268,12 +268,7 @@ public:
   WblockFollower(AcDbDatabase& source, AcDbDatabase& target, AcDbIdMapping& map)
       : mSource(source), mTarget(target), mMap(map) {
     const AcDbObjectId pairs[][2] = {
-        {source.blockTableId(), target.blockTableId()},         {source.layerTableId(), target.layerTableId()},
-        {source.linetypeTableId(), target.linetypeTableId()},   {source.textStyleTableId(), target.textStyleTableId()},
-        {source.dimStyleTableId(), target.dimStyleTableId()},   {source.viewportTableId(), target.viewportTableId()},
-        {source.UCSTableId(), target.UCSTableId()},             {source.regAppTableId(), target.regAppTableId()},
-        {source.viewTableId(), target.viewTableId()},
-        {source.namedObjectsDictionaryId(), target.namedObjectsDictionaryId()}};
+        {source.blockTableId(), target.blockTableId()}, {source.layerTableId(), target.layerTableId()}, {source.linetypeTableId(), target.linetypeTableId()}, {source.textStyleTableId(), target.textStyleTableId()}, {source.dimStyleTableId(), target.dimStyleTableId()}, {source.viewportTableId(), target.viewportTableId()}, {source.UCSTableId(), target.UCSTableId()}, {source.regAppTableId(), target.regAppTableId()}, {source.viewTableId(), target.viewTableId()}, {source.namedObjectsDictionaryId(), target.namedObjectsDictionaryId()}};
     for (const auto& pair : pairs) {
       if (!isMapped(mMap, pair[0])) mMap.assign(AcDbIdPair(pair[0], pair[1], false, false));
     }

@@ -56,51 +56,133 @@ Acad::ErrorStatus AcDbDimension::setTextPosition(const AcGePoint3d& point) {
   mDefaultTextPosition = false;
   return Acad::eOk;
 }
-bool AcDbDimension::isUsingDefaultTextPosition() const { assertReadEnabled(); return mDefaultTextPosition; }
+bool AcDbDimension::isUsingDefaultTextPosition() const {
+  assertReadEnabled();
+  return mDefaultTextPosition;
+}
 Acad::ErrorStatus AcDbDimension::useDefaultTextPosition() {
   assertWriteEnabled();
   mDefaultTextPosition = true;
   return Acad::eOk;
 }
-AcGeVector3d AcDbDimension::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d AcDbDimension::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbDimension::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = normal.normal();
   return Acad::eOk;
 }
-double AcDbDimension::elevation() const { assertReadEnabled(); return mElevation; }
-Acad::ErrorStatus AcDbDimension::setElevation(double elevation) { assertWriteEnabled(); mElevation = elevation; return Acad::eOk; }
-ACHAR* AcDbDimension::dimensionText() const { assertReadEnabled(); return acutNewString(mText.c_str()); }
+double AcDbDimension::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+Acad::ErrorStatus AcDbDimension::setElevation(double elevation) {
+  assertWriteEnabled();
+  mElevation = elevation;
+  return Acad::eOk;
+}
+ACHAR* AcDbDimension::dimensionText() const {
+  assertReadEnabled();
+  return acutNewString(mText.c_str());
+}
 Acad::ErrorStatus AcDbDimension::setDimensionText(const ACHAR* text) {
   assertWriteEnabled();
   mText = text != nullptr ? text : u"";
   return Acad::eOk;
 }
-double AcDbDimension::textRotation() const { assertReadEnabled(); return mTextRotation; }
-Acad::ErrorStatus AcDbDimension::setTextRotation(double angle) { assertWriteEnabled(); mTextRotation = angle; return Acad::eOk; }
-AcDbObjectId AcDbDimension::dimensionStyle() const { assertReadEnabled(); return mStyle; }
-Acad::ErrorStatus AcDbDimension::setDimensionStyle(const AcDbObjectId& style) { assertWriteEnabled(); mStyle = style; return Acad::eOk; }
-bool AcDbDimension::isDynamicDimension() const { assertReadEnabled(); return mDynamic; }
-Acad::ErrorStatus AcDbDimension::setDynamicDimension(bool on) { assertWriteEnabled(); mDynamic = on; return Acad::eOk; }
-double AcDbDimension::horizontalRotation() const { assertReadEnabled(); return mHorizontalRotation; }
+double AcDbDimension::textRotation() const {
+  assertReadEnabled();
+  return mTextRotation;
+}
+Acad::ErrorStatus AcDbDimension::setTextRotation(double angle) {
+  assertWriteEnabled();
+  mTextRotation = angle;
+  return Acad::eOk;
+}
+AcDbObjectId AcDbDimension::dimensionStyle() const {
+  assertReadEnabled();
+  return mStyle;
+}
+Acad::ErrorStatus AcDbDimension::setDimensionStyle(const AcDbObjectId& style) {
+  assertWriteEnabled();
+  mStyle = style;
+  return Acad::eOk;
+}
+bool AcDbDimension::isDynamicDimension() const {
+  assertReadEnabled();
+  return mDynamic;
+}
+Acad::ErrorStatus AcDbDimension::setDynamicDimension(bool on) {
+  assertWriteEnabled();
+  mDynamic = on;
+  return Acad::eOk;
+}
+double AcDbDimension::horizontalRotation() const {
+  assertReadEnabled();
+  return mHorizontalRotation;
+}
 Acad::ErrorStatus AcDbDimension::setHorizontalRotation(double angle) {
   assertWriteEnabled();
   mHorizontalRotation = angle;
   return Acad::eOk;
 }
-bool AcDbDimension::dimse1() const { assertReadEnabled(); return mSwitches.dimse1; }
-Acad::ErrorStatus AcDbDimension::setDimse1(bool on) { assertWriteEnabled(); mSwitches.dimse1 = on; return Acad::eOk; }
-bool AcDbDimension::dimse2() const { assertReadEnabled(); return mSwitches.dimse2; }
-Acad::ErrorStatus AcDbDimension::setDimse2(bool on) { assertWriteEnabled(); mSwitches.dimse2 = on; return Acad::eOk; }
-bool AcDbDimension::dimsd1() const { assertReadEnabled(); return mSwitches.dimsd1; }
-Acad::ErrorStatus AcDbDimension::setDimsd1(bool on) { assertWriteEnabled(); mSwitches.dimsd1 = on; return Acad::eOk; }
-bool AcDbDimension::dimsd2() const { assertReadEnabled(); return mSwitches.dimsd2; }
-Acad::ErrorStatus AcDbDimension::setDimsd2(bool on) { assertWriteEnabled(); mSwitches.dimsd2 = on; return Acad::eOk; }
-bool AcDbDimension::dimtix() const { assertReadEnabled(); return mSwitches.dimtix; }
-Acad::ErrorStatus AcDbDimension::setDimtix(bool on) { assertWriteEnabled(); mSwitches.dimtix = on; return Acad::eOk; }
-bool AcDbDimension::dimtofl() const { assertReadEnabled(); return mSwitches.dimtofl; }
-Acad::ErrorStatus AcDbDimension::setDimtofl(bool on) { assertWriteEnabled(); mSwitches.dimtofl = on; return Acad::eOk; }
+bool AcDbDimension::dimse1() const {
+  assertReadEnabled();
+  return mSwitches.dimse1;
+}
+Acad::ErrorStatus AcDbDimension::setDimse1(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimse1 = on;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimse2() const {
+  assertReadEnabled();
+  return mSwitches.dimse2;
+}
+Acad::ErrorStatus AcDbDimension::setDimse2(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimse2 = on;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimsd1() const {
+  assertReadEnabled();
+  return mSwitches.dimsd1;
+}
+Acad::ErrorStatus AcDbDimension::setDimsd1(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimsd1 = on;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimsd2() const {
+  assertReadEnabled();
+  return mSwitches.dimsd2;
+}
+Acad::ErrorStatus AcDbDimension::setDimsd2(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimsd2 = on;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimtix() const {
+  assertReadEnabled();
+  return mSwitches.dimtix;
+}
+Acad::ErrorStatus AcDbDimension::setDimtix(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimtix = on;
+  return Acad::eOk;
+}
+bool AcDbDimension::dimtofl() const {
+  assertReadEnabled();
+  return mSwitches.dimtofl;
+}
+Acad::ErrorStatus AcDbDimension::setDimtofl(bool on) {
+  assertWriteEnabled();
+  mSwitches.dimtofl = on;
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbDimension::measurement(double& value) const {
   assertReadEnabled();
@@ -214,14 +296,42 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point, const
   setDimensionText(dimText);
   setDimensionStyle(dimStyle);
 }
-AcGePoint3d AcDbAlignedDimension::xLine1Point() const { assertReadEnabled(); return mXLine1; }
-Acad::ErrorStatus AcDbAlignedDimension::setXLine1Point(const AcGePoint3d& p) { assertWriteEnabled(); mXLine1 = p; return Acad::eOk; }
-AcGePoint3d AcDbAlignedDimension::xLine2Point() const { assertReadEnabled(); return mXLine2; }
-Acad::ErrorStatus AcDbAlignedDimension::setXLine2Point(const AcGePoint3d& p) { assertWriteEnabled(); mXLine2 = p; return Acad::eOk; }
-AcGePoint3d AcDbAlignedDimension::dimLinePoint() const { assertReadEnabled(); return mDimLine; }
-Acad::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& p) { assertWriteEnabled(); mDimLine = p; return Acad::eOk; }
-double AcDbAlignedDimension::oblique() const { assertReadEnabled(); return mOblique; }
-Acad::ErrorStatus AcDbAlignedDimension::setOblique(double angle) { assertWriteEnabled(); mOblique = angle; return Acad::eOk; }
+AcGePoint3d AcDbAlignedDimension::xLine1Point() const {
+  assertReadEnabled();
+  return mXLine1;
+}
+Acad::ErrorStatus AcDbAlignedDimension::setXLine1Point(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mXLine1 = p;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbAlignedDimension::xLine2Point() const {
+  assertReadEnabled();
+  return mXLine2;
+}
+Acad::ErrorStatus AcDbAlignedDimension::setXLine2Point(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mXLine2 = p;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbAlignedDimension::dimLinePoint() const {
+  assertReadEnabled();
+  return mDimLine;
+}
+Acad::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mDimLine = p;
+  return Acad::eOk;
+}
+double AcDbAlignedDimension::oblique() const {
+  assertReadEnabled();
+  return mOblique;
+}
+Acad::ErrorStatus AcDbAlignedDimension::setOblique(double angle) {
+  assertWriteEnabled();
+  mOblique = angle;
+  return Acad::eOk;
+}
 
 AcGeVector3d AcDbAlignedDimension::measureDirection() const {
   const AcGeVector3d along = mXLine2 - mXLine1;
@@ -308,8 +418,15 @@ AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& x
                                            const AcGePoint3d& xLine2Point, const AcGePoint3d& dimLinePoint,
                                            const ACHAR* dimText, const AcDbObjectId& dimStyle)
     : AcDbAlignedDimension(xLine1Point, xLine2Point, dimLinePoint, dimText, dimStyle), mRotation(rotation) {}
-double AcDbRotatedDimension::rotation() const { assertReadEnabled(); return mRotation; }
-Acad::ErrorStatus AcDbRotatedDimension::setRotation(double angle) { assertWriteEnabled(); mRotation = angle; return Acad::eOk; }
+double AcDbRotatedDimension::rotation() const {
+  assertReadEnabled();
+  return mRotation;
+}
+Acad::ErrorStatus AcDbRotatedDimension::setRotation(double angle) {
+  assertWriteEnabled();
+  mRotation = angle;
+  return Acad::eOk;
+}
 
 AcGeVector3d AcDbRotatedDimension::measureDirection() const {
   return AcGeVector3d(std::cos(mRotation), std::sin(mRotation), 0);
@@ -345,12 +462,33 @@ AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePo
   setDimensionText(dimText);
   setDimensionStyle(dimStyle);
 }
-AcGePoint3d AcDbRadialDimension::center() const { assertReadEnabled(); return mCenter; }
-Acad::ErrorStatus AcDbRadialDimension::setCenter(const AcGePoint3d& p) { assertWriteEnabled(); mCenter = p; return Acad::eOk; }
-AcGePoint3d AcDbRadialDimension::chordPoint() const { assertReadEnabled(); return mChord; }
-Acad::ErrorStatus AcDbRadialDimension::setChordPoint(const AcGePoint3d& p) { assertWriteEnabled(); mChord = p; return Acad::eOk; }
-double AcDbRadialDimension::leaderLength() const { assertReadEnabled(); return mLeader; }
-Acad::ErrorStatus AcDbRadialDimension::setLeaderLength(double length) { assertWriteEnabled(); mLeader = length; return Acad::eOk; }
+AcGePoint3d AcDbRadialDimension::center() const {
+  assertReadEnabled();
+  return mCenter;
+}
+Acad::ErrorStatus AcDbRadialDimension::setCenter(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mCenter = p;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbRadialDimension::chordPoint() const {
+  assertReadEnabled();
+  return mChord;
+}
+Acad::ErrorStatus AcDbRadialDimension::setChordPoint(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mChord = p;
+  return Acad::eOk;
+}
+double AcDbRadialDimension::leaderLength() const {
+  assertReadEnabled();
+  return mLeader;
+}
+Acad::ErrorStatus AcDbRadialDimension::setLeaderLength(double length) {
+  assertWriteEnabled();
+  mLeader = length;
+  return Acad::eOk;
+}
 
 double AcDbRadialDimension::measure() const { return mCenter.distanceTo(mChord); }
 

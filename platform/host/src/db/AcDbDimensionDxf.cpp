@@ -7,7 +7,9 @@
 #include "dbsymtb.h"
 
 namespace {
-enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0, kDimensionAligned = 1, kDimensionRadius = 4 };
+enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0,
+                                    kDimensionAligned = 1,
+                                    kDimensionRadius = 4 };
 constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionUserText = 128;
 
 // The block the drawing's DXF writer draws the dimension by (none outside a drawing being written).
@@ -69,7 +71,10 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
       case 53: rotation = rvdb::dxfInRadians(filer, rb); break;
       case 51: horizontal = rvdb::dxfInRadians(filer, rb); break;
       case 210: normal = rvdb::dxfVector(rb); break;
-      case 3: style = rvdb::dxfText(rb); hasStyle = true; break;
+      case 3:
+        style = rvdb::dxfText(rb);
+        hasStyle = true;
+        break;
       default: break;
     }
   });

@@ -291,7 +291,8 @@ Acad::ErrorStatus AcDbDxfFiler::writeObjectId(AcDb::DxfCode code, const AcDbObje
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeString(AcDb::DxfCode code, const ACHAR* value) {
-  put(mImpl->out, code, AcDbResbuf::kindOfCode(code) == ValueKind::kString ? caretEncoded(value) : value ? value : u"");
+  put(mImpl->out, code, AcDbResbuf::kindOfCode(code) == ValueKind::kString ? caretEncoded(value) : value ? value
+                                                                                                         : u"");
   return mStatus;
 }
 Acad::ErrorStatus AcDbDxfFiler::writeBChunk(AcDb::DxfCode code, const ads_binary& value) {
@@ -310,15 +311,39 @@ Acad::ErrorStatus AcDbDxfFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHa
   put(mImpl->out, code, buf);
   return mStatus;
 }
-Acad::ErrorStatus AcDbDxfFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
-Acad::ErrorStatus AcDbDxfFiler::writeUInt8(AcDb::DxfCode code, Adesk::UInt8 v) { put(mImpl->out, code, fromAscii(std::to_string(v))); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
+Acad::ErrorStatus AcDbDxfFiler::writeUInt8(AcDb::DxfCode code, Adesk::UInt8 v) {
+  put(mImpl->out, code, fromAscii(std::to_string(v)));
+  return mStatus;
+}
 Acad::ErrorStatus AcDbDxfFiler::writeBoolean(AcDb::DxfCode code, Adesk::Boolean v) { return writeBool(code, v); }
-Acad::ErrorStatus AcDbDxfFiler::writeBool(AcDb::DxfCode code, bool v) { put(mImpl->out, code, v ? u"1" : u"0"); return mStatus; }
+Acad::ErrorStatus AcDbDxfFiler::writeBool(AcDb::DxfCode code, bool v) {
+  put(mImpl->out, code, v ? u"1" : u"0");
+  return mStatus;
+}
 Acad::ErrorStatus AcDbDxfFiler::writeDouble(AcDb::DxfCode code, double v, int prec) {
   // DXF has no text for an infinity or a NaN that a reader would take back.
   if (!std::isfinite(v) && mStatus == Acad::eOk) setError(Acad::eInvalidInput, u"\nError: no finite value for group code %d", int(code));

@@ -53,22 +53,53 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
   return Acad::eOk;
 }
 
-AcGePoint3d AcDbEllipse::center() const { assertReadEnabled(); return mCenter; }
-Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& c) { assertWriteEnabled(); mCenter = c; return Acad::eOk; }
-AcGeVector3d AcDbEllipse::normal() const { assertReadEnabled(); return mNormal; }
-AcGeVector3d AcDbEllipse::majorAxis() const { assertReadEnabled(); return mMajor; }
+AcGePoint3d AcDbEllipse::center() const {
+  assertReadEnabled();
+  return mCenter;
+}
+Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& c) {
+  assertWriteEnabled();
+  mCenter = c;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbEllipse::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
+AcGeVector3d AcDbEllipse::majorAxis() const {
+  assertReadEnabled();
+  return mMajor;
+}
 AcGeVector3d AcDbEllipse::minorAxis() const {
   assertReadEnabled();
   return mNormal.crossProduct(mMajor) * mRatio;
 }
-double AcDbEllipse::majorRadius() const { assertReadEnabled(); return mMajor.length(); }
-double AcDbEllipse::minorRadius() const { assertReadEnabled(); return mMajor.length() * mRatio; }
-double AcDbEllipse::radiusRatio() const { assertReadEnabled(); return mRatio; }
-double AcDbEllipse::startParam() const { assertReadEnabled(); return mStartParam; }
-double AcDbEllipse::endParam() const { assertReadEnabled(); return mEndParam; }
+double AcDbEllipse::majorRadius() const {
+  assertReadEnabled();
+  return mMajor.length();
+}
+double AcDbEllipse::minorRadius() const {
+  assertReadEnabled();
+  return mMajor.length() * mRatio;
+}
+double AcDbEllipse::radiusRatio() const {
+  assertReadEnabled();
+  return mRatio;
+}
+double AcDbEllipse::startParam() const {
+  assertReadEnabled();
+  return mStartParam;
+}
+double AcDbEllipse::endParam() const {
+  assertReadEnabled();
+  return mEndParam;
+}
 double AcDbEllipse::startAngle() const { return angleAtParam(startParam()); }
 double AcDbEllipse::endAngle() const { return angleAtParam(endParam()); }
-bool AcDbEllipse::isNull() const { assertReadEnabled(); return mMajor.isZeroLength(); }
+bool AcDbEllipse::isNull() const {
+  assertReadEnabled();
+  return mMajor.isZeroLength();
+}
 
 Acad::ErrorStatus AcDbEllipse::setStartAngle(double angle) {
   if (!std::isfinite(angle)) return Acad::eInvalidInput;

@@ -76,14 +76,20 @@ AcDbEntity::~AcDbEntity() = default;
 
 AcDbObjectId AcDbEntity::blockId() const { return ownerId(); }
 
-AcCmColor AcDbEntity::color() const { assertReadEnabled(); return mColor; }
+AcCmColor AcDbEntity::color() const {
+  assertReadEnabled();
+  return mColor;
+}
 Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, Adesk::Boolean) {
   assertWriteEnabled();
   mColor = color;
   recordGraphicsModified();
   return Acad::eOk;
 }
-Adesk::UInt16 AcDbEntity::colorIndex() const { assertReadEnabled(); return mColor.colorIndex(); }
+Adesk::UInt16 AcDbEntity::colorIndex() const {
+  assertReadEnabled();
+  return mColor.colorIndex();
+}
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, Adesk::Boolean doSubents) {
   if (color > 257) return Acad::eInvalidInput;
   AcCmColor c;
@@ -92,8 +98,14 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, Adesk::Boolean 
 }
 AcCmEntityColor AcDbEntity::entityColor() const { return color().entityColor(); }
 
-ACHAR* AcDbEntity::layer() const { assertReadEnabled(); return recordName(mLayer); }
-AcDbObjectId AcDbEntity::layerId() const { assertReadEnabled(); return mLayer; }
+ACHAR* AcDbEntity::layer() const {
+  assertReadEnabled();
+  return recordName(mLayer);
+}
+AcDbObjectId AcDbEntity::layerId() const {
+  assertReadEnabled();
+  return mLayer;
+}
 
 Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* newVal, Adesk::Boolean doSubents, bool allowHidden) {
   AcDbDatabase* db = lookupDb(this);
@@ -118,8 +130,14 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId newVal, Adesk::Boolean, bool
   return Acad::eOk;
 }
 
-ACHAR* AcDbEntity::linetype() const { assertReadEnabled(); return recordName(mLinetype); }
-AcDbObjectId AcDbEntity::linetypeId() const { assertReadEnabled(); return mLinetype; }
+ACHAR* AcDbEntity::linetype() const {
+  assertReadEnabled();
+  return recordName(mLinetype);
+}
+AcDbObjectId AcDbEntity::linetypeId() const {
+  assertReadEnabled();
+  return mLinetype;
+}
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* newVal, Adesk::Boolean doSubents) {
   AcDbDatabase* db = lookupDb(this);
@@ -144,7 +162,10 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId newVal, Adesk::Boolean) {
   return Acad::eOk;
 }
 
-double AcDbEntity::linetypeScale() const { assertReadEnabled(); return mLinetypeScale; }
+double AcDbEntity::linetypeScale() const {
+  assertReadEnabled();
+  return mLinetypeScale;
+}
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, Adesk::Boolean) {
   if (!(newval > 0) || !std::isfinite(newval)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -152,7 +173,10 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newval, Adesk::Boolean) {
   return Acad::eOk;
 }
 
-AcDb::Visibility AcDbEntity::visibility() const { assertReadEnabled(); return AcDb::Visibility(mVisibility); }
+AcDb::Visibility AcDbEntity::visibility() const {
+  assertReadEnabled();
+  return AcDb::Visibility(mVisibility);
+}
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility newVal, Adesk::Boolean) {
   if (newVal != AcDb::kVisible && newVal != AcDb::kInvisible) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -161,7 +185,10 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility newVal, Adesk::Bool
   return Acad::eOk;
 }
 
-AcDb::LineWeight AcDbEntity::lineWeight() const { assertReadEnabled(); return AcDb::LineWeight(mLineWeight); }
+AcDb::LineWeight AcDbEntity::lineWeight() const {
+  assertReadEnabled();
+  return AcDb::LineWeight(mLineWeight);
+}
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight newVal, Adesk::Boolean) {
   if (!rvdbIsLineWeight(newVal)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -186,7 +213,8 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* pEntity, Adesk
 void AcDbEntity::getEcs(AcGeMatrix3d& retVal) const { retVal.setToIdentity(); }
 
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* pDb) {
-  AcDbDatabase* db = database() ? database() : pDb ? pDb : acdbHostApplicationServices()->workingDatabase();
+  AcDbDatabase* db = database() ? database() : pDb ? pDb
+                                                   : acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
   assertWriteEnabled();
   mLayer = db->clayer();

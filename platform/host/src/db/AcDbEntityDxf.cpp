@@ -330,14 +330,20 @@ Acad::ErrorStatus AcDbText::dxfInTextGroups(AcDbDxfFiler* filer) {
   auto take = [&](const resbuf& rb) {
     switch (rb.restype) {
       case 10: position = dxfPoint(rb); break;
-      case 11: alignment = dxfPoint(rb); hasAlignment = true; break;
+      case 11:
+        alignment = dxfPoint(rb);
+        hasAlignment = true;
+        break;
       case 39: thickness = rb.resval.rreal; break;
       case 40: height = rb.resval.rreal; break;
       case 1: text = rvdb::dxfText(rb); break;
       case 50: rotation = rvdb::dxfInRadians(filer, rb); break;
       case 41: width = rb.resval.rreal; break;
       case 51: oblique = rvdb::dxfInRadians(filer, rb); break;
-      case 7: style = rvdb::dxfText(rb); hasStyle = true; break;
+      case 7:
+        style = rvdb::dxfText(rb);
+        hasStyle = true;
+        break;
       case 71: mirror = rb.resval.rint; break;
       case 72: horz = rb.resval.rint; break;
       case 73: vert = rb.resval.rint; break;
@@ -515,9 +521,15 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
       case 72: flow = rb.resval.rint; break;
       case 3: contents += rvdb::dxfText(rb); break;
       case 1: last = rvdb::dxfText(rb); break;
-      case 7: style = rvdb::dxfText(rb); hasStyle = true; break;
+      case 7:
+        style = rvdb::dxfText(rb);
+        hasStyle = true;
+        break;
       case 210: normal = dxfVector(rb); break;
-      case 11: direction = dxfVector(rb); hasDirection = true; break;
+      case 11:
+        direction = dxfVector(rb);
+        hasDirection = true;
+        break;
       case 50: rotation = rvdb::dxfInRadians(filer, rb); break;  // degrees, as every producer writes it
       case 44: spacing = rb.resval.rreal; break;
       case 90: background = rb.resval.rlong; break;
@@ -606,7 +618,10 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
       case 42: verts.back().bulge = rb.resval.rreal; break;
       case 91: verts.back().id = rb.resval.rlong; break;
       case 70: flags = rb.resval.rint; break;
-      case 43: constantWidth = rb.resval.rreal; hasConstantWidth = true; break;
+      case 43:
+        constantWidth = rb.resval.rreal;
+        hasConstantWidth = true;
+        break;
       case 38: elevation = rb.resval.rreal; break;
       case 39: thickness = rb.resval.rreal; break;
       case 210: normal = dxfVector(rb); break;
@@ -840,7 +855,8 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   mClosed = (f.flags & 1) != 0;
   const int kind = f.kind();
-  mPolyType = Adesk::Int16(kind == 2 ? AcDb::k3dQuadSplinePoly : kind == 3 ? AcDb::k3dCubicSplinePoly : AcDb::k3dSimplePoly);
+  mPolyType = Adesk::Int16(kind == 2 ? AcDb::k3dQuadSplinePoly : kind == 3 ? AcDb::k3dCubicSplinePoly
+                                                                           : AcDb::k3dSimplePoly);
   return Acad::eOk;
 }
 
@@ -886,7 +902,7 @@ Acad::ErrorStatus AcDb2dVertex::dxfInFields(AcDbDxfFiler* filer) {
   mStartWidth = start;
   mEndWidth = end;
   mBulge = bulge;
-  mType = Adesk::Int16((flags & 16) ? AcDb::k2dSplineCtlVertex
+  mType = Adesk::Int16((flags & 16)  ? AcDb::k2dSplineCtlVertex
                        : (flags & 8) ? AcDb::k2dSplineFitVertex
                        : (flags & 1) ? AcDb::k2dCurveFitVertex
                                      : AcDb::k2dVertex);
@@ -901,7 +917,8 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const 
   filer->writeString(AcDb::kDxfSubclass, u"AcDbVertex");
   filer->writeString(AcDb::kDxfSubclass, u"AcDb3dPolylineVertex");
   filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
-  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(32 | (mType == AcDb::k3dFitVertex ? 8 : mType == AcDb::k3dControlVertex ? 16 : 0)));
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(32 | (mType == AcDb::k3dFitVertex ? 8 : mType == AcDb::k3dControlVertex ? 16
+                                                                                                                          : 0)));
   return filer->filerStatus();
 }
 
@@ -916,7 +933,8 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   mPosition = position;
-  mType = Adesk::Int16((flags & 16) ? AcDb::k3dControlVertex : (flags & 8) ? AcDb::k3dFitVertex : AcDb::k3dSimpleVertex);
+  mType = Adesk::Int16((flags & 16) ? AcDb::k3dControlVertex : (flags & 8) ? AcDb::k3dFitVertex
+                                                                           : AcDb::k3dSimpleVertex);
   return Acad::eOk;
 }
 

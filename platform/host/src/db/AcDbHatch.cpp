@@ -21,10 +21,23 @@ constexpr Adesk::UInt32 kMaxCount = 1u << 24;
 AcDbHatch::AcDbHatch() = default;
 AcDbHatch::~AcDbHatch() = default;
 
-AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const { assertReadEnabled(); return HatchObjectType(mObjectType); }
-Acad::ErrorStatus AcDbHatch::setHatchObjectType(HatchObjectType type) { assertWriteEnabled(); mObjectType = Adesk::Int16(type); return Acad::eOk; }
-AcDbHatch::HatchPatternType AcDbHatch::patternType() const { assertReadEnabled(); return HatchPatternType(mPatternType); }
-const ACHAR* AcDbHatch::patternName() const { assertReadEnabled(); return mPatternName.c_str(); }
+AcDbHatch::HatchObjectType AcDbHatch::hatchObjectType() const {
+  assertReadEnabled();
+  return HatchObjectType(mObjectType);
+}
+Acad::ErrorStatus AcDbHatch::setHatchObjectType(HatchObjectType type) {
+  assertWriteEnabled();
+  mObjectType = Adesk::Int16(type);
+  return Acad::eOk;
+}
+AcDbHatch::HatchPatternType AcDbHatch::patternType() const {
+  assertReadEnabled();
+  return HatchPatternType(mPatternType);
+}
+const ACHAR* AcDbHatch::patternName() const {
+  assertReadEnabled();
+  return mPatternName.c_str();
+}
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const ACHAR* patName) {
   if (patType != kUserDefined && (!patName || !*patName)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -32,37 +45,81 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType patType, const ACHAR* p
   mPatternName = patName ? patName : u"_USER";
   return Acad::eOk;
 }
-double AcDbHatch::patternAngle() const { assertReadEnabled(); return mAngle; }
-Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) { assertWriteEnabled(); mAngle = angle; return Acad::eOk; }
-double AcDbHatch::patternScale() const { assertReadEnabled(); return mScale; }
+double AcDbHatch::patternAngle() const {
+  assertReadEnabled();
+  return mAngle;
+}
+Acad::ErrorStatus AcDbHatch::setPatternAngle(double angle) {
+  assertWriteEnabled();
+  mAngle = angle;
+  return Acad::eOk;
+}
+double AcDbHatch::patternScale() const {
+  assertReadEnabled();
+  return mScale;
+}
 Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
   if (!(scale > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mScale = scale;
   return Acad::eOk;
 }
-double AcDbHatch::patternSpace() const { assertReadEnabled(); return mSpace; }
+double AcDbHatch::patternSpace() const {
+  assertReadEnabled();
+  return mSpace;
+}
 Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
   if (!(space > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mSpace = space;
   return Acad::eOk;
 }
-bool AcDbHatch::patternDouble() const { assertReadEnabled(); return mDouble; }
-Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) { assertWriteEnabled(); mDouble = isDouble; return Acad::eOk; }
-AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const { assertReadEnabled(); return HatchStyle(mStyle); }
-Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) { assertWriteEnabled(); mStyle = Adesk::Int16(style); return Acad::eOk; }
-bool AcDbHatch::associative() const { assertReadEnabled(); return mAssociative; }
-Acad::ErrorStatus AcDbHatch::setAssociative(bool a) { assertWriteEnabled(); mAssociative = a; return Acad::eOk; }
-AcGeVector3d AcDbHatch::normal() const { assertReadEnabled(); return mNormal; }
+bool AcDbHatch::patternDouble() const {
+  assertReadEnabled();
+  return mDouble;
+}
+Acad::ErrorStatus AcDbHatch::setPatternDouble(bool isDouble) {
+  assertWriteEnabled();
+  mDouble = isDouble;
+  return Acad::eOk;
+}
+AcDbHatch::HatchStyle AcDbHatch::hatchStyle() const {
+  assertReadEnabled();
+  return HatchStyle(mStyle);
+}
+Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
+  assertWriteEnabled();
+  mStyle = Adesk::Int16(style);
+  return Acad::eOk;
+}
+bool AcDbHatch::associative() const {
+  assertReadEnabled();
+  return mAssociative;
+}
+Acad::ErrorStatus AcDbHatch::setAssociative(bool a) {
+  assertWriteEnabled();
+  mAssociative = a;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbHatch::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = n.normal();
   return Acad::eOk;
 }
-double AcDbHatch::elevation() const { assertReadEnabled(); return mElevation; }
-Acad::ErrorStatus AcDbHatch::setElevation(double e) { assertWriteEnabled(); mElevation = e; return Acad::eOk; }
+double AcDbHatch::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+Acad::ErrorStatus AcDbHatch::setElevation(double e) {
+  assertWriteEnabled();
+  mElevation = e;
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
                                           const AcGeDoubleArray& bulges) {
@@ -120,7 +177,10 @@ Acad::ErrorStatus AcDbHatch::removeLoopAt(int loopIndex) {
   return Acad::eOk;
 }
 
-int AcDbHatch::numLoops() const { assertReadEnabled(); return int(mLoops.size()); }
+int AcDbHatch::numLoops() const {
+  assertReadEnabled();
+  return int(mLoops.size());
+}
 Adesk::Int32 AcDbHatch::loopTypeAt(int loopIndex) const {
   assertReadEnabled();
   return loopIndex >= 0 && size_t(loopIndex) < mLoops.size() ? mLoops[size_t(loopIndex)].type : 0;

@@ -46,13 +46,37 @@ Acad::ErrorStatus readVersion(AcDbDwgFiler* f) {
 
 AcDbLine::AcDbLine() = default;
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : mStart(start), mEnd(end) {}
-AcGePoint3d AcDbLine::startPoint() const { assertReadEnabled(); return mStart; }
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& pt) { assertWriteEnabled(); mStart = pt; return Acad::eOk; }
-AcGePoint3d AcDbLine::endPoint() const { assertReadEnabled(); return mEnd; }
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& pt) { assertWriteEnabled(); mEnd = pt; return Acad::eOk; }
-double AcDbLine::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbLine::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
-AcGeVector3d AcDbLine::normal() const { assertReadEnabled(); return mNormal; }
+AcGePoint3d AcDbLine::startPoint() const {
+  assertReadEnabled();
+  return mStart;
+}
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mStart = pt;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbLine::endPoint() const {
+  assertReadEnabled();
+  return mEnd;
+}
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mEnd = pt;
+  return Acad::eOk;
+}
+double AcDbLine::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbLine::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbLine::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -155,21 +179,44 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, do
     : mCenter(center), mRadius(radius), mStart(normAngle(startAngle)), mEnd(normAngle(endAngle)) {}
 AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
                  double endAngle)
-    : mCenter(center), mRadius(radius), mStart(normAngle(startAngle)), mEnd(normAngle(endAngle)),
-      mNormal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
-AcGePoint3d AcDbArc::center() const { assertReadEnabled(); return mCenter; }
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& pt) { assertWriteEnabled(); mCenter = pt; return Acad::eOk; }
-double AcDbArc::radius() const { assertReadEnabled(); return mRadius; }
+    : mCenter(center), mRadius(radius), mStart(normAngle(startAngle)), mEnd(normAngle(endAngle)), mNormal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
+AcGePoint3d AcDbArc::center() const {
+  assertReadEnabled();
+  return mCenter;
+}
+Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mCenter = pt;
+  return Acad::eOk;
+}
+double AcDbArc::radius() const {
+  assertReadEnabled();
+  return mRadius;
+}
 Acad::ErrorStatus AcDbArc::setRadius(double r) {
   if (!(r > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mRadius = r;
   return Acad::eOk;
 }
-double AcDbArc::startAngle() const { assertReadEnabled(); return mStart; }
-Acad::ErrorStatus AcDbArc::setStartAngle(double a) { assertWriteEnabled(); mStart = normAngle(a); return Acad::eOk; }
-double AcDbArc::endAngle() const { assertReadEnabled(); return mEnd; }
-Acad::ErrorStatus AcDbArc::setEndAngle(double a) { assertWriteEnabled(); mEnd = normAngle(a); return Acad::eOk; }
+double AcDbArc::startAngle() const {
+  assertReadEnabled();
+  return mStart;
+}
+Acad::ErrorStatus AcDbArc::setStartAngle(double a) {
+  assertWriteEnabled();
+  mStart = normAngle(a);
+  return Acad::eOk;
+}
+double AcDbArc::endAngle() const {
+  assertReadEnabled();
+  return mEnd;
+}
+Acad::ErrorStatus AcDbArc::setEndAngle(double a) {
+  assertWriteEnabled();
+  mEnd = normAngle(a);
+  return Acad::eOk;
+}
 // The counter-clockwise angle from start to end, in (0, 2 pi]; equal angles make a full turn.
 double AcDbArc::totalAngle() const {
   assertReadEnabled();
@@ -177,9 +224,19 @@ double AcDbArc::totalAngle() const {
   return t == 0 ? 2 * kPi : t;
 }
 double AcDbArc::length() const { return mRadius * totalAngle(); }
-double AcDbArc::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbArc::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
-AcGeVector3d AcDbArc::normal() const { assertReadEnabled(); return mNormal; }
+double AcDbArc::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbArc::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbArc::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 void AcDbArc::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
@@ -293,9 +350,19 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* f) {
 AcDbCircle::AcDbCircle() = default;
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
     : mCenter(center), mRadius(radius), mNormal(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
-AcGePoint3d AcDbCircle::center() const { assertReadEnabled(); return mCenter; }
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& pt) { assertWriteEnabled(); mCenter = pt; return Acad::eOk; }
-double AcDbCircle::radius() const { assertReadEnabled(); return mRadius; }
+AcGePoint3d AcDbCircle::center() const {
+  assertReadEnabled();
+  return mCenter;
+}
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mCenter = pt;
+  return Acad::eOk;
+}
+double AcDbCircle::radius() const {
+  assertReadEnabled();
+  return mRadius;
+}
 Acad::ErrorStatus AcDbCircle::setRadius(double r) {
   if (!(r > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -303,9 +370,19 @@ Acad::ErrorStatus AcDbCircle::setRadius(double r) {
   return Acad::eOk;
 }
 double AcDbCircle::circumference() const { return 2 * kPi * radius(); }
-double AcDbCircle::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbCircle::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
-AcGeVector3d AcDbCircle::normal() const { assertReadEnabled(); return mNormal; }
+double AcDbCircle::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbCircle::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbCircle::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 void AcDbCircle::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;

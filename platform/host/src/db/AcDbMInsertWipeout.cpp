@@ -45,10 +45,22 @@ AcDbMInsertBlock::AcDbMInsertBlock(const AcGePoint3d& position, AcDbObjectId blo
       mColumnSpacing(std::isfinite(colSpacing) ? colSpacing : 0.0),
       mRowSpacing(std::isfinite(rowSpacing) ? rowSpacing : 0.0) {}
 
-Adesk::UInt16 AcDbMInsertBlock::columns() const { assertReadEnabled(); return mColumns; }
-Adesk::UInt16 AcDbMInsertBlock::rows() const { assertReadEnabled(); return mRows; }
-double AcDbMInsertBlock::columnSpacing() const { assertReadEnabled(); return mColumnSpacing; }
-double AcDbMInsertBlock::rowSpacing() const { assertReadEnabled(); return mRowSpacing; }
+Adesk::UInt16 AcDbMInsertBlock::columns() const {
+  assertReadEnabled();
+  return mColumns;
+}
+Adesk::UInt16 AcDbMInsertBlock::rows() const {
+  assertReadEnabled();
+  return mRows;
+}
+double AcDbMInsertBlock::columnSpacing() const {
+  assertReadEnabled();
+  return mColumnSpacing;
+}
+double AcDbMInsertBlock::rowSpacing() const {
+  assertReadEnabled();
+  return mRowSpacing;
+}
 
 Acad::ErrorStatus AcDbMInsertBlock::setColumns(Adesk::UInt16 columns) {
   if (columns == 0) return Acad::eInvalidInput;
@@ -162,15 +174,25 @@ Acad::ErrorStatus AcDbWipeout::getVertices(AcGePoint3dArray& vertices) const {
   return Acad::eOk;
 }
 
-AcGeVector3d AcDbWipeout::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d AcDbWipeout::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbWipeout::setNormal(const AcGeVector3d& n) {
   if (!finiteMInsertValue(n) || n.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = n.normal();
   return Acad::eOk;
 }
-bool AcDbWipeout::isFrameVisible() const { assertReadEnabled(); return mFrame; }
-Acad::ErrorStatus AcDbWipeout::setFrameVisible(bool visible) { assertWriteEnabled(); mFrame = visible; return Acad::eOk; }
+bool AcDbWipeout::isFrameVisible() const {
+  assertReadEnabled();
+  return mFrame;
+}
+Acad::ErrorStatus AcDbWipeout::setFrameVisible(bool visible) {
+  assertWriteEnabled();
+  mFrame = visible;
+  return Acad::eOk;
+}
 
 Adesk::Boolean AcDbWipeout::subWorldDraw(AcGiWorldDraw* mode) {
   if (mVertices.size() < 3) return true;

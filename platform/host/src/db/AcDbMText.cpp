@@ -76,7 +76,12 @@ std::vector<MTextLine> styledLines(const std::u16string& s) {
       case u'\\':
       case u'{':
       case u'}': put(code); break;
-      case u'L': case u'l': case u'O': case u'o': case u'K': case u'k': break;
+      case u'L':
+      case u'l':
+      case u'O':
+      case u'o':
+      case u'K':
+      case u'k': break;
       default: {
         const size_t end = s.find(u';', i);
         if (end == std::u16string::npos) return lines;
@@ -140,9 +145,19 @@ void mtextDrawBackground(AcGiWorldDraw* mode, const AcGePoint3d c[4], const AcGe
 AcDbMText::AcDbMText() = default;
 AcDbMText::~AcDbMText() = default;
 
-AcGePoint3d AcDbMText::location() const { assertReadEnabled(); return mLocation; }
-Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& pt) { assertWriteEnabled(); mLocation = pt; return Acad::eOk; }
-AcGeVector3d AcDbMText::normal() const { assertReadEnabled(); return mNormal; }
+AcGePoint3d AcDbMText::location() const {
+  assertReadEnabled();
+  return mLocation;
+}
+Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mLocation = pt;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbMText::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -151,7 +166,10 @@ Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& v) {
   mDirection = d.isZeroLength() ? mNormal.perpVector().normal() : d.normal();
   return Acad::eOk;
 }
-AcGeVector3d AcDbMText::direction() const { assertReadEnabled(); return mDirection; }
+AcGeVector3d AcDbMText::direction() const {
+  assertReadEnabled();
+  return mDirection;
+}
 Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& v) {
   AcGeVector3d d = v - mNormal * v.dotProduct(mNormal);
   if (d.isZeroLength()) return Acad::eInvalidInput;
@@ -171,40 +189,72 @@ Acad::ErrorStatus AcDbMText::setRotation(double angle) {
   mDirection = AcGeVector3d(std::cos(angle), std::sin(angle), 0).transformBy(AcGeMatrix3d::planeToWorld(mNormal));
   return Acad::eOk;
 }
-double AcDbMText::width() const { assertReadEnabled(); return mWidth; }
+double AcDbMText::width() const {
+  assertReadEnabled();
+  return mWidth;
+}
 Acad::ErrorStatus AcDbMText::setWidth(double w) {
   if (w < 0) return Acad::eInvalidInput;
   assertWriteEnabled();
   mWidth = w;
   return Acad::eOk;
 }
-double AcDbMText::textHeight() const { assertReadEnabled(); return mHeight; }
+double AcDbMText::textHeight() const {
+  assertReadEnabled();
+  return mHeight;
+}
 Acad::ErrorStatus AcDbMText::setTextHeight(double h) {
   if (!(h > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mHeight = h;
   return Acad::eOk;
 }
-AcDbMText::AttachmentPoint AcDbMText::attachment() const { assertReadEnabled(); return AttachmentPoint(mAttachment); }
+AcDbMText::AttachmentPoint AcDbMText::attachment() const {
+  assertReadEnabled();
+  return AttachmentPoint(mAttachment);
+}
 Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint type) {
   if (type < kTopLeft || type > kBottomRight) return Acad::eInvalidInput;
   assertWriteEnabled();
   mAttachment = Adesk::Int16(type);
   return Acad::eOk;
 }
-AcDbMText::FlowDirection AcDbMText::flowDirection() const { assertReadEnabled(); return FlowDirection(mFlow); }
-Acad::ErrorStatus AcDbMText::setFlowDirection(FlowDirection dir) { assertWriteEnabled(); mFlow = Adesk::Int16(dir); return Acad::eOk; }
-AcDbObjectId AcDbMText::textStyle() const { assertReadEnabled(); return mStyle; }
-Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId id) { assertWriteEnabled(); mStyle = id; return Acad::eOk; }
-double AcDbMText::lineSpacingFactor() const { assertReadEnabled(); return mSpacing; }
+AcDbMText::FlowDirection AcDbMText::flowDirection() const {
+  assertReadEnabled();
+  return FlowDirection(mFlow);
+}
+Acad::ErrorStatus AcDbMText::setFlowDirection(FlowDirection dir) {
+  assertWriteEnabled();
+  mFlow = Adesk::Int16(dir);
+  return Acad::eOk;
+}
+AcDbObjectId AcDbMText::textStyle() const {
+  assertReadEnabled();
+  return mStyle;
+}
+Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId id) {
+  assertWriteEnabled();
+  mStyle = id;
+  return Acad::eOk;
+}
+double AcDbMText::lineSpacingFactor() const {
+  assertReadEnabled();
+  return mSpacing;
+}
 Acad::ErrorStatus AcDbMText::setLineSpacingFactor(double factor) {
   if (factor < 0.25 || factor > 4.0) return Acad::eInvalidInput;
   assertWriteEnabled();
   mSpacing = factor;
   return Acad::eOk;
 }
-ACHAR* AcDbMText::contents() const { assertReadEnabled(); return acutNewString(mContents.c_str()); }
-const ACHAR* AcDbMText::contentsConst() const { assertReadEnabled(); return mContents.c_str(); }
+ACHAR* AcDbMText::contents() const {
+  assertReadEnabled();
+  return acutNewString(mContents.c_str());
+}
+const ACHAR* AcDbMText::contentsConst() const {
+  assertReadEnabled();
+  return mContents.c_str();
+}
 Acad::ErrorStatus AcDbMText::setContents(const ACHAR* text) {
   if (!text) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -228,18 +278,39 @@ double AcDbMText::actualWidth() const {
   return mWidth > 0 ? std::min(mWidth, natural) : natural;
 }
 
-Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) { assertWriteEnabled(); mBackground = enable; return Acad::eOk; }
-bool AcDbMText::backgroundFillOn() const { assertReadEnabled(); return mBackground; }
-Acad::ErrorStatus AcDbMText::setUseBackgroundColor(bool enable) { assertWriteEnabled(); mUseBackgroundColor = enable; return Acad::eOk; }
-bool AcDbMText::useBackgroundColorOn() const { assertReadEnabled(); return mUseBackgroundColor; }
+Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
+  assertWriteEnabled();
+  mBackground = enable;
+  return Acad::eOk;
+}
+bool AcDbMText::backgroundFillOn() const {
+  assertReadEnabled();
+  return mBackground;
+}
+Acad::ErrorStatus AcDbMText::setUseBackgroundColor(bool enable) {
+  assertWriteEnabled();
+  mUseBackgroundColor = enable;
+  return Acad::eOk;
+}
+bool AcDbMText::useBackgroundColorOn() const {
+  assertReadEnabled();
+  return mUseBackgroundColor;
+}
 Acad::ErrorStatus AcDbMText::setBackgroundScaleFactor(double scale) {
   if (scale < 1.0 || scale > 5.0) return Acad::eInvalidInput;
   assertWriteEnabled();
   mBackgroundScale = scale;
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbMText::getBackgroundScaleFactor(double& scale) const { scale = mBackgroundScale; return Acad::eOk; }
-Acad::ErrorStatus AcDbMText::setBackgroundFillColor(const AcCmColor& color) { assertWriteEnabled(); mBackgroundColor = color; return Acad::eOk; }
+Acad::ErrorStatus AcDbMText::getBackgroundScaleFactor(double& scale) const {
+  scale = mBackgroundScale;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMText::setBackgroundFillColor(const AcCmColor& color) {
+  assertWriteEnabled();
+  mBackgroundColor = color;
+  return Acad::eOk;
+}
 AcCmColor AcDbMText::getBackgroundFillColor() const { return mBackgroundColor; }
 
 // Corners of the text's box: bottom left, bottom right, top right, top left.

@@ -22,7 +22,10 @@ AcDbPolyline::AcDbPolyline() = default;
 AcDbPolyline::AcDbPolyline(unsigned int num_verts) { mVerts.reserve(num_verts); }
 AcDbPolyline::~AcDbPolyline() = default;
 
-unsigned int AcDbPolyline::numVerts() const { assertReadEnabled(); return unsigned(mVerts.size()); }
+unsigned int AcDbPolyline::numVerts() const {
+  assertReadEnabled();
+  return unsigned(mVerts.size());
+}
 
 unsigned int AcDbPolyline::numSegs() const {
   size_t n = mVerts.size();
@@ -173,13 +176,35 @@ Adesk::Boolean AcDbPolyline::onSegAt(unsigned int index, const AcGePoint2d& pt2d
   return true;
 }
 
-void AcDbPolyline::setClosed(Adesk::Boolean closed) { assertWriteEnabled(); mClosed = closed; }
-void AcDbPolyline::setPlinegen(Adesk::Boolean plinegen) { assertWriteEnabled(); mPlinegen = plinegen; }
-Adesk::Boolean AcDbPolyline::hasPlinegen() const { assertReadEnabled(); return mPlinegen; }
-double AcDbPolyline::elevation() const { assertReadEnabled(); return mElevation; }
-void AcDbPolyline::setElevation(double elev) { assertWriteEnabled(); mElevation = elev; }
-double AcDbPolyline::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbPolyline::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
+void AcDbPolyline::setClosed(Adesk::Boolean closed) {
+  assertWriteEnabled();
+  mClosed = closed;
+}
+void AcDbPolyline::setPlinegen(Adesk::Boolean plinegen) {
+  assertWriteEnabled();
+  mPlinegen = plinegen;
+}
+Adesk::Boolean AcDbPolyline::hasPlinegen() const {
+  assertReadEnabled();
+  return mPlinegen;
+}
+double AcDbPolyline::elevation() const {
+  assertReadEnabled();
+  return mElevation;
+}
+void AcDbPolyline::setElevation(double elev) {
+  assertWriteEnabled();
+  mElevation = elev;
+}
+double AcDbPolyline::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbPolyline::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
   assertReadEnabled();
@@ -195,7 +220,10 @@ Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
   for (Vertex& v : mVerts) v.startWidth = v.endWidth = width;
   return Acad::eOk;
 }
-AcGeVector3d AcDbPolyline::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d AcDbPolyline::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 void AcDbPolyline::getEcs(AcGeMatrix3d& retVal) const { retVal.setToPlaneToWorld(normal()); }
 void AcDbPolyline::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return;
@@ -227,7 +255,10 @@ double AcDbPolyline::length() const {
   return path.length();
 }
 
-Adesk::Boolean AcDbPolyline::isClosed() const { assertReadEnabled(); return mClosed; }
+Adesk::Boolean AcDbPolyline::isClosed() const {
+  assertReadEnabled();
+  return mClosed;
+}
 
 // Walking a long polyline point by point would rebuild its whole path at every point: only the piece
 // that holds the parameter is made, chosen (the first whose end, within the path's tolerance, is not
@@ -251,7 +282,8 @@ Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point
   path.addBulge(toWorld(a.pt), toWorld(b.pt), a.bulge, mNormal, i, i + 1.0);
   const RvDbCurvePath::Piece& pc = path.pieces.front();
   const double u = pc.t1 == pc.t0 ? 0.0 : std::clamp((param - pc.t0) / (pc.t1 - pc.t0), 0.0, 1.0);
-  point = u == 0 ? pc.p0 : u == 1 ? pc.p1 : pc.pointAt(u);
+  point = u == 0 ? pc.p0 : u == 1 ? pc.p1
+                                  : pc.pointAt(u);
   return Acad::eOk;
 }
 

@@ -143,7 +143,8 @@ void RvDbRegionBuilder::planeOfLines() {
     if (normal.length() > widest.length()) widest = normal;
   }
   if (widest.isZeroLength()) return;
-  const double lead = widest.z != 0 ? widest.z : widest.x != 0 ? widest.x : widest.y;
+  const double lead = widest.z != 0 ? widest.z : widest.x != 0 ? widest.x
+                                                               : widest.y;
   mNormal = (lead < 0 ? -widest : widest).normal();
 }
 
@@ -282,9 +283,18 @@ Acad::ErrorStatus AcDbRegion::getPerimeter(double& perimeter) const {
   return Acad::eOk;
 }
 
-AcGeVector3d AcDbRegion::normal() const { assertReadEnabled(); return mNormal; }
-bool AcDbRegion::isNull() const { assertReadEnabled(); return mLoops.empty(); }
-int AcDbRegion::rvNumLoops() const { assertReadEnabled(); return static_cast<int>(mLoops.size()); }
+AcGeVector3d AcDbRegion::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
+bool AcDbRegion::isNull() const {
+  assertReadEnabled();
+  return mLoops.empty();
+}
+int AcDbRegion::rvNumLoops() const {
+  assertReadEnabled();
+  return static_cast<int>(mLoops.size());
+}
 
 Adesk::Boolean AcDbRegion::subWorldDraw(AcGiWorldDraw* mode) {
   for (const Loop& loop : mLoops) rvdbDrawPath(mode, rvdbLoopPath(loop.pts, loop.bulges, mElevation, mNormal));

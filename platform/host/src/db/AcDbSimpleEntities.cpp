@@ -40,19 +40,43 @@ AcGeVector3d unitOr(const AcGeVector3d& v, const AcGeVector3d& fallback) {
 
 AcDbPoint::AcDbPoint() = default;
 AcDbPoint::AcDbPoint(const AcGePoint3d& position) : mPosition(position) {}
-AcGePoint3d AcDbPoint::position() const { assertReadEnabled(); return mPosition; }
-Acad::ErrorStatus AcDbPoint::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
-double AcDbPoint::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbPoint::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
-AcGeVector3d AcDbPoint::normal() const { assertReadEnabled(); return mNormal; }
+AcGePoint3d AcDbPoint::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+Acad::ErrorStatus AcDbPoint::setPosition(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mPosition = pt;
+  return Acad::eOk;
+}
+double AcDbPoint::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbPoint::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbPoint::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbPoint::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = v.normal();
   return Acad::eOk;
 }
-double AcDbPoint::ecsRotation() const { assertReadEnabled(); return mRotation; }
-Acad::ErrorStatus AcDbPoint::setEcsRotation(double a) { assertWriteEnabled(); mRotation = a; return Acad::eOk; }
+double AcDbPoint::ecsRotation() const {
+  assertReadEnabled();
+  return mRotation;
+}
+Acad::ErrorStatus AcDbPoint::setEcsRotation(double a) {
+  assertWriteEnabled();
+  mRotation = a;
+  return Acad::eOk;
+}
 
 Adesk::Boolean AcDbPoint::subWorldDraw(AcGiWorldDraw* mode) {
   AcGePoint3d pts[2] = {mPosition, mPosition};
@@ -98,20 +122,41 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* f) {
 // --- ray and xline ----------------------------------------------------------------------------
 
 AcDbRay::AcDbRay() = default;
-AcGePoint3d AcDbRay::basePoint() const { assertReadEnabled(); return mBase; }
-void AcDbRay::setBasePoint(const AcGePoint3d& pt) { assertWriteEnabled(); mBase = pt; }
-AcGeVector3d AcDbRay::unitDir() const { assertReadEnabled(); return mDir; }
+AcGePoint3d AcDbRay::basePoint() const {
+  assertReadEnabled();
+  return mBase;
+}
+void AcDbRay::setBasePoint(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mBase = pt;
+}
+AcGeVector3d AcDbRay::unitDir() const {
+  assertReadEnabled();
+  return mDir;
+}
 void AcDbRay::setUnitDir(const AcGeVector3d& v) {
   if (v.isZeroLength()) return;
   assertWriteEnabled();
   mDir = v.normal();
 }
-AcGePoint3d AcDbRay::secondPoint() const { assertReadEnabled(); return mBase + mDir; }
+AcGePoint3d AcDbRay::secondPoint() const {
+  assertReadEnabled();
+  return mBase + mDir;
+}
 void AcDbRay::setSecondPoint(const AcGePoint3d& pt) { setUnitDir(pt - mBase); }
 
-Acad::ErrorStatus AcDbRay::getStartParam(double& param) const { param = 0; return Acad::eOk; }
-Acad::ErrorStatus AcDbRay::getEndParam(double& param) const { param = 1e99; return Acad::eOk; }
-Acad::ErrorStatus AcDbRay::getStartPoint(AcGePoint3d& point) const { point = basePoint(); return Acad::eOk; }
+Acad::ErrorStatus AcDbRay::getStartParam(double& param) const {
+  param = 0;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::getEndParam(double& param) const {
+  param = 1e99;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbRay::getStartPoint(AcGePoint3d& point) const {
+  point = basePoint();
+  return Acad::eOk;
+}
 Acad::ErrorStatus AcDbRay::getEndPoint(AcGePoint3d&) const { return Acad::eNotApplicable; }
 Acad::ErrorStatus AcDbRay::getPointAtParam(double param, AcGePoint3d& point) const {
   assertReadEnabled();
@@ -141,7 +186,7 @@ Acad::ErrorStatus AcDbRay::getClosestPointTo(const AcGePoint3d& givenPoint, AcGe
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbRay::rayIntersect(const AcDbEntity* pEnt, AcDb::Intersect intType, const AcGePlane* projPlane,
-                                       AcGePoint3dArray& points) const {
+                                        AcGePoint3dArray& points) const {
   assertReadEnabled();
   if (!pEnt) return Acad::eNullEntityPointer;
   const bool extendOther = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
@@ -194,7 +239,10 @@ Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* f) {
 }
 
 AcDbXline::AcDbXline() = default;
-Acad::ErrorStatus AcDbXline::getStartParam(double& param) const { param = -1e99; return Acad::eOk; }
+Acad::ErrorStatus AcDbXline::getStartParam(double& param) const {
+  param = -1e99;
+  return Acad::eOk;
+}
 
 // --- face -------------------------------------------------------------------------------------
 
@@ -282,58 +330,142 @@ Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
 
 AcDbText::AcDbText() = default;
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
-    : mPosition(position), mAlignment(position), mRotation(rotation), mHeight(height), mText(text ? text : u""),
-      mStyle(style) {}
-AcGePoint3d AcDbText::position() const { assertReadEnabled(); return mPosition; }
-Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& pt) { assertWriteEnabled(); mPosition = pt; return Acad::eOk; }
-AcGePoint3d AcDbText::alignmentPoint() const { assertReadEnabled(); return mAlignment; }
-Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& pt) { assertWriteEnabled(); mAlignment = pt; return Acad::eOk; }
+    : mPosition(position), mAlignment(position), mRotation(rotation), mHeight(height), mText(text ? text : u""), mStyle(style) {}
+AcGePoint3d AcDbText::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mPosition = pt;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbText::alignmentPoint() const {
+  assertReadEnabled();
+  return mAlignment;
+}
+Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& pt) {
+  assertWriteEnabled();
+  mAlignment = pt;
+  return Acad::eOk;
+}
 bool AcDbText::isDefaultAlignment() const { return horizontalMode() == AcDb::kTextLeft && verticalMode() == AcDb::kTextBase; }
-AcGeVector3d AcDbText::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d AcDbText::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& v) {
   if (v.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   mNormal = v.normal();
   return Acad::eOk;
 }
-double AcDbText::thickness() const { assertReadEnabled(); return mThickness; }
-Acad::ErrorStatus AcDbText::setThickness(double t) { assertWriteEnabled(); mThickness = t; return Acad::eOk; }
-double AcDbText::oblique() const { assertReadEnabled(); return mOblique; }
-Acad::ErrorStatus AcDbText::setOblique(double a) { assertWriteEnabled(); mOblique = a; return Acad::eOk; }
-double AcDbText::rotation() const { assertReadEnabled(); return mRotation; }
-Acad::ErrorStatus AcDbText::setRotation(double a) { assertWriteEnabled(); mRotation = a; return Acad::eOk; }
-double AcDbText::height() const { assertReadEnabled(); return mHeight; }
+double AcDbText::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+Acad::ErrorStatus AcDbText::setThickness(double t) {
+  assertWriteEnabled();
+  mThickness = t;
+  return Acad::eOk;
+}
+double AcDbText::oblique() const {
+  assertReadEnabled();
+  return mOblique;
+}
+Acad::ErrorStatus AcDbText::setOblique(double a) {
+  assertWriteEnabled();
+  mOblique = a;
+  return Acad::eOk;
+}
+double AcDbText::rotation() const {
+  assertReadEnabled();
+  return mRotation;
+}
+Acad::ErrorStatus AcDbText::setRotation(double a) {
+  assertWriteEnabled();
+  mRotation = a;
+  return Acad::eOk;
+}
+double AcDbText::height() const {
+  assertReadEnabled();
+  return mHeight;
+}
 Acad::ErrorStatus AcDbText::setHeight(double h) {
   if (!(h > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mHeight = h;
   return Acad::eOk;
 }
-double AcDbText::widthFactor() const { assertReadEnabled(); return mWidth; }
+double AcDbText::widthFactor() const {
+  assertReadEnabled();
+  return mWidth;
+}
 Acad::ErrorStatus AcDbText::setWidthFactor(double w) {
   if (!(w > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mWidth = w;
   return Acad::eOk;
 }
-ACHAR* AcDbText::textString() const { assertReadEnabled(); return acutNewString(mText.c_str()); }
-const ACHAR* AcDbText::textStringConst() const { assertReadEnabled(); return mText.c_str(); }
+ACHAR* AcDbText::textString() const {
+  assertReadEnabled();
+  return acutNewString(mText.c_str());
+}
+const ACHAR* AcDbText::textStringConst() const {
+  assertReadEnabled();
+  return mText.c_str();
+}
 Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
   if (!text) return Acad::eInvalidInput;
   assertWriteEnabled();
   mText = text;
   return Acad::eOk;
 }
-AcDbObjectId AcDbText::textStyle() const { assertReadEnabled(); return mStyle; }
-Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId id) { assertWriteEnabled(); mStyle = id; return Acad::eOk; }
-AcDb::TextHorzMode AcDbText::horizontalMode() const { assertReadEnabled(); return AcDb::TextHorzMode(mHorz); }
-Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) { assertWriteEnabled(); mHorz = Adesk::Int16(mode); return Acad::eOk; }
-AcDb::TextVertMode AcDbText::verticalMode() const { assertReadEnabled(); return AcDb::TextVertMode(mVert); }
-Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) { assertWriteEnabled(); mVert = Adesk::Int16(mode); return Acad::eOk; }
-bool AcDbText::isMirroredInX() const { assertReadEnabled(); return mMirror & 2; }
-Acad::ErrorStatus AcDbText::mirrorInX(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 2 : mMirror & ~2); return Acad::eOk; }
-bool AcDbText::isMirroredInY() const { assertReadEnabled(); return mMirror & 4; }
-Acad::ErrorStatus AcDbText::mirrorInY(bool m) { assertWriteEnabled(); mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4); return Acad::eOk; }
+AcDbObjectId AcDbText::textStyle() const {
+  assertReadEnabled();
+  return mStyle;
+}
+Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId id) {
+  assertWriteEnabled();
+  mStyle = id;
+  return Acad::eOk;
+}
+AcDb::TextHorzMode AcDbText::horizontalMode() const {
+  assertReadEnabled();
+  return AcDb::TextHorzMode(mHorz);
+}
+Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) {
+  assertWriteEnabled();
+  mHorz = Adesk::Int16(mode);
+  return Acad::eOk;
+}
+AcDb::TextVertMode AcDbText::verticalMode() const {
+  assertReadEnabled();
+  return AcDb::TextVertMode(mVert);
+}
+Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {
+  assertWriteEnabled();
+  mVert = Adesk::Int16(mode);
+  return Acad::eOk;
+}
+bool AcDbText::isMirroredInX() const {
+  assertReadEnabled();
+  return mMirror & 2;
+}
+Acad::ErrorStatus AcDbText::mirrorInX(bool m) {
+  assertWriteEnabled();
+  mMirror = Adesk::UInt8(m ? mMirror | 2 : mMirror & ~2);
+  return Acad::eOk;
+}
+bool AcDbText::isMirroredInY() const {
+  assertReadEnabled();
+  return mMirror & 4;
+}
+Acad::ErrorStatus AcDbText::mirrorInY(bool m) {
+  assertWriteEnabled();
+  mMirror = Adesk::UInt8(m ? mMirror | 4 : mMirror & ~4);
+  return Acad::eOk;
+}
 
 void AcDbText::drawAs(AcGiWorldDraw* mode, const std::u16string& shown) const {
   // Drawn where its justification puts it, whether or not adjustAlignment has run yet.

@@ -33,7 +33,10 @@ Acad::ErrorStatus RvDbQuadrangle::setPointAt(Adesk::UInt16 index, const AcGePoin
   return Acad::eOk;
 }
 
-double RvDbQuadrangle::thickness() const { assertReadEnabled(); return mThickness; }
+double RvDbQuadrangle::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
 Acad::ErrorStatus RvDbQuadrangle::setThickness(double thickness) {
   if (!std::isfinite(thickness)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -41,7 +44,10 @@ Acad::ErrorStatus RvDbQuadrangle::setThickness(double thickness) {
   return Acad::eOk;
 }
 
-AcGeVector3d RvDbQuadrangle::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d RvDbQuadrangle::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 Acad::ErrorStatus RvDbQuadrangle::setNormal(const AcGeVector3d& normal) {
   if (!(normal.length() > 0)) return Acad::eInvalidInput;
   assertWriteEnabled();

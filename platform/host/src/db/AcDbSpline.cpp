@@ -249,14 +249,38 @@ void AcDbSpline::buildFromFit() {
   }
 }
 
-int AcDbSpline::degree() const { assertReadEnabled(); return mDegree; }
-Adesk::Boolean AcDbSpline::isRational() const { assertReadEnabled(); return mRational; }
-Adesk::Boolean AcDbSpline::hasFitData() const { assertReadEnabled(); return !mFit.empty(); }
-int AcDbSpline::numFitPoints() const { assertReadEnabled(); return static_cast<int>(mFit.size()); }
-double AcDbSpline::fitTolerance() const { assertReadEnabled(); return mFitTolerance; }
-int AcDbSpline::numControlPoints() const { assertReadEnabled(); return static_cast<int>(mControl.size()); }
-int AcDbSpline::numKnots() const { assertReadEnabled(); return static_cast<int>(mKnots.size()); }
-bool AcDbSpline::isNull() const { assertReadEnabled(); return mControl.empty(); }
+int AcDbSpline::degree() const {
+  assertReadEnabled();
+  return mDegree;
+}
+Adesk::Boolean AcDbSpline::isRational() const {
+  assertReadEnabled();
+  return mRational;
+}
+Adesk::Boolean AcDbSpline::hasFitData() const {
+  assertReadEnabled();
+  return !mFit.empty();
+}
+int AcDbSpline::numFitPoints() const {
+  assertReadEnabled();
+  return static_cast<int>(mFit.size());
+}
+double AcDbSpline::fitTolerance() const {
+  assertReadEnabled();
+  return mFitTolerance;
+}
+int AcDbSpline::numControlPoints() const {
+  assertReadEnabled();
+  return static_cast<int>(mControl.size());
+}
+int AcDbSpline::numKnots() const {
+  assertReadEnabled();
+  return static_cast<int>(mKnots.size());
+}
+bool AcDbSpline::isNull() const {
+  assertReadEnabled();
+  return mControl.empty();
+}
 double AcDbSpline::weightAt(int index) const {
   assertReadEnabled();
   if (index < 0 || index >= numControlPoints()) return -1.0;

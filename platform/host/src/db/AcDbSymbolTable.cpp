@@ -250,32 +250,32 @@ Acad::ErrorStatus AcDbSymbolTableIterator::seek(const AcDbSymbolTableRecord* pRe
 
 // --- typed tables -----------------------------------------------------------------------------
 
-#define RV_DB_TABLE_DEFINE(TABLE, RECORD, ITERATOR, DXF)                                                 \
-  ACRX_DXF_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DXF, "AcDb") \
-  TABLE::TABLE() = default;                                                                             \
-  AcRxClass* TABLE::recordClass() const { return RECORD::desc(); }                                      \
-  Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,        \
-                                 bool openErasedRec) const {                                            \
-    pRec = nullptr;                                                                                     \
-    AcDbObjectId id;                                                                                    \
-    Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);                       \
-    if (es != Acad::eOk) return es;                                                                     \
-    return acdbOpenObject(pRec, id, openMode, openErasedRec);                                           \
-  }                                                                                                     \
-  Acad::ErrorStatus TABLE::add(RECORD* pRecord) { return AcDbSymbolTable::add(pRecord); }               \
-  Acad::ErrorStatus TABLE::add(AcDbObjectId& recordId, RECORD* pRecord) {                               \
-    return AcDbSymbolTable::add(recordId, pRecord);                                                     \
-  }                                                                                                     \
-  Acad::ErrorStatus TABLE::newIterator(ITERATOR*& pIterator, bool atBeginning, bool skipDeleted) const { \
-    assertReadEnabled();                                                                                \
-    pIterator = new ITERATOR(recordIds());                                                              \
-    pIterator->start(atBeginning, skipDeleted);                                                         \
-    return Acad::eOk;                                                                                   \
-  }                                                                                                     \
+#define RV_DB_TABLE_DEFINE(TABLE, RECORD, ITERATOR, DXF)                                                       \
+  ACRX_DXF_DEFINE_MEMBERS(TABLE, AcDbSymbolTable, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DXF, "AcDb")  \
+  TABLE::TABLE() = default;                                                                                    \
+  AcRxClass* TABLE::recordClass() const { return RECORD::desc(); }                                             \
+  Acad::ErrorStatus TABLE::getAt(const ACHAR* entryName, RECORD*& pRec, AcDb::OpenMode openMode,               \
+                                 bool openErasedRec) const {                                                   \
+    pRec = nullptr;                                                                                            \
+    AcDbObjectId id;                                                                                           \
+    Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRec);                               \
+    if (es != Acad::eOk) return es;                                                                            \
+    return acdbOpenObject(pRec, id, openMode, openErasedRec);                                                  \
+  }                                                                                                            \
+  Acad::ErrorStatus TABLE::add(RECORD* pRecord) { return AcDbSymbolTable::add(pRecord); }                      \
+  Acad::ErrorStatus TABLE::add(AcDbObjectId& recordId, RECORD* pRecord) {                                      \
+    return AcDbSymbolTable::add(recordId, pRecord);                                                            \
+  }                                                                                                            \
+  Acad::ErrorStatus TABLE::newIterator(ITERATOR*& pIterator, bool atBeginning, bool skipDeleted) const {       \
+    assertReadEnabled();                                                                                       \
+    pIterator = new ITERATOR(recordIds());                                                                     \
+    pIterator->start(atBeginning, skipDeleted);                                                                \
+    return Acad::eOk;                                                                                          \
+  }                                                                                                            \
   Acad::ErrorStatus ITERATOR::getRecord(RECORD*& pRecord, AcDb::OpenMode openMode, bool openErasedRec) const { \
-    pRecord = nullptr;                                                                                  \
-    if (done()) return Acad::eInvalidIndex;                                                             \
-    return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRec);                        \
+    pRecord = nullptr;                                                                                         \
+    if (done()) return Acad::eInvalidIndex;                                                                    \
+    return acdbOpenObject(pRecord, mIds[size_t(mPos)], openMode, openErasedRec);                               \
   }
 
 RV_DB_TABLE_DEFINE(AcDbBlockTable, AcDbBlockTableRecord, AcDbBlockTableIterator, BLOCK_TABLE)
@@ -311,22 +311,22 @@ AcDbTextStyleTableRecord::AcDbTextStyleTableRecord() = default;
 AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() = default;
 
 // Each record files its base, its version, then its fields.
-#define RV_DB_RECORD_FILING(CLASS, BASE, OUT, IN)                               \
-  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {                \
-    Acad::ErrorStatus es = BASE::dwgOutFields(f);                               \
-    if (es != Acad::eOk) return es;                                             \
-    f->writeUInt32(kRecordVersion);                                             \
-    OUT;                                                                        \
-    return f->filerStatus();                                                    \
-  }                                                                             \
-  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {                       \
-    Acad::ErrorStatus es = BASE::dwgInFields(f);                                \
-    if (es != Acad::eOk) return es;                                             \
-    Adesk::UInt32 version = 0;                                                  \
-    if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();          \
-    if (version > kRecordVersion) return Acad::eMakeMeProxy;                    \
-    IN;                                                                         \
-    return f->filerStatus();                                                    \
+#define RV_DB_RECORD_FILING(CLASS, BASE, OUT, IN)                      \
+  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {       \
+    Acad::ErrorStatus es = BASE::dwgOutFields(f);                      \
+    if (es != Acad::eOk) return es;                                    \
+    f->writeUInt32(kRecordVersion);                                    \
+    OUT;                                                               \
+    return f->filerStatus();                                           \
+  }                                                                    \
+  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {              \
+    Acad::ErrorStatus es = BASE::dwgInFields(f);                       \
+    if (es != Acad::eOk) return es;                                    \
+    Adesk::UInt32 version = 0;                                         \
+    if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus(); \
+    if (version > kRecordVersion) return Acad::eMakeMeProxy;           \
+    IN;                                                                \
+    return f->filerStatus();                                           \
   }
 
 RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
@@ -351,22 +351,23 @@ RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
                       mLinetype = lt;
                     })
 
-RV_DB_RECORD_FILING(AcDbLinetypeTableRecord, AcDbSymbolTableRecord,
-                    {
-                      f->writeString(mComments.c_str());
-                      f->writeDouble(mPatternLength);
-                      f->writeUInt32(Adesk::UInt32(mDashes.size()));
-                      for (double d : mDashes) f->writeDouble(d);
-                    },
-                    {
-                      Adesk::UInt32 n = 0;
-                      readText(f, mComments);
-                      f->readDouble(&mPatternLength);
-                      if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-                      if (n > 12) return Acad::eFilerError;
-                      mDashes.assign(n, 0.0);
-                      for (double& d : mDashes) f->readDouble(&d);
-                    })
+RV_DB_RECORD_FILING(
+    AcDbLinetypeTableRecord, AcDbSymbolTableRecord,
+    {
+      f->writeString(mComments.c_str());
+      f->writeDouble(mPatternLength);
+      f->writeUInt32(Adesk::UInt32(mDashes.size()));
+      for (double d : mDashes) f->writeDouble(d);
+    },
+    {
+      Adesk::UInt32 n = 0;
+      readText(f, mComments);
+      f->readDouble(&mPatternLength);
+      if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+      if (n > 12) return Acad::eFilerError;
+      mDashes.assign(n, 0.0);
+      for (double& d : mDashes) f->readDouble(&d);
+    })
 
 // Text styles file one field more from version 2 on: the shape-file mark.
 constexpr Adesk::UInt32 kTextStyleVersion = 2;
@@ -459,9 +460,18 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::setComments(const ACHAR* pString) {
   mComments = pString ? pString : u"";
   return Acad::eOk;
 }
-double AcDbLinetypeTableRecord::patternLength() const { assertReadEnabled(); return mPatternLength; }
-void AcDbLinetypeTableRecord::setPatternLength(double v) { assertWriteEnabled(); mPatternLength = v; }
-int AcDbLinetypeTableRecord::numDashes() const { assertReadEnabled(); return int(mDashes.size()); }
+double AcDbLinetypeTableRecord::patternLength() const {
+  assertReadEnabled();
+  return mPatternLength;
+}
+void AcDbLinetypeTableRecord::setPatternLength(double v) {
+  assertWriteEnabled();
+  mPatternLength = v;
+}
+int AcDbLinetypeTableRecord::numDashes() const {
+  assertReadEnabled();
+  return int(mDashes.size());
+}
 void AcDbLinetypeTableRecord::setNumDashes(int count) {
   assertWriteEnabled();
   if (count >= 0 && count <= 12) mDashes.resize(size_t(count), 0.0);
@@ -487,15 +497,27 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::setXScale(double xScale) {
   mXScale = xScale;
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(ACHAR*& name) const { name = newText(mFileName); return Acad::eOk; }
-Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(const ACHAR*& name) const { name = mFileName.c_str(); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(ACHAR*& name) const {
+  name = newText(mFileName);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(const ACHAR*& name) const {
+  name = mFileName.c_str();
+  return Acad::eOk;
+}
 Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const ACHAR* name) {
   assertWriteEnabled();
   mFileName = name ? name : u"";
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(ACHAR*& name) const { name = newText(mBigFontFileName); return Acad::eOk; }
-Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(const ACHAR*& name) const { name = mBigFontFileName.c_str(); return Acad::eOk; }
+Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(ACHAR*& name) const {
+  name = newText(mBigFontFileName);
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(const ACHAR*& name) const {
+  name = mBigFontFileName.c_str();
+  return Acad::eOk;
+}
 Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const ACHAR* name) {
   assertWriteEnabled();
   mBigFontFileName = name ? name : u"";
@@ -538,13 +560,19 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
   return Acad::eOk;
 }
 
-AcGePoint3d AcDbBlockTableRecord::origin() const { assertReadEnabled(); return mOrigin; }
+AcGePoint3d AcDbBlockTableRecord::origin() const {
+  assertReadEnabled();
+  return mOrigin;
+}
 Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& pt) {
   assertWriteEnabled();
   mOrigin = pt;
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbBlockTableRecord::comments(ACHAR*& pString) const { pString = newText(mComments); return Acad::eOk; }
+Acad::ErrorStatus AcDbBlockTableRecord::comments(ACHAR*& pString) const {
+  pString = newText(mComments);
+  return Acad::eOk;
+}
 Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* pString) {
   assertWriteEnabled();
   mComments = pString ? pString : u"";
@@ -554,7 +582,6 @@ bool AcDbBlockTableRecord::isLayout() const {
   return acdbCompareNames(getName(), ACDB_MODEL_SPACE) == 0 || acdbCompareNames(getName(), ACDB_PAPER_SPACE) == 0;
 }
 bool AcDbBlockTableRecord::isAnonymous() const { return getName()[0] == u'*' && !isLayout(); }
-
 
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {

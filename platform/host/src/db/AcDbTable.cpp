@@ -98,7 +98,10 @@ AcDbTableStyle::AcDbTableStyle() {
   }
 }
 
-ACHAR* AcDbTableStyle::description() const { assertReadEnabled(); return acutNewString(mDescription.c_str()); }
+ACHAR* AcDbTableStyle::description() const {
+  assertReadEnabled();
+  return acutNewString(mDescription.c_str());
+}
 Acad::ErrorStatus AcDbTableStyle::setDescription(const ACHAR* text) {
   assertWriteEnabled();
   mDescription = text != nullptr ? text : u"";
@@ -164,7 +167,10 @@ Acad::ErrorStatus AcDbTableStyle::createCellStyle(const ACHAR* name) {
   mCellStyles.push_back(style);
   return Acad::eOk;
 }
-bool AcDbTableStyle::isCellStyle(const ACHAR* name) const { assertReadEnabled(); return find(name) != nullptr; }
+bool AcDbTableStyle::isCellStyle(const ACHAR* name) const {
+  assertReadEnabled();
+  return find(name) != nullptr;
+}
 std::vector<std::u16string> AcDbTableStyle::cellStyles() const {
   assertReadEnabled();
   std::vector<std::u16string> names;
@@ -311,11 +317,28 @@ Acad::ErrorStatus rvdbStandardTableStyle(AcDbDatabase* db, AcDbObjectId& styleId
 AcDbTable::AcDbTable() = default;
 AcDbTable::~AcDbTable() = default;
 
-AcDbObjectId AcDbTable::tableStyle() const { assertReadEnabled(); return mStyle; }
-Acad::ErrorStatus AcDbTable::setTableStyle(const AcDbObjectId& style) { assertWriteEnabled(); mStyle = style; return Acad::eOk; }
-AcGePoint3d AcDbTable::position() const { assertReadEnabled(); return mPosition; }
-Acad::ErrorStatus AcDbTable::setPosition(const AcGePoint3d& point) { assertWriteEnabled(); mPosition = point; return Acad::eOk; }
-AcGeVector3d AcDbTable::direction() const { assertReadEnabled(); return mDirection; }
+AcDbObjectId AcDbTable::tableStyle() const {
+  assertReadEnabled();
+  return mStyle;
+}
+Acad::ErrorStatus AcDbTable::setTableStyle(const AcDbObjectId& style) {
+  assertWriteEnabled();
+  mStyle = style;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbTable::position() const {
+  assertReadEnabled();
+  return mPosition;
+}
+Acad::ErrorStatus AcDbTable::setPosition(const AcGePoint3d& point) {
+  assertWriteEnabled();
+  mPosition = point;
+  return Acad::eOk;
+}
+AcGeVector3d AcDbTable::direction() const {
+  assertReadEnabled();
+  return mDirection;
+}
 Acad::ErrorStatus AcDbTable::setDirection(const AcGeVector3d& horizontal) {
   const AcGeVector3d inPlane = horizontal - mNormal * horizontal.dotProduct(mNormal);
   if (inPlane.isZeroLength()) return Acad::eInvalidInput;
@@ -323,10 +346,19 @@ Acad::ErrorStatus AcDbTable::setDirection(const AcGeVector3d& horizontal) {
   mDirection = inPlane.normal();
   return Acad::eOk;
 }
-AcGeVector3d AcDbTable::normal() const { assertReadEnabled(); return mNormal; }
+AcGeVector3d AcDbTable::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
 
-int AcDbTable::numRows() const { assertReadEnabled(); return static_cast<int>(mRowHeights.size()); }
-int AcDbTable::numColumns() const { assertReadEnabled(); return static_cast<int>(mColumnWidths.size()); }
+int AcDbTable::numRows() const {
+  assertReadEnabled();
+  return static_cast<int>(mRowHeights.size());
+}
+int AcDbTable::numColumns() const {
+  assertReadEnabled();
+  return static_cast<int>(mColumnWidths.size());
+}
 
 Acad::ErrorStatus AcDbTable::setSize(int rows, int columns) {
   if (rows < 1 || columns < 1 || Adesk::UInt64(rows) * Adesk::UInt64(columns) > kMaxTableCells)
@@ -336,7 +368,8 @@ Acad::ErrorStatus AcDbTable::setSize(int rows, int columns) {
   mColumnWidths.assign(columns, kDefaultColumnWidth);
   mCells.assign(size_t(rows) * columns, Cell{});
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) cell(r, c)->cellStyle = r == 0 ? kTitleStyle : r == 1 ? kHeaderStyle : kDataStyle;
+    for (int c = 0; c < columns; ++c) cell(r, c)->cellStyle = r == 0 ? kTitleStyle : r == 1 ? kHeaderStyle
+                                                                                            : kDataStyle;
   mMerged.clear();
   return Acad::eOk;
 }
@@ -617,16 +650,29 @@ bool AcDbTable::isMergedCell(int row, int column, int* minRow, int* maxRow, int*
   return false;
 }
 
-bool AcDbTable::isBreakEnabled() const { assertReadEnabled(); return mBreak; }
-Acad::ErrorStatus AcDbTable::enableBreak(bool enable) { assertWriteEnabled(); mBreak = enable; return Acad::eOk; }
-double AcDbTable::breakHeight() const { assertReadEnabled(); return mBreakHeight; }
+bool AcDbTable::isBreakEnabled() const {
+  assertReadEnabled();
+  return mBreak;
+}
+Acad::ErrorStatus AcDbTable::enableBreak(bool enable) {
+  assertWriteEnabled();
+  mBreak = enable;
+  return Acad::eOk;
+}
+double AcDbTable::breakHeight() const {
+  assertReadEnabled();
+  return mBreakHeight;
+}
 Acad::ErrorStatus AcDbTable::setBreakHeight(double height) {
   if (!(height >= 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
   mBreakHeight = height;
   return Acad::eOk;
 }
-double AcDbTable::breakSpacing() const { assertReadEnabled(); return mBreakSpacing; }
+double AcDbTable::breakSpacing() const {
+  assertReadEnabled();
+  return mBreakSpacing;
+}
 Acad::ErrorStatus AcDbTable::setBreakSpacing(double spacing) {
   if (!(spacing >= 0)) return Acad::eInvalidInput;
   assertWriteEnabled();
@@ -724,10 +770,12 @@ void AcDbTable::drawCell(AcGiWorldDraw* mode, int row, int column, int partEnd, 
   const std::vector<std::u16string> lines = cellLines(c, look, w);
   const int horizontal = (look.alignment - 1) % 3, vertical = (look.alignment - 1) / 3;  // 0 left/top .. 2
   const auto across = [&](double boxW) {
-    return horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2 : w - look.margins[3] - boxW;
+    return horizontal == 0 ? look.margins[1] : horizontal == 1 ? (w - boxW) / 2
+                                                               : w - look.margins[3] - boxW;
   };
   const auto downTo = [&](double boxH) {
-    return vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2 : h - look.margins[2] - boxH;
+    return vertical == 0 ? look.margins[0] : vertical == 1 ? (h - boxH) / 2
+                                                           : h - look.margins[2] - boxH;
   };
   if (lines.size() > 1) {
     // A wrapped text: its lines one under another, each placed across the cell by the alignment.

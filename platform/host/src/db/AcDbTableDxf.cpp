@@ -275,7 +275,10 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       case 16: dir = dxfVector(rb); break;
       case 17: target = dxfPoint(rb); break;
       case 40: h = rb.resval.rreal; break;
-      case 41: ratio = rb.resval.rreal; ratioText = filer->groupText(); break;
+      case 41:
+        ratio = rb.resval.rreal;
+        ratioText = filer->groupText();
+        break;
       case 51: twist = rvdb::dxfInRadians(filer, rb); break;
       default: break;
     }
@@ -412,7 +415,10 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     switch (rb.restype) {
       case 280: hard = rb.resval.rint != 0; break;
       case 281: merge = rb.resval.rint; break;
-      case 3: name = dxfText(rb); named = true; break;
+      case 3:
+        name = dxfText(rb);
+        named = true;
+        break;
       case 350:
       case 360:
         // An object without its name before it is no entry.

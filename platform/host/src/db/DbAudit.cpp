@@ -131,8 +131,8 @@ public:
   Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override { return note(id, Tag::kTagSoftPointer); }
 
   // Every other item is let pass; nothing is read through this filer.
-#define RV_AUDIT_PASS(Name, Type)                                                         \
-  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; }           \
+#define RV_AUDIT_PASS(Name, Type)                                               \
+  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; } \
   Acad::ErrorStatus write##Name(Type) override { return filerStatus(); }
   RV_AUDIT_PASS(Int64, Adesk::Int64)
   RV_AUDIT_PASS(Int32, Adesk::Int32)
@@ -145,8 +145,8 @@ public:
   RV_AUDIT_PASS(Boolean, Adesk::Boolean)
   RV_AUDIT_PASS(Double, double)
 #undef RV_AUDIT_PASS
-#define RV_AUDIT_PASS_REF(Name, Type)                                                     \
-  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; }           \
+#define RV_AUDIT_PASS_REF(Name, Type)                                           \
+  Acad::ErrorStatus read##Name(Type*) override { return Acad::eNotApplicable; } \
   Acad::ErrorStatus write##Name(const Type&) override { return filerStatus(); }
   RV_AUDIT_PASS_REF(BChunk, ads_binary)
   RV_AUDIT_PASS_REF(AcDbHandle, AcDbHandle)
@@ -191,6 +191,7 @@ public:
     checkReached();
     checkMeasures();
   }
+
 private:
   using Hold = std::pair<const AcDbStub*, AcDbStub*>;  // an object held as owned, and its holder
 
@@ -416,7 +417,7 @@ private:
         }
       }
       if (whats.empty()) continue;
-      const char16_t* done = a.proxy                  ? u"; kept in its proxy"
+      const char16_t* done = a.proxy                   ? u"; kept in its proxy"
                              : nullReferences(a, gone) ? u"; set to null"
                                                        : u"; its reader refuses null there, kept";
       for (const std::u16string& what : whats) finding(what + done);

@@ -311,13 +311,13 @@ Acad::ErrorStatus CompactDwgFiler::writeAcDbHandle(const AcDbHandle& value) {
   return putUnsigned(Tag::kTagHandle, value.value());
 }
 
-#define RV_COMPACT_INT(Name, Type, Signed, Tag)                                                           \
-  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {                                           \
-    Signed v = 0;                                                                                        \
-    Acad::ErrorStatus es = getSigned(Tag, value ? &v : nullptr);                                         \
-    if (es == Acad::eOk) *value = Type(v);                                                               \
-    return es;                                                                                           \
-  }                                                                                                      \
+#define RV_COMPACT_INT(Name, Type, Signed, Tag)                  \
+  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {   \
+    Signed v = 0;                                                \
+    Acad::ErrorStatus es = getSigned(Tag, value ? &v : nullptr); \
+    if (es == Acad::eOk) *value = Type(v);                       \
+    return es;                                                   \
+  }                                                              \
   Acad::ErrorStatus CompactDwgFiler::write##Name(Type value) { return putSigned(Tag, Signed(value)); }
 RV_COMPACT_INT(Int64, Adesk::Int64, Adesk::Int64, Tag::kTagInt64)
 RV_COMPACT_INT(Int32, Adesk::Int32, Adesk::Int32, Tag::kTagInt32)
@@ -354,29 +354,29 @@ Acad::ErrorStatus CompactDwgFiler::readDouble(double* value) {
 }
 Acad::ErrorStatus CompactDwgFiler::writeDouble(double value) { return putDoubles(Tag::kTagDouble, &value, 1); }
 
-#define RV_COMPACT_COORDS2(Name, Type, Tag, A, B)                                                         \
-  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {                                           \
-    if (!value) return Acad::eInvalidInput;                                                              \
-    double v[3] = {0, 0, 0};                                                                             \
-    Acad::ErrorStatus es = readReals(Tag, v, 2);                                                         \
-    if (es == Acad::eOk) value->set(v[0], v[1]);                                                         \
-    return es;                                                                                           \
-  }                                                                                                      \
-  Acad::ErrorStatus CompactDwgFiler::write##Name(const Type& value) {                                    \
-    const double v[2] = {value.A, value.B};                                                              \
-    return putDoubles(Tag, v, 2);                                                                        \
+#define RV_COMPACT_COORDS2(Name, Type, Tag, A, B)                     \
+  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {        \
+    if (!value) return Acad::eInvalidInput;                           \
+    double v[3] = {0, 0, 0};                                          \
+    Acad::ErrorStatus es = readReals(Tag, v, 2);                      \
+    if (es == Acad::eOk) value->set(v[0], v[1]);                      \
+    return es;                                                        \
+  }                                                                   \
+  Acad::ErrorStatus CompactDwgFiler::write##Name(const Type& value) { \
+    const double v[2] = {value.A, value.B};                           \
+    return putDoubles(Tag, v, 2);                                     \
   }
-#define RV_COMPACT_COORDS3(Name, Type, Tag, A, B, C)                                                      \
-  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {                                           \
-    if (!value) return Acad::eInvalidInput;                                                              \
-    double v[3] = {0, 0, 0};                                                                             \
-    Acad::ErrorStatus es = readReals(Tag, v, 3);                                                         \
-    if (es == Acad::eOk) value->set(v[0], v[1], v[2]);                                                   \
-    return es;                                                                                           \
-  }                                                                                                      \
-  Acad::ErrorStatus CompactDwgFiler::write##Name(const Type& value) {                                    \
-    const double v[3] = {value.A, value.B, value.C};                                                     \
-    return putDoubles(Tag, v, 3);                                                                        \
+#define RV_COMPACT_COORDS3(Name, Type, Tag, A, B, C)                  \
+  Acad::ErrorStatus CompactDwgFiler::read##Name(Type* value) {        \
+    if (!value) return Acad::eInvalidInput;                           \
+    double v[3] = {0, 0, 0};                                          \
+    Acad::ErrorStatus es = readReals(Tag, v, 3);                      \
+    if (es == Acad::eOk) value->set(v[0], v[1], v[2]);                \
+    return es;                                                        \
+  }                                                                   \
+  Acad::ErrorStatus CompactDwgFiler::write##Name(const Type& value) { \
+    const double v[3] = {value.A, value.B, value.C};                  \
+    return putDoubles(Tag, v, 3);                                     \
   }
 RV_COMPACT_COORDS2(Point2d, AcGePoint2d, Tag::kTagPoint2d, x, y)
 RV_COMPACT_COORDS2(Vector2d, AcGeVector2d, Tag::kTagPoint2d, x, y)

@@ -295,7 +295,9 @@ Acad::ErrorStatus dxfOutTaggedItems(AcDbDxfFiler* filer, const std::uint8_t* dat
     const std::uint8_t tag = item.tag;
     if (const size_t width = taggedIntegerWidth(tag)) {
       const std::int64_t v = taggedSigned(item.bits, width);
-      const int code = width == 1 ? kInt8Group : width == 2 ? kInt16Group : width == 4 ? kInt32Group : kInt64Group;
+      const int code = width == 1 ? kInt8Group : width == 2 ? kInt16Group
+                                             : width == 4   ? kInt32Group
+                                                            : kInt64Group;
       if (width == 8) filer->writeInt64(AcDb::DxfCode(code), v);
       else filer->writeInt32(AcDb::DxfCode(code), Adesk::Int32(v));
     } else if (const int count = taggedCoordinateCount(tag)) {

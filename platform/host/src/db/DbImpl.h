@@ -95,8 +95,17 @@ public:
   std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>>::iterator lookupCursor;
   bool lookupCursorSet = false;
   AcDbHandle handseed = AcDbHandle(1);
-  enum Root { kBlockTable, kLayerTable, kLinetypeTable, kTextStyleTable, kDimStyleTable, kViewportTable,
-              kUCSTable, kRegAppTable, kViewTable, kNamedObjects, kRootCount };
+  enum Root { kBlockTable,
+              kLayerTable,
+              kLinetypeTable,
+              kTextStyleTable,
+              kDimStyleTable,
+              kViewportTable,
+              kUCSTable,
+              kRegAppTable,
+              kViewTable,
+              kNamedObjects,
+              kRootCount };
   AcDbObjectId roots[kRootCount];
   AcDbObjectId modelSpace, paperSpace, byLayer, byBlock, continuous, layerZero;
   AcDbHeaderVars vars;
@@ -242,4 +251,3 @@ inline void AcDbObjectImpl::notify(F&& f) {
   }
   notifying = false;
 }
-

@@ -325,9 +325,7 @@ private:
 class ProxyGraphicsDrawer {
 public:
   ProxyGraphicsDrawer(AcGiWorldDraw* mode, AcDbDatabase* db)
-      : mGeometry(mode->geometry()), mTraits(mode->subEntityTraits()),
-        mLayers(proxyTableRecords(db, AcDbDatabaseImpl::kLayerTable)),
-        mLinetypes(proxyTableRecords(db, AcDbDatabaseImpl::kLinetypeTable)) {}
+      : mGeometry(mode->geometry()), mTraits(mode->subEntityTraits()), mLayers(proxyTableRecords(db, AcDbDatabaseImpl::kLayerTable)), mLinetypes(proxyTableRecords(db, AcDbDatabaseImpl::kLinetypeTable)) {}
   ~ProxyGraphicsDrawer() {
     for (; mTransforms > 0; --mTransforms) mGeometry.popModelTransform();
   }

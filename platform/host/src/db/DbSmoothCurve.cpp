@@ -8,7 +8,7 @@ namespace {
 
 // Eight-point Gauss-Legendre nodes and weights on [-1, 1].
 constexpr double kNodes[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
-                              0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+                              0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
 constexpr double kWeights[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
                                 0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 // Each span is integrated in this many pieces; enough for ellipses of ratio 0.01 to 1e-12.
@@ -40,7 +40,8 @@ double RvDbSmoothCurve::paramAtLength(double s) const {
   for (int round = 0; round < 100; ++round) {
     const double f = length(startParam(), t) - s;
     if (std::fabs(f) < 1e-12 * (1.0 + s)) break;
-    if (f > 0) hi = t; else lo = t;
+    if (f > 0) hi = t;
+    else lo = t;
     const double speed = deriv(t).length();
     double next = speed > 0.0 ? t - f / speed : 0.5 * (lo + hi);
     if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
@@ -69,7 +70,8 @@ double RvDbSmoothCurve::closestParam(const AcGePoint3d& p) const {
   const double g = 0.6180339887498949;
   for (int round = 0; round < 200 && hi - lo > 1e-15 * (1.0 + std::fabs(hi)); ++round) {
     const double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
-    if (p.distanceTo(point(m1)) < p.distanceTo(point(m2))) hi = m2; else lo = m1;
+    if (p.distanceTo(point(m1)) < p.distanceTo(point(m2))) hi = m2;
+    else lo = m1;
   }
   double t = 0.5 * (lo + hi);
   // The distance is flat at its minimum; its root condition (C(t) - p) . C'(t) = 0 is not, and Newton

@@ -5,6 +5,7 @@
 
 const ACHAR* acadErrorStatusText(Acad::ErrorStatus es) {
   switch (es) {
+    // clang-format off
     RV_ES(eOk) RV_ES(eNotImplementedYet) RV_ES(eNotApplicable) RV_ES(eInvalidInput) RV_ES(eAmbiguousInput)
     RV_ES(eAmbiguousOutput) RV_ES(eOutOfMemory) RV_ES(eBufferTooSmall) RV_ES(eInvalidOpenState)
     RV_ES(eEntityInLockedLayer) RV_ES(eAlreadyInGroup) RV_ES(eNotInGroup) RV_ES(eInvalidHandle)
@@ -25,6 +26,7 @@ const ACHAR* acadErrorStatusText(Acad::ErrorStatus es) {
     RV_ES(eIsXRefObject) RV_ES(eNotAnEntity) RV_ES(eHadMultipleReaders) RV_ES(eDuplicateRecordName)
     RV_ES(eNotInBlock) RV_ES(eDegenerateGeometry) RV_ES(eNoDatabase) RV_ES(eWrongSubentityType) RV_ES(eMakeMeProxy)
     RV_ES(eGeneralModelingFailure) RV_ES(eLockViolation) RV_ES(eNotCurrentDatabase)
+    // clang-format on
   }
   return u"Unknown error status";
 }

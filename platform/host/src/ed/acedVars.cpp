@@ -124,8 +124,9 @@ int getDrawingVar(const std::u16string& name, resbuf* rb) {
     std::u16string file = doc ? doc->fileName() : db->filename();
     size_t slash = file.find_last_of(u"\\/");
     if (name == u"DWGNAME")
-      setText(rb, doc && file.empty() ? std::u16string(doc->docTitle())
-                                      : slash == std::u16string::npos ? file : file.substr(slash + 1));
+      setText(rb, doc && file.empty()             ? std::u16string(doc->docTitle())
+                  : slash == std::u16string::npos ? file
+                                                  : file.substr(slash + 1));
     else
       setText(rb, slash == std::u16string::npos ? u"" : file.substr(0, slash + 1));
   }

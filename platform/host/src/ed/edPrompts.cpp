@@ -53,7 +53,15 @@ size_t& refusedAnswers() {
   return count;
 }
 
-enum class Want { kPoint, kDist, kAngle, kOrient, kInt, kReal, kString, kKword, kEntSel };
+enum class Want { kPoint,
+                  kDist,
+                  kAngle,
+                  kOrient,
+                  kInt,
+                  kReal,
+                  kString,
+                  kKword,
+                  kEntSel };
 
 struct Answer {
   int rc = RTCAN;
@@ -122,7 +130,9 @@ double normalized(double a) {
 
 double planAngle(const AcGePoint3d& from, const AcGePoint3d& to) { return normalized(std::atan2(to.y - from.y, to.x - from.x)); }
 
-enum class TypedNumber { kNumber, kNotANumber, kBeyondDrawing };
+enum class TypedNumber { kNumber,
+                         kNotANumber,
+                         kBeyondDrawing };
 
 // A number as typed (no leading "+", no blanks): within the drawing's limits, beyond them (an overflow
 // or an infinity too), or no number at all (NaN is none).

@@ -277,7 +277,11 @@ struct Wildcard {
 // ---- filters --------------------------------------------------------------------------------------
 
 struct FilterNode {
-  enum Kind { kTest, kAnd, kOr, kXor, kNot };
+  enum Kind { kTest,
+              kAnd,
+              kOr,
+              kXor,
+              kNot };
   Kind kind = kAnd;
   const resbuf* value = nullptr;  // kTest: the group, code in restype
   std::u16string relation = u"=";

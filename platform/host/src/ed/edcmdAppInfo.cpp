@@ -63,5 +63,5 @@ AcadApp::ErrorStatus AcadAppInfo::readFromRegistry() {
 AcadApp::ErrorStatus AcadAppInfo::delFromRegistry() {
   if (mAppName.empty()) return AcadApp::eInvalidKey;
   return RegDeleteTreeW(HKEY_CURRENT_USER, entryKey(mAppName).c_str()) == ERROR_SUCCESS ? AcadApp::eOk
-                                                                                         : AcadApp::eKeyNotFound;
+                                                                                        : AcadApp::eKeyNotFound;
 }

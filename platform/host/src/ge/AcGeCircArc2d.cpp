@@ -54,12 +54,24 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& s, const AcGePoint2d& m, co
 
 AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& s, const AcGePoint2d& m, const AcGePoint2d& e,
                                   AcGe::ErrorCondition& error) {
-  if (s.isEqualTo(m)) { error = AcGe::kEqualArg1Arg2; return *this; }
-  if (s.isEqualTo(e)) { error = AcGe::kEqualArg1Arg3; return *this; }
-  if (m.isEqualTo(e)) { error = AcGe::kEqualArg2Arg3; return *this; }
+  if (s.isEqualTo(m)) {
+    error = AcGe::kEqualArg1Arg2;
+    return *this;
+  }
+  if (s.isEqualTo(e)) {
+    error = AcGe::kEqualArg1Arg3;
+    return *this;
+  }
+  if (m.isEqualTo(e)) {
+    error = AcGe::kEqualArg2Arg3;
+    return *this;
+  }
   const AcGeVector2d a = m - s, b = e - s;
   const double cross = a.x * b.y - a.y * b.x;
-  if (AcGeVector2d(a).isParallelTo(b)) { error = AcGe::kLinearlyDependentArg1Arg2Arg3; return *this; }
+  if (AcGeVector2d(a).isParallelTo(b)) {
+    error = AcGe::kLinearlyDependentArg1Arg2Arg3;
+    return *this;
+  }
   // Circumcentre relative to s.
   const double aa = a.lengthSqrd(), bb = b.lengthSqrd();
   const double d = 2.0 * cross;
@@ -212,8 +224,9 @@ bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& intn, AcGePo
 bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& intn, AcGePoint2d& p1, AcGePoint2d& p2,
                                   const AcGeTol& tol) const {
   AcGePoint2d cand[2];
-  const int n = rvge::circleCircleCrossings(mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
-                                            [](const AcGeVector2d& u) { return u.perpVector(); }, cand);
+  const int n = rvge::circleCircleCrossings(
+      mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
+      [](const AcGeVector2d& u) { return u.perpVector(); }, cand);
   return rvge::keepIntersections(
       cand, n,
       [&](const AcGePoint2d& q) {

@@ -55,12 +55,24 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& s, const AcGePoint3d& m, co
 
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& s, const AcGePoint3d& m, const AcGePoint3d& e,
                                   AcGe::ErrorCondition& error) {
-  if (s.isEqualTo(m)) { error = AcGe::kEqualArg1Arg2; return *this; }
-  if (s.isEqualTo(e)) { error = AcGe::kEqualArg1Arg3; return *this; }
-  if (m.isEqualTo(e)) { error = AcGe::kEqualArg2Arg3; return *this; }
+  if (s.isEqualTo(m)) {
+    error = AcGe::kEqualArg1Arg2;
+    return *this;
+  }
+  if (s.isEqualTo(e)) {
+    error = AcGe::kEqualArg1Arg3;
+    return *this;
+  }
+  if (m.isEqualTo(e)) {
+    error = AcGe::kEqualArg2Arg3;
+    return *this;
+  }
   const AcGeVector3d a = m - s, b = e - s;
   const AcGeVector3d n = a.crossProduct(b);
-  if (a.isParallelTo(b)) { error = AcGe::kLinearlyDependentArg1Arg2Arg3; return *this; }
+  if (a.isParallelTo(b)) {
+    error = AcGe::kLinearlyDependentArg1Arg2Arg3;
+    return *this;
+  }
   // Circumcentre relative to s: (|a|^2 (b x n) + |b|^2 (n x a)) / (2 |n|^2), with n = a x b.
   const double nn = n.lengthSqrd();
   const AcGeVector3d c = (n.crossProduct(a) * b.lengthSqrd() + b.crossProduct(n) * a.lengthSqrd()) / (2.0 * nn);
@@ -196,8 +208,9 @@ bool AcGeCircArc3d::intersectWith(const AcGeCircArc3d& arc, int& intn, AcGePoint
   int n = 0;
   if (mNormal.isParallelTo(arc.mNormal, tol)) {
     if (!plane.isOn(arc.mCenter, tol)) return false;
-    n = rvge::circleCircleCrossings(mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
-                                    [&](const AcGeVector3d& u) { return mNormal.crossProduct(u); }, cand);
+    n = rvge::circleCircleCrossings(
+        mCenter, std::fabs(mRadius), arc.mCenter, std::fabs(arc.mRadius), tol,
+        [&](const AcGeVector3d& u) { return mNormal.crossProduct(u); }, cand);
   } else {
     // The other circle's plane cuts this plane in a line; its points on both circles are the answers.
     AcGePlane other;

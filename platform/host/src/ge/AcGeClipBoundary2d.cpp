@@ -33,7 +33,8 @@ bool clipSegment(const AcGePoint2dArray& c, const AcGePoint2d& a, const AcGePoin
       continue;
     }
     const double t = -start / rate;
-    if (rate > 0.0) t0 = std::max(t0, t); else t1 = std::min(t1, t);
+    if (rate > 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;

@@ -74,9 +74,12 @@ bool AcGeMatrix2d::isEqualTo(const AcGeMatrix2d& m, const AcGeTol& tol) const {
 
 AcGeMatrix2d& AcGeMatrix2d::setCoordSystem(const AcGePoint2d& o, const AcGeVector2d& e0, const AcGeVector2d& e1) {
   setToIdentity();
-  entry[0][0] = e0.x; entry[1][0] = e0.y;
-  entry[0][1] = e1.x; entry[1][1] = e1.y;
-  entry[0][2] = o.x;  entry[1][2] = o.y;
+  entry[0][0] = e0.x;
+  entry[1][0] = e0.y;
+  entry[0][1] = e1.x;
+  entry[1][1] = e1.y;
+  entry[0][2] = o.x;
+  entry[1][2] = o.y;
   return *this;
 }
 
@@ -96,8 +99,10 @@ AcGeMatrix2d& AcGeMatrix2d::setToTranslation(const AcGeVector2d& v) {
 AcGeMatrix2d& AcGeMatrix2d::setToRotation(double angle, const AcGePoint2d& c) {
   const double co = std::cos(angle), si = std::sin(angle);
   setToIdentity();
-  entry[0][0] = co; entry[0][1] = -si;
-  entry[1][0] = si; entry[1][1] = co;
+  entry[0][0] = co;
+  entry[0][1] = -si;
+  entry[1][0] = si;
+  entry[1][1] = co;
   // The centre stays where it is: t = c - R c.
   entry[0][2] = c.x - (co * c.x - si * c.y);
   entry[1][2] = c.y - (si * c.x + co * c.y);
@@ -106,7 +111,8 @@ AcGeMatrix2d& AcGeMatrix2d::setToRotation(double angle, const AcGePoint2d& c) {
 
 AcGeMatrix2d& AcGeMatrix2d::setToScaling(double s, const AcGePoint2d& c) {
   setToIdentity();
-  entry[0][0] = s; entry[1][1] = s;
+  entry[0][0] = s;
+  entry[1][1] = s;
   entry[0][2] = c.x * (1.0 - s);
   entry[1][2] = c.y * (1.0 - s);
   return *this;
@@ -118,8 +124,10 @@ AcGeMatrix2d& AcGeMatrix2d::setToMirroring(const AcGeLine2d& line) {
   const AcGeVector2d u = line.direction();
   const AcGePoint2d p = line.pointOnLine();
   setToIdentity();
-  entry[0][0] = 2.0 * u.x * u.x - 1.0; entry[0][1] = 2.0 * u.x * u.y;
-  entry[1][0] = 2.0 * u.x * u.y;       entry[1][1] = 2.0 * u.y * u.y - 1.0;
+  entry[0][0] = 2.0 * u.x * u.x - 1.0;
+  entry[0][1] = 2.0 * u.x * u.y;
+  entry[1][0] = 2.0 * u.x * u.y;
+  entry[1][1] = 2.0 * u.y * u.y - 1.0;
   entry[0][2] = p.x - (entry[0][0] * p.x + entry[0][1] * p.y);
   entry[1][2] = p.y - (entry[1][0] * p.x + entry[1][1] * p.y);
   return *this;

@@ -153,9 +153,15 @@ AcGeMatrix3d& AcGeMatrix3d::setToRotation(double angle, const AcGeVector3d& axis
   if (u.isZeroLength()) return *this;
   // Rodrigues' formula: R = cos I + sin [u]x + (1 - cos) u u^T.
   const double co = std::cos(angle), si = std::sin(angle), t = 1.0 - co;
-  entry[0][0] = co + t * u.x * u.x;       entry[0][1] = t * u.x * u.y - si * u.z; entry[0][2] = t * u.x * u.z + si * u.y;
-  entry[1][0] = t * u.x * u.y + si * u.z; entry[1][1] = co + t * u.y * u.y;       entry[1][2] = t * u.y * u.z - si * u.x;
-  entry[2][0] = t * u.x * u.z - si * u.y; entry[2][1] = t * u.y * u.z + si * u.x; entry[2][2] = co + t * u.z * u.z;
+  entry[0][0] = co + t * u.x * u.x;
+  entry[0][1] = t * u.x * u.y - si * u.z;
+  entry[0][2] = t * u.x * u.z + si * u.y;
+  entry[1][0] = t * u.x * u.y + si * u.z;
+  entry[1][1] = co + t * u.y * u.y;
+  entry[1][2] = t * u.y * u.z - si * u.x;
+  entry[2][0] = t * u.x * u.z - si * u.y;
+  entry[2][1] = t * u.y * u.z + si * u.x;
+  entry[2][2] = co + t * u.z * u.z;
   for (unsigned int i = 0; i < 3; ++i)
     entry[i][3] = c[i] - (entry[i][0] * c.x + entry[i][1] * c.y + entry[i][2] * c.z);
   return *this;
@@ -240,8 +246,12 @@ AcGeMatrix3d& AcGeMatrix3d::setToWorldToPlane(const AcGePlane& plane) { return s
 
 AcGeMatrix3d& AcGeMatrix3d::setToMatrix2d(const AcGeMatrix2d& m) {
   setToIdentity();
-  entry[0][0] = m.entry[0][0]; entry[0][1] = m.entry[0][1]; entry[0][3] = m.entry[0][2];
-  entry[1][0] = m.entry[1][0]; entry[1][1] = m.entry[1][1]; entry[1][3] = m.entry[1][2];
+  entry[0][0] = m.entry[0][0];
+  entry[0][1] = m.entry[0][1];
+  entry[0][3] = m.entry[0][2];
+  entry[1][0] = m.entry[1][0];
+  entry[1][1] = m.entry[1][1];
+  entry[1][3] = m.entry[1][2];
   return *this;
 }
 

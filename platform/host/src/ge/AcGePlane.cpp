@@ -41,7 +41,7 @@ AcGePlane& AcGePlane::set(const AcGePoint3d& origin, const AcGeVector3d& normal)
   // Arbitrary axis rule: the first axis is Wy x N near the Z axis, Wz x N elsewhere.
   const double limit = 1.0 / 64.0;
   AcGeVector3d u = (std::fabs(n.x) < limit && std::fabs(n.y) < limit) ? AcGeVector3d::kYAxis.crossProduct(n)
-                                                                       : AcGeVector3d::kZAxis.crossProduct(n);
+                                                                      : AcGeVector3d::kZAxis.crossProduct(n);
   mOrigin = origin;
   mU = u.normal();
   mV = n.crossProduct(mU).normal();

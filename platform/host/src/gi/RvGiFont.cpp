@@ -21,9 +21,9 @@ constexpr double kRvGiFontFallbackCapHeight = 0.72;
 // reading the font is far dearer than measuring a text. Read-only once built, so shared by all threads.
 struct RvGiFontMetrics {
   bool loaded = false;
-  double capHeight = kRvGiFontFallbackCapHeight;  // in ems
+  double capHeight = kRvGiFontFallbackCapHeight;                                  // in ems
   double missingAdvance = kRvGiFontFallbackAdvance * kRvGiFontFallbackCapHeight;  // in ems
-  std::unordered_map<char32_t, double> advances;  // in ems, by character
+  std::unordered_map<char32_t, double> advances;                                  // in ems, by character
 
   RvGiFontMetrics() { load(); }
 
@@ -107,11 +107,17 @@ std::u16string rvgiShownText(std::u16string_view text, bool raw) {
     const char16_t code = text[i + 2];
     size_t used = 3;
     switch (code) {
-      case u'd': case u'D': out.push_back(u'\u00B0'); break;
-      case u'c': case u'C': out.push_back(u'\u2300'); break;
-      case u'p': case u'P': out.push_back(u'\u00B1'); break;
+      case u'd':
+      case u'D': out.push_back(u'\u00B0'); break;
+      case u'c':
+      case u'C': out.push_back(u'\u2300'); break;
+      case u'p':
+      case u'P': out.push_back(u'\u00B1'); break;
       case u'%': out.push_back(u'%'); break;
-      case u'u': case u'U': case u'o': case u'O': break;
+      case u'u':
+      case u'U':
+      case u'o':
+      case u'O': break;
       default:
         if (code >= u'0' && code <= u'9') {
           unsigned value = 0;

@@ -23,8 +23,8 @@ struct Ring {
 
 struct Paint {
   uint8_t red = 0, green = 0, blue = 0;
-  double strokeWidth = 1.0;     // pixels
-  std::vector<double> dashes;   // pixels, dash and gap alternating; empty for a continuous line
+  double strokeWidth = 1.0;    // pixels
+  std::vector<double> dashes;  // pixels, dash and gap alternating; empty for a continuous line
   double opacity = 1.0;
 };
 

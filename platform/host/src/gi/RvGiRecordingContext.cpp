@@ -196,8 +196,7 @@ public:
 class RvGiRecordingContextImpl {
 public:
   RvGiRecordingContextImpl(RvGiDisplayList& list, const RvGiRecordingOptions& options)
-      : list(list), options(options), context(this->options), viewport(this->options), worldGeometry(*this, false),
-        viewportGeometry(*this, true), worldDraw(*this), viewportDraw(*this) {
+      : list(list), options(options), context(this->options), viewport(this->options), worldGeometry(*this, false), viewportGeometry(*this, true), worldDraw(*this), viewportDraw(*this) {
     transforms.push_back(AcGeMatrix3d::kIdentity);
   }
 
@@ -251,7 +250,7 @@ public:
   RvGiRecordingOptions options;
   RecordingTraits traits;
   std::vector<AcGeMatrix3d> transforms;
-  std::vector<AcGiClipBoundary> clips;  // copies: the caller may free a boundary after popping it
+  std::vector<AcGiClipBoundary> clips;       // copies: the caller may free a boundary after popping it
   std::vector<AcGeMatrix3d> clipTransforms;  // the model transform in force at each push
   RecordingContext context;
   RecordingViewport viewport;

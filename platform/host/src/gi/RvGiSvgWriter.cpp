@@ -23,21 +23,43 @@ void hueRgb(int k, double rgb[3]) {
   const double f = (h - 60.0 * sector) / 60.0;
   const double up = std::floor(255.0 * f), down = std::floor(255.0 * (1.0 - f));
   switch (sector) {
-    case 0: rgb[0] = 255; rgb[1] = up; rgb[2] = 0; break;
-    case 1: rgb[0] = down; rgb[1] = 255; rgb[2] = 0; break;
-    case 2: rgb[0] = 0; rgb[1] = 255; rgb[2] = up; break;
-    case 3: rgb[0] = 0; rgb[1] = down; rgb[2] = 255; break;
-    case 4: rgb[0] = up; rgb[1] = 0; rgb[2] = 255; break;
-    default: rgb[0] = 255; rgb[1] = 0; rgb[2] = down; break;
+    case 0:
+      rgb[0] = 255;
+      rgb[1] = up;
+      rgb[2] = 0;
+      break;
+    case 1:
+      rgb[0] = down;
+      rgb[1] = 255;
+      rgb[2] = 0;
+      break;
+    case 2:
+      rgb[0] = 0;
+      rgb[1] = 255;
+      rgb[2] = up;
+      break;
+    case 3:
+      rgb[0] = 0;
+      rgb[1] = down;
+      rgb[2] = 255;
+      break;
+    case 4:
+      rgb[0] = up;
+      rgb[1] = 0;
+      rgb[2] = 255;
+      break;
+    default:
+      rgb[0] = 255;
+      rgb[1] = 0;
+      rgb[2] = down;
+      break;
   }
 }
 
 }  // namespace
 
 bool rvgiPaletteRgb(Adesk::UInt16 index, Adesk::UInt8& red, Adesk::UInt8& green, Adesk::UInt8& blue) {
-  static const Adesk::UInt8 kFirst[10][3] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},   {0, 255, 0},
-                                             {0, 255, 255}, {0, 0, 255},   {255, 0, 255},   {255, 255, 255},
-                                             {128, 128, 128}, {192, 192, 192}};
+  static const Adesk::UInt8 kFirst[10][3] = {{0, 0, 0}, {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192}};
   static const Adesk::UInt8 kGreys[6] = {51, 80, 105, 130, 190, 255};
   if (index == 0 || index > 255) return false;
   if (index < 10) {

@@ -149,7 +149,9 @@ AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, in
   return cls;
 }
 
-void acrxBuildClassHierarchy() { forEachClass([](AcRxClass* cls) { AcRxClassRegistry::linkParent(cls); }); }
+void acrxBuildClassHierarchy() {
+  forEachClass([](AcRxClass* cls) { AcRxClassRegistry::linkParent(cls); });
+}
 
 void deleteAcRxClass(AcRxClass* classObj) {
   if (classObj == nullptr) return;

@@ -343,4 +343,4 @@ TEST(AcDbEntities, SaveAndReloadEveryField) {
   EXPECT_EQ(ids, (std::vector<AcDbObjectId>{idIn(lineId), idIn(arcId), idIn(plId)}));
 }
 
-}  // namespace
+}  // namespace curve_entity_test

@@ -8,8 +8,13 @@ TEST(AcDbHandle, HexTextRoundTrip) {
     Adesk::UInt64 value;
     const ACHAR* printed;
   } cases[] = {
-      {u"0", 0, u"0"}, {u"1F", 0x1F, u"1F"}, {u"1f", 0x1F, u"1F"}, {u"00A0", 0xA0, u"A0"},
-      {u"FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFFull, u"FFFFFFFFFFFFFFFF"}, {u"G1", 0, u"0"}, {u"", 0, u"0"},
+      {u"0", 0, u"0"},
+      {u"1F", 0x1F, u"1F"},
+      {u"1f", 0x1F, u"1F"},
+      {u"00A0", 0xA0, u"A0"},
+      {u"FFFFFFFFFFFFFFFF", 0xFFFFFFFFFFFFFFFFull, u"FFFFFFFFFFFFFFFF"},
+      {u"G1", 0, u"0"},
+      {u"", 0, u"0"},
       {u"10000000000000000", 0, u"0"},
   };
   for (const Case& c : cases) {
@@ -67,15 +72,24 @@ TEST(AcDbErrorStatus, NumbersOfTheHost) {
     int number;
     const ACHAR* text;
   } cases[] = {
-      {Acad::eOk, 0, u"eOk"}, {Acad::eNotImplementedYet, 1, u"eNotImplementedYet"},
-      {Acad::eNotApplicable, 2, u"eNotApplicable"}, {Acad::eInvalidInput, 3, u"eInvalidInput"},
-      {Acad::eNullObjectPointer, 15, u"eNullObjectPointer"}, {Acad::eNullEntityPointer, 20, u"eNullEntityPointer"},
-      {Acad::eKeyNotFound, 22, u"eKeyNotFound"}, {Acad::eInvalidIndex, 24, u"eInvalidIndex"},
-      {Acad::eInvalidExtents, 30, u"eInvalidExtents"}, {Acad::eEndOfObject, 41, u"eEndOfObject"},
-      {Acad::eNotThatKindOfClass, 46, u"eNotThatKindOfClass"}, {Acad::eInvalidDxfCode, 50, u"eInvalidDxfCode"},
-      {Acad::eBadDxfSequence, 52, u"eBadDxfSequence"}, {Acad::eFilerError, 53, u"eFilerError"},
-      {Acad::eWasOpenForWrite, 83, u"eWasOpenForWrite"}, {Acad::eWasOpenForNotify, 86, u"eWasOpenForNotify"},
-      {Acad::eOnLockedLayer, 87, u"eOnLockedLayer"}, {Acad::eWrongSubentityType, 230, u"eWrongSubentityType"},
+      {Acad::eOk, 0, u"eOk"},
+      {Acad::eNotImplementedYet, 1, u"eNotImplementedYet"},
+      {Acad::eNotApplicable, 2, u"eNotApplicable"},
+      {Acad::eInvalidInput, 3, u"eInvalidInput"},
+      {Acad::eNullObjectPointer, 15, u"eNullObjectPointer"},
+      {Acad::eNullEntityPointer, 20, u"eNullEntityPointer"},
+      {Acad::eKeyNotFound, 22, u"eKeyNotFound"},
+      {Acad::eInvalidIndex, 24, u"eInvalidIndex"},
+      {Acad::eInvalidExtents, 30, u"eInvalidExtents"},
+      {Acad::eEndOfObject, 41, u"eEndOfObject"},
+      {Acad::eNotThatKindOfClass, 46, u"eNotThatKindOfClass"},
+      {Acad::eInvalidDxfCode, 50, u"eInvalidDxfCode"},
+      {Acad::eBadDxfSequence, 52, u"eBadDxfSequence"},
+      {Acad::eFilerError, 53, u"eFilerError"},
+      {Acad::eWasOpenForWrite, 83, u"eWasOpenForWrite"},
+      {Acad::eWasOpenForNotify, 86, u"eWasOpenForNotify"},
+      {Acad::eOnLockedLayer, 87, u"eOnLockedLayer"},
+      {Acad::eWrongSubentityType, 230, u"eWrongSubentityType"},
       {Acad::eMakeMeProxy, 301, u"eMakeMeProxy"},
   };
   for (const Case& c : cases) {

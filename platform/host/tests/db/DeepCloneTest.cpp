@@ -18,7 +18,7 @@ namespace {
 
 // An object that names another by hard pointer (as an object names its style) and one by soft pointer.
 class RvTestLinked : public AcDbObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestLinked);
   Adesk::Int32 number = 0;
   AcDbHardPointerId hard;
@@ -43,8 +43,10 @@ class RvTestLinked : public AcDbObject {
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvTestLinked, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVTESTLINKED,
                         RvTest|Product Desc: test)
+// clang-format on
 
 AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
   AcDbBlockTableRecord* space = nullptr;

@@ -119,17 +119,35 @@ TEST(AcDbXrecord, KeepsEveryKindOfValue) {
   ASSERT_EQ(x->rbChain(&rb), Acad::eOk);
   x->close();
   resbuf* p = rb;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 1); EXPECT_EQ(std::u16string(p->resval.rstring), u"Версия"); p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 90); EXPECT_EQ(p->resval.rlong, 44); p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 70); EXPECT_EQ(p->resval.rint, 7); p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 40); EXPECT_EQ(p->resval.rreal, 0.25); p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 10); EXPECT_EQ(p->resval.rpoint[1], -2.5); p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 330);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 1);
+  EXPECT_EQ(std::u16string(p->resval.rstring), u"Версия");
+  p = p->rbnext;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 90);
+  EXPECT_EQ(p->resval.rlong, 44);
+  p = p->rbnext;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 70);
+  EXPECT_EQ(p->resval.rint, 7);
+  p = p->rbnext;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 40);
+  EXPECT_EQ(p->resval.rreal, 0.25);
+  p = p->rbnext;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 10);
+  EXPECT_EQ(p->resval.rpoint[1], -2.5);
+  p = p->rbnext;
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 330);
   AcDbObjectId back;
   acdbGetObjectId(back, p->resval.rlname);
   EXPECT_EQ(back, db.modelSpaceId());
   p = p->rbnext;
-  ASSERT_TRUE(p); EXPECT_EQ(p->restype, 290); EXPECT_EQ(p->resval.rint, 1);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->restype, 290);
+  EXPECT_EQ(p->resval.rint, 1);
   EXPECT_EQ(p->rbnext, nullptr);
   acutRelRb(rb);
 }
@@ -262,10 +280,14 @@ TEST(AcDbSymbolUtilities, SymbolNames) {
     bool allowBar;
     Acad::ErrorStatus expected;
   } cases[] = {
-      {u"Трасса 1", false, Acad::eOk},        {u"", false, Acad::eInvalidSymbolTableName},
-      {u"a|b", false, Acad::eInvalidSymbolTableName}, {u"a|b", true, Acad::eOk},
-      {u"a<b", true, Acad::eInvalidSymbolTableName},  {u"a=b", false, Acad::eInvalidSymbolTableName},
-      {u"tab\tname", false, Acad::eInvalidSymbolTableName}, {nullptr, false, Acad::eInvalidInput},
+      {u"Трасса 1", false, Acad::eOk},
+      {u"", false, Acad::eInvalidSymbolTableName},
+      {u"a|b", false, Acad::eInvalidSymbolTableName},
+      {u"a|b", true, Acad::eOk},
+      {u"a<b", true, Acad::eInvalidSymbolTableName},
+      {u"a=b", false, Acad::eInvalidSymbolTableName},
+      {u"tab\tname", false, Acad::eInvalidSymbolTableName},
+      {nullptr, false, Acad::eInvalidInput},
   };
   for (const Case& c : cases) EXPECT_EQ(acdbSymUtil()->validateSymbolName(c.name, c.allowBar), c.expected);
   std::u16string longName(256, u'x');

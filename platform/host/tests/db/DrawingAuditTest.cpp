@@ -64,8 +64,10 @@ public:
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvAuditPiece, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVAUDITPIECE,
                         RvAuditTest|Product Desc: test)
+// clang-format on
 
 // A module's object whose reader reads its reals unchecked and lets every read's answer pass: a real, a
 // point, a vector, a scale, a slope tag that may be a marker of 1e200, and a style it uses.
@@ -105,8 +107,10 @@ public:
     return Acad::eOk;
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvAuditLoosePiece, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         RVAUDITLOOSEPIECE, RvAuditTest|Product Desc: test)
+// clang-format on
 
 // A style that lists the objects using it.
 class RvAuditStyle : public AcDbObject {
@@ -135,8 +139,10 @@ public:
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvAuditStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVAUDITSTYLE,
                         RvAuditTest|Product Desc: test)
+// clang-format on
 
 struct DrawingAudit : ::testing::Test {
   void SetUp() override {
@@ -275,9 +281,15 @@ TEST_F(DrawingAudit, CheckedReadsRefuseWhatCannotBeAMeasureFromAFileOnly) {
     double value;
     bool measure, finite;
   } cases[] = {
-      {0.0, true, true},          {1e15, true, true},        {-1e15, true, true},
-      {1.0000001e15, false, true}, {-1e20, true, true},       {1e20, false, true},
-      {1e300, false, true},       {kAuditNaN, false, false}, {kAuditInf, false, false},
+      {0.0, true, true},
+      {1e15, true, true},
+      {-1e15, true, true},
+      {1.0000001e15, false, true},
+      {-1e20, true, true},
+      {1e20, false, true},
+      {1e300, false, true},
+      {kAuditNaN, false, false},
+      {kAuditInf, false, false},
       {-kAuditInf, false, false},
   };
   for (const Case& c : cases) {
@@ -507,8 +519,7 @@ TEST_F(DrawingAudit, AnObjectItsReaderRefusesIsKeptAsAProxyAndSavedAsItCame) {
     const char16_t* className;
     uint8_t kind;
     double value;
-  } cases[] = {{u"RvAuditPiece", rvdwg::kPoint3d, kAuditNaN}, {u"RvAuditPiece", rvdwg::kDouble, kAuditInf},
-               {u"AcDbLine", rvdwg::kPoint3d, 1e300}, {u"AcDbCircle", rvdwg::kPoint3d, -kAuditInf}};
+  } cases[] = {{u"RvAuditPiece", rvdwg::kPoint3d, kAuditNaN}, {u"RvAuditPiece", rvdwg::kDouble, kAuditInf}, {u"AcDbLine", rvdwg::kPoint3d, 1e300}, {u"AcDbCircle", rvdwg::kPoint3d, -kAuditInf}};
   for (const auto& c : cases) {
     const rvdwg::Record& record = *layout.firstOf(c.className);
     // The first item of the kind whose first coordinate is filed (not left out as zero).
@@ -590,8 +601,9 @@ TEST_F(DrawingAudit, ALoadStepThatMakesStoredObjectsAgainIsNamed) {
   addRecord(db, u"RECORD_AGAIN", 44);
   rvdbLoadStepEnd(&db, u"/modules/RvSecond21.dbx");
   EXPECT_TRUE(rvdbOpenReport(&db).damaged());
-  EXPECT_EQ(findingsOf(db), "load: RvSecond21.dbx made 1 default object again that the drawing holds (1 AcDbXrecord): "
-                            "the stored ones were not found\n");
+  EXPECT_EQ(findingsOf(db),
+            "load: RvSecond21.dbx made 1 default object again that the drawing holds (1 AcDbXrecord): "
+            "the stored ones were not found\n");
   AcDbDatabase made;
   rvdbLoadStepBegin(&made);
   addRecord(made, u"RECORD", 44);
@@ -669,8 +681,9 @@ TEST_F(DrawingAudit, ADefaultMadeAgainBesideItsDamagedNameIsNamed) {
     rvdbLoadStepEnd(&db, u"/modules/RvCore21.arx");
     EXPECT_EQ(rvdbOpenReport(&db).damaged(), c.named) << findingsOf(db);
     if (c.named) {
-      EXPECT_EQ(findingsOf(db), "load: RvCore21.arx made 1 default object again that the drawing holds (1 AcDbXrecord): "
-                                "the stored ones were not found\n");
+      EXPECT_EQ(findingsOf(db),
+                "load: RvCore21.arx made 1 default object again that the drawing holds (1 AcDbXrecord): "
+                "the stored ones were not found\n");
     }
   }
   // A branch of the step's own beside the stored one: a new folder holding a record "Command".
@@ -707,8 +720,9 @@ TEST_F(DrawingAudit, ARealThatIsNoNumberRefusesItsObjectWhateverItsReaderAnswers
         const std::string damaged = rvdwg::withReal(file, item, c, bad, &piece);
         AcDbDatabase db(false, true);
         ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead) << item.at << " " << c;
-        EXPECT_EQ(findingsOf(db), "proxy: 1 RvAuditLoosePiece kept as a proxy: the class's reader refused the data "
-                                  "(eInvalidInput)\n")
+        EXPECT_EQ(findingsOf(db),
+                  "proxy: 1 RvAuditLoosePiece kept as a proxy: the class's reader refused the data "
+                  "(eInvalidInput)\n")
             << item.at << " " << c;
         EXPECT_EQ(saved(db), damaged);
         ++tried;
@@ -760,7 +774,8 @@ TEST_F(DrawingAudit, ARealBeyondAnyMeasureIsReportedAndKept) {
       EXPECT_EQ(report, "") << c.value;
     } else {
       EXPECT_EQ(es, Acad::eDwgObjectImproperlyRead) << c.value;
-      EXPECT_NE(report.find(c.finding), std::string::npos) << c.value << "\n" << report;
+      EXPECT_NE(report.find(c.finding), std::string::npos) << c.value << "\n"
+                                                           << report;
     }
     RvAuditLoosePiece* read = openForRead<RvAuditLoosePiece>(db, piece.handle);
     ASSERT_NE(read, nullptr) << c.value;

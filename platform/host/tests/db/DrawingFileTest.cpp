@@ -50,8 +50,10 @@ public:
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvTestThing, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVTESTTHING,
                         RvTest|Product Desc: test)
+// clang-format on
 
 struct DrawingFile : ::testing::Test {
   void SetUp() override {

@@ -131,8 +131,10 @@ public:
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvDxfTestThing, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDXFTESTTHING,
                         RvTest|Product Desc: проба)
+// clang-format on
 
 // An entity of a module with DXF groups of its own: its marker, a real and a text.
 class RvDxfTestMark : public AcDbEntity {
@@ -182,8 +184,10 @@ public:
     return Acad::eOk;
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvDxfTestMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVDXFTESTMARK,
                         RvTest|Product Desc: метка)
+// clang-format on
 
 constexpr double kDxfFilePi = std::numbers::pi;
 
@@ -812,15 +816,19 @@ TEST_F(DxfFile, ObjectsOfClassesNotLoadedAreKeptAndWrittenBackUnchanged) {
 // ones this host does not keep, Cyrillic in an older file's code page and as \U+ escapes.
 TEST_F(DxfFile, FilesOfOtherWritersAreRead) {
   const std::string cp1251Text = rv::toCp1251(u"Схема");
-  const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
-                           "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
-                           "  0\nLINE\n100\nAcDbEntity\n  8\n" + rv::toCp1251(u"Стены") +
-                           "\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
-                           " 10\n1\n 20\n2\n 30\n0\n999\nкомментарий\n"
-                           "  0\nTEXT\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n"
-                           "  1\n" + cp1251Text + " \\U+2116 1\n 50\n90\n100\nAcDbText\n"
-                           "  0\nCIRCLE\n  5\n2F\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n 10\n0\n 20\n0\n 30\n0\n 40\n3\n"
-                           "  0\nENDSEC\n  0\nEOF\n";
+  const std::string file =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\nANSI_1251\n"
+      "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nLINE\n100\nAcDbEntity\n  8\n" +
+      rv::toCp1251(u"Стены") +
+      "\n 62\n1\n100\nAcDbLine\n 11\n10\n 21\n20\n 31\n0\n"
+      " 10\n1\n 20\n2\n 30\n0\n999\nкомментарий\n"
+      "  0\nTEXT\n100\nAcDbEntity\n  8\n0\n100\nAcDbText\n 10\n5\n 20\n6\n 30\n0\n 40\n2.5\n"
+      "  1\n" +
+      cp1251Text +
+      " \\U+2116 1\n 50\n90\n100\nAcDbText\n"
+      "  0\nCIRCLE\n  5\n2F\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n 10\n0\n 20\n0\n 30\n0\n 40\n3\n"
+      "  0\nENDSEC\n  0\nEOF\n";
   AcDbDatabase db(false, true);
   std::u16string message;
   ASSERT_EQ(db.dxfInFromText(file.data(), file.size(), &message), Acad::eOk) << rv::toUtf8(message);

@@ -22,21 +22,21 @@ Acad::ErrorStatus firstRead(const char16_t* text, resbuf& rb) {
 
 TEST(DxfFilerDamage, PointGroupsMustBeWholeAndValuesMustFitTheirGroup) {
   const ReadCase cases[] = {
-      {u" 10\n1.5\n", Acad::eInvalidDxfCode},                      // x alone
-      {u" 10\n1.5\n 20\n2.5\n", Acad::eInvalidDxfCode},            // cut before z
-      {u" 10\n1.5\n 70\n3\n", Acad::eInvalidDxfCode},              // y missing
-      {u" 10\n1.5\n 20\n2.5\n 30\n-4\n", Acad::eOk},               // a whole 3D point
-      {u" 10\n1.5\n 20\n2.5\n 70\n3\n", Acad::eOk},                // a 2D point, then another group
-      {u" 10\nnan\n 20\n2.5\n 30\n1\n", Acad::eInvalidDxfCode},    // not a number
+      {u" 10\n1.5\n", Acad::eInvalidDxfCode},                    // x alone
+      {u" 10\n1.5\n 20\n2.5\n", Acad::eInvalidDxfCode},          // cut before z
+      {u" 10\n1.5\n 70\n3\n", Acad::eInvalidDxfCode},            // y missing
+      {u" 10\n1.5\n 20\n2.5\n 30\n-4\n", Acad::eOk},             // a whole 3D point
+      {u" 10\n1.5\n 20\n2.5\n 70\n3\n", Acad::eOk},              // a 2D point, then another group
+      {u" 10\nnan\n 20\n2.5\n 30\n1\n", Acad::eInvalidDxfCode},  // not a number
       {u" 40\ninf\n", Acad::eInvalidDxfCode},
       {u" 40\n-1e999\n", Acad::eInvalidDxfCode},
       {u" 40\n1e300\n", Acad::eOk},
       {u" 70\n32767\n", Acad::eOk},
-      {u" 70\n32768\n", Acad::eInvalidDxfCode},                    // beyond a 16-bit group
+      {u" 70\n32768\n", Acad::eInvalidDxfCode},  // beyond a 16-bit group
       {u" 90\n-2147483648\n", Acad::eOk},
-      {u" 90\n2147483648\n", Acad::eInvalidDxfCode},               // beyond a 32-bit group
+      {u" 90\n2147483648\n", Acad::eInvalidDxfCode},  // beyond a 32-bit group
       {u" 90\n99999999999999999999\n", Acad::eInvalidDxfCode},
-      {u"70000\nx\n", Acad::eInvalidDxfCode},                      // no group code
+      {u"70000\nx\n", Acad::eInvalidDxfCode},  // no group code
   };
   for (const ReadCase& c : cases) {
     resbuf rb;

@@ -101,7 +101,8 @@ std::string fileWithGraphics(const std::string& graphics) {
   return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n"
          "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nRVDXFUNKNOWNTHING\n  2\nRvDxfUnknownThing\n  3\nTest\n"
          " 90\n0\n 91\n1\n280\n0\n281\n1\n  0\nENDSEC\n"
-         "  0\nSECTION\n  2\nENTITIES\n  0\nRVDXFUNKNOWNTHING\n  5\n2A\n100\nAcDbEntity\n  8\n0\n" + groups +
+         "  0\nSECTION\n  2\nENTITIES\n  0\nRVDXFUNKNOWNTHING\n  5\n2A\n100\nAcDbEntity\n  8\n0\n" +
+         groups +
          "100\nRvDxfUnknownThing\n 70\n3\n  0\nENDSEC\n  0\nEOF\n";
 }
 

@@ -119,9 +119,12 @@ TEST(AcDbCurveIntersect, VerticalLineFindsTheHeightOfTheCurveWithinItsRange) {
     int found;
     double z;
   } cases[] = {
-      {5, 10, 20, AcDb::kOnBothOperands, 1, 15},  {5, 20, 10, AcDb::kOnBothOperands, 1, 15},
-      {5, 0, 12, AcDb::kOnBothOperands, 0, 0},    {5, 0, 12, AcDb::kExtendArg, 1, 15},
-      {15, 10, 20, AcDb::kExtendArg, 0, 0},       {15, 10, 20, AcDb::kExtendBoth, 1, 25},
+      {5, 10, 20, AcDb::kOnBothOperands, 1, 15},
+      {5, 20, 10, AcDb::kOnBothOperands, 1, 15},
+      {5, 0, 12, AcDb::kOnBothOperands, 0, 0},
+      {5, 0, 12, AcDb::kExtendArg, 1, 15},
+      {15, 10, 20, AcDb::kExtendArg, 0, 0},
+      {15, 10, 20, AcDb::kExtendBoth, 1, 25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " " << c.low << " " << c.high << " " << c.extend);
@@ -416,4 +419,4 @@ TEST(AcDbCurveExtend, PolylineByItsEndSegments) {
   EXPECT_EQ(first.extend(-1.0), Acad::eNotApplicable);
 }
 
-}  // namespace
+}  // namespace intersect_test

@@ -14,7 +14,7 @@ namespace {
 // A list of numbers whose appends record only themselves (undone by dropping the last number); any
 // other change records the whole list.
 class RvTestPartialList : public AcDbObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestPartialList);
   std::vector<Adesk::Int32> numbers;
   int wholeWrites = 0;  // whole-state undo records written (not filed)
@@ -60,8 +60,10 @@ class RvTestPartialList : public AcDbObject {
     return f->filerStatus();
   }
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvTestPartialList, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         RVTESTPARTIALLIST, RvTest|Product Desc: test)
+// clang-format on
 
 struct PartialUndo : ::testing::Test {
   AcDbDatabase db;
@@ -100,7 +102,12 @@ TEST_F(PartialUndo, AppendsRecordOnlyThemselvesAndAreUndoneTheLastFirst) {
     const char* steps;
     int wholeRecords;  // whole-state records the open writes
   } cases[] = {
-      {"a", 0}, {"aaa", 0}, {"ar", 1}, {"ra", 1}, {"aara", 1}, {"raar", 1},
+      {"a", 0},
+      {"aaa", 0},
+      {"ar", 1},
+      {"ra", 1},
+      {"aara", 1},
+      {"raar", 1},
   };
   for (const Case& c : cases) {
     for (bool byCancel : {true, false}) {

@@ -68,12 +68,9 @@ TEST(PolylineSegments, SnapsComeFromTheSegmentTheMarkerNames) {
       {"nearest on the named segment", AcDb::kOsModeNear, 3, Pt(5, 3.5, 0), o, {Pt(8, 3.5, 0)}},
       {"perpendicular to the named segment", AcDb::kOsModePerp, 3, o, Pt(20, 1, 0), {Pt(8, 1, 0)}},
       {"perpendicular past the segment's end", AcDb::kOsModePerp, 1, o, Pt(6, 5, 0), {}},
-      {"no marker: every middle", AcDb::kOsModeMid, 0, o, o,
-       {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
-      {"a marker past the last segment: every middle", AcDb::kOsModeMid, 5, o, o,
-       {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
-      {"a negative marker: every end", AcDb::kOsModeEnd, -1, o, o,
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}},
+      {"no marker: every middle", AcDb::kOsModeMid, 0, o, o, {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
+      {"a marker past the last segment: every middle", AcDb::kOsModeMid, 5, o, o, {Pt(2, 0, 0), Pt(6, -2, 0), Pt(8, 2, 0), Pt(4, 4, 0)}},
+      {"a negative marker: every end", AcDb::kOsModeEnd, -1, o, o, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}},
   };
   const std::unique_ptr<AcDbPolyline> lw = fourSegments();
   const std::unique_ptr<AcDb2dPolyline> old = fourSegments2d();
@@ -127,20 +124,14 @@ struct GripDragCase {
 
 TEST(PolylineSegments, DraggingMiddlesMovesSegmentsAndBendsArcs) {
   const GripDragCase cases[] = {
-      {"a line's middle moves the whole segment", {5}, {1, 0, 0},
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(9, 0, 0), Pt(9, 4, 0), Pt(0, 4, 0)}, 1.0},
+      {"a line's middle moves the whole segment", {5}, {1, 0, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(9, 0, 0), Pt(9, 4, 0), Pt(0, 4, 0)}, 1.0},
       // The middle (6, -2) pulled to (6, -3): an arc of height 3 over a half chord of 2, bulge 3 / 2.
-      {"an arc's middle bends the arc through it", {3}, {0, -1, 0},
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.5},
+      {"an arc's middle bends the arc through it", {3}, {0, -1, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.5},
       // Pulled up across the chord to (6, 1): the arc now bulges above, height 1, bulge -1 / 2.
-      {"an arc's middle pulled across the chord", {3}, {0, 3, 0},
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, -0.5},
-      {"an arc's middle on the chord straightens it", {3}, {0, 2, 0},
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 0.0},
-      {"a vertex and the middle beside it move the vertex once", {2, 1}, {0, 1, 0},
-       {Pt(0, 1, 0), Pt(4, 1, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
-      {"a grip number past the end is passed over", {99}, {1, 1, 0},
-       {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
+      {"an arc's middle pulled across the chord", {3}, {0, 3, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, -0.5},
+      {"an arc's middle on the chord straightens it", {3}, {0, 2, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 0.0},
+      {"a vertex and the middle beside it move the vertex once", {2, 1}, {0, 1, 0}, {Pt(0, 1, 0), Pt(4, 1, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
+      {"a grip number past the end is passed over", {99}, {1, 1, 0}, {Pt(0, 0, 0), Pt(4, 0, 0), Pt(8, 0, 0), Pt(8, 4, 0), Pt(0, 4, 0)}, 1.0},
   };
   for (const GripDragCase& c : cases) {
     SCOPED_TRACE(c.what);

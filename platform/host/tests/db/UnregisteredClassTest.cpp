@@ -16,15 +16,19 @@ class RvUnregisteredMark : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(RvUnregisteredMark);
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvUnregisteredMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         RVUNREGISTEREDMARK, RvUnregisteredTest|Product Desc: test)
+// clang-format on
 
 class RvUnregisteredNote : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(RvUnregisteredNote);
 };
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvUnregisteredNote, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         RVUNREGISTEREDNOTE, RvUnregisteredTest|Product Desc: test)
+// clang-format on
 
 int objectCount(AcDbDatabase& db) { return db.objectIds().length(); }
 

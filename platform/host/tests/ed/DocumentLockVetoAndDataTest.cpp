@@ -80,7 +80,7 @@ TEST(AcApDataManager, OneDataObjectPerDocumentMadeOnFirstUseGoneWithTheDocument)
   AcApDocument* b = nullptr;
   ASSERT_EQ(acDocManager->newDocument(a), Acad::eOk);
   ASSERT_EQ(acDocManager->newDocument(b), Acad::eOk);
-  EXPECT_EQ(CountedDocData::live(), 0);  // nothing until asked
+  EXPECT_EQ(CountedDocData::live(), 0);         // nothing until asked
   CountedDocData& current = manager.docData();  // b is current
   EXPECT_EQ(&current, &manager.docData(b));
   current.value = 42;

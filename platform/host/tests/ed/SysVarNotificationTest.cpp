@@ -86,7 +86,7 @@ TEST_F(SysVarNotification, DrawingVariablesAreHeardOnceAndRefusalsAsRefused) {
   EXPECT_EQ(acedSetVar(u"TILEMODE", &wrong), RTERROR);
   EXPECT_FALSE(db()->tileMode());
   EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:TILEMODE", u"changed:TILEMODE:ok", u"will:TILEMODE",
-                                                           u"changed:TILEMODE:refused"}));
+                                                          u"changed:TILEMODE:refused"}));
 }
 
 // The grip colours are session variables of colour indexes 1-255: a change is heard once before and
@@ -102,7 +102,7 @@ TEST_F(SysVarNotification, GripColoursAreHeardOnceEachAndKeptInRange) {
   ASSERT_EQ(acedGetVar(u"GRIPCOLOR", &now), RTNORM);
   EXPECT_EQ(now.resval.rint, 1);
   EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:GRIPCOLOR", u"changed:GRIPCOLOR:ok",
-                                                           u"will:GRIPCOLOR", u"changed:GRIPCOLOR:refused"}));
+                                                          u"will:GRIPCOLOR", u"changed:GRIPCOLOR:refused"}));
   ASSERT_EQ(acedSetVar(u"GRIPCOLOR", &old), RTNORM);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SysVarNotification, HeaderVariablesOfTheWorkingDatabaseAreHeard) {
   AcDbDatabase other;
   ASSERT_EQ(other.setLtscale(2.0), Acad::eOk);
   EXPECT_EQ(journal.entries, (std::vector<std::u16string>{u"will:LTSCALE", u"changed:LTSCALE:ok", u"will:INSBASE",
-                                                           u"changed:INSBASE:ok"}));
+                                                          u"changed:INSBASE:ok"}));
 }
 
 TEST_F(SysVarNotification, AWithdrawnVariableIsNeitherReadNorSetAndComesBackUnchanged) {

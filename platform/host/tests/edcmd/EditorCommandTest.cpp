@@ -44,11 +44,13 @@ TEST(Editor, ReactorsHearCommandsAroundTheirFunction) {
   acedEditor->addReactor(&journal);
   acedEditor->addReactor(&journal);
   EXPECT_EQ(acedEditor->reactorCount(), 1);
-  ASSERT_EQ(acedRegCmds->addCommand(u"EdTest", u"EDTESTRUN", u"EDTESTRUN", 0, +[] {
-    ++gRuns;
-    const ACHAR* running = nullptr;
-    EXPECT_EQ(acedGetCommandForDocument(kDoc, running), Acad::eOk);
-  }), Acad::eOk);
+  ASSERT_EQ(acedRegCmds->addCommand(
+                u"EdTest", u"EDTESTRUN", u"EDTESTRUN", 0, +[] {
+                  ++gRuns;
+                  const ACHAR* running = nullptr;
+                  EXPECT_EQ(acedGetCommandForDocument(kDoc, running), Acad::eOk);
+                }),
+            Acad::eOk);
   EXPECT_EQ(acedRunCommand(kDoc, u"edtestrun"), Acad::eOk);
   EXPECT_EQ(gRuns, 1);
   EXPECT_EQ(acedRunCommand(kDoc, u"NOSUCH"), Acad::eKeyNotFound);

@@ -13,11 +13,13 @@ std::vector<std::u16string>& heard() {
 void askCommand() {
   ads_point p;
   int rc = acedGetPoint(nullptr, u"\nТочка: ", p);
-  heard().push_back(rc == RTNORM ? u"point" : rc == RTCAN ? u"cancel" : u"other");
+  heard().push_back(rc == RTNORM ? u"point" : rc == RTCAN ? u"cancel"
+                                                          : u"other");
   acedInitGet(0, u"Да Нет _Yes No");
   ACHAR word[16];
   rc = acedGetKword(u"\nДа/Нет: ", word, 16);
-  heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel" : u"other");
+  heard().push_back(rc == RTNORM ? std::u16string(word) : rc == RTCAN ? u"cancel"
+                                                                      : u"other");
 }
 
 void countPickFirst() {
@@ -48,7 +50,7 @@ void sendingCommand() {
 }
 
 class CommandInput : public EditorFixture {
- protected:
+protected:
   void SetUp() override {
     EditorFixture::SetUp();
     heard().clear();
@@ -152,7 +154,11 @@ TEST_F(CommandInput, ACommandSendingItselfEnds) {
 TEST(ScriptReader, LinesAndTheirKinds) {
   std::vector<RvEdInputItem> items;
   std::string error;
-  ASSERT_TRUE(rvedParseScript("\xEF\xBB\xBF" "A\n\n*Cancel*\n~1,2 3,4,5\n;x\nlast", items, error)) << error;
+  ASSERT_TRUE(rvedParseScript(
+      "\xEF\xBB\xBF"
+      "A\n\n*Cancel*\n~1,2 3,4,5\n;x\nlast",
+      items, error))
+      << error;
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0].text, u"A");
   EXPECT_EQ(items[1].kind, RvEdInputItem::kText);

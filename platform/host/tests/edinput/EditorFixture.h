@@ -16,7 +16,7 @@
 #include "rvtext.h"
 
 class EditorFixture : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_EQ(acDocManager->newDocument(doc), Acad::eOk);
     db = doc->database();

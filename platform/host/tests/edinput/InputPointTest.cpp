@@ -7,7 +7,7 @@ namespace {
 
 // Shows the layer of the entity under the cursor as a tooltip, as the toolbox's monitor does.
 class LayerMonitor : public AcEdInputPointMonitor {
- public:
+public:
   int calls = 0;
   Acad::ErrorStatus monitorInputPoint(const AcEdInputPoint& input, AcEdInputPointMonitorResult& output) override {
     ++calls;
@@ -24,7 +24,7 @@ class LayerMonitor : public AcEdInputPointMonitor {
 
 // Moves every point onto the X axis.
 class AxisFilter : public AcEdInputPointFilter {
- public:
+public:
   Acad::ErrorStatus processInputPoint(const AcEdInputPoint& input, AcEdInputPointFilterResult& output) override {
     output.setNewPoint(AcGePoint3d(input.rawPoint().x, 0, 0));
     output.setNewTooltipString(u"ось");

@@ -8,7 +8,7 @@ namespace {
 
 // Drags the end of a line from a fixed start; "Замкнуть" (global Close) is its keyword.
 class LineJig : public AcEdJig {
- public:
+public:
   explicit LineJig(const AcGePoint3d& start) : mLine(new AcDbLine(start, start)) {
     setDispPrompt(u"\nКонец линии или [%s]: ", u"Замкнуть");
     setKeywordList(u"Замкнуть _Close");
@@ -35,14 +35,14 @@ class LineJig : public AcEdJig {
   std::vector<DragStatus> statuses;
   std::vector<AcGePoint3d> shown;
 
- private:
+private:
   AcDbLine* mLine;
   AcGePoint3d mEnd;
 };
 
 // Acquires a distance and an angle from a base point.
 class MeasureJig : public AcEdJig {
- public:
+public:
   bool angle = false;
   double value = 0;
   DragStatus sampler() override {
@@ -125,8 +125,7 @@ TEST_F(Jigs, KeywordPositionsCountTheLocalList) {
   struct Case {
     const char16_t* typed;
     AcEdJig::DragStatus status;
-  } cases[] = {{u"Дуга", AcEdJig::kKW1}, {u"Arc", AcEdJig::kKW2}, {u"И", AcEdJig::kKW3},
-               {u"length", AcEdJig::kKW4}, {u"_length", AcEdJig::kKW3}};
+  } cases[] = {{u"Дуга", AcEdJig::kKW1}, {u"Arc", AcEdJig::kKW2}, {u"И", AcEdJig::kKW3}, {u"length", AcEdJig::kKW4}, {u"_length", AcEdJig::kKW3}};
   for (const Case& c : cases) {
     rvedQueueText(c.typed);
     EXPECT_EQ(jig.drag(), c.status) << rv::toUtf8(c.typed);

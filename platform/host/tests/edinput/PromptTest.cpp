@@ -33,7 +33,11 @@ TEST_F(Prompts, PointPromptAnsweredByAKeyword) {
     const char16_t* typed;
     const char16_t* global;
   } cases[] = {
-      {u"Дуга", u"Arc"}, {u"д", u"Arc"}, {u"ДЛИНА", u"Length"}, {u"_close", u"Close"}, {u"З", u"Close"},
+      {u"Дуга", u"Arc"},
+      {u"д", u"Arc"},
+      {u"ДЛИНА", u"Length"},
+      {u"_close", u"Close"},
+      {u"З", u"Close"},
   };
   for (const Case& c : cases) {
     acedInitGet(0, u"Дуга длИна Замкнуть _Arc Length Close");

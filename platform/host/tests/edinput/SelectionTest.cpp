@@ -7,7 +7,7 @@
 namespace {
 
 class Selection : public EditorFixture {
- protected:
+protected:
   std::set<AcDbObjectId> members(const ads_name ss) {
     std::set<AcDbObjectId> ids;
     Adesk::Int32 n = 0;
@@ -32,10 +32,10 @@ TEST_F(Selection, CrossingFilteredByLayerPatternAndColourGroup) {
   // Entities through the window (0,0)-(10,10), on road layers and others, in various colours.
   AcDbObjectId redRoad = addLine(-5, 5, 5, 5, u"ДОРОГА-1", 1);
   AcDbObjectId greenRoad = addLine(5, -5, 5, 15, u"ДОРОГА-2", 3);
-  addLine(2, 2, 8, 8, u"ДОРОГА-3", 5);                                    // blue: not in the colour group
-  addLine(1, 1, 2, 2, u"ВОДА", 1);                                         // red, but not a road layer
-  addLine(-20, 5, -15, 5, u"ДОРОГА-1", 1);                                 // outside the window
-  addLine(30, -1, -1, 30, u"ДОРОГА-1", 1);                                 // its extents overlap, the line misses
+  addLine(2, 2, 8, 8, u"ДОРОГА-3", 5);      // blue: not in the colour group
+  addLine(1, 1, 2, 2, u"ВОДА", 1);          // red, but not a road layer
+  addLine(-20, 5, -15, 5, u"ДОРОГА-1", 1);  // outside the window
+  addLine(30, -1, -1, 30, u"ДОРОГА-1", 1);  // its extents overlap, the line misses
   AcDbObjectId circle = add(new AcDbCircle(AcGePoint3d(12, 5, 0), AcGeVector3d::kZAxis, 3), u"ДОРОГА-9", 3);
   add(new AcDbCircle(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, 20), u"ДОРОГА-9", 3);  // encloses the window
 
@@ -97,12 +97,12 @@ TEST_F(Selection, MalformedFiltersAndModesAreRefused) {
   ads_name ss;
   const std::vector<Chain> bad = [] {
     std::vector<Chain> v;
-    v.emplace_back(acutBuildList(-4, u"<OR", 8, u"0", 0));                          // not closed
-    v.emplace_back(acutBuildList(-4, u"OR>", 0));                                   // not opened
-    v.emplace_back(acutBuildList(-4, u"<OR", 8, u"0", -4, u"AND>", 0));             // closed by another
-    v.emplace_back(acutBuildList(-4, u"<NOT", 8, u"0", 8, u"1", -4, u"NOT>", 0));   // NOT of two
-    v.emplace_back(acutBuildList(-4, u"<XOR", 8, u"0", -4, u"XOR>", 0));            // XOR of one
-    v.emplace_back(acutBuildList(-4, u"??", 0));                                    // no such operator
+    v.emplace_back(acutBuildList(-4, u"<OR", 8, u"0", 0));                         // not closed
+    v.emplace_back(acutBuildList(-4, u"OR>", 0));                                  // not opened
+    v.emplace_back(acutBuildList(-4, u"<OR", 8, u"0", -4, u"AND>", 0));            // closed by another
+    v.emplace_back(acutBuildList(-4, u"<NOT", 8, u"0", 8, u"1", -4, u"NOT>", 0));  // NOT of two
+    v.emplace_back(acutBuildList(-4, u"<XOR", 8, u"0", -4, u"XOR>", 0));           // XOR of one
+    v.emplace_back(acutBuildList(-4, u"??", 0));                                   // no such operator
     return v;
   }();
   for (const Chain& f : bad) EXPECT_EQ(acedSSGet(u"_X", nullptr, nullptr, f.get(), ss), RTERROR);
@@ -157,13 +157,27 @@ TEST(Wildcards, PatternsOfTheHost) {
     const char16_t* pattern;
     bool match;
   } cases[] = {
-      {u"ДОРОГА-1", u"ДОРОГА-#", true}, {u"ДОРОГА-X", u"ДОРОГА-#", false}, {u"ABC", u"@@@", true},
-      {u"A1C", u"@@@", false},         {u"A-B", u"A.B", true},              {u"AxB", u"A.B", false},
-      {u"LAYER", u"L*", true},          {u"LAYER", u"*ER", true},            {u"LAYER", u"L?YER", true},
-      {u"LAYER", u"~L*", false},        {u"WALL", u"~L*", true},             {u"B", u"[ABC]", true},
-      {u"D", u"[A-C]", false},          {u"D", u"[~A-C]", true},             {u"*", u"`*", true},
-      {u"X", u"`*", false},             {u"TWO", u"ONE,TWO", true},          {u"layer", u"LAYER", false},
-      {u"", u"*", true},                {u"", u"?", false},                  {u"A,B", u"A`,B", true},
+      {u"ДОРОГА-1", u"ДОРОГА-#", true},
+      {u"ДОРОГА-X", u"ДОРОГА-#", false},
+      {u"ABC", u"@@@", true},
+      {u"A1C", u"@@@", false},
+      {u"A-B", u"A.B", true},
+      {u"AxB", u"A.B", false},
+      {u"LAYER", u"L*", true},
+      {u"LAYER", u"*ER", true},
+      {u"LAYER", u"L?YER", true},
+      {u"LAYER", u"~L*", false},
+      {u"WALL", u"~L*", true},
+      {u"B", u"[ABC]", true},
+      {u"D", u"[A-C]", false},
+      {u"D", u"[~A-C]", true},
+      {u"*", u"`*", true},
+      {u"X", u"`*", false},
+      {u"TWO", u"ONE,TWO", true},
+      {u"layer", u"LAYER", false},
+      {u"", u"*", true},
+      {u"", u"?", false},
+      {u"A,B", u"A`,B", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(acutWcMatch(c.text, c.pattern) == RTNORM, c.match) << rv::toUtf8(c.text) << " " << rv::toUtf8(c.pattern);

@@ -59,8 +59,8 @@ TEST(AcGeCircArc2d, BulgeFormIsTangentOfQuarterAngle) {
   const BulgeCase cases[] = {
       {{1, 0}, {0, 1}, q, {0, 0}, 1.0, false, {kR2, kR2}},
       {{1, 0}, {0, 1}, -q, {1, 1}, 1.0, true, {1 - kR2, 1 - kR2}},
-      {{0, 0}, {2, 0}, 1.0, {1, 0}, 1.0, false, {1, -1}},   // half circle below the chord
-      {{0, 0}, {2, 0}, -1.0, {1, 0}, 1.0, true, {1, 1}},    // half circle above
+      {{0, 0}, {2, 0}, 1.0, {1, 0}, 1.0, false, {1, -1}},  // half circle below the chord
+      {{0, 0}, {2, 0}, -1.0, {1, 0}, 1.0, true, {1, 1}},   // half circle above
       // Three quarters of a circle: tan(3pi/8), the centre on the far side of the chord.
       {{1, 0}, {0, -1}, std::tan(3 * kCircArcPi / 8), {0, 0}, 1.0, false, {-kR2, kR2}},
   };
@@ -223,7 +223,7 @@ TEST(AcGeCircArc3d, CentreFormTangentAndClosestPoint) {
   const AcGeCircArc3d down(AcGePoint3d(0, 0, 0), -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 0.0, kCircArcPi / 2);
   EXPECT_TRUE(down.endPoint().isEqualTo(AcGePoint3d(0, -1, 0), kFine));
 }
-}  // namespace
+}  // namespace ge_circ_arc_test
 
 namespace ge_circ_arc_test {
 TEST(AcGeCircArc2d, TransformsKeepTheArcOnItsImage) {
@@ -243,4 +243,4 @@ TEST(AcGeCircArc2d, TransformsKeepTheArcOnItsImage) {
   EXPECT_TRUE(m.endPoint().isEqualTo(AcGePoint2d(0, 1), AcGeTol(1e-12, 1e-12)));
   EXPECT_TRUE(m.isOn(AcGePoint2d(-k, k)));
 }
-}  // namespace
+}  // namespace ge_circ_arc_test

@@ -210,4 +210,4 @@ TEST(AcGeCompositeCurve3d, ParametersRunThroughTheCurvesInTurn) {
   const AcGeCompositeCurve3d copy(comp);
   EXPECT_NEAR(copy.length(), comp.length(), 1e-12);
 }
-}  // namespace
+}  // namespace ge_curve_sampling_test

@@ -180,4 +180,4 @@ TEST(AcGeDwgIO, DamagedDataIsRefusedWithoutACrash) {
   EXPECT_EQ(AcGeDwgIO::inFields(nullptr, p), Acad::eInvalidInput);
   EXPECT_EQ(AcGeDwgIO::outFields(nullptr, p), Acad::eInvalidInput);
 }
-}  // namespace
+}  // namespace ge_dwg_io_test

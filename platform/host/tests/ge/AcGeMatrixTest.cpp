@@ -131,7 +131,7 @@ TEST(AcGePlane, DistancesProjectionAndIntersections) {
   EXPECT_TRUE(uv.isEqualTo(AcGePoint2d(3, 4)));
   EXPECT_TRUE(AcGePoint3d(q, uv).isEqualTo(AcGePoint3d(4, 6, 3)));
 }
-}  // namespace
+}  // namespace ge_matrix_test
 
 #include "geintrvl.h"
 
@@ -165,4 +165,4 @@ TEST(AcGeInterval, BoundsAndContainment) {
   EXPECT_DOUBLE_EQ(below.length(), -1.0);  // unbounded: no length
   EXPECT_TRUE(AcGeInterval().isUnBounded());
 }
-}  // namespace
+}  // namespace ge_matrix_test

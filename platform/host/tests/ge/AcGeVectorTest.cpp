@@ -34,8 +34,14 @@ struct AngleCase {
 
 TEST(AcGeVector2d, AngleIsCounterClockwiseFromXInZeroTwoPi) {
   const AngleCase cases[] = {
-      {1, 0, 0.0},          {1, 1, kVectorPi / 4},       {0, 1, kVectorPi / 2},       {-1, 0, kVectorPi},
-      {0, -1, 1.5 * kVectorPi},   {1, -1, 1.75 * kVectorPi},   {-1, -1, 1.25 * kVectorPi},  {1, -1e-300, 0.0},
+      {1, 0, 0.0},
+      {1, 1, kVectorPi / 4},
+      {0, 1, kVectorPi / 2},
+      {-1, 0, kVectorPi},
+      {0, -1, 1.5 * kVectorPi},
+      {1, -1, 1.75 * kVectorPi},
+      {-1, -1, 1.25 * kVectorPi},
+      {1, -1e-300, 0.0},
   };
   for (const auto& c : cases) {
     const double a = AcGeVector2d(c.x, c.y).angle();
@@ -133,4 +139,4 @@ TEST(AcGePoint, RotateScaleAboutPoint) {
   q.scaleBy(2, AcGePoint3d(1, 1, 1));
   EXPECT_TRUE(q.isEqualTo(AcGePoint3d(5, 5, 5)));
 }
-}  // namespace
+}  // namespace ge_vector_test

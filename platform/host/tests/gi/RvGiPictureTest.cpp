@@ -44,8 +44,7 @@ RvGiDisplayList recorded(std::function<void(AcGiWorldDraw*)> draw) {
 
 // A square about a centre, filled, in black (colour 7 on white).
 void filledSquare(AcGiWorldDraw* wd, double cx, double cy, double half) {
-  const AcGePoint3d corners[4] = {{cx - half, cy - half, 0}, {cx + half, cy - half, 0}, {cx + half, cy + half, 0},
-                                  {cx - half, cy + half, 0}};
+  const AcGePoint3d corners[4] = {{cx - half, cy - half, 0}, {cx + half, cy - half, 0}, {cx + half, cy + half, 0}, {cx - half, cy + half, 0}};
   wd->subEntityTraits().setFillType(kAcGiFillAlways);
   wd->geometry().polygon(4, corners);
   wd->subEntityTraits().setFillType(kAcGiFillNever);
@@ -65,7 +64,7 @@ double coverage(uint32_t pixel) {
 }
 
 struct Ink {
-  double area = 0.0;    // drawn pixels, partly covered ones counted by their coverage
+  double area = 0.0;      // drawn pixels, partly covered ones counted by their coverage
   double farthest = 0.0;  // from the given centre, of any pixel drawn at all
 };
 

@@ -27,12 +27,35 @@ TEST(RvGiPalette, StandardColours) {
   // The host's standard palette: the seven named colours, two greys, the hue groups of ten shades
   // (pure hue, half way to white, then darker pairs) and six greys at the end.
   const PaletteCase cases[] = {
-      {1, 255, 0, 0},      {2, 255, 255, 0},    {3, 0, 255, 0},      {4, 0, 255, 255},   {5, 0, 0, 255},
-      {6, 255, 0, 255},    {7, 255, 255, 255},  {8, 128, 128, 128},  {9, 192, 192, 192}, {10, 255, 0, 0},
-      {11, 255, 127, 127}, {12, 165, 0, 0},     {13, 165, 82, 82},   {14, 127, 0, 0},    {16, 76, 0, 0},
-      {19, 38, 19, 19},    {20, 255, 63, 0},    {21, 255, 159, 127}, {30, 255, 127, 0},  {40, 255, 191, 0},
-      {50, 255, 255, 0},   {90, 0, 255, 0},     {130, 0, 255, 255},  {170, 0, 0, 255},   {210, 255, 0, 255},
-      {250, 51, 51, 51},   {251, 80, 80, 80},   {254, 190, 190, 190}, {255, 255, 255, 255},
+      {1, 255, 0, 0},
+      {2, 255, 255, 0},
+      {3, 0, 255, 0},
+      {4, 0, 255, 255},
+      {5, 0, 0, 255},
+      {6, 255, 0, 255},
+      {7, 255, 255, 255},
+      {8, 128, 128, 128},
+      {9, 192, 192, 192},
+      {10, 255, 0, 0},
+      {11, 255, 127, 127},
+      {12, 165, 0, 0},
+      {13, 165, 82, 82},
+      {14, 127, 0, 0},
+      {16, 76, 0, 0},
+      {19, 38, 19, 19},
+      {20, 255, 63, 0},
+      {21, 255, 159, 127},
+      {30, 255, 127, 0},
+      {40, 255, 191, 0},
+      {50, 255, 255, 0},
+      {90, 0, 255, 0},
+      {130, 0, 255, 255},
+      {170, 0, 0, 255},
+      {210, 255, 0, 255},
+      {250, 51, 51, 51},
+      {251, 80, 80, 80},
+      {254, 190, 190, 190},
+      {255, 255, 255, 255},
   };
   for (const auto& c : cases) {
     Adesk::UInt8 r = 0, g = 0, b = 0;
@@ -180,7 +203,7 @@ TEST(RvGiSvg, WritingToAnImpossiblePathFails) {
   EXPECT_FALSE(rvgiWriteSvg(sampleDrawing(), u"/nonexistent-folder/x/picture.svg"));
   EXPECT_FALSE(rvgiWriteSvg(sampleDrawing(), nullptr));
 }
-}  // namespace
+}  // namespace gi_svg_test
 
 namespace gi_svg_test {
 TEST(RvGiSvg, ControlCodesOfTextAreShownAsTheirCharacters) {
@@ -248,7 +271,7 @@ TEST(RvGiSvg, TabsAreWhiteSpaceToTheNextTabStop) {
     }
   }
 }
-}  // namespace
+}  // namespace gi_svg_test
 
 #include "dbmain.h"
 
@@ -271,4 +294,4 @@ TEST(RvGiSvg, LineTypesBecomeDashPatternsAtTheirScale) {
   options.lineTypePattern = [](const AcDbObjectId&, const AcDbObjectId&) { return std::vector<double>{}; };
   EXPECT_EQ(rvgiToSvg(list, options).find("stroke-dasharray"), std::string::npos);
 }
-}  // namespace
+}  // namespace gi_svg_test

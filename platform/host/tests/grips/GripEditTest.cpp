@@ -49,8 +49,14 @@ public:
   RvGripTestEntity() = default;
   ~RvGripTestEntity() override { freeRecords(); }
 
-  AcGePoint3d centre() const { assertReadEnabled(); return mCentre; }
-  void addGrip() { assertWriteEnabled(); ++mExtraGrips; }
+  AcGePoint3d centre() const {
+    assertReadEnabled();
+    return mCentre;
+  }
+  void addGrip() {
+    assertWriteEnabled();
+    ++mExtraGrips;
+  }
   int liveRecords() const { return static_cast<int>(mRecords.size()); }
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
@@ -140,6 +146,7 @@ protected:
       if (static_cast<RvGripTestRecord*>(data)->kind == 0) mCentre += offset;
     return Acad::eOk;
   }
+
 public:
   void dragStatus(const AcDb::DragStat status) override {
     dragCalls().emplace_back(status, isReadEnabled() && !isWriteEnabled());
@@ -424,8 +431,7 @@ TEST(HostVersion, PolylineLineMiddlesCameWithRelease181) {
     const char16_t* version;
     int grips;
     bool atLeast181;
-  } cases[] = {{u"18.0", 4, false}, {u"18.1", 5, true}, {u"17.2s (LMS Tech)", 4, false}, {u"19.0", 5, true},
-               {nullptr, 5, true}};
+  } cases[] = {{u"18.0", 4, false}, {u"18.1", 5, true}, {u"17.2s (LMS Tech)", 4, false}, {u"19.0", 5, true}, {nullptr, 5, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grips);
     rvSetHostVersionString(c.version);

@@ -18,7 +18,10 @@ public:
                  {AcGePoint3d(4, 0, 0), AcGePoint3d(4, 3, 0)},
                  {AcGePoint3d(4, 3, 0), AcGePoint3d(0, 0, 0)}};
   }
-  int segmentCount() const { assertReadEnabled(); return static_cast<int>(mSegments.size()); }
+  int segmentCount() const {
+    assertReadEnabled();
+    return static_cast<int>(mSegments.size());
+  }
 
 protected:
   Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker, const AcGePoint3d&,

@@ -11,7 +11,7 @@
 namespace {
 
 class Segment : public AcGiDrawable {
- protected:
+protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override {
     AcGePoint3d points[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)};
     draw->geometry().polyline(2, points);

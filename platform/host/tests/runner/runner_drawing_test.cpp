@@ -243,8 +243,10 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
   };
   for (const Case& c : cases) {
     RunResult r = runHost(folder, c.arguments);
-    EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
-    EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n" << r.output;
+    EXPECT_EQ(r.status, c.status) << c.arguments << "\n"
+                                  << r.output;
+    EXPECT_NE(r.output.find(c.text), std::string::npos) << c.arguments << "\n"
+                                                        << r.output;
     // Nothing listed from a refused file.
     for (const std::string& line : lines(r.output))
       EXPECT_TRUE(line.rfind("objects:", 0) != 0 && line.rfind("object:", 0) != 0) << c.arguments << ": " << line;

@@ -22,7 +22,7 @@ using hostprogram::kSfx;
 using hostprogram::RunResult;
 
 class RunnerScript : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder = fs::temp_directory_path() / ("rv_runner_script_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -157,8 +157,7 @@ TEST(HostWindow, AFilledAreaIsCutToTheWindow) {
 // A filled face of 20 x 20 about the window with a hole of 6 x 6 inside it: the face cut to the window's
 // 10 x 10 and the hole kept, still a hole of the face.
 TEST(HostWindow, AFilledShellKeepsItsHolesInsideItsCutFaces) {
-  RvGiPrimitive shell = windowTestPrimitive(RvGiPrimitive::kShell, {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0},
-                                                                    {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
+  RvGiPrimitive shell = windowTestPrimitive(RvGiPrimitive::kShell, {{-5, -5, 0}, {15, -5, 0}, {15, 15, 0}, {-5, 15, 0}, {2, 2, 0}, {8, 2, 0}, {8, 8, 0}, {2, 8, 0}});
   shell.faceList = {4, 0, 1, 2, 3, -4, 4, 5, 6, 7};
   shell.traits.fillType = kAcGiFillAlways;
   const std::vector<RvGiPrimitive> shown = windowTestShown({shell});

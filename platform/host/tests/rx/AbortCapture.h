@@ -6,7 +6,7 @@
 #include "rxregsvc.h"
 
 class AbortCapture {
- public:
+public:
   AbortCapture() {
     mPrevious = acrxSetAbortHandler([this](const ACHAR* message) { mMessages.emplace_back(message); });
   }
@@ -16,7 +16,7 @@ class AbortCapture {
 
   const std::vector<std::u16string>& messages() const { return mMessages; }
 
- private:
+private:
   AcRxAbortHandler mPrevious;
   std::vector<std::u16string> mMessages;
 };

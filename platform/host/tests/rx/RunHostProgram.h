@@ -14,7 +14,7 @@ namespace hostprogram {
 inline const std::string kSfx = std::to_string(rv::hostFamily());
 
 struct RunResult {
-  int status = -1;  // the exit status; -1 when the program did not run or did not exit normally
+  int status = -1;     // the exit status; -1 when the program did not run or did not exit normally
   std::string output;  // stdout and stderr together
 };
 

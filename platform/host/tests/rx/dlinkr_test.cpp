@@ -25,7 +25,7 @@ using hostprogram::kSfx;
 std::u16string moduleFile(const char* name) { return u16(std::string(name) + kSfx + ".arx"); }
 
 class DynamicLinkerTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     mFolder = fs::temp_directory_path() / ("rv_dlinkr_" + std::to_string(getpid()));
     fs::create_directories(mFolder);
@@ -89,7 +89,7 @@ TEST_F(DynamicLinkerTest, LoadSendsInitUnloadSendsUnloadAndCountsLoads) {
   EXPECT_TRUE(acrxUnloadModule(file.c_str()));
   EXPECT_FALSE(acrxAppIsLoaded(file.c_str()));
   EXPECT_EQ(messages(), (std::vector<std::string>{line("RvTestModule", AcRx::kInitAppMsg),
-                                                   line("RvTestModule", AcRx::kUnloadAppMsg)}));
+                                                  line("RvTestModule", AcRx::kUnloadAppMsg)}));
   EXPECT_FALSE(acrxUnloadModule(file.c_str()));
   EXPECT_NE(std::u16string(linker->lastError()).find(u"is not loaded"), std::u16string::npos);
 }

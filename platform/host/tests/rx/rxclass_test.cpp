@@ -10,12 +10,12 @@
 #include "rxsrvice.h"
 
 class RvTestShape : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestShape);
 };
 
 class RvTestCircle : public RvTestShape {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestCircle);
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override {
     const RvTestCircle* c = RvTestCircle::cast(other);
@@ -27,30 +27,32 @@ class RvTestCircle : public RvTestShape {
 };
 
 class RvTestSquare : public RvTestShape {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestSquare);
 };
 
 // A second C++ class that claims the name of RvTestCircle.
 class RvTestImpostor : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestImpostor);
 };
 
 // A protocol (extension interface) and its implementations.
 class RvTestNamer : public AcRxObject {
- public:
+public:
   ACRX_DECLARE_MEMBERS(RvTestNamer);
   explicit RvTestNamer(const char* n = "") : name(n) {}
   const char* name;
 };
 
 ACRX_NO_CONS_DEFINE_MEMBERS(RvTestShape, AcRxObject)
+// clang-format off
 ACRX_DXF_DEFINE_MEMBERS(RvTestCircle, RvTestShape, 27, 8, 3071, RVTESTCIRCLE,
                         RvTestModule
                         |Product Desc:     Тестовая окружность
                         |Company:          Maker
                         |WEB Address:      www.example.ru)
+// clang-format on
 ACRX_CONS_DEFINE_MEMBERS(RvTestSquare, RvTestShape, 4)
 ACRX_DEFINE_MEMBERS(RvTestImpostor)
 void RvTestImpostor::rxInit() { RvTestImpostor::rxInit(nullptr); }
@@ -62,7 +64,7 @@ ACRX_NO_CONS_DEFINE_MEMBERS(RvTestNamer, AcRxObject)
 namespace {
 
 class RxClassTest : public ::testing::Test {
- protected:
+protected:
   static void SetUpTestSuite() {
     // Children first: the hierarchy is linked once the parent arrives.
     RvTestCircle::rxInit();
@@ -121,9 +123,12 @@ TEST_F(RxClassTest, KindTestsFollowTheHierarchy) {
     bool kind;
   };
   const Case cases[] = {
-      {&circle, RvTestCircle::desc(), true},  {&circle, RvTestShape::desc(), true},
-      {&circle, AcRxObject::desc(), true},    {&circle, RvTestSquare::desc(), false},
-      {&square, RvTestCircle::desc(), false}, {&square, RvTestShape::desc(), true},
+      {&circle, RvTestCircle::desc(), true},
+      {&circle, RvTestShape::desc(), true},
+      {&circle, AcRxObject::desc(), true},
+      {&circle, RvTestSquare::desc(), false},
+      {&square, RvTestCircle::desc(), false},
+      {&square, RvTestShape::desc(), true},
       {&circle, nullptr, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.obj->isKindOf(c.cls), c.kind);

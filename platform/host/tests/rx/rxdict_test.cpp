@@ -9,14 +9,14 @@
 namespace {
 
 class Item : public AcRxObject {
- public:
+public:
   explicit Item(int v, int* deletions = nullptr) : value(v), mDeletions(deletions) {}
   ~Item() override {
     if (mDeletions) ++*mDeletions;
   }
   int value;
 
- private:
+private:
   int* mDeletions;
 };
 

@@ -83,7 +83,7 @@ TEST(EditConversion, DegreesMinutesSecondsBecomeDecimalDegrees) {
 
 // A tabbed dialog: two pages, the first refuses to be left while its value is empty.
 class Page : public CAcUiTabChildDialog {
- public:
+public:
   int activations = 0;
   BOOL OnTabChanging() override {
     CString text;
@@ -94,14 +94,14 @@ class Page : public CAcUiTabChildDialog {
 };
 
 class TabDialog : public CAcUiTabMainDialog {
- public:
+public:
   TabDialog() : CAcUiTabMainDialog(kMainId) {}
   CAdUiTab tab;
   Page first;
   Page second;
   int changeRefused = -1;
 
- protected:
+protected:
   BOOL OnInitDialog() override {
     CAcUiTabMainDialog::OnInitDialog();
     tab.SubclassDlgItem(kTabId, this);
@@ -113,7 +113,7 @@ class TabDialog : public CAcUiTabMainDialog {
 };
 
 class TabDialogs : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     RvDialogTemplate main{kMainId, u"Параметры", RECT{0, 0, 200, 150}};
     main.items = {{u"SysTabControl32", u"", kTabId, RECT{4, 4, 196, 120}, WS_VISIBLE | WS_TABSTOP},

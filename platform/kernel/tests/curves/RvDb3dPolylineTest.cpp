@@ -361,4 +361,4 @@ TEST(RvDb3dPolyline, APlainPolylineHasNoUpperElevation) {
   for (double t : {0.0, 0.5, 2.0}) EXPECT_EQ(p->elevationUpAtParam(t), -1e20);
 }
 
-}  // namespace
+}  // namespace db_3d_polyline_test

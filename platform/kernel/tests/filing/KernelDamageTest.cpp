@@ -121,9 +121,9 @@ TEST(KernelDamage, DrawnPiecesStayBoundedWhateverTheStoredValues) {
     double startRadius, endRadius, length;
     int approximation;
   } spirals[] = {
-      {0, 1e-300, 100, 10},      // a radius near zero asks for endless pieces
-      {1e-12, 1e-12, 1e6, 10},   // the wanted count overflows an int
-      {0, 250, 80, INT_MAX},     // the least count given is endless itself
+      {0, 1e-300, 100, 10},     // a radius near zero asks for endless pieces
+      {1e-12, 1e-12, 1e6, 10},  // the wanted count overflows an int
+      {0, 250, 80, INT_MAX},    // the least count given is endless itself
       {0, 1, 1e300, 1},
   };
   for (const SpiralCase& c : spirals) {

@@ -38,26 +38,31 @@ const KernelDxfCase kKernelDxfCases[] = {
        p->addVertexAt(1, AcGePoint3d(10.0 / 3, 0, 102.5), -0.41421356237309503);
        p->addVertexAt(2, AcGePoint3d(12, 7.7, 99.875), 1.0);
        return static_cast<AcDbEntity*>(p);
-     }, true},
+     },
+     true},
     {"polyline", [] {
        auto* p = new RvDbPolyline;
        p->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
        p->addVertexAt(1, AcGePoint2d(10, 0));
        return static_cast<AcDbEntity*>(p);
-     }, true},
+     },
+     true},
     {"entities", [] {
        auto* e = new RvDbEntities;
        e->append(new RvDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
        return static_cast<AcDbEntity*>(e);
-     }, true},
+     },
+     true},
     {"spiral at 45 degrees", [] {
        return static_cast<AcDbEntity*>(new RvDbSpiral(AcGePoint3d(0.1, 6e6 + 0.1, 0),
                                                       AcGeVector3d(0.7071067811865475, 0.7071067811865475, 0), 0,
                                                       1.0 / 3 * 1000, 80.1, std::sqrt(0.5), 10));
-     }, false},
+     },
+     false},
     {"spiral", [] {
        return static_cast<AcDbEntity*>(new RvDbSpiral(AcGePoint3d(1.5, -2.25, 3), AcGeVector3d(0.6, 0.8, 0), 0, -250, 80, 1.5, 10));
-     }, true},
+     },
+     true},
 };
 }  // namespace
 

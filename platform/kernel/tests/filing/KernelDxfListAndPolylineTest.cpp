@@ -175,10 +175,10 @@ TEST(KernelDxfFiling, EntityListAndPolylineRefuseWrongData) {
       {u"RvDbEntities\n 70\n1\n", u"RvDbEntities\n 70\n2\n", Acad::eMakeMeProxy},
       {u"\n  1\nAcDbCircle\n", u"\n  1\nAcDbNoSuchClass\n", Acad::eMakeMeProxy},
       {u"\n 90\n5\n", u"\n 90\n-5\n", Acad::eInvalidDxfCode},
-      {u"\n 90\n5\n", u"\n 90\n6\n", Acad::eInvalidDxfCode},          // an entity missing
-      {u"\n 92\n", u"\n 93\n", Acad::eInvalidDxfCode},                 // no byte count
-      {u"\n310\n", u"\n310\nG", Acad::eInvalidDxfCode},                 // not hex
-      {u"\n310\n", u"\n310\n0", Acad::eInvalidDxfCode},                 // half a byte
+      {u"\n 90\n5\n", u"\n 90\n6\n", Acad::eInvalidDxfCode},  // an entity missing
+      {u"\n 92\n", u"\n 93\n", Acad::eInvalidDxfCode},        // no byte count
+      {u"\n310\n", u"\n310\nG", Acad::eInvalidDxfCode},       // not hex
+      {u"\n310\n", u"\n310\n0", Acad::eInvalidDxfCode},       // half a byte
   };
   for (const Case& c : cases) {
     const size_t at = text.find(c.from);

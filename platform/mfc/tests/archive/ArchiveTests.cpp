@@ -14,7 +14,7 @@ using Bytes = std::vector<BYTE>;
 // A point with two doubles, registered as a serialisable class with schema 1.
 class CTestPoint : public CObject {
   DECLARE_SERIAL(CTestPoint)
- public:
+public:
   CTestPoint() = default;
   CTestPoint(double x, double y) : x(x), y(y) {}
   void Serialize(CArchive& ar) override {
@@ -30,7 +30,7 @@ IMPLEMENT_SERIAL(CTestPoint, CObject, 1)
 // A pair of object references, to exercise references inside objects.
 class CTestPair : public CObject {
   DECLARE_SERIAL(CTestPair)
- public:
+public:
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
       ar << first << second;
@@ -46,7 +46,7 @@ IMPLEMENT_SERIAL(CTestPair, CObject, 2)
 // A class that reads several schemas.
 class CTestVersioned : public CObject {
   DECLARE_SERIAL(CTestVersioned)
- public:
+public:
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
       ar << value;
@@ -122,9 +122,9 @@ TEST(CArchive, NumbersAreLittleEndianWithoutPadding) {
        << 1.5 << 2.0f << true << int64_t(-1);
   });
   // 1.5 = 0x3FF8000000000000, 2.0f = 0x40000000.
-  Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 7,    0,    0,    0,
-                    8,    0,    0,    0,    0xFD, 0xFF, 0,    0,    0,    0,    0,    0,    0xF8, 0x3F, 0,
-                    0,    0,    0x40, 1,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 7, 0, 0, 0,
+                    8, 0, 0, 0, 0xFD, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F, 0,
+                    0, 0, 0x40, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   EXPECT_EQ(got, expected);
 
   Loader in(got);
@@ -296,10 +296,7 @@ TEST(CArchive, ObjectTags) {
     ar << static_cast<CObject*>(&b);  // class reference 0x8001, then the object (map 3)
     ar << static_cast<CObject*>(nullptr);
   });
-  Bytes expected = cat({{0xFF, 0xFF}, le(1, 2), le(10, 2), ascii("CTestPoint"), doubleBytes(1.0), doubleBytes(2.0),
-                        {0x02, 0x00},
-                        {0x01, 0x80}, doubleBytes(3.0), doubleBytes(4.0),
-                        {0x00, 0x00}});
+  Bytes expected = cat({{0xFF, 0xFF}, le(1, 2), le(10, 2), ascii("CTestPoint"), doubleBytes(1.0), doubleBytes(2.0), {0x02, 0x00}, {0x01, 0x80}, doubleBytes(3.0), doubleBytes(4.0), {0x00, 0x00}});
   EXPECT_EQ(got, expected);
 
   Loader in(got);

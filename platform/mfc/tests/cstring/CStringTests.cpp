@@ -62,8 +62,14 @@ TEST(CString, CompareNoCaseLatinAndCyrillic) {
     int sign;
   };
   const Case cases[] = {
-      {u"HeLLo", u"hello", 0},    {u"Проект", u"пРОЕКТ", 0}, {u"ЁЛКА", u"ёлка", 0}, {u"Їжак", u"їЖАК", 0},
-      {u"abc", u"ABD", -1},       {u"Б", u"а", 1},           {u"я", u"Я1", -1},    {u"ЎІЄЅ", u"ўієѕ", 0},
+      {u"HeLLo", u"hello", 0},
+      {u"Проект", u"пРОЕКТ", 0},
+      {u"ЁЛКА", u"ёлка", 0},
+      {u"Їжак", u"їЖАК", 0},
+      {u"abc", u"ABD", -1},
+      {u"Б", u"а", 1},
+      {u"я", u"Я1", -1},
+      {u"ЎІЄЅ", u"ўієѕ", 0},
       {u"ÄÖÜ", u"äöü", 0},
   };
   for (const auto& c : cases) {
@@ -82,8 +88,12 @@ TEST(CString, CollateInTheUsersOrder) {
     int collateNoCase;
   };
   const Case cases[] = {
-      {u"Ёлка", u"ель", -1, -1}, {u"ёлка", u"елка", 1, 1},  {u"Арбуз", u"apple", 1, 1},
-      {u"ель", u"Ель", -1, 0},   {u"ЕЛЬ", u"ель", 1, 0},    {u"я", u"Я1", -1, -1},
+      {u"Ёлка", u"ель", -1, -1},
+      {u"ёлка", u"елка", 1, 1},
+      {u"Арбуз", u"apple", 1, 1},
+      {u"ель", u"Ель", -1, 0},
+      {u"ЕЛЬ", u"ель", 1, 0},
+      {u"я", u"Я1", -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(utf8(CString(c.a)) + " vs " + utf8(CString(c.b)));
@@ -129,11 +139,23 @@ TEST(CString, ExtractionClampsAsMfc) {
     const char* expected;
   };
   const Case cases[] = {
-      {s.Mid(2), "cdef"},       {s.Mid(2, 2), "cd"},  {s.Mid(-3, 2), "ab"},  {s.Mid(4, 10), "ef"},
-      {s.Mid(6), ""},           {s.Mid(9, 1), ""},    {s.Mid(1, -1), ""},    {s.Left(2), "ab"},
-      {s.Left(-1), ""},         {s.Left(99), "abcdef"}, {s.Right(2), "ef"}, {s.Right(99), "abcdef"},
-      {s.Right(-2), ""},        {s.SpanIncluding(u"abx"), "ab"}, {s.SpanIncluding(u"x"), ""},
-      {s.SpanExcluding(u"dz"), "abc"}, {s.SpanExcluding(u"z"), "abcdef"},
+      {s.Mid(2), "cdef"},
+      {s.Mid(2, 2), "cd"},
+      {s.Mid(-3, 2), "ab"},
+      {s.Mid(4, 10), "ef"},
+      {s.Mid(6), ""},
+      {s.Mid(9, 1), ""},
+      {s.Mid(1, -1), ""},
+      {s.Left(2), "ab"},
+      {s.Left(-1), ""},
+      {s.Left(99), "abcdef"},
+      {s.Right(2), "ef"},
+      {s.Right(99), "abcdef"},
+      {s.Right(-2), ""},
+      {s.SpanIncluding(u"abx"), "ab"},
+      {s.SpanIncluding(u"x"), ""},
+      {s.SpanExcluding(u"dz"), "abc"},
+      {s.SpanExcluding(u"z"), "abcdef"},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8(c.got), c.expected);
 }
@@ -225,7 +247,9 @@ TEST(CString, Utf8AndAnsiRoundTrips) {
 }
 
 TEST(CString, InvalidUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(CString::FromUtf8("a\xFF" "b"), CString(u"a\uFFFDb"));
+  EXPECT_EQ(CString::FromUtf8("a\xFF"
+                              "b"),
+            CString(u"a\uFFFDb"));
   EXPECT_EQ(CString::FromUtf8("\xD0"), CString(u"\uFFFD"));
   EXPECT_EQ(CString::FromUtf8("\xC0\x80"), CString(u"\uFFFD\uFFFD"));
 }

@@ -168,7 +168,7 @@ TEST(CStringFormat, UnknownConversionAndTrailingPercentAreKept) {
   EXPECT_EQ(utf8(s), "%y 5 %");
 }
 
-}  // namespace
+}  // namespace format_tests
 
 namespace format_tests {
 
@@ -178,4 +178,4 @@ TEST(CStringFormat, StandardStringsGoAsTheirText) {
   EXPECT_EQ(s, CString(u"Ширина|w"));
 }
 
-}  // namespace
+}  // namespace format_tests

@@ -28,7 +28,7 @@ RvDialogTemplate sampleTemplate() {
 }
 
 class LayerDialog : public CDialog {
- public:
+public:
   LayerDialog() : CDialog(kDialogId) {}
   CString m_name;
   int m_count = 3;
@@ -41,7 +41,7 @@ class LayerDialog : public CDialog {
   CTreeCtrl m_tree;
   HTREEITEM m_roads = nullptr;
 
- protected:
+protected:
   void DoDataExchange(CDataExchange* dx) override {
     DDX_Control(dx, int(kList), m_list);
     DDX_Control(dx, int(kTree), m_tree);
@@ -94,7 +94,7 @@ ON_NOTIFY(TVN_ITEMEXPANDED, kTree, OnTreeExpanded)
 END_MESSAGE_MAP()
 
 class ModalDialog : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     rvRegisterDialogTemplate(nullptr, sampleTemplate());
     rvUi::clear();
@@ -110,9 +110,9 @@ TEST_F(ModalDialog, ScriptedUserFillsTheDialogAndDataExchangeReturnsTheValues) {
   CFrameWnd owner;
   owner.SetActiveWindow();
   LayerDialog dialog;
-  rvUi::push(rvUi::typeText(u"Рельеф"));      // the first tab stop, the name edit, has the focus
-  rvUi::push(rvUi::pressKey(VK_TAB));         // to the count edit, its text selected
-  rvUi::push(rvUi::typeText(u"12"));          // typing replaces the selected 3
+  rvUi::push(rvUi::typeText(u"Рельеф"));  // the first tab stop, the name edit, has the focus
+  rvUi::push(rvUi::pressKey(VK_TAB));     // to the count edit, its text selected
+  rvUi::push(rvUi::typeText(u"12"));      // typing replaces the selected 3
   rvUi::push(rvUi::chooseComboItem(kKind, 2));
   rvUi::push(rvUi::clickListRow(kList, 1));
   rvUi::push(rvUi::clickTreeButton(kTree, u"Дороги"));

@@ -9,7 +9,7 @@ const HINSTANCE kModuleA = reinterpret_cast<HINSTANCE>(0x7100000);
 const HINSTANCE kModuleB = reinterpret_cast<HINSTANCE>(0x7200000);
 
 class ExtensionTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     const RvStringResource a[] = {{1001, u"Строка A"}, {1002, u"Только в A: %d"}};
     const RvStringResource b[] = {{1001, u"Строка B"}, {1003, u"Только в B"}};

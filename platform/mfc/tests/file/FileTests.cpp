@@ -12,7 +12,7 @@
 namespace {
 
 class FileTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     char dir[] = "/tmp/rvfileXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);

@@ -21,7 +21,7 @@ std::vector<std::string>& log() {
 }
 
 class BaseWindow : public CWnd {
- protected:
+protected:
   afx_msg void OnTimer(UINT_PTR id) { log().push_back("base timer " + std::to_string(id)); }
   afx_msg void OnSize(UINT, int cx, int cy) { log().push_back("size " + std::to_string(cx) + "x" + std::to_string(cy)); }
   DECLARE_MESSAGE_MAP()
@@ -34,10 +34,10 @@ END_MESSAGE_MAP()
 
 // A list that handles its own item changes (reflected) and lets its parent see the clicks.
 class SelfList : public CListCtrl {
- public:
+public:
   int changes = 0;
 
- protected:
+protected:
   afx_msg void OnItemChanged(NMHDR*, LRESULT* result) {
     ++changes;
     *result = 0;
@@ -55,7 +55,7 @@ ON_NOTIFY_REFLECT_EX(NM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 class Window : public BaseWindow {
- public:
+public:
   CEdit edit;
   CButton button;
   SelfList list;
@@ -70,7 +70,7 @@ class Window : public BaseWindow {
     list.InsertItem(0, u"Ось");
   }
 
- protected:
+protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs) {
     log().push_back("create " + rv::toUtf8(cs->lpszName));
     return 0;
@@ -102,7 +102,7 @@ ON_NOTIFY(LVN_ITEMCHANGED, kListId, OnListChanged)
 END_MESSAGE_MAP()
 
 class MessageMaps : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     log().clear();
     window.make();
@@ -136,7 +136,7 @@ TEST_F(MessageMaps, CommandsAndControlNotificationsFindTheirHandlers) {
 TEST_F(MessageMaps, ReflectedNotificationsReachTheControlFirst) {
   log().clear();
   window.list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-  EXPECT_EQ(window.list.changes, 1);  // LVN_ITEMCHANGED once; LVN_ITEMCHANGING is not mapped
+  EXPECT_EQ(window.list.changes, 1);   // LVN_ITEMCHANGED once; LVN_ITEMCHANGING is not mapped
   EXPECT_EQ(window.parentChanges, 0);  // a plain reflection keeps it from the parent
   CRect r;
   window.list.GetItemRect(0, &r, LVIR_LABEL);

@@ -5,14 +5,14 @@
 
 class CRtBase : public CObject {
   DECLARE_DYNAMIC(CRtBase)
- public:
+public:
   CRtBase() = default;
 };
 IMPLEMENT_DYNAMIC(CRtBase, CObject)
 
 class CRtCreatable : public CRtBase {
   DECLARE_DYNCREATE(CRtCreatable)
- public:
+public:
   CRtCreatable() = default;
   int marker = 77;
 };
@@ -20,7 +20,7 @@ IMPLEMENT_DYNCREATE(CRtCreatable, CRtBase)
 
 class CRtSerial : public CRtCreatable {
   DECLARE_SERIAL(CRtSerial)
- public:
+public:
   CRtSerial() = default;
 };
 IMPLEMENT_SERIAL(CRtSerial, CRtCreatable, 4)

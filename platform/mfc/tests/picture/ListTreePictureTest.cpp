@@ -17,10 +17,10 @@ constexpr COLORREF kRed = RGB(200, 0, 0);
 
 // The parent colours the third row's text through custom draw.
 class Host : public CFrameWnd {
- public:
+public:
   int m_itemStages = 0;
 
- protected:
+protected:
   afx_msg void OnListCustomDraw(NMHDR* nm, LRESULT* result) {
     auto* cd = reinterpret_cast<NMLVCUSTOMDRAW*>(nm);
     if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
@@ -66,7 +66,7 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& path) {
 }
 
 class Pictures : public ::testing::Test {
- protected:
+protected:
   Host host;
   CDC memory;
   CBitmap bitmap;

@@ -10,7 +10,7 @@
 namespace {
 
 class CheckBoxList : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     list = CreateWindowExW(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0, 200, 150,

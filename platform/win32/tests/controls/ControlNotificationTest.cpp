@@ -59,7 +59,7 @@ bool heardCode(UINT code) {
 }
 
 class Controls : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     WNDCLASSW cls{};
     cls.lpfnWndProc = parentProc;

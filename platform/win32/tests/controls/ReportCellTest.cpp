@@ -11,7 +11,7 @@
 namespace {
 
 class ReportCells : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     list = CreateWindowExW(0, WC_LISTVIEW, u"", WS_CHILD | WS_VISIBLE | LVS_REPORT | style(), 0, 0, 200, 150, parent, nullptr,
@@ -42,14 +42,17 @@ class ReportCells : public ::testing::Test {
 };
 
 class OwnerDrawnCells : public ReportCells {
- protected:
+protected:
   DWORD style() const override { return LVS_OWNERDRAWFIXED; }
 };
 
 TEST_F(ReportCells, SubItemHitTestsFindEveryColumnOfARow) {
   // Row 1 lies from y = header height + row height.
   const int y = kRvHeaderHeight + kRvListRowHeight + 5;
-  struct Case { int x; int sub; };
+  struct Case {
+    int x;
+    int sub;
+  };
   for (const Case& c : {Case{10, 0}, Case{150, 1}, Case{250 - 60, 1}, Case{199, 1}}) {
     int sub = -1;
     EXPECT_EQ(hit(LVM_SUBITEMHITTEST, c.x, y, &sub), 1) << c.x;
@@ -58,7 +61,7 @@ TEST_F(ReportCells, SubItemHitTestsFindEveryColumnOfARow) {
   SendMessageW(list, LVM_SCROLL, 150, 0);
   int sub = -1;
   EXPECT_EQ(hit(LVM_SUBITEMHITTEST, 120, y, &sub), 1);
-  EXPECT_EQ(sub, 2);  // 120 + 150 scrolled lies in the third column (200..300)
+  EXPECT_EQ(sub, 2);                               // 120 + 150 scrolled lies in the third column (200..300)
   EXPECT_EQ(hit(LVM_SUBITEMHITTEST, 160, y), -1);  // 310 is past the last column
   // The plain hit test finds a row only over its first column.
   SendMessageW(list, LVM_SCROLL, -150, 0);
@@ -77,7 +80,10 @@ TEST_F(ReportCells, SubItemsKeepImagesOfTheirOwn) {
   LVITEMW set{LVIF_IMAGE, 0, 2};
   set.iImage = 4;
   ASSERT_TRUE(SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&set)));
-  struct Case { int sub; int image; };
+  struct Case {
+    int sub;
+    int image;
+  };
   for (const Case& c : {Case{2, 4}, Case{1, -1}, Case{0, -1}}) {
     LVITEMW get{LVIF_IMAGE, 0, c.sub};
     get.iImage = -1;

@@ -9,7 +9,7 @@
 namespace {
 
 class TreeAndHeaderLayout : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     parent = CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   }

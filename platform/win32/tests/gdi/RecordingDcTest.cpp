@@ -15,7 +15,7 @@
 namespace {
 
 class MemoryDc : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     dc = CreateCompatibleDC(nullptr);
     bitmap = CreateCompatibleBitmap(dc, 200, 100);

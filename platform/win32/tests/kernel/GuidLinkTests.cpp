@@ -65,7 +65,7 @@ TEST(Guid, NewGuidsAreVersionFourAndDistinct) {
 }
 
 class Links : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     root = fs::temp_directory_path() / ("rv_links_" + std::to_string(::getpid()));
     fs::remove_all(root);

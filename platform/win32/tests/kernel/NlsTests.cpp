@@ -65,16 +65,16 @@ TEST(Collation, SortsTheWordsOfTheExample) {
 
 // Every pair of a mixed list compares consistently: a total order, whatever the flags.
 TEST(Collation, IsATotalOrder) {
-  const std::vector<std::u16string> words = {u"",     u"-",    u"a",     u"A",    u"á",   u"b",    u"co-op", u"coop",
-                                             u"1",    u"10",   u"2",     u"е",    u"Е",   u"ё",    u"Ё",     u"ель",
-                                             u"Ёлка", u"елка", u"ж",     u"і",    u"и",   u"й",    u"ß",     u"ss",
-                                             u"Ω",    u"ω",    u"中",    u"a b",  u"ab",  u"'a",   u"я",     u"Я"};
+  const std::vector<std::u16string> words = {u"", u"-", u"a", u"A", u"á", u"b", u"co-op", u"coop",
+                                             u"1", u"10", u"2", u"е", u"Е", u"ё", u"Ё", u"ель",
+                                             u"Ёлка", u"елка", u"ж", u"і", u"и", u"й", u"ß", u"ss",
+                                             u"Ω", u"ω", u"中", u"a b", u"ab", u"'a", u"я", u"Я"};
   for (unsigned flags : {0u, 1u, 3u, 4u, 8u, 9u}) {
     SCOPED_TRACE(flags);
     for (const auto& a : words) {
       for (const auto& b : words) {
         const int ab = rv::collate(a, b, flags), ba = rv::collate(b, a, flags);
-        ASSERT_EQ(ab < 0, ba > 0);
+        ASSERT_EQ(ab<0, ba> 0);
         ASSERT_EQ(ab == 0, ba == 0);
         for (const auto& c : words) {
           if (ab <= 0 && rv::collate(b, c, flags) <= 0) {
@@ -197,7 +197,7 @@ TEST(DateFormat, WithoutADateWritesToday) {
   EXPECT_TRUE(today == text(before) || today == text(after)) << rv::toUtf8(today);
   // The local time carries its day of the week, Sunday 0.
   const char16_t* const days[7] = {u"воскресенье", u"понедельник", u"вторник", u"среда",
-                                   u"четверг",     u"пятница",     u"суббота"};
+                                   u"четверг", u"пятница", u"суббота"};
   ASSERT_LT(before.wDayOfWeek, 7);
   EXPECT_EQ(dateText(0, &before, u"dddd"), days[before.wDayOfWeek]);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { rvMessageBoxes::reset(); }
   void TearDown() override { rvMessageBoxes::reset(); }
 };
@@ -17,8 +17,8 @@ TEST_F(MessageBoxTest, QueuedAnswersInOrderThenTheDefaultButton) {
   EXPECT_EQ(rvMessageBoxes::pendingAnswers(), 2u);
   EXPECT_EQ(MessageBoxW(nullptr, u"Сохранить?", u"Vestrel", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(MessageBoxW(nullptr, u"Точно?", u"Vestrel", MB_OKCANCEL), IDCANCEL);
-  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"c", MB_YESNO), IDYES);                  // first button
-  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"c", MB_YESNO | MB_DEFBUTTON2), IDNO);   // its default button
+  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"c", MB_YESNO), IDYES);                 // first button
+  EXPECT_EQ(MessageBoxW(nullptr, u"a", u"c", MB_YESNO | MB_DEFBUTTON2), IDNO);  // its default button
   EXPECT_EQ(MessageBoxW(nullptr, u"a", u"c", MB_OK | MB_ICONWARNING), IDOK);
   auto records = rvMessageBoxes::records();
   ASSERT_EQ(records.size(), 5u);

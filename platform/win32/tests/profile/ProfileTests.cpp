@@ -27,7 +27,7 @@ const std::string kAnsiFile =
     "\xCA\xEB\xFE\xF7=\xE7\xED\xE0\xF7\xE5\xED\xE8\xE5\n";  // "Ключ=значение"
 
 class Profile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() / ("rv_profile_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

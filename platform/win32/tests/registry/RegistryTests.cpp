@@ -19,7 +19,7 @@
 namespace {
 
 class RegistryTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     char dir[] = "/tmp/rvregXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -251,7 +251,7 @@ TEST_F(RegistryTest, AFileOfTheFirstVersionWithoutItsEndLineIsRead) {
 }
 
 class RegistryDamage : public RegistryTest {
- protected:
+protected:
   // A small registry written by the stand-in itself: two keys, three values of three types.
   std::string smallFile() {
     HKEY key = nullptr;

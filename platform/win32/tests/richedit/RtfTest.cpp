@@ -49,9 +49,10 @@ class RtfFormats : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(RtfFormats, CodesSetTheCharacterFormat) {
   const FormatCase& c = GetParam();
   Document d;
-  std::string doc = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 Courier New;}}"
-                    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}" +
-                    c.body + "}";
+  std::string doc =
+      "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset0 Courier New;}}"
+      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}" +
+      c.body + "}";
   ASSERT_TRUE(rv::rtf::read(doc, CharFormat{}, d)) << c.name;
   EXPECT_EQ(d.text, c.text) << c.name;
   ASSERT_FALSE(d.formats.empty());
@@ -187,7 +188,7 @@ DWORD CALLBACK collectOut(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* don
 }
 
 class RichEdit : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     edit = CreateWindowExW(0, RICHEDIT_CLASS, u"", ES_MULTILINE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   }

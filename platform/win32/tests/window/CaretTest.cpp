@@ -48,8 +48,8 @@ TEST_F(WindowCaret, ShowsOnlyWhenEveryHideIsMatchedAndOnlyForItsOwner) {
   EXPECT_FALSE(DestroyCaret());
   EXPECT_EQ(rvCaretOwner(), nullptr);
   const std::vector<RvCaretEvent::Kind> kinds = {RvCaretEvent::Hide, RvCaretEvent::Create, RvCaretEvent::Show,
-                                                 RvCaretEvent::Show, RvCaretEvent::Hide,   RvCaretEvent::Hide,
-                                                 RvCaretEvent::Hide, RvCaretEvent::Show,   RvCaretEvent::Show,
+                                                 RvCaretEvent::Show, RvCaretEvent::Hide, RvCaretEvent::Hide,
+                                                 RvCaretEvent::Hide, RvCaretEvent::Show, RvCaretEvent::Show,
                                                  RvCaretEvent::Destroy, RvCaretEvent::Destroy};
   const std::vector<bool> results = {false, true, true, false, false, true, true, true, true, true, false};
   ASSERT_EQ(rvCaretEvents().size(), kinds.size());

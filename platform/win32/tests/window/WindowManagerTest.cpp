@@ -32,7 +32,7 @@ bool got(HWND h, UINT msg) {
 }
 
 class Windows : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     WNDCLASSW cls{};
     cls.lpfnWndProc = recordingProc;
@@ -308,8 +308,7 @@ TEST(BitmapResources, NumberedNamesStandForTheirIds) {
     const char16_t* name;
     bool loads;
   };
-  const Case cases[] = {{u"#3101", true}, {u"#3102", false}, {u"3101", false}, {u"#", false},
-                        {u"#31x1", false}, {u"#99999999999", false}, {u"", false}};
+  const Case cases[] = {{u"#3101", true}, {u"#3102", false}, {u"3101", false}, {u"#", false}, {u"#31x1", false}, {u"#99999999999", false}, {u"", false}};
   for (const Case& c : cases) {
     HBITMAP b = LoadBitmapW(module, c.name);
     EXPECT_EQ(b != nullptr, c.loads) << rv::toUtf8(c.name);

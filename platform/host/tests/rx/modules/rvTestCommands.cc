@@ -117,7 +117,7 @@ void selectCommand() {
 
 // Drags the end of a line from a start point.
 class LineJig : public AcEdJig {
- public:
+public:
   explicit LineJig(const AcGePoint3d& start) : mLine(new AcDbLine(start, start)) {}
   ~LineJig() override { delete mLine; }
   DragStatus sampler() override { return acquirePoint(mEnd, mLine->startPoint()); }
@@ -131,7 +131,7 @@ class LineJig : public AcEdJig {
     if (!append().isNull()) mLine = nullptr;
   }
 
- private:
+private:
   AcDbLine* mLine;
   AcGePoint3d mEnd;
 };
@@ -149,7 +149,7 @@ void jigCommand() {
 
 // Shows the layer of the entity under the cursor.
 class LayerMonitor : public AcEdInputPointMonitor {
- public:
+public:
   Acad::ErrorStatus monitorInputPoint(const AcEdInputPoint& input, AcEdInputPointMonitorResult& output) override {
     if (input.pickedEntities().isEmpty()) return Acad::eOk;
     AcDbEntity* entity = nullptr;
