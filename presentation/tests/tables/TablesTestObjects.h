@@ -53,9 +53,11 @@ public:
   mutable int finishes = 0;
 };
 
-#define RV_DEFINE_TABLE_TEST_CLASSES() \
+// clang-format off
+#define RV_DEFINE_TABLE_TEST_CLASSES()                                                                    \
   ACRX_DXF_DEFINE_MEMBERS(RvTestTableData, RvDbTableData, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 1, \
                           RVTESTTABLEDATA, "RvPresentationTests")
+// clang-format on
 
 // A drawing with its product storage, working while the test runs.
 class TablesTest : public PresentationTest {
