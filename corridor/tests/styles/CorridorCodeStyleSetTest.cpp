@@ -261,6 +261,29 @@ TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
   EXPECT_GE(border, 1u);
 }
 
+// Two sets drawing one after the other: each keeps the context of its own label, a point 3 right of
+// its base for the first, 5 left for the second.
+TEST_F(CorridorCodeStyleSet, EachSetKeepsTheLabelContextOfItsOwnElement) {
+  set.pointCodeDefault()->setLabelStyleId(pointLabel);
+  set.pointCodeDefault()->setDescription(u"Прочие");
+  ASSERT_EQ(drawPoint({u"X"}).size(), 1u);
+  RvDbCorridorCodeStyleSet other;
+  other.pointCodeDefault()->setLabelStyleId(pointLabel);
+  other.pointCodeDefault()->setDescription(u"Другие");
+  RvRsCorridorPoint left;
+  left.set(-5.0, 2.0);
+  left.addCode(u"Y");
+  other.drawSinglePoint(context.worldDraw(), &labelled, AcGePoint2d(0.0, 0.0), &left, nullptr);
+  EXPECT_EQ(other.layout_data.allCodes, CString(u"Y"));
+  EXPECT_EQ(other.layout_data.description, CString(u"Другие"));
+  EXPECT_DOUBLE_EQ(other.layout_data.pointOffset, 5.0);
+  EXPECT_EQ(other.layout_data.pointSide, CString(u"Лево"));
+  EXPECT_EQ(set.layout_data.allCodes, CString(u"X"));
+  EXPECT_EQ(set.layout_data.description, CString(u"Прочие"));
+  EXPECT_DOUBLE_EQ(set.layout_data.pointOffset, 3.0);
+  EXPECT_EQ(set.layout_data.pointSide, CString(u"Право"));
+}
+
 TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
   RvDbSectionView view;
   ASSERT_TRUE(view.setScale(2.0, 4.0));
