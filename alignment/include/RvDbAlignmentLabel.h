@@ -2,8 +2,8 @@
 // RvDbAlignmentLabel: a label entity for one place on an alignment: a PI, a station-offset point, a
 // point on the alignment (with an optional other alignment) or one plan element (tangent, curve,
 // spiral, break). On the label base it keeps the kind, its own name and description, the alignment
-// and the two profiles its values come from. Before its style's layout is drawn it prepares the
-// module-wide draw context (`layout_data`) that the feature data callbacks read the values from.
+// and the two profiles its values come from. Before its style's layout is drawn it prepares its own draw
+// context (`layout_data`), to which the feature data callbacks are bound for that draw.
 #include "RvAgStyleType.h"
 #include "RvDbLabel.h"
 #include "acarray.h"
@@ -89,7 +89,9 @@ public:
     bool profile1Opened = false;
     bool profile2Opened = false;
   };
-  static LayoutData layout_data;
+  // The context of this label's own draw, from initLabelDraw to endLabelDraw; a label drawn meanwhile
+  // (inside another's draw) has its own.
+  LayoutData layout_data;
 
   RvDbAlignmentLabel();
   RvDbAlignmentLabel(RvAg::StyleType type, const AcDbObjectId& styleId, const AcDbObjectId& alignmentId);
@@ -137,36 +139,43 @@ public:
 
   // ---- the values of alignment labels ----
   // Each declares the fields and locations of one kind into the feature data and installs the
-  // callbacks; with append (element kinds) only the fields are appended and the expressions attached.
-  static void connectToLabelStyleDataPI(RvStFeatureData& data);
-  static void connectToLabelStyleDataSO(RvStFeatureData& data);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append);
-  static void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append);
-  static void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append);
+  // callbacks, bound to the context (null: nothing is drawn, every callback answers 0); with append
+  // (element kinds) only the fields are appended and the expressions attached.
+  static void connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
 
-  // The feature data callbacks: 1 when answered (or the name is not the kind's), 0 for no value.
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& object);
+  // The feature data callbacks, of the draw context (null: nothing is drawn): 1 when answered (or the
+  // name is not the kind's), 0 for no value.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
+  static int layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& object);
 
-  // The element values for an element of an alignment (the curve function also reads the PI members
-  // of the draw context); answered as layout_FeatureGetValue.
+  // The element values for an element of an alignment; answered as layout_FeatureGetValue. The curve
+  // function also reads the PI members of the draw context; without one they have their initial values.
   static int layout_FeatureGetValueTangent(const RvRsPlanEntityTangent* element, const RvDbAlignment* alignment,
                                            const CString& name, COleVariant& value, const RvStValue* format);
   static int layout_FeatureGetValueCurve(const RvRsPlanEntityCurve* element, const RvDbAlignment* alignment,
                                          const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueCurve(const LayoutData& context, const RvRsPlanEntityCurve* element,
+                                         const RvDbAlignment* alignment, const CString& name, COleVariant& value,
+                                         const RvStValue* format);
   static int layout_FeatureGetValueSpiral(const RvRsPlanEntitySpiral* element, const RvDbAlignment* alignment,
                                           const CString& name, COleVariant& value, const RvStValue* format);
   static int layout_FeatureGetValueBreak(const RvRsPlanEntityBreak* element, const RvDbAlignment* alignment,
                                          const CString& name, COleVariant& value, const RvStValue* format);
 
-  // Resets the draw context and prepares it for this label drawn on the alignment (null: nothing more).
-  void prepareLabelDraw(RvDbAlignment* drawnAlignment) const;
+  // Resets the context and prepares it for this label drawn on the alignment (null: nothing more).
+  void prepareLabelDraw(LayoutData& context, RvDbAlignment* drawnAlignment) const;
   // Ends the draw: closes only what the preparation opened and resets the context.
-  static void finishLabelDraw();
+  static void finishLabelDraw(LayoutData& context);
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -28,11 +28,10 @@ public:
 
   // The state of the label record being drawn: the members of the single label's context, read by the
   // same value code, with the record in place of the label entity. Valid from the preparation to the
-  // end of the record's draw.
+  // end of the record's draw; generateLabel keeps it for the draw of its record.
   struct LayoutData : RvDbAlignmentLabel::LayoutData {
     const RvRsAlignmentLabel* currentRecord = nullptr;
   };
-  static LayoutData layout_data;
 
   RvDbAlignmentLabelSet();
   RvDbAlignmentLabelSet(const RvDbAlignmentLabelSet& other);
@@ -108,33 +107,36 @@ public:
   // ---- drawing ----
   // Each generator in order draws its labels, then the label records still held are drawn.
   void drawAll(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment) const;
-  // Sets the draw context for the alignment and draws nothing; the indexes are not used.
+  // Draws nothing: every record's draw prepares its own context (generateLabel). The arguments are not
+  // used.
   void generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment, const AcArray<int>& indexes) const;
   // Draws one label record with its label style for the alignment; nothing for an invisible record, a
   // style that does not open or is hidden, or a record whose place the alignment does not have.
   static void generateLabel(const RvRsAlignmentLabel* record, AcGiWorldDraw* worldDraw, RvDbAlignment* alignment);
-  // Resets the draw context and prepares it for the record drawn on the alignment; false when the
-  // record's PI or element is not there (nothing is to be drawn then).
-  static bool prepareLabelDraw(const RvRsAlignmentLabel& record, RvDbAlignment* alignment);
+  // Resets the context and prepares it for the record drawn on the alignment; false when the record's
+  // PI or element is not there (nothing is to be drawn then).
+  static bool prepareLabelDraw(LayoutData& context, const RvRsAlignmentLabel& record, RvDbAlignment* alignment);
   // Closes what the preparation opened and resets the context.
-  static void finishLabelDraw();
+  static void finishLabelDraw(LayoutData& context);
 
   // Each declares the fields and locations of one kind into the style's feature data and installs the
-  // set's callbacks.
-  static void connectToLabelStylePI(RvDbLabelStyle* style);
-  static void connectToLabelStyleSO(RvDbLabelStyle* style);
-  static void connectToLabelStylePointOn(RvDbLabelStyle* style);
-  static void connectToLabelStyleTangent(RvDbLabelStyle* style);
-  static void connectToLabelStyleCurve(RvDbLabelStyle* style);
-  static void connectToLabelStyleSpiral(RvDbLabelStyle* style);
-  static void connectToLabelStyleBreak(RvDbLabelStyle* style);
+  // set's callbacks, bound to the context (null: nothing is drawn, every callback answers 0).
+  static void connectToLabelStylePI(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleSO(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStylePointOn(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleTangent(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleCurve(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleSpiral(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleBreak(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
-  // The feature data callbacks of label records: 1 when answered (or the name is not the kind's), 0
-  // for no value.
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The feature data callbacks of label records, of the draw context (null: nothing is drawn): 1 when
+  // answered (or the name is not the kind's), 0 for no value.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy; a damaged record (a generator's or a record's included) is

@@ -162,8 +162,8 @@ public:
   // The number of a value that has none.
   static constexpr double kNoValue = -1e20;
 
-  // The state of the label being drawn, read by the feature data callbacks while a generator draws;
-  // reset after every generation.
+  // The state of the label being drawn, read by the feature data callbacks while a generator draws:
+  // generateLabels keeps it for the draw of its labels and binds the callbacks to it.
   struct LayoutData {
     RvDbAlignment* alignment = nullptr;
     AcDbObject* profile1Object = nullptr;
@@ -216,9 +216,6 @@ public:
     double pviCurveDomer = kNoValue;
     double pviCurveBisectrix = kNoValue;
   };
-  static LayoutData layout_data;
-  // Back to the initial values; the multi-radius list is kept.
-  static void resetLayoutData();
 
   // One label a generator places: the values of its position, the label style it is drawn with and
   // its marker (a null marker style: none).
@@ -235,23 +232,28 @@ public:
   // The labels the generator draws on the alignment, in drawing order: none when the generator or
   // its label style is not visible, for a minor generator on its own and for unknown types.
   std::vector<GeneratedLabel> generatedLabels(RvDbAlignment* alignment) const;
-  // Draws the generated labels and their markers; the draw context is reset at the end.
+  // Draws the generated labels and their markers, each with its own values in the draw context.
   void generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment) const;
 
-  // Prepares a label style for this generator's kind: coordinate reference and fields.
-  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  // Prepares a label style for this generator's kind: coordinate reference and fields, the callbacks
+  // bound to the draw context (null: nothing is drawn, the callbacks answer as without an alignment).
+  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  static void connectToLabelStyleDataStation(RvStFeatureData& data);
-  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
-  static void connectToLabelStyleDataPI(RvStFeatureData& data);
-  static void connectToLabelStyleDataEquation(RvStFeatureData& data);
-  static void connectToLabelStyleDataProfileVGP(RvStFeatureData& data);
-  static void connectToLabelStyleDataProfilePVI(RvStFeatureData& data);
+  static void connectToLabelStyleDataStation(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataEquation(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataProfileVGP(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataProfilePVI(RvStFeatureData& data, const LayoutData* context = nullptr);
 
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValuePI(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The callbacks, of the draw context (null: nothing is drawn).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetValuePI(const LayoutData* context, const CString& name, COleVariant& value,
+                                      const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // Generated labels have no grips of their own.
   AcGePoint3d gripPoint(int index, double value, const RvDbAlignment* alignment) const;

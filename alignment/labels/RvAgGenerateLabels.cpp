@@ -463,10 +463,12 @@ void appendPVIs(Generator& generator, RvDbAlignment& alignment, Labels& labels) 
   }
 }
 
-// The open label style of the labels being drawn, connected for the generator while it is open.
+// The open label style of the labels being drawn, connected for the generator and its draw context
+// while it is open.
 class ConnectedStyle {
 public:
-  explicit ConnectedStyle(const Generator& generator) : mGenerator(generator) {}
+  ConnectedStyle(const Generator& generator, const Generator::LayoutData& context)
+      : mGenerator(generator), mContext(context) {}
   ~ConnectedStyle() { release(); }
   ConnectedStyle(const ConnectedStyle&) = delete;
   ConnectedStyle& operator=(const ConnectedStyle&) = delete;
@@ -477,7 +479,7 @@ public:
     if (acdbOpenObject(mStyle, id, AcDb::kForRead) != Acad::eOk) mStyle = nullptr;
     if (mStyle == nullptr) return nullptr;
     mId = id;
-    mGenerator.connectToLabelStyle(mStyle);
+    mGenerator.connectToLabelStyle(mStyle, &mContext);
     return mStyle;
   }
 
@@ -489,6 +491,7 @@ private:
     mStyle = nullptr;
   }
   const Generator& mGenerator;
+  const Generator::LayoutData& mContext;
   RvDbLabelStyle* mStyle = nullptr;
   AcDbObjectId mId;
 };
@@ -503,14 +506,6 @@ void drawMarker(AcGiWorldDraw* worldDraw, const Generator::GeneratedLabel& label
   marker->close();
 }
 }  // namespace rvaggenerate
-
-RvRsAlignmentGenerator::LayoutData RvRsAlignmentGenerator::layout_data;
-
-void RvRsAlignmentGenerator::resetLayoutData() {
-  AcArray<double> radii = layout_data.piRadii;
-  layout_data = LayoutData();
-  layout_data.piRadii = radii;
-}
 
 std::vector<RvRsAlignmentGenerator::GeneratedLabel> RvRsAlignmentGenerator::generatedLabels(
     RvDbAlignment* alignment) const {
@@ -538,26 +533,25 @@ void RvRsAlignmentGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignm
   if (worldDraw == nullptr || alignment == nullptr || !visibility()) return;
   const std::vector<GeneratedLabel> labels = generatedLabels(alignment);
   const GeneratorType type = generatorType();
-  {
-    const rvaggenerate::OpenProfiles profiles(*this, rvaggenerate::opensSecondProfile(type));
-    rvaggenerate::ConnectedStyle connected(*this);
-    const RvRsLabel record(nullptr);
-    for (const GeneratedLabel& label : labels) {
-      layout_data = label.values;
-      layout_data.alignment = alignment;
-      layout_data.generator = this;
-      if (rvaggenerate::opensFirstProfile(type)) layout_data.profile1Object = profiles.first;
-      layout_data.profile2Object = profiles.second;
-      if (label.showLabel) {
-        RvDbLabelStyle* style = connected.use(label.styleId);
-        if (style == nullptr) continue;
-        worldDraw->subEntityTraits().setSelectionMarker(rvaggenerate::kGeneratedLabelMarker);
-        record.drawLabel(worldDraw, style, alignment);
-      }
-      rvaggenerate::drawMarker(worldDraw, label);
+  const rvaggenerate::OpenProfiles profiles(*this, rvaggenerate::opensSecondProfile(type));
+  // Declared before the style, which is disconnected before the context ends.
+  LayoutData context;
+  rvaggenerate::ConnectedStyle connected(*this, context);
+  const RvRsLabel record(nullptr);
+  for (const GeneratedLabel& label : labels) {
+    context = label.values;
+    context.alignment = alignment;
+    context.generator = this;
+    if (rvaggenerate::opensFirstProfile(type)) context.profile1Object = profiles.first;
+    context.profile2Object = profiles.second;
+    if (label.showLabel) {
+      RvDbLabelStyle* style = connected.use(label.styleId);
+      if (style == nullptr) continue;
+      worldDraw->subEntityTraits().setSelectionMarker(rvaggenerate::kGeneratedLabelMarker);
+      record.drawLabel(worldDraw, style, alignment);
     }
+    rvaggenerate::drawMarker(worldDraw, label);
   }
-  resetLayoutData();
 }
 
 AcGePoint3d RvRsAlignmentGenerator::gripPoint(int, double, const RvDbAlignment*) const {

@@ -23,6 +23,7 @@
 
 namespace rvaggenvalues {
 using Generator = RvRsAlignmentGenerator;
+using GenData = Generator::LayoutData;
 
 struct FieldDecl {
   const ACHAR* name;
@@ -186,11 +187,14 @@ void declarePrefixed(RvStFeatureData& data, const CString& prefix, const FieldDe
   }
 }
 
-void beginDeclaration(RvStFeatureData& data, RvStFeatureData::GetValueFunc valueFunc) {
+using ValueFunc = int (*)(const GenData*, const CString&, COleVariant&, const RvStValue*);
+
+// Empties the feature data and installs the generator's callbacks, bound to the draw context.
+void beginDeclaration(RvStFeatureData& data, ValueFunc valueFunc, const GenData* context) {
   data.removeAll();
-  data.setFeatureGetLocationFunc(&Generator::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(valueFunc);
-  data.setFeatureGetDirectionFunc(&Generator::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&Generator::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({valueFunc, context});
+  data.setFeatureGetDirectionFunc({&Generator::layout_FeatureGetDirection, context});
 }
 
 void attachExpressions(RvStFeatureData& data, RvAg::StyleType kind) {
@@ -204,12 +208,12 @@ bool isNoGeneratedPoint(const AcGePoint2d& point) {
   return point.isEqualTo(AcGePoint2d(Generator::kNoValue, Generator::kNoValue), AcGeContext::gTol);
 }
 
-AcGePoint2d onAlignment(double length) {
-  return Generator::layout_data.alignment->pointLocation(length, 0.0);
+AcGePoint2d onAlignment(const GenData& d, double length) {
+  return d.alignment->pointLocation(length, 0.0);
 }
 
-CString stationText(double length, const RvStValue* format) {
-  return rvdbStationToString(length, Generator::layout_data.alignment, false, const_cast<RvStValue*>(format));
+CString stationText(const GenData& d, double length, const RvStValue* format) {
+  return rvdbStationToString(length, d.alignment, false, const_cast<RvStValue*>(format));
 }
 
 double azimuthOf(const AcGeVector2d& direction) {
@@ -237,8 +241,7 @@ int doubleValue(double number, COleVariant& value) {
 }
 
 // The profile values of the station list at a length; -1 when the name is none of them.
-int profileValue(const CString& name, double length, COleVariant& value) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int profileValue(const GenData& d, const CString& name, double length, COleVariant& value) {
   AcDbObject* const profiles[2] = {d.profile1Object, d.profile2Object};
   for (int p = 0; p < 2; ++p) {
     const CString number = p == 0 ? u"1" : u"2";
@@ -267,12 +270,11 @@ int profileValue(const CString& name, double length, COleVariant& value) {
 }
 
 // The PI values both callbacks answer; -1 when the name is none of them.
-int sharedPIValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int sharedPIValue(const GenData& d, const CString& name, COleVariant& value, const RvStValue* format) {
   if (name == u"ВУ - Номер") {
     value = COleVariant(LONG(d.piNumber));
   } else if (name == u"ВУ - Пикет") {
-    value = COleVariant(stationText(d.piStation, format));
+    value = COleVariant(stationText(d, d.piStation, format));
   } else if (name == u"ВУ - Восток") {
     value = COleVariant(RvStFeatureData::coordinateTranslate(d.piPoint).x);
   } else if (name == u"ВУ - Север") {
@@ -290,8 +292,7 @@ int sharedPIValue(const CString& name, COleVariant& value, const RvStValue* form
 }
 
 // The PVI values by name, in the order of the PVI field list after the names.
-int pviValue(const CString& name, COleVariant& value) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int pviValue(const GenData& d, const CString& name, COleVariant& value) {
   const double numbers[] = {d.pviElevation, d.pviGradeIn, d.pviGradeOut, d.pviGradeDifference,
                             d.pviLengthIn, d.pviLengthOut, d.pviDistancePrevious, d.pviDistanceNext,
                             d.pviCurveElevation, d.pviCurveRadius, d.pviCurveLength, d.pviCurveAngle,
@@ -309,8 +310,7 @@ int pviValue(const CString& name, COleVariant& value) {
   return -1;
 }
 
-int equationValue(const CString& name, COleVariant& value) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int equationValue(const GenData& d, const CString& name, COleVariant& value) {
   if (name == u"Номер пикета начала") {
     value = COleVariant(LONG(d.equationStartNumber));
   } else if (name == u"Номер пикета конца") {
@@ -328,12 +328,11 @@ int equationValue(const CString& name, COleVariant& value) {
 }
 
 // The values of the station list without the profiles; -1 when the name is none of them.
-int stationValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int stationValue(const GenData& d, const CString& name, COleVariant& value, const RvStValue* format) {
   if (name == u"Значение пикета") {
-    value = COleVariant(stationText(d.length, format));
+    value = COleVariant(stationText(d, d.length, format));
   } else if (name == u"Координата - Восток" || name == u"Координата - Север") {
-    const AcGePoint2d at = RvStFeatureData::coordinateTranslate(onAlignment(d.length));
+    const AcGePoint2d at = RvStFeatureData::coordinateTranslate(onAlignment(d, d.length));
     value = COleVariant(name == u"Координата - Восток" ? at.x : at.y);
   } else if (name == u"Направление" || name == u"Перпендикуляр") {
     AcGeVector2d direction = d.alignment->direction(d.length);
@@ -347,10 +346,10 @@ int stationValue(const CString& name, COleVariant& value, const RvStValue* forma
   return 1;
 }
 // The start and end values spirals and curves share (not translated, full-length form).
-int elementEndValue(const RvRsPlanEntity& element, const CString& suffix, COleVariant& value,
+int elementEndValue(const GenData& d, const RvRsPlanEntity& element, const CString& suffix, COleVariant& value,
                     const RvStValue* format) {
   if (suffix == u"Начало - Пикет") {
-    value = COleVariant(stationText(element.startStation(1), format));
+    value = COleVariant(stationText(d, element.startStation(1), format));
   } else if (suffix == u"Начало - Восток") {
     value = COleVariant(element.startEasting(1));
   } else if (suffix == u"Начало - Север") {
@@ -358,7 +357,7 @@ int elementEndValue(const RvRsPlanEntity& element, const CString& suffix, COleVa
   } else if (suffix == u"Начало - Направление") {
     value = COleVariant(element.startAzimuth(1));
   } else if (suffix == u"Конец - Пикет") {
-    value = COleVariant(stationText(element.endStation(1), format));
+    value = COleVariant(stationText(d, element.endStation(1), format));
   } else if (suffix == u"Конец - Восток") {
     value = COleVariant(element.endEasting(1));
   } else if (suffix == u"Конец - Север") {
@@ -372,9 +371,10 @@ int elementEndValue(const RvRsPlanEntity& element, const CString& suffix, COleVa
 }
 
 // The PI point of an element: its plan station and translated coordinates.
-int elementPIValue(const AcGePoint2d& pi, const CString& suffix, COleVariant& value, const RvStValue* format) {
+int elementPIValue(const GenData& d, const AcGePoint2d& pi, const CString& suffix, COleVariant& value,
+                   const RvStValue* format) {
   if (suffix == u"ВУ - Пикет") {
-    value = COleVariant(stationText(Generator::layout_data.alignment->plan().stationOffset(pi).x, format));
+    value = COleVariant(stationText(d, d.alignment->plan().stationOffset(pi).x, format));
   } else if (suffix == u"ВУ - Восток") {
     value = COleVariant(RvStFeatureData::coordinateTranslate(pi).x);
   } else if (suffix == u"ВУ - Север") {
@@ -385,7 +385,7 @@ int elementPIValue(const AcGePoint2d& pi, const CString& suffix, COleVariant& va
   return 1;
 }
 
-int spiralValue(const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleVariant& value,
+int spiralValue(const GenData& d, const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleVariant& value,
                 const RvStValue* format) {
   if (spiral == nullptr) return 0;
   const double numbers[] = {spiral->length(1), spiral->angle(), spiral->offset(),
@@ -399,13 +399,14 @@ int spiralValue(const RvRsPlanEntitySpiral* spiral, const CString& suffix, COleV
       return 1;
     }
   }
-  const int end = elementEndValue(*spiral, suffix, value, format);
+  const int end = elementEndValue(d, *spiral, suffix, value, format);
   if (end >= 0) return end;
-  const int pi = elementPIValue(spiral->intersection(), suffix, value, format);
+  const int pi = elementPIValue(d, spiral->intersection(), suffix, value, format);
   return pi >= 0 ? pi : 1;
 }
 
-int curveValue(const RvRsPlanEntityCurve* curve, const CString& suffix, COleVariant& value, const RvStValue* format) {
+int curveValue(const GenData& d, const RvRsPlanEntityCurve* curve, const CString& suffix, COleVariant& value,
+               const RvStValue* format) {
   if (curve == nullptr) return 0;
   const double numbers[] = {curve->radius(), curve->length(1), curve->angle(), curve->degree(),
                             curve->tangent(), curve->chord(), curve->middleOrdinate(), curve->bisectrix()};
@@ -422,32 +423,31 @@ int curveValue(const RvRsPlanEntityCurve* curve, const CString& suffix, COleVari
     value = COleVariant(suffix == u"Центр - Восток" ? center.x : center.y);
     return 1;
   }
-  const int end = elementEndValue(*curve, suffix, value, format);
+  const int end = elementEndValue(d, *curve, suffix, value, format);
   if (end >= 0) return end;
-  const int pi = elementPIValue(curve->intersection(0), suffix, value, format);
+  const int pi = elementPIValue(d, curve->intersection(0), suffix, value, format);
   return pi >= 0 ? pi : 1;
 }
 
 // The values of the PI's spirals and curve by their prefixed names; -1 for other names.
-int piElementValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const Generator::LayoutData& d = Generator::layout_data;
+int piElementValue(const GenData& d, const CString& name, COleVariant& value, const RvStValue* format) {
   const CString spiral1 = u"Клотоида 1 - ";
   const CString spiral2 = u"Клотоида 2 - ";
   const CString curve = u"Кривая - ";
   if (name.Left(spiral1.GetLength()) == spiral1) {
-    return spiralValue(d.piSpiral1, name.Mid(spiral1.GetLength()), value, format);
+    return spiralValue(d, d.piSpiral1, name.Mid(spiral1.GetLength()), value, format);
   }
   if (name.Left(spiral2.GetLength()) == spiral2) {
-    return spiralValue(d.piSpiral2, name.Mid(spiral2.GetLength()), value, format);
+    return spiralValue(d, d.piSpiral2, name.Mid(spiral2.GetLength()), value, format);
   }
-  if (name.Left(curve.GetLength()) == curve) return curveValue(d.piCurve, name.Mid(curve.GetLength()), value, format);
+  if (name.Left(curve.GetLength()) == curve) return curveValue(d, d.piCurve, name.Mid(curve.GetLength()), value, format);
   return -1;
 }
 }  // namespace rvaggenvalues
 
 using namespace rvaggenvalues;
 
-void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
+void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
   if (style == nullptr) return;
   RvRsLabelLayout& layout = style->layout();
   RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
@@ -456,12 +456,12 @@ void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
     case kStartEnd:
     case kStation:
     case kStationMinor:
-    case kHGP: connectToLabelStyleDataStation(data); break;
-    case kPI: connectToLabelStyleDataPI(data); break;
-    case kEquation: connectToLabelStyleDataEquation(data); break;
+    case kHGP: connectToLabelStyleDataStation(data, context); break;
+    case kPI: connectToLabelStyleDataPI(data, context); break;
+    case kEquation: connectToLabelStyleDataEquation(data, context); break;
     case kProfileVGP:
-    case kProfileExtremum: connectToLabelStyleDataProfileVGP(data); break;
-    case kProfilePVI: connectToLabelStyleDataProfilePVI(data); break;
+    case kProfileExtremum: connectToLabelStyleDataProfileVGP(data, context); break;
+    case kProfilePVI: connectToLabelStyleDataProfilePVI(data, context); break;
     default: break;
   }
 }
@@ -470,34 +470,34 @@ void RvRsAlignmentGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataStation(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValue);
+void RvRsAlignmentGenerator::connectToLabelStyleDataStation(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, &layout_FeatureGetValue, context);
   declare(data, kStationFields);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelStation);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) {
-  connectToLabelStyleDataStation(data);
+void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data, const LayoutData* context) {
+  connectToLabelStyleDataStation(data, context);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataProfileVGP(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValue);
+void RvRsAlignmentGenerator::connectToLabelStyleDataProfileVGP(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, &layout_FeatureGetValue, context);
   declare(data, kStationFields, 1, 12);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelProfileVGP);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataProfilePVI(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValue);
+void RvRsAlignmentGenerator::connectToLabelStyleDataProfilePVI(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, &layout_FeatureGetValue, context);
   declare(data, kStationFields, 1, 6);
   declare(data, kPVIFields);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelProfilePVI);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValue);
+void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, &layout_FeatureGetValue, context);
   declare(data, kEquationFields);
   data.locationAppend(kLocationEquationStart, kCodeEquationStart, false);
   data.locationAppend(kLocationEquationMiddle, kCodeEquationMiddle, false);
@@ -505,8 +505,8 @@ void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& da
   attachExpressions(data, RvAg::kStyleLabelEquation);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataPI(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValuePI);
+void RvRsAlignmentGenerator::connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, &layout_FeatureGetValuePI, context);
   declare(data, kPIHeadFields);
   declare(data, kStationFields, 6, kStationFieldCount);
   declarePrefixed(data, u"Клотоида 1 - ", kSpiralSuffixes, int(std::size(kSpiralSuffixes)));
@@ -518,42 +518,45 @@ void RvRsAlignmentGenerator::connectToLabelStyleDataPI(RvStFeatureData& data) {
   attachExpressions(data, RvAg::kStyleLabelPI);
 }
 
-int RvRsAlignmentGenerator::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.alignment == nullptr) return 0;
+int RvRsAlignmentGenerator::layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                                      const RvRsLabelEntity*) {
+  if (context == nullptr || context->alignment == nullptr) return 0;
+  const LayoutData& d = *context;
   switch (code) {
-    case kCodeStation: point = onAlignment(d.length); break;
+    case kCodeStation: point = onAlignment(d, d.length); break;
     case kCodePIPoint:
     case kCodePIPointOther: point = d.piPoint; break;
-    case kCodePIOnAlignment: point = onAlignment(d.piStation); break;
-    case kCodeEquationStart: point = onAlignment(d.equationStart); break;
+    case kCodePIOnAlignment: point = onAlignment(d, d.piStation); break;
+    case kCodeEquationStart: point = onAlignment(d, d.equationStart); break;
     case kCodeEquationMiddle:
-      point = onAlignment(d.equationStart + std::fabs(d.equationEnd - d.equationStart) / 2.0);
+      point = onAlignment(d, d.equationStart + std::fabs(d.equationEnd - d.equationStart) / 2.0);
       break;
-    case kCodeEquationEnd: point = onAlignment(d.equationEnd); break;
+    case kCodeEquationEnd: point = onAlignment(d, d.equationEnd); break;
     default: break;
   }
   return isNoGeneratedPoint(point) ? 0 : 1;
 }
 
-int RvRsAlignmentGenerator::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const LayoutData& d = layout_data;
-  if (d.alignment == nullptr) return 0;
-  for (int answer : {stationValue(name, value, format), profileValue(name, d.length, value),
-                     sharedPIValue(name, value, format), equationValue(name, value), pviValue(name, value)}) {
+int RvRsAlignmentGenerator::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                   const RvStValue* format) {
+  if (context == nullptr || context->alignment == nullptr) return 0;
+  const LayoutData& d = *context;
+  for (int answer : {stationValue(d, name, value, format), profileValue(d, name, d.length, value),
+                     sharedPIValue(d, name, value, format), equationValue(d, name, value), pviValue(d, name, value)}) {
     if (answer >= 0) return answer;
   }
   return 1;
 }
 
-int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const CString& name, COleVariant& value, const RvStValue* format) {
-  const LayoutData& d = layout_data;
-  if (d.alignment == nullptr) return 0;
-  const int shared = sharedPIValue(name, value, format);
+int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const LayoutData* context, const CString& name,
+                                                     COleVariant& value, const RvStValue* format) {
+  if (context == nullptr || context->alignment == nullptr) return 0;
+  const LayoutData& d = *context;
+  const int shared = sharedPIValue(d, name, value, format);
   if (shared >= 0) return shared;
-  const int profile = profileValue(name, d.piStation, value);
+  const int profile = profileValue(d, name, d.piStation, value);
   if (profile >= 0) return profile;
-  const int element = piElementValue(name, value, format);
+  const int element = piElementValue(d, name, value, format);
   if (element >= 0) return element;
   if (name == u"Название трассы") {
     value = COleVariant(d.alignment->name());
@@ -561,7 +564,7 @@ int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const CString& name, COleVa
     value = COleVariant(d.alignment->description());
   } else if (name == u"Значение пикета" || name == u"Значение смещения") {
     const AcGePoint2d so = d.alignment->stationOffset(d.piPoint);
-    value = name == u"Значение пикета" ? COleVariant(stationText(so.x, format)) : COleVariant(so.y);
+    value = name == u"Значение пикета" ? COleVariant(stationText(d, so.x, format)) : COleVariant(so.y);
   } else if (name == u"ВУ - Радиус") {
     return doubleValue(d.piRadius, value);
   } else if (name == u"ВУ - Длина") {
@@ -597,9 +600,9 @@ int RvRsAlignmentGenerator::layout_FeatureGetValuePI(const CString& name, COleVa
   return 1;
 }
 
-int RvRsAlignmentGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const LayoutData& d = layout_data;
-  if (d.alignment == nullptr) return 1;
+int RvRsAlignmentGenerator::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->alignment == nullptr) return 1;
+  const LayoutData& d = *context;
   const GeneratorType type = d.generator != nullptr ? d.generator->generatorType() : kStation;
   if (type == kHGP || type == kPI) {
     direction = AcGeVector2d::kXAxis;

@@ -26,8 +26,6 @@
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
 
-RvDbAlignmentLabel::LayoutData RvDbAlignmentLabel::layout_data;
-
 namespace rvaglabelvalues {
 constexpr double kNV = RvDbAlignmentLabel::kNoValue;
 
@@ -76,13 +74,13 @@ void declare(RvStFeatureData& data, const FieldDecl (&fields)[N], const CString&
   }
 }
 
-// Clears the feature data and installs the single label's callbacks.
-void beginDeclaration(RvStFeatureData& data) {
+// Clears the feature data and installs the single label's callbacks, bound to the draw context.
+void beginDeclaration(RvStFeatureData& data, const Data* context) {
   data.clearData();
-  data.setFeatureGetLocationFunc(&RvDbAlignmentLabel::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvDbAlignmentLabel::layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&RvDbAlignmentLabel::layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetDirectionFunc(&RvDbAlignmentLabel::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvDbAlignmentLabel::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvDbAlignmentLabel::layout_FeatureGetValue, context});
+  data.setFeatureGetDataObjectInfoFunc({&RvDbAlignmentLabel::layout_FeatureGetDataObjectInfo, context});
+  data.setFeatureGetDirectionFunc({&RvDbAlignmentLabel::layout_FeatureGetDirection, context});
 }
 
 void attachExpressions(RvStFeatureData& data, RvAg::StyleType kind) {
@@ -489,8 +487,8 @@ int piLabelValue(const Data& data, const PointTexts& texts, const CString& name,
   }
   if (name.Find(curve) == 0 && isBlockField(kCurveBlockFields, name.Mid(curve.GetLength()))) {
     if (data.piCurve == nullptr) return 0;
-    return RvDbAlignmentLabel::layout_FeatureGetValueCurve(data.piCurve, data.drawnAlignment,
-                                                           curveFieldOfBlock(name.Mid(curve.GetLength())), value, format);
+    return RvDbAlignmentLabel::layout_FeatureGetValueCurve(
+        data, data.piCurve, data.drawnAlignment, curveFieldOfBlock(name.Mid(curve.GetLength())), value, format);
   }
   return 1;
 }
@@ -677,7 +675,7 @@ int elementValue(const Data& data, const CString& numberText, const CString& nam
   }
   if (const RvRsPlanEntityCurve* c = element->asCurve()) {
     if (withoutFullWords(name, u" полной кривой") == u"Номер кривой") return putText(value, numberText);
-    return RvDbAlignmentLabel::layout_FeatureGetValueCurve(c, data.drawnAlignment, name, value, format);
+    return RvDbAlignmentLabel::layout_FeatureGetValueCurve(data, c, data.drawnAlignment, name, value, format);
   }
   if (const RvRsPlanEntitySpiral* s = element->asSpiral()) {
     if (name == u"Номер клотоиды") return putText(value, numberText);
@@ -696,9 +694,8 @@ using namespace rvaglabelvalues;
 
 // ---- preparation and end of a draw ----
 
-void RvDbAlignmentLabel::prepareLabelDraw(RvDbAlignment* drawnAlignment) const {
-  layout_data = LayoutData();
-  Data& data = layout_data;
+void RvDbAlignmentLabel::prepareLabelDraw(LayoutData& data, RvDbAlignment* drawnAlignment) const {
+  data = LayoutData();
   data.drawnAlignment = drawnAlignment;
   data.currentLabel = this;
   if (drawnAlignment == nullptr) return;
@@ -729,22 +726,22 @@ void RvDbAlignmentLabel::prepareLabelDraw(RvDbAlignment* drawnAlignment) const {
   }
 }
 
-void RvDbAlignmentLabel::finishLabelDraw() { closeOpened(layout_data); }
+void RvDbAlignmentLabel::finishLabelDraw(LayoutData& context) { closeOpened(context); }
 
 // ---- declarations ----
 
 namespace rvaglabelvalues {
 // Clears the feature data, installs the single label's callbacks and declares the kind.
-void declareKind(RvStFeatureData& data, RvAg::StyleType kind) {
-  beginDeclaration(data);
+void declareKind(RvStFeatureData& data, RvAg::StyleType kind, const Data* context) {
+  beginDeclaration(data, context);
   declareFields(data, kind);
   declareLocations(data, kind, true);
   attachExpressions(data, kind);
 }
 
-void declareElement(RvStFeatureData& data, bool append, RvAg::StyleType kind) {
+void declareElement(RvStFeatureData& data, bool append, RvAg::StyleType kind, const Data* context) {
   if (!append) {
-    declareKind(data, kind);
+    declareKind(data, kind, context);
     return;
   }
   declareFields(data, kind);
@@ -752,35 +749,44 @@ void declareElement(RvStFeatureData& data, bool append, RvAg::StyleType kind) {
 }
 }  // namespace rvaglabelvalues
 
-void RvDbAlignmentLabel::connectToLabelStyleDataPI(RvStFeatureData& data) { declareKind(data, RvAg::kStyleLabelPI); }
-
-void RvDbAlignmentLabel::connectToLabelStyleDataSO(RvStFeatureData& data) { declareKind(data, RvAg::kStyleLabelSO); }
-
-void RvDbAlignmentLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data) {
-  declareKind(data, RvAg::kStyleLabelPointOn);
+void RvDbAlignmentLabel::connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context) {
+  declareKind(data, RvAg::kStyleLabelPI, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataTangent(RvStFeatureData& data, bool append) {
-  declareElement(data, append, RvAg::kStyleLabelTangent);
+void RvDbAlignmentLabel::connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context) {
+  declareKind(data, RvAg::kStyleLabelSO, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataCurve(RvStFeatureData& data, bool append) {
-  declareElement(data, append, RvAg::kStyleLabelCurve);
+void RvDbAlignmentLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context) {
+  declareKind(data, RvAg::kStyleLabelPointOn, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append) {
-  declareElement(data, append, RvAg::kStyleLabelSpiral);
+void RvDbAlignmentLabel::connectToLabelStyleDataTangent(RvStFeatureData& data, bool append,
+                                                        const LayoutData* context) {
+  declareElement(data, append, RvAg::kStyleLabelTangent, context);
 }
 
-void RvDbAlignmentLabel::connectToLabelStyleDataBreak(RvStFeatureData& data, bool append) {
-  declareElement(data, append, RvAg::kStyleLabelBreak);
+void RvDbAlignmentLabel::connectToLabelStyleDataCurve(RvStFeatureData& data, bool append,
+                                                      const LayoutData* context) {
+  declareElement(data, append, RvAg::kStyleLabelCurve, context);
+}
+
+void RvDbAlignmentLabel::connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append,
+                                                       const LayoutData* context) {
+  declareElement(data, append, RvAg::kStyleLabelSpiral, context);
+}
+
+void RvDbAlignmentLabel::connectToLabelStyleDataBreak(RvStFeatureData& data, bool append,
+                                                      const LayoutData* context) {
+  declareElement(data, append, RvAg::kStyleLabelBreak, context);
 }
 
 // ---- callbacks ----
 
-int RvDbAlignmentLabel::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const Data& data = layout_data;
-  if (data.drawnAlignment == nullptr) return 0;
+int RvDbAlignmentLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                                  const RvRsLabelEntity*) {
+  if (context == nullptr || context->drawnAlignment == nullptr) return 0;
+  const Data& data = *context;
   AcGePoint2d result = point;
   switch (code) {
     case RvAgLabelLocation::kPointOnStation:
@@ -806,9 +812,10 @@ int RvDbAlignmentLabel::layout_FeatureGetLocation(unsigned int code, AcGePoint2d
   return isNoPoint(result) ? 0 : 1;
 }
 
-int RvDbAlignmentLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const Data& data = layout_data;
-  if (data.drawnAlignment == nullptr || data.currentLabel == nullptr) return 0;
+int RvDbAlignmentLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                               const RvStValue* format) {
+  if (context == nullptr || context->drawnAlignment == nullptr || context->currentLabel == nullptr) return 0;
+  const Data& data = *context;
   const auto kind = static_cast<RvAg::StyleType>(data.currentLabel->mFields.type);
   if (kind == RvAg::kStyleLabelPI || kind == RvAg::kStyleLabelSO || kind == RvAg::kStyleLabelPointOn) {
     const PointTexts texts{data.currentLabel->name(), data.currentLabel->description()};
@@ -818,9 +825,9 @@ int RvDbAlignmentLabel::layout_FeatureGetValue(const CString& name, COleVariant&
   return elementValue(data, elementNumberText(data.drawnAlignment, data.labelElement), name, value, format);
 }
 
-int RvDbAlignmentLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const Data& data = layout_data;
-  if (data.drawnAlignment == nullptr || data.currentLabel == nullptr) return 0;
+int RvDbAlignmentLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->drawnAlignment == nullptr || context->currentLabel == nullptr) return 0;
+  const Data& data = *context;
   const RvStPlacement& place = data.currentLabel->placement();
   switch (data.currentLabel->mFields.type) {
     case RvAg::kStyleLabelPI:
@@ -838,8 +845,8 @@ int RvDbAlignmentLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
   }
 }
 
-int RvDbAlignmentLabel::layout_FeatureGetDataObjectInfo(AcDbObjectId& object) {
-  if (layout_data.drawnAlignment != nullptr) object = layout_data.drawnAlignment->objectId();
+int RvDbAlignmentLabel::layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& object) {
+  if (context != nullptr && context->drawnAlignment != nullptr) object = context->drawnAlignment->objectId();
   return 1;
 }
 
@@ -857,8 +864,16 @@ int RvDbAlignmentLabel::layout_FeatureGetValueTangent(const RvRsPlanEntityTangen
 }
 
 int RvDbAlignmentLabel::layout_FeatureGetValueCurve(const RvRsPlanEntityCurve* element, const RvDbAlignment* alignment,
-                                                    const CString& asked, COleVariant& value,
+                                                    const CString& name, COleVariant& value,
                                                     const RvStValue* format) {
+  // Outside a curve label's draw the PI members hold their initial values.
+  static const LayoutData kNothingDrawn;
+  return layout_FeatureGetValueCurve(kNothingDrawn, element, alignment, name, value, format);
+}
+
+int RvDbAlignmentLabel::layout_FeatureGetValueCurve(const LayoutData& context, const RvRsPlanEntityCurve* element,
+                                                    const RvDbAlignment* alignment, const CString& asked,
+                                                    COleVariant& value, const RvStValue* format) {
   if (element == nullptr) return 0;
   const CString name = withoutFullWords(asked, u" полной кривой");
   if (name == u"Номер кривой") return putText(value, elementNumberText(alignment, element));
@@ -874,10 +889,10 @@ int RvDbAlignmentLabel::layout_FeatureGetValueCurve(const RvRsPlanEntityCurve* e
   if (name == u"ВУ кривой - Пикет") return putStation(value, planStation(alignment, curvePI), alignment, format);
   if (name == u"ВУ кривой - Восток") return putNumber(value, translatedX(curvePI), false);
   if (name == u"ВУ кривой - Север") return putNumber(value, translatedY(curvePI), false);
-  if (name == u"ВУ кривой - Угол поворота") return putNumber(value, layout_data.piAngle, false);
+  if (name == u"ВУ кривой - Угол поворота") return putNumber(value, context.piAngle, false);
   if (name == u"Центр - Восток") return putNumber(value, translatedX(element->centerPoint()), false);
   if (name == u"Центр - Север") return putNumber(value, translatedY(element->centerPoint()), false);
-  const int pi = piValue(layout_data, alignment, name, value, format);
+  const int pi = piValue(context, alignment, name, value, format);
   if (pi >= 0) return pi;
   const int end = elementEndValue(element, alignment, name, 1, value, format);
   return end >= 0 ? end : 1;

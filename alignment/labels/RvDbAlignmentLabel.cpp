@@ -200,23 +200,24 @@ Acad::ErrorStatus RvDbAlignmentLabel::subGetClassID(CLSID* classId) const {
 void RvDbAlignmentLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
+  const LayoutData* context = &layout_data;
   switch (RvAgStyleManager().styleType(style->objectId())) {
-    case RvAg::kStyleLabelPI: connectToLabelStyleDataPI(data); break;
-    case RvAg::kStyleLabelSO: connectToLabelStyleDataSO(data); break;
-    case RvAg::kStyleLabelPointOn: connectToLabelStyleDataPointOn(data); break;
-    case RvAg::kStyleLabelTangent: connectToLabelStyleDataTangent(data, false); break;
-    case RvAg::kStyleLabelCurve: connectToLabelStyleDataCurve(data, false); break;
-    case RvAg::kStyleLabelSpiral: connectToLabelStyleDataSpiral(data, false); break;
-    case RvAg::kStyleLabelBreak: connectToLabelStyleDataBreak(data, false); break;
+    case RvAg::kStyleLabelPI: connectToLabelStyleDataPI(data, context); break;
+    case RvAg::kStyleLabelSO: connectToLabelStyleDataSO(data, context); break;
+    case RvAg::kStyleLabelPointOn: connectToLabelStyleDataPointOn(data, context); break;
+    case RvAg::kStyleLabelTangent: connectToLabelStyleDataTangent(data, false, context); break;
+    case RvAg::kStyleLabelCurve: connectToLabelStyleDataCurve(data, false, context); break;
+    case RvAg::kStyleLabelSpiral: connectToLabelStyleDataSpiral(data, false, context); break;
+    case RvAg::kStyleLabelBreak: connectToLabelStyleDataBreak(data, false, context); break;
     default: break;
   }
 }
 
 void RvDbAlignmentLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
-  prepareLabelDraw(RvDbAlignment::cast(labelled));
+  prepareLabelDraw(layout_data, RvDbAlignment::cast(labelled));
 }
 
-void RvDbAlignmentLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { finishLabelDraw(); }
+void RvDbAlignmentLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { finishLabelDraw(layout_data); }
 
 // ---- erase ----
 

@@ -12,8 +12,6 @@
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntity.h"
 
-RvDbAlignmentLabelSet::LayoutData RvDbAlignmentLabelSet::layout_data;
-
 namespace rvaglabelsetvalues {
 using namespace rvaglabelvalues;
 
@@ -25,28 +23,30 @@ bool isElementKind(RvAg::StyleType kind) {
   return kind >= RvAg::kStyleLabelTangent && kind <= RvAg::kStyleLabelBreak;
 }
 
-// Declares the kind into the style's feature data with the set's callbacks; no location is the
-// insertion location and no expression storage is attached.
-void connectKind(RvDbLabelStyle* style, RvAg::StyleType kind) {
+using SetData = RvDbAlignmentLabelSet::LayoutData;
+
+// Declares the kind into the style's feature data with the set's callbacks bound to the context; no
+// location is the insertion location and no expression storage is attached.
+void connectKind(RvDbLabelStyle* style, RvAg::StyleType kind, const SetData* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->layout().featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvDbAlignmentLabelSet::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvDbAlignmentLabelSet::layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&RvDbAlignmentLabelSet::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvDbAlignmentLabelSet::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvDbAlignmentLabelSet::layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&RvDbAlignmentLabelSet::layout_FeatureGetDirection, context});
   declareFields(data, kind);
   declareLocations(data, kind, false);
 }
 
-void connectRecordKind(RvDbLabelStyle* style, RvAg::StyleType kind) {
+void connectRecordKind(RvDbLabelStyle* style, RvAg::StyleType kind, const SetData* context) {
   switch (kind) {
-    case RvAg::kStyleLabelPI: RvDbAlignmentLabelSet::connectToLabelStylePI(style); return;
-    case RvAg::kStyleLabelSO: RvDbAlignmentLabelSet::connectToLabelStyleSO(style); return;
-    case RvAg::kStyleLabelPointOn: RvDbAlignmentLabelSet::connectToLabelStylePointOn(style); return;
-    case RvAg::kStyleLabelTangent: RvDbAlignmentLabelSet::connectToLabelStyleTangent(style); return;
-    case RvAg::kStyleLabelCurve: RvDbAlignmentLabelSet::connectToLabelStyleCurve(style); return;
-    case RvAg::kStyleLabelSpiral: RvDbAlignmentLabelSet::connectToLabelStyleSpiral(style); return;
-    case RvAg::kStyleLabelBreak: RvDbAlignmentLabelSet::connectToLabelStyleBreak(style); return;
+    case RvAg::kStyleLabelPI: RvDbAlignmentLabelSet::connectToLabelStylePI(style, context); return;
+    case RvAg::kStyleLabelSO: RvDbAlignmentLabelSet::connectToLabelStyleSO(style, context); return;
+    case RvAg::kStyleLabelPointOn: RvDbAlignmentLabelSet::connectToLabelStylePointOn(style, context); return;
+    case RvAg::kStyleLabelTangent: RvDbAlignmentLabelSet::connectToLabelStyleTangent(style, context); return;
+    case RvAg::kStyleLabelCurve: RvDbAlignmentLabelSet::connectToLabelStyleCurve(style, context); return;
+    case RvAg::kStyleLabelSpiral: RvDbAlignmentLabelSet::connectToLabelStyleSpiral(style, context); return;
+    case RvAg::kStyleLabelBreak: RvDbAlignmentLabelSet::connectToLabelStyleBreak(style, context); return;
     default: return;
   }
 }
@@ -76,9 +76,9 @@ using namespace rvaglabelsetvalues;
 
 // ---- preparation ----
 
-bool RvDbAlignmentLabelSet::prepareLabelDraw(const RvRsAlignmentLabel& record, RvDbAlignment* alignment) {
-  layout_data = LayoutData();
-  LayoutData& data = layout_data;
+bool RvDbAlignmentLabelSet::prepareLabelDraw(LayoutData& data, const RvRsAlignmentLabel& record,
+                                             RvDbAlignment* alignment) {
+  data = LayoutData();
   data.drawnAlignment = alignment;
   data.currentRecord = &record;
   if (alignment == nullptr) return false;
@@ -99,29 +99,33 @@ bool RvDbAlignmentLabelSet::prepareLabelDraw(const RvRsAlignmentLabel& record, R
   return prepareElement(data, kind, record.entityNumber());
 }
 
-void RvDbAlignmentLabelSet::finishLabelDraw() {
-  closeOpened(layout_data);
-  layout_data.currentRecord = nullptr;
+void RvDbAlignmentLabelSet::finishLabelDraw(LayoutData& context) {
+  closeOpened(context);
+  context.currentRecord = nullptr;
 }
 
 // ---- declarations ----
 
-void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style) { connectKind(style, RvAg::kStyleLabelPI); }
-void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style) { connectKind(style, RvAg::kStyleLabelSO); }
-void RvDbAlignmentLabelSet::connectToLabelStylePointOn(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelPointOn);
+void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelPI, context);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleTangent(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelTangent);
+void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelSO, context);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleCurve(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelCurve);
+void RvDbAlignmentLabelSet::connectToLabelStylePointOn(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelPointOn, context);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleSpiral(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelSpiral);
+void RvDbAlignmentLabelSet::connectToLabelStyleTangent(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelTangent, context);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleBreak(RvDbLabelStyle* style) {
-  connectKind(style, RvAg::kStyleLabelBreak);
+void RvDbAlignmentLabelSet::connectToLabelStyleCurve(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelCurve, context);
+}
+void RvDbAlignmentLabelSet::connectToLabelStyleSpiral(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelSpiral, context);
+}
+void RvDbAlignmentLabelSet::connectToLabelStyleBreak(RvDbLabelStyle* style, const LayoutData* context) {
+  connectKind(style, RvAg::kStyleLabelBreak, context);
 }
 void RvDbAlignmentLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
@@ -129,9 +133,10 @@ void RvDbAlignmentLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
 
 // ---- callbacks ----
 
-int RvDbAlignmentLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& data = layout_data;
-  if (data.drawnAlignment == nullptr) return 0;
+int RvDbAlignmentLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                                     const RvRsLabelEntity*) {
+  if (context == nullptr || context->drawnAlignment == nullptr) return 0;
+  const LayoutData& data = *context;
   AcGePoint2d result = point;
   switch (code) {
     case RvAgLabelLocation::kPointOnStation:
@@ -153,8 +158,10 @@ int RvDbAlignmentLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePoin
   return isNoPoint(result) ? 0 : 1;
 }
 
-int RvDbAlignmentLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const LayoutData& data = layout_data;
+int RvDbAlignmentLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                  const RvStValue* format) {
+  if (context == nullptr) return 0;
+  const LayoutData& data = *context;
   const RvRsAlignmentLabel* record = data.currentRecord;
   if (data.drawnAlignment == nullptr || record == nullptr) return 0;
   const RvAg::StyleType kind = record->type();
@@ -167,8 +174,9 @@ int RvDbAlignmentLabelSet::layout_FeatureGetValue(const CString& name, COleVaria
   return elementValue(data, elementNumberText(data.drawnAlignment, record->number()), name, value, format);
 }
 
-int RvDbAlignmentLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const LayoutData& data = layout_data;
+int RvDbAlignmentLabelSet::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr) return 0;
+  const LayoutData& data = *context;
   const RvRsAlignmentLabel* record = data.currentRecord;
   if (data.drawnAlignment == nullptr || record == nullptr) return 0;
   switch (record->type()) {
@@ -195,22 +203,20 @@ void RvDbAlignmentLabelSet::drawAll(AcGiWorldDraw* worldDraw, RvDbAlignment* ali
   for (const auto& record : mOldLabels) generateLabel(record.get(), worldDraw, alignment);
 }
 
-void RvDbAlignmentLabelSet::generateLabels(AcGiWorldDraw*, RvDbAlignment* alignment, const AcArray<int>&) const {
-  layout_data = LayoutData();
-  layout_data.drawnAlignment = alignment;
-}
+void RvDbAlignmentLabelSet::generateLabels(AcGiWorldDraw*, RvDbAlignment*, const AcArray<int>&) const {}
 
 void RvDbAlignmentLabelSet::generateLabel(const RvRsAlignmentLabel* record, AcGiWorldDraw* worldDraw,
                                           RvDbAlignment* alignment) {
   if (record == nullptr || worldDraw == nullptr || alignment == nullptr || !record->visibility()) return;
   const OpenRecordStyle style(record->styleId());
   if (style.get() == nullptr) return;
-  if (prepareLabelDraw(*record, alignment)) {
+  LayoutData context;
+  if (prepareLabelDraw(context, *record, alignment)) {
     RvRsLabelLayout& layout = style.get()->layout();
     RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
-    connectRecordKind(style.get(), record->type());
+    connectRecordKind(style.get(), record->type(), &context);
     record->drawLabel(worldDraw, style.get(), alignment);
     disconnectFromLabelStyle(style.get());
   }
-  finishLabelDraw();
+  finishLabelDraw(context);
 }

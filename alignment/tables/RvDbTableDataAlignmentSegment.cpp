@@ -211,14 +211,15 @@ void RvDbTableDataAlignmentSegment::connectToTableStyleData(RvStFeatureData& dat
   segmentRowValues(data, table);
   data.setFeatureGetMultiTypeFeatureIndexFunc(
       {&RvDbTableDataAlignmentSegment::layout_FeatureGetMultiTypeFeatureIndex, table});
-  using Connect = void (*)(RvStFeatureData&, bool);
+  using Connect = void (*)(RvStFeatureData&, bool, const RvDbAlignmentLabel::LayoutData*);
   const Connect kinds[] = {&RvDbAlignmentLabel::connectToLabelStyleDataTangent,
                            &RvDbAlignmentLabel::connectToLabelStyleDataCurve,
                            &RvDbAlignmentLabel::connectToLabelStyleDataSpiral};
   for (Connect connect : kinds) {
     auto sub = std::make_unique<RvStFeatureData>();
     segmentRowValues(*sub, table);
-    connect(*sub, true);
+    // Appended fields only: the sub-feature keeps the table's callbacks.
+    connect(*sub, true, nullptr);
     data.multiTypeAppend(sub.release());
   }
 }

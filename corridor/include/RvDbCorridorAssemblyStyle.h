@@ -7,9 +7,8 @@
 // смещения", 3 "Смещение", 4 "Заголовок".
 //
 // The title is a content template whose fields take the values of the assembly whose title is being
-// composed: its name, description and number of offsets. The drawings compose each title with its own
-// values; the class-wide layout_data, which the title value callback reads, serves drawTitle, which
-// composes with it and clears it after.
+// composed: its name, description and number of offsets. Each title is composed with values of its own
+// (LayoutData), to which the title value callback is bound for that title.
 #include "RvCrMarkerStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFrameworkTypes.h"
@@ -36,7 +35,6 @@ public:
     CString description;
     int offsetCount = 0;
   };
-  static LayoutData layout_data;
 
   // A diagonal cross with a circle, 0.5 drawing units, unturned, drawn; the title "Название
   // констуркции" of the standard text style, 0.3 high, 1.5 above its anchor, bottom centre.
@@ -87,8 +85,9 @@ public:
   void drawTitleInRedSetion(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, RvDbRedSection* section,
                             RvDbSectionView* view) const;
 
-  // Empties the feature data, installs the title value callback and appends the three title values.
-  void connectToTitleData(RvStFeatureData& data) const;
+  // Empties the feature data, installs the title value callback bound to the title values (null: no
+  // title is composed, the callback answers nothing) and appends the three title values.
+  void connectToTitleData(RvStFeatureData& data, const LayoutData* values = nullptr) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // Versions 0 and 1 keep the title text style and height; version 0 also the other title settings. A
@@ -97,9 +96,10 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 protected:
-  // The title value callback: the value of the name (compared exactly) from layout_data while a title is
-  // composed; any other name, or no title being composed, leaves the value untouched. Always 1.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The title value callback: the value of the name (compared exactly) from the title values while a
+  // title is composed; any other name, or no title being composed, leaves the value untouched. Always 1.
+  static int layout_FeatureGetValue(const LayoutData* values, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   // The drawing of assemblies and design sections, by parts that need no assembly.
   //
@@ -108,19 +108,14 @@ protected:
   // visible flag. False when the marker has no size: the line is then not drawn.
   bool drawPointWithLine(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& point,
                          int markerComponent, int lineComponent) const;
-  // Takes the title values into layout_data for the title composed next.
-  static void setLayoutData(const CString& name, const CString& description, int offsetCount);
   // The title, when its component is visible for the reference entity: the content with its fields
-  // replaced, at the anchor plus the title offsets times the horizontal and vertical factors, the height
-  // times the vertical factor; layout_data is cleared afterwards in any case.
+  // replaced by the given values, at the anchor plus the title offsets times the horizontal and vertical
+  // factors, the height times the vertical factor. Nothing holds the values after the title.
   void drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& anchor, double horizontal,
-                 double vertical) const;
+                 double vertical, const LayoutData& values) const;
 
 private:
   bool drawMarker(const AcGePoint2d& point, double angle, AcGiWorldDraw* worldDraw) const;
-  // The title composed with the given values, which nothing class-wide holds meanwhile.
-  void composeTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& anchor, double horizontal,
-                    double vertical, const LayoutData& values) const;
 
   struct Title {
     AcDbObjectId textStyle;

@@ -3,13 +3,14 @@
 // shapes it keeps a list of code entries (code -> object style, label style, visibility, description)
 // and two built-in entries: the default entry, for an element whose codes match no entry, and the
 // no-code entry, for an element without codes. It draws each element with the object style of the
-// chosen entry and, in plan view, one label per code with the entry's label style, filling the corridor
+// chosen entry and, in plan view, one label per code with the entry's label style, filling its corridor
 // label context first. Assemblies and design sections keep the id of a set.
 #include <memory>
 #include <vector>
 
 #include "RvDbLabelSet.h"
 #include "RvRsCorridorCodeStyle.h"
+#include "RvRsCorridorGenerator.h"
 #include "acarray.h"
 #include "gepnt2d.h"
 
@@ -117,6 +118,11 @@ public:
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  // The corridor label context of the label the set draws (or drew last): filled just before each label
+  // is drawn, the label style's callbacks bound to it while it is drawn. The set's own, so that nothing
+  // process-wide is set around a label; a drawing state, not filed or copied.
+  mutable RvRsCorridorGenerator::LayoutData layout_data;
 
   // One kind's built-in entries and list.
   // Entries are destroyed only by their set.

@@ -1,8 +1,9 @@
 #pragma once
 // RvRsCorridorGenerator: the label generator that knows which kind of corridor element (point, link or
-// shape) it labels, and the label context of corridor elements. The code style set fills `layout_data`
-// for one element immediately before it draws that element's label; the callbacks installed on the
-// label style answer the label's values, anchor points and direction from it while the label is laid out.
+// shape) it labels, and the label context of corridor elements. The code style set fills a context for
+// one element immediately before it draws that element's label and binds the callbacks installed on
+// the label style to it; they answer the label's values, anchor points and direction from it while the
+// label is laid out.
 #include "RvRsLabel.h"
 #include "gepnt2d.h"
 #include "gevec2d.h"
@@ -29,19 +30,21 @@ public:
   GeneratorType generatorType() const;
   void setGeneratorType(GeneratorType type, const AcDbObjectId& labelStyleId);
 
-  // The values and locations of the generator's kind; a type outside the list connects nothing.
-  void connectToLabelStyle(RvDbLabelStyle* style) const;
-  static void connectToLabelStylePoint(RvDbLabelStyle* style);
-  static void connectToLabelStyleLink(RvDbLabelStyle* style);
-  static void connectToLabelStyleShape(RvDbLabelStyle* style);
+  struct LayoutData;
+  // The values and locations of the generator's kind, the callbacks bound to the context (null: nothing
+  // is drawn, the callbacks answer from an empty context); a type outside the list connects nothing.
+  void connectToLabelStyle(RvDbLabelStyle* style, LayoutData* context = nullptr) const;
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, LayoutData* context = nullptr);
+  static void connectToLabelStyleLink(RvDbLabelStyle* style, LayoutData* context = nullptr);
+  static void connectToLabelStyleShape(RvDbLabelStyle* style, LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A newer version gives eMakeMeProxy (301); a damaged record leaves the generator as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-  // The element whose label is being drawn. Offsets and elevations are in real units (divided by the
-  // section view's scales); locations are drawing positions.
+  // The element whose label is being drawn, one context per label drawn. Offsets and elevations are in
+  // real units (divided by the section view's scales); locations are drawing positions.
   struct LayoutData {
     CString currentCode;
     CString allCodes;
@@ -61,13 +64,14 @@ public:
     double shapeArea = 0.0;
     int anchoredOnEdge = 0;
   };
-  // One record for the process: the host draws on one thread, one label at a time.
-  static LayoutData layout_data;
 
-  // The callbacks the label engine calls; public so that the drawing of one label can be checked.
-  static int layout_FeatureGetLocation(unsigned number, AcGePoint2d& location, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The callbacks the label engine calls, of the context they are bound to; public so that the drawing
+  // of one label can be checked. An edge anchor marks the context as anchored on the edge.
+  static int layout_FeatureGetLocation(LayoutData* context, unsigned number, AcGePoint2d& location,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
 private:
   Adesk::UInt8 mGeneratorType = kGeneratorPoint;

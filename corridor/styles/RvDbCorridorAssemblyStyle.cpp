@@ -28,9 +28,6 @@ void RvDbCorridorAssemblyStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
       +[]() -> AcRxObject* { return new RvDbCorridorAssemblyStyle; }, text, appNameChange);
 }
 
-// Class-wide, as the host draws on one thread: one title is composed and drawn before the next.
-RvDbCorridorAssemblyStyle::LayoutData RvDbCorridorAssemblyStyle::layout_data;
-
 namespace {
 constexpr int kAssemblyStringKind = 1;
 constexpr int kAssemblyIntegerKind = 0;
@@ -191,21 +188,18 @@ RvRsDisplayStyle* RvDbCorridorAssemblyStyle::displayTitleText(AcGiWorldDraw* wor
   return displayMarker(worldDraw, kTitleComponent);
 }
 
-void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data) const {
+void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* values) const {
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvDbCorridorAssemblyStyle::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvDbCorridorAssemblyStyle::layout_FeatureGetValue, values});
   data.valueAppend(rvstDefaultValue(kAssemblyStringKind, kAssemblyNameValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kAssemblyStringKind, kAssemblyDescriptionValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kAssemblyIntegerKind, kAssemblyOffsetCountValue), 1, 0, 0);
 }
 
-int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  assemblyTitleValue(layout_data, name, value);
+int RvDbCorridorAssemblyStyle::layout_FeatureGetValue(const LayoutData* values, const CString& name,
+                                                      COleVariant& value, const RvStValue*) {
+  if (values != nullptr) assemblyTitleValue(*values, name, value);
   return 1;
-}
-
-void RvDbCorridorAssemblyStyle::setLayoutData(const CString& name, const CString& description, int offsetCount) {
-  layout_data = LayoutData{true, name, description, offsetCount};
 }
 
 bool RvDbCorridorAssemblyStyle::drawMarker(const AcGePoint2d& point, double angle, AcGiWorldDraw* worldDraw) const {
@@ -230,15 +224,7 @@ bool RvDbCorridorAssemblyStyle::drawPointWithLine(AcGiWorldDraw* worldDraw, AcDb
 }
 
 void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference, const AcGePoint2d& anchor,
-                                          double horizontal, double vertical) const {
-  composeTitle(worldDraw, reference, anchor, horizontal, vertical, layout_data);
-  // The values belong to this title only: the assembly they came from may be closed after it.
-  layout_data = LayoutData{};
-}
-
-void RvDbCorridorAssemblyStyle::composeTitle(AcGiWorldDraw* worldDraw, AcDbEntity* reference,
-                                             const AcGePoint2d& anchor, double horizontal, double vertical,
-                                             const LayoutData& values) const {
+                                          double horizontal, double vertical, const LayoutData& values) const {
   assertReadEnabled();
   RvRsDisplayStyle* title = worldDraw != nullptr ? displayTitleText(worldDraw) : nullptr;
   if (title != nullptr && title->visibleForDraw(reference)) {
@@ -253,7 +239,7 @@ void RvDbCorridorAssemblyStyle::composeTitle(AcGiWorldDraw* worldDraw, AcDbEntit
                                                                        : static_cast<int>(RvSt::kTextBottomCenter);
     text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
     RvStFeatureData data;
-    connectToTitleData(data);
+    connectToTitleData(data, &values);
     const RvCrFieldValues<LayoutData> provider(data, values, &assemblyTitleValue);
     text.setContents(rvstContentToDisplay(mTitle.content, &provider));
     title->setSubEntityTraits(worldDraw->subEntityTraits(), reference);
@@ -267,7 +253,7 @@ void RvDbCorridorAssemblyStyle::drawBasePoint(AcGiWorldDraw* worldDraw, RvDbAsse
   if (assembly == nullptr) return;
   const LayoutData values{true, assembly->name(), assembly->description(), assembly->offsetsCount()};
   if (!drawPointWithLine(worldDraw, assembly, point, kComponentBasePoint, kComponentBaseLine)) return;
-  composeTitle(worldDraw, assembly, assembly->acadLocationPoint(mTitle.location), 1.0, 1.0, values);
+  drawTitle(worldDraw, assembly, assembly->acadLocationPoint(mTitle.location), 1.0, 1.0, values);
 }
 
 void RvDbCorridorAssemblyStyle::drawOffsetPoint(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly,
@@ -285,7 +271,7 @@ void RvDbCorridorAssemblyStyle::drawTitleInRedSetion(AcGiWorldDraw* worldDraw, R
   const LayoutData values{true, assembly->name(), assembly->description(), assembly->offsetsCount()};
   const double horizontal = view != nullptr ? view->scaleHorizontal() : 1.0;
   const double vertical = view != nullptr ? view->scaleVertical() : 1.0;
-  composeTitle(worldDraw, section, section->acadLocationPoint(mTitle.location), horizontal, vertical, values);
+  drawTitle(worldDraw, section, section->acadLocationPoint(mTitle.location), horizontal, vertical, values);
 }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::dwgOutFields(AcDbDwgFiler* filer) const {

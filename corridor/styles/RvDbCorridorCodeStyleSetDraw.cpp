@@ -117,7 +117,7 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
     AcDbObjectPointer<RvDbLabelStyle> style(candidate->labelStyleId(), AcDb::kForRead);
     if (style.openStatus() != Acad::eOk) continue;
     if (!style->visibility().value()) continue;
-    Context& c = RvRsCorridorGenerator::layout_data;
+    Context& c = set.layout_data;
     c.allCodes = rvcrcodes::joined(job.codes);
     c.currentCode = candidate->code();
     c.description = candidate->description();
@@ -160,9 +160,9 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
       c.shapeArea = job.area;
     }
     switch (job.kind) {
-      case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(style.object()); break;
-      case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(style.object()); break;
-      default: RvRsCorridorGenerator::connectToLabelStyleShape(style.object()); break;
+      case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(style.object(), &c); break;
+      case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(style.object(), &c); break;
+      default: RvRsCorridorGenerator::connectToLabelStyleShape(style.object(), &c); break;
     }
     RvRsLabel label;
     set.drawLabel(label, draw, style.object(), entity, view, settings.get());

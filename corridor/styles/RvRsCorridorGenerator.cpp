@@ -14,8 +14,6 @@
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
 
-RvRsCorridorGenerator::LayoutData RvRsCorridorGenerator::layout_data;
-
 namespace rvcrgenerator {
 
 constexpr int kString = 1, kDistance = 3, kElevation = 5, kArea = 8, kGrade = 10;
@@ -83,14 +81,18 @@ const LocationDecl kLinkLocations[] = {{3, u"Начало"},
                                        {11, u"Нижний край вида сечения - в конце"}};
 const LocationDecl kShapeLocations[] = {{0, u"Положение метки"}};
 
+using CrLabelContext = RvRsCorridorGenerator::LayoutData;
+
 template <size_t V, size_t L>
-void connect(RvDbLabelStyle* style, const ValueDecl (&values)[V], const LocationDecl (&locations)[L]) {
+void connect(RvDbLabelStyle* style, const ValueDecl (&values)[V], const LocationDecl (&locations)[L],
+             CrLabelContext* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->layout().featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvRsCorridorGenerator::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvRsCorridorGenerator::layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&RvRsCorridorGenerator::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvRsCorridorGenerator::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvRsCorridorGenerator::layout_FeatureGetValue, static_cast<const CrLabelContext*>(context)});
+  data.setFeatureGetDirectionFunc(
+      {&RvRsCorridorGenerator::layout_FeatureGetDirection, static_cast<const CrLabelContext*>(context)});
   for (const ValueDecl& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const LocationDecl& location : locations) data.locationAppend(location.name, location.number, false);
 }
@@ -101,9 +103,11 @@ AcDbDatabase* workingDatabase() {
   return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
 }
 
+// What the callbacks answer from when no label is drawn.
+const CrLabelContext kNothingDrawn;
+
 // The answers to the value names; false for a name of no table.
-bool answer(const CString& name, COleVariant& value) {
-  const RvRsCorridorGenerator::LayoutData& c = RvRsCorridorGenerator::layout_data;
+bool answer(const CrLabelContext& c, const CString& name, COleVariant& value) {
   const AcGePoint2d s = c.linkStart, e = c.linkEnd;
   const auto text = [&value](const CString& t) { value = COleVariant(t); };
   const auto number = [&value](double v) { value = COleVariant(v); };
@@ -191,32 +195,33 @@ void RvRsCorridorGenerator::setGeneratorType(GeneratorType type, const AcDbObjec
   setStyleId(labelStyleId);
 }
 
-void RvRsCorridorGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
+void RvRsCorridorGenerator::connectToLabelStyle(RvDbLabelStyle* style, LayoutData* context) const {
   assertReadEnabled();
   switch (mGeneratorType) {
-    case kGeneratorPoint: connectToLabelStylePoint(style); break;
-    case kGeneratorLink: connectToLabelStyleLink(style); break;
-    case kGeneratorShape: connectToLabelStyleShape(style); break;
+    case kGeneratorPoint: connectToLabelStylePoint(style, context); break;
+    case kGeneratorLink: connectToLabelStyleLink(style, context); break;
+    case kGeneratorShape: connectToLabelStyleShape(style, context); break;
     default: break;
   }
 }
 
-void RvRsCorridorGenerator::connectToLabelStylePoint(RvDbLabelStyle* style) {
-  connect(style, kPointValues, kPointLocations);
+void RvRsCorridorGenerator::connectToLabelStylePoint(RvDbLabelStyle* style, LayoutData* context) {
+  connect(style, kPointValues, kPointLocations, context);
 }
-void RvRsCorridorGenerator::connectToLabelStyleLink(RvDbLabelStyle* style) {
-  connect(style, kLinkValues, kLinkLocations);
+void RvRsCorridorGenerator::connectToLabelStyleLink(RvDbLabelStyle* style, LayoutData* context) {
+  connect(style, kLinkValues, kLinkLocations, context);
 }
-void RvRsCorridorGenerator::connectToLabelStyleShape(RvDbLabelStyle* style) {
-  connect(style, kShapeValues, kShapeLocations);
+void RvRsCorridorGenerator::connectToLabelStyleShape(RvDbLabelStyle* style, LayoutData* context) {
+  connect(style, kShapeValues, kShapeLocations, context);
 }
 void RvRsCorridorGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsCorridorGenerator::layout_FeatureGetLocation(unsigned number, AcGePoint2d& location,
+int RvRsCorridorGenerator::layout_FeatureGetLocation(LayoutData* context, unsigned number, AcGePoint2d& location,
                                                      const RvRsLabelEntity*) {
-  LayoutData& c = layout_data;
+  LayoutData nothing;
+  LayoutData& c = context != nullptr ? *context : nothing;
   const AcGePoint2d a = c.startLocation, b = c.endLocation;
   const AcGePoint2d m((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
   const auto edge = [&c, &location](double x, double y) {
@@ -242,13 +247,15 @@ int RvRsCorridorGenerator::layout_FeatureGetLocation(unsigned number, AcGePoint2
   return 1;
 }
 
-int RvRsCorridorGenerator::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  answer(name, value);
+int RvRsCorridorGenerator::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                  const RvStValue*) {
+  answer(context != nullptr ? *context : kNothingDrawn, name, value);
   return 1;
 }
 
-int RvRsCorridorGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  direction = layout_data.anchoredOnEdge != 0 ? AcGeVector2d(1.0, 0.0) : layout_data.direction;
+int RvRsCorridorGenerator::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  const LayoutData& c = context != nullptr ? *context : kNothingDrawn;
+  direction = c.anchoredOnEdge != 0 ? AcGeVector2d(1.0, 0.0) : c.direction;
   return 1;
 }
 

@@ -24,17 +24,20 @@ inline void askLabel(RvDbNetworkLabel& label, RvDbNet* net, AcDbDatabase* db) {
   for (const char16_t* key : {u"Сеть.Имя", u"Сеть.Парам", u"Вершина.Номер", u"Вершина.Отметка дна колодца",
                               u"Участок.Уклон", u"Канал.Ширина", u"Точка.Отметка", u"Футляр.Длина 2D",
                               u"Общее.Сообщение ОК", u"Нижняя.Отметка низа"}) {
-    RvDbNetworkLabel::layout_data.reset();
-    RvDbNetworkLabel::layout_data.label = &label;
-    RvDbNetworkLabel::layout_data.network = net;
+    RvDbNetworkLabel::LayoutData& context = label.layout_data;
+    context.reset();
+    context.label = &label;
+    context.network = net;
     if (label.type() == RvDbNetworkLabel::kLabelIntersection) label.initIntersectionLayoutData(net);
     COleVariant value;
-    RvDbNetworkLabel::layout_FeatureGetValue(key, value, nullptr);
+    RvDbNetworkLabel::layout_FeatureGetValue(&context, key, value, nullptr);
     AcGePoint2d point;
-    for (unsigned int number : {1u, 20u, 21u, 22u}) RvDbNetworkLabel::layout_FeatureGetLocation(number, point, nullptr);
+    for (unsigned int number : {1u, 20u, 21u, 22u}) {
+      RvDbNetworkLabel::layout_FeatureGetLocation(&context, number, point, nullptr);
+    }
     AcGeVector2d direction;
-    RvDbNetworkLabel::layout_FeatureGetDirection(direction);
-    RvDbNetworkLabel::layout_data.reset();
+    RvDbNetworkLabel::layout_FeatureGetDirection(&context, direction);
+    context.reset();
   }
   fileAgain(label, db);
 }

@@ -3,10 +3,12 @@
 // segment, a point on the network, a casing, or the crossing of the network with another network. The
 // label framework draws it from its style; this class resolves the labelled feature while it draws.
 //
-// One module-wide label context (layout_data) tells the static value, location and direction callbacks
-// what they resolve: initLabelDraw fills it for a label and endLabelDraw empties it; the network's vertex
-// inscriptions and tooltips and the casing tooltip fill it for a temporary label or a vertex. Resolving is
-// strictly one label at a time. Value callbacks answer 1 with a value and 0 for no value.
+// A label context (LayoutData) tells the static value, location and direction callbacks what they
+// resolve; the callbacks are bound to it when a feature data is declared. A label's own context
+// (layout_data) is filled by initLabelDraw and emptied by endLabelDraw; the network's vertex inscriptions
+// and tooltips and the casing tooltip fill one of their own for a temporary label or a vertex, so that
+// one label can be resolved while another is drawn. Value callbacks answer 1 with a value and 0 for no
+// value.
 //
 // The labelled network lists its labels, and the crossing labels of other networks naming it, in its
 // label set; a label leaves both lists when erased and joins them again when unerased.
@@ -66,7 +68,8 @@ public:
     // Closes the opened other network and empties every field.
     void reset();
   };
-  static LayoutData layout_data;
+  // The context of this label's own draw, from initLabelDraw to endLabelDraw.
+  LayoutData layout_data;
 
   // Kind 255: the object the host reads a file into.
   RvDbNetworkLabel();
@@ -121,28 +124,33 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-  // ---- declarations: each empties the feature data, installs the callbacks, declares the kind's values
+  // ---- declarations: each empties the feature data, installs the callbacks bound to the context (null:
+  // nothing is resolved, every callback answers as for an empty context), declares the kind's values
   // (the general network values first, but for crossings) and locations, and attaches the expression
   // storage of the kind's style type in the working drawing ----
-  static void connectToLabelDataGeneral(RvStFeatureData& data);
-  static void connectToLabelStyleDataVertex(RvStFeatureData& data);
-  static void connectToLabelStyleDataSegment(RvStFeatureData& data);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data);
-  static void connectToLabelStyleDataCase(RvStFeatureData& data);
-  static void connectToLabelStyleDataIntersection(RvStFeatureData& data);
+  static void connectToLabelDataGeneral(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataVertex(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataSegment(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataCase(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataIntersection(RvStFeatureData& data, const LayoutData* context = nullptr);
 
-  // ---- callbacks ----
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  static int layout_FeatureGetDataObjectInfo(AcDbObjectId& id);
+  // ---- callbacks, of the context they are bound to ----
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
+  static int layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id);
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  // The crossing context of this label on the labelled network: the other network opened for read (kept
-  // until the context is reset) and the upper and lower networks by their bottoms, the labelled network
-  // on a tie; no networks when the other network is missing or does not open.
+  // The crossing context of this label on the labelled network, in its own context or the one given: the
+  // other network opened for read (kept until the context is reset) and the upper and lower networks by
+  // their bottoms, the labelled network on a tie; no networks when the other network is missing or does
+  // not open.
   void initIntersectionLayoutData(RvDbNet* network);
+  void initIntersectionLayoutData(LayoutData& context, RvDbNet* network) const;
 
 protected:
   // Refused with 87 while the labelled network's layer is locked; otherwise the label leaves (erasing) or

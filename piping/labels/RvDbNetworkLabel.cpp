@@ -270,20 +270,19 @@ void RvDbNetworkLabel::updateLabelByReference(RvDbNet* otherNetwork) {
 
 double RvDbNetworkLabel::deltaCurrent() {
   OpenedNet labelled(labeledObject());
+  if (labelled.net() == nullptr) return kNoValue;
+  // A context of its own, so that a label being drawn keeps its.
+  LayoutData context;
+  context.label = this;
+  context.network = labelled.net();
+  initIntersectionLayoutData(context, labelled.net());
   double delta = kNoValue;
-  if (labelled.net() != nullptr) {
-    layout_data.reset();
-    layout_data.label = this;
-    layout_data.network = labelled.net();
-    initIntersectionLayoutData(labelled.net());
-    if (layout_data.upperNetwork != nullptr && layout_data.lowerNetwork != nullptr &&
-        layout_data.lowerParam != kNoValue) {
-      const double bottom = layout_data.upperNetwork->elevationBottom(layout_data.upperParam, true);
-      const double top = layout_data.lowerNetwork->elevationTop(layout_data.lowerParam, true);
-      if (bottom != kNoValue && top != kNoValue) delta = bottom - top;
-    }
+  if (context.upperNetwork != nullptr && context.lowerNetwork != nullptr && context.lowerParam != kNoValue) {
+    const double bottom = context.upperNetwork->elevationBottom(context.upperParam, true);
+    const double top = context.lowerNetwork->elevationTop(context.lowerParam, true);
+    if (bottom != kNoValue && top != kNoValue) delta = bottom - top;
   }
-  layout_data.reset();
+  context.reset();
   return delta;
 }
 

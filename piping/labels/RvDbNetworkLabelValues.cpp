@@ -142,12 +142,14 @@ void declareFields(RvStFeatureData& data, const NtFieldDecl (&fields)[N]) {
   for (const NtFieldDecl& field : fields) data.valueAppend(rvstDefaultValue(field.kind, field.name), 1, 0, 0);
 }
 
-void beginDeclaration(RvStFeatureData& data) {
+using NtLabelContext = RvDbNetworkLabel::LayoutData;
+
+void beginDeclaration(RvStFeatureData& data, const NtLabelContext* context) {
   data.clearData();
-  data.setFeatureGetValueFunc(&RvDbNetworkLabel::layout_FeatureGetValue);
-  data.setFeatureGetDataObjectInfoFunc(&RvDbNetworkLabel::layout_FeatureGetDataObjectInfo);
-  data.setFeatureGetLocationFunc(&RvDbNetworkLabel::layout_FeatureGetLocation);
-  data.setFeatureGetDirectionFunc(&RvDbNetworkLabel::layout_FeatureGetDirection);
+  data.setFeatureGetValueFunc({&RvDbNetworkLabel::layout_FeatureGetValue, context});
+  data.setFeatureGetDataObjectInfoFunc({&RvDbNetworkLabel::layout_FeatureGetDataObjectInfo, context});
+  data.setFeatureGetLocationFunc({&RvDbNetworkLabel::layout_FeatureGetLocation, context});
+  data.setFeatureGetDirectionFunc({&RvDbNetworkLabel::layout_FeatureGetDirection, context});
 }
 
 void endDeclaration(RvStFeatureData& data, RvNt::StyleType type) {
@@ -315,8 +317,8 @@ int caseValue(const CString& name, COleVariant& value, const RvDbCase& c) {
   return 0;
 }
 
-int intersectionValue(const CString& name, COleVariant& value, const RvDbNetworkLabel& label) {
-  const RvDbNetworkLabel::LayoutData& context = RvDbNetworkLabel::layout_data;
+int intersectionValue(const NtLabelContext& context, const CString& name, COleVariant& value,
+                      const RvDbNetworkLabel& label) {
   const RvDbNet* upper = context.upperNetwork;
   const RvDbNet* lower = context.lowerNetwork;
   if (upper == nullptr || lower == nullptr) return 0;
@@ -356,8 +358,6 @@ int intersectionValue(const CString& name, COleVariant& value, const RvDbNetwork
 
 using namespace rvntlabelvalues;
 
-RvDbNetworkLabel::LayoutData RvDbNetworkLabel::layout_data;
-
 void RvDbNetworkLabel::LayoutData::reset() {
   if (otherOpened != nullptr) otherOpened->close();
   *this = LayoutData();
@@ -365,37 +365,37 @@ void RvDbNetworkLabel::LayoutData::reset() {
 
 // ---- declarations ----
 
-void RvDbNetworkLabel::connectToLabelDataGeneral(RvStFeatureData& data) {
-  beginDeclaration(data);
+void RvDbNetworkLabel::connectToLabelDataGeneral(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, context);
   declareFields(data, kGeneralFields);
 }
 
-void RvDbNetworkLabel::connectToLabelStyleDataVertex(RvStFeatureData& data) {
-  connectToLabelDataGeneral(data);
+void RvDbNetworkLabel::connectToLabelStyleDataVertex(RvStFeatureData& data, const LayoutData* context) {
+  connectToLabelDataGeneral(data, context);
   declareFields(data, kVertexFields);
   endDeclaration(data, RvNt::kStyleNetworkLabelVertex);
 }
 
-void RvDbNetworkLabel::connectToLabelStyleDataSegment(RvStFeatureData& data) {
-  connectToLabelDataGeneral(data);
+void RvDbNetworkLabel::connectToLabelStyleDataSegment(RvStFeatureData& data, const LayoutData* context) {
+  connectToLabelDataGeneral(data, context);
   declareFields(data, kSegmentFields);
   endDeclaration(data, RvNt::kStyleNetworkLabelSegment);
 }
 
-void RvDbNetworkLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data) {
-  connectToLabelDataGeneral(data);
+void RvDbNetworkLabel::connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context) {
+  connectToLabelDataGeneral(data, context);
   declareFields(data, kPointFields);
   endDeclaration(data, RvNt::kStyleNetworkLabelPointOn);
 }
 
-void RvDbNetworkLabel::connectToLabelStyleDataCase(RvStFeatureData& data) {
-  connectToLabelDataGeneral(data);
+void RvDbNetworkLabel::connectToLabelStyleDataCase(RvStFeatureData& data, const LayoutData* context) {
+  connectToLabelDataGeneral(data, context);
   declareFields(data, kCaseFields);
   endDeclaration(data, RvNt::kStyleNetworkLabelCase);
 }
 
-void RvDbNetworkLabel::connectToLabelStyleDataIntersection(RvStFeatureData& data) {
-  beginDeclaration(data);
+void RvDbNetworkLabel::connectToLabelStyleDataIntersection(RvStFeatureData& data, const LayoutData* context) {
+  beginDeclaration(data, context);
   declareFields(data, kIntersectionFields);
   endDeclaration(data, RvNt::kStyleNetworkLabelIntersection);
 }
@@ -404,11 +404,11 @@ void RvDbNetworkLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (RvNtStyleManager().styleType(style->objectId())) {
-    case RvNt::kStyleNetworkLabelVertex: connectToLabelStyleDataVertex(data); break;
-    case RvNt::kStyleNetworkLabelSegment: connectToLabelStyleDataSegment(data); break;
-    case RvNt::kStyleNetworkLabelPointOn: connectToLabelStyleDataPointOn(data); break;
-    case RvNt::kStyleNetworkLabelCase: connectToLabelStyleDataCase(data); break;
-    case RvNt::kStyleNetworkLabelIntersection: connectToLabelStyleDataIntersection(data); break;
+    case RvNt::kStyleNetworkLabelVertex: connectToLabelStyleDataVertex(data, &layout_data); break;
+    case RvNt::kStyleNetworkLabelSegment: connectToLabelStyleDataSegment(data, &layout_data); break;
+    case RvNt::kStyleNetworkLabelPointOn: connectToLabelStyleDataPointOn(data, &layout_data); break;
+    case RvNt::kStyleNetworkLabelCase: connectToLabelStyleDataCase(data, &layout_data); break;
+    case RvNt::kStyleNetworkLabelIntersection: connectToLabelStyleDataIntersection(data, &layout_data); break;
     default: break;
   }
 }
@@ -424,9 +424,11 @@ void RvDbNetworkLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
 
 void RvDbNetworkLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.reset(); }
 
-void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) {
-  layout_data.upperNetwork = nullptr;
-  layout_data.lowerNetwork = nullptr;
+void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) { initIntersectionLayoutData(layout_data, network); }
+
+void RvDbNetworkLabel::initIntersectionLayoutData(LayoutData& context, RvDbNet* network) const {
+  context.upperNetwork = nullptr;
+  context.lowerNetwork = nullptr;
   if (mFields.otherNet.isNull() || network == nullptr) return;
   AcDbObject* object = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(object, mFields.otherNet, AcDb::kForRead);
@@ -437,28 +439,30 @@ void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) {
     object->close();
     return;
   }
-  if (layout_data.otherOpened != nullptr) layout_data.otherOpened->close();
-  layout_data.otherOpened = other;
+  if (context.otherOpened != nullptr) context.otherOpened->close();
+  context.otherOpened = other;
   const double param = placement().param();
   const double otherParam = mFields.otherNetParam;
   const bool otherAbove = otherParam != kNoValue && !network->isUpperAtCrossing(param, other, otherParam);
   if (otherAbove) {
-    layout_data.upperNetwork = other;
-    layout_data.upperParam = otherParam;
-    layout_data.lowerNetwork = network;
-    layout_data.lowerParam = param;
+    context.upperNetwork = other;
+    context.upperParam = otherParam;
+    context.lowerNetwork = network;
+    context.lowerParam = param;
     return;
   }
-  layout_data.upperNetwork = network;
-  layout_data.upperParam = param;
-  layout_data.lowerNetwork = other;
-  layout_data.lowerParam = otherParam;
+  context.upperNetwork = network;
+  context.upperParam = param;
+  context.lowerNetwork = other;
+  context.lowerParam = otherParam;
 }
 
 // ---- callbacks ----
 
-int RvDbNetworkLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& context = layout_data;
+int RvDbNetworkLabel::layout_FeatureGetValue(const LayoutData* resolved, const CString& name, COleVariant& value,
+                                             const RvStValue*) {
+  if (resolved == nullptr) return 0;
+  const LayoutData& context = *resolved;
   const RvDbNet* net = context.network;
   int kind = kLabelNone;
   if (context.vertex != nullptr) {
@@ -486,14 +490,15 @@ int RvDbNetworkLabel::layout_FeatureGetValue(const CString& name, COleVariant& v
       const RvDbCase* casing = placedCase(*net, *context.label);
       return casing != nullptr ? caseValue(name, value, *casing) : 0;
     }
-    case kLabelIntersection: return intersectionValue(name, value, *context.label);
+    case kLabelIntersection: return intersectionValue(context, name, value, *context.label);
     default: return 1;
   }
 }
 
-int RvDbNetworkLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& context = layout_data;
-  if (context.label == nullptr || context.network == nullptr) return 0;
+int RvDbNetworkLabel::layout_FeatureGetLocation(const LayoutData* resolved, unsigned int number, AcGePoint2d& point,
+                                                const RvRsLabelEntity*) {
+  if (resolved == nullptr || resolved->label == nullptr || resolved->network == nullptr) return 0;
+  const LayoutData& context = *resolved;
   const RvDbNet& net = *context.network;
   const RvDbNetworkLabel& label = *context.label;
   if (number == kLocationInsertion) {
@@ -523,9 +528,9 @@ int RvDbNetworkLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d
   return 1;
 }
 
-int RvDbNetworkLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const LayoutData& context = layout_data;
-  if (context.label == nullptr && context.network == nullptr) return 0;
+int RvDbNetworkLabel::layout_FeatureGetDirection(const LayoutData* resolved, AcGeVector2d& direction) {
+  if (resolved == nullptr || (resolved->label == nullptr && resolved->network == nullptr)) return 0;
+  const LayoutData& context = *resolved;
   direction = AcGeVector2d::kXAxis;
   if (context.label == nullptr || context.network == nullptr) return 1;
   const RvDbNetworkLabel& label = *context.label;
@@ -539,32 +544,31 @@ int RvDbNetworkLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
   }
 }
 
-int RvDbNetworkLabel::layout_FeatureGetDataObjectInfo(AcDbObjectId& id) {
-  id = layout_data.network != nullptr ? layout_data.network->objectId() : AcDbObjectId::kNull;
+int RvDbNetworkLabel::layout_FeatureGetDataObjectInfo(const LayoutData* context, AcDbObjectId& id) {
+  const bool hasNetwork = context != nullptr && context->network != nullptr;
+  id = hasNetwork ? context->network->objectId() : AcDbObjectId::kNull;
   return 1;
 }
 
 // ---- compositions of the network's own texts ----
 
 CString rvntComposeVertexTemplate(const CString& templateText, const RvDbVertex& vertex) {
+  RvDbNetworkLabel::LayoutData context;
+  context.vertex = &vertex;
+  context.network = vertex.ownerNet();
   RvStFeatureData fields;
-  RvDbNetworkLabel::connectToLabelStyleDataVertex(fields);
-  RvDbNetworkLabel::layout_data.reset();
-  RvDbNetworkLabel::layout_data.vertex = &vertex;
-  RvDbNetworkLabel::layout_data.network = vertex.ownerNet();
+  RvDbNetworkLabel::connectToLabelStyleDataVertex(fields, &context);
   const RvStFeatureDataProvider provider(fields);
-  const CString text = rvstContentToDisplay(templateText, &provider);
-  RvDbNetworkLabel::layout_data.reset();
-  return text;
+  return rvstContentToDisplay(templateText, &provider);
 }
 
 namespace rvntlabelvalues {
-// The template composed with the declarations for the temporary label on the network, the context
-// emptied afterwards.
+// The template composed with the declarations for the temporary label on the network, in a context of
+// its own.
 CString composeWithLabel(const CString& templateText, RvDbNetworkLabel& label, RvDbNet* net,
-                         void (*declare)(RvStFeatureData&), RvDbNet* other = nullptr, double otherParam = 0.0) {
-  RvDbNetworkLabel::LayoutData& context = RvDbNetworkLabel::layout_data;
-  context.reset();
+                         void (*declare)(RvStFeatureData&, const NtLabelContext*), RvDbNet* other = nullptr,
+                         double otherParam = 0.0) {
+  NtLabelContext context;
   context.network = net;
   context.label = &label;
   if (other != nullptr) {
@@ -576,11 +580,9 @@ CString composeWithLabel(const CString& templateText, RvDbNetworkLabel& label, R
     context.lowerParam = otherAbove ? param : otherParam;
   }
   RvStFeatureData fields;
-  declare(fields);
+  declare(fields, &context);
   const RvStFeatureDataProvider provider(fields);
-  const CString text = rvstContentToDisplay(templateText, &provider);
-  context.reset();
-  return text;
+  return rvstContentToDisplay(templateText, &provider);
 }
 }  // namespace rvntlabelvalues
 

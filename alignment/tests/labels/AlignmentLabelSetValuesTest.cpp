@@ -19,6 +19,7 @@
 #include "RvStFeatureData.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
+#include "dbobjptr.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntity.h"
 #include "rvstValueFactory.h"
@@ -36,9 +37,7 @@ struct Answer {
   CString text;
 };
 
-using ValueFunc = int (*)(const CString&, COleVariant&, const RvStValue*);
-
-Answer askValue(ValueFunc func, const ACHAR* name, int kind) {
+Answer askValue(const RvStFeatureData::ValueCallback& func, const ACHAR* name, int kind) {
   std::unique_ptr<RvStValue> format(rvstDefaultValue(kind, name));
   COleVariant value;
   Answer answer;
@@ -72,8 +71,8 @@ bool isElementNumberField(const CString& name) { return name.Find(u"Номер "
 class AlignmentLabelSetValues : public rvaglabeltest::AlignmentLabelFixture {
 protected:
   void TearDown() override {
-    Label::finishLabelDraw();
-    Set::finishLabelDraw();
+    Label::finishLabelDraw(mLabel);
+    Set::finishLabelDraw(mSet);
     if (mOpen != nullptr) mOpen->close();
     AlignmentLabelFixture::TearDown();
   }
@@ -81,13 +80,22 @@ protected:
     EXPECT_EQ(acdbOpenObject(mOpen, alignment, AcDb::kForRead), Acad::eOk);
     return mOpen;
   }
+  Answer labelValue(const ACHAR* name, int kind) const {
+    return askValue({&Label::layout_FeatureGetValue, &mLabel}, name, kind);
+  }
+  Answer recordValue(const ACHAR* name, int kind) const {
+    return askValue({&Set::layout_FeatureGetValue, &mSet}, name, kind);
+  }
+  // The draw contexts of a single label and of a record.
+  Label::LayoutData mLabel;
+  Set::LayoutData mSet;
   RvDbAlignment* mOpen = nullptr;
 };
 
 TEST_F(AlignmentLabelSetValues, EachKindDeclaresTheSingleLabelsFieldsWithNoInsertionLocation) {
   struct Case {
     RvAg::StyleType kind;
-    void (*connect)(RvDbLabelStyle*);
+    void (*connect)(RvDbLabelStyle*, const Set::LayoutData*);
     int locations;
   };
   const Case cases[] = {
@@ -102,7 +110,7 @@ TEST_F(AlignmentLabelSetValues, EachKindDeclaresTheSingleLabelsFieldsWithNoInser
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.kind));
     RvDbLabelStyle style;
-    c.connect(&style);
+    c.connect(&style, nullptr);
     RvStFeatureData& data = style.layout().featureData();
     const auto expected = declaredFields(c.kind);
     ASSERT_EQ(data.valueCount(), int(expected.size()));
@@ -183,14 +191,14 @@ TEST_F(AlignmentLabelSetValues, ARecordOfEachKindAnswersTheSingleLabelsValuesFor
     std::unique_ptr<Record> record(c.record(alignment, drawn->plan()));
     label->setName(u"Точка");
     record->setName(u"Точка");
-    label->prepareLabelDraw(drawn);
-    ASSERT_TRUE(Set::prepareLabelDraw(*record, drawn));
+    label->prepareLabelDraw(mLabel, drawn);
+    ASSERT_TRUE(Set::prepareLabelDraw(mSet, *record, drawn));
     int answered = 0;
     int position = 0;
     for (const auto& [name, kind] : declaredFields(c.kind)) {
       SCOPED_TRACE(position++);
-      const Answer single = askValue(&Label::layout_FeatureGetValue, name, kind);
-      const Answer fromRecord = askValue(&Set::layout_FeatureGetValue, name, kind);
+      const Answer single = labelValue(name, kind);
+      const Answer fromRecord = recordValue(name, kind);
       EXPECT_EQ(fromRecord.result, single.result);
       EXPECT_EQ(fromRecord.type, single.type);
       if (single.type == VT_R8 || single.type == VT_I4) { EXPECT_NEAR(fromRecord.number, single.number, 1e-9); }
@@ -200,14 +208,14 @@ TEST_F(AlignmentLabelSetValues, ARecordOfEachKindAnswersTheSingleLabelsValuesFor
     EXPECT_GT(answered, 0);
     // The values are the place's own, not only the same on both sides.
     if (c.kind == RvAg::kStyleLabelPI && c.spiralPlan) {
-      EXPECT_NEAR(askValue(&Set::layout_FeatureGetValue, u"ВУ - Входной тангенс", 3).number, 139.36299, 1e-5);
-      EXPECT_NEAR(askValue(&Set::layout_FeatureGetValue, u"ВУ - Домер", 3).number, 9.28648, 1e-5);
+      EXPECT_NEAR(recordValue(u"ВУ - Входной тангенс", 3).number, 139.36299, 1e-5);
+      EXPECT_NEAR(recordValue(u"ВУ - Домер", 3).number, 9.28648, 1e-5);
     }
     if (c.kind == RvAg::kStyleLabelSO && !record->isFixedXY()) {
-      EXPECT_NEAR(askValue(&Set::layout_FeatureGetValue, u"Значение смещения", 3).number, -3.5, 1e-9);
+      EXPECT_NEAR(recordValue(u"Значение смещения", 3).number, -3.5, 1e-9);
     }
-    Label::finishLabelDraw();
-    Set::finishLabelDraw();
+    Label::finishLabelDraw(mLabel);
+    Set::finishLabelDraw(mSet);
     mOpen->close();
     mOpen = nullptr;
   }
@@ -217,10 +225,23 @@ TEST_F(AlignmentLabelSetValues, ElementNumberTextsUseTheRecordsOwnNumber) {
   const AcDbObjectId alignment = addAlignment(rvagtest::cornerPlanR50());
   RvDbAlignment* drawn = open(alignment);
   const Record record(RvAg::kStyleLabelCurve, AcDbObjectId::kNull, drawn->plan().at(1)->number(), 0.5);
-  ASSERT_TRUE(Set::prepareLabelDraw(record, drawn));
+  ASSERT_TRUE(Set::prepareLabelDraw(mSet, record, drawn));
   CString expected;
   expected.Format(u"%d_%d", drawn->number(), record.number());
-  EXPECT_EQ(askValue(&Set::layout_FeatureGetValue, u"Номер кривой", 1).text, expected);
+  EXPECT_EQ(recordValue(u"Номер кривой", 1).text, expected);
+}
+
+// A curve record answers the PI fields of its corner from its own context, with no single label drawn:
+// the arc corner R 50 turning 60° at (100, 0) is the first PI, T = 50 tan 30°.
+TEST_F(AlignmentLabelSetValues, ACurveRecordAnswersItsPIFromItsOwnContext) {
+  const AcDbObjectId alignment = addAlignment(rvagtest::cornerPlanR50());
+  RvDbAlignment* drawn = open(alignment);
+  const Record record(RvAg::kStyleLabelCurve, AcDbObjectId::kNull, drawn->plan().at(1)->number(), 0.5);
+  ASSERT_TRUE(Set::prepareLabelDraw(mSet, record, drawn));
+  EXPECT_EQ(recordValue(u"ВУ - Номер", 0).number, 1.0);
+  EXPECT_NEAR(recordValue(u"ВУ - Восток", 4).number, 100.0, 1e-9);
+  EXPECT_NEAR(recordValue(u"ВУ - Тангенс", 3).number, 50.0 * std::tan(30.0 * M_PI / 180.0), 1e-5);
+  EXPECT_NEAR(recordValue(u"ВУ кривой - Угол поворота", 6).number, 60.0 * M_PI / 180.0, 1e-9);
 }
 
 TEST_F(AlignmentLabelSetValues, LocationsAndDirectionComeFromTheRecord) {
@@ -230,37 +251,37 @@ TEST_F(AlignmentLabelSetValues, LocationsAndDirectionComeFromTheRecord) {
   {
     Record pi(AcDbObjectId::kNull, 0, alignment);
     pi.setRotation(M_PI / 6.0);
-    ASSERT_TRUE(Set::prepareLabelDraw(pi, drawn));
+    ASSERT_TRUE(Set::prepareLabelDraw(mSet, pi, drawn));
     AcGePoint2d at;
-    ASSERT_EQ(Set::layout_FeatureGetLocation(RvAgLabelLocation::kPIPoint, at, nullptr), 1);
+    ASSERT_EQ(Set::layout_FeatureGetLocation(&mSet, RvAgLabelLocation::kPIPoint, at, nullptr), 1);
     EXPECT_NEAR(at.distanceTo(AcGePoint2d(100.0, 0.0)), 0.0, 1e-9);
     AcGeVector2d along;
-    ASSERT_EQ(Set::layout_FeatureGetDirection(along), 1);
+    ASSERT_EQ(Set::layout_FeatureGetDirection(&mSet, along), 1);
     EXPECT_NEAR(along.x, std::cos(M_PI / 6.0), 1e-12);
     EXPECT_NEAR(along.y, std::sin(M_PI / 6.0), 1e-12);
-    Set::finishLabelDraw();
+    Set::finishLabelDraw(mSet);
   }
   {
     // The first tangent runs along X to the start of the arc; its middle is at (100 - T) / 2.
     const Record tangent(RvAg::kStyleLabelTangent, AcDbObjectId::kNull, drawn->plan().at(0)->number(), 0.5);
-    ASSERT_TRUE(Set::prepareLabelDraw(tangent, drawn));
+    ASSERT_TRUE(Set::prepareLabelDraw(mSet, tangent, drawn));
     const AcGePoint2d expected = drawn->plan().at(0)->pointAtParam(0.5);
     AcGePoint2d at;
-    ASSERT_EQ(Set::layout_FeatureGetLocation(RvAgLabelLocation::kOnElement, at, nullptr), 1);
+    ASSERT_EQ(Set::layout_FeatureGetLocation(&mSet, RvAgLabelLocation::kOnElement, at, nullptr), 1);
     EXPECT_NEAR(at.distanceTo(expected), 0.0, 1e-9);
     EXPECT_NEAR(expected.y, 0.0, 1e-9);
     EXPECT_GT(expected.x, 0.0);
     EXPECT_LT(expected.x, 100.0 - T + 1e-9);
     AcGeVector2d along;
-    ASSERT_EQ(Set::layout_FeatureGetDirection(along), 1);
+    ASSERT_EQ(Set::layout_FeatureGetDirection(&mSet, along), 1);
     EXPECT_NEAR(along.normal().x, 1.0, 1e-9);
-    Set::finishLabelDraw();
+    Set::finishLabelDraw(mSet);
   }
   {
     const Record place(AcDbObjectId::kNull, AcGePoint2d(30.0, 2.0), false);
-    ASSERT_TRUE(Set::prepareLabelDraw(place, drawn));
+    ASSERT_TRUE(Set::prepareLabelDraw(mSet, place, drawn));
     AcGePoint2d at;
-    ASSERT_EQ(Set::layout_FeatureGetLocation(RvAgLabelLocation::kInsertion, at, nullptr), 1);
+    ASSERT_EQ(Set::layout_FeatureGetLocation(&mSet, RvAgLabelLocation::kInsertion, at, nullptr), 1);
     // A positive offset lies to the right of the first tangent, which runs along X.
     EXPECT_NEAR(at.distanceTo(AcGePoint2d(30.0, -2.0)), 0.0, 1e-9);
   }
@@ -271,14 +292,14 @@ TEST_F(AlignmentLabelSetValues, ARecordWhosePlaceIsMissingPreparesNothingToDraw)
   RvDbAlignment* drawn = open(alignment);
   const Record beyond(AcDbObjectId::kNull, 5, alignment);
   const Record missing(RvAg::kStyleLabelTangent, AcDbObjectId::kNull, 999, 0.5);
-  EXPECT_FALSE(Set::prepareLabelDraw(beyond, drawn));
-  EXPECT_EQ(askValue(&Set::layout_FeatureGetValue, u"ВУ - Номер", 0).number, 0.0);
-  EXPECT_EQ(askValue(&Set::layout_FeatureGetValue, u"ВУ - Радиус", 3).result, 0);
-  EXPECT_FALSE(Set::prepareLabelDraw(missing, drawn));
-  Set::finishLabelDraw();
-  EXPECT_EQ(askValue(&Set::layout_FeatureGetValue, u"Название трассы", 1).result, 0);
+  EXPECT_FALSE(Set::prepareLabelDraw(mSet, beyond, drawn));
+  EXPECT_EQ(recordValue(u"ВУ - Номер", 0).number, 0.0);
+  EXPECT_EQ(recordValue(u"ВУ - Радиус", 3).result, 0);
+  EXPECT_FALSE(Set::prepareLabelDraw(mSet, missing, drawn));
+  Set::finishLabelDraw(mSet);
+  EXPECT_EQ(recordValue(u"Название трассы", 1).result, 0);
   AcGePoint2d at;
-  EXPECT_EQ(Set::layout_FeatureGetLocation(RvAgLabelLocation::kPIPoint, at, nullptr), 0);
+  EXPECT_EQ(Set::layout_FeatureGetLocation(&mSet, RvAgLabelLocation::kPIPoint, at, nullptr), 0);
 }
 
 // Label styles with one text, and alignments whose drawing is collected.
@@ -343,8 +364,10 @@ TEST_F(AlignmentLabelSetDrawing, ARecordDrawsThroughItsStyleOnlyWhenVisibleAndPl
     const int count = drawnBy(record, drawn);
     if (c.draws) { EXPECT_GT(count, 0); }
     if (!c.draws) { EXPECT_EQ(count, 0); }
-    EXPECT_EQ(Set::layout_data.drawnAlignment, nullptr);
-    EXPECT_EQ(Set::layout_data.currentRecord, nullptr);
+    // Nothing stays bound to the draw's context once it ended.
+    AcDbObjectPointer<RvDbLabelStyle> style(shown, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_FALSE(style->layout().featureData().featureGetValueFunc());
   }
   // The other alignment the PI records opened is closed again.
   RvDbAlignment* writer = nullptr;

@@ -29,30 +29,34 @@ constexpr double kDegree = M_PI / 180.0;
 class AlignmentLabelValues : public AlignmentLabelFixture {
 protected:
   void TearDown() override {
-    Label::finishLabelDraw();
+    Label::finishLabelDraw(mContext);
     if (mOpen != nullptr) mOpen->close();
     AlignmentLabelFixture::TearDown();
   }
   // Opens the alignment for read (closed by the fixture) and prepares the label's draw on it.
   void prepare(const Label& label, const AcDbObjectId& alignment) {
     ASSERT_EQ(acdbOpenObject(mOpen, alignment, AcDb::kForRead), Acad::eOk);
-    label.prepareLabelDraw(mOpen);
+    label.prepareLabelDraw(mContext, mOpen);
   }
-  // The number a field answers; NAN for no value.
-  static double number(const ACHAR* name, int kind = 3) {
+  // The number a field of the context answers; NAN for no value.
+  static double numberOf(const Label::LayoutData* context, const ACHAR* name, int kind = 3) {
     std::unique_ptr<RvStValue> format(rvstDefaultValue(kind, name));
     COleVariant value;
-    if (Label::layout_FeatureGetValue(name, value, format.get()) == 0) return NAN;
+    if (Label::layout_FeatureGetValue(context, name, value, format.get()) == 0) return NAN;
     if (value.vt == VT_R8) return value.dblVal;
     if (value.vt == VT_I4) return value.lVal;
     return NAN;
   }
-  static CString text(const ACHAR* name, int kind = 1) {
+  double number(const ACHAR* name, int kind = 3) const { return numberOf(&mContext, name, kind); }
+  CString text(const ACHAR* name, int kind = 1) const {
     std::unique_ptr<RvStValue> format(rvstDefaultValue(kind, name));
     COleVariant value;
-    if (Label::layout_FeatureGetValue(name, value, format.get()) == 0 || value.vt != VT_BSTR) return u"<none>";
+    if (Label::layout_FeatureGetValue(&mContext, name, value, format.get()) == 0 || value.vt != VT_BSTR) {
+      return u"<none>";
+    }
     return CString(value.bstrVal);
   }
+  Label::LayoutData mContext;
   RvDbAlignment* mOpen = nullptr;
 };
 
@@ -193,10 +197,13 @@ TEST_F(AlignmentLabelValues, StationOffsetPlaceAndItsValues) {
   EXPECT_TRUE(std::isnan(number(u"Отметка Профиля 1", 5)));
   EXPECT_EQ(text(u"Неизвестное поле"), CString(u"<none>"));
   AcGePoint2d at;
-  EXPECT_EQ(Label::layout_FeatureGetLocation(RvAgLabelLocation::kInsertion, at, nullptr), 1);
+  EXPECT_EQ(Label::layout_FeatureGetLocation(&mContext, RvAgLabelLocation::kInsertion, at, nullptr), 1);
   EXPECT_NEAR(at.x, centre.x + 46.5 * std::sin(turned), 1e-5);
+  // The marker stands at the place of the label's own draw.
+  label.prepareLabelDraw(label.layout_data, mOpen);
   EXPECT_NEAR(label.markerPosition().y, centre.y - 46.5 * std::cos(turned), 1e-5);
   EXPECT_EQ(label.markerPosition().z, 0.0);
+  Label::finishLabelDraw(label.layout_data);
 }
 
 TEST_F(AlignmentLabelValues, PointOnWithoutOtherAlignmentAnswersNoOtherValues) {
@@ -221,7 +228,7 @@ TEST_F(AlignmentLabelValues, PointOnMeasuresTheDistanceToTheOtherAlignment) {
   EXPECT_NEAR(number(u"Значение междупутья"), 10.0, 1e-9);
   EXPECT_NEAR(number(u"Другая трасса - Координата - Восток", 4), 30.0, 1e-9);
   EXPECT_NEAR(number(u"Другая трасса - Координата - Север", 4), 10.0, 1e-9);
-  Label::finishLabelDraw();
+  Label::finishLabelDraw(mContext);
   // The other alignment was opened for read by the preparation and closed at the end of the draw.
   RvDbAlignment* reopened = nullptr;
   ASSERT_EQ(acdbOpenObject(reopened, other, AcDb::kForWrite), Acad::eOk);
@@ -232,11 +239,11 @@ TEST_F(AlignmentLabelValues, EndOfDrawLeavesTheDrawnAlignmentToItsOwner) {
   const AcDbObjectId alignment = addAlignment(rvagtest::cornerPlanR50());
   const Label label(AcDbObjectId::kNull, 0, alignment);
   prepare(label, alignment);
-  EXPECT_EQ(Label::layout_data.sourceAlignment, mOpen);
-  EXPECT_EQ(Label::layout_data.sourceOpened, 0);
-  Label::finishLabelDraw();
-  EXPECT_EQ(Label::layout_data.drawnAlignment, nullptr);
-  EXPECT_EQ(Label::layout_data.sourceOpened, 1);
+  EXPECT_EQ(mContext.sourceAlignment, mOpen);
+  EXPECT_EQ(mContext.sourceOpened, 0);
+  Label::finishLabelDraw(mContext);
+  EXPECT_EQ(mContext.drawnAlignment, nullptr);
+  EXPECT_EQ(mContext.sourceOpened, 1);
   // Still open for read here: a second reader is fine, a writer is refused until the fixture closes it.
   RvDbAlignment* writer = nullptr;
   EXPECT_NE(acdbOpenObject(writer, alignment, AcDb::kForWrite), Acad::eOk);
@@ -272,14 +279,47 @@ TEST_F(AlignmentLabelValues, ElementLabelWithoutItsElementAnswersNothing) {
   prepare(label, alignment);
   EXPECT_TRUE(std::isnan(number(u"Длина")));
   AcGeVector2d direction;
-  EXPECT_EQ(Label::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(Label::layout_FeatureGetDirection(&mContext, direction), 0);
 }
 
 TEST_F(AlignmentLabelValues, NothingIsAnsweredWithoutADrawnAlignment) {
-  Label::finishLabelDraw();
+  Label::finishLabelDraw(mContext);
   EXPECT_TRUE(std::isnan(number(u"Значение смещения")));
   AcGePoint2d at;
-  EXPECT_EQ(Label::layout_FeatureGetLocation(RvAgLabelLocation::kInsertion, at, nullptr), 0);
+  EXPECT_EQ(Label::layout_FeatureGetLocation(&mContext, RvAgLabelLocation::kInsertion, at, nullptr), 0);
+  // Callbacks bound to no context (declared outside a draw) answer as without a drawn alignment.
+  EXPECT_TRUE(std::isnan(numberOf(nullptr, u"Значение смещения")));
+  EXPECT_EQ(Label::layout_FeatureGetLocation(nullptr, RvAgLabelLocation::kInsertion, at, nullptr), 0);
+  AcGeVector2d along;
+  EXPECT_EQ(Label::layout_FeatureGetDirection(nullptr, along), 0);
+  RvStFeatureData data;
+  Label::connectToLabelStyleDataPI(data);
+  COleVariant value;
+  EXPECT_EQ(data.featureGetValueFunc()(u"ВУ - Номер", value, nullptr), 0);
+}
+
+// Two labels prepared at once, as when one is drawn inside the other's draw: each answers from its own
+// context. The arc corner turns 60° with R 50 at (100, 0), the spiral corner 40° with R 300.
+TEST_F(AlignmentLabelValues, TwoLabelsPreparedAtOnceEachAnswerTheirOwnPI) {
+  const AcDbObjectId arcCorner = addAlignment(rvagtest::cornerPlanR50());
+  const AcDbObjectId spiralCorner = addAlignment(rvagtest::spiralCornerPlan());
+  const Label arcLabel(AcDbObjectId::kNull, 0, arcCorner);
+  const Label spiralLabel(AcDbObjectId::kNull, 0, spiralCorner);
+  prepare(arcLabel, arcCorner);
+  RvDbAlignment* other = nullptr;
+  ASSERT_EQ(acdbOpenObject(other, spiralCorner, AcDb::kForRead), Acad::eOk);
+  Label::LayoutData inner;
+  spiralLabel.prepareLabelDraw(inner, other);
+  EXPECT_NEAR(std::fabs(numberOf(&inner, u"ВУ - Радиус")), 300.0, 1e-9);
+  EXPECT_NEAR(number(u"ВУ - Радиус"), -50.0, 1e-9);
+  EXPECT_NEAR(number(u"ВУ - Угол поворота", 6), 60.0 * kDegree, 1e-9);
+  EXPECT_NEAR(numberOf(&inner, u"ВУ - Угол поворота", 6), 40.0 * kDegree, 1e-9);
+  // The inner draw ends; the outer label still answers its own values.
+  Label::finishLabelDraw(inner);
+  other->close();
+  EXPECT_TRUE(std::isnan(numberOf(&inner, u"ВУ - Радиус")));
+  EXPECT_NEAR(number(u"ВУ - Радиус"), -50.0, 1e-9);
+  EXPECT_NEAR(number(u"ВУ - Восток", 4), 100.0, 1e-9);
 }
 
 }  // namespace
@@ -317,9 +357,9 @@ TEST_F(AlignmentLabelDrawing, DrawingPreparesDeclaresAndEndsWithNothingLeftOpen)
     AcArray<void*> entities;
     draw.entityArray(entities);
     for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+    EXPECT_EQ(drawn->layout_data.drawnAlignment, nullptr);
+    EXPECT_EQ(drawn->layout_data.sourceAlignment, nullptr);
   }
-  EXPECT_EQ(Label::layout_data.drawnAlignment, nullptr);
-  EXPECT_EQ(Label::layout_data.sourceAlignment, nullptr);
   // The other alignment the preparation opened was closed again; the drawn one was the caller's.
   for (const AcDbObjectId& each : {alignment, source}) {
     RvDbAlignment* writer = nullptr;

@@ -13,8 +13,10 @@
 #include "RvDbLabelStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvRsAlignmentGenerator.h"
+#include "RvRsLabelEntityText.h"
 #include "afxdisp.h"
 #include "dbmain.h"
+#include "dbobjptr.h"
 
 namespace rvaglabelgen {
 using Generator = RvRsAlignmentGenerator;
@@ -237,8 +239,8 @@ TEST_F(LabelGeneration, APIOfTwoSpiralsAndACurveAnswersTheValuesOfEachOfItsEleme
   Generator* g = addGenerator(alignment, Generator::kPI, 0.0, 1000.0);
   const Labels labels = g->generatedLabels(alignment);
   ASSERT_EQ(labels.size(), 1u);
-  Generator::layout_data = labels[0].values;
-  Generator::layout_data.alignment = alignment;
+  Generator::LayoutData context = labels[0].values;
+  context.alignment = alignment;
   struct Expected {
     const ACHAR* name;
     double value;
@@ -251,14 +253,13 @@ TEST_F(LabelGeneration, APIOfTwoSpiralsAndACurveAnswersTheValuesOfEachOfItsEleme
                             {u"ВУ - Радиус", 300.0}};
   for (const Expected& c : cases) {
     COleVariant value;
-    ASSERT_EQ(Generator::layout_FeatureGetValuePI(c.name, value, nullptr), 1) << CStringA(c.name).GetString();
+    ASSERT_EQ(Generator::layout_FeatureGetValuePI(&context, c.name, value, nullptr), 1) << CStringA(c.name).GetString();
     EXPECT_NEAR(std::fabs(value.dblVal), c.value, 1e-6) << CStringA(c.name).GetString();
   }
   // Without a first spiral its values have none.
-  Generator::layout_data.piSpiral1 = nullptr;
+  context.piSpiral1 = nullptr;
   COleVariant none;
-  EXPECT_EQ(Generator::layout_FeatureGetValuePI(u"Клотоида 1 - Длина", none, nullptr), 0);
-  Generator::resetLayoutData();
+  EXPECT_EQ(Generator::layout_FeatureGetValuePI(&context, u"Клотоида 1 - Длина", none, nullptr), 0);
 }
 
 // Profile answers of a test profile: geometry points, extrema and two PVIs, one between whole
@@ -378,49 +379,67 @@ TEST_F(LabelGeneration, AnInvisibleGeneratorOrStyleAndAMinorTypeAloneGenerateNot
 
 TEST_F(LabelGeneration, CallbacksAnswerFromTheDrawContextAndNothingWithoutAnAlignment) {
   RvDbAlignment* alignment = straightAlignment(450.0);
-  Generator::resetLayoutData();
+  Generator::LayoutData context;
   COleVariant value;
   AcGePoint2d point(1.0, 2.0);
-  EXPECT_EQ(Generator::layout_FeatureGetValue(u"Номер километра", value, nullptr), 0);
-  EXPECT_EQ(Generator::layout_FeatureGetLocation(10, point, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetValue(&context, u"Номер километра", value, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetLocation(&context, 10, point, nullptr), 0);
+  // Callbacks bound to no context answer as without an alignment.
+  EXPECT_EQ(Generator::layout_FeatureGetValue(nullptr, u"Номер километра", value, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetValuePI(nullptr, u"ВУ - Номер", value, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetLocation(nullptr, 10, point, nullptr), 0);
 
-  Generator::layout_data.alignment = alignment;
-  Generator::layout_data.length = 120.0;
-  Generator::layout_data.kilometreNumber = 7;
-  ASSERT_EQ(Generator::layout_FeatureGetValue(u"Номер километра", value, nullptr), 1);
+  context.alignment = alignment;
+  context.length = 120.0;
+  context.kilometreNumber = 7;
+  ASSERT_EQ(Generator::layout_FeatureGetValue(&context, u"Номер километра", value, nullptr), 1);
   EXPECT_EQ(value.vt, VT_I4);
   EXPECT_EQ(value.lVal, 7);
-  ASSERT_EQ(Generator::layout_FeatureGetLocation(10, point, nullptr), 1);
+  ASSERT_EQ(Generator::layout_FeatureGetLocation(&context, 10, point, nullptr), 1);
   EXPECT_TRUE(point.isEqualTo(AcGePoint2d(120.0, 0.0)));
   // An unknown name answers success and leaves the value as it was.
   const COleVariant untouched(LONG(5));
   value = untouched;
-  EXPECT_EQ(Generator::layout_FeatureGetValue(u"Нет такого поля", value, nullptr), 1);
+  EXPECT_EQ(Generator::layout_FeatureGetValue(&context, u"Нет такого поля", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 5);
   // No profile: no profile values.
-  EXPECT_EQ(Generator::layout_FeatureGetValue(u"Название Профиля 1", value, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetValue(&context, u"Название Профиля 1", value, nullptr), 0);
   // A PI without a curve has no radius, while its tangent has a value.
-  Generator::layout_data.piTangent = 12.0;
-  Generator::layout_data.piTangentIn = 12.0;
-  EXPECT_EQ(Generator::layout_FeatureGetValuePI(u"ВУ - Радиус", value, nullptr), 0);
-  ASSERT_EQ(Generator::layout_FeatureGetValuePI(u"ВУ - Входной тангенс", value, nullptr), 1);
+  context.piTangent = 12.0;
+  context.piTangentIn = 12.0;
+  EXPECT_EQ(Generator::layout_FeatureGetValuePI(&context, u"ВУ - Радиус", value, nullptr), 0);
+  ASSERT_EQ(Generator::layout_FeatureGetValuePI(&context, u"ВУ - Входной тангенс", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 12.0);
-  Generator::resetLayoutData();
 }
 
-TEST_F(LabelGeneration, DrawingTheLabelsLeavesTheDrawContextReset) {
+TEST_F(LabelGeneration, DrawingTheLabelsLeavesNothingBoundToTheDrawContext) {
   RvDbAlignment* alignment = straightAlignment(450.0);
   Generator* g = addGenerator(alignment, Generator::kStation, 0.0, 450.0);
+  // The style's text shows the station number of each label.
+  {
+    AcDbObjectPointer<RvDbLabelStyle> style(stationStyle, AcDb::kForWrite);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    auto* text = new RvRsLabelEntityText(nullptr);
+    text->contents() = CString(u"<[Номер километра(CP)]>");
+    ASSERT_TRUE(style->layout().append(text));
+  }
   RvGiWorldDraw draw;
   g->generateLabels(&draw, alignment);
-  EXPECT_EQ(Generator::layout_data.alignment, nullptr);
-  EXPECT_EQ(Generator::layout_data.generator, nullptr);
-  EXPECT_EQ(Generator::layout_data.length, 0.0);
-  // An invisible generator leaves the context untouched.
+  AcArray<void*> entities;
+  draw.entityArray(entities);
+  EXPECT_GT(entities.length(), 0);
+  for (void* entity : entities) delete static_cast<AcDbEntity*>(entity);
+  // The label style is disconnected: no callback is left bound to the ended draw.
+  {
+    AcDbObjectPointer<RvDbLabelStyle> style(stationStyle, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_FALSE(style->layout().featureData().featureGetValueFunc());
+    EXPECT_EQ(style->layout().featureData().valueCount(), 0);
+  }
+  // An invisible generator draws nothing.
   g->setVisibility(false);
-  Generator::layout_data.length = 3.0;
-  g->generateLabels(&draw, alignment);
-  EXPECT_EQ(Generator::layout_data.length, 3.0);
-  Generator::resetLayoutData();
+  RvGiWorldDraw hidden;
+  g->generateLabels(&hidden, alignment);
+  EXPECT_EQ(hidden.numEntities(), 0);
 }
 }  // namespace rvaglabelgen

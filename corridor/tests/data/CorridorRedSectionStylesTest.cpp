@@ -12,6 +12,8 @@
 #include "RvDbSettingsCorridor.h"
 #include "RvRsAppliedSubassembly.h"
 #include "RvGiWorldDraw.h"
+#include "RvStFeatureData.h"
+#include "afxdisp.h"
 #include "dbents.h"
 #include "girecord.h"
 
@@ -68,8 +70,12 @@ TEST_F(RedSectionStyles, TheTitleFollowsTheViewScalesAndOnlyWhenAskedFor) {
   style.drawTitleInRedSetion(context.worldDraw(), assembly.object(), &empty, nullptr);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_NEAR(list[0].height, style.titleTextHeight(), kStyleTol);
-  // The title values belong to that title only.
-  EXPECT_FALSE(RvDbCorridorAssemblyStyle::layout_data.composing);
+  // The title values belong to that title only: a title data set filled outside a title answers none.
+  RvStFeatureData data;
+  style.connectToTitleData(data);
+  COleVariant value(u"старое");
+  EXPECT_EQ(data.featureGetValueFunc()(u"Название констуркции", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"старое"));
 }
 
 TEST_F(RedSectionStyles, TheTitleStandsAtTheAnchorPlusTheScaledOffsets) {

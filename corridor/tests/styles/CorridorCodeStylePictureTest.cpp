@@ -124,7 +124,6 @@ TEST_F(CorridorCodeStylePicture, PointLinkAndShapeLabelledInPlan) {
   // Turned along the link: atan(0.3 / 3) = 5.71 degrees (the picture's y axis points down).
   EXPECT_NEAR(std::fabs(texts[1].angle), std::atan(0.1) * 180.0 / M_PI, 1e-2);
   EXPECT_NEAR(firstNumber(texts[2].text), 1.0, 1e-3) << texts[2].text;
-  RvRsCorridorGenerator::layout_data = RvRsCorridorGenerator::LayoutData();
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ namespace {
 
 using rvcrtest::CorridorDrawingTest;
 
-double contextNumber(const ACHAR* name) {
+double contextNumber(const RvRsCorridorGenerator::LayoutData& context, const ACHAR* name) {
   COleVariant value;
-  RvRsCorridorGenerator::layout_FeatureGetValue(name, value, nullptr);
+  RvRsCorridorGenerator::layout_FeatureGetValue(&context, name, value, nullptr);
   return value.dblVal;
 }
 
@@ -48,7 +48,6 @@ class CorridorCodeStyleSet : public CorridorDrawingTest {
 protected:
   void SetUp() override {
     CorridorDrawingTest::SetUp();
-    RvRsCorridorGenerator::layout_data = RvRsCorridorGenerator::LayoutData();
     pointStyleA = add(new RvDbCorridorPointStyle);
     pointStyleB = add(new RvDbCorridorPointStyle);
     linkStyle = add(new RvDbCorridorLinkStyle);
@@ -57,10 +56,7 @@ protected:
     linkLabel = add(RvCrStyleManager().createDefaultLabelStyle(RvCr::kStyleLabelLink, u"Звено"));
     shapeLabel = add(RvCrStyleManager().createDefaultLabelStyle(RvCr::kStyleLabelShape, u"Фигура"));
   }
-  void TearDown() override {
-    RvRsCorridorGenerator::layout_data = RvRsCorridorGenerator::LayoutData();
-    CorridorDrawingTest::TearDown();
-  }
+  void TearDown() override { CorridorDrawingTest::TearDown(); }
   AcDbObjectId add(AcDbObject* object) {
     AcDbObjectId id;
     EXPECT_EQ(db.addAcDbObject(id, object), Acad::eOk);
@@ -157,7 +153,7 @@ TEST_F(CorridorCodeStyleSet, PointsDrawnWithTheSelectedStyleAndOneLabelPerCode) 
   texts = drawPoint({});
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], u"<БЕЗ КОДА>");
-  EXPECT_TRUE(RvRsCorridorGenerator::layout_data.allCodes.IsEmpty());
+  EXPECT_TRUE(set.layout_data.allCodes.IsEmpty());
   // In a 3D view the marker is drawn, no label.
   RvGiDisplayList shaded;
   RvGiRecordingOptions options;
@@ -172,7 +168,7 @@ TEST_F(CorridorCodeStyleSet, PointsDrawnWithTheSelectedStyleAndOneLabelPerCode) 
 }
 
 TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
-  const RvRsCorridorGenerator::LayoutData& c = RvRsCorridorGenerator::layout_data;
+  const RvRsCorridorGenerator::LayoutData& c = set.layout_data;
   set.pointCodeDefault()->setLabelStyleId(pointLabel);
   set.pointCodeDefault()->setDescription(u"Прочие");
   // A point 3 units right of the base in a view of horizontal scale 2.
@@ -232,10 +228,10 @@ TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
   EXPECT_EQ(labels, 1u);
   EXPECT_EQ(c.allCodes, CString(u"Top, Pave"));
   EXPECT_EQ(c.description, CString(u"Верх"));
-  EXPECT_DOUBLE_EQ(contextNumber(u"Длина звена"), 3.0);
-  EXPECT_NEAR(contextNumber(u"Длина откоса звена"), 3.014963, 1e-6);
-  EXPECT_NEAR(contextNumber(u"Уклон"), -0.1, 1e-12);
-  EXPECT_NEAR(contextNumber(u"Изменение отметки звена"), -0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(contextNumber(c, u"Длина звена"), 3.0);
+  EXPECT_NEAR(contextNumber(c, u"Длина откоса звена"), 3.014963, 1e-6);
+  EXPECT_NEAR(contextNumber(c, u"Уклон"), -0.1, 1e-12);
+  EXPECT_NEAR(contextNumber(c, u"Изменение отметки звена"), -0.3, 1e-12);
   EXPECT_DOUBLE_EQ(c.viewBottom, -0.2);
   EXPECT_DOUBLE_EQ(c.viewTop, 0.1);
   // A link without an end point draws nothing.
@@ -265,14 +261,37 @@ TEST_F(CorridorCodeStyleSet, LabelContextOfPointsLinksAndShapesWorkedByHand) {
   EXPECT_GE(border, 1u);
 }
 
+// Two sets drawing one after the other: each keeps the context of its own label, a point 3 right of
+// its base for the first, 5 left for the second.
+TEST_F(CorridorCodeStyleSet, EachSetKeepsTheLabelContextOfItsOwnElement) {
+  set.pointCodeDefault()->setLabelStyleId(pointLabel);
+  set.pointCodeDefault()->setDescription(u"Прочие");
+  ASSERT_EQ(drawPoint({u"X"}).size(), 1u);
+  RvDbCorridorCodeStyleSet other;
+  other.pointCodeDefault()->setLabelStyleId(pointLabel);
+  other.pointCodeDefault()->setDescription(u"Другие");
+  RvRsCorridorPoint left;
+  left.set(-5.0, 2.0);
+  left.addCode(u"Y");
+  other.drawSinglePoint(context.worldDraw(), &labelled, AcGePoint2d(0.0, 0.0), &left, nullptr);
+  EXPECT_EQ(other.layout_data.allCodes, CString(u"Y"));
+  EXPECT_EQ(other.layout_data.description, CString(u"Другие"));
+  EXPECT_DOUBLE_EQ(other.layout_data.pointOffset, 5.0);
+  EXPECT_EQ(other.layout_data.pointSide, CString(u"Лево"));
+  EXPECT_EQ(set.layout_data.allCodes, CString(u"X"));
+  EXPECT_EQ(set.layout_data.description, CString(u"Прочие"));
+  EXPECT_DOUBLE_EQ(set.layout_data.pointOffset, 3.0);
+  EXPECT_EQ(set.layout_data.pointSide, CString(u"Право"));
+}
+
 TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
   RvDbSectionView view;
   ASSERT_TRUE(view.setScale(2.0, 4.0));
   RvDbSettingsCorridor settings;
   AcDbObjectPointer<RvDbLabelStyle> style(pointLabel, AcDb::kForRead);
   ASSERT_EQ(style.openStatus(), Acad::eOk);
-  RvRsCorridorGenerator::connectToLabelStylePoint(style.object());
-  RvRsCorridorGenerator::layout_data.currentCode = u"ETW";
+  RvRsCorridorGenerator::connectToLabelStylePoint(style.object(), &set.layout_data);
+  set.layout_data.currentCode = u"ETW";
   struct Case {
     int type;
     bool withView, withSettings;

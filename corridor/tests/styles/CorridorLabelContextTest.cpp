@@ -28,33 +28,26 @@ public:
   using RvRsCorridorCodeStyle::setCode;
 };
 
-double numberOf(const ACHAR* name) {
+double numberOf(const Context& c, const ACHAR* name) {
   COleVariant value;
-  RvRsCorridorGenerator::layout_FeatureGetValue(name, value, nullptr);
+  RvRsCorridorGenerator::layout_FeatureGetValue(&c, name, value, nullptr);
   return value.dblVal;
 }
-CString textOf(const ACHAR* name) {
+CString textOf(const Context* c, const ACHAR* name) {
   COleVariant value(CString(u"нетронуто"));
-  RvRsCorridorGenerator::layout_FeatureGetValue(name, value, nullptr);
+  RvRsCorridorGenerator::layout_FeatureGetValue(c, name, value, nullptr);
   return CString(value.bstrVal);
 }
 
 class CorridorLabelContext : public rvcrtest::CorridorDrawingTest {
 protected:
-  void SetUp() override {
-    CorridorDrawingTest::SetUp();
-    RvRsCorridorGenerator::layout_data = Context();
-  }
-  void TearDown() override {
-    RvRsCorridorGenerator::layout_data = Context();
-    CorridorDrawingTest::TearDown();
-  }
-  Context& c = RvRsCorridorGenerator::layout_data;
+  // The context of the label being drawn.
+  Context c;
 };
 
 TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
   struct Case {
-    void (*connect)(RvDbLabelStyle*);
+    void (*connect)(RvDbLabelStyle*, Context*);
     int values;
     const ACHAR* firstValue;
     const ACHAR* lastValue;
@@ -67,7 +60,7 @@ TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
   };
   for (const Case& k : cases) {
     RvDbLabelStyle style;
-    k.connect(&style);
+    k.connect(&style, nullptr);
     const RvStFeatureData& data = style.layout().featureData();
     ASSERT_EQ(data.valueCount(), k.values);
     EXPECT_EQ(data.valueAt(0)->name(), CString(k.firstValue));
@@ -97,24 +90,24 @@ TEST_F(CorridorLabelContext, LinkValuesWorkedByHand) {
   c.linkStart = AcGePoint2d(-2.0, 0.1);
   c.linkEnd = AcGePoint2d(1.0, -0.2);
   c.baseElevation = 100.0;
-  EXPECT_DOUBLE_EQ(numberOf(u"Длина звена"), 3.0);
-  EXPECT_NEAR(numberOf(u"Длина откоса звена"), std::sqrt(9.09), 1e-12);
-  EXPECT_NEAR(numberOf(u"Длина откоса звена"), 3.014963, 1e-6);
-  EXPECT_NEAR(numberOf(u"Уклон"), -0.1, 1e-12);
-  EXPECT_NEAR(numberOf(u"Изменение отметки звена"), -0.3, 1e-12);
-  EXPECT_DOUBLE_EQ(numberOf(u"Смещение начальной точки звена"), -2.0);
-  EXPECT_EQ(textOf(u"Направление смещения начальной точки звеня"), CString(u"Лево"));
-  EXPECT_EQ(textOf(u"Направление смещения конечной точки звеня"), CString(u"Право"));
-  EXPECT_NEAR(numberOf(u"Абсолютная отметка начальной точки звена"), 100.1, 1e-12);
-  EXPECT_NEAR(numberOf(u"Абсолютная отметка конечной точки звена"), 99.8, 1e-12);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Длина звена"), 3.0);
+  EXPECT_NEAR(numberOf(c, u"Длина откоса звена"), std::sqrt(9.09), 1e-12);
+  EXPECT_NEAR(numberOf(c, u"Длина откоса звена"), 3.014963, 1e-6);
+  EXPECT_NEAR(numberOf(c, u"Уклон"), -0.1, 1e-12);
+  EXPECT_NEAR(numberOf(c, u"Изменение отметки звена"), -0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Смещение начальной точки звена"), -2.0);
+  EXPECT_EQ(textOf(&c, u"Направление смещения начальной точки звеня"), CString(u"Лево"));
+  EXPECT_EQ(textOf(&c, u"Направление смещения конечной точки звеня"), CString(u"Право"));
+  EXPECT_NEAR(numberOf(c, u"Абсолютная отметка начальной точки звена"), 100.1, 1e-12);
+  EXPECT_NEAR(numberOf(c, u"Абсолютная отметка конечной точки звена"), 99.8, 1e-12);
   // Equal offsets: no grade, no length, the slope length the height difference.
   c.linkEnd = AcGePoint2d(-2.0, 0.6);
-  EXPECT_DOUBLE_EQ(numberOf(u"Уклон"), 0.0);
-  EXPECT_DOUBLE_EQ(numberOf(u"Длина звена"), 0.0);
-  EXPECT_NEAR(numberOf(u"Длина откоса звена"), 0.5, 1e-12);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Уклон"), 0.0);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Длина звена"), 0.0);
+  EXPECT_NEAR(numberOf(c, u"Длина откоса звена"), 0.5, 1e-12);
   // A start at the base offset lies to the right.
   c.linkStart = AcGePoint2d(0.0, 0.0);
-  EXPECT_EQ(textOf(u"Направление смещения начальной точки звеня"), CString(u"Право"));
+  EXPECT_EQ(textOf(&c, u"Направление смещения начальной точки звеня"), CString(u"Право"));
 }
 
 TEST_F(CorridorLabelContext, TextsAndPointValuesAnsweredWhicheverKindAsks) {
@@ -127,17 +120,19 @@ TEST_F(CorridorLabelContext, TextsAndPointValuesAnsweredWhicheverKindAsks) {
   c.baseElevation = -1e20;
   c.shapeArea = 2.5;
   for (const ACHAR* name : {u"Текущий код точки", u"Текущий код звена", u"Текущий код фигуры"})
-    EXPECT_EQ(textOf(name), CString(u"ETW"));
-  EXPECT_EQ(textOf(u"Все коды звена"), CString(u"ETW, Top"));
-  EXPECT_EQ(textOf(u"Описание текущего кода зена"), CString(u"Кромка"));
-  EXPECT_DOUBLE_EQ(numberOf(u"Смещение точки элемента конструкции"), 1.5);
-  EXPECT_DOUBLE_EQ(numberOf(u"Относительная отметка точки элемента конструкции"), -0.25);
+    EXPECT_EQ(textOf(&c, name), CString(u"ETW"));
+  EXPECT_EQ(textOf(&c, u"Все коды звена"), CString(u"ETW, Top"));
+  EXPECT_EQ(textOf(&c, u"Описание текущего кода зена"), CString(u"Кромка"));
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Смещение точки элемента конструкции"), 1.5);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Относительная отметка точки элемента конструкции"), -0.25);
   // Without a design section the absolute elevation stays at the no-value marker.
-  EXPECT_NEAR(numberOf(u"Абсолютная отметка точки элемента конструкции"), -1e20, 1e6);
-  EXPECT_DOUBLE_EQ(numberOf(u"Площадь фигуры"), 2.5);
+  EXPECT_NEAR(numberOf(c, u"Абсолютная отметка точки элемента конструкции"), -1e20, 1e6);
+  EXPECT_DOUBLE_EQ(numberOf(c, u"Площадь фигуры"), 2.5);
   // Names compare exactly; an unknown one leaves the variant as it was.
-  EXPECT_EQ(textOf(u"текущий код точки"), CString(u"нетронуто"));
-  EXPECT_EQ(textOf(u"Описание текущего кода звена"), CString(u"нетронуто"));
+  EXPECT_EQ(textOf(&c, u"текущий код точки"), CString(u"нетронуто"));
+  EXPECT_EQ(textOf(&c, u"Описание текущего кода звена"), CString(u"нетронуто"));
+  // Without a label drawn the callback answers from an empty context.
+  EXPECT_EQ(textOf(nullptr, u"Текущий код точки"), CString());
 }
 
 TEST_F(CorridorLabelContext, AnchorsOnTheLinkFollowItAndOnTheViewEdgeAreLevel) {
@@ -149,22 +144,22 @@ TEST_F(CorridorLabelContext, AnchorsOnTheLinkFollowItAndOnTheViewEdgeAreLevel) {
   AcGePoint2d p(7.0, 7.0);
   AcGeVector2d d;
   // Location 4: the middle of the link, turned along it.
-  EXPECT_EQ(RvRsCorridorGenerator::layout_FeatureGetLocation(4, p, nullptr), 1);
+  EXPECT_EQ(RvRsCorridorGenerator::layout_FeatureGetLocation(&c, 4, p, nullptr), 1);
   EXPECT_DOUBLE_EQ(p.x, 2.0);
   EXPECT_DOUBLE_EQ(p.y, 1.0);
-  RvRsCorridorGenerator::layout_FeatureGetDirection(d);
+  RvRsCorridorGenerator::layout_FeatureGetDirection(&c, d);
   EXPECT_TRUE(d.isParallelTo(AcGeVector2d(2.0, 1.0)));
   // Edge anchors stay inert while the view's edges are not known.
   p = AcGePoint2d(7.0, 7.0);
-  RvRsCorridorGenerator::layout_FeatureGetLocation(7, p, nullptr);
+  RvRsCorridorGenerator::layout_FeatureGetLocation(&c, 7, p, nullptr);
   EXPECT_DOUBLE_EQ(p.x, 7.0);
   EXPECT_EQ(c.anchoredOnEdge, 0);
   // Location 7 with a view: the middle's x on the view top, drawn level.
   c.viewEdgesKnown = 1;
-  RvRsCorridorGenerator::layout_FeatureGetLocation(7, p, nullptr);
+  RvRsCorridorGenerator::layout_FeatureGetLocation(&c, 7, p, nullptr);
   EXPECT_DOUBLE_EQ(p.x, 2.0);
   EXPECT_DOUBLE_EQ(p.y, 10.0);
-  RvRsCorridorGenerator::layout_FeatureGetDirection(d);
+  RvRsCorridorGenerator::layout_FeatureGetDirection(&c, d);
   EXPECT_DOUBLE_EQ(d.x, 1.0);
   EXPECT_DOUBLE_EQ(d.y, 0.0);
   struct Case {
@@ -175,7 +170,7 @@ TEST_F(CorridorLabelContext, AnchorsOnTheLinkFollowItAndOnTheViewEdgeAreLevel) {
                         Case{8, 4, 10}, Case{2, 0, -5}, Case{9, 0, -5}, Case{10, 2, -5}, Case{11, 4, -5},
                         Case{12, 9, 9}}) {
     p = AcGePoint2d(9.0, 9.0);
-    RvRsCorridorGenerator::layout_FeatureGetLocation(k.number, p, nullptr);
+    RvRsCorridorGenerator::layout_FeatureGetLocation(&c, k.number, p, nullptr);
     EXPECT_DOUBLE_EQ(p.x, k.x) << k.number;
     EXPECT_DOUBLE_EQ(p.y, k.y) << k.number;
   }

@@ -31,11 +31,10 @@ public:
   bool base(const AcGePoint3d& p, double r, AcGiWorldDraw* d) const { return drawBaseMarker(p, r, d); }
   bool additional(const AcGePoint3d& p, double r, AcGiWorldDraw* d) const { return drawAdditionalMarker(p, r, d); }
   bool pointWithLine(AcGiWorldDraw* d, const AcGePoint2d& p) const { return drawPointWithLine(d, nullptr, p, 0, 1); }
-  void title(AcGiWorldDraw* d, const AcGePoint2d& anchor, double h, double v) const {
-    drawTitle(d, nullptr, anchor, h, v);
+  void title(AcGiWorldDraw* d, const AcGePoint2d& anchor, double h, double v, const LayoutData& values) const {
+    drawTitle(d, nullptr, anchor, h, v, values);
   }
   using RvDbCorridorAssemblyStyle::layout_FeatureGetValue;
-  using RvDbCorridorAssemblyStyle::setLayoutData;
 };
 
 void expectSegment(const RvGiPrimitive& prim, double x1, double y1, double x2, double y2) {
@@ -246,37 +245,44 @@ TEST_F(CorridorMarker, UcsRotationTurnsTheMarkerWithTheUcs) {
 TEST_F(CorridorMarker, TitleTakesTheAssemblysValuesOnlyWhileItIsComposed) {
   style.setTitleContent(u"<[Название констуркции(CP)]> / <[Количество смещений(CP)]>");
   style.setTitleOffsetX(1.0);
-  style.setLayoutData(u"Дорога", u"Две полосы", 3);
-  style.title(context.worldDraw(), AcGePoint2d(100, 50), 2.0, 5.0);
+  style.title(context.worldDraw(), AcGePoint2d(100, 50), 2.0, 5.0, {true, u"Дорога", u"Две полосы", 3});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].kind, RvGiPrimitive::kText);
   EXPECT_EQ(list[0].text, u"Дорога / 3");
   EXPECT_NEAR(list[0].height, 1.5, 1e-12);  // 0.3 times the vertical factor 5
-  // After the title the callback gives nothing: the assembly may be closed.
-  EXPECT_FALSE(RvDbCorridorAssemblyStyle::layout_data.composing);
+  // Outside a title the callback gives nothing: the assembly may be closed.
   COleVariant value(u"старое");
-  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(u"Название констуркции", value, nullptr), 1);
+  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(nullptr, u"Название констуркции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"старое"));
   RvStFeatureData data;
   style.connectToTitleData(data);
   EXPECT_EQ(data.valueCount(), 3);
   EXPECT_NE(data.valueAt(u"Описание констуркции"), nullptr);
   EXPECT_EQ(data.featureGetValueFunc(), &ProbedAssemblyStyle::layout_FeatureGetValue);
-  style.setLayoutData(u"A", u"B", 2);
-  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(u"Неизвестное", value, nullptr), 1);
+  EXPECT_EQ(data.featureGetValueFunc()(u"Название констуркции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"старое"));
-  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(u"Описание констуркции", value, nullptr), 1);
+  // Bound to the values of a title, the callback answers them.
+  const RvDbCorridorAssemblyStyle::LayoutData values{true, u"A", u"B", 2};
+  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(&values, u"Неизвестное", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"старое"));
+  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(&values, u"Описание констуркции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"B"));
-  RvDbCorridorAssemblyStyle::layout_data = {};
+  style.connectToTitleData(data, &values);
+  EXPECT_EQ(data.featureGetValueFunc()(u"Название констуркции", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"A"));
+  // Values that are not a title's being composed answer nothing.
+  const RvDbCorridorAssemblyStyle::LayoutData idle{false, u"A", u"B", 2};
+  EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(&idle, u"Описание констуркции", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"A"));
 }
 
 // In a view of scales 2 and 5 the title's offsets grow by 2 across and 5 up, its height by 5; the
 // product's own world draw takes the text whole.
 TEST_F(CorridorMarker, TitleOffsetsAndHeightFollowTheFactors) {
   style.setTitleOffsetX(1.0);
-  style.setLayoutData(u"Дорога", CString(), 2);
+  const RvDbCorridorAssemblyStyle::LayoutData road{true, u"Дорога", CString(), 2};
   RvGiWorldDraw capture;
-  style.title(&capture, AcGePoint2d(100, 50), 2.0, 5.0);
+  style.title(&capture, AcGePoint2d(100, 50), 2.0, 5.0, road);
   AcArray<void*> entities;
   capture.entityArray(entities);
   ASSERT_EQ(entities.length(), 1);
@@ -289,12 +295,10 @@ TEST_F(CorridorMarker, TitleOffsetsAndHeightFollowTheFactors) {
   ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
   EXPECT_NEAR((box.minPoint().x + box.maxPoint().x) / 2, 102, 1e-6);
   EXPECT_NEAR(box.minPoint().y, 57.5, 1e-6);
-  // Without its component shown nothing is drawn, and the values are cleared all the same.
+  // Without its component shown nothing is drawn.
   style.displayTitleText(&capture)->setVisible(false);
-  style.setLayoutData(u"Дорога", CString(), 2);
-  style.title(&capture, AcGePoint2d(100, 50), 1.0, 1.0);
+  style.title(&capture, AcGePoint2d(100, 50), 1.0, 1.0, road);
   EXPECT_EQ(capture.numEntities(), 0);
-  EXPECT_FALSE(RvDbCorridorAssemblyStyle::layout_data.composing);
 }
 
 }  // namespace

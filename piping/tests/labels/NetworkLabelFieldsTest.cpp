@@ -131,9 +131,14 @@ TEST_F(NetworkLabelFields, VertexValues) {
               number(u"Вершина.Отметка дна колодца", 99.5), none(u"Участок.Длина 2D")});
   v->setVertexNumberString(u"К-7");
   expectKeys(label, &net, {text(u"Вершина.Пользовательский номер", u"К-7")});
-  // The vertex's tooltip composes its template through the same values, and leaves the context empty.
+  // The vertex's tooltip composes its template through the same values in a context of its own: a label
+  // being resolved meanwhile keeps its context.
+  label.layout_data.label = &label;
+  label.layout_data.network = &net;
   EXPECT_EQ(v->tooltip(u"Колодец <[Вершина.Пользовательский номер(CP)]> сети <[Сеть.Имя(CP)]>"), u"Колодец К-7 сети К1");
-  EXPECT_EQ(RvDbNetworkLabel::layout_data.vertex, nullptr);
+  EXPECT_EQ(label.layout_data.vertex, nullptr);
+  EXPECT_EQ(label.layout_data.label, &label);
+  label.layout_data.reset();
   // A bottom of no elevation is no value, not the marker passed on.
   net.segmentInfo(0)->setZInEndOfSegment(-1e20);
   expectKeys(label, &net, {none(u"Вершина.Отметка дна колодца")});
@@ -144,12 +149,11 @@ TEST_F(NetworkLabelFields, VertexValues) {
   Label off(AcDbObjectId::kNull, 3, AcDbObjectId::kNull);
   expectKeys(off, &net, {none(u"Вершина.Номер"), text(u"Сеть.Имя", u"К1")});
   // The vertex of an inscription in the context without a label.
-  RvDbNetworkLabel::layout_data.reset();
-  RvDbNetworkLabel::layout_data.vertex = v;
+  RvDbNetworkLabel::LayoutData inscription;
+  inscription.vertex = v;
   COleVariant value;
-  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetValue(u"Вершина.Номер", value, nullptr), 1);
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetValue(&inscription, u"Вершина.Номер", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 7);
-  RvDbNetworkLabel::layout_data.reset();
 }
 
 TEST_F(NetworkLabelFields, SegmentValuesAtTheLastVertexPastItAndBeforeTheStart) {
@@ -238,19 +242,19 @@ TEST_F(NetworkLabelFields, CasingValuesPassedOnAsTheyAre) {
 // a casing's side line.
 TEST_F(NetworkLabelFields, LocationsAndDirections) {
   const auto locate = [&](Label& label, unsigned int number, AcGePoint2d& point) {
-    RvDbNetworkLabel::layout_data.reset();
-    RvDbNetworkLabel::layout_data.label = &label;
-    RvDbNetworkLabel::layout_data.network = &net;
-    const int found = RvDbNetworkLabel::layout_FeatureGetLocation(number, point, nullptr);
-    RvDbNetworkLabel::layout_data.reset();
+    label.layout_data.reset();
+    label.layout_data.label = &label;
+    label.layout_data.network = &net;
+    const int found = RvDbNetworkLabel::layout_FeatureGetLocation(&label.layout_data, number, point, nullptr);
+    label.layout_data.reset();
     return found;
   };
   const auto direct = [&](Label& label, AcGeVector2d& direction) {
-    RvDbNetworkLabel::layout_data.reset();
-    RvDbNetworkLabel::layout_data.label = &label;
-    RvDbNetworkLabel::layout_data.network = &net;
-    const int found = RvDbNetworkLabel::layout_FeatureGetDirection(direction);
-    RvDbNetworkLabel::layout_data.reset();
+    label.layout_data.reset();
+    label.layout_data.label = &label;
+    label.layout_data.network = &net;
+    const int found = RvDbNetworkLabel::layout_FeatureGetDirection(&label.layout_data, direction);
+    label.layout_data.reset();
     return found;
   };
   AcGePoint2d point(5, 5);
@@ -290,24 +294,38 @@ TEST_F(NetworkLabelFields, LocationsAndDirections) {
   Label onCasing(AcDbObjectId::kNull, -2, 0.5, AcDbObjectId::kNull);
   ASSERT_EQ(direct(onCasing, direction), 1);
   EXPECT_NEAR(direction.normal().x, 1.0, 1e-9);
-  // Without a label or a network nothing is located.
-  RvDbNetworkLabel::layout_data.reset();
-  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetLocation(1, point, nullptr), 0);
-  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetDirection(direction), 0);
+  // Without a label or a network nothing is located, nor without a context.
+  RvDbNetworkLabel::LayoutData empty;
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetLocation(&empty, 1, point, nullptr), 0);
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetDirection(&empty, direction), 0);
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetLocation(nullptr, 1, point, nullptr), 0);
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetDirection(nullptr, direction), 0);
+  COleVariant value;
+  EXPECT_EQ(RvDbNetworkLabel::layout_FeatureGetValue(nullptr, u"Сеть.Имя", value, nullptr), 0);
 }
 
 // The network's and the segment's tooltips compose their templates as point and segment labels would.
+// A label resolved meanwhile (a tooltip asked while a label is drawn) keeps its own context and values.
 TEST_F(NetworkLabelFields, NetworkAndSegmentTooltips) {
+  Label drawn(Label::kLabelSegment, AcDbObjectId::kNull, 0.5, AcDbObjectId::kNull);
+  drawn.layout_data.label = &drawn;
+  drawn.layout_data.network = &net;
+  RvStFeatureData fields;
+  Label::connectToLabelStyleDataSegment(fields, &drawn.layout_data);
   EXPECT_EQ(net.tooltip(u"<[Сеть.Тип(CP)]> <[Сеть.Имя(CP)]>", 0.5), u"Канализация К1");
   EXPECT_EQ(net.segmentInfo(0)->tooltip(u"<[Труба.Обозначение(CP)]>, <[Труба.ГОСТ(CP)]>", 0.5), u"ПВХ 200, ГОСТ 32413");
   EXPECT_EQ(net.segmentInfo(1)->tooltip(u"[<[Труба.Тип трубы(CP)]>]", 1.5), u"[]");
-  EXPECT_EQ(RvDbNetworkLabel::layout_data.label, nullptr);
+  EXPECT_EQ(drawn.layout_data.label, &drawn);
+  COleVariant value;
+  ASSERT_EQ(fields.featureGetValueFunc()(u"Труба.Обозначение", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), u"ПВХ 200");
+  drawn.layout_data.reset();
 }
 
 // Each kind declares the general values first (but for crossings), then its own, and its locations.
 TEST_F(NetworkLabelFields, DeclarationsOfEachKind) {
   const struct {
-    void (*declare)(RvStFeatureData&);
+    void (*declare)(RvStFeatureData&, const Label::LayoutData*);
     int values;
     int locations;
     const char16_t* first;
@@ -319,7 +337,7 @@ TEST_F(NetworkLabelFields, DeclarationsOfEachKind) {
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.values);
     RvStFeatureData data;
-    kind.declare(data);
+    kind.declare(data, nullptr);
     ASSERT_EQ(data.valueCount(), kind.values);
     EXPECT_NE(data.valueAt(kind.first), nullptr);
     EXPECT_EQ(data.valueAt(0), data.valueAt(kind.first));

@@ -107,8 +107,11 @@ TEST_F(NetworkLabelPicture, EachKindInItsDefaultStyle) {
   Picture violation = draw(crossingId);
   expectText(violation, u"НАРУШЕНИЕ!", AcGePoint2d(30, 0), 8.0);
   EXPECT_EQ(violation.svg.find(">ОК<"), std::string::npos);
-  EXPECT_EQ(Label::layout_data.label, nullptr);
-  EXPECT_EQ(Label::layout_data.otherOpened, nullptr);
+  // The end of the draw emptied the label's context and closed the other network.
+  AcDbObjectPointer<Label> drawn(crossingId, AcDb::kForRead);
+  ASSERT_EQ(drawn.openStatus(), Acad::eOk);
+  EXPECT_EQ(drawn->layout_data.label, nullptr);
+  EXPECT_EQ(drawn->layout_data.otherOpened, nullptr);
 }
 
 }  // namespace

@@ -9,14 +9,15 @@
 namespace rvntlabeltest {
 
 Answer labelValue(RvDbNetworkLabel& label, RvDbNet* net, const CString& key) {
-  RvDbNetworkLabel::layout_data.reset();
-  RvDbNetworkLabel::layout_data.label = &label;
-  RvDbNetworkLabel::layout_data.network = net;
+  RvDbNetworkLabel::LayoutData& context = label.layout_data;
+  context.reset();
+  context.label = &label;
+  context.network = net;
   if (label.type() == RvDbNetworkLabel::kLabelIntersection) label.initIntersectionLayoutData(net);
   COleVariant value;
   Answer answer;
-  answer.has = RvDbNetworkLabel::layout_FeatureGetValue(key, value, nullptr) != 0;
-  RvDbNetworkLabel::layout_data.reset();
+  answer.has = RvDbNetworkLabel::layout_FeatureGetValue(&context, key, value, nullptr) != 0;
+  context.reset();
   if (!answer.has) return answer;
   if (value.vt == VT_BSTR) {
     answer.isText = true;

@@ -19,8 +19,8 @@ struct Answer {
   bool isInteger = false;
 };
 
-// The callback's answer for the key with the context holding the label on the network (and, for a
-// crossing label, its crossing context); the context is emptied afterwards.
+// The callback's answer for the key with the label's context holding the label on the network (and, for
+// a crossing label, its crossing context); the context is emptied afterwards.
 Answer labelValue(RvDbNetworkLabel& label, RvDbNet* net, const CString& key);
 
 class NetworkLabelTest : public rvnttest::PipingDrawingTest {

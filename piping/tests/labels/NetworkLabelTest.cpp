@@ -116,15 +116,14 @@ TEST_F(NetworkCrossing, UpperAndLowerByTheirBottoms) {
     const AcDbObjectId id = crossing(0.25, 0.5, 0.0);
     AcDbObjectPointer<Label> label(id, AcDb::kForRead);
     AcDbObjectPointer<RvDbNet> network(a, AcDb::kForRead);
-    Label::layout_data.reset();
-    label->initIntersectionLayoutData(network.object());
-    const Label::LayoutData& context = Label::layout_data;
+    Label::LayoutData context;
+    label->initIntersectionLayoutData(context, network.object());
     ASSERT_NE(context.upperNetwork, nullptr);
     EXPECT_EQ(context.upperNetwork == network.object(), c.labelledUpper);
     EXPECT_DOUBLE_EQ(context.upperParam, c.labelledUpper ? 0.25 : 0.5);
     EXPECT_DOUBLE_EQ(context.lowerParam, c.labelledUpper ? 0.5 : 0.25);
     EXPECT_EQ(context.lowerNetwork->uniqueName(), c.labelledUpper ? u"Б" : u"А");
-    Label::layout_data.reset();
+    context.reset();
   }
 }
 
@@ -155,7 +154,8 @@ TEST_F(NetworkCrossing, TheClearDistanceAgainstTheStandard) {
       EXPECT_NEAR(label->deltaCurrent(), c.delta, 1e-9);
     }
     EXPECT_EQ(label->isDeltaError(), c.error);
-    EXPECT_EQ(Label::layout_data.label, nullptr);
+    // The distance is found in a context of its own: the label's stays empty.
+    EXPECT_EQ(label->layout_data.label, nullptr);
     // Exactly one message shows.
     AcDbObjectPointer<RvDbNet> network(a, AcDb::kForRead);
     EXPECT_EQ(labelValue(*label, network.object(), u"Общее.Сообщение ОК").has, !c.error);
@@ -219,7 +219,6 @@ TEST_F(NetworkCrossing, TheCrossingTooltipOrdersTheNetworksByTheirBottoms) {
     AcDbObjectPointer<RvDbNet> first(a, AcDb::kForRead);
     AcDbObjectPointer<RvDbNet> second(b, AcDb::kForRead);
     EXPECT_EQ(first->tooltip(u"<[Верхняя.Имя(CP)]> над <[Нижняя.Имя(CP)]>", 0.25, second.object(), 0.5), c.text);
-    EXPECT_EQ(Label::layout_data.upperNetwork, nullptr);
   }
 }
 
