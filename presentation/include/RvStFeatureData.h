@@ -98,6 +98,7 @@ public:
   void setFeatureGetIsGraphReversedFunc(IsGraphReversedCallback f) { mGetIsGraphReversed = f; }
   void setFeatureGetMultiTypeFeatureIndexFunc(MultiTypeIndexCallback f) { mGetMultiTypeIndex = f; }
   void setFeatureGetDataObjectInfoFunc(DataObjectInfoCallback f) { mGetDataObjectInfo = f; }
+  const LocationCallback& featureGetLocationFunc() const { return mGetLocation; }
   const ValueCallback& featureGetValueFunc() const { return mGetValue; }
   const DataObjectInfoCallback& featureGetDataObjectInfoFunc() const { return mGetDataObjectInfo; }
 

@@ -27,8 +27,6 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-RvDbGeologyBorehole::LayoutData RvDbGeologyBorehole::layout_data;
-
 namespace {
 constexpr int kValueUseInEditor = 1;
 
@@ -88,13 +86,13 @@ CString boreholePrintf(const ACHAR* format, const CString& a, const CString& b =
 
 // ---- label wiring ----
 
-void RvDbGeologyBorehole::connectToLabelStyleBorehole(RvDbLabelStyle* style) {
+void RvDbGeologyBorehole::connectToLabelStyleBorehole(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
   for (const PublishedValue& value : kBoreholeValues)
     data.valueAppend(rvstDefaultValue(value.kind, value.name), kValueUseInEditor, false, false);
   for (unsigned i = 0; i < std::size(kBoreholeAnchors); ++i)
@@ -105,10 +103,11 @@ void RvDbGeologyBorehole::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvDbGeologyBorehole::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbGeologyBorehole* borehole = layout_data.borehole;
+int RvDbGeologyBorehole::layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                                   const RvRsLabelEntity*) {
+  const RvDbGeologyBorehole* borehole = context != nullptr ? context->borehole : nullptr;
   if (borehole == nullptr || code < kFirstAnchor || code > kFirstAnchor + 8) return 0;
-  const AcGePoint3d low = layout_data.markerExtents.minPoint(), high = layout_data.markerExtents.maxPoint();
+  const AcGePoint3d low = context->markerExtents.minPoint(), high = context->markerExtents.maxPoint();
   const AcGePoint3d mouth = borehole->f.position;
   const unsigned column = (code - kFirstAnchor) % 3, row = (code - kFirstAnchor) / 3;
   const double xs[3] = {low.x, mouth.x, high.x}, ys[3] = {high.y, mouth.y, low.y};
@@ -116,8 +115,9 @@ int RvDbGeologyBorehole::layout_FeatureGetLocation(unsigned code, AcGePoint2d& p
   return 1;
 }
 
-int RvDbGeologyBorehole::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvDbGeologyBorehole* borehole = layout_data.borehole;
+int RvDbGeologyBorehole::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                const RvStValue*) {
+  const RvDbGeologyBorehole* borehole = context != nullptr ? context->borehole : nullptr;
   if (borehole == nullptr) return 0;
   if (name == u"Абсолютная отметка") {
     value = COleVariant(borehole->f.position.z);
@@ -141,7 +141,7 @@ int RvDbGeologyBorehole::layout_FeatureGetValue(const CString& name, COleVariant
   return 1;
 }
 
-int RvDbGeologyBorehole::layout_FeatureGetDirection(AcGeVector2d& direction) {
+int RvDbGeologyBorehole::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
   direction = AcGeVector2d::kXAxis;
   return 1;
 }
@@ -196,41 +196,49 @@ Adesk::Boolean RvDbGeologyBorehole::subWorldDraw(AcGiWorldDraw* worldDraw) {
   rvgo::Opened<RvDbGeologyBoreholeStyle> style(styleId());
   if (style.get() == nullptr) return false;
   if (RvDbObjectStyle::isView2D(worldDraw)) {
-    // A marker that records no box (hidden, a block form without a block, a failing size rule) leaves
-    // the label anchored about the mouth, not about the box of the borehole drawn before.
-    layout_data.markerExtents.set(f.position, f.position);
     drawMarker(style.get(), worldDraw);
-    drawLabel(worldDraw);
+    drawLabel(worldDraw, labelLayoutData(style.get()));
   } else {
     draw3d(style.get(), worldDraw);
   }
   return true;
 }
 
+RvDbGeologyBorehole::LayoutData RvDbGeologyBorehole::labelLayoutData(const RvDbGeologyBoreholeStyle* style) {
+  assertReadEnabled();
+  // A marker that takes no box (hidden, a block form without a block, a failing size rule) leaves the
+  // label anchored about the mouth.
+  const AcGePoint3d mouth = f.position;
+  LayoutData context{AcDbExtents(mouth, mouth), this};
+  RvRsDisplayStyle* component = style->display2dMarker();
+  if (component == nullptr || !component->visibleForDraw(this)) return context;
+  if (style->markerForm() != RvGo::kMarkerFormBlock) {
+    double a = 0.0, b = 0.0;
+    if (markerBoxHalfSizes(style, a, b)) {
+      context.markerExtents.set(AcGePoint3d(mouth.x - a, mouth.y - b, mouth.z - depth()),
+                                AcGePoint3d(mouth.x + a, mouth.y + b, mouth.z));
+    }
+    return context;
+  }
+  if (style->markerBlock().isNull()) return context;
+  AcDbBlockReference reference;
+  placeMarkerBlock(style, reference, style->markerSizeType() == RvGo::kMarkerSizeScaled);
+  AcDbExtents extents;
+  if (reference.getGeomExtents(extents) == Acad::eOk) context.markerExtents = extents;
+  return context;
+}
+
 void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {
   RvRsDisplayStyle* component = style->display2dMarker();
   if (component == nullptr || !component->visibleForDraw(this)) return;
   component->setSubEntityTraits(worldDraw->subEntityTraits(), this);
-  const double rotation = markerRotationWCSAngle(style);
-  const AcGePoint3d mouth = f.position;
   if (style->markerForm() != RvGo::kMarkerFormBlock) {
-    double a = 0.0, b = 0.0;
-    if (markerBoxHalfSizes(style, a, b)) {
-      layout_data.markerExtents.set(AcGePoint3d(mouth.x - a, mouth.y - b, mouth.z - depth()),
-                                    AcGePoint3d(mouth.x + a, mouth.y + b, mouth.z));
-    }
-    style->drawMarker(mouth, rotation, worldDraw);
+    style->drawMarker(f.position, markerRotationWCSAngle(style), worldDraw);
     return;
   }
   if (style->markerBlock().isNull()) return;
   AcDbBlockReference reference;
   placeMarkerBlock(style, reference, style->markerSizeType() == RvGo::kMarkerSizeScaled);
-  AcDbExtents extents;
-  if (reference.getGeomExtents(extents) == Acad::eOk) {
-    layout_data.markerExtents = extents;
-  } else {
-    layout_data.markerExtents.set(mouth, mouth);
-  }
   if (auto* collector = dynamic_cast<RvGiWorldDraw*>(worldDraw)) {
     AcDbVoidPtrArray pieces;
     if (reference.explode(pieces) == Acad::eOk) collector->appendEntities(pieces);
@@ -239,18 +247,16 @@ void RvDbGeologyBorehole::drawMarker(const RvDbGeologyBoreholeStyle* style, AcGi
   rvstDrawBlock(worldDraw, &reference, false);
 }
 
-void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw) {
+void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& context) {
   if (f.labelStyleId.isNull()) return;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
-  layout_data.borehole = this;
-  connectToLabelStyleBorehole(style.get());
+  connectToLabelStyleBorehole(style.get(), &context);
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
   RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
   label.setStyleId(f.labelStyleId);
   label.drawLabel(worldDraw, style.get(), this);
   disconnectFromLabelStyle(style.get());
-  layout_data.borehole = nullptr;  // the callbacks answer only while this label draws
 }
 
 void RvDbGeologyBorehole::draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw) {

@@ -5,6 +5,7 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
+#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvGoTypes.h"
@@ -15,8 +16,6 @@
 #include "rvstValueFactory.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleAquifer)
-
-RvDbGeologyBoreholeViewColumnStyleAquifer::LayoutData RvDbGeologyBoreholeViewColumnStyleAquifer::layout_data;
 
 void RvDbGeologyBoreholeViewColumnStyleAquifer::rxInit() { rxInit(nullptr); }
 
@@ -112,7 +111,8 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleAquifer::displayLabel() cons
 RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleAquifer::layoutLabel() { return mLabelLayout; }
 
 void RvDbGeologyBoreholeViewColumnStyleAquifer::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValue);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Название"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Описание"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
@@ -151,23 +151,22 @@ int RvDbGeologyBoreholeViewColumnStyleAquifer::drawColumn(AcGiWorldDraw* worldDr
       rvgocolumn::filledShell(worldDraw, sign, 3);
     }
     if (rvgocolumn::drawnComponent(*this, kAquiferLabel, worldDraw, view) != nullptr) {
-      layout_data = {aquifer, left, left + std::abs(right - left) * 0.5, right, y};
-      mLabelLayout.drawLayout(worldDraw, view);
-      layout_data = LayoutData();
+      const LayoutData context{aquifer, left, left + std::abs(right - left) * 0.5, right, y};
+      rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
     }
   }
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                                         const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                                         AcGePoint2d& point, const RvRsLabelEntity*) {
+  const LayoutData& d = rvgoLayoutContext(context);
   return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
-int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                                      const RvStValue*) {
-  const RvRsGeologyBoreholeAquifer* aquifer = layout_data.aquifer;
+int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                                      COleVariant& value, const RvStValue*) {
+  const RvRsGeologyBoreholeAquifer* aquifer = rvgoLayoutContext(context).aquifer;
   if (aquifer == nullptr) return 0;
   if (name == u"Название" || name == u"Описание") {
     rvgo::Opened<RvDbGeologyAquifer> object(aquifer->aquiferId());

@@ -10,6 +10,7 @@
 #include "RvGoColumnKinds.h"
 #include "RvGoExports.h"
 #include "RvGoFiling.h"
+#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
@@ -21,8 +22,6 @@
 #include "rvutNumbers.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleElement)
-
-RvDbGeologyBoreholeViewColumnStyleElement::LayoutData RvDbGeologyBoreholeViewColumnStyleElement::layout_data;
 
 void RvDbGeologyBoreholeViewColumnStyleElement::rxInit() { rxInit(nullptr); }
 
@@ -167,7 +166,8 @@ CString RvDbGeologyBoreholeViewColumnStyleElement::consistencyText(int consisten
 }
 
 void RvDbGeologyBoreholeViewColumnStyleElement::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValue);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValue));
   for (const ElementValueSpec& value : kElementValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const ElementLocationSpec& location : kElementLocations) data.locationAppend(location.name, location.number, false);
 }
@@ -232,18 +232,17 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
       rvgocolumn::drawMarkedBox(worldDraw, x0, yB, x1, yT, marker, starts, ends);
     }
     if (rvgocolumn::drawnComponent(*this, kElementLabel, worldDraw, view) != nullptr) {
-      layout_data = {layer, x0, x0 + std::abs(x1 - x0) * 0.5, x1, yT, yB + std::abs(yT - yB) * 0.5, yB};
-      mLabelLayout.drawLayout(worldDraw, view);
-      layout_data = LayoutData();
+      const LayoutData context{layer, x0, x0 + std::abs(x1 - x0) * 0.5, x1, yT, yB + std::abs(yT - yB) * 0.5, yB};
+      rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
     }
   }
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                                         const RvRsLabelEntity*) {
+int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                                         AcGePoint2d& point, const RvRsLabelEntity*) {
   if (number < 10 || number > 18) return 0;
-  const LayoutData& d = layout_data;
+  const LayoutData& d = rvgoLayoutContext(context);
   const double xs[3] = {d.left, d.center, d.right};
   const double ys[3] = {d.top, d.middle, d.bottom};
   const unsigned k = number - 10;
@@ -251,9 +250,9 @@ int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(unsigne
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                                      const RvStValue*) {
-  const RvRsGeologyBoreholeElement* layer = layout_data.layer;
+int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                                      COleVariant& value, const RvStValue*) {
+  const RvRsGeologyBoreholeElement* layer = rvgoLayoutContext(context).layer;
   if (layer == nullptr) return 0;
   const ElementValueSpec* spec = nullptr;
   for (const ElementValueSpec& candidate : kElementValues)

@@ -6,6 +6,7 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
+#include "RvGoLayoutBinding.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStValueTypes.h"
@@ -14,8 +15,6 @@
 #include "rvstValueFactory.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleGraph)
-
-RvDbGeologyBoreholeViewColumnStyleGraph::LayoutData RvDbGeologyBoreholeViewColumnStyleGraph::layout_data;
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::rxInit() { rxInit(nullptr); }
 
@@ -136,7 +135,8 @@ double RvDbGeologyBoreholeViewColumnStyleGraph::transResistanceToAcad(double val
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValue);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kFrontalValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kLateralValue), 1, 0, 0);
   data.locationAppend(u"Точка лобового сопротивления", kGraphFrontalPoint, false);
@@ -174,9 +174,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
   const auto label = [&](int i) {
     const double y = readingY(i);
     if (y == kRvGoNoValue) return;
-    layout_data = {lateralX(i), frontalX(i), y, borehole->lateralValueAt(i), borehole->frontalValueAt(i)};
-    mLabelLayout.drawLayout(worldDraw, view);
-    layout_data = LayoutData();
+    drawLabel(worldDraw, view, {lateralX(i), frontalX(i), y, borehole->lateralValueAt(i), borehole->frontalValueAt(i)});
   };
   for (int i = 0; i + 1 < n; ++i) {
     const double ya = readingY(i), yb = readingY(i + 1);
@@ -203,9 +201,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
       const double x = x0 + transResistanceToAcad(v, borehole);
       drawMarkedSegment(worldDraw, AcGePoint2d(x, y1), AcGePoint2d(x, y0), marker, starts, ends);
       if (mShowGridText) {
-        layout_data = {x, x, y1, v, v};
-        mLabelLayout.drawLayout(worldDraw, view);
-        layout_data = LayoutData();
+        drawLabel(worldDraw, view, {x, x, y1, v, v});
       }
     }
   }
@@ -221,24 +217,31 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                                       const RvRsLabelEntity*) {
+void RvDbGeologyBoreholeViewColumnStyleGraph::drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
+                                                        const LayoutData& context) const {
+  rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
+}
+
+int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
+  const LayoutData& d = rvgoLayoutContext(context);
   if (number == kGraphFrontalPoint) {
-    point.set(layout_data.frontalX, layout_data.y);
+    point.set(d.frontalX, d.y);
   } else if (number == kGraphLateralPoint) {
-    point.set(layout_data.lateralX, layout_data.y);
+    point.set(d.lateralX, d.y);
   } else {
     return 0;
   }
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                                    const RvStValue*) {
+int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                                    COleVariant& value, const RvStValue*) {
+  const LayoutData& d = rvgoLayoutContext(context);
   if (name == kFrontalValue) {
-    value = COleVariant(layout_data.frontal);
+    value = COleVariant(d.frontal);
   } else if (name == kLateralValue) {
-    value = COleVariant(layout_data.lateral);
+    value = COleVariant(d.lateral);
   } else {
     return 0;
   }

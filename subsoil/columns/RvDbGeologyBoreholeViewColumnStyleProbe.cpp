@@ -6,6 +6,7 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
+#include "RvGoLayoutBinding.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStValueTypes.h"
@@ -15,8 +16,6 @@
 #include "rvutColors.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleProbe)
-
-RvDbGeologyBoreholeViewColumnStyleProbe::LayoutData RvDbGeologyBoreholeViewColumnStyleProbe::layout_data;
 
 void RvDbGeologyBoreholeViewColumnStyleProbe::rxInit() { rxInit(nullptr); }
 
@@ -146,7 +145,8 @@ RV_PROBE_SIGN_SETTER(setSignWaterOffsetY, 2, offsetY)
 #undef RV_PROBE_SIGN_SETTER
 
 void RvDbGeologyBoreholeViewColumnStyleProbe::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValue);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueInteger, u"Номер"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка относительная"), 1, 0, 0);
@@ -200,23 +200,22 @@ int RvDbGeologyBoreholeViewColumnStyleProbe::drawColumn(AcGiWorldDraw* worldDraw
       }
     }
     if (rvgocolumn::drawnComponent(*this, probeSignComponent(kind) + 1, worldDraw, view) != nullptr) {
-      layout_data = {probe, x0, xc, x1, y};
-      layouts[kind]->drawLayout(worldDraw, view);
-      layout_data = LayoutData();
+      const LayoutData context{probe, x0, xc, x1, y};
+      rvgoDrawLayoutFor(*layouts[kind], worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
     }
   }
   return 1;
 }
 
-int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                                       const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
+  const LayoutData& d = rvgoLayoutContext(context);
   return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
-int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                                    const RvStValue*) {
-  const RvRsGeologyBoreholeProbe* probe = layout_data.probe;
+int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                                    COleVariant& value, const RvStValue*) {
+  const RvRsGeologyBoreholeProbe* probe = rvgoLayoutContext(context).probe;
   if (probe == nullptr) return 0;
   if (name == u"Номер") {
     value = COleVariant(static_cast<LONG>(probe->number()));

@@ -45,25 +45,32 @@ public:
   CString objectTypeName() const override;
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
 
-  // What the label of the borehole being drawn reads: the box of the marker drawn last in plan and the
-  // borehole. Valid only during the draw call that set it (the host draws on one thread).
+  // What the plan label of a borehole reads while it draws: the box its marker takes in plan and the
+  // borehole. Each drawing of a label makes its own and binds the label style's callbacks to it.
   struct LayoutData {
     AcDbExtents markerExtents;
     const RvDbGeologyBorehole* borehole = nullptr;
   };
-  static LayoutData layout_data;
   // The selection marker of the plan label.
   static constexpr Adesk::GsMarker gsMarkerLabel = -1;
 
+  // What the plan label of this borehole reads with the style: the box of its marker (the mouth alone
+  // when the marker is hidden or takes no box) and this borehole.
+  LayoutData labelLayoutData(const RvDbGeologyBoreholeStyle* style);
+
   // Prepares a label style's feature data for boreholes: the eight values and nine anchors with their
-  // callbacks; the disconnect empties it again.
-  static void connectToLabelStyleBorehole(RvDbLabelStyle* style);
+  // callbacks, bound to the context (none: the callbacks answer as outside a drawing); the disconnect
+  // empties it again.
+  static void connectToLabelStyleBorehole(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  // The label callbacks: 1 when they gave a result, 0 without a borehole being labelled, for an anchor
-  // code outside 10 to 18 or a value name not published.
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The label callbacks, of the drawing context (null: no borehole is labelled): 1 when they gave a
+  // result, 0 without a borehole being labelled, for an anchor code outside 10 to 18 or a value name not
+  // published.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // The elevation of the groundwater: the mouth minus the depth of the first aquifer record; -1e20
   // without one.
@@ -233,7 +240,7 @@ public:
 
 protected:
   void drawMarker(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw);
-  void drawLabel(AcGiWorldDraw* worldDraw);
+  void drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& context);
   void draw3d(const RvDbGeologyBoreholeStyle* style, AcGiWorldDraw* worldDraw);
   // The marker's rotation about the world Z axis: the style's or, when it asks so, the borehole's own.
   double markerRotationWCSAngle(const RvDbGeologyBoreholeStyle* style) const;

@@ -21,12 +21,12 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  // The column and style being titled, read by the title's value callback during one drawing.
+  // The column and style being titled, read by the title's value callback during one drawing; each
+  // drawing of a title makes its own.
   struct LayoutData {
     const RvRsGeologyBoreholeViewColumn* column = nullptr;
     const RvDbGeologyBoreholeViewColumnStyle* style = nullptr;
   };
-  static LayoutData layout_data;
 
   RvDbGeologyBoreholeViewColumnStyle();
   RvDbGeologyBoreholeViewColumnStyle(const RvDbGeologyBoreholeViewColumnStyle& other);
@@ -65,9 +65,12 @@ public:
                         const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                         AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
   // The title's values "Тип колонки", "Описание колонки", "Стиль колонки".
-  static void connectToTitleData(RvStFeatureData& data);
-  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a column.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The value callback is bound to the context (none: it answers as outside a drawing).
+  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a column
+  // (no context: no title is drawn).
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   virtual void createDefault();
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -86,8 +89,7 @@ protected:
   // style's text style, empty feature data with the kind's two callbacks (the kind appends its values
   // and locations).
   RvStFeatureData& connectLayout(RvRsLabelLayout* layout, const CString& name,
-                                 int (*location)(unsigned int, AcGePoint2d&, const class RvRsLabelEntity*),
-                                 int (*value)(const CString&, COleVariant&, const RvStValue*));
+                                 RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value);
   // What the base part of a record sets (the object style's part and the seven fields); a kind keeps it
   // before reading and puts it back when its own part is refused.
   struct ColumnFiledState {

@@ -22,7 +22,6 @@ public:
     double right = 0.0;
     double y = 0.0;
   };
-  static LayoutData layout_data;
 
   // Width 15, title "Водоносный горизонт", sign half width 1 with its tip 1.5 right of the column's left
   // edge and 0.5 above the level.
@@ -54,10 +53,12 @@ public:
                  AcArray<AcGePoint2d>& ends) const;
 
   // 20, 21, 22: the left, centre or right X at the level (1); 0 for another number.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* entity);
   // The aquifer's name and description (0 when it does not open), the absolute and relative level; 0 for
   // another name or without a record.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 reads no own fields; a refused record leaves

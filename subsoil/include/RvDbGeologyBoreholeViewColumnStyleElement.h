@@ -26,7 +26,6 @@ public:
     double middle = 0.0;
     double bottom = 0.0;
   };
-  static LayoutData layout_data;
 
   // Width 60, title "ИГЭ", class colours.
   RvDbGeologyBoreholeViewColumnStyleElement();
@@ -55,11 +54,13 @@ public:
                  AcArray<AcGePoint2d>& ends) const;
 
   // 10 to 18: the corners, side middles and centre of the layer box (1); 0 for another number.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* entity);
   // The layer's values. 0 when its element does not open, for a name outside the table, and for a value
   // of a soil class or index that the element lacks or that does not open; the other values are given.
   // The inclusion values of an element without an inclusion soil are empty texts.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // The consistency's text; "Неизвестно" for a code outside 0 to 6.
   static CString consistencyText(int consistency);
 

@@ -27,7 +27,6 @@ public:
     double lateral = 0.0;
     double frontal = 0.0;
   };
-  static LayoutData layout_data;
 
   // Width 15, title "Графики зондирования", steps 1, grid values shown.
   RvDbGeologyBoreholeViewColumnStyleGraph();
@@ -64,9 +63,11 @@ public:
                  AcArray<AcGePoint2d>& ends) const;
 
   // 92 the frontal point, 93 the lateral point (1); 0 for another number.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* entity);
   // "Лобовое сопротивление" and "Боковое сопротивление" as reals (1); 0 for another name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 0 gives eMakeMeProxy (301); a refused record leaves the style as it was.
@@ -76,6 +77,9 @@ protected:
   void connectToLayout(RvRsLabelLayout* layout, const CString& name);
 
 private:
+  // The label layout drawn for one point of the graph or the grid.
+  void drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view, const LayoutData& context) const;
+
   double mGridResistanceStep = 1.0;
   double mGridElevationStep = 1.0;
   bool mShowGridText = true;

@@ -23,7 +23,6 @@ public:
     double right = 0.0;
     double y = 0.0;
   };
-  static LayoutData layout_data;
 
   // The size and offsets of one kind's sign.
   struct Sign {
@@ -80,9 +79,11 @@ public:
                  AcArray<AcGePoint2d>& ends) const;
 
   // 20, 21, 22: the left, centre or right X at the sample's level (1); 0 for another number.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* entity);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* entity);
   // "Номер", "Отметка абсолютная", "Отметка относительная" of the sample (1); 0 for another name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 reads no own fields; a refused record leaves

@@ -15,12 +15,11 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  // The view being titled and its borehole (open for read), during one drawTitle.
+  // The view being titled and its borehole (open for read): what one drawTitle makes for its title.
   struct LayoutData {
     const RvDbGeologyBoreholeView* view = nullptr;
     const RvDbGeologyBorehole* borehole = nullptr;
   };
-  static LayoutData layout_data;
 
   // "Инженерно-геологический разрез скважины", 5 units above the top centre, bottom-centre attached.
   RvDbGeologyBoreholeViewStyle();
@@ -53,9 +52,13 @@ public:
   // The title of the view in plan views when not dragged and its borehole opens; the frame follows the
   // text's extents also when the text is hidden.
   void drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view) const;
-  static void connectToTitleData(RvStFeatureData& data);
-  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a view.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The title's values with the value callback bound to the context (none: it answers as outside a
+  // drawing).
+  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // 1 with the value of a title's name, 0 (the value untouched) for another name or without a view
+  // (no context: no title is drawn).
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 keeps the values; a refused record leaves the

@@ -85,13 +85,21 @@ public:
   void updateLine() override;
 
   // ---- label callbacks; they answer only while the line's label draws ----
-  static void connectToLabelStyleLine(RvDbLabelStyle* labelStyle);
+  // What the label of a line reads while it draws: the line and the code of the anchor asked for last
+  // (-1 none), which gives the direction. Each drawing of a label makes its own.
+  struct LayoutData {
+    const RvDbGeologySampleLine* line = nullptr;
+    int lastLocation = -1;
+  };
+  // The label style's callbacks, bound to the context (none: they answer as outside a drawing).
+  static void connectToLabelStyleLine(RvDbLabelStyle* labelStyle, LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* labelStyle);
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
-  // The line the callbacks read; null outside the drawing of a label.
-  static const RvDbGeologySampleLine* layout_data;
+  // The callbacks, of the drawing context (null, or one without a line: no label is drawn, 0).
+  static int layout_FeatureGetLocation(LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(LayoutData* context, AcGeVector2d& direction);
 
   // ---- curve protocol, forwarded to the polyline ----
   Acad::ErrorStatus getStartParam(double& param) const;

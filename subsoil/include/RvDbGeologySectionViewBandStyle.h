@@ -26,12 +26,12 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
-  // The band and style being titled, read by the title's value callback during one drawing.
+  // The band and style being titled, read by the title's value callback during one drawing; each
+  // drawing of a title makes its own.
   struct LayoutData {
     const RvRsGeologySectionViewBand* band = nullptr;
     const RvDbGeologySectionViewBandStyle* style = nullptr;
   };
-  static LayoutData layout_data;
 
   RvDbGeologySectionViewBandStyle();
   RvDbGeologySectionViewBandStyle(const RvDbGeologySectionViewBandStyle& other);
@@ -68,10 +68,12 @@ public:
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, RvRsGeologySectionViewBand* band,
                       const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                       AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
-  static void connectToTitleData(RvStFeatureData& data);
+  // The value callback is bound to the context (none: it answers as outside a drawing).
+  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
   // 1 for every name: the title value named, or the value untouched for another name or one whose band or
-  // style is not in the drawing state.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // style is not in the drawing context (or without a context).
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   virtual void createDefault();
   // Redraws the geology section views of the drawing when something refers to the style.
   void referenceUpdate() const override;
@@ -85,8 +87,7 @@ protected:
   // Registers a layout under the name: no scaling, this style as owner, the style's text style, an empty
   // feature data with the two callbacks (the kind appends its values and locations).
   RvStFeatureData& connectLayout(RvRsLabelLayout& layout, const CString& name,
-                                 int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
-                                 int (*value)(const CString&, COleVariant&, const RvStValue*));
+                                 RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value);
   // What the base part of a record sets; a kind keeps it before reading and puts it back when its own
   // part is refused.
   struct BandFiledState {
@@ -122,7 +123,8 @@ public:
   static constexpr unsigned int kLocationTop = 50, kLocationMiddle = 51, kLocationBottom = 52;
 
   // The band being filled: the x of the borehole (x1 = x2) or of the pair, the band's upper and lower y,
-  // the borehole being written, and the data object with the indexes of the pair being written.
+  // the borehole being written, and the data object with the indexes of the pair being written. Each
+  // label the band draws gets its own.
   struct LayoutData {
     double x1 = 0.0;
     double x2 = 0.0;
@@ -133,7 +135,6 @@ public:
     int first = -1;
     int second = -1;
   };
-  static LayoutData layout_data;
 
   RvDbGeologySectionViewBandStyleSection();
   RvDbGeologySectionViewBandStyleSection(const RvDbGeologySectionViewBandStyleSection& other);
@@ -161,9 +162,13 @@ public:
   void connectToLayoutBorehole(RvRsLabelLayout& layout, const CString& name);
   void connectToLayoutDistance(RvRsLabelLayout& layout, const CString& name);
 
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValueBorehole(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueDistance(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks of the layouts, of the drawing context (null: no band is drawn).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValueBorehole(const LayoutData* context, const CString& name, COleVariant& value,
+                                            const RvStValue* format);
+  static int layout_FeatureGetValueDistance(const LayoutData* context, const CString& name, COleVariant& value,
+                                            const RvStValue* format);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 2 gives eMakeMeProxy (301); an older one leaves the layouts empty; a refused record

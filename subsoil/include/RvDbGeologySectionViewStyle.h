@@ -49,13 +49,13 @@ public:
     bool operator==(const Axe& other) const = default;
   };
 
-  // The view being drawn and the tick being written, read by the value callback.
+  // The view being drawn and the tick being written, read by the value callback; each text the drawing
+  // composes reads the context the drawing made for it.
   struct LayoutData {
     const RvDbGeologySectionView* view = nullptr;
     double value = 0.0;
     double offset = 0.0;
   };
-  static LayoutData layout_data;
 
   RvDbGeologySectionViewStyle();
   RvDbGeologySectionViewStyle(const RvDbGeologySectionViewStyle& other);
@@ -118,15 +118,17 @@ public:
   RvRsDisplayStyle* displayBottomAxeMinorTick() const;
   RvRsDisplayStyle* displayFaultGrid() const;
 
-  // Prepare a feature data set for a text: emptied, the value callback of this class and the named values
-  // of the title, an axis title, a horizontal (station) tick or a vertical (elevation) tick.
-  static void connectToTitleData(RvStFeatureData& data);
-  static void connectToAxeTitleData(RvStFeatureData& data);
-  static void connectToTickHorizontalData(RvStFeatureData& data);
-  static void connectToTickVerticalData(RvStFeatureData& data);
-  // 1 with the named value of the view or tick being drawn; 0 without a view and for a name it does not
-  // know (the value untouched).
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // Prepare a feature data set for a text: emptied, the value callback of this class bound to the context
+  // (none: it answers as outside a drawing) and the named values of the title, an axis title, a horizontal
+  // (station) tick or a vertical (elevation) tick.
+  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToAxeTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToTickHorizontalData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToTickVerticalData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // 1 with the named value of the view or tick being drawn; 0 without a view (or a context) and for a
+  // name it does not know (the value untouched).
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   // The axes (left, right, top, bottom), then, unless dragged, the title and the fault lines; in plan views
   // only. Every axis line and tick is a snap segment under the running marker. The polyline is not used.

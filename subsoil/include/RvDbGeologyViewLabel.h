@@ -26,12 +26,13 @@ public:
   static constexpr unsigned int kLocationInsertion = 40;
 
   // The view being drawn and the label drawn in it; both null outside a draw, or while a clipped label lies
-  // outside its view.
+  // outside its view. Each label has its own, from the start to the end of its draw; the label style's
+  // callbacks are bound to it.
   struct LayoutData {
     const RvDbGeologySectionView* view = nullptr;
     const RvDbGeologyViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbGeologyViewLabel();
   RvDbGeologyViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, const AcGePoint2d& positionSE,
@@ -52,13 +53,15 @@ public:
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
 
   // The vocabulary of a point label style: the four values and the insertion point, with this class's
-  // callbacks.
-  static void connectToLabelStylePoint(RvDbLabelStyle* style);
-  // The feature data callbacks: 0 while no label is being drawn (or it is clipped) and for values the
-  // label cannot give; 1 when answered.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // callbacks bound to the context (none: they answer as outside a drawing).
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  // The feature data callbacks, of the drawing context: 0 while no label is being drawn (no context, or
+  // an empty one: it is clipped) and for values the label cannot give; 1 when answered.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

@@ -40,6 +40,10 @@ public:
   static constexpr unsigned kLocationElement = 90;
   static constexpr unsigned kLocationElementLeader = 91;
 
+  // The values of the label being drawn, which a generation fills just before each label draws and the
+  // callbacks read; each generation has its own.
+  struct LayoutData;
+
   explicit RvRsGeologySectionGenerator(AcDbObject* owner = nullptr);
   RvRsGeologySectionGenerator(const RvRsGeologySectionGenerator& other);
   ~RvRsGeologySectionGenerator() override;
@@ -50,9 +54,9 @@ public:
   AcDbObjectId labelStyle() const;
   void setLabelStyle(const AcDbObjectId& id);
 
-  // Empties the style's feature data and installs the callbacks and the values of the kind; a kind
-  // above 6 connects nothing.
-  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  // Empties the style's feature data and installs the callbacks, bound to the generation's context (none:
+  // they answer as outside a generation), and the values of the kind; a kind above 6 connects nothing.
+  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
   static void connectToLabelStyleBorehole(RvDbLabelStyle* style);
   static void connectToLabelStyleProbe(RvDbLabelStyle* style);
   static void connectToLabelStyleAquifer(RvDbLabelStyle* style);
@@ -62,11 +66,13 @@ public:
   // Every label of the kind for the section's boreholes in the view.
   void generateLabels(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view) const;
 
-  // The label layout's questions while a generation runs: 1 with the value or point, 0 otherwise (no
-  // generation running, a name or code the kind does not publish).
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* label);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The label layout's questions while a generation runs, of its context: 1 with the value or point, 0
+  // otherwise (no generation running, a name or code the kind does not publish).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* label);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A newer version gives 301; a damaged record leaves the generator as it was.
@@ -74,7 +80,8 @@ public:
 
 private:
   struct Walk;
-  void generateKind(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view) const;
+  void generateKind(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view,
+                    LayoutData& context) const;
 
   Adesk::UInt8 mType = kBorehole;
   AcDbObjectId mLabelStyle;

@@ -52,6 +52,14 @@ public:
   static constexpr unsigned kLocationElement = 90;
   static constexpr unsigned kLocationElementOffset = 91;
 
+  // What a point label draws from: the view, the section and the label being drawn. Each drawing of the
+  // set makes its own.
+  struct LayoutData {
+    const RvDbBaseView* view = nullptr;
+    const RvDbGeologySection* section = nullptr;
+    const RvRsGeologySectionLabel* label = nullptr;
+  };
+
   explicit RvRsGeologySectionLabelSet(AcDbObject* owner = nullptr);
   // The record part and a copy of every label, owned by the copy.
   RvRsGeologySectionLabelSet(const RvRsGeologySectionLabelSet& other);
@@ -74,12 +82,16 @@ public:
                       const AcGeIntArray* indexes) const;
   void drawAll(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view, AcDbObject* profile) const;
 
-  static void connectToLabelStylePoint(RvDbLabelStyle* style);
+  // The callbacks are bound to the context (none: they answer as outside a drawing).
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  // The layout's questions while a point label draws: 1 with the value or point, 0 otherwise.
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* label);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The layout's questions while a point label draws, of its context: 1 with the value or point, 0
+  // otherwise (no context: no label is drawn).
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* label);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // The generator labels of the section's boreholes: the heads in the borehole label style of the
   // section's own style (the id is not used), the others in the given style.

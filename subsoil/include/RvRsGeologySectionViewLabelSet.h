@@ -52,12 +52,13 @@ public:
   static constexpr Adesk::UInt32 kLegacyVersion = 1;
 
   // The view being drawn and a legacy record whose values are asked; both null at start. Legacy records
-  // are drawn only by whoever fills the record part first.
+  // are drawn only by whoever fills the record part first. Each set has its own: its view's drawing
+  // records the view in it.
   struct LayoutData {
     const RvDbGeologySectionView* view = nullptr;
     const RvRsGeologySectionViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   explicit RvRsGeologySectionViewLabelSet(AcDbObject* owner = nullptr);
   // The label ids only: no owner, no legacy records.
@@ -90,12 +91,16 @@ public:
   // Records the owner view in the drawing context.
   void generateLabels(AcGiWorldDraw* worldDraw, AcArray<Adesk::GsMarker>& markers);
 
-  // The vocabulary of the legacy records: the four values and the insertion point, with this set's callbacks.
-  static void connectToLabelStylePoint(RvDbLabelStyle* style);
+  // The vocabulary of the legacy records: the four values and the insertion point, with this set's callbacks
+  // bound to the context (none: they answer as outside a drawing).
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The callbacks, of the drawing context: 0 without a context or without its view or record.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A version above 2 gives eMakeMeProxy (301); version 1 reads legacy records, version 2 label ids; the

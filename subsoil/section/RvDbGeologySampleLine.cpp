@@ -33,13 +33,7 @@ void RvDbGeologySampleLine::rxInit(AppNameChangeFuncPtr appNameChange) {
       u"RVDBGEOLOGYSAMPLELINE", text, appNameChange);
 }
 
-// Set only while a line draws its label; the module starts with none.
-const RvDbGeologySampleLine* RvDbGeologySampleLine::layout_data = nullptr;
-
 namespace {
-
-// The code of the last anchor a label asked for; -1 none. The host runs the object model on one thread.
-int gRvGoLineLastLocation = -1;
 
 struct RvGoLineValue {
   const ACHAR* name;
@@ -328,13 +322,13 @@ void RvDbGeologySampleLine::updateLine() {
 
 // ---- label ----
 
-void RvDbGeologySampleLine::connectToLabelStyleLine(RvDbLabelStyle* labelStyle) {
+void RvDbGeologySampleLine::connectToLabelStyleLine(RvDbLabelStyle* labelStyle, LayoutData* context) {
   if (labelStyle == nullptr) return;
   RvStFeatureData& data = labelStyle->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
   for (const RvGoLineValue& value : kRvGoLineValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (unsigned i = 0; i < std::size(kRvGoLineLocations); ++i) {
     data.locationAppend(kRvGoLineLocations[i], kLocationStart + i, false);
@@ -345,10 +339,11 @@ void RvDbGeologySampleLine::disconnectFromLabelStyle(RvDbLabelStyle* labelStyle)
   if (labelStyle != nullptr) labelStyle->disconnectFeatureData();
 }
 
-int RvDbGeologySampleLine::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbGeologySampleLine* line = layout_data;
+int RvDbGeologySampleLine::layout_FeatureGetLocation(LayoutData* context, unsigned code, AcGePoint2d& point,
+                                                     const RvRsLabelEntity*) {
+  const RvDbGeologySampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
-  gRvGoLineLastLocation = static_cast<int>(code);
+  context->lastLocation = static_cast<int>(code);
   AcGePoint3d p;
   switch (code) {
     case kLocationStart: p = line->startPoint(); break;
@@ -360,8 +355,9 @@ int RvDbGeologySampleLine::layout_FeatureGetLocation(unsigned code, AcGePoint2d&
   return 1;
 }
 
-int RvDbGeologySampleLine::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvDbGeologySampleLine* line = layout_data;
+int RvDbGeologySampleLine::layout_FeatureGetValue(LayoutData* context, const CString& name, COleVariant& value,
+                                                  const RvStValue*) {
+  const RvDbGeologySampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
   CString first = line->name(), second = line->name();
   line->splitName(first, second);
@@ -381,12 +377,12 @@ int RvDbGeologySampleLine::layout_FeatureGetValue(const CString& name, COleVaria
   return 1;
 }
 
-int RvDbGeologySampleLine::layout_FeatureGetDirection(AcGeVector2d& direction) {
+int RvDbGeologySampleLine::layout_FeatureGetDirection(LayoutData* context, AcGeVector2d& direction) {
   direction = AcGeVector2d::kXAxis;
-  const RvDbGeologySampleLine* line = layout_data;
+  const RvDbGeologySampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
   AcGeVector3d d = AcGeVector3d::kXAxis;
-  switch (gRvGoLineLastLocation) {
+  switch (context->lastLocation) {
     case kLocationStart: d = line->startDirection(); break;
     case kLocationMiddle: d = line->middleDirection(); break;
     case kLocationEnd: d = line->endDirection(); break;
@@ -400,14 +396,12 @@ void RvDbGeologySampleLine::drawLabel(AcGiWorldDraw* worldDraw) {
   if (mLabelStyleId.isNull()) return;
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyleId);
   if (!style || !style->visibility().value()) return;
-  layout_data = this;
-  connectToLabelStyleLine(style.get());
+  LayoutData context{this};
+  connectToLabelStyleLine(style.get(), &context);
   worldDraw->subEntityTraits().setSelectionMarker(static_cast<Adesk::GsMarker>(-2147483647 - 1));
   RvRsLabel label;  // a record of no owner: the line is open for read while it draws
   label.drawLabel(worldDraw, style.get(), this);
   disconnectFromLabelStyle(style.get());
-  layout_data = nullptr;  // the callbacks answer only while this label draws
-  gRvGoLineLastLocation = -1;
 }
 
 // ---- drawing ----

@@ -27,10 +27,11 @@ constexpr int kRvGoFirstDateYear = 1970;
 constexpr int kRvGoDateTextSize = 80;
 constexpr double kRvGoHalf = 0.5;
 
-// The values of the label being drawn; filled by a generation just before each label draws and read by
-// the callbacks. Process-wide because the label layout reaches its values through class functions; a
-// generation clears the section when it ends, so the callbacks answer nothing outside it.
-struct RvGoSectionGeneratorData {
+}  // namespace
+
+// The values of the label being drawn; the section is set for the whole generation, so that the callbacks
+// of a context without one answer nothing.
+struct RvRsGeologySectionGenerator::LayoutData {
   const RvDbGeologySection* section = nullptr;
   Adesk::UInt8 kind = 0;
   CString boreholeName;
@@ -47,9 +48,10 @@ struct RvGoSectionGeneratorData {
   AcGePoint2d elementPoint;
   double layerTop = 0.0, layerBottom = 0.0, layerTopRelative = 0.0, layerBottomRelative = 0.0, thickness = 0.0;
 };
-RvGoSectionGeneratorData gRvGoSectionGeneratorData;
 
-using Data = RvGoSectionGeneratorData;
+namespace {
+
+using Data = RvRsGeologySectionGenerator::LayoutData;
 using Kind = RvRsGeologySectionGenerator::GeneratorType;
 
 // One published value: its name, value kind, the generator kinds that publish it and its variant.
@@ -101,13 +103,13 @@ const ACHAR* const kRvGoBoreholePointName = u"Точка на выработке
 const ACHAR* const kRvGoElementPointName = u"Местоположение элемента";
 const ACHAR* const kRvGoElementLeaderName = u"Местоположение выноски элемента";
 
-void rvgoConnectGenerator(RvDbLabelStyle* style, Adesk::UInt8 kind) {
+void rvgoConnectGenerator(RvDbLabelStyle* style, Adesk::UInt8 kind, const Data* context = nullptr) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvRsGeologySectionGenerator::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvRsGeologySectionGenerator::layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&RvRsGeologySectionGenerator::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvRsGeologySectionGenerator::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvRsGeologySectionGenerator::layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&RvRsGeologySectionGenerator::layout_FeatureGetDirection, context});
   for (const RvGoGeneratorValue& value : rvgoGeneratorValues()) {
     if (value.publishedBy(kind)) {
       data.valueAppend(rvstDefaultValue(value.valueKind, value.name), kRvGoValueUseInEditor, false, false);
@@ -191,8 +193,8 @@ void RvRsGeologySectionGenerator::setLabelStyle(const AcDbObjectId& id) {
   mLabelStyle = id;
 }
 
-void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
-  if (mType <= kElementRight) rvgoConnectGenerator(style, mType);
+void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
+  if (mType <= kElementRight) rvgoConnectGenerator(style, mType, context);
 }
 void RvRsGeologySectionGenerator::connectToLabelStyleBorehole(RvDbLabelStyle* style) {
   rvgoConnectGenerator(style, kBorehole);
@@ -208,9 +210,10 @@ void RvRsGeologySectionGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsGeologySectionGenerator::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const Data& d = gRvGoSectionGeneratorData;
-  if (d.section == nullptr) return 0;
+int RvRsGeologySectionGenerator::layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                                           const RvRsLabelEntity*) {
+  if (context == nullptr || context->section == nullptr) return 0;
+  const Data& d = *context;
   switch (code) {
     case kLocationBorehole: point = d.boreholePoint; break;
     case kLocationProbe: point = d.probePoint; break;
@@ -223,9 +226,10 @@ int RvRsGeologySectionGenerator::layout_FeatureGetLocation(unsigned code, AcGePo
   return point.isEqualTo(AcGePoint2d(kRvGoNoValue, kRvGoNoValue)) ? 0 : 1;
 }
 
-int RvRsGeologySectionGenerator::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const Data& d = gRvGoSectionGeneratorData;
-  if (d.section == nullptr) return 0;
+int RvRsGeologySectionGenerator::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                        COleVariant& value, const RvStValue*) {
+  if (context == nullptr || context->section == nullptr) return 0;
+  const Data& d = *context;
   for (const RvGoGeneratorValue& published : rvgoGeneratorValues()) {
     if (name == published.name && published.publishedBy(d.kind)) {
       value = published.value(d);
@@ -235,7 +239,7 @@ int RvRsGeologySectionGenerator::layout_FeatureGetValue(const CString& name, COl
   return 0;
 }
 
-int RvRsGeologySectionGenerator::layout_FeatureGetDirection(AcGeVector2d&) { return 1; }
+int RvRsGeologySectionGenerator::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d&) { return 1; }
 
 // What a generation walks: the label style connected for the kind, the data object open, a label record
 // to draw with, and per borehole its station and the head elevation the section uses.
@@ -251,21 +255,19 @@ struct RvRsGeologySectionGenerator::Walk {
 void RvRsGeologySectionGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbGeologySection* section,
                                                  RvDbBaseView* view) const {
   if (section == nullptr || view == nullptr || mType > kElementRight) return;
-  Data& d = gRvGoSectionGeneratorData;
-  d.section = section;
-  d.kind = mType;
-  generateKind(worldDraw, section, view);
-  d.section = nullptr;
+  LayoutData context;
+  context.section = section;
+  context.kind = mType;
+  generateKind(worldDraw, section, view, context);
 }
 
 void RvRsGeologySectionGenerator::generateKind(AcGiWorldDraw* worldDraw, RvDbGeologySection* section,
-                                               RvDbBaseView* view) const {
+                                               RvDbBaseView* view, LayoutData& d) const {
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyle);
   if (!style || !style->visibility().value()) return;
-  connectToLabelStyle(style.get());
+  connectToLabelStyle(style.get(), &d);
   Walk walk{worldDraw, section, view, style.get(), RvRsLabel()};
   walk.label.setStyleId(mLabelStyle);
-  Data& d = gRvGoSectionGeneratorData;
   double wl = 0.0, wr = 0.0, wc = 0.0;
   bool leftShown = false, rightShown = false;
   if (mType == kElementLeft || mType == kElementRight) {

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kRvGoPointValueUseInEditor = 1;
 
-// What a point label draws from: the view, the section and the label being drawn. Process-wide because
-// the label layout reaches its values through class functions; cleared when the drawing of the set ends.
-struct RvGoPointLabelContext {
-  const RvDbBaseView* view = nullptr;
-  const RvDbGeologySection* section = nullptr;
-  const RvRsGeologySectionLabel* label = nullptr;
-};
-RvGoPointLabelContext gRvGoPointLabelContext;
-
 struct RvGoPointValue {
   const ACHAR* name;
   int valueKind;
@@ -198,7 +189,7 @@ void RvRsGeologySectionLabelSet::labelRemoveAll() {
 void RvRsGeologySectionLabelSet::generateLabels(AcGiWorldDraw* worldDraw, RvDbGeologySection* section,
                                                 RvDbBaseView* view, const AcGeIntArray*) const {
   if (section == nullptr || view == nullptr) return;
-  RvGoPointLabelContext& context = gRvGoPointLabelContext;
+  LayoutData context;
   context.view = view;
   context.section = section;
   const AcGeBoundBlock2d bound = view->bound();
@@ -209,11 +200,10 @@ void RvRsGeologySectionLabelSet::generateLabels(AcGiWorldDraw* worldDraw, RvDbGe
     rvgo::Opened<RvDbLabelStyle> style(label.styleId());
     if (!style || !style->visibility().value()) continue;
     worldDraw->subEntityTraits().setSelectionMarker(-1 - i);
-    connectToLabelStylePoint(style.get());
+    connectToLabelStylePoint(style.get(), &context);
     label.drawLabel(worldDraw, style.get(), view);
     disconnectFromLabelStyle(style.get());
   }
-  context = RvGoPointLabelContext();
 }
 
 void RvRsGeologySectionLabelSet::drawAll(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view,
@@ -221,13 +211,13 @@ void RvRsGeologySectionLabelSet::drawAll(AcGiWorldDraw* worldDraw, RvDbGeologySe
   generateLabels(worldDraw, section, view, nullptr);
 }
 
-void RvRsGeologySectionLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style) {
+void RvRsGeologySectionLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
   for (const RvGoPointValue& value : kRvGoPointValues) {
     data.valueAppend(rvstDefaultValue(value.valueKind, value.name), kRvGoPointValueUseInEditor, false, false);
   }
@@ -238,27 +228,27 @@ void RvRsGeologySectionLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style)
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsGeologySectionLabelSet::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvGoPointLabelContext& context = gRvGoPointLabelContext;
-  if (context.view == nullptr || context.label == nullptr) return 0;
+int RvRsGeologySectionLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                                          const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
   AcGePoint2d at;
   if (code == kLocationElement) {
-    at = context.label->positionSE();
+    at = context->label->positionSE();
   } else if (code == kLocationElementOffset) {
-    at = context.label->positionSEoffset();
+    at = context->label->positionSEoffset();
   } else {
     return 0;
   }
-  const AcGePoint3d p = context.view->transToAcadForGeology(at);
+  const AcGePoint3d p = context->view->transToAcadForGeology(at);
   point.set(p.x, p.y);
   return 1;
 }
 
-int RvRsGeologySectionLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvGoPointLabelContext& context = gRvGoPointLabelContext;
-  if (context.section == nullptr || context.label == nullptr) return 0;
-  const AcGePoint2d at = context.label->positionSE();
-  const AcDbObjectId elementId = context.section->getElementByPoint(at);
+int RvRsGeologySectionLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                       COleVariant& value, const RvStValue*) {
+  if (context == nullptr || context->section == nullptr || context->label == nullptr) return 0;
+  const AcGePoint2d at = context->label->positionSE();
+  const AcDbObjectId elementId = context->section->getElementByPoint(at);
   rvgo::Opened<RvDbGeologyElement> element(elementId);
   if (!element) return 0;
   if (name == kRvGoPointValues[0].name) {
@@ -270,7 +260,7 @@ int RvRsGeologySectionLabelSet::layout_FeatureGetValue(const CString& name, COle
     return 1;
   }
   double top = 0.0, bottom = 0.0;
-  if (!rvgoElementRangeAt(*context.section, elementId, at, top, bottom)) return 0;
+  if (!rvgoElementRangeAt(*context->section, elementId, at, top, bottom)) return 0;
   if (name == kRvGoPointValues[2].name) {
     value = COleVariant(top - bottom);
   } else if (name == kRvGoPointValues[3].name) {
@@ -283,7 +273,7 @@ int RvRsGeologySectionLabelSet::layout_FeatureGetValue(const CString& name, COle
   return 1;
 }
 
-int RvRsGeologySectionLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+int RvRsGeologySectionLabelSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
   direction = AcGeVector2d::kXAxis;
   return 1;
 }

@@ -26,7 +26,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyle)
 
-RvDbGeologySectionViewBandStyle::LayoutData RvDbGeologySectionViewBandStyle::layout_data;
 
 void RvDbGeologySectionViewBandStyle::rxInit() { rxInit(nullptr); }
 
@@ -141,9 +140,9 @@ int RvDbGeologySectionViewBandStyle::layoutCount() const { return mLayouts.count
 RvRsLabelLayout* RvDbGeologySectionViewBandStyle::layoutObjectAt(int index) const { return mLayouts.at(index); }
 CString RvDbGeologySectionViewBandStyle::layoutNameAt(int index) const { return mLayouts.nameAt(index); }
 
-RvStFeatureData& RvDbGeologySectionViewBandStyle::connectLayout(
-    RvRsLabelLayout& layout, const CString& name, int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
-    int (*value)(const CString&, COleVariant&, const RvStValue*)) {
+RvStFeatureData& RvDbGeologySectionViewBandStyle::connectLayout(RvRsLabelLayout& layout, const CString& name,
+                                                                RvStFeatureData::LocationCallback location,
+                                                                RvStFeatureData::ValueCallback value) {
   return mLayouts.connect(layout, name, this, mTextStyle, location, value);
 }
 
@@ -181,30 +180,28 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   mtext.setLocation(AcGePoint3d((left + right) / 2, (y1 + y2) / 2, 0.0));
   mtext.setWidth(mTitleWidth - kGbsTitleTextMargin);
   mtext.setAttachment(AcDbMText::kMiddleCenter);
-  layout_data.band = band;
-  layout_data.style = this;
+  const LayoutData context{band, this};
   RvStFeatureData data;
-  connectToTitleData(data);
+  connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
   rvview::useTraits(worldDraw, text, view);
   rvstDrawMText(worldDraw, &mtext);
-  layout_data = LayoutData();
 }
 
-void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, &layout_FeatureGetValue,
+void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
+  rvview::appendValues(data, {&layout_FeatureGetValue, context},
                        {{RvSt::kValueString, rvview::kValueBandType},
                         {RvSt::kValueString, rvview::kValueBandDescription},
                         {RvSt::kValueString, rvview::kValueBandStyle}});
 }
 
-int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue*) {
-  // Every name counts as answered; one without its band or style in the drawing state, or one not of
+int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                            COleVariant& value, const RvStValue*) {
+  // Every name counts as answered; one without its band or style in the drawing context, or one not of
   // the title, leaves the value as it is.
-  const RvRsGeologySectionViewBand* band = layout_data.band;
-  const RvDbGeologySectionViewBandStyle* style = layout_data.style;
+  const RvRsGeologySectionViewBand* band = context != nullptr ? context->band : nullptr;
+  const RvDbGeologySectionViewBandStyle* style = context != nullptr ? context->style : nullptr;
   if (band != nullptr && name == rvview::kValueBandType) {
     value = COleVariant(band->typeString());
   } else if (band != nullptr && name == rvview::kValueBandDescription) {

@@ -11,6 +11,7 @@
 #include "RvGoColumnKinds.h"
 #include "RvGoExports.h"
 #include "RvGoFiling.h"
+#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsLabelEntity.h"
@@ -22,8 +23,6 @@
 #include "rvutColors.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyleSection)
-
-RvDbGeologySectionViewBandStyleSection::LayoutData RvDbGeologySectionViewBandStyleSection::layout_data;
 
 void RvDbGeologySectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
 
@@ -126,13 +125,15 @@ void RvDbGeologySectionViewBandStyleSection::registerLayouts() {
 }
 
 void RvDbGeologySectionViewBandStyleSection::connectToLayoutBorehole(RvRsLabelLayout& layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValueBorehole);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValueBorehole));
   for (const GbsValue& value : kGbsBoreholeValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const GbsLocation& location : kGbsBoreholeLocations) data.locationAppend(location.name, location.number, false);
 }
 
 void RvDbGeologySectionViewBandStyleSection::connectToLayoutDistance(RvRsLabelLayout& layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValueDistance);
+  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
+                                        rvgoUnbound(&layout_FeatureGetValueDistance));
   for (const GbsValue& value : kGbsDistanceValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const GbsLocation& location : kGbsDistanceLocations) data.locationAppend(location.name, location.number, false);
 }
@@ -164,9 +165,9 @@ void RvDbGeologySectionViewBandStyleSection::createDefaultDistance() {
   if (RvRsDisplayStyle* distance = displayDistance()) distance->setVisible(true);
 }
 
-int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                                      const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                                      AcGePoint2d& point, const RvRsLabelEntity*) {
+  const LayoutData& d = rvgoLayoutContext(context);
   const double middleX = d.x1 + std::fabs(d.x2 - d.x1) / 2;
   const double middleY = d.lowerY + std::fabs(d.upperY - d.lowerY) / 2;
   switch (number) {
@@ -186,9 +187,10 @@ int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetLocation(unsigned i
   }
 }
 
-int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueBorehole(const CString& name, COleVariant& value,
+int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueBorehole(const LayoutData* context,
+                                                                           const CString& name, COleVariant& value,
                                                                            const RvStValue*) {
-  const RvDbGeologyBorehole* b = layout_data.borehole;
+  const RvDbGeologyBorehole* b = rvgoLayoutContext(context).borehole;
   if (b == nullptr) return 0;
   if (name == u"Абсолютная отметка") {
     value = COleVariant(b->elevation());
@@ -212,20 +214,22 @@ int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueBorehole(const
   return 1;
 }
 
-int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueDistance(const CString& name, COleVariant& value,
+int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueDistance(const LayoutData* context,
+                                                                           const CString& name, COleVariant& value,
                                                                            const RvStValue*) {
-  const RvDbGeologyExtendedData* data = layout_data.data;
+  const LayoutData& d = rvgoLayoutContext(context);
+  const RvDbGeologyExtendedData* data = d.data;
   if (data == nullptr) return 0;
-  rvgo::Opened<RvDbGeologyBorehole> first(data->boreholeId(layout_data.first));
+  rvgo::Opened<RvDbGeologyBorehole> first(data->boreholeId(d.first));
   if (!first) return 0;
-  rvgo::Opened<RvDbGeologyBorehole> second(data->boreholeId(layout_data.second));
+  rvgo::Opened<RvDbGeologyBorehole> second(data->boreholeId(d.second));
   if (!second) return 0;
   if (name == u"Расстояние") {
-    value = COleVariant(std::fabs(gbsStation(*data, layout_data.second) - gbsStation(*data, layout_data.first)));
+    value = COleVariant(std::fabs(gbsStation(*data, d.second) - gbsStation(*data, d.first)));
   } else if (name == u"Пикет начала") {
-    value = COleVariant(rvgoStationToString(gbsStation(*data, layout_data.first), 1, nullptr));
+    value = COleVariant(rvgoStationToString(gbsStation(*data, d.first), 1, nullptr));
   } else if (name == u"Пикет конца") {
-    value = COleVariant(rvgoStationToString(gbsStation(*data, layout_data.second), 1, nullptr));
+    value = COleVariant(rvgoStationToString(gbsStation(*data, d.second), 1, nullptr));
   } else if (name == u"Абсолютная отметка устья начала") {
     value = COleVariant(first->elevation());
   } else if (name == u"Абсолютная отметка устья коцна") {
@@ -264,28 +268,29 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
     if (showBorehole) {
       rvgo::Opened<RvDbGeologyBorehole> borehole(data->boreholeId(i));
       if (borehole) {
-        layout_data = LayoutData();
-        layout_data.borehole = borehole.get();
-        layout_data.lowerY = y;
-        layout_data.upperY = top;
+        LayoutData context;
+        context.borehole = borehole.get();
+        context.lowerY = y;
+        context.upperY = top;
         const AcGePoint3d at = data->boreholePosition(i, 1);
-        layout_data.x1 = layout_data.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), at.z).x;
-        mLayoutBorehole.drawLayout(worldDraw, view);
+        context.x1 = context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), at.z).x;
+        rvgoDrawLayoutFor(mLayoutBorehole, worldDraw, view, &layout_FeatureGetLocation,
+                          &layout_FeatureGetValueBorehole, context);
       }
     }
     if (showDistance && i > 0) {
-      layout_data = LayoutData();
-      layout_data.data = data.get();
-      layout_data.first = i - 1;
-      layout_data.second = i;
-      layout_data.lowerY = y;
-      layout_data.upperY = top;
-      layout_data.x1 = view->transToAcadForGeology(gbsStation(*data.get(), i - 1), 0.0).x;
-      layout_data.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), 0.0).x;
-      mLayoutDistance.drawLayout(worldDraw, view);
+      LayoutData context;
+      context.data = data.get();
+      context.first = i - 1;
+      context.second = i;
+      context.lowerY = y;
+      context.upperY = top;
+      context.x1 = view->transToAcadForGeology(gbsStation(*data.get(), i - 1), 0.0).x;
+      context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), 0.0).x;
+      rvgoDrawLayoutFor(mLayoutDistance, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValueDistance,
+                        context);
     }
   }
-  layout_data = LayoutData();
   return 1;
 }
 

@@ -17,7 +17,7 @@ Adesk::Boolean RvDbGeologySectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
   const bool dragging = worldDraw->isDragging();
   // View labels dragged through the view draw themselves; the view only tells them where they stand.
   if (dragging && gsMarkerCount() > 0 && gsMarkerFirst() < 0) {
-    RvRsGeologySectionViewLabelSet::layout_data.view = this;
+    labelSet().layout_data.view = this;
     return true;
   }
   int counter = 1;
@@ -31,7 +31,7 @@ Adesk::Boolean RvDbGeologySectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
     mBandSet->bandTopAt(i)->worldDraw(worldDraw, counter, mF.snapStarts, mF.snapEnds);
   for (int i = 0; i < mBandSet->bandBottomCount(); ++i)
     mBandSet->bandBottomAt(i)->worldDraw(worldDraw, counter, mF.snapStarts, mF.snapEnds);
-  RvRsGeologySectionViewLabelSet::layout_data.view = this;
+  labelSet().layout_data.view = this;
   return true;
 }
 

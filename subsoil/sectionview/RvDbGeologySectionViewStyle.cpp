@@ -17,7 +17,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewStyle)
 
-RvDbGeologySectionViewStyle::LayoutData RvDbGeologySectionViewStyle::layout_data;
 
 void RvDbGeologySectionViewStyle::rxInit() { rxInit(nullptr); }
 
@@ -60,9 +59,9 @@ const GvsValue kGvsTickHorizontalValues[] = {{kGvsTickStation, kGvsKindStation},
 const GvsValue kGvsTickVerticalValues[] = {{kGvsTickElevation, kGvsKindElevation}, {kGvsTickOrdinate, kGvsKindReal}};
 
 template <size_t N>
-void gvsConnect(RvStFeatureData& data, const GvsValue (&values)[N]) {
+void gvsConnect(RvStFeatureData& data, const GvsValue (&values)[N], const RvDbGeologySectionViewStyle::LayoutData* context) {
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvDbGeologySectionViewStyle::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvDbGeologySectionViewStyle::layout_FeatureGetValue, context});
   for (const GvsValue& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 
@@ -266,15 +265,17 @@ RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMajorTick() const
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMinorTick() const { return displayStyle2dAt(25); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayFaultGrid() const { return displayStyle2dAt(26); }
 
-void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data) { gvsConnect(data, kGvsTitleValues); }
-void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
-  gvsConnect(data, kGvsAxeTitleValues);
+void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
+  gvsConnect(data, kGvsTitleValues, context);
 }
-void RvDbGeologySectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
-  gvsConnect(data, kGvsTickHorizontalValues);
+void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data, const LayoutData* context) {
+  gvsConnect(data, kGvsAxeTitleValues, context);
 }
-void RvDbGeologySectionViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
-  gvsConnect(data, kGvsTickVerticalValues);
+void RvDbGeologySectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data, const LayoutData* context) {
+  gvsConnect(data, kGvsTickHorizontalValues, context);
+}
+void RvDbGeologySectionViewStyle::connectToTickVerticalData(RvStFeatureData& data, const LayoutData* context) {
+  gvsConnect(data, kGvsTickVerticalValues, context);
 }
 
 namespace {
@@ -286,19 +287,20 @@ bool gvsScaleValue(double scale, COleVariant& value) {
 }
 }  // namespace
 
-int RvDbGeologySectionViewStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvDbGeologySectionView* view = layout_data.view;
+int RvDbGeologySectionViewStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                        COleVariant& value, const RvStValue*) {
+  const RvDbGeologySectionView* view = context != nullptr ? context->view : nullptr;
   if (view == nullptr) return 0;
   if (name == kGvsTickStation) {
-    value = COleVariant(rvgoStationToString(layout_data.value, 1, nullptr));
+    value = COleVariant(rvgoStationToString(context->value, 1, nullptr));
     return 1;
   }
   if (name == kGvsTickElevation) {
-    value = COleVariant(layout_data.value);
+    value = COleVariant(context->value);
     return 1;
   }
   if (name == kGvsTickAbscissa || name == kGvsTickOrdinate) {
-    value = COleVariant(layout_data.offset);
+    value = COleVariant(context->offset);
     return 1;
   }
   if (name == kGvsName) {

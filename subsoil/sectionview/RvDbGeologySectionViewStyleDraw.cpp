@@ -112,7 +112,6 @@ void RvDbGeologySectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbGeology
                                            const AcGePolyline2d*) const {
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw)) return;
-  layout_data.view = view;
   drawAxeLeft(worldDraw, view, marker, starts, ends, nullptr);
   drawAxeRight(worldDraw, view, marker, starts, ends, nullptr);
   drawAxeTop(worldDraw, view, marker, starts, ends, nullptr);
@@ -148,7 +147,7 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
                                           AcArray<AcGePoint2d>& ends) const {
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr) return;
-  layout_data.view = view;
+  const LayoutData axisContext{view};
   const GvdSide& rule = kGvdSides[side];
   const Axe& axe = mAxes[side];
   if (gvdDrawn(*this, rule.firstComponent, worldDraw, view, true) != nullptr)
@@ -168,7 +167,7 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
     text.setLocation(AcGePoint3d(base.x + axe.titleOffsetX, base.y + axe.titleOffsetY, 0.0));
     text.setAttachment(rule.titleAttachment);
     RvStFeatureData data;
-    connectToAxeTitleData(data);
+    connectToAxeTitleData(data, &axisContext);
     const RvStFeatureDataProvider provider(data);
     text.setContents(rvstContentToDisplay(axe.title, &provider));
     gvdDrawn(*this, rule.firstComponent + 1, worldDraw, view, true);
@@ -191,11 +190,12 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
     text.setRotation(0.0);
     text.setAttachment(rule.tickAttachment);
     text.setTextHeight(major ? axe.majorTextHeight : axe.minorTextHeight);
+    LayoutData tick{view};
     RvStFeatureData data;
     if (rule.vertical) {
-      connectToTickVerticalData(data);
+      connectToTickVerticalData(data, &tick);
     } else {
-      connectToTickHorizontalData(data);
+      connectToTickHorizontalData(data, &tick);
     }
     const RvStFeatureDataProvider provider(data);
     for (double v : gvdTickValues(a, b, major ? axe.majorStep : axe.minorStep)) {
@@ -213,9 +213,8 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
         gvdMarkedSegment(worldDraw, p - half, p + half, marker, starts, ends);
       }
       if (showText) {
-        layout_data.view = view;
-        layout_data.value = v;
-        layout_data.offset = v - a;
+        tick.value = v;
+        tick.offset = v - a;
         text.setLocation(gvdTickTextPoint(side, p, size));
         text.setContents(rvstContentToDisplay(major ? axe.majorText : axe.minorText, &provider));
         gvdDrawn(*this, textComponent, worldDraw, view, true);
@@ -236,9 +235,9 @@ void RvDbGeologySectionViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolog
   const AcGePoint2d anchor = view->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(mTitleLocation));
   text.setLocation(AcGePoint3d(anchor.x + mTitleOffsetX, anchor.y + mTitleOffsetY, 0.0));
   text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitleAttachment + 1));
+  const LayoutData context{view};
   RvStFeatureData data;
-  connectToTitleData(data);
-  layout_data.view = view;
+  connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
   text.setContents(rvstContentToDisplay(mTitleContent, &provider));
   if (showText) {

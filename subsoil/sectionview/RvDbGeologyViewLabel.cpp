@@ -14,7 +14,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyViewLabel)
 
-RvDbGeologyViewLabel::LayoutData RvDbGeologyViewLabel::layout_data;
 
 void RvDbGeologyViewLabel::rxInit() { rxInit(nullptr); }
 
@@ -85,16 +84,16 @@ void RvDbGeologyViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   const AcDbObjectId ownerId = style->ownerId();
   if (!ownerId.isNull() &&
       ownerId == RvGoStyleManager().styleRoot(RvGo::kStyleSectionViewLabelPoint, style->database()))
-    connectToLabelStylePoint(style);
+    connectToLabelStylePoint(style, &layout_data);
 }
 
-void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style) {
+void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
   rvgoAppendViewLabelValues(data);
 }
 
@@ -109,10 +108,11 @@ void RvDbGeologyViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
 
 void RvDbGeologyViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
 
-int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbGeologySectionView* view = layout_data.view;
-  const RvDbGeologyViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
+int RvDbGeologyViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                                    const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  const RvDbGeologySectionView* view = context->view;
+  const RvDbGeologyViewLabel* label = context->label;
   // The label has no other anchor: another code gives no point.
   if (number != kLocationInsertion) return 0;
   const AcGePoint3d at = view->transToAcadForGeology(label->positionSE());
@@ -120,15 +120,24 @@ int RvDbGeologyViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoi
   return 1;
 }
 
-int RvDbGeologyViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvDbGeologyViewLabel* label = layout_data.label;
-  if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
-  return rvgoViewLabelValue(name, label->positionSE(), layout_data.view->sectionId(), value);
+namespace {
+// The label of a drawing context that publishes its point; null outside a draw, for a clipped label and
+// for another kind.
+const RvDbGeologyViewLabel* gvlPointLabel(const RvDbGeologyViewLabel::LayoutData* context) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return nullptr;
+  return context->label->type() == RvDbGeologyViewLabel::kTypePoint ? context->label : nullptr;
+}
+}  // namespace
+
+int RvDbGeologyViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                 const RvStValue*) {
+  const RvDbGeologyViewLabel* label = gvlPointLabel(context);
+  if (label == nullptr) return 0;
+  return rvgoViewLabelValue(name, label->positionSE(), context->view->sectionId(), value);
 }
 
-int RvDbGeologyViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const RvDbGeologyViewLabel* label = layout_data.label;
-  if (layout_data.view == nullptr || label == nullptr || label->type() != kTypePoint) return 0;
+int RvDbGeologyViewLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (gvlPointLabel(context) == nullptr) return 0;
   direction = AcGeVector2d::kXAxis;
   return 1;
 }

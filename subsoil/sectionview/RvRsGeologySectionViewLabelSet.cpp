@@ -12,7 +12,6 @@
 #include "dbfiler.h"
 #include "rvdbEntities.h"
 
-RvRsGeologySectionViewLabelSet::LayoutData RvRsGeologySectionViewLabelSet::layout_data;
 
 // Legacy record.
 
@@ -161,13 +160,13 @@ void RvRsGeologySectionViewLabelSet::generateLabels(AcGiWorldDraw*, AcArray<Ades
   layout_data.view = ownerView();
 }
 
-void RvRsGeologySectionViewLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style) {
+void RvRsGeologySectionViewLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
   rvgoAppendViewLabelValues(data);
 }
 
@@ -175,25 +174,30 @@ void RvRsGeologySectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* st
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                              const RvRsLabelEntity*) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
+namespace {
+// Whether the context names both a view and a legacy record.
+bool gvlsDrawing(const RvRsGeologySectionViewLabelSet::LayoutData* context) {
+  return context != nullptr && context->view != nullptr && context->label != nullptr;
+}
+}  // namespace
+
+int RvRsGeologySectionViewLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                              AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (!gvlsDrawing(context)) return 0;
   if (number != RvDbGeologyViewLabel::kLocationInsertion) return 0;
-  const AcGePoint3d at = layout_data.view->transToAcadForGeology(layout_data.label->positionSE());
+  const AcGePoint3d at = context->view->transToAcadForGeology(context->label->positionSE());
   point.set(at.x, at.y);
   return 1;
 }
 
-int RvRsGeologySectionViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                           const RvStValue*) {
-  const RvRsGeologySectionViewLabel* label = layout_data.label;
-  if (layout_data.view == nullptr || label == nullptr || label->type() != RvRsGeologySectionViewLabel::kTypePoint)
-    return 0;
-  return rvgoViewLabelValue(name, label->positionSE(), layout_data.view->sectionId(), value);
+int RvRsGeologySectionViewLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                           COleVariant& value, const RvStValue*) {
+  if (!gvlsDrawing(context) || context->label->type() != RvRsGeologySectionViewLabel::kTypePoint) return 0;
+  return rvgoViewLabelValue(name, context->label->positionSE(), context->view->sectionId(), value);
 }
 
-int RvRsGeologySectionViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
+int RvRsGeologySectionViewLabelSet::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (!gvlsDrawing(context)) return 0;
   direction = AcGeVector2d::kXAxis;
   return 1;
 }

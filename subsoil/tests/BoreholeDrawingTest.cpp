@@ -375,25 +375,27 @@ TEST_F(BoreholeDraw, LabelValuesAndAnchors) {
   }
   draw(true);
   AcDbObjectPointer<RvDbGeologyBorehole> b(boreholeId, AcDb::kForRead);
-  RvDbGeologyBorehole::layout_data.borehole = b.object();
+  AcDbObjectPointer<RvDbGeologyBoreholeStyle> style(styleId, AcDb::kForRead);
+  const RvDbGeologyBorehole::LayoutData drawn = b->labelLayoutData(style.object());
+  const RvDbGeologyBorehole::LayoutData* context = &drawn;
   AcGePoint2d p;
-  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(12, p, nullptr), 1);
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(context, 12, p, nullptr), 1);
   EXPECT_NEAR(p.x, 10.15, 1e-12);
   EXPECT_NEAR(p.y, 20.15, 1e-12);
-  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(14, p, nullptr), 1);
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(context, 14, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(10, 20));
-  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(19, p, nullptr), 0);
+  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(context, 19, p, nullptr), 0);
   COleVariant value;
-  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(u"Уровень грунтовых вод", value, nullptr), 1);
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(context, u"Уровень грунтовых вод", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 97.0);
-  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(u"Глубина", value, nullptr), 1);
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(context, u"Глубина", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 5.0);
-  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(u"глубина", value, nullptr), 0);
+  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(context, u"глубина", value, nullptr), 0);
   AcGeVector2d direction;
-  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetDirection(context, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
-  RvDbGeologyBorehole::layout_data.borehole = nullptr;
-  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(u"Глубина", value, nullptr), 0);
+  context = nullptr;
+  EXPECT_EQ(RvDbGeologyBorehole::layout_FeatureGetValue(context, u"Глубина", value, nullptr), 0);
 }
 
 TEST_F(BoreholeDraw, ListPrintsLineByLine) {
@@ -444,11 +446,11 @@ TEST_F(BoreholeDraw, AMarkerThatRecordsNoBoxAnchorsAtItsOwnMouth) {
   RvGiRecordingContext context(list);
   AcDbObjectPointer<RvDbGeologyBorehole> b(other, AcDb::kForRead);
   context.draw(b.object());
-  RvDbGeologyBorehole::layout_data.borehole = b.object();
+  AcDbObjectPointer<RvDbGeologyBoreholeStyle> style(hiddenId, AcDb::kForRead);
+  const RvDbGeologyBorehole::LayoutData drawn = b->labelLayoutData(style.object());
   AcGePoint2d p;
-  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(12, p, nullptr), 1);
+  ASSERT_EQ(RvDbGeologyBorehole::layout_FeatureGetLocation(&drawn, 12, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(50, 60));
-  RvDbGeologyBorehole::layout_data.borehole = nullptr;
 }
 
 TEST_F(BoreholeDraw, UcsRotationTurnsTheMarkerWithTheUcs) {

@@ -285,23 +285,23 @@ TEST_F(BoreholeViewTest, TitleOfANewStyleAndItsValues) {
 
   AcDbObjectPointer<RvDbGeologyBoreholeView> view(id, AcDb::kForWrite);
   AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholeId, AcDb::kForRead);
-  RvDbGeologyBoreholeViewStyle::layout_data = {view.object(), borehole.object()};
+  using ViewStyle = RvDbGeologyBoreholeViewStyle;
+  const ViewStyle::LayoutData titled{view.object(), borehole.object()};
   COleVariant value;
-  ASSERT_EQ(RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(u"Вертикальный масштаб", value, nullptr), 1);
+  ASSERT_EQ(ViewStyle::layout_FeatureGetValue(&titled, u"Вертикальный масштаб", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 200);
   view->setScaleVertical(3.0);
-  RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(u"Вертикальный масштаб", value, nullptr);
+  ViewStyle::layout_FeatureGetValue(&titled, u"Вертикальный масштаб", value, nullptr);
   EXPECT_EQ(value.lVal, 333);
-  EXPECT_EQ(RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
-  RvDbGeologyBoreholeViewStyle::layout_data = {};
+  EXPECT_EQ(ViewStyle::layout_FeatureGetValue(&titled, u"Нет такого", value, nullptr), 0);
 
+  using ColumnStyle = RvDbGeologyBoreholeViewColumnStyle;
   Column record(Column::kColumnProbe);
-  RvDbGeologyBoreholeViewColumnStyle style;
-  RvDbGeologyBoreholeViewColumnStyle::layout_data = {&record, &style};
-  ASSERT_EQ(RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(u"Тип колонки", value, nullptr), 1);
+  ColumnStyle style;
+  const ColumnStyle::LayoutData column{&record, &style};
+  ASSERT_EQ(ColumnStyle::layout_FeatureGetValue(&column, u"Тип колонки", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Пробы"));
-  EXPECT_EQ(RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(u"тип колонки", value, nullptr), 0);
-  RvDbGeologyBoreholeViewColumnStyle::layout_data = {};
+  EXPECT_EQ(ColumnStyle::layout_FeatureGetValue(&column, u"тип колонки", value, nullptr), 0);
 }
 
 TEST_F(BoreholeViewTest, HiddenTitleTextKeepsItsFrame) {

@@ -6,6 +6,7 @@
 
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
+#include "RvGoLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "rvutColors.h"
@@ -54,10 +55,8 @@ TEST_F(ElementColumnTest, LayerValues) {
   using Element = RvDbGeologyBoreholeViewColumnStyleElement;
   COleVariant value;
   const auto ask = [&](int layer, const ACHAR* name) {
-    Element::layout_data = {bh->elementAt(layer)};
-    const int answered = Element::layout_FeatureGetValue(name, value, nullptr);
-    Element::layout_data = {};
-    return answered;
+    const Element::LayoutData context{bh->elementAt(layer)};
+    return Element::layout_FeatureGetValue(&context, name, value, nullptr);
   };
   // The layer of thickness 0 and the one below it share their top and so their number.
   for (int layer : {0, 1}) {
@@ -83,14 +82,13 @@ TEST_F(ElementColumnTest, LayerValues) {
   ask(1, u"Грунт-включение - Название");
   EXPECT_EQ(CString(value.bstrVal), CString(u"Глина"));
   EXPECT_EQ(ask(1, u"Нет такого"), 0);
-  Element::layout_data = {nullptr, 0, 5, 10, 20, 15, 10};
+  const Element::LayoutData box{nullptr, 0, 5, 10, 20, 15, 10};
   AcGePoint2d at;
-  ASSERT_EQ(Element::layout_FeatureGetLocation(17, at, nullptr), 1);
+  ASSERT_EQ(Element::layout_FeatureGetLocation(&box, 17, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(5, 10));
-  ASSERT_EQ(Element::layout_FeatureGetLocation(12, at, nullptr), 1);
+  ASSERT_EQ(Element::layout_FeatureGetLocation(&box, 12, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(10, 20));
-  EXPECT_EQ(Element::layout_FeatureGetLocation(19, at, nullptr), 0);
-  Element::layout_data = {};
+  EXPECT_EQ(Element::layout_FeatureGetLocation(&box, 19, at, nullptr), 0);
 }
 
 TEST_F(ElementColumnTest, ValuesWithoutClassOrIndex) {
@@ -98,17 +96,17 @@ TEST_F(ElementColumnTest, ValuesWithoutClassOrIndex) {
   const AcDbObjectId b = borehole({{bare, 3.0}});
   AcDbObjectPointer<RvDbGeologyBorehole> bh(b, AcDb::kForRead);
   using Element = RvDbGeologyBoreholeViewColumnStyleElement;
-  Element::layout_data = {bh->elementAt(0)};
+  const Element::LayoutData layer{bh->elementAt(0)};
+  const Element::LayoutData* context = &layer;
   COleVariant value;
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Название", value, nullptr), 1);
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Название", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Без грунта"));
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Мощность", value, nullptr), 1);
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Консистенция", value, nullptr), 1);
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Грунт-включение - Название", value, nullptr), 1);
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Мощность", value, nullptr), 1);
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Консистенция", value, nullptr), 1);
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Грунт-включение - Название", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString());
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Грунт основной - Название", value, nullptr), 0);
-  EXPECT_EQ(Element::layout_FeatureGetValue(u"Геоиндекс - Индекс", value, nullptr), 0);
-  Element::layout_data = {};
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Грунт основной - Название", value, nullptr), 0);
+  EXPECT_EQ(Element::layout_FeatureGetValue(context, u"Геоиндекс - Индекс", value, nullptr), 0);
 }
 
 TEST_F(ElementColumnTest, BoxesHatchesAndFrames) {
@@ -304,16 +302,45 @@ TEST_F(GraphColumnTest, ValuesAreNumbersAndUnknownNamesAnswerNothing) {
   ASSERT_EQ(data.valueCount(), 2);
   EXPECT_EQ(data.valueAt(0)->valueType(), RvSt::kValueDouble);
   EXPECT_EQ(data.valueAt(1)->valueType(), RvSt::kValueDouble);
-  Graph::layout_data = {1.0, 2.0, -3.0, 4.5, 6.5};
+  const Graph::LayoutData point{1.0, 2.0, -3.0, 4.5, 6.5};
   COleVariant value;
-  ASSERT_EQ(Graph::layout_FeatureGetValue(u"Лобовое сопротивление", value, nullptr), 1);
+  ASSERT_EQ(Graph::layout_FeatureGetValue(&point, u"Лобовое сопротивление", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 6.5);
-  EXPECT_EQ(Graph::layout_FeatureGetValue(u"Другое", value, nullptr), 0);
+  EXPECT_EQ(Graph::layout_FeatureGetValue(&point, u"Другое", value, nullptr), 0);
   AcGePoint2d at;
-  ASSERT_EQ(Graph::layout_FeatureGetLocation(93, at, nullptr), 1);
+  ASSERT_EQ(Graph::layout_FeatureGetLocation(&point, 93, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(1.0, -3.0));
-  EXPECT_EQ(Graph::layout_FeatureGetLocation(94, at, nullptr), 0);
-  Graph::layout_data = {};
+  EXPECT_EQ(Graph::layout_FeatureGetLocation(&point, 94, at, nullptr), 0);
+}
+
+// A layout drawn again while a drawing of it runs reads its own context; the outer drawing reads its own
+// again afterwards, and outside every drawing the layout answers as when nothing is drawn.
+TEST(GraphColumnLayoutBinding, NestedDrawingsEachReadTheirOwnPoint) {
+  using Graph = RvDbGeologyBoreholeViewColumnStyleGraph;
+  Graph style;
+  const RvStFeatureData& data = style.layoutLabel().featureData();
+  const auto frontal = [&data] {
+    COleVariant value;
+    EXPECT_EQ(data.getValue(u"Лобовое сопротивление", value, nullptr), 1);
+    return value.dblVal;
+  };
+  const Graph::LayoutData outer{1.0, 2.0, -3.0, 4.5, 6.5};
+  const Graph::LayoutData inner{7.0, 8.0, -9.0, 10.5, 12.5};
+  {
+    const RvGoLayoutBinding<Graph::LayoutData> drawing(style.layoutLabel(), &Graph::layout_FeatureGetLocation,
+                                                       &Graph::layout_FeatureGetValue, outer);
+    EXPECT_DOUBLE_EQ(frontal(), 6.5);
+    {
+      const RvGoLayoutBinding<Graph::LayoutData> nested(style.layoutLabel(), &Graph::layout_FeatureGetLocation,
+                                                        &Graph::layout_FeatureGetValue, inner);
+      EXPECT_DOUBLE_EQ(frontal(), 12.5);
+      AcGePoint2d at;
+      ASSERT_EQ(data.getLocation(93, at, nullptr), 1);
+      EXPECT_EQ(at, AcGePoint2d(7.0, -9.0));
+    }
+    EXPECT_DOUBLE_EQ(frontal(), 6.5);
+  }
+  EXPECT_DOUBLE_EQ(frontal(), 0.0);
 }
 
 }  // namespace

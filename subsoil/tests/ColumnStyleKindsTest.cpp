@@ -52,20 +52,20 @@ TEST_F(ColumnStyleKindsTest, AquiferLevelLineSignAndValues) {
 
   AcDbObjectPointer<RvDbGeologyBorehole> bh(b, AcDb::kForRead);
   using Aquifer = RvDbGeologyBoreholeViewColumnStyleAquifer;
-  Aquifer::layout_data = {bh->aquiferAt(0), 0.0, 7.5, 15.0, -17.5};
+  const Aquifer::LayoutData level{bh->aquiferAt(0), 0.0, 7.5, 15.0, -17.5};
+  const Aquifer::LayoutData* context = &level;
   COleVariant value;
-  ASSERT_EQ(Aquifer::layout_FeatureGetValue(u"Отметка абсолютная", value, nullptr), 1);
+  ASSERT_EQ(Aquifer::layout_FeatureGetValue(context, u"Отметка абсолютная", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 96.5);
-  ASSERT_EQ(Aquifer::layout_FeatureGetValue(u"Отметка относительная", value, nullptr), 1);
+  ASSERT_EQ(Aquifer::layout_FeatureGetValue(context, u"Отметка относительная", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, -3.5);
-  ASSERT_EQ(Aquifer::layout_FeatureGetValue(u"Название", value, nullptr), 1);
+  ASSERT_EQ(Aquifer::layout_FeatureGetValue(context, u"Название", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Горизонт I"));
-  EXPECT_EQ(Aquifer::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(Aquifer::layout_FeatureGetValue(context, u"Нет такого", value, nullptr), 0);
   AcGePoint2d at;
-  ASSERT_EQ(Aquifer::layout_FeatureGetLocation(21, at, nullptr), 1);
+  ASSERT_EQ(Aquifer::layout_FeatureGetLocation(context, 21, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(7.5, -17.5));
-  EXPECT_EQ(Aquifer::layout_FeatureGetLocation(23, at, nullptr), 0);
-  Aquifer::layout_data = {};
+  EXPECT_EQ(Aquifer::layout_FeatureGetLocation(context, 23, at, nullptr), 0);
 }
 
 TEST_F(ColumnStyleKindsTest, AquiferAtTheMouthAndBelowTheBottom) {
@@ -271,14 +271,13 @@ TEST_F(ColumnStyleKindsTest, SampleSignsByKind) {
 
   AcDbObjectPointer<RvDbGeologyBorehole> bh(b, AcDb::kForRead);
   using Probe = RvDbGeologyBoreholeViewColumnStyleProbe;
-  Probe::layout_data = {bh->probeAt(0), 0, 7.5, 15, y0};
+  const Probe::LayoutData sample{bh->probeAt(0), 0, 7.5, 15, y0};
   COleVariant value;
-  ASSERT_EQ(Probe::layout_FeatureGetValue(u"Номер", value, nullptr), 1);
+  ASSERT_EQ(Probe::layout_FeatureGetValue(&sample, u"Номер", value, nullptr), 1);
   EXPECT_EQ(value.lVal, -1);
-  ASSERT_EQ(Probe::layout_FeatureGetValue(u"Отметка абсолютная", value, nullptr), 1);
+  ASSERT_EQ(Probe::layout_FeatureGetValue(&sample, u"Отметка абсолютная", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 98.0);
-  EXPECT_EQ(Probe::layout_FeatureGetValue(u"Номер пробы", value, nullptr), 0);
-  Probe::layout_data = {};
+  EXPECT_EQ(Probe::layout_FeatureGetValue(&sample, u"Номер пробы", value, nullptr), 0);
 }
 
 TEST_F(ColumnStyleKindsTest, SignOffsetsMoveTheirOwnKindOnly) {

@@ -199,22 +199,24 @@ TEST_F(GeologyLineTest, LabelCallbacks) {
   COleVariant value;
   AcGePoint2d point(7, 7);
   AcGeVector2d direction;
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetValue(u"Название линии разреза", value, nullptr), 0);
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetLocation(30, point, nullptr), 0);
-  RvDbGeologySampleLine::layout_data = line.object();
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetValue(u"Длина линии разреза", value, nullptr), 1);
+  using Line = RvDbGeologySampleLine;
+  EXPECT_EQ(Line::layout_FeatureGetValue(nullptr, u"Название линии разреза", value, nullptr), 0);
+  EXPECT_EQ(Line::layout_FeatureGetLocation(nullptr, 30, point, nullptr), 0);
+  Line::LayoutData context;
+  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Название линии разреза", value, nullptr), 0);
+  context.line = line.object();
+  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Длина линии разреза", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 150.0, 1e-9);
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetValue(u"Вторая часть названия", value, nullptr), 1);
+  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Вторая часть названия", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Б"));
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetLocation(32, point, nullptr), 1);
+  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(Line::layout_FeatureGetLocation(&context, 32, point, nullptr), 1);
   EXPECT_EQ(point, AcGePoint2d(100, 50));
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(Line::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_TRUE(direction.isParallelTo(AcGeVector2d::kYAxis));
   point.set(7, 7);
-  EXPECT_EQ(RvDbGeologySampleLine::layout_FeatureGetLocation(33, point, nullptr), 0);
+  EXPECT_EQ(Line::layout_FeatureGetLocation(&context, 33, point, nullptr), 0);
   EXPECT_EQ(point, AcGePoint2d(7, 7));
-  RvDbGeologySampleLine::layout_data = nullptr;
 }
 
 // The picture: the segments, the two end bars of half-length 10 across the ends, crosses at interior
@@ -253,7 +255,6 @@ TEST_F(GeologyLineTest, PictureWithBarsCrossesAndArrows) {
   RvGiRecordingContext again(noBars);
   ASSERT_TRUE(line->worldDraw(again.worldDraw()));
   EXPECT_EQ(noBars.primitives().size(), prims.size() - 2);
-  EXPECT_EQ(RvDbGeologySampleLine::layout_data, nullptr);
 }
 
 // Saved and reopened field by field; a one-vertex line reads back empty; versions 1 to 3 keep their

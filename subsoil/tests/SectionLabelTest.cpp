@@ -180,11 +180,13 @@ TEST_F(GeologySectionLabelTest, DatesOfAquifersAndBoreholes) {
 TEST_F(GeologySectionLabelTest, CallbacksAnswerOnlyWhileGenerating) {
   ASSERT_TRUE(compute({a, b}));
   COleVariant value;
-  EXPECT_EQ(Generator::layout_FeatureGetValue(u"Название", value, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetValue(nullptr, u"Название", value, nullptr), 0);
   AcGePoint2d point(1, 2);
-  EXPECT_EQ(Generator::layout_FeatureGetLocation(Generator::kLocationBorehole, point, nullptr), 0);
-  EXPECT_EQ(RvRsGeologySectionLabelSet::layout_FeatureGetValue(u"Номер ИГЭ", value, nullptr), 0);
-  EXPECT_EQ(RvRsGeologySectionLabelSet::layout_FeatureGetLocation(90, point, nullptr), 0);
+  EXPECT_EQ(Generator::layout_FeatureGetLocation(nullptr, Generator::kLocationBorehole, point, nullptr), 0);
+  EXPECT_EQ(RvRsGeologySectionLabelSet::layout_FeatureGetValue(nullptr, u"Номер ИГЭ", value, nullptr), 0);
+  EXPECT_EQ(RvRsGeologySectionLabelSet::layout_FeatureGetLocation(nullptr, 90, point, nullptr), 0);
+  const RvRsGeologySectionLabelSet::LayoutData noLabel;
+  EXPECT_EQ(RvRsGeologySectionLabelSet::layout_FeatureGetValue(&noLabel, u"Номер ИГЭ", value, nullptr), 0);
   generate(static_cast<Generator::GeneratorType>(7), labelStyle(u"<[Название]>", Generator::kLocationBorehole));
   EXPECT_TRUE(texts().empty());
   // A probe label asking for a borehole value shows no number.

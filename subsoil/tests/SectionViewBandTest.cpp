@@ -191,34 +191,33 @@ TEST_F(GeologyViewTest, BandBorderAndTitleBox) {
 // answered, one it cannot give (another name, or no band or style being drawn) leaves the value as it was.
 TEST_F(GeologyViewTest, TitleValuesAnswerEveryName) {
   using GsbTitle = RvDbGeologySectionViewBandStyle;
-  const auto untouched = [](const CString& name) {
+  GsbTitle::LayoutData titled;
+  const auto untouched = [&titled](const CString& name) {
     COleVariant value(u"прежнее");
-    EXPECT_EQ(GsbTitle::layout_FeatureGetValue(name, value, nullptr), 1) << rv::toUtf8(name.GetString());
+    EXPECT_EQ(GsbTitle::layout_FeatureGetValue(&titled, name, value, nullptr), 1) << rv::toUtf8(name.GetString());
     EXPECT_EQ(CString(value.bstrVal), CString(u"прежнее")) << rv::toUtf8(name.GetString());
   };
-  GsbTitle::layout_data = GsbTitle::LayoutData();
   for (const ACHAR* name : {u"Тип полоски", u"Описание полоски", u"Стиль полоски", u"Нет такого"}) untouched(name);
   GsbBand band;
   band.setDescription(u"Скважины");
   AcDbObjectPointer<GsbTitle> style(bandStyleId, AcDb::kForRead);
   ASSERT_EQ(style.openStatus(), Acad::eOk);
-  GsbTitle::layout_data.band = &band;
-  GsbTitle::layout_data.style = style.object();
+  titled.band = &band;
+  titled.style = style.object();
   COleVariant value;
-  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Описание полоски", value, nullptr), 1);
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(&titled, u"Описание полоски", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Скважины"));
-  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Тип полоски", value, nullptr), 1);
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(&titled, u"Тип полоски", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Данные разреза"));
-  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(&titled, u"Стиль полоски", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Полоска"));
   untouched(u"Нет такого");
   untouched(u"тип полоски");
   // The style's name needs only the style, the band's values only the band.
-  GsbTitle::layout_data.band = nullptr;
-  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+  titled.band = nullptr;
+  ASSERT_EQ(GsbTitle::layout_FeatureGetValue(&titled, u"Стиль полоски", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Полоска"));
   untouched(u"Описание полоски");
-  GsbTitle::layout_data = GsbTitle::LayoutData();
 }
 
 // The borehole values of the band: groundwater is the mouth minus the first aquifer's depth, or no value.
@@ -231,18 +230,18 @@ TEST_F(GeologyViewTest, BoreholeValuesOfTheBand) {
   }
   using GsbContext = GsbSectionStyle::LayoutData;
   COleVariant value;
-  GsbSectionStyle::layout_data = GsbContext();
-  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Глубина", value, nullptr), 0);
+  GsbContext band;
+  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Глубина", value, nullptr), 0);
   {
     AcDbObjectPointer<RvDbGeologyBorehole> b(borehole1, AcDb::kForRead);
-    GsbSectionStyle::layout_data.borehole = b.object();
-    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Уровень грунтовых вод", value, nullptr), 1);
+    band.borehole = b.object();
+    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Уровень грунтовых вод", value, nullptr), 1);
     EXPECT_EQ(value.dblVal, -1e20);
-    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Дата начала бурения", value, nullptr), 1);
+    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Дата начала бурения", value, nullptr), 1);
     EXPECT_EQ(CString(value.bstrVal), CString(u"05.03.2021"));
-    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Абсолютная отметка", value, nullptr), 1);
+    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Абсолютная отметка", value, nullptr), 1);
     EXPECT_EQ(value.dblVal, 28.0);
-    EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Нет такого", value, nullptr), 0);
+    EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Нет такого", value, nullptr), 0);
   }
   const AcDbObjectId aquifer = rvgotest::addAquifer(db, site, u"Вода");
   {
@@ -250,10 +249,9 @@ TEST_F(GeologyViewTest, BoreholeValuesOfTheBand) {
     b->aquiferAppend(aquifer, 1.5);
   }
   AcDbObjectPointer<RvDbGeologyBorehole> b(borehole1, AcDb::kForRead);
-  GsbSectionStyle::layout_data.borehole = b.object();
-  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(u"Уровень грунтовых вод", value, nullptr), 1);
+  band.borehole = b.object();
+  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueBorehole(&band, u"Уровень грунтовых вод", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 28.0 - 1.5);
-  GsbSectionStyle::layout_data = GsbContext();
 }
 
 // "Расстояние" is positive whichever borehole lies first; the bottoms are mouth minus depth.
@@ -261,26 +259,27 @@ TEST_F(GeologyViewTest, DistanceValuesOfTheBand) {
   AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForRead);
   using GsbContext = GsbSectionStyle::LayoutData;
   COleVariant value;
+  GsbContext pair;
   for (auto [first, second] : {std::pair{0, 1}, std::pair{1, 0}}) {
-    GsbSectionStyle::layout_data = GsbContext();
-    GsbSectionStyle::layout_data.data = data.object();
-    GsbSectionStyle::layout_data.first = first;
-    GsbSectionStyle::layout_data.second = second;
-    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(u"Расстояние", value, nullptr), 1);
+    pair = GsbContext();
+    pair.data = data.object();
+    pair.first = first;
+    pair.second = second;
+    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Расстояние", value, nullptr), 1);
     EXPECT_NEAR(value.dblVal, 60.0, 1e-9);
   }
-  GsbSectionStyle::layout_data.first = 0;
-  GsbSectionStyle::layout_data.second = 1;
-  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(u"Абсолютная отметка подошвы коцна", value, nullptr), 1);
+  pair.first = 0;
+  pair.second = 1;
+  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Абсолютная отметка подошвы коцна", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 24.0 - 4.0);
-  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(u"Глубина начала", value, nullptr), 1);
+  ASSERT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Глубина начала", value, nullptr), 1);
   EXPECT_DOUBLE_EQ(value.dblVal, 6.0);
-  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(u"Нет такого", value, nullptr), 0);
-  GsbSectionStyle::layout_data.second = 5;
-  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(u"Расстояние", value, nullptr), 0);
-  GsbSectionStyle::layout_data = GsbContext();
+  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Нет такого", value, nullptr), 0);
+  pair.second = 5;
+  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetValueDistance(&pair, u"Расстояние", value, nullptr), 0);
+  pair = GsbContext();
   AcGePoint2d point;
-  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetLocation(19, point, nullptr), 0);
+  EXPECT_EQ(GsbSectionStyle::layout_FeatureGetLocation(&pair, 19, point, nullptr), 0);
 }
 
 TEST(SectionViewBandStyles, DefaultsAndLocations) {
@@ -311,7 +310,7 @@ TEST(SectionViewBandStyles, DefaultsAndLocations) {
   EXPECT_EQ(section.layoutDistance().textStyle().value(), AcDbObjectId::kNull);
   section.setTextStyle(textStyle);
   // Locations from x 10 to 30 and y 0 to 8.
-  GsbSectionStyle::layout_data = GsbSectionStyle::LayoutData{10.0, 30.0, 8.0, 0.0};
+  const GsbSectionStyle::LayoutData band{10.0, 30.0, 8.0, 0.0};
   struct Case {
     unsigned int number;
     AcGePoint2d point;
@@ -319,10 +318,9 @@ TEST(SectionViewBandStyles, DefaultsAndLocations) {
   const Case cases[] = {{10, {10, 8}}, {50, {10, 8}}, {11, {20, 8}}, {12, {30, 8}}, {13, {10, 4}}, {51, {10, 4}}, {14, {20, 4}}, {15, {30, 4}}, {16, {10, 0}}, {52, {10, 0}}, {17, {20, 0}}, {18, {30, 0}}};
   for (const Case& c : cases) {
     AcGePoint2d point;
-    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetLocation(c.number, point, nullptr), 1);
+    ASSERT_EQ(GsbSectionStyle::layout_FeatureGetLocation(&band, c.number, point, nullptr), 1);
     EXPECT_EQ(point, c.point) << c.number;
   }
-  GsbSectionStyle::layout_data = GsbSectionStyle::LayoutData();
 }
 
 TEST(SectionViewBandStyles, FiledAndReadBack) {

@@ -41,27 +41,27 @@ TEST_F(GeologyViewTest, ClippedLabelPublishesNothing) {
   COleVariant value;
   AcGePoint2d point;
   label->initLabelDraw(nullptr, view.object());
-  EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Отметка точки вставки", value, nullptr), 0);
-  EXPECT_EQ(GslLabel::layout_FeatureGetLocation(GslLabel::kLocationInsertion, point, nullptr), 0);
+  EXPECT_EQ(GslLabel::layout_FeatureGetValue(&label->layout_data, u"Отметка точки вставки", value, nullptr), 0);
+  EXPECT_EQ(GslLabel::layout_FeatureGetLocation(&label->layout_data, GslLabel::kLocationInsertion, point, nullptr), 0);
   label->endLabelDraw(nullptr, view.object());
   view.close();
   changeView(viewId, [](RvDbGeologySectionView& v) { v.setClipLabels(false); });
   view.open(viewId, AcDb::kForRead);
   label->initLabelDraw(nullptr, view.object());
-  ASSERT_EQ(GslLabel::layout_FeatureGetValue(u"Отметка точки вставки", value, nullptr), 1);
+  ASSERT_EQ(GslLabel::layout_FeatureGetValue(&label->layout_data, u"Отметка точки вставки", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 20.0);
-  ASSERT_EQ(GslLabel::layout_FeatureGetLocation(GslLabel::kLocationInsertion, point, nullptr), 1);
+  ASSERT_EQ(GslLabel::layout_FeatureGetLocation(&label->layout_data, GslLabel::kLocationInsertion, point, nullptr), 1);
   EXPECT_EQ(point, AcGePoint2d(1100.5, 120.0));
-  EXPECT_EQ(GslLabel::layout_FeatureGetLocation(41, point, nullptr), 0);
-  ASSERT_EQ(GslLabel::layout_FeatureGetValue(u"Пикет точки вставки", value, nullptr), 1);
+  EXPECT_EQ(GslLabel::layout_FeatureGetLocation(&label->layout_data, 41, point, nullptr), 0);
+  ASSERT_EQ(GslLabel::layout_FeatureGetValue(&label->layout_data, u"Пикет точки вставки", value, nullptr), 1);
   // The view shows no section: no element at the point.
-  EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Номер ИГЭ", value, nullptr), 0);
-  EXPECT_EQ(GslLabel::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(GslLabel::layout_FeatureGetValue(&label->layout_data, u"Номер ИГЭ", value, nullptr), 0);
+  EXPECT_EQ(GslLabel::layout_FeatureGetValue(&label->layout_data, u"Нет такого", value, nullptr), 0);
   AcGeVector2d direction;
-  ASSERT_EQ(GslLabel::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(GslLabel::layout_FeatureGetDirection(&label->layout_data, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
   label->endLabelDraw(nullptr, view.object());
-  EXPECT_EQ(GslLabel::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(GslLabel::layout_FeatureGetDirection(&label->layout_data, direction), 0);
 }
 
 // A view over a computed section: ground at 100, element "1" 2 thick over element "2" 3 thick between two
@@ -96,7 +96,7 @@ protected:
     AcDbObjectPointer<RvDbGeologySectionView> view(sectionViewId, AcDb::kForRead);
     GslLabel label(AcDbObjectId::kNull, AcDbObjectId::kNull, at, sectionViewId);
     label.initLabelDraw(nullptr, view.object());
-    const int answer = GslLabel::layout_FeatureGetValue(name, value, nullptr);
+    const int answer = GslLabel::layout_FeatureGetValue(&label.layout_data, name, value, nullptr);
     label.endLabelDraw(nullptr, view.object());
     return answer == 1;
   }
@@ -105,10 +105,8 @@ protected:
     AcDbObjectPointer<RvDbGeologySectionView> view(sectionViewId, AcDb::kForRead);
     RvRsGeologySectionViewLabel record;
     record.setPositionSE(at);
-    GslLabelSet::layout_data = {view.object(), &record};
-    const int answer = GslLabelSet::layout_FeatureGetValue(name, value, nullptr);
-    GslLabelSet::layout_data = {};
-    return answer == 1;
+    const GslLabelSet::LayoutData context{view.object(), &record};
+    return GslLabelSet::layout_FeatureGetValue(&context, name, value, nullptr) == 1;
   }
 
   AcDbObjectId sectionViewId;

@@ -78,37 +78,37 @@ TEST_F(GeologyViewTest, NamedValuesOfTheView) {
   changeView(id, [](RvDbGeologySectionView& view) { view.setName(u"Разрез 1"); });
   AcDbObjectPointer<RvDbGeologySectionView> view(id, AcDb::kForWrite);
   COleVariant value;
-  GssStyle::layout_data = GssStyle::LayoutData();
-  EXPECT_EQ(GssStyle::layout_FeatureGetValue(u"Название", value, nullptr), 0);
-  GssStyle::layout_data.view = view.object();
+  GssStyle::LayoutData drawn;
+  EXPECT_EQ(GssStyle::layout_FeatureGetValue(nullptr, u"Название", value, nullptr), 0);
+  EXPECT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Название", value, nullptr), 0);
+  drawn.view = view.object();
   struct Case {
     double scale;
     Adesk::Int32 value;
   };
   for (const Case& c : {Case{0.5, 2000}, Case{3.0, 333}}) {
     view->setScaleHorizontal(c.scale);
-    ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Масштаб горизонтальный", value, nullptr), 1);
+    ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Масштаб горизонтальный", value, nullptr), 1);
     EXPECT_EQ(value.lVal, c.value);
   }
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Масштаб вертикальный грунтов", value, nullptr), 1);
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Масштаб вертикальный грунтов", value, nullptr), 1);
   EXPECT_EQ(value.lVal, 500);
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Название", value, nullptr), 1);
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Название", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Разрез 1"));
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Диапазон отметок", value, nullptr), 1);
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Диапазон отметок", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 20.0);
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Верхняя отметка", value, nullptr), 1);
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Верхняя отметка", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 30.0);
-  GssStyle::layout_data.value = 12.5;
-  GssStyle::layout_data.offset = 2.5;
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Значение отметки", value, nullptr), 1);
+  drawn.value = 12.5;
+  drawn.offset = 2.5;
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Значение отметки", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 12.5);
-  ASSERT_EQ(GssStyle::layout_FeatureGetValue(u"Значение по оси ординат", value, nullptr), 1);
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Значение по оси ординат", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 2.5);
   // A name outside the table gives no value and leaves the variant as it was.
   value = COleVariant(7.0);
-  EXPECT_EQ(GssStyle::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Нет такого", value, nullptr), 0);
   EXPECT_EQ(value.dblVal, 7.0);
-  GssStyle::layout_data = GssStyle::LayoutData();
   RvStFeatureData data;
   GssStyle::connectToTitleData(data);
   EXPECT_NE(data.valueAt(u"Масштаб горизонтальный"), nullptr);

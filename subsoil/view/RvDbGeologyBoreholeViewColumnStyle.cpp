@@ -22,8 +22,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle)
 
-RvDbGeologyBoreholeViewColumnStyle::LayoutData RvDbGeologyBoreholeViewColumnStyle::layout_data;
-
 void RvDbGeologyBoreholeViewColumnStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbGeologyBoreholeViewColumnStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -139,9 +137,9 @@ void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvR
   mLayouts.append(layout, name);
 }
 
-RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(
-    RvRsLabelLayout* layout, const CString& name, int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
-    int (*value)(const CString&, COleVariant&, const RvStValue*)) {
+RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(RvRsLabelLayout* layout, const CString& name,
+                                                                   RvStFeatureData::LocationCallback location,
+                                                                   RvStFeatureData::ValueCallback value) {
   return mLayouts.connect(*layout, name, this, mTextStyle, location, value);
 }
 
@@ -201,32 +199,30 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
   mtext.setAttachment(AcDbMText::kMiddleCenter);
   rvview::useTraits(worldDraw, text, view);
   RvStFeatureData data;
-  connectToTitleData(data);
-  layout_data.column = column;
-  layout_data.style = this;
+  const LayoutData context{column, this};
+  connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
   rvstDrawMText(worldDraw, &mtext);
-  layout_data = LayoutData();
 }
 
-void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, &layout_FeatureGetValue,
+void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
+  rvview::appendValues(data, {&layout_FeatureGetValue, context},
                        {{RvSt::kValueString, u"Тип колонки"},
                         {RvSt::kValueString, u"Описание колонки"},
                         {RvSt::kValueString, u"Стиль колонки"}});
 }
 
-int RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                               const RvStValue*) {
-  const RvRsGeologyBoreholeViewColumn* column = layout_data.column;
-  if (column == nullptr || layout_data.style == nullptr) return 0;
+int RvDbGeologyBoreholeViewColumnStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                               COleVariant& value, const RvStValue*) {
+  if (context == nullptr || context->column == nullptr || context->style == nullptr) return 0;
+  const RvRsGeologyBoreholeViewColumn* column = context->column;
   if (name == u"Тип колонки") {
     value = COleVariant(column->typeString());
   } else if (name == u"Описание колонки") {
     value = COleVariant(column->description());
   } else if (name == u"Стиль колонки") {
-    value = COleVariant(layout_data.style->name());
+    value = COleVariant(context->style->name());
   } else {
     return 0;
   }

@@ -20,8 +20,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewStyle)
 
-RvDbGeologyBoreholeViewStyle::LayoutData RvDbGeologyBoreholeViewStyle::layout_data;
-
 void RvDbGeologyBoreholeViewStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbGeologyBoreholeViewStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -156,8 +154,7 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   const bool showText = text != nullptr && text->visibleForDraw(view);
   const bool showBorder = border != nullptr && border->visibleForDraw(view);
   if (!showText && !showBorder) return;
-  layout_data.view = view;
-  layout_data.borehole = borehole.get();
+  const LayoutData context{view, borehole.get()};
   AcDbMText mtext;
   mtext.setTextStyle(mTitleTextStyle);
   mtext.setTextHeight(mTitleTextHeight);
@@ -166,7 +163,7 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   mtext.setLocation(AcGePoint3d(anchor.x + mTitleOffsetX, anchor.y + mTitleOffsetY, 0.0));
   mtext.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitleAttachment + 1));
   RvStFeatureData data;
-  connectToTitleData(data);
+  connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitleContent, &provider));
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
@@ -186,19 +183,19 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
       worldDraw->geometry().polyline(2, side);
     }
   }
-  layout_data = LayoutData();
 }
 
-void RvDbGeologyBoreholeViewStyle::connectToTitleData(RvStFeatureData& data) {
+void RvDbGeologyBoreholeViewStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
   data.removeAll();
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
   for (const TitleValue& value : kViewTitleValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 
-int RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvDbGeologyBoreholeView* view = layout_data.view;
-  const RvDbGeologyBorehole* borehole = layout_data.borehole;
-  if (view == nullptr || borehole == nullptr) return 0;
+int RvDbGeologyBoreholeViewStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                         COleVariant& value, const RvStValue*) {
+  if (context == nullptr || context->view == nullptr || context->borehole == nullptr) return 0;
+  const RvDbGeologyBoreholeView* view = context->view;
+  const RvDbGeologyBorehole* borehole = context->borehole;
   if (name == u"Название") {
     value = COleVariant(view->name());
   } else if (name == u"Описание") {
