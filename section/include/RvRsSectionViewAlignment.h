@@ -126,24 +126,26 @@ public:
   void updateAlignments(const RvDbSampleLine* sampleLine);
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; empty outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewAlignment* mark = nullptr;
     double elevation = 0.0;
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // The label of every visible, valid mark inside the view whose style opens and is shown; its
   // intertrack point lies on its dimension's line, or at its own elevation without one.
   void generateAlignments(AcGiWorldDraw* worldDraw);
-  static void connectToLabelStyleDataAlignment(RvStFeatureData& data);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the mark labels, 0 (untouched) for others and for a
   // value that has none.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged mark's included, leaves

@@ -124,7 +124,8 @@ public:
   RvDbSectionView* ownerSectionView() const;
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; empty outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewIntertrack* dimension = nullptr;
@@ -132,18 +133,19 @@ public:
     const RvRsSectionViewAlignment* second = nullptr;
     double elevation = 0.0;
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // One label for each pair of consecutive marks inside the view of every visible dimension listed
   // (all without a list), its selection marker the negative position in the list after the view's
   // labels; a mark outside the view is passed over.
   void generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes);
-  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the intertrack labels, 0 (untouched) for others.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged dimension's included,

@@ -21,7 +21,6 @@
 #include "geblok2d.h"
 #include "gegbl.h"
 
-RvRsSectionViewAlignmentSet::LayoutData RvRsSectionViewAlignmentSet::layout_data;
 
 RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevation, AcDbObject* owner)
     : RvScPlacedRecord(owner) {
@@ -267,37 +266,37 @@ int scAnswer(COleVariant& value, const CString& text) {
 void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   RvDbSectionView* view = ownerSectionView();
-  layout_data = LayoutData();
-  layout_data.view = view;
   if (view == nullptr) return;
-  const auto connect = [](const RvRsSectionViewAlignment& mark, RvStFeatureData& data) {
-    layout_data.mark = &mark;
+  LayoutData context;
+  context.view = view;
+  const auto connect = [&context](const RvRsSectionViewAlignment& mark, RvStFeatureData& data) {
+    context.mark = &mark;
     // A mark whose dimension is gone is labelled at its own elevation.
     const RvRsSectionViewIntertrack* dimension = mark.useIntertrack() ? mark.intertrack() : nullptr;
-    layout_data.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
-    connectToLabelStyleDataAlignment(data);
+    context.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
+    connectToLabelStyleDataAlignment(data, &context);
   };
   rvsclabels::drawRecordLabels(worldDraw, view, mRecords, connect);
-  layout_data = LayoutData();
 }
 
-void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
+void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context) {
   using namespace rvsclabels;
   static const ValueDecl values[] = {{kValueDistance, kScMarkOffset}, {kValueElevation, kScMarkElevation}, {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference}, {kValueString, kScMarkName}, {kValueString, kScMarkDescription}, {kValueString, kScMarkProfileName}, {kValueString, kScMarkOtherName}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
                                            {u"Точка междупутья", kScMarkIntertrack},
                                            {u"Верх окна сечения", kScMarkTop},
                                            {u"Низ окна сечения", kScMarkBottom}};
-  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, &layout_FeatureGetLocation,
-          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, {&layout_FeatureGetLocation, context},
+          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsSectionViewAlignmentSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsSectionViewAlignment* mark = layout_data.mark;
+int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                        COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewAlignment* mark = context != nullptr ? context->mark : nullptr;
   if (mark == nullptr) return 0;
   if (name.Compare(kScMarkOffset) == 0) return scAnswer(value, mark->offset());
   if (name.Compare(kScMarkElevation) == 0) return scAnswer(value, mark->elevation());
@@ -310,10 +309,10 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const CString& name, COl
   return 0;
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                           const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.view == nullptr || d.mark == nullptr) return 0;
+int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                           AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr || context->mark == nullptr) return 0;
+  const LayoutData& d = *context;
   const double offset = d.mark->offset();
   AcGePoint2d at;
   switch (code) {
@@ -326,7 +325,9 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, Ac
   return rvsclabels::viewLocation(d.view, at, point);
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

@@ -26,7 +26,6 @@
 #include "geblok2d.h"
 #include "rvstTree.h"
 
-RvRsSectionViewProjectionSet::LayoutData RvRsSectionViewProjectionSet::layout_data;
 
 namespace {
 // A record of version 1 has neither the object's name nor its layer name.
@@ -290,28 +289,28 @@ void RvRsSectionViewProjectionSet::updateProjections(const RvDbSampleLine* sampl
 void RvRsSectionViewProjectionSet::generateProjections(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   RvDbSectionView* view = ownerView();
-  layout_data = LayoutData();
-  layout_data.view = view;
   if (view == nullptr) return;
+  LayoutData context;
+  context.view = view;
   rvsclabels::drawRecordLabels(worldDraw, view, mRecords,
-                               [](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
-                                 layout_data.projection = &projection;
-                                 connectToLabelStyleDataProjection(data);
+                               [&context](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
+                                 context.projection = &projection;
+                                 connectToLabelStyleDataProjection(data, &context);
                                });
-  layout_data = LayoutData();
 }
 
-void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data) {
-  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, &layout_FeatureGetLocation,
-                                   &layout_FeatureGetValue, &layout_FeatureGetDirection);
+void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data, const LayoutData* context) {
+  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, {&layout_FeatureGetLocation, context},
+                                   {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsSectionViewProjectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsSectionViewProjection* p = layout_data.projection;
+int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                         COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewProjection* p = context != nullptr ? context->projection : nullptr;
   if (p == nullptr) return 0;
   rvscprojection::LabelValues values;
   values.point = p->position();
@@ -326,14 +325,15 @@ int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const CString& name, CO
   return rvscprojection::labelValue(values, name, value);
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                            const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.projection == nullptr) return 0;
-  return rvscprojection::labelLocation(d.view, d.projection->position(), code, point);
+int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                            AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->projection == nullptr) return 0;
+  return rvscprojection::labelLocation(context->view, context->projection->position(), code, point);
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
