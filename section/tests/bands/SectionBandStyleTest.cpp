@@ -425,6 +425,41 @@ TEST_F(SectionBandStyles, SegmentsByRoundedGrade) {
   EXPECT_EQ(style.drawBand(context.worldDraw(), 0, &view, &empty, RvRsStyleSelector()), 0);
 }
 
+// The style the selector picks for the drawn width labels the segment with its own layout: the layout
+// of another style reads the segment being drawn, (0, 100) to (4, 101), uphill, on the top row.
+TEST_F(SectionBandStyles, APickedStyleLabelsTheSegmentBeingDrawn) {
+  RvDbCrossSection section;
+  section.pointAppend(AcGePoint2d(0, 100));
+  section.pointAppend(AcGePoint2d(4, 101));
+  auto* picked = new Segment;
+  probe(picked->layoutUphillSegment(), 50, 52);
+  AcDbObjectId pickedId;
+  ASSERT_EQ(db.addAcDbObject(pickedId, picked), Acad::eOk);
+  picked->close();
+  Segment style;
+  probe(style.layoutUphillSegment(), 56, 58);
+  RvDbSectionView view;
+  frame(view, 0, 8);
+  RvRsStyleSelector selector;
+  selector.setUseSelector(true);
+  selector.append(0.0, 1000.0, pickedId);
+  RvGiDisplayList list;
+  {
+    RvGiRecordingContext context(list);
+    EXPECT_EQ(style.drawBand(context.worldDraw(), 0, &view, &section, selector), 1);
+  }
+  const auto drawn = strokes(list);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn[0].from.x, 0, kTol);
+  EXPECT_NEAR(drawn[0].to.x, 4, kTol);
+  EXPECT_NEAR(drawn[0].from.y, 10, kTol);
+  // Afterwards the picked style's layout answers for no segment.
+  AcDbObjectPointer<Segment> after(pickedId, AcDb::kForRead);
+  ASSERT_EQ(after.openStatus(), Acad::eOk);
+  AcGePoint2d at;
+  EXPECT_EQ(after->layoutUphillSegment().featureData().getLocation(50, at, nullptr), 0);
+}
+
 // ---- filing ----
 
 // Every style in the drawing survives reopening, field for field.

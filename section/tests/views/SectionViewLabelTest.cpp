@@ -154,6 +154,38 @@ TEST_F(SectionViewLabelTest, TwoPointsAtOneOffsetHaveNoGrade) {
   EXPECT_EQ(svLabelNumber(u"Длина уклона"), 1.0);
 }
 
+// A label drawn while another is being drawn (a label of the view drawn from within the draw of the
+// first): each style answers for its own label, before, during and after the inner draw.
+TEST_F(SectionViewLabelTest, ALabelDrawnWithinAnotherReadsItsOwn) {
+  SvLabelEntity outer(viewId, AcDbObjectId::kNull, AcGePoint2d(5, 104), AcDbObjectId::kNull);
+  SvLabelEntity inner(viewId, AcDbObjectId::kNull, AcGePoint2d(-3, 50), AcDbObjectId::kNull);
+  RvStFeatureData outerData, innerData;
+  SvLabelEntity::connectToLabelStyleDataOffsetElevation(outerData, &outer.layout_data);
+  SvLabelEntity::connectToLabelStyleDataOffsetElevation(innerData, &inner.layout_data);
+  const auto offsetOf = [](const RvStFeatureData& data) -> std::optional<double> {
+    COleVariant value;
+    if (data.getValue(u"Смещение точки вставки", value, nullptr) == 0) return std::nullopt;
+    return value.dblVal;
+  };
+  beginDraw(outer);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), std::nullopt);
+  inner.initLabelDraw(nullptr, openView);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), -3.0);
+  // Drawing points: position + (offset x 10, (elevation + 10) x 10).
+  AcGePoint2d at;
+  ASSERT_EQ(outerData.getLocation(60, at, nullptr), 1);
+  EXPECT_TRUE(at.isEqualTo(AcGePoint2d(150, 1340)));
+  ASSERT_EQ(innerData.getLocation(60, at, nullptr), 1);
+  EXPECT_TRUE(at.isEqualTo(AcGePoint2d(70, 800)));
+  inner.endLabelDraw(nullptr, nullptr);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), std::nullopt);
+  outer.endLabelDraw(nullptr, nullptr);
+  EXPECT_EQ(offsetOf(outerData), std::nullopt);
+}
+
 TEST_F(SectionViewLabelTest, OffsetElevationValuesReadTheSections) {
   SvLabelEntity label(viewId, AcDbObjectId::kNull, AcGePoint2d(5, 104), AcDbObjectId::kNull);
   EXPECT_EQ(label.type(), SvLabelEntity::kTypeOffsetElevation);
