@@ -33,10 +33,10 @@ public:
 
   RvRsSectionViewAlignment(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
   // Without owner; every field, the number included.
-  RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other);
+  RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other) = default;
   ~RvRsSectionViewAlignment() override;
   // Every field, the number included; the owner stays.
-  RvRsSectionViewAlignment& operator=(const RvRsSectionViewAlignment& other);
+  RvRsSectionViewAlignment& operator=(const RvRsSectionViewAlignment& other) = default;
 
   // Given by the set; -1 before.
   int number() const;
@@ -63,8 +63,7 @@ public:
   void setUseIntertrack(bool use);
   int intertrackNumber() const;
   void setIntertrackNumber(int number);
-  // Neither offset nor elevation is -1e20.
-  bool isValid() const;
+  // isValid (neither offset nor elevation is -1e20) comes from the placed record.
   RvDbSectionView* ownerSectionView() const;
   // The elevation less the other profile's; -1e20 when the elevation has no value, when no other
   // profile is set or opens, or when it gave no elevation.
@@ -112,10 +111,10 @@ public:
 
   explicit RvRsSectionViewAlignmentSet(AcDbObject* owner = nullptr);
   // Without owner; then the assignment.
-  RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other);
+  RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other) = default;
   ~RvRsSectionViewAlignmentSet() override;
   // The next number and copies of the marks, numbers kept, each answering to this set's owner.
-  RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other);
+  RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other) = default;
 
   // The list (count, at, contains, nextName, removeAt, removeAll) and the numbers (atNumber, append,
   // removeAtNumber, nextNumber; the next number stays when a mark goes) come from the numbered set.

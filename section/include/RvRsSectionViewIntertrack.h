@@ -33,9 +33,9 @@ public:
   // Visible, dimension type 1 with value 2, without marks.
   explicit RvRsSectionViewIntertrack(AcDbObject* owner = nullptr);
   // Without owner; every field, the number and the marks included.
-  RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other);
+  RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) = default;
   ~RvRsSectionViewIntertrack() override;
-  RvRsSectionViewIntertrack& operator=(const RvRsSectionViewIntertrack& other);
+  RvRsSectionViewIntertrack& operator=(const RvRsSectionViewIntertrack& other) = default;
 
   // Given by the set; -1 before.
   int number() const;
@@ -111,10 +111,10 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   explicit RvRsSectionViewIntertrackSet(AcDbObject* owner = nullptr);
-  RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other);
+  RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other) = default;
   ~RvRsSectionViewIntertrackSet() override;
   // The next number and copies of the dimensions, numbers kept, each answering to this set's owner.
-  RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other);
+  RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other) = default;
 
   // The list (count, at, contains, nextName, removeAll, which leaves the marks as they are) and the numbers
   // (atNumber, append, removeAtNumber, nextNumber) come from the numbered set.

@@ -34,9 +34,9 @@ public:
   // Visible, kind 0, elevation kept as stored.
   RvRsSectionViewProjection(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
   // Without owner; every field.
-  RvRsSectionViewProjection(const RvRsSectionViewProjection& other);
+  RvRsSectionViewProjection(const RvRsSectionViewProjection& other) = default;
   ~RvRsSectionViewProjection() override;
-  RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other);
+  RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other) = default;
 
   // Refused (false) for an empty name, one equal to the current one without regard to case and, with
   // an owner view, a name a projection of the view has.
@@ -71,8 +71,7 @@ public:
   CString objectTypeLabelName() const;
   CString objectName() const;
   CString objectLayerName() const;
-  // Neither offset nor elevation is -1e20.
-  bool isValid() const;
+  // isValid (neither offset nor elevation is -1e20) comes from the placed record.
   RvDbSectionView* ownerSectionView() const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

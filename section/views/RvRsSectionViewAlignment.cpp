@@ -27,19 +27,7 @@ RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevati
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewAlignment::RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other)
-    : RvScPlacedRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewAlignment::~RvRsSectionViewAlignment() = default;
-
-RvRsSectionViewAlignment& RvRsSectionViewAlignment::operator=(const RvRsSectionViewAlignment& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 int RvRsSectionViewAlignment::number() const { return read().number; }
 
@@ -95,11 +83,6 @@ void RvRsSectionViewAlignment::setUseIntertrack(bool use) {
 int RvRsSectionViewAlignment::intertrackNumber() const { return read().intertrackNumber; }
 
 void RvRsSectionViewAlignment::setIntertrackNumber(int number) { write().intertrackNumber = number; }
-
-bool RvRsSectionViewAlignment::isValid() const {
-  const AcGePoint2d at = position();
-  return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
-}
 
 RvDbSectionView* RvRsSectionViewAlignment::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
@@ -183,38 +166,24 @@ Acad::ErrorStatus RvRsSectionViewAlignment::dwgOutFields(AcDbDwgFiler* filer) co
 
 Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.number).read(read.name).read(read.description).read(read.profileName).read(read.profileOtherName);
-  in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
-  in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.alignmentType);
-  in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
-  in.read(read.useIntertrack).read(read.intertrackNumber);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.number).read(read.name).read(read.description);
+                                in.read(read.profileName).read(read.profileOtherName);
+                                in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
+                                in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
+                                in.read(read.alignmentType);
+                                in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
+                                in.read(read.useIntertrack).read(read.intertrackNumber);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
 
 RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
-RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other)
-    : RvScNumberedRecordSet(nullptr) {
-  *this = other;
-}
-
 RvRsSectionViewAlignmentSet::~RvRsSectionViewAlignmentSet() = default;
-
-RvRsSectionViewAlignmentSet& RvRsSectionViewAlignmentSet::operator=(const RvRsSectionViewAlignmentSet& other) {
-  if (this == &other) return *this;
-  assignNumbered(other);
-  return *this;
-}
 
 RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atOffset(double offset) const {
   assertReadEnabled();
@@ -330,18 +299,10 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(const LayoutData*, A
 }
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  writeNumbered(filer);
-  return filer->filerStatus();
+  return writeNumberedSet(filer, kCurrentVersionNumber);
 }
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
+  return readNumberedSet(filer, kCurrentVersionNumber,
+                         [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
 }

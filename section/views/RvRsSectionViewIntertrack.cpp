@@ -32,18 +32,7 @@ std::vector<AcGePoint2d> scIntertrackMarkPositions(const RvRsSectionViewIntertra
 
 RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvScViewRecord(owner) {}
 
-RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) : RvScViewRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewIntertrack::~RvRsSectionViewIntertrack() = default;
-
-RvRsSectionViewIntertrack& RvRsSectionViewIntertrack::operator=(const RvRsSectionViewIntertrack& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 int RvRsSectionViewIntertrack::number() const { return read().number; }
 
@@ -200,36 +189,22 @@ Acad::ErrorStatus RvRsSectionViewIntertrack::dwgOutFields(AcDbDwgFiler* filer) c
 
 Acad::ErrorStatus RvRsSectionViewIntertrack::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.number).read(read.name).read(read.description).read(read.visibility);
-  in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType).measure(read.dimensionValue);
-  if (!in.ok()) return in.status();
-  if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [filer](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.number).read(read.name).read(read.description).read(read.visibility);
+                                in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType);
+                                in.measure(read.dimensionValue);
+                                if (!in.ok()) return in.status();
+                                if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
 
 RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
-RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other)
-    : RvScNumberedRecordSet(nullptr) {
-  *this = other;
-}
-
 RvRsSectionViewIntertrackSet::~RvRsSectionViewIntertrackSet() = default;
-
-RvRsSectionViewIntertrackSet& RvRsSectionViewIntertrackSet::operator=(const RvRsSectionViewIntertrackSet& other) {
-  if (this == &other) return *this;
-  assignNumbered(other);
-  return *this;
-}
 
 bool RvRsSectionViewIntertrackSet::removeAt(int index) {
   assertWriteEnabled();
@@ -250,21 +225,12 @@ RvDbSectionView* RvRsSectionViewIntertrackSet::ownerSectionView() const {
 }
 
 Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  writeNumbered(filer);
-  return filer->filerStatus();
+  return writeNumberedSet(filer, kCurrentVersionNumber);
 }
 
 Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
   // Read without owner: a name that the view's present dimensions hold is still taken from the file.
-  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
+  return readNumberedSet(filer, kCurrentVersionNumber, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
 }
 
 // ---- labels ----

@@ -132,17 +132,12 @@ Acad::ErrorStatus RvRsSectionViewLabel::dwgOutFields(AcDbDwgFiler* filer) const 
 Acad::ErrorStatus RvRsSectionViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvRsLabel::dwgInFields(filer); es != Acad::eOk) return es;
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.type).measure(read.position).read(read.sectionCode1).read(read.sectionCode2);
-  in.measure(read.start).measure(read.end);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.type).measure(read.position).read(read.sectionCode1);
+                                in.read(read.sectionCode2).measure(read.start).measure(read.end);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----

@@ -70,19 +70,7 @@ RvRsSectionViewProjection::RvRsSectionViewProjection(double offset, double eleva
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewProjection::RvRsSectionViewProjection(const RvRsSectionViewProjection& other)
-    : RvScPlacedRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewProjection::~RvRsSectionViewProjection() = default;
-
-RvRsSectionViewProjection& RvRsSectionViewProjection::operator=(const RvRsSectionViewProjection& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 bool RvRsSectionViewProjection::setName(const CString& name) {
   const RvDbSectionView* view = ownerSectionView();
@@ -200,11 +188,6 @@ CString RvRsSectionViewProjection::objectTypeName() const { return scKindName(ob
 
 CString RvRsSectionViewProjection::objectTypeLabelName() const { return scKindName(objectType()).label; }
 
-bool RvRsSectionViewProjection::isValid() const {
-  const AcGePoint2d at = position();
-  return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
-}
-
 RvDbSectionView* RvRsSectionViewProjection::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
 Acad::ErrorStatus RvRsSectionViewProjection::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -232,20 +215,18 @@ Acad::ErrorStatus RvRsSectionViewProjection::dwgOutFields(AcDbDwgFiler* filer) c
 
 Acad::ErrorStatus RvRsSectionViewProjection::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != 1 && version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.name).read(read.description).measure(read.position.x).measure(read.position.y);
-  in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.objectType);
-  in.read(read.semanticMaterial).measure(read.semanticDiameter).read(read.semanticCount).read(read.semanticNote);
-  in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface).softId(read.entityId);
-  if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, 1, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32 version) {
+                                in.read(read.name).read(read.description);
+                                in.measure(read.position.x).measure(read.position.y);
+                                in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
+                                in.read(read.objectType).read(read.semanticMaterial).measure(read.semanticDiameter);
+                                in.read(read.semanticCount).read(read.semanticNote);
+                                in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface);
+                                in.softId(read.entityId);
+                                if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
@@ -344,16 +325,16 @@ Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  rvsclist::Records<RvRsSectionViewProjection> read;
-  rvsclist::read(in, read, [] { return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0); });
-  if (!in.ok()) return in.status();
-  RvRsSectionViewProjectionSet taken(ownerDbObject());
-  for (auto& projection : read) taken.append(projection.release());
-  mRecords = std::move(taken.mRecords);
-  return Acad::eOk;
+  return rvscfile::readVersioned(filer, kCurrentVersionNumber, kCurrentVersionNumber,
+                                 [this](rvscfile::Reader& in, Adesk::UInt32) {
+                                   rvsclist::Records<RvRsSectionViewProjection> read;
+                                   rvsclist::read(in, read, [] {
+                                     return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0);
+                                   });
+                                   if (!in.ok()) return in.status();
+                                   RvRsSectionViewProjectionSet taken(ownerDbObject());
+                                   for (auto& projection : read) taken.append(projection.release());
+                                   mRecords = std::move(taken.mRecords);
+                                   return Acad::eOk;
+                                 });
 }
