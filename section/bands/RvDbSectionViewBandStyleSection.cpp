@@ -23,7 +23,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSection)
 
-
 void RvDbSectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {

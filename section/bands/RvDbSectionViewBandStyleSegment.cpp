@@ -25,7 +25,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSegment)
 
-
 void RvDbSectionViewBandStyleSegment::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyleSegment::rxInit(AppNameChangeFuncPtr appNameChange) {

@@ -4,6 +4,8 @@
 // a refused record leaves its object as it was.
 // Counts are never trusted: a list grows item by item, so a count larger than the record fails at the
 // first missing item with the filer's error rather than in a huge allocation.
+#include <utility>
+
 #include "RvAgFiling.h"
 #include "acarray.h"
 #include "afxstr.h"

@@ -17,7 +17,6 @@
 #include "geblok2d.h"
 #include "rvstNames.h"
 
-
 namespace {
 constexpr int kProjectionIgnoreCase = 1;
 // The set grows by this many entries at a time.

@@ -53,7 +53,6 @@ rvscviewlabel::Subject scLabelSubject(const RvDbSectionViewLabel& label) {
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewLabel)
 
-
 void RvDbSectionViewLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {

@@ -18,7 +18,6 @@
 #include "rvstValueFactory.h"
 #include "rvutSymbolTables.h"
 
-
 namespace {
 
 // The range that the contributions widen; the first sets it.

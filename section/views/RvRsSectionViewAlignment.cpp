@@ -21,7 +21,6 @@
 #include "geblok2d.h"
 #include "gegbl.h"
 
-
 RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevation, AcDbObject* owner)
     : RvScPlacedRecord(owner) {
   mFields.position.set(offset, elevation);

@@ -16,7 +16,6 @@
 #include "geblok2d.h"
 #include "gedwgio.h"
 
-
 namespace {
 
 // The offsets and elevations of the marks the dimension names, numbers of no mark skipped.

@@ -21,7 +21,6 @@
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
 
-
 // ---- the record of an older drawing ----
 
 RvRsSectionViewLabel::RvRsSectionViewLabel(AcDbObject* owner) : RvRsLabel(owner) {}

@@ -26,7 +26,6 @@
 #include "geblok2d.h"
 #include "rvstTree.h"
 
-
 namespace {
 // A record of version 1 has neither the object's name nor its layer name.
 constexpr Adesk::UInt32 kScProjectionVersionNames = 2;
