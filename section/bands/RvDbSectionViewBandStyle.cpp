@@ -25,8 +25,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyle)
 
-RvDbSectionViewBandStyle::LayoutData RvDbSectionViewBandStyle::layout_data;
-
 void RvDbSectionViewBandStyle::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -92,8 +90,8 @@ void RvDbSectionViewBandStyle::layoutAppend(RvRsLabelLayout* layout, const CStri
 }
 
 void RvDbSectionViewBandStyle::connectLayoutBase(RvRsLabelLayout* layout, const CString& name,
-                                                 int (*location)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*),
-                                                 int (*value)(const CString&, COleVariant&, const RvStValue*)) {
+                                                 RvStFeatureData::LocationCallback location,
+                                                 RvStFeatureData::ValueCallback value) {
   mLayouts.connect(*layout, name, this, mBand.textStyle, location, value);
 }
 
@@ -105,12 +103,13 @@ CString RvDbSectionViewBandStyle::layoutNameAt(int index) const { return mLayout
 
 // ---- title values ----
 
-void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
-  connectTitleValues(data, &RvDbSectionViewBandStyle::layout_FeatureGetValue);
+void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
+  connectTitleValues(data, {&RvDbSectionViewBandStyle::layout_FeatureGetValue, context});
 }
 
-int RvDbSectionViewBandStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& current = layout_data;
+int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                     COleVariant& value, const RvStValue*) {
+  const LayoutData current = context != nullptr ? *context : LayoutData{};
   if (name == kTitleTypeValue) {
     value = COleVariant(current.band != nullptr ? current.band->typeString() : CString());
     return 1;
@@ -134,9 +133,9 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
                                               AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) {
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
-  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, &layout_FeatureGetValue, [&] {
-    layout_data = LayoutData{band, this};
-  });
+  const LayoutData context{band, this};
+  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, {&layout_FeatureGetValue, &context},
+                [] {});
 }
 
 // ---- filing ----

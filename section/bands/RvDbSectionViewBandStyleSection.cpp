@@ -23,8 +23,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSection)
 
-RvDbSectionViewBandStyleSection::LayoutData RvDbSectionViewBandStyleSection::layout_data;
-
 void RvDbSectionViewBandStyleSection::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyleSection::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -216,7 +214,7 @@ void RvDbSectionViewBandStyleSection::connectLayouts() {
   using namespace rvscsectionband;
   for (int i = 0; i < kLayoutCount; ++i) {
     RvRsLabelLayout& layout = mLayouts[i];
-    connectLayoutBase(&layout, kLayoutNames[i], &layout_FeatureGetLocation, &layout_FeatureGetValue);
+    connectLayoutBase(&layout, kLayoutNames[i], {&layout_FeatureGetLocation, nullptr}, {&layout_FeatureGetValue, nullptr});
     RvStFeatureData& data = layout.featureData();
     const auto appendAll = [&data](const auto& values) {
       for (const ValueName& v : values) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
@@ -273,10 +271,10 @@ void RvDbSectionViewBandStyleSection::createDefaultDistance() {
 
 // ---- values and locations ----
 
-int RvDbSectionViewBandStyleSection::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue*) {
+int RvDbSectionViewBandStyleSection::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                            COleVariant& value, const RvStValue*) {
   using namespace rvscsectionband;
-  const LayoutData& d = layout_data;
+  const LayoutData d = context != nullptr ? *context : LayoutData{};
   if (name == u"Значение смещения") {
     value = COleVariant(d.offset);
     return 1;
@@ -303,9 +301,9 @@ int RvDbSectionViewBandStyleSection::layout_FeatureGetValue(const CString& name,
   return alignmentValue(name, d.alignment, value);
 }
 
-int RvDbSectionViewBandStyleSection::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                               const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvDbSectionViewBandStyleSection::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                               AcGePoint2d& point, const RvRsLabelEntity*) {
+  const LayoutData d = context != nullptr ? *context : LayoutData{};
   return rvscbands::boxLocation(number, d.left, d.right, d.top, d.bottom, point) ? 1 : 0;
 }
 

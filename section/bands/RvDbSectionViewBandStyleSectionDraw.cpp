@@ -66,8 +66,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw)) return 0;
   using namespace rvscsectiondraw;
-  LayoutData& d = layout_data;
-  d = LayoutData{};
+  LayoutData d;
   d.tolerance = 10.0 / std::pow(10.0, mSettings.precision + 1.0);
   d.section1 = section1;
   d.section2 = section2;
@@ -78,7 +77,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
   const auto labelAt = [&](double offset, RvRsLabelLayout& layout) {
     d.offset = d.startOffset = d.endOffset = offset;
     d.left = d.right = drawingX(view, offset);
-    layout.drawLayout(worldDraw, view);
+    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(layout, worldDraw, view, d);
   };
 
   // Offsets: the major series, then the minor one (an offset of both gets both labels).
@@ -139,15 +138,14 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     }
     d.alignment = nullptr;
   }
-  if (displayed(7, view)) drawDistances(worldDraw, view, section1, section2, weeding, selector);
+  if (displayed(7, view)) drawDistances(worldDraw, view, d, section1, section2, weeding, selector);
   return 1;
 }
 
-void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, RvDbSectionView* view,
+void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, RvDbSectionView* view, LayoutData& d,
                                                     RvDbCrossSection* section1, RvDbCrossSection* section2,
                                                     double weeding, const RvRsStyleSelector& selector) {
   using namespace rvscsectiondraw;
-  LayoutData& d = layout_data;
   d.muteDistance = mSettings.muteDistance;
   const double left = view->leftOffset(), right = view->rightOffset();
   std::vector<double> breaks;
@@ -209,9 +207,10 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
     AcDbObjectId picked;
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSection> other(picked, AcDb::kForRead);
-      if (other.openStatus() == Acad::eOk) other->layoutDistance().drawLayout(worldDraw, view);
+      if (other.openStatus() == Acad::eOk)
+        rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(other->layoutDistance(), worldDraw, view, d);
       continue;
     }
-    mLayouts[4].drawLayout(worldDraw, view);
+    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(mLayouts[4], worldDraw, view, d);
   }
 }

@@ -25,8 +25,6 @@
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyleSegment)
 
-RvDbSectionViewBandStyleSegment::LayoutData RvDbSectionViewBandStyleSegment::layout_data;
-
 void RvDbSectionViewBandStyleSegment::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewBandStyleSegment::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -161,7 +159,7 @@ void RvDbSectionViewBandStyleSegment::connectLayouts() {
 }
 
 void RvDbSectionViewBandStyleSegment::connectToSegmentLayout(RvRsLabelLayout* layout, const CString& name) {
-  connectLayoutBase(layout, name, &layout_FeatureGetLocation, &layout_FeatureGetValue);
+  connectLayoutBase(layout, name, {&layout_FeatureGetLocation, nullptr}, {&layout_FeatureGetValue, nullptr});
   RvStFeatureData& data = layout->featureData();
   for (const rvscsegband::ValueName& v : rvscsegband::kValues) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
   rvscbands::appendBoxLocations(data);
@@ -203,9 +201,11 @@ RvDbSectionViewBandStyleSegment::SegmentKind RvDbSectionViewBandStyleSegment::se
 
 // ---- values and locations ----
 
-int RvDbSectionViewBandStyleSegment::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
+int RvDbSectionViewBandStyleSegment::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                            COleVariant& value, const RvStValue*) {
   using namespace rvscsegband;
-  const AcGePoint2d s = layout_data.segment.startPoint(), t = layout_data.segment.endPoint();
+  const AcGeLineSeg2d segment = context != nullptr ? context->segment : AcGeLineSeg2d();
+  const AcGePoint2d s = segment.startPoint(), t = segment.endPoint();
   AcDbDatabase* db = workingDatabase();
   if (name == kPlanLength) {
     value = COleVariant(t.x - s.x);
@@ -229,10 +229,10 @@ int RvDbSectionViewBandStyleSegment::layout_FeatureGetValue(const CString& name,
   return 1;
 }
 
-int RvDbSectionViewBandStyleSegment::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                               const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.view == nullptr) return 0;
+int RvDbSectionViewBandStyleSegment::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                               AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr) return 0;
+  const LayoutData& d = *context;
   const double xs = rvscsegband::drawingX(d.view, d.segment.startPoint().x);
   const double xt = rvscsegband::drawingX(d.view, d.segment.endPoint().x);
   return rvscbands::boxLocation(number, xs, xt, d.top, d.bottom, point) ? 1 : 0;
@@ -250,9 +250,10 @@ int RvDbSectionViewBandStyleSegment::drawBand(AcGiWorldDraw* worldDraw, double b
     if (point != nullptr && point->visibility()) points.append(point->position());
   }
   if (points.isEmpty()) return 0;
-  layout_data.view = view;
-  layout_data.bottom = bottom;
-  layout_data.top = bottom + height();
+  LayoutData context;
+  context.view = view;
+  context.bottom = bottom;
+  context.top = bottom + height();
   const double left = view->leftOffset(), right = view->rightOffset();
   for (int i = 0; i + 1 < points.length(); ++i) {
     const AcGePoint2d p = points[i], q = points[i + 1];
@@ -261,14 +262,15 @@ int RvDbSectionViewBandStyleSegment::drawBand(AcGiWorldDraw* worldDraw, double b
     if (!rvscbands::inViewRange(p.x, left, right) || !rvscbands::inViewRange(q.x, left, right)) continue;
     const SegmentKind kind = segmentKind((q.y - p.y) / (q.x - p.x), mGradePrecision);
     if (!displayed(3 + kind, view)) continue;
-    layout_data.segment.set(p, q);
+    context.segment.set(p, q);
     AcDbObjectId picked;
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSegment> other(picked, AcDb::kForRead);
-      if (other.openStatus() == Acad::eOk) other->layoutOf(kind).drawLayout(worldDraw, view);
+      if (other.openStatus() == Acad::eOk)
+        rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSegment>(other->layoutOf(kind), worldDraw, view, context);
       continue;
     }
-    layoutOf(kind).drawLayout(worldDraw, view);
+    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSegment>(layoutOf(kind), worldDraw, view, context);
   }
   return 1;
 }

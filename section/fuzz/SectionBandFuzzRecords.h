@@ -53,7 +53,6 @@ inline void askBandStyleSection(RvDbSectionViewBandStyleSection& style, AcDbData
   style.setAlignmentExistingUse(true);
   style.drawBand(context.worldDraw(), 70.0, &scene.view, &scene.first, &scene.second, 0.0, RvRsStyleSelector());
   fileAgain(style, db);
-  RvDbSectionViewBandStyleSection::layout_data = RvDbSectionViewBandStyleSection::LayoutData();
 }
 
 inline void askBandStyleSegment(RvDbSectionViewBandStyleSegment& style, AcDbDatabase* db) {
@@ -63,7 +62,6 @@ inline void askBandStyleSegment(RvDbSectionViewBandStyleSegment& style, AcDbData
   RvGiRecordingContext context(list);
   style.drawBand(context.worldDraw(), 70.0, &scene.view, &scene.first, RvRsStyleSelector());
   fileAgain(style, db);
-  RvDbSectionViewBandStyleSegment::layout_data = RvDbSectionViewBandStyleSegment::LayoutData();
 }
 
 }  // namespace rvscfuzz

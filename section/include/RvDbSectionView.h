@@ -180,19 +180,22 @@ public:
   AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
 
   // ---- view name templates ----
-  // The sample line whose values a view name template shows, for the length of one composition.
+  // The sample line whose values a view name template shows, for the length of one composition; the
+  // view's own, neither copied nor filed.
   struct LayoutData {
     const RvDbSampleLine* sampleLine = nullptr;
   };
-  static LayoutData layout_data;
-  // Empties the feature data and registers the values of view name templates.
-  static void connectToViewNameData(RvStFeatureData& data);
-  // The sample line whose values the templates show until cleared.
-  static void fillLayoutData(const RvDbSampleLine* sampleLine);
-  static void clearLayoutData();
-  // 1 with the value of the name set; 0 when the line belongs to no alignment that opens or the name
-  // is none of the three.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  LayoutData layout_data;
+  // Empties the feature data and registers the values of view name templates, read from the context
+  // (a view's layout_data; null: no sample line).
+  static void connectToViewNameData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The sample line whose values the templates bound to this view's layout_data show until cleared.
+  void fillLayoutData(const RvDbSampleLine* sampleLine);
+  void clearLayoutData();
+  // 1 with the value of the name set; 0 without a sample line, when the line belongs to no alignment
+  // that opens or the name is none of the three.
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   // ---- editing ----
   // What a grip the view hands out stands for: its kind (0 position; 1, 2, 4, 5 the lower left, lower

@@ -28,12 +28,12 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 2;
 
-  // The band and the style whose title is being composed; read by the title's value callback.
+  // The band and the style whose title is being composed; the title's value callback is bound to it for
+  // the length of the title's draw.
   struct LayoutData {
     RvRsSectionViewBand* band = nullptr;
     RvDbSectionViewBandStyle* style = nullptr;
   };
-  static LayoutData layout_data;
 
   RvDbSectionViewBandStyle();
   RvDbSectionViewBandStyle(const RvDbSectionViewBandStyle& other);
@@ -56,8 +56,9 @@ public:
   // With references to it, the section views of the style's drawing are drawn again.
   void referenceUpdate() const override;
 
-  // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски".
-  void connectToTitleData(RvStFeatureData& data);
+  // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски", read
+  // from the context (null: no band is drawn).
+  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
   // The band frame (four lines, each with the next selection marker of the counter, their ends appended
   // to the two lists), the title frame and the title text; in a plan view only.
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSectionView* view, RvRsSectionViewBand* band,
@@ -75,8 +76,10 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-  // The title's value callback: 1 for the three title values, 0 (value untouched) for any other name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The title's value callback: 1 for the three title values (empty without a band or style), 0 (value
+  // untouched) for any other name.
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
 protected:
   // Whether the display component at the index draws for the view: false when the style holds none
@@ -91,10 +94,9 @@ protected:
   BaseState saveBase();
   void restoreBase(BaseState state);
   // Registers a kind's layout: no scaling, this style as owner, the style's text style, empty feature
-  // data with the kind's two callbacks.
-  void connectLayoutBase(RvRsLabelLayout* layout, const CString& name,
-                         int (*location)(unsigned int, AcGePoint2d&, const class RvRsLabelEntity*),
-                         int (*value)(const CString&, COleVariant&, const RvStValue*));
+  // data with the kind's two callbacks (bound to no drawing context until a draw binds them).
+  void connectLayoutBase(RvRsLabelLayout* layout, const CString& name, RvStFeatureData::LocationCallback location,
+                         RvStFeatureData::ValueCallback value);
 };
 
 struct RvDbSectionViewBandStyle::BaseState {

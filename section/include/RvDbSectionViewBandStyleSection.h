@@ -20,7 +20,8 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewBandStyleSection);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
 
-  // The item being labelled and its label box; set by drawBand, read by the layouts' callbacks.
+  // The item being labelled and its label box; filled by drawBand, which binds the layouts' callbacks to
+  // it while each layout draws.
   struct LayoutData {
     RvDbCrossSection* section1 = nullptr;
     RvDbCrossSection* section2 = nullptr;
@@ -36,7 +37,6 @@ public:
     double left = 0.0, right = 0.0;  // drawing x of the label box
     double top = 0.0, bottom = 0.0;  // drawing y of the band
   };
-  static LayoutData layout_data;
 
   RvDbSectionViewBandStyleSection();
   RvDbSectionViewBandStyleSection(const RvDbSectionViewBandStyleSection& other);
@@ -110,10 +110,13 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   // The values of the item being labelled: 1 when one was written, 0 for an unknown name or a value not
-  // available (no such section, projection or mark, no elevation there, a muted distance).
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // available (no such section, projection or mark, no elevation there, a muted distance). A null context
+  // (nothing is drawn) reads as an empty one.
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // Locations 50 to 58 in the label box.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
 
 private:
   static constexpr int kLayoutCount = 7;
@@ -132,7 +135,7 @@ private:
     double muteDistance = 0.0;
   };
   void connectLayouts();
-  void drawDistances(AcGiWorldDraw* worldDraw, RvDbSectionView* view, RvDbCrossSection* section1,
+  void drawDistances(AcGiWorldDraw* worldDraw, RvDbSectionView* view, LayoutData& context, RvDbCrossSection* section1,
                      RvDbCrossSection* section2, double weeding, const RvRsStyleSelector& selector);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 

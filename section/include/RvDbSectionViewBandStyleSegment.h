@@ -20,14 +20,14 @@ public:
                      kDownhill = 1,
                      kHorizontal = 2 };
 
-  // The segment being labelled; set by drawBand, read by the layouts' callbacks.
+  // The segment being labelled; filled by drawBand, which binds the layouts' callbacks to it while each
+  // layout draws.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     AcGeLineSeg2d segment;  // (offset, elevation) of its start and end
     double top = 0.0;
     double bottom = 0.0;
   };
-  static LayoutData layout_data;
 
   RvDbSectionViewBandStyleSegment();
   RvDbSectionViewBandStyleSegment(const RvDbSectionViewBandStyleSegment& other);
@@ -65,10 +65,14 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-  // Values of the current segment; 0 (nothing written) for an unknown name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  // Locations 50 to 58 at the segment's start, middle and end on the band's top, middle and bottom.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  // Values of the segment of the context (null: none is drawn, read as an empty context); 0 (nothing
+  // written) for an unknown name.
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  // Locations 50 to 58 at the segment's start, middle and end on the band's top, middle and bottom; 0
+  // without a view.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
 
 private:
   void connectToSegmentLayout(RvRsLabelLayout* layout, const CString& name);

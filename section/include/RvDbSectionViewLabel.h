@@ -29,12 +29,13 @@ public:
   static constexpr double kDefaultGradeParam = 0.5;
 
   // The view being drawn and the label drawn in it; both null outside a draw, and while a label lies
-  // outside its view's grid.
+  // outside its view's grid. The label's own, neither copied nor filed; its style's callbacks are bound
+  // to it.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvDbSectionViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // Type 0, no names.
   RvDbSectionViewLabel();
@@ -71,15 +72,18 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   // Each empties the feature data, installs the callbacks of this class and declares its values and
-  // locations, then attaches the expressions of its style type.
-  static void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data);
-  static void connectToLabelStyleDataGrade(RvStFeatureData& data);
+  // locations, then attaches the expressions of its style type. The callbacks are bound to the context
+  // (null: nothing is drawn).
+  static void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataGrade(RvStFeatureData& data, const LayoutData* context = nullptr);
 
   // The feature data callbacks: 1 when answered, 0 (untouched) without layout data, for a name or
   // code of neither list and where a value cannot be had.
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // Draws the label for the view given (open already), as the view's export of its annotation does.
   void generateInView(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
@@ -92,7 +96,8 @@ protected:
   // Out of the view's label list when erased alone, back in it when unerased; nothing when the view
   // erases its labels. eOnLockedLayer (87) when the view's layer is locked.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
-  // By the type of the style: 81 and 82 declare their vocabularies, any other changes nothing.
+  // By the type of the style: 81 and 82 declare their vocabularies, bound to this label's layout_data;
+  // any other changes nothing.
   void connectToLabelStyle(RvDbLabelStyle* style) override;
 
 private:

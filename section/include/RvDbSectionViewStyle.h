@@ -6,7 +6,7 @@
 // lines are clipped by the outline of the view's cross section. Every drawn part takes the traits of
 // its display component, a display style at a fixed index of the 2D display list (36 of them).
 //
-// The texts are templates whose values the class publishes through static functions that read
+// The texts are templates whose values the class publishes through callbacks bound to the style's
 // layout_data, which the drawing fills for the length of one draw.
 #include "RvDbViewFrameStyle.h"
 #include "RvStFrameworkTypes.h"
@@ -57,13 +57,14 @@ public:
   RvRsDisplayStyle* displayCenterline() const { return displayStyle2dAt(34); }
 
   // What the title, axis-title and tick values are read from: the view being drawn, the value of the
-  // tick being labelled and its distance from the first tick of its run. Cleared after each draw.
+  // tick being labelled and its distance from the first tick of its run. The style's own, neither copied
+  // nor filed; cleared after each draw.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     double tickValue = 0.0;
     double tickRelative = 0.0;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // The grid frame of the view: the four axes (drawAxeLeft, drawAxeRight, drawAxeTop, drawAxeBottom of the
   // frame style) with lines, titles, ticks, tick labels and grid lines, then the title with its border and
@@ -73,11 +74,12 @@ public:
   void drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
                 AcArray<AcGePoint2d>& ends, AcGePolyline2d* clipOutline);
 
-  // Each empties the feature data, installs layout_FeatureGetValue and registers its values.
-  static void connectToTitleData(RvStFeatureData& data);
-  static void connectToAxeTitleData(RvStFeatureData& data);
-  static void connectToTickHorizontalData(RvStFeatureData& data);
-  static void connectToTickVerticalData(RvStFeatureData& data);
+  // Each empties the feature data, installs layout_FeatureGetValue bound to this style's layout_data and
+  // registers its values.
+  void connectToTitleData(RvStFeatureData& data);
+  void connectToAxeTitleData(RvStFeatureData& data);
+  void connectToTickHorizontalData(RvStFeatureData& data);
+  void connectToTickVerticalData(RvStFeatureData& data);
 
   // The first tick of an elevation axis: the lowest multiple of the interval at or above the datum, or
   // above it when the tick on the datum is skipped.
@@ -87,9 +89,10 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-  // The named value of layout_data into the result: 1 when set; 0 (result untouched) for a name the
-  // lists do not hold, a view or sample line that is not there or a scale that gives no ratio.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format);
+  // The named value of the drawing context into the result: 1 when set; 0 (result untouched) for a name
+  // the lists do not hold, a view or sample line that is not there or a scale that gives no ratio.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& result,
+                                    const RvStValue* format);
 
 private:
   friend class RvDbViewFrameStyle<RvDbSectionViewStyle, RvDbSectionView>;

@@ -96,8 +96,8 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   // ---- label generation ----
-  // What the label style callbacks answer from while one generation runs (the host runs the object
-  // model on one thread; the generation is not re-entrant).
+  // What the label style callbacks answer from while one generation runs: a local of generateLabels, to
+  // which the callbacks are bound for its draw, so that a generation within another reads its own.
   // The current point is set by break-point labels, the offset position (offset, elevation) by offset
   // labels, the segment and the section's elevation range by segment labels.
   struct LayoutData {
@@ -112,7 +112,6 @@ public:
     double lowest = 0.0;
     double highest = 0.0;
   };
-  static LayoutData layout_data;
 
   // Draws the generator's labels of the section in the view: offsets across it (a major generator with
   // its minor ones), its break points or its segments. An invisible generator, a minor one called
@@ -120,11 +119,12 @@ public:
   // null context: the number that would be).
   int generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
                      RvDbSectionView* view);
-  // The feature data of the generator's kind: point data, segment data or offset data (major and minor).
-  void connectToLabelStyle(RvDbLabelStyle* style) const;
-  static void connectToLabelStyleDataOffset(RvStFeatureData& data);
-  static void connectToLabelStyleDataPoint(RvStFeatureData& data);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data);
+  // The feature data of the generator's kind: point data, segment data or offset data (major and minor),
+  // its callbacks bound to the context (null: nothing is drawn).
+  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
+  static void connectToLabelStyleDataOffset(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPoint(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
   // The major offsets of a section from `first` to `last` at the step, ascending: the multiples of the
@@ -142,15 +142,14 @@ public:
   static void appendMinorOffsets(const std::vector<double>& extended, double minorStep, std::vector<double>& minors);
 
 private:
-  int generateLabelOffset(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
-                          RvDbSectionView* view);
-  int generateLabelPoint(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
-                         RvDbSectionView* view);
-  int generateLabelTangent(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
-                           RvDbSectionView* view);
-  static int layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  int generateLabelOffset(AcGiWorldDraw* draw, LayoutData& context);
+  int generateLabelPoint(AcGiWorldDraw* draw, LayoutData& context);
+  int generateLabelTangent(AcGiWorldDraw* draw, LayoutData& context);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   friend class RvDbCrossSectionLabelSet;
   using Minors = std::vector<std::unique_ptr<RvRsCrossSectionGenerator>>;

@@ -131,23 +131,24 @@ public:
   void updateProjections(const RvDbSampleLine* sampleLine = nullptr, const RvDbSectionView* view = nullptr);
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; no view, no projection and the
-  // point (-1e20, -1e20) outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound; no view, no projection and the point (-1e20, -1e20) before it is filled.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsProjectionSection* projection = nullptr;
     AcGePoint2d point{-1e20, -1e20};
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // A label of every point inside the view of every visible projection whose point label style opens.
   void generateProjections(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
-  static void connectToLabelStyleProjection(RvDbLabelStyle* style);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleProjection(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   void setOwnerDbObject(AcDbObject* owner) override;
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

@@ -33,10 +33,10 @@ public:
 
   RvRsSectionViewAlignment(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
   // Without owner; every field, the number included.
-  RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other);
+  RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other) = default;
   ~RvRsSectionViewAlignment() override;
   // Every field, the number included; the owner stays.
-  RvRsSectionViewAlignment& operator=(const RvRsSectionViewAlignment& other);
+  RvRsSectionViewAlignment& operator=(const RvRsSectionViewAlignment& other) = default;
 
   // Given by the set; -1 before.
   int number() const;
@@ -63,8 +63,7 @@ public:
   void setUseIntertrack(bool use);
   int intertrackNumber() const;
   void setIntertrackNumber(int number);
-  // Neither offset nor elevation is -1e20.
-  bool isValid() const;
+  // isValid (neither offset nor elevation is -1e20) comes from the placed record.
   RvDbSectionView* ownerSectionView() const;
   // The elevation less the other profile's; -1e20 when the elevation has no value, when no other
   // profile is set or opens, or when it gave no elevation.
@@ -112,10 +111,10 @@ public:
 
   explicit RvRsSectionViewAlignmentSet(AcDbObject* owner = nullptr);
   // Without owner; then the assignment.
-  RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other);
+  RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other) = default;
   ~RvRsSectionViewAlignmentSet() override;
   // The next number and copies of the marks, numbers kept, each answering to this set's owner.
-  RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other);
+  RvRsSectionViewAlignmentSet& operator=(const RvRsSectionViewAlignmentSet& other) = default;
 
   // The list (count, at, contains, nextName, removeAt, removeAll) and the numbers (atNumber, append,
   // removeAtNumber, nextNumber; the next number stays when a mark goes) come from the numbered set.
@@ -126,24 +125,26 @@ public:
   void updateAlignments(const RvDbSampleLine* sampleLine);
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; empty outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewAlignment* mark = nullptr;
     double elevation = 0.0;
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // The label of every visible, valid mark inside the view whose style opens and is shown; its
   // intertrack point lies on its dimension's line, or at its own elevation without one.
   void generateAlignments(AcGiWorldDraw* worldDraw);
-  static void connectToLabelStyleDataAlignment(RvStFeatureData& data);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the mark labels, 0 (untouched) for others and for a
   // value that has none.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged mark's included, leaves

@@ -33,9 +33,9 @@ public:
   // Visible, dimension type 1 with value 2, without marks.
   explicit RvRsSectionViewIntertrack(AcDbObject* owner = nullptr);
   // Without owner; every field, the number and the marks included.
-  RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other);
+  RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) = default;
   ~RvRsSectionViewIntertrack() override;
-  RvRsSectionViewIntertrack& operator=(const RvRsSectionViewIntertrack& other);
+  RvRsSectionViewIntertrack& operator=(const RvRsSectionViewIntertrack& other) = default;
 
   // Given by the set; -1 before.
   int number() const;
@@ -111,10 +111,10 @@ public:
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
 
   explicit RvRsSectionViewIntertrackSet(AcDbObject* owner = nullptr);
-  RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other);
+  RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other) = default;
   ~RvRsSectionViewIntertrackSet() override;
   // The next number and copies of the dimensions, numbers kept, each answering to this set's owner.
-  RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other);
+  RvRsSectionViewIntertrackSet& operator=(const RvRsSectionViewIntertrackSet& other) = default;
 
   // The list (count, at, contains, nextName, removeAll, which leaves the marks as they are) and the numbers
   // (atNumber, append, removeAtNumber, nextNumber) come from the numbered set.
@@ -124,7 +124,8 @@ public:
   RvDbSectionView* ownerSectionView() const;
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; empty outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewIntertrack* dimension = nullptr;
@@ -132,18 +133,19 @@ public:
     const RvRsSectionViewAlignment* second = nullptr;
     double elevation = 0.0;
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // One label for each pair of consecutive marks inside the view of every visible dimension listed
   // (all without a list), its selection marker the negative position in the list after the view's
   // labels; a mark outside the view is passed over.
   void generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes);
-  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the intertrack labels, 0 (untouched) for others.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). A refused read, a damaged dimension's included,

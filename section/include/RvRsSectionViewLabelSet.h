@@ -4,8 +4,8 @@
 // offset-elevation labels at one (offset, elevation) point naming up to two cross sections of the
 // view's sample line, and grade labels between two points. Such records are read into a second list
 // until the module's drawing-load conversion turns each into a label entity. The set also publishes the
-// values, locations and directions with which label styles of the two kinds are fed, read from
-// layout_data, which holds the view and the old record being drawn.
+// values, locations and directions with which label styles of the two kinds are fed, read from a
+// LayoutData bound to the callbacks: the view and the old record being drawn.
 #include <memory>
 #include <vector>
 
@@ -103,7 +103,7 @@ public:
   // Deletes every old record and empties both lists; no label entity is erased.
   void removeAll();
 
-  // Stores the owner view in layout_data; the label entities draw themselves.
+  // Stores the owner view in the set's layout_data; the label entities draw themselves.
   void generateLabels(AcGiWorldDraw* worldDraw, AcArray<int>* indexes);
   // The owner object as a section view; null when it is none.
   RvDbSectionView* ownerView() const;
@@ -111,20 +111,24 @@ public:
   void setOwnerDbObject(AcDbObject* owner) override;
 
   // ---- values of the label styles of the two kinds ----
+  // The view being drawn and the record labelled in it; the set's own holds its view while it draws.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
-  static void connectToLabelStyleOffsetElevation(RvDbLabelStyle* style);
-  static void connectToLabelStyleGrade(RvDbLabelStyle* style);
+  LayoutData layout_data;
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleOffsetElevation(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleGrade(RvDbLabelStyle* style, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // 1 with the point, value or direction set; 0 (untouched) when there is no record, for another type,
   // a name or code of neither list and where a value cannot be had (a section that does not open, an
   // elevation of -1e20, a grade between two points at one offset).
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 2 the ids, version 1 old records, version 0 nothing; a newer one gives eMakeMeProxy (301).

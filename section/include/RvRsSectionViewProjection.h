@@ -34,9 +34,9 @@ public:
   // Visible, kind 0, elevation kept as stored.
   RvRsSectionViewProjection(double offset = RvSc::kNoValue, double elevation = 0.0, AcDbObject* owner = nullptr);
   // Without owner; every field.
-  RvRsSectionViewProjection(const RvRsSectionViewProjection& other);
+  RvRsSectionViewProjection(const RvRsSectionViewProjection& other) = default;
   ~RvRsSectionViewProjection() override;
-  RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other);
+  RvRsSectionViewProjection& operator=(const RvRsSectionViewProjection& other) = default;
 
   // Refused (false) for an empty name, one equal to the current one without regard to case and, with
   // an owner view, a name a projection of the view has.
@@ -71,8 +71,7 @@ public:
   CString objectTypeLabelName() const;
   CString objectName() const;
   CString objectLayerName() const;
-  // Neither offset nor elevation is -1e20.
-  bool isValid() const;
+  // isValid (neither offset nor elevation is -1e20) comes from the placed record.
   RvDbSectionView* ownerSectionView() const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -124,21 +123,23 @@ public:
   void updateProjections(const RvDbSampleLine* sampleLine);
 
   // ---- labels ----
-  // What the label callbacks answer from while the labels are drawn; empty outside.
+  // What the label callbacks answer from while the labels are drawn: a local of the draw, to which the
+  // callbacks are bound.
   struct LayoutData {
     RvDbSectionView* view = nullptr;
     const RvRsSectionViewProjection* projection = nullptr;
   };
-  // A plain static: the host draws on one thread, one draw at a time.
-  static LayoutData layout_data;
   // The label of every visible, valid projection inside the view whose style opens and is shown.
   void generateProjections(AcGiWorldDraw* worldDraw);
-  static void connectToLabelStyleDataProjection(RvStFeatureData& data);
+  // The callbacks bound to the context (null: nothing is drawn).
+  static void connectToLabelStyleDataProjection(RvStFeatureData& data, const LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // Version 1; a newer one gives eMakeMeProxy (301). Names read twice are made unique. A refused read,

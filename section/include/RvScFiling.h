@@ -4,6 +4,8 @@
 // a refused record leaves its object as it was.
 // Counts are never trusted: a list grows item by item, so a count larger than the record fails at the
 // first missing item with the filer's error rather than in a huge allocation.
+#include <utility>
+
 #include "RvAgFiling.h"
 #include "acarray.h"
 #include "afxstr.h"
@@ -112,6 +114,33 @@ private:
 inline Acad::ErrorStatus readVersion(Reader& in, Adesk::UInt32 current, Adesk::UInt32& version) {
   if (!in.read(version).ok()) return in.status();
   return version > current ? kNewerVersion : Acad::eOk;
+}
+
+// Reads a record of the versions `oldest` to `current`: its version, then the rest by read(in, version).
+// A newer version gives kNewerVersion and an older one reads nothing more (the filer's status); a version
+// that does not read gives the filer's error.
+template <class Read>
+Acad::ErrorStatus readVersioned(AcDbDwgFiler* filer, Adesk::UInt32 oldest, Adesk::UInt32 current, Read&& read) {
+  Reader in(filer);
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = readVersion(in, current, version); es != Acad::eOk) return es;
+  if (version < oldest) return filer->filerStatus();
+  return read(in, version);
+}
+
+// Reads a record's fields as readVersioned does, read(in, fields, version) filling a fresh copy; the
+// fields are taken only when all of them read (read answering eOk), else they stay as they were.
+template <class Fields, class Read>
+Acad::ErrorStatus readFields(AcDbDwgFiler* filer, Adesk::UInt32 oldest, Adesk::UInt32 current, Fields& fields,
+                             Read&& read) {
+  return readVersioned(filer, oldest, current, [&](Reader& in, Adesk::UInt32 version) {
+    Fields got;
+    const Acad::ErrorStatus es = read(in, got, version);
+    if (es != Acad::eOk) return es;
+    if (!in.ok()) return in.status();
+    fields = std::move(got);
+    return Acad::eOk;
+  });
 }
 
 inline Reader& Reader::count(Adesk::Int32& count, NegativeCount negative) {

@@ -5,11 +5,14 @@
 // stands. Record keeps these in mFields (name, description, visibility, labelStyleId and, placed, position).
 // RvScViewRecordSet<Set, Record>: the list of one kind of those records a view owns, looked up by index and
 // name, each record answering to the list's owner; RvScNumberedRecordSet adds the numbers given 1, 2, 3, ...
-// as records are appended and never given again. None is a class of the drawing; each files itself.
+// as records are appended and never given again. A copy of a record or list answers to no owner and an
+// assignment keeps the owner, so that the kinds' own copies and assignments are the defaults over their
+// fields. None is a class of the drawing; each files itself.
 #include <algorithm>
 
 #include "RvRsObject.h"
 #include "RvScRecordList.h"
+#include "RvScTypes.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
@@ -27,6 +30,11 @@ public:
 
 protected:
   explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {}
+  RvScViewRecord(const RvScViewRecord&) : RvRsObject(nullptr) {}
+  RvScViewRecord& operator=(const RvScViewRecord& other) {
+    if (this != &other) assertWriteEnabled();
+    return *this;
+  }
 
   // The text unless it is empty or equal to the stored one without regard to case; false, nothing
   // changed, then.
@@ -65,6 +73,11 @@ public:
   void setOffset(double offset) { this->write().position.x = offset; }
   double elevation() const { return position().y; }
   void setElevation(double elevation) { this->write().position.y = elevation; }
+  // Neither offset nor elevation is -1e20.
+  bool isValid() const {
+    const AcGePoint2d at = position();
+    return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
+  }
 
 protected:
   explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {}
@@ -111,6 +124,9 @@ public:
 
 protected:
   explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {}
+  // The kind copies the records.
+  RvScViewRecordSet(const RvScViewRecordSet&) : RvRsObject(nullptr) {}
+  RvScViewRecordSet& operator=(const RvScViewRecordSet&) { return *this; }
 
   rvsclist::Records<Record> mRecords;
 };
@@ -146,6 +162,13 @@ public:
 
 protected:
   explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {}
+  RvScNumberedRecordSet(const RvScNumberedRecordSet& other) : RvScViewRecordSet<Set, Record>(other) {
+    assignNumbered(other);
+  }
+  RvScNumberedRecordSet& operator=(const RvScNumberedRecordSet& other) {
+    if (this != &other) assignNumbered(other);
+    return *this;
+  }
 
   // The next number and copies of the records, numbers kept, each answering to this set's owner.
   void assignNumbered(const RvScNumberedRecordSet& other) {
@@ -156,6 +179,21 @@ protected:
   void writeNumbered(AcDbDwgFiler* filer) const {
     filer->writeInt32(mNextNumber);
     rvsclist::write(filer, this->mRecords);
+  }
+  // The version, then what writeNumbered writes; the filer's status.
+  Acad::ErrorStatus writeNumberedSet(AcDbDwgFiler* filer, Adesk::UInt32 version) const {
+    this->assertReadEnabled();
+    if (const Acad::ErrorStatus es = filer->writeUInt32(version); es != Acad::eOk) return es;
+    writeNumbered(filer);
+    return filer->filerStatus();
+  }
+  // Reads what writeNumberedSet wrote in the version `current`: a newer version gives kNewerVersion, an
+  // older one reads nothing more (the filer's status); the records are made by make.
+  template <class Make>
+  Acad::ErrorStatus readNumberedSet(AcDbDwgFiler* filer, Adesk::UInt32 current, Make&& make) {
+    this->assertWriteEnabled();
+    return rvscfile::readVersioned(filer, current, current,
+                                   [&](rvscfile::Reader& in, Adesk::UInt32) { return readNumbered(in, make); });
   }
   // Reads what writeNumbered wrote, the records made by make; the set is taken only when all of it read.
   template <class Make>

@@ -23,12 +23,7 @@
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
 
-RvRsCrossSectionGenerator::LayoutData RvRsCrossSectionGenerator::layout_data;
-
 namespace rvsclabels {
-
-// The generation context: a plain static, the host runs the object model on one thread.
-RvRsCrossSectionGenerator::LayoutData& context = RvRsCrossSectionGenerator::layout_data;
 
 // A view shows an offset within its range widened by this much.
 constexpr double kViewOffsetAllowance = 1e-10;
@@ -85,15 +80,17 @@ int answer(COleVariant& value, const CString& text) {
 
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// Draws one label per position with the style of the id; the context is set for each by `place`.
+// Draws one label per position with the style of the id, its callbacks bound to the context; the
+// context is set for each by `place`.
 template <class Place>
 int drawWith(AcGiWorldDraw* draw, const RvRsCrossSectionGenerator& generator, const AcDbObjectId& styleId,
-             RvDbCrossSection* section, size_t count, Place&& place) {
+             const RvRsCrossSectionGenerator::LayoutData& context, size_t count, Place&& place) {
   RvDbLabelStyle* style = openLabelStyle(styleId);
   if (style == nullptr) return 0;
+  RvDbCrossSection* section = context.section;
   int drawn = 0;
   if (style->visibility().value() && count > 0) {
-    generator.connectToLabelStyle(style);
+    generator.connectToLabelStyle(style, &context);
     if (draw != nullptr) draw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
     const RvRsLabel label;
     for (size_t i = 0; i < count; ++i) {
@@ -171,31 +168,23 @@ void RvRsCrossSectionGenerator::appendMinorOffsets(const std::vector<double>& ex
 int RvRsCrossSectionGenerator::generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section,
                                               RvDbSampleLine* sampleLine, RvDbSectionView* view) {
   if (!visibility() || section == nullptr) return 0;
-  layout_data.section = section;
-  layout_data.view = view;
-  layout_data.sampleLine = sampleLine;
-  layout_data.point = nullptr;
-  layout_data.generator = this;
-  int drawn = 0;
+  LayoutData context;
+  context.section = section;
+  context.view = view;
+  context.sampleLine = sampleLine;
+  context.generator = this;
   switch (generatorType()) {
-    case kOffsetMajor: drawn = generateLabelOffset(draw, section, sampleLine, view); break;
-    case kBreakPoints: drawn = generateLabelPoint(draw, section, sampleLine, view); break;
-    case kSegments: drawn = generateLabelTangent(draw, section, sampleLine, view); break;
+    case kOffsetMajor: return generateLabelOffset(draw, context);
+    case kBreakPoints: return generateLabelPoint(draw, context);
+    case kSegments: return generateLabelTangent(draw, context);
     // Minor offsets are drawn through their major generator; other codes label nothing.
-    default: break;
+    default: return 0;
   }
-  // The offset position and the segment keep their last values.
-  layout_data.section = nullptr;
-  layout_data.view = nullptr;
-  layout_data.sampleLine = nullptr;
-  layout_data.point = nullptr;
-  layout_data.generator = nullptr;
-  layout_data.lowest = layout_data.highest = 0.0;
-  return drawn;
 }
 
-int RvRsCrossSectionGenerator::generateLabelPoint(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine*,
-                                                  RvDbSectionView* view) {
+int RvRsCrossSectionGenerator::generateLabelPoint(AcGiWorldDraw* draw, LayoutData& context) {
+  RvDbCrossSection* section = context.section;
+  const RvDbSectionView* view = context.view;
   std::vector<const RvRsCrossSectionPoint*> points;
   for (int i = 0; i < section->pointCount(); ++i) {
     const RvRsCrossSectionPoint* point = section->pointAt(i);
@@ -206,14 +195,14 @@ int RvRsCrossSectionGenerator::generateLabelPoint(AcGiWorldDraw* draw, RvDbCross
     if (!useEnd() && x > end()) continue;
     points.push_back(point);
   }
-  return drawWith(draw, *this, styleId(), section, points.size(), [&](size_t i) {
-    layout_data.point = points[i];
+  return drawWith(draw, *this, styleId(), context, points.size(), [&](size_t i) {
+    context.point = points[i];
     return true;
   });
 }
 
-int RvRsCrossSectionGenerator::generateLabelTangent(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine*,
-                                                    RvDbSectionView*) {
+int RvRsCrossSectionGenerator::generateLabelTangent(AcGiWorldDraw* draw, LayoutData& context) {
+  RvDbCrossSection* section = context.section;
   std::vector<AcGePoint2d> points;
   for (int i = 0; i < section->pointCount(); ++i)
     if (const RvRsCrossSectionPoint* point = section->pointAt(i)) points.push_back(point->position());
@@ -225,15 +214,16 @@ int RvRsCrossSectionGenerator::generateLabelTangent(AcGiWorldDraw* draw, RvDbCro
     const double x = (points[i].x + points[i + 1].x) / 2.0;
     if ((useStart() || x >= start()) && (useEnd() || x <= end())) segments.push_back(i);
   }
-  return drawWith(draw, *this, styleId(), section, segments.size(), [&](size_t i) {
+  return drawWith(draw, *this, styleId(), context, segments.size(), [&](size_t i) {
     context.segmentStart = points[segments[i]];
     context.segmentEnd = points[segments[i] + 1];
     return true;
   });
 }
 
-int RvRsCrossSectionGenerator::generateLabelOffset(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine*,
-                                                   RvDbSectionView* view) {
+int RvRsCrossSectionGenerator::generateLabelOffset(AcGiWorldDraw* draw, LayoutData& context) {
+  RvDbCrossSection* section = context.section;
+  const RvDbSectionView* view = context.view;
   const int n = section->pointCount();
   const double a = n > 0 ? section->pointAt(0)->offset() : 0.0;
   const double b = n > 0 ? section->pointAt(n - 1)->offset() : 0.0;
@@ -241,7 +231,7 @@ int RvRsCrossSectionGenerator::generateLabelOffset(AcGiWorldDraw* draw, RvDbCros
   if (!usableStep(step())) return 0;
   // Each offset within the view where the section has an elevation.
   const auto place = [&](const std::vector<double>& offsets) {
-    return [&offsets, view, section](size_t i) {
+    return [&offsets, &context, view, section](size_t i) {
       const double x = offsets[i];
       if (!withinView(view, x)) return false;
       const double elevation = section->elevationAt(x);
@@ -252,55 +242,59 @@ int RvRsCrossSectionGenerator::generateLabelOffset(AcGiWorldDraw* draw, RvDbCros
   };
   // The majors are listed also under a hidden style: the minors are placed between them.
   const std::vector<double> majors = majorOffsets(a, b, step());
-  int drawn = drawWith(draw, *this, styleId(), section, majors.size(), place(majors));
+  int drawn = drawWith(draw, *this, styleId(), context, majors.size(), place(majors));
   const std::vector<double> extended = extendedMajorOffsets(majors, a, b, step());
   std::vector<double> minors;
   for (const auto& minor : mMinors) {
     if (!usableStep(minor->step())) continue;
     appendMinorOffsets(extended, minor->step(), minors);
-    drawn += drawWith(draw, *minor, minor->styleId(), section, minors.size(), place(minors));
+    drawn += drawWith(draw, *minor, minor->styleId(), context, minors.size(), place(minors));
   }
   return drawn;
 }
 
 // ---- feature data ----
 
-void RvRsCrossSectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
+void RvRsCrossSectionGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
   if (style == nullptr) return;
   switch (generatorType()) {
-    case kBreakPoints: connectToLabelStyleDataPoint(style->featureData()); break;
-    case kSegments: connectToLabelStyleDataTangent(style->featureData()); break;
+    case kBreakPoints: connectToLabelStyleDataPoint(style->featureData(), context); break;
+    case kSegments: connectToLabelStyleDataTangent(style->featureData(), context); break;
     case kOffsetMajor:
-    case kOffsetMinor: connectToLabelStyleDataOffset(style->featureData()); break;
+    case kOffsetMinor: connectToLabelStyleDataOffset(style->featureData(), context); break;
     default: break;
   }
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataOffset(RvStFeatureData& data) {
-  declare(data, kOffsetValues, kOffsetLocations, RvSc::kStyleSectionLabelOffset, &layout_FeatureGetLocation,
-          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+void RvRsCrossSectionGenerator::connectToLabelStyleDataOffset(RvStFeatureData& data, const LayoutData* context) {
+  declare(data, kOffsetValues, kOffsetLocations, RvSc::kStyleSectionLabelOffset, {&layout_FeatureGetLocation, context},
+          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataPoint(RvStFeatureData& data) {
-  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint, &layout_FeatureGetLocation,
-          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+void RvRsCrossSectionGenerator::connectToLabelStyleDataPoint(RvStFeatureData& data, const LayoutData* context) {
+  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint, {&layout_FeatureGetLocation, context},
+          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data) {
-  declare(data, kSegmentValues, kSegmentLocations, RvSc::kStyleSectionLabelTangent, &layout_FeatureGetLocation,
-          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+void RvRsCrossSectionGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, const LayoutData* context) {
+  declare(data, kSegmentValues, kSegmentLocations, RvSc::kStyleSectionLabelTangent,
+          {&layout_FeatureGetLocation, context}, {&layout_FeatureGetValue, context},
+          {&layout_FeatureGetDirection, context});
 }
 
 void RvRsCrossSectionGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsCrossSectionGenerator::layout_FeatureGetLocation(unsigned code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbSectionView* view = layout_data.view;
-  if (layout_data.section == nullptr || view == nullptr || context.generator == nullptr) return 0;
+int RvRsCrossSectionGenerator::layout_FeatureGetLocation(const LayoutData* drawn, unsigned code, AcGePoint2d& point,
+                                                         const RvRsLabelEntity*) {
+  if (drawn == nullptr) return 0;
+  const LayoutData& context = *drawn;
+  const RvDbSectionView* view = context.view;
+  if (context.section == nullptr || view == nullptr || context.generator == nullptr) return 0;
   const bool points = context.generator->generatorType() == kBreakPoints;
-  const AcGePoint2d insertion = points ? (layout_data.point != nullptr ? layout_data.point->position()
-                                                                       : AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue))
+  const AcGePoint2d insertion = points ? (context.point != nullptr ? context.point->position()
+                                                                   : AcGePoint2d(RvSc::kNoValue, RvSc::kNoValue))
                                        : context.offsetPosition;
   const AcGePoint2d start = context.segmentStart, end = context.segmentEnd;
   const AcGePoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
@@ -336,13 +330,15 @@ int RvRsCrossSectionGenerator::layout_FeatureGetLocation(unsigned code, AcGePoin
   return view->acadBound().contains(point) ? 1 : 0;
 }
 
-int RvRsCrossSectionGenerator::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvRsCrossSectionGenerator::layout_FeatureGetValue(const LayoutData* drawn, const CString& name, COleVariant& value,
                                                       const RvStValue* format) {
-  RvDbCrossSection* section = layout_data.section;
+  if (drawn == nullptr) return 0;
+  const LayoutData& context = *drawn;
+  RvDbCrossSection* section = context.section;
   if (section == nullptr || context.generator == nullptr) return 0;
   const bool points = context.generator->generatorType() == kBreakPoints;
   const bool segments = context.generator->generatorType() == kSegments;
-  const RvRsCrossSectionPoint* point = layout_data.point;
+  const RvRsCrossSectionPoint* point = context.point;
   const AcGePoint2d start = context.segmentStart, end = context.segmentEnd;
   if (name == kPointCode || name == kPointDescription) {
     // Only break-point labels have a current point.
@@ -355,15 +351,15 @@ int RvRsCrossSectionGenerator::layout_FeatureGetValue(const CString& name, COleV
     return answer(value, name == kPointOffset ? at.x : at.y);
   }
   if (name == kLineName || name == kLineDescription) {
-    if (layout_data.sampleLine == nullptr) return 0;
-    return answer(value, name == kLineName ? layout_data.sampleLine->name() : layout_data.sampleLine->description());
+    if (context.sampleLine == nullptr) return 0;
+    return answer(value, name == kLineName ? context.sampleLine->name() : context.sampleLine->description());
   }
   if (name == kLineStation) {
-    if (layout_data.sampleLine == nullptr) return 0;
-    RvDbAlignment* alignment = layout_data.sampleLine->alignment(AcDb::kForRead);
+    if (context.sampleLine == nullptr) return 0;
+    RvDbAlignment* alignment = context.sampleLine->alignment(AcDb::kForRead);
     if (alignment == nullptr) return 0;
     const CString text =
-        rvdbStationToString(layout_data.sampleLine->station(), alignment, false, const_cast<RvStValue*>(format));
+        rvdbStationToString(context.sampleLine->station(), alignment, false, const_cast<RvStValue*>(format));
     alignment->close();
     return answer(value, text);
   }
@@ -395,9 +391,11 @@ int RvRsCrossSectionGenerator::layout_FeatureGetValue(const CString& name, COleV
   return 1;
 }
 
-int RvRsCrossSectionGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {
+int RvRsCrossSectionGenerator::layout_FeatureGetDirection(const LayoutData* drawn, AcGeVector2d& direction) {
   direction = AcGeVector2d(1.0, 0.0);
-  const RvDbSectionView* view = layout_data.view;
+  if (drawn == nullptr) return 1;
+  const LayoutData& context = *drawn;
+  const RvDbSectionView* view = context.view;
   if (context.generator == nullptr || context.generator->generatorType() != kSegments || view == nullptr) return 1;
   const AcGePoint3d a = view->transToAcad(context.segmentStart);
   const AcGePoint3d b = view->transToAcad(context.segmentEnd);

@@ -17,8 +17,6 @@
 #include "geblok2d.h"
 #include "rvstNames.h"
 
-RvRsProjectionSectionSet::LayoutData RvRsProjectionSectionSet::layout_data;
-
 namespace {
 constexpr int kProjectionIgnoreCase = 1;
 // The set grows by this many entries at a time.
@@ -329,48 +327,47 @@ void RvRsProjectionSectionSet::updateProjections(const RvDbSampleLine*, const Rv
 // ---- labels ----
 
 void RvRsProjectionSectionSet::generateProjections(AcGiWorldDraw* worldDraw, RvDbSectionView* view) {
-  layout_data = LayoutData();
-  layout_data.view = view;
-  if (view != nullptr) {
-    const RvRsLabel label;
-    const AcGeBoundBlock2d bound = view->bound();
-    for (int i = 0; i < mProjections.length(); ++i) {
-      const RvRsProjectionSection* projection = mProjections[i];
-      layout_data.projection = projection;
-      if (!projection->visibility()) continue;
-      RvDbLabelStyle* style = rvsclabels::openLabelStyle(projection->pointLabelStyleId());
-      if (style == nullptr) continue;
-      for (int k = 0; k < projection->pointCount(); ++k) {
-        const AcGePoint2d point = projection->pointAt(k);
-        if (!bound.contains(point)) continue;
-        layout_data.point = point;
-        if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
-        connectToLabelStyleProjection(style);
-        if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
-        disconnectFromLabelStyle(style);
-      }
-      style->close();
+  if (view == nullptr) return;
+  LayoutData context;
+  context.view = view;
+  const RvRsLabel label;
+  const AcGeBoundBlock2d bound = view->bound();
+  for (int i = 0; i < mProjections.length(); ++i) {
+    const RvRsProjectionSection* projection = mProjections[i];
+    context.projection = projection;
+    if (!projection->visibility()) continue;
+    RvDbLabelStyle* style = rvsclabels::openLabelStyle(projection->pointLabelStyleId());
+    if (style == nullptr) continue;
+    for (int k = 0; k < projection->pointCount(); ++k) {
+      const AcGePoint2d point = projection->pointAt(k);
+      if (!bound.contains(point)) continue;
+      context.point = point;
+      if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
+      connectToLabelStyleProjection(style, &context);
+      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+      disconnectFromLabelStyle(style);
     }
+    style->close();
   }
-  layout_data = LayoutData();
 }
 
-void RvRsProjectionSectionSet::connectToLabelStyleProjection(RvDbLabelStyle* style) {
+void RvRsProjectionSectionSet::connectToLabelStyleProjection(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
-  rvscprojection::declareLabelData(style->featureData(), std::nullopt, &layout_FeatureGetLocation,
-                                   &layout_FeatureGetValue, &layout_FeatureGetDirection);
+  rvscprojection::declareLabelData(style->featureData(), std::nullopt, {&layout_FeatureGetLocation, context},
+                                   {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsProjectionSectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsProjectionSectionSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsProjectionSection* p = layout_data.projection;
+int RvRsProjectionSectionSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                     COleVariant& value, const RvStValue*) {
+  const RvRsProjectionSection* p = context != nullptr ? context->projection : nullptr;
   if (p == nullptr) return 0;
   const RvRsProjectionSource& source = p->source();
   rvscprojection::LabelValues values;
-  values.point = layout_data.point;
+  values.point = context->point;
   values.name = p->name();
   values.description = p->description();
   values.kind = source.objectTypeName();
@@ -383,13 +380,15 @@ int RvRsProjectionSectionSet::layout_FeatureGetValue(const CString& name, COleVa
   return rvscprojection::labelValue(values, name, value);
 }
 
-int RvRsProjectionSectionSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                        const RvRsLabelEntity*) {
-  if (layout_data.projection == nullptr) return 0;
-  return rvscprojection::labelLocation(layout_data.view, layout_data.point, code, point);
+int RvRsProjectionSectionSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                        AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->projection == nullptr) return 0;
+  return rvscprojection::labelLocation(context->view, context->point, code, point);
 }
 
-int RvRsProjectionSectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsProjectionSectionSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}
 
 void RvRsProjectionSectionSet::setOwnerDbObject(AcDbObject* owner) {
   RvRsObject::setOwnerDbObject(owner);

@@ -73,8 +73,8 @@ enum : unsigned { kScProjectionInsertion = 90,
 }  // namespace
 
 void declareLabelData(RvStFeatureData& data, std::optional<RvSc::StyleType> storageType,
-                      RvStFeatureData::GetLocationFunc location, RvStFeatureData::GetValueFunc value,
-                      RvStFeatureData::GetDirectionFunc direction) {
+                      RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value,
+                      RvStFeatureData::DirectionCallback direction) {
   using namespace rvsclabels;
   static const ValueDecl values[] = {
       {kValueDistance, kScProjectionOffset}, {kValueElevation, kScProjectionElevation}, {kValueString, kScProjectionName}, {kValueString, kScProjectionDescription}, {kValueString, kScProjectionKind}, {kValueString, kScProjectionMaterial}, {kValueDistance, kScProjectionDiameter}, {kValueInteger, kScProjectionCount}, {kValueString, kScProjectionNote}, {kValueString, kScProjectionLayer}};

@@ -53,8 +53,8 @@ struct LabelValues {
 // Empties the feature data, installs the callbacks and appends the values and locations of projection
 // labels; with a style type, the expression storage of that type in the working drawing is attached.
 void declareLabelData(RvStFeatureData& data, std::optional<RvSc::StyleType> storageType,
-                      RvStFeatureData::GetLocationFunc location, RvStFeatureData::GetValueFunc value,
-                      RvStFeatureData::GetDirectionFunc direction);
+                      RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value,
+                      RvStFeatureData::DirectionCallback direction);
 // The value of the name; 0, the value untouched, for a name projection labels do not have.
 int labelValue(const LabelValues& values, const CString& name, COleVariant& value);
 // The drawing point of a location code for the (offset, elevation) point in the view; 0, the point

@@ -24,8 +24,6 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-RvDbSectionViewStyle::LayoutData RvDbSectionViewStyle::layout_data;
-
 namespace {
 
 constexpr const ACHAR* kSvViewName = u"Название окна сечения";
@@ -186,16 +184,17 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
 
 // ---- values ----
 
-int RvDbSectionViewStyle::layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format) {
+int RvDbSectionViewStyle::layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& result,
+                                                 const RvStValue* format) {
   if (name == kSvTickOffset || name == rvview::kValueTickElevation) {
-    result = COleVariant(layout_data.tickValue);
+    result = COleVariant(context.tickValue);
     return 1;
   }
   if (name == rvview::kValueTickAbscissa || name == rvview::kValueTickOrdinate) {
-    result = COleVariant(layout_data.tickRelative);
+    result = COleVariant(context.tickRelative);
     return 1;
   }
-  const RvDbSectionView* view = layout_data.view;
+  const RvDbSectionView* view = context.view;
   if (view == nullptr) return 0;
   if (name == kSvViewName) {
     result = COleVariant(view->name());
@@ -229,7 +228,7 @@ int RvDbSectionViewStyle::layout_FeatureGetValue(const CString& name, COleVarian
 }
 
 void RvDbSectionViewStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, &layout_FeatureGetValue,
+  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data},
                        {{RvSt::kValueString, kSvViewName},
                         {RvSt::kValueString, kSvViewDescription},
                         {RvSt::kValueString, kSvLineName},
@@ -244,16 +243,16 @@ void RvDbSectionViewStyle::connectToTitleData(RvStFeatureData& data) {
 
 void RvDbSectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
   rvview::appendValues(
-      data, &layout_FeatureGetValue,
+      data, {&layout_FeatureGetValue, layout_data},
       {{RvSt::kValueDistance, kSvWidth}, {RvSt::kValueDistance, kSvLeft}, {RvSt::kValueDistance, kSvRight}});
   rvview::addScaleValues(data);
   rvview::addElevationValues(data);
 }
 
 void RvDbSectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
-  rvview::appendHorizontalTickValues(data, &layout_FeatureGetValue, RvSt::kValueDistance, kSvTickOffset);
+  rvview::appendHorizontalTickValues(data, {&layout_FeatureGetValue, layout_data}, RvSt::kValueDistance, kSvTickOffset);
 }
 
 void RvDbSectionViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
-  rvview::appendVerticalTickValues(data, &layout_FeatureGetValue);
+  rvview::appendVerticalTickValues(data, {&layout_FeatureGetValue, layout_data});
 }

@@ -26,7 +26,7 @@ Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
       const int k = -marker - 1;
       if (k >= labels) intertracks.append(k - labels);
     }
-    RvRsSectionViewLabelSet::layout_data.view = this;
+    mLabelSet.layout_data.view = this;
     mIntertrackSet.generateIntertracks(worldDraw, &intertracks);
     return Adesk::kTrue;
   }
@@ -57,7 +57,7 @@ Adesk::Boolean RvDbSectionView::subWorldDraw(AcGiWorldDraw* worldDraw) {
     }
     // The annotation: the labels' callbacks read this view; then the marks of other alignments, the
     // intertrack dimensions and the projections label themselves.
-    RvRsSectionViewLabelSet::layout_data.view = this;
+    mLabelSet.layout_data.view = this;
     mAlignmentSet.generateAlignments(worldDraw);
     mIntertrackSet.generateIntertracks(worldDraw, nullptr);
     mProjectionSet.generateProjections(worldDraw);

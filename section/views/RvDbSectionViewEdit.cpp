@@ -484,7 +484,7 @@ bool RvDbSectionView::modelLabels(AcArray<void*>& entities, int hide) {
       label->generateInView(&collector, this);
       if (hide != 0) label->setVisibility(AcDb::kInvisible);
     }
-    RvRsSectionViewLabelSet::layout_data.view = this;
+    mLabelSet.layout_data.view = this;
     mAlignmentSet.generateAlignments(&collector);
     mIntertrackSet.generateIntertracks(&collector, nullptr);
     collector.entityArray(entities);

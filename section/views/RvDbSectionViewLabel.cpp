@@ -53,8 +53,6 @@ rvscviewlabel::Subject scLabelSubject(const RvDbSectionViewLabel& label) {
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewLabel)
 
-RvDbSectionViewLabel::LayoutData RvDbSectionViewLabel::layout_data;
-
 void RvDbSectionViewLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbSectionViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -159,21 +157,23 @@ Acad::ErrorStatus RvDbSectionViewLabel::subGetClassID(CLSID* classId) const {
 
 void RvDbSectionViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   switch (scLabelStyleType(style)) {
-    case RvSc::kStyleViewLabelOffsetElevation: connectToLabelStyleDataOffsetElevation(style->featureData()); break;
-    case RvSc::kStyleViewLabelGrade: connectToLabelStyleDataGrade(style->featureData()); break;
+    case RvSc::kStyleViewLabelOffsetElevation:
+      connectToLabelStyleDataOffsetElevation(style->featureData(), &layout_data);
+      break;
+    case RvSc::kStyleViewLabelGrade: connectToLabelStyleDataGrade(style->featureData(), &layout_data); break;
     default: break;
   }
 }
 
-void RvDbSectionViewLabel::connectToLabelStyleDataOffsetElevation(RvStFeatureData& data) {
-  rvscviewlabel::declareOffsetElevation(data, &layout_FeatureGetLocation, &layout_FeatureGetValue,
-                                        &layout_FeatureGetDirection, true);
+void RvDbSectionViewLabel::connectToLabelStyleDataOffsetElevation(RvStFeatureData& data, const LayoutData* context) {
+  rvscviewlabel::declareOffsetElevation(data, {&layout_FeatureGetLocation, context}, {&layout_FeatureGetValue, context},
+                                        {&layout_FeatureGetDirection, context}, true);
   scLabelAttachExpressions(data, RvSc::kStyleViewLabelOffsetElevation);
 }
 
-void RvDbSectionViewLabel::connectToLabelStyleDataGrade(RvStFeatureData& data) {
-  rvscviewlabel::declareGrade(data, &layout_FeatureGetLocation, &layout_FeatureGetValue, &layout_FeatureGetDirection,
-                              true);
+void RvDbSectionViewLabel::connectToLabelStyleDataGrade(RvStFeatureData& data, const LayoutData* context) {
+  rvscviewlabel::declareGrade(data, {&layout_FeatureGetLocation, context}, {&layout_FeatureGetValue, context},
+                              {&layout_FeatureGetDirection, context}, true);
   scLabelAttachExpressions(data, RvSc::kStyleViewLabelGrade);
 }
 
@@ -199,15 +199,17 @@ void RvDbSectionViewLabel::generateInView(AcGiWorldDraw* worldDraw, RvDbSectionV
 
 void RvDbSectionViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
 
-int RvDbSectionViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  return rvscviewlabel::value(scLabelSubject(*layout_data.label), layout_data.view, name, value);
+int RvDbSectionViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                 const RvStValue*) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  return rvscviewlabel::value(scLabelSubject(*context->label), context->view, name, value);
 }
 
-int RvDbSectionViewLabel::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  RvDbSectionView* view = layout_data.view;
-  const RvDbSectionViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
+int RvDbSectionViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
+                                                    const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  RvDbSectionView* view = context->view;
+  const RvDbSectionViewLabel* label = context->label;
   auto* entity = static_cast<AcDbEntity*>(view);
   const RvStPlacement& place = label->placement();
   switch (code) {
@@ -230,10 +232,10 @@ int RvDbSectionViewLabel::layout_FeatureGetLocation(unsigned int code, AcGePoint
   }
 }
 
-int RvDbSectionViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const RvDbSectionView* view = layout_data.view;
-  const RvDbSectionViewLabel* label = layout_data.label;
-  if (view == nullptr || label == nullptr) return 0;
+int RvDbSectionViewLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  const RvDbSectionView* view = context->view;
+  const RvDbSectionViewLabel* label = context->label;
   if (label->type() == kTypeOffsetElevation) {
     direction = AcGeVector2d::kXAxis;
     return 1;

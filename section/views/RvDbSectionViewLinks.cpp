@@ -18,8 +18,6 @@
 #include "rvstValueFactory.h"
 #include "rvutSymbolTables.h"
 
-RvDbSectionView::LayoutData RvDbSectionView::layout_data;
-
 namespace {
 
 // The range that the contributions widen; the first sets it.
@@ -187,9 +185,9 @@ constexpr int kScViewStringKind = 1;
 constexpr int kScViewStationKind = 11;
 }  // namespace
 
-void RvDbSectionView::connectToViewNameData(RvStFeatureData& data) {
+void RvDbSectionView::connectToViewNameData(RvStFeatureData& data, const LayoutData* context) {
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvDbSectionView::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvDbSectionView::layout_FeatureGetValue, context});
   data.valueAppend(rvstDefaultValue(kScViewStringKind, kScViewAlignmentName), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kScViewStringKind, kScViewLineName), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kScViewStationKind, kScViewLineStation), 1, 0, 0);
@@ -198,8 +196,9 @@ void RvDbSectionView::connectToViewNameData(RvStFeatureData& data) {
 void RvDbSectionView::fillLayoutData(const RvDbSampleLine* sampleLine) { layout_data.sampleLine = sampleLine; }
 void RvDbSectionView::clearLayoutData() { layout_data.sampleLine = nullptr; }
 
-int RvDbSectionView::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const RvDbSampleLine* line = layout_data.sampleLine;
+int RvDbSectionView::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                            const RvStValue* format) {
+  const RvDbSampleLine* line = context != nullptr ? context->sampleLine : nullptr;
   if (line == nullptr) return 0;
   RvDbAlignment* alignment = line->alignment(AcDb::kForRead);
   if (alignment == nullptr) return 0;

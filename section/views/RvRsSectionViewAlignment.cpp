@@ -21,26 +21,12 @@
 #include "geblok2d.h"
 #include "gegbl.h"
 
-RvRsSectionViewAlignmentSet::LayoutData RvRsSectionViewAlignmentSet::layout_data;
-
 RvRsSectionViewAlignment::RvRsSectionViewAlignment(double offset, double elevation, AcDbObject* owner)
     : RvScPlacedRecord(owner) {
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewAlignment::RvRsSectionViewAlignment(const RvRsSectionViewAlignment& other)
-    : RvScPlacedRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewAlignment::~RvRsSectionViewAlignment() = default;
-
-RvRsSectionViewAlignment& RvRsSectionViewAlignment::operator=(const RvRsSectionViewAlignment& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 int RvRsSectionViewAlignment::number() const { return read().number; }
 
@@ -96,11 +82,6 @@ void RvRsSectionViewAlignment::setUseIntertrack(bool use) {
 int RvRsSectionViewAlignment::intertrackNumber() const { return read().intertrackNumber; }
 
 void RvRsSectionViewAlignment::setIntertrackNumber(int number) { write().intertrackNumber = number; }
-
-bool RvRsSectionViewAlignment::isValid() const {
-  const AcGePoint2d at = position();
-  return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
-}
 
 RvDbSectionView* RvRsSectionViewAlignment::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
@@ -184,38 +165,24 @@ Acad::ErrorStatus RvRsSectionViewAlignment::dwgOutFields(AcDbDwgFiler* filer) co
 
 Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.number).read(read.name).read(read.description).read(read.profileName).read(read.profileOtherName);
-  in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
-  in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.alignmentType);
-  in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
-  in.read(read.useIntertrack).read(read.intertrackNumber);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.number).read(read.name).read(read.description);
+                                in.read(read.profileName).read(read.profileOtherName);
+                                in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
+                                in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
+                                in.read(read.alignmentType);
+                                in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
+                                in.read(read.useIntertrack).read(read.intertrackNumber);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
 
 RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
-RvRsSectionViewAlignmentSet::RvRsSectionViewAlignmentSet(const RvRsSectionViewAlignmentSet& other)
-    : RvScNumberedRecordSet(nullptr) {
-  *this = other;
-}
-
 RvRsSectionViewAlignmentSet::~RvRsSectionViewAlignmentSet() = default;
-
-RvRsSectionViewAlignmentSet& RvRsSectionViewAlignmentSet::operator=(const RvRsSectionViewAlignmentSet& other) {
-  if (this == &other) return *this;
-  assignNumbered(other);
-  return *this;
-}
 
 RvRsSectionViewAlignment* RvRsSectionViewAlignmentSet::atOffset(double offset) const {
   assertReadEnabled();
@@ -267,37 +234,37 @@ int scAnswer(COleVariant& value, const CString& text) {
 void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   RvDbSectionView* view = ownerSectionView();
-  layout_data = LayoutData();
-  layout_data.view = view;
   if (view == nullptr) return;
-  const auto connect = [](const RvRsSectionViewAlignment& mark, RvStFeatureData& data) {
-    layout_data.mark = &mark;
+  LayoutData context;
+  context.view = view;
+  const auto connect = [&context](const RvRsSectionViewAlignment& mark, RvStFeatureData& data) {
+    context.mark = &mark;
     // A mark whose dimension is gone is labelled at its own elevation.
     const RvRsSectionViewIntertrack* dimension = mark.useIntertrack() ? mark.intertrack() : nullptr;
-    layout_data.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
-    connectToLabelStyleDataAlignment(data);
+    context.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
+    connectToLabelStyleDataAlignment(data, &context);
   };
   rvsclabels::drawRecordLabels(worldDraw, view, mRecords, connect);
-  layout_data = LayoutData();
 }
 
-void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
+void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context) {
   using namespace rvsclabels;
   static const ValueDecl values[] = {{kValueDistance, kScMarkOffset}, {kValueElevation, kScMarkElevation}, {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference}, {kValueString, kScMarkName}, {kValueString, kScMarkDescription}, {kValueString, kScMarkProfileName}, {kValueString, kScMarkOtherName}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
                                            {u"Точка междупутья", kScMarkIntertrack},
                                            {u"Верх окна сечения", kScMarkTop},
                                            {u"Низ окна сечения", kScMarkBottom}};
-  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, &layout_FeatureGetLocation,
-          &layout_FeatureGetValue, &layout_FeatureGetDirection);
+  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, {&layout_FeatureGetLocation, context},
+          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsSectionViewAlignmentSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsSectionViewAlignment* mark = layout_data.mark;
+int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                        COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewAlignment* mark = context != nullptr ? context->mark : nullptr;
   if (mark == nullptr) return 0;
   if (name.Compare(kScMarkOffset) == 0) return scAnswer(value, mark->offset());
   if (name.Compare(kScMarkElevation) == 0) return scAnswer(value, mark->elevation());
@@ -310,10 +277,10 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetValue(const CString& name, COl
   return 0;
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                           const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.view == nullptr || d.mark == nullptr) return 0;
+int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                           AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->view == nullptr || context->mark == nullptr) return 0;
+  const LayoutData& d = *context;
   const double offset = d.mark->offset();
   AcGePoint2d at;
   switch (code) {
@@ -326,21 +293,15 @@ int RvRsSectionViewAlignmentSet::layout_FeatureGetLocation(unsigned int code, Ac
   return rvsclabels::viewLocation(d.view, at, point);
 }
 
-int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsSectionViewAlignmentSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  writeNumbered(filer);
-  return filer->filerStatus();
+  return writeNumberedSet(filer, kCurrentVersionNumber);
 }
 
 Acad::ErrorStatus RvRsSectionViewAlignmentSet::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
+  return readNumberedSet(filer, kCurrentVersionNumber,
+                         [] { return std::make_unique<RvRsSectionViewAlignment>(RvSc::kNoValue, 0.0); });
 }

@@ -16,8 +16,6 @@
 #include "geblok2d.h"
 #include "gedwgio.h"
 
-RvRsSectionViewIntertrackSet::LayoutData RvRsSectionViewIntertrackSet::layout_data;
-
 namespace {
 
 // The offsets and elevations of the marks the dimension names, numbers of no mark skipped.
@@ -33,18 +31,7 @@ std::vector<AcGePoint2d> scIntertrackMarkPositions(const RvRsSectionViewIntertra
 
 RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(AcDbObject* owner) : RvScViewRecord(owner) {}
 
-RvRsSectionViewIntertrack::RvRsSectionViewIntertrack(const RvRsSectionViewIntertrack& other) : RvScViewRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewIntertrack::~RvRsSectionViewIntertrack() = default;
-
-RvRsSectionViewIntertrack& RvRsSectionViewIntertrack::operator=(const RvRsSectionViewIntertrack& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 int RvRsSectionViewIntertrack::number() const { return read().number; }
 
@@ -201,36 +188,22 @@ Acad::ErrorStatus RvRsSectionViewIntertrack::dwgOutFields(AcDbDwgFiler* filer) c
 
 Acad::ErrorStatus RvRsSectionViewIntertrack::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.number).read(read.name).read(read.description).read(read.visibility);
-  in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType).measure(read.dimensionValue);
-  if (!in.ok()) return in.status();
-  if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [filer](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.number).read(read.name).read(read.description).read(read.visibility);
+                                in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.dimensionType);
+                                in.measure(read.dimensionValue);
+                                if (!in.ok()) return in.status();
+                                if (AcGeDwgIO::inFields(filer, read.marks) != Acad::eOk) return rvagfile::failure(filer);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
 
 RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(AcDbObject* owner) : RvScNumberedRecordSet(owner) {}
 
-RvRsSectionViewIntertrackSet::RvRsSectionViewIntertrackSet(const RvRsSectionViewIntertrackSet& other)
-    : RvScNumberedRecordSet(nullptr) {
-  *this = other;
-}
-
 RvRsSectionViewIntertrackSet::~RvRsSectionViewIntertrackSet() = default;
-
-RvRsSectionViewIntertrackSet& RvRsSectionViewIntertrackSet::operator=(const RvRsSectionViewIntertrackSet& other) {
-  if (this == &other) return *this;
-  assignNumbered(other);
-  return *this;
-}
 
 bool RvRsSectionViewIntertrackSet::removeAt(int index) {
   assertWriteEnabled();
@@ -251,21 +224,12 @@ RvDbSectionView* RvRsSectionViewIntertrackSet::ownerSectionView() const {
 }
 
 Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  if (const Acad::ErrorStatus es = filer->writeUInt32(kCurrentVersionNumber); es != Acad::eOk) return es;
-  writeNumbered(filer);
-  return filer->filerStatus();
+  return writeNumberedSet(filer, kCurrentVersionNumber);
 }
 
 Acad::ErrorStatus RvRsSectionViewIntertrackSet::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
   // Read without owner: a name that the view's present dimensions hold is still taken from the file.
-  return readNumbered(in, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
+  return readNumberedSet(filer, kCurrentVersionNumber, [] { return std::make_unique<RvRsSectionViewIntertrack>(); });
 }
 
 // ---- labels ----
@@ -287,9 +251,9 @@ enum : unsigned {
 void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes) {
   assertReadEnabled();
   RvDbSectionView* view = ownerSectionView();
-  layout_data = LayoutData();
-  layout_data.view = view;
   if (view == nullptr) return;
+  LayoutData context;
+  context.view = view;
   const RvRsLabel label;
   const AcGeBoundBlock2d bound = view->bound();
   const int base = view->labelSet().count();
@@ -305,10 +269,10 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
     RvDbLabelStyle* style = rvsclabels::openLabelStyle(dimension->labelStyleId());
     if (style == nullptr) continue;
     if (style->visibility().value()) {
-      layout_data.dimension = dimension;
+      context.dimension = dimension;
       if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(-(i + 1) - base);
-      connectToLabelStyleDataIntertrack(style->featureData());
-      layout_data.elevation = dimension->dimensionElevation();
+      connectToLabelStyleDataIntertrack(style->featureData(), &context);
+      context.elevation = dimension->dimensionElevation();
       // The chain is walked from the first mark inside the view; a mark outside it is passed over.
       int first = 0;
       for (int j = 1; j < dimension->count(); ++j) {
@@ -317,8 +281,8 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
         if (a == nullptr || !bound.contains(a->position())) {
           first = j;
         } else if (b != nullptr && bound.contains(b->position())) {
-          layout_data.first = a;
-          layout_data.second = b;
+          context.first = a;
+          context.second = b;
           if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
           first = j;
         }
@@ -327,10 +291,9 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
     }
     style->close();
   }
-  layout_data = LayoutData();
 }
 
-void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data) {
+void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data, const LayoutData* context) {
   static const rvsclabels::ValueDecl values[] = {{rvsclabels::kValueDistance, kScIntertrackValue}};
   static const rvsclabels::LocationDecl locations[] = {
       {u"Начало сегмента", kScIntertrackStart},
@@ -339,24 +302,27 @@ void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeature
       {u"Начало сегмента - размер", kScIntertrackStartLine},
       {u"Середина сегмента - размер", kScIntertrackMiddleLine},
       {u"Конец сегмента - размер", kScIntertrackEndLine}};
-  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack, &layout_FeatureGetLocation,
-                      &layout_FeatureGetValue, &layout_FeatureGetDirection);
+  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack, {&layout_FeatureGetLocation, context},
+                      {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsSectionViewIntertrackSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewIntertrackSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& d = layout_data;
+int RvRsSectionViewIntertrackSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                         COleVariant& value, const RvStValue*) {
+  if (context == nullptr) return 0;
+  const LayoutData& d = *context;
   if (d.first == nullptr || d.second == nullptr || name.Compare(kScIntertrackValue) != 0) return 0;
   value = COleVariant(d.second->offset() - d.first->offset());
   return 1;
 }
 
-int RvRsSectionViewIntertrackSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                            const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvRsSectionViewIntertrackSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                            AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr) return 0;
+  const LayoutData& d = *context;
   if (d.view == nullptr || d.first == nullptr || d.second == nullptr) return 0;
   const AcGePoint2d a = d.first->position();
   const AcGePoint2d b = d.second->position();
@@ -374,4 +340,6 @@ int RvRsSectionViewIntertrackSet::layout_FeatureGetLocation(unsigned int code, A
   return rvsclabels::viewLocation(d.view, at, point);
 }
 
-int RvRsSectionViewIntertrackSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsSectionViewIntertrackSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}

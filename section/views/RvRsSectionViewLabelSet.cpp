@@ -21,8 +21,6 @@
 #include "rvstDrawingSettings.h"
 #include "rvstValueFactory.h"
 
-RvRsSectionViewLabelSet::LayoutData RvRsSectionViewLabelSet::layout_data;
-
 // ---- the record of an older drawing ----
 
 RvRsSectionViewLabel::RvRsSectionViewLabel(AcDbObject* owner) : RvRsLabel(owner) {}
@@ -133,17 +131,12 @@ Acad::ErrorStatus RvRsSectionViewLabel::dwgOutFields(AcDbDwgFiler* filer) const 
 Acad::ErrorStatus RvRsSectionViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvRsLabel::dwgInFields(filer); es != Acad::eOk) return es;
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.type).measure(read.position).read(read.sectionCode1).read(read.sectionCode2);
-  in.measure(read.start).measure(read.end);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, kCurrentVersionNumber, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32) {
+                                in.read(read.type).measure(read.position).read(read.sectionCode1);
+                                in.read(read.sectionCode2).measure(read.start).measure(read.end);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
@@ -448,33 +441,34 @@ void declareGrade(RvStFeatureData& data, LocationFunc location, ValueFunc get, D
 
 }  // namespace rvscviewlabel
 
-void RvRsSectionViewLabelSet::connectToLabelStyleOffsetElevation(RvDbLabelStyle* style) {
+void RvRsSectionViewLabelSet::connectToLabelStyleOffsetElevation(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
-  rvscviewlabel::declareOffsetElevation(style->featureData(), &layout_FeatureGetLocation, &layout_FeatureGetValue,
-                                        &layout_FeatureGetDirection, false);
+  rvscviewlabel::declareOffsetElevation(style->featureData(), {&layout_FeatureGetLocation, context},
+                                        {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context},
+                                        false);
 }
 
-void RvRsSectionViewLabelSet::connectToLabelStyleGrade(RvDbLabelStyle* style) {
+void RvRsSectionViewLabelSet::connectToLabelStyleGrade(RvDbLabelStyle* style, const LayoutData* context) {
   if (style == nullptr) return;
-  rvscviewlabel::declareGrade(style->featureData(), &layout_FeatureGetLocation, &layout_FeatureGetValue,
-                              &layout_FeatureGetDirection, false);
+  rvscviewlabel::declareGrade(style->featureData(), {&layout_FeatureGetLocation, context},
+                              {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context}, false);
 }
 
 void RvRsSectionViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsSectionViewLabel* label = layout_data.label;
-  if (label == nullptr) return 0;
-  return rvscviewlabel::value(scSubjectOf(*label), layout_data.view, name, value);
+int RvRsSectionViewLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                    COleVariant& value, const RvStValue*) {
+  if (context == nullptr || context->label == nullptr) return 0;
+  return rvscviewlabel::value(scSubjectOf(*context->label), context->view, name, value);
 }
 
-int RvRsSectionViewLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                       const RvRsLabelEntity*) {
-  const RvRsSectionViewLabel* label = layout_data.label;
-  const RvDbSectionView* view = layout_data.view;
-  if (label == nullptr || view == nullptr) return 0;
+int RvRsSectionViewLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->label == nullptr || context->view == nullptr) return 0;
+  const RvRsSectionViewLabel* label = context->label;
+  const RvDbSectionView* view = context->view;
   switch (code) {
     case kLocationInsertion: point = scFlat(view->transToAcad(label->positionOE())); return 1;
     case kLocationStart: point = scFlat(view->transToAcad(label->startOE())); return 1;
@@ -493,16 +487,16 @@ int RvRsSectionViewLabelSet::layout_FeatureGetLocation(unsigned int code, AcGePo
   }
 }
 
-int RvRsSectionViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const RvRsSectionViewLabel* label = layout_data.label;
-  if (label == nullptr) return 0;
+int RvRsSectionViewLabelSet::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->label == nullptr) return 0;
+  const RvRsSectionViewLabel* label = context->label;
+  const RvDbSectionView* view = context->view;
   if (label->type() == RvSc::kStyleViewLabelOffsetElevation) {
     direction = AcGeVector2d::kXAxis;
     return 1;
   }
-  if (label->type() != RvSc::kStyleViewLabelGrade || layout_data.view == nullptr) return 0;
-  const AcGeVector2d along =
-      scFlat(layout_data.view->transToAcad(label->endOE())) - scFlat(layout_data.view->transToAcad(label->startOE()));
+  if (label->type() != RvSc::kStyleViewLabelGrade || view == nullptr) return 0;
+  const AcGeVector2d along = scFlat(view->transToAcad(label->endOE())) - scFlat(view->transToAcad(label->startOE()));
   // Two points that meet in the drawing give no direction.
   if (along.isZeroLength()) return 0;
   direction = along.normal();

@@ -26,8 +26,6 @@
 #include "geblok2d.h"
 #include "rvstTree.h"
 
-RvRsSectionViewProjectionSet::LayoutData RvRsSectionViewProjectionSet::layout_data;
-
 namespace {
 // A record of version 1 has neither the object's name nor its layer name.
 constexpr Adesk::UInt32 kScProjectionVersionNames = 2;
@@ -71,19 +69,7 @@ RvRsSectionViewProjection::RvRsSectionViewProjection(double offset, double eleva
   mFields.position.set(offset, elevation);
 }
 
-RvRsSectionViewProjection::RvRsSectionViewProjection(const RvRsSectionViewProjection& other)
-    : RvScPlacedRecord(nullptr) {
-  mFields = other.mFields;
-}
-
 RvRsSectionViewProjection::~RvRsSectionViewProjection() = default;
-
-RvRsSectionViewProjection& RvRsSectionViewProjection::operator=(const RvRsSectionViewProjection& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  mFields = other.mFields;
-  return *this;
-}
 
 bool RvRsSectionViewProjection::setName(const CString& name) {
   const RvDbSectionView* view = ownerSectionView();
@@ -201,11 +187,6 @@ CString RvRsSectionViewProjection::objectTypeName() const { return scKindName(ob
 
 CString RvRsSectionViewProjection::objectTypeLabelName() const { return scKindName(objectType()).label; }
 
-bool RvRsSectionViewProjection::isValid() const {
-  const AcGePoint2d at = position();
-  return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
-}
-
 RvDbSectionView* RvRsSectionViewProjection::ownerSectionView() const { return RvDbSectionView::cast(ownerDbObject()); }
 
 Acad::ErrorStatus RvRsSectionViewProjection::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -233,20 +214,18 @@ Acad::ErrorStatus RvRsSectionViewProjection::dwgOutFields(AcDbDwgFiler* filer) c
 
 Acad::ErrorStatus RvRsSectionViewProjection::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != 1 && version != kCurrentVersionNumber) return filer->filerStatus();
-  Fields read;
-  in.read(read.name).read(read.description).measure(read.position.x).measure(read.position.y);
-  in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.objectType);
-  in.read(read.semanticMaterial).measure(read.semanticDiameter).read(read.semanticCount).read(read.semanticNote);
-  in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface).softId(read.entityId);
-  if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
-  if (!in.ok()) return in.status();
-  mFields = read;
-  return Acad::eOk;
+  return rvscfile::readFields(filer, 1, kCurrentVersionNumber, mFields,
+                              [](rvscfile::Reader& in, Fields& read, Adesk::UInt32 version) {
+                                in.read(read.name).read(read.description);
+                                in.measure(read.position.x).measure(read.position.y);
+                                in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
+                                in.read(read.objectType).read(read.semanticMaterial).measure(read.semanticDiameter);
+                                in.read(read.semanticCount).read(read.semanticNote);
+                                in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface);
+                                in.softId(read.entityId);
+                                if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
+                                return Acad::eOk;
+                              });
 }
 
 // ---- the set ----
@@ -290,28 +269,28 @@ void RvRsSectionViewProjectionSet::updateProjections(const RvDbSampleLine* sampl
 void RvRsSectionViewProjectionSet::generateProjections(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   RvDbSectionView* view = ownerView();
-  layout_data = LayoutData();
-  layout_data.view = view;
   if (view == nullptr) return;
+  LayoutData context;
+  context.view = view;
   rvsclabels::drawRecordLabels(worldDraw, view, mRecords,
-                               [](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
-                                 layout_data.projection = &projection;
-                                 connectToLabelStyleDataProjection(data);
+                               [&context](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
+                                 context.projection = &projection;
+                                 connectToLabelStyleDataProjection(data, &context);
                                });
-  layout_data = LayoutData();
 }
 
-void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data) {
-  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, &layout_FeatureGetLocation,
-                                   &layout_FeatureGetValue, &layout_FeatureGetDirection);
+void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data, const LayoutData* context) {
+  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, {&layout_FeatureGetLocation, context},
+                                   {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
 }
 
 void RvRsSectionViewProjectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const RvRsSectionViewProjection* p = layout_data.projection;
+int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const LayoutData* context, const CString& name,
+                                                         COleVariant& value, const RvStValue*) {
+  const RvRsSectionViewProjection* p = context != nullptr ? context->projection : nullptr;
   if (p == nullptr) return 0;
   rvscprojection::LabelValues values;
   values.point = p->position();
@@ -326,14 +305,15 @@ int RvRsSectionViewProjectionSet::layout_FeatureGetValue(const CString& name, CO
   return rvscprojection::labelValue(values, name, value);
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point,
-                                                            const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
-  if (d.projection == nullptr) return 0;
-  return rvscprojection::labelLocation(d.view, d.projection->position(), code, point);
+int RvRsSectionViewProjectionSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int code,
+                                                            AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (context == nullptr || context->projection == nullptr) return 0;
+  return rvscprojection::labelLocation(context->view, context->projection->position(), code, point);
 }
 
-int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(AcGeVector2d& direction) { return rvsclabels::viewDirection(direction); }
+int RvRsSectionViewProjectionSet::layout_FeatureGetDirection(const LayoutData*, AcGeVector2d& direction) {
+  return rvsclabels::viewDirection(direction);
+}
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -344,16 +324,16 @@ Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgOutFields(AcDbDwgFiler* filer
 
 Acad::ErrorStatus RvRsSectionViewProjectionSet::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvscfile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
-    return es;
-  if (version != kCurrentVersionNumber) return filer->filerStatus();
-  rvsclist::Records<RvRsSectionViewProjection> read;
-  rvsclist::read(in, read, [] { return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0); });
-  if (!in.ok()) return in.status();
-  RvRsSectionViewProjectionSet taken(ownerDbObject());
-  for (auto& projection : read) taken.append(projection.release());
-  mRecords = std::move(taken.mRecords);
-  return Acad::eOk;
+  return rvscfile::readVersioned(filer, kCurrentVersionNumber, kCurrentVersionNumber,
+                                 [this](rvscfile::Reader& in, Adesk::UInt32) {
+                                   rvsclist::Records<RvRsSectionViewProjection> read;
+                                   rvsclist::read(in, read, [] {
+                                     return std::make_unique<RvRsSectionViewProjection>(RvSc::kNoValue, 0.0);
+                                   });
+                                   if (!in.ok()) return in.status();
+                                   RvRsSectionViewProjectionSet taken(ownerDbObject());
+                                   for (auto& projection : read) taken.append(projection.release());
+                                   mRecords = std::move(taken.mRecords);
+                                   return Acad::eOk;
+                                 });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The values of section view labels, shared by the label entities and the label records of older
 // drawings: what a label of either kind shows, computed from its points and section names.
+#include "RvStFeatureData.h"
 #include "afxstr.h"
 #include "gepnt2d.h"
 
@@ -28,9 +29,9 @@ int value(const Subject& label, const RvDbSectionView* view, const CString& name
 // the section does not open or gives none there.
 double sectionElevation(const RvDbSectionView* view, const CString& name, double offset);
 // Empties the data, installs the three callbacks and declares the values and locations of one kind.
-using LocationFunc = int (*)(unsigned int, AcGePoint2d&, const class RvRsLabelEntity*);
-using ValueFunc = int (*)(const CString&, COleVariant&, const class RvStValue*);
-using DirectionFunc = int (*)(class AcGeVector2d&);
+using LocationFunc = RvStFeatureData::LocationCallback;
+using ValueFunc = RvStFeatureData::ValueCallback;
+using DirectionFunc = RvStFeatureData::DirectionCallback;
 void declareOffsetElevation(RvStFeatureData& data, LocationFunc location, ValueFunc value, DirectionFunc direction,
                             bool withAnchor);
 void declareGrade(RvStFeatureData& data, LocationFunc location, ValueFunc value, DirectionFunc direction,

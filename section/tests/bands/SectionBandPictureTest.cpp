@@ -17,11 +17,6 @@ namespace {
 
 class SectionBandPicture : public rvscviewtest::ViewDrawingTest {
 protected:
-  void TearDown() override {
-    RvDbSectionViewBandStyleSection::layout_data = RvDbSectionViewBandStyleSection::LayoutData();
-    RvDbSectionViewBandStyleSegment::layout_data = RvDbSectionViewBandStyleSegment::LayoutData();
-    ViewDrawingTest::TearDown();
-  }
   template <class Style>
   AcDbObjectId addStyle(Style* style) {
     AcDbObjectId id;

@@ -30,15 +30,7 @@ using Band = RvRsSectionViewBand;
 
 constexpr double kTol = 1e-9;
 
-class SectionBandStyles : public rvscviewtest::ViewDrawingTest {
-protected:
-  void TearDown() override {
-    Base::layout_data = Base::LayoutData();
-    Data::layout_data = Data::LayoutData();
-    Segment::layout_data = Segment::LayoutData();
-    ViewDrawingTest::TearDown();
-  }
-};
+class SectionBandStyles : public rvscviewtest::ViewDrawingTest {};
 
 // A layout of one line from anchor to anchor: its recorded ends show where the label box lies.
 void probe(RvRsLabelLayout& layout, unsigned from, unsigned to) {
@@ -84,9 +76,9 @@ public:
   EightDisplays() { mDisplayStyles2d.resize(8); }
 };
 
-std::optional<double> dataValue(const CString& name) {
+std::optional<double> dataValue(const Data::LayoutData& context, const CString& name) {
   COleVariant value;
-  if (Data::layout_FeatureGetValue(name, value, nullptr) == 0) return std::nullopt;
+  if (Data::layout_FeatureGetValue(&context, name, value, nullptr) == 0) return std::nullopt;
   return value.dblVal;
 }
 
@@ -150,17 +142,23 @@ TEST_F(SectionBandStyles, TitleValuesRegistryAndCopies) {
   for (const auto& [type, shown] : {std::pair{Band::kBandSectionData, u"Данные сечения"},
                                     std::pair{Band::kBandSectionSegment, u"Сегменты сечения"}}) {
     Band band(type);
-    Base::layout_data = {&band, &style};
+    const Base::LayoutData title{&band, &style};
     COleVariant value;
-    ASSERT_EQ(Base::layout_FeatureGetValue(u"Тип полоски", value, nullptr), 1);
+    ASSERT_EQ(Base::layout_FeatureGetValue(&title, u"Тип полоски", value, nullptr), 1);
     EXPECT_EQ(std::u16string(value.bstrVal), shown);
   }
+  const Base::LayoutData title{nullptr, &style};
   COleVariant value;
-  ASSERT_EQ(Base::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+  ASSERT_EQ(Base::layout_FeatureGetValue(&title, u"Стиль полоски", value, nullptr), 1);
   EXPECT_EQ(std::u16string(value.bstrVal), u"Отметки");
-  EXPECT_EQ(Base::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
-  EXPECT_EQ(Segment::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
-  EXPECT_EQ(Data::layout_FeatureGetValue(u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(Base::layout_FeatureGetValue(&title, u"Нет такого", value, nullptr), 0);
+  const Segment::LayoutData noSegment;
+  const Data::LayoutData noItem;
+  EXPECT_EQ(Segment::layout_FeatureGetValue(&noSegment, u"Нет такого", value, nullptr), 0);
+  EXPECT_EQ(Data::layout_FeatureGetValue(&noItem, u"Нет такого", value, nullptr), 0);
+  // Outside a draw (no context) the title's values are there but empty.
+  ASSERT_EQ(Base::layout_FeatureGetValue(nullptr, u"Стиль полоски", value, nullptr), 1);
+  EXPECT_EQ(std::u16string(value.bstrVal), u"");
 
   ASSERT_EQ(style.layoutCount(), 7);
   EXPECT_EQ(style.layoutNameAt(2), u"Точки Сечения 1");
@@ -273,23 +271,24 @@ TEST_F(SectionBandStyles, PointsAreWeeded) {
   expectXs(strokes(list), {0, 0.2, 1});
   // The point's elevation is its own; at another offset the section's line gives it; a difference needs
   // both sections.
-  Data::layout_data.section1 = &section;
-  Data::layout_data.elevation1 = 100.2;
-  Data::layout_data.offset = 0.2;
-  EXPECT_EQ(dataValue(u"Отметка Сечения 1"), 100.2);
-  Data::layout_data.elevation1 = -1e20;
-  Data::layout_data.offset = 0.5;
-  ASSERT_TRUE(dataValue(u"Отметка Сечения 1").has_value());
-  EXPECT_NEAR(*dataValue(u"Отметка Сечения 1"), 100.5, 1e-9);
-  EXPECT_FALSE(dataValue(u"Отметка Сечения 2").has_value());
-  EXPECT_FALSE(dataValue(u"Разность отметок Сечение 1 - Сечение 2").has_value());
-  Data::layout_data.section2 = &section;
-  EXPECT_NEAR(*dataValue(u"Разность отметок Сечение 2 - Сечение 1"), 0.0, 1e-9);
-  Data::layout_data.offset = 7;
-  EXPECT_FALSE(dataValue(u"Отметка Сечения 1").has_value());
+  Data::LayoutData labelled;
+  labelled.section1 = &section;
+  labelled.elevation1 = 100.2;
+  labelled.offset = 0.2;
+  EXPECT_EQ(dataValue(labelled, u"Отметка Сечения 1"), 100.2);
+  labelled.elevation1 = -1e20;
+  labelled.offset = 0.5;
+  ASSERT_TRUE(dataValue(labelled, u"Отметка Сечения 1").has_value());
+  EXPECT_NEAR(*dataValue(labelled, u"Отметка Сечения 1"), 100.5, 1e-9);
+  EXPECT_FALSE(dataValue(labelled, u"Отметка Сечения 2").has_value());
+  EXPECT_FALSE(dataValue(labelled, u"Разность отметок Сечение 1 - Сечение 2").has_value());
+  labelled.section2 = &section;
+  EXPECT_NEAR(*dataValue(labelled, u"Разность отметок Сечение 2 - Сечение 1"), 0.0, 1e-9);
+  labelled.offset = 7;
+  EXPECT_FALSE(dataValue(labelled, u"Отметка Сечения 1").has_value());
   // Without a projection or mark being labelled their values are not available.
   for (const char16_t* name : {u"Смещение", u"Отметка", u"Тип объекта", u"Смещение оси", u"Трасса - Название"})
-    EXPECT_FALSE(dataValue(name).has_value()) << std::u16string(name).size();
+    EXPECT_FALSE(dataValue(labelled, name).has_value()) << std::u16string(name).size();
 }
 
 // Breaks 0 and 10 with mute 10: the label is drawn without its value. Breaks -30, 40 in [-20, 20]: no
@@ -315,11 +314,18 @@ TEST_F(SectionBandStyles, DistancesBetweenBreaks) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_NEAR(drawn[0].from.x, 0, kTol);
   EXPECT_NEAR(drawn[0].to.x, 10, kTol);
-  EXPECT_FALSE(dataValue(u"Расстояние").has_value());
-  EXPECT_EQ(dataValue(u"Смещение начала"), 0.0);
+  // The label's values: the pair (0, 10) as the draw gives it to the callbacks, precision 4.
+  Data::LayoutData pair;
+  pair.startOffset = 0;
+  pair.endOffset = 10;
+  pair.tolerance = 0.0001;
+  pair.muteDistance = 10;
+  EXPECT_FALSE(dataValue(pair, u"Расстояние").has_value());
+  EXPECT_EQ(dataValue(pair, u"Смещение начала"), 0.0);
   style.setMuteDistance(0);
   draw({0, 10}, RvRsStyleSelector());
-  EXPECT_NEAR(*dataValue(u"Расстояние"), 10, kTol);
+  pair.muteDistance = 0;
+  EXPECT_NEAR(*dataValue(pair, u"Расстояние"), 10, kTol);
 
   EXPECT_EQ(draw({-30, 40}, RvRsStyleSelector()).size(), 0u);
   // Either end at the view's edge is in the view.
@@ -387,14 +393,20 @@ TEST_F(SectionBandStyles, SegmentsByRoundedGrade) {
   drawn = draw(-1);
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_NEAR(drawn[2].from.y, 10, kTol);
-  // The values of the last segment drawn.
+  // The values of the last segment drawn, (4, 100) to (8, 101).
+  Segment::LayoutData last;
+  last.view = &view;
+  last.segment.set(AcGePoint2d(4, 100), AcGePoint2d(8, 101));
   COleVariant value;
-  ASSERT_EQ(Segment::layout_FeatureGetValue(u"Длина горизонтальной проекции", value, nullptr), 1);
+  ASSERT_EQ(Segment::layout_FeatureGetValue(&last, u"Длина горизонтальной проекции", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 4, kTol);
-  ASSERT_EQ(Segment::layout_FeatureGetValue(u"Длина уклона", value, nullptr), 1);
+  ASSERT_EQ(Segment::layout_FeatureGetValue(&last, u"Длина уклона", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, std::sqrt(17.0), kTol);
-  ASSERT_EQ(Segment::layout_FeatureGetValue(u"Уклон", value, nullptr), 1);
+  ASSERT_EQ(Segment::layout_FeatureGetValue(&last, u"Уклон", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 0.25, 1e-6);
+  // After the draw the layouts answer for no segment: no location.
+  AcGePoint2d at;
+  EXPECT_TRUE(style.layoutUphillSegment().featureData().getLocation(50, at, nullptr) == 0);
 
   section.pointAt(1)->setVisibility(false);
   style.displayHorizontalSegment()->setVisible(false);
@@ -411,6 +423,41 @@ TEST_F(SectionBandStyles, SegmentsByRoundedGrade) {
   RvGiDisplayList list;
   RvGiRecordingContext context(list);
   EXPECT_EQ(style.drawBand(context.worldDraw(), 0, &view, &empty, RvRsStyleSelector()), 0);
+}
+
+// The style the selector picks for the drawn width labels the segment with its own layout: the layout
+// of another style reads the segment being drawn, (0, 100) to (4, 101), uphill, on the top row.
+TEST_F(SectionBandStyles, APickedStyleLabelsTheSegmentBeingDrawn) {
+  RvDbCrossSection section;
+  section.pointAppend(AcGePoint2d(0, 100));
+  section.pointAppend(AcGePoint2d(4, 101));
+  auto* picked = new Segment;
+  probe(picked->layoutUphillSegment(), 50, 52);
+  AcDbObjectId pickedId;
+  ASSERT_EQ(db.addAcDbObject(pickedId, picked), Acad::eOk);
+  picked->close();
+  Segment style;
+  probe(style.layoutUphillSegment(), 56, 58);
+  RvDbSectionView view;
+  frame(view, 0, 8);
+  RvRsStyleSelector selector;
+  selector.setUseSelector(true);
+  selector.append(0.0, 1000.0, pickedId);
+  RvGiDisplayList list;
+  {
+    RvGiRecordingContext context(list);
+    EXPECT_EQ(style.drawBand(context.worldDraw(), 0, &view, &section, selector), 1);
+  }
+  const auto drawn = strokes(list);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn[0].from.x, 0, kTol);
+  EXPECT_NEAR(drawn[0].to.x, 4, kTol);
+  EXPECT_NEAR(drawn[0].from.y, 10, kTol);
+  // Afterwards the picked style's layout answers for no segment.
+  AcDbObjectPointer<Segment> after(pickedId, AcDb::kForRead);
+  ASSERT_EQ(after.openStatus(), Acad::eOk);
+  AcGePoint2d at;
+  EXPECT_EQ(after->layoutUphillSegment().featureData().getLocation(50, at, nullptr), 0);
 }
 
 // ---- filing ----

@@ -71,7 +71,6 @@ void expectPlaces(const std::vector<double>& got, const std::vector<double>& exp
 
 class SectionViewGridDraw : public ::testing::Test {
 protected:
-  void TearDown() override { Style::layout_data = Style::LayoutData(); }
   Style style;
   RvDbSectionView view;
 };
@@ -202,7 +201,7 @@ TEST_F(SectionViewGridDraw, RecordedLinesCarryTheirMarkersAndSnapSegments) {
   EXPECT_EQ(drawn.starts[0], AcGePoint2d(-20, 0));
   EXPECT_EQ(drawn.ends[0], AcGePoint2d(-20, 20));
   // The drawing leaves no view behind for the values.
-  EXPECT_EQ(Style::layout_data.view, nullptr);
+  EXPECT_EQ(style.layout_data.view, nullptr);
 }
 
 // While dragging only the four axis lines are drawn.

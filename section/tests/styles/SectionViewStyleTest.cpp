@@ -37,10 +37,12 @@ public:
 
 class SectionViewStyleTest : public rvscviewtest::ViewDrawingTest {
 protected:
-  static std::optional<COleVariant> value(const CString& name) {
+  // The title's values as the style drawing them answers.
+  Style drawing;
+  std::optional<COleVariant> value(const CString& name) {
     COleVariant result;
     RvStFeatureData data;
-    Style::connectToTitleData(data);
+    drawing.connectToTitleData(data);
     if (data.getValue(name, result, nullptr) == 0) return std::nullopt;
     return result;
   }
@@ -249,7 +251,7 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   view->setDescription(u"Поперечник");
   ASSERT_TRUE(view->setOffsetElevation(-12.5, 17.5, 95, 120));
   ASSERT_TRUE(view->setScale(3, 10));
-  Style::layout_data.view = view.object();
+  drawing.layout_data.view = view.object();
   EXPECT_EQ(value(u"Масштаб горизонтальный")->lVal, 333);
   EXPECT_EQ(value(u"Масштаб вертикальный")->lVal, 100);
   EXPECT_EQ(CString(value(u"Название окна сечения")->bstrVal), u"Окно ПК 0+40");
@@ -270,21 +272,21 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   view->setSampleLineId(AcDbObjectId::kNull);
   EXPECT_EQ(value(u"Пикет линии сечения"), std::nullopt);
   EXPECT_EQ(value(u"Название линии сечения"), std::nullopt);
-  Style::layout_data.view = nullptr;
+  drawing.layout_data.view = nullptr;
   EXPECT_EQ(value(u"Левое смещение"), std::nullopt);
   // The tick values read what the drawing stored.
-  Style::layout_data.tickValue = 105;
-  Style::layout_data.tickRelative = 10;
+  drawing.layout_data.tickValue = 105;
+  drawing.layout_data.tickRelative = 10;
   RvStFeatureData ticks;
-  Style::connectToTickVerticalData(ticks);
+  drawing.connectToTickVerticalData(ticks);
   COleVariant tick;
   ASSERT_NE(ticks.getValue(u"Значение отметки", tick, nullptr), 0);
   EXPECT_EQ(tick.dblVal, 105);
   ASSERT_NE(ticks.getValue(u"Значение по оси ординат", tick, nullptr), 0);
   EXPECT_EQ(tick.dblVal, 10);
-  Style::connectToTickHorizontalData(ticks);
+  drawing.connectToTickHorizontalData(ticks);
   EXPECT_EQ(ticks.valueCount(), 2);
-  Style::connectToAxeTitleData(ticks);
+  drawing.connectToAxeTitleData(ticks);
   EXPECT_EQ(ticks.valueCount(), 8);
 }
 

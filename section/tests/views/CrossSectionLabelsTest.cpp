@@ -132,9 +132,14 @@ TEST_F(CrossSectionLabels, OffsetLabelsWithinTheViewWhereTheSectionHasGround) {
   minorAlone.setGeneratorType(Gen::kOffsetMinor);
   minorAlone.setStyleId(styleId);
   EXPECT_EQ(labels(minorAlone), 0);
-  // The context is cleared afterwards.
-  EXPECT_EQ(Gen::layout_data.section, nullptr);
-  EXPECT_EQ(Gen::layout_data.generator, nullptr);
+  // Nothing of a generation stays behind: a style connected outside one answers no section and no
+  // generator.
+  RvDbLabelStyle outside;
+  generator.connectToLabelStyle(&outside);
+  COleVariant value;
+  AcGePoint2d at;
+  EXPECT_EQ(outside.featureData().getValue(u"Смещение точки", value, nullptr), 0);
+  EXPECT_EQ(outside.featureData().getLocation(20, at, nullptr), 0);
 }
 
 TEST_F(CrossSectionLabels, BreakPointAndSegmentLabelsKeepTheirLimits) {
@@ -178,11 +183,11 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   Gen segments;
   segments.setGeneratorType(Gen::kSegments);
   RvDbLabelStyle style;
-  segments.connectToLabelStyle(&style);
+  Gen::LayoutData context;
+  segments.connectToLabelStyle(&style, &context);
   RvStFeatureData& data = style.featureData();
   EXPECT_EQ(data.valueCount(), 13);
   EXPECT_EQ(data.locationCount(), 12);
-  Gen::LayoutData& context = Gen::layout_data;
   context.section = section.object();
   context.view = view.object();
   context.sampleLine = line.object();
@@ -229,7 +234,7 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   offsets.setGeneratorType(Gen::kOffsetMajor);
   offsets.setDimensionType(Gen::kDimensionAtElevation);
   offsets.setDimensionValue(100.0);
-  offsets.connectToLabelStyle(&style);
+  offsets.connectToLabelStyle(&style, &context);
   context.generator = &offsets;
   context.offsetPosition = AcGePoint2d(10.0, 101.0);
   EXPECT_EQ(data.getLocation(100, point, nullptr), 1);
@@ -243,7 +248,6 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   EXPECT_EQ(data.getValue(u"Код точки", value, nullptr), 0);
   Gen::disconnectFromLabelStyle(&style);
   EXPECT_EQ(style.featureData().valueCount(), 0);
-  context = Gen::LayoutData{};
 }
 
 }  // namespace

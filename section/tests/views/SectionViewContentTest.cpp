@@ -57,13 +57,6 @@ protected:
     view->setElevationDynamic(false);
     ASSERT_TRUE(view->setOffsetElevation(-10, 20, 100, 110));
   }
-  void TearDown() override {
-    Marks::layout_data = Marks::LayoutData();
-    Intertracks::layout_data = Intertracks::LayoutData();
-    Projections::layout_data = Projections::LayoutData();
-    RvRsSectionViewLabelSet::layout_data = RvRsSectionViewLabelSet::LayoutData();
-    ViewDrawingTest::TearDown();
-  }
   AcDbObjectId labelStyle(unsigned from, unsigned to, Adesk::UInt16 colour, int kind = 0, const ACHAR* value = nullptr,
                           bool visible = true) {
     auto* style = new RvDbLabelStyle;
@@ -164,19 +157,20 @@ TEST_F(SectionViewContent, AMarkFollowsItsAlignmentAndProfile) {
   EXPECT_EQ(mark->profileOtherElevation(), 0.0);
   EXPECT_EQ(mark->profileOtherName(), u"<НЕТ ЗНАЧЕНИЯ>");
   EXPECT_EQ(mark->elevationDifference(), kNone);
-  Marks::layout_data.mark = mark;
+  Marks::LayoutData labelled;
+  labelled.mark = mark;
   COleVariant value;
-  EXPECT_EQ(Marks::layout_FeatureGetValue(u"Разность отметок", value, nullptr), 0);
+  EXPECT_EQ(Marks::layout_FeatureGetValue(&labelled, u"Разность отметок", value, nullptr), 0);
   mark->setProfileOtherEntityId(other);
   view->alignmentSet().updateAlignments(line.object());
   EXPECT_NEAR(mark->profileOtherElevation(), 40.0, kContentTol);
   EXPECT_EQ(mark->profileOtherName(), u"Земля");
   EXPECT_NEAR(mark->elevationDifference(), 9.375, kContentTol);
-  ASSERT_EQ(Marks::layout_FeatureGetValue(u"Разность отметок", value, nullptr), 1);
+  ASSERT_EQ(Marks::layout_FeatureGetValue(&labelled, u"Разность отметок", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 9.375, kContentTol);
-  ASSERT_EQ(Marks::layout_FeatureGetValue(u"Трасса - Название", value, nullptr), 1);
+  ASSERT_EQ(Marks::layout_FeatureGetValue(&labelled, u"Трасса - Название", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), u"Путь 2");
-  EXPECT_EQ(Marks::layout_FeatureGetValue(u"Пикет", value, nullptr), 0);
+  EXPECT_EQ(Marks::layout_FeatureGetValue(&labelled, u"Пикет", value, nullptr), 0);
   // A mark's elevation with no value has no difference.
   RvRsSectionViewAlignment empty(1.0, kNone);
   EXPECT_EQ(empty.elevationDifference(), kNone);
@@ -341,23 +335,25 @@ TEST_F(SectionViewContent, IntertrackLabelsPairTheMarksInsideTheView) {
   const auto strokes = ofColour(only, RvGiPrimitive::kPolyline, 4);
   ASSERT_EQ(strokes.size(), 1u);
   EXPECT_EQ(strokes[0]->traits.selectionMarker, -3);
-  EXPECT_EQ(Intertracks::layout_data.view, nullptr);
-  Intertracks::layout_data.first = view->alignmentSet().atNumber(b);
-  Intertracks::layout_data.second = view->alignmentSet().atNumber(c);
-  Intertracks::layout_data.view = view.object();
-  Intertracks::layout_data.elevation = 108.0;
-  COleVariant value;
-  ASSERT_EQ(Intertracks::layout_FeatureGetValue(u"Значение междупутья", value, nullptr), 1);
-  EXPECT_EQ(value.dblVal, 4.5);
-  EXPECT_EQ(Intertracks::layout_FeatureGetValue(u"Смещение", value, nullptr), 0);
+  // Outside a draw the callbacks have no view to answer from.
   AcGePoint2d at;
-  ASSERT_EQ(Intertracks::layout_FeatureGetLocation(84, at, nullptr), 1);
+  EXPECT_EQ(Intertracks::layout_FeatureGetLocation(nullptr, 84, at, nullptr), 0);
+  Intertracks::LayoutData labelled;
+  labelled.first = view->alignmentSet().atNumber(b);
+  labelled.second = view->alignmentSet().atNumber(c);
+  labelled.view = view.object();
+  labelled.elevation = 108.0;
+  COleVariant value;
+  ASSERT_EQ(Intertracks::layout_FeatureGetValue(&labelled, u"Значение междупутья", value, nullptr), 1);
+  EXPECT_EQ(value.dblVal, 4.5);
+  EXPECT_EQ(Intertracks::layout_FeatureGetValue(&labelled, u"Смещение", value, nullptr), 0);
+  ASSERT_EQ(Intertracks::layout_FeatureGetLocation(&labelled, 84, at, nullptr), 1);
   const AcGePoint3d middle = view->transToAcad(2.25, 108.0);
   EXPECT_NEAR(at.x, middle.x, kContentTol);
   EXPECT_NEAR(at.y, middle.y, kContentTol);
-  ASSERT_EQ(Intertracks::layout_FeatureGetLocation(81, at, nullptr), 1);
+  ASSERT_EQ(Intertracks::layout_FeatureGetLocation(&labelled, 81, at, nullptr), 1);
   EXPECT_NEAR(at.y, view->transToAcad(2.25, 104.5).y, kContentTol);
-  EXPECT_EQ(Intertracks::layout_FeatureGetLocation(86, at, nullptr), 0);
+  EXPECT_EQ(Intertracks::layout_FeatureGetLocation(&labelled, 86, at, nullptr), 0);
 }
 
 // A mark's intertrack point lies on its dimension's line, or at its own elevation when the dimension
@@ -399,21 +395,23 @@ TEST_F(SectionViewContent, AMarkLabelAtItsDimension) {
   strokes = ofColour(list, RvGiPrimitive::kPolyline, 2);
   ASSERT_EQ(strokes.size(), 2u);
   EXPECT_NEAR(strokes[0]->points.back().y, toDrawing(-3.0, 103.0).y, kContentTol);
-  EXPECT_EQ(Marks::layout_data.mark, nullptr);
+  // Outside a draw the callbacks have no mark to answer from.
+  COleVariant value;
+  EXPECT_EQ(Marks::layout_FeatureGetValue(nullptr, u"Смещение оси", value, nullptr), 0);
   // The locations and values of the callbacks; unknown codes and names answer 0.
   AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForRead);
-  Marks::layout_data.view = view.object();
-  Marks::layout_data.mark = view->alignmentSet().atNumber(a);
-  Marks::layout_data.elevation = 106.0;
+  Marks::LayoutData labelled;
+  labelled.view = view.object();
+  labelled.mark = view->alignmentSet().atNumber(a);
+  labelled.elevation = 106.0;
   AcGePoint2d at;
-  ASSERT_EQ(Marks::layout_FeatureGetLocation(72, at, nullptr), 1);
+  ASSERT_EQ(Marks::layout_FeatureGetLocation(&labelled, 72, at, nullptr), 1);
   EXPECT_NEAR(at.y, view->transToAcad(-3.0, 110.0).y, kContentTol);
-  EXPECT_EQ(Marks::layout_FeatureGetLocation(74, at, nullptr), 0);
-  COleVariant value;
-  ASSERT_EQ(Marks::layout_FeatureGetValue(u"Смещение оси", value, nullptr), 1);
+  EXPECT_EQ(Marks::layout_FeatureGetLocation(&labelled, 74, at, nullptr), 0);
+  ASSERT_EQ(Marks::layout_FeatureGetValue(&labelled, u"Смещение оси", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, -3.0);
   AcGeVector2d direction;
-  ASSERT_EQ(Marks::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(Marks::layout_FeatureGetDirection(&labelled, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
 }
 
@@ -486,30 +484,33 @@ TEST_F(SectionViewContent, ProjectionLabelsInsideTheView) {
   strokes = ofColour(own, RvGiPrimitive::kPolyline, 1);
   ASSERT_EQ(strokes.size(), 2u);
   EXPECT_NEAR(strokes[1]->points.back().y, view->transToAcad(6.0, 109.0).y, kContentTol);
-  EXPECT_EQ(RvRsProjectionSectionSet::layout_data.point, AcGePoint2d(kNone, kNone));
-  RvRsProjectionSectionSet::layout_data.view = view.object();
-  RvRsProjectionSectionSet::layout_data.projection = projection;
-  RvRsProjectionSectionSet::layout_data.point = AcGePoint2d(6.0, 109.0);
+  // A context not yet filled has no view, no projection and no point; outside a draw nothing answers.
+  RvRsProjectionSectionSet::LayoutData labelled;
+  EXPECT_EQ(labelled.point, AcGePoint2d(kNone, kNone));
   COleVariant value;
-  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(u"Название проекции", value, nullptr), 1);
+  EXPECT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(nullptr, u"Название проекции", value, nullptr), 0);
+  labelled.view = view.object();
+  labelled.projection = projection;
+  labelled.point = AcGePoint2d(6.0, 109.0);
+  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(&labelled, u"Название проекции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), u"Кабель");
-  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(u"Тип объекта", value, nullptr), 1);
+  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(&labelled, u"Тип объекта", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), u"Проекция");
-  EXPECT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(u"Прочее", value, nullptr), 0);
+  EXPECT_EQ(RvRsProjectionSectionSet::layout_FeatureGetValue(&labelled, u"Прочее", value, nullptr), 0);
   AcGePoint2d at;
-  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetLocation(91, at, nullptr), 1);
+  ASSERT_EQ(RvRsProjectionSectionSet::layout_FeatureGetLocation(&labelled, 91, at, nullptr), 1);
   EXPECT_NEAR(at.y, view->transToAcad(6.0, 110.0).y, kContentTol);
-  EXPECT_EQ(RvRsProjectionSectionSet::layout_FeatureGetLocation(93, at, nullptr), 0);
-  RvRsProjectionSectionSet::layout_data = RvRsProjectionSectionSet::LayoutData();
+  EXPECT_EQ(RvRsProjectionSectionSet::layout_FeatureGetLocation(&labelled, 93, at, nullptr), 0);
 
-  Projections::layout_data.view = view.object();
-  Projections::layout_data.projection = view->projectionSet().at(0);
-  ASSERT_EQ(Projections::layout_FeatureGetValue(u"Тип объекта", value, nullptr), 1);
+  Projections::LayoutData shown;
+  shown.view = view.object();
+  shown.projection = view->projectionSet().at(0);
+  ASSERT_EQ(Projections::layout_FeatureGetValue(&shown, u"Тип объекта", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), u"Пользовательский");
-  ASSERT_EQ(Projections::layout_FeatureGetValue(u"Смещение", value, nullptr), 1);
+  ASSERT_EQ(Projections::layout_FeatureGetValue(&shown, u"Смещение", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 2.0);
-  EXPECT_EQ(Projections::layout_FeatureGetValue(u"Прочее", value, nullptr), 0);
-  EXPECT_EQ(Projections::layout_FeatureGetLocation(89, at, nullptr), 0);
+  EXPECT_EQ(Projections::layout_FeatureGetValue(&shown, u"Прочее", value, nullptr), 0);
+  EXPECT_EQ(Projections::layout_FeatureGetLocation(&shown, 89, at, nullptr), 0);
 }
 
 using rvscviewtest::svgColour;

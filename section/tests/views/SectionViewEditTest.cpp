@@ -65,11 +65,6 @@ protected:
     ASSERT_EQ(db.addAcDbObject(labelStyleId, style), Acad::eOk);
     style->close();
   }
-  void TearDown() override {
-    RvRsSectionViewLabelSet::layout_data = RvRsSectionViewLabelSet::LayoutData();
-    RvRsSectionViewIntertrackSet::layout_data = RvRsSectionViewIntertrackSet::LayoutData();
-    ViewDrawingTest::TearDown();
-  }
   AcDbObjectId addLabel(RvDbSectionViewLabel* label) {
     const AcDbObjectId id = rvsctest::appendEntity(db, label);
     {

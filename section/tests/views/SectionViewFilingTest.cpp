@@ -278,9 +278,10 @@ TEST_F(SectionViewFiling, AZeroScaleFromAFileGivesNoValues) {
   const AcGePoint2d back = read.transToOfEl(AcGePoint3d(10, 10, 0));
   EXPECT_EQ(back.x, -1e20);
   EXPECT_NEAR(back.y, 40 + (10 - 2) / 8.0, 1e-12);
-  RvDbSectionViewStyle::layout_data.view = &read;
+  RvDbSectionViewStyle style;
+  style.layout_data.view = &read;
   RvStFeatureData data;
-  RvDbSectionViewStyle::connectToTitleData(data);
+  style.connectToTitleData(data);
   COleVariant value;
   EXPECT_EQ(data.getValue(u"Масштаб горизонтальный", value, nullptr), 0);
   EXPECT_NE(data.getValue(u"Масштаб вертикальный", value, nullptr), 0);

@@ -29,12 +29,6 @@ public:
   void connect(RvDbLabelStyle* style) { connectToLabelStyle(style); }
 };
 
-std::optional<double> svLabelNumber(const CString& name) {
-  COleVariant value;
-  if (SvLabelEntity::layout_FeatureGetValue(name, value, nullptr) == 0) return std::nullopt;
-  return value.dblVal;
-}
-
 // A view at (100, 200) over offsets -10 to 20 and elevations -10 to 110, scales 10, over a ground from
 // (-5, 101) to (15, 103) and a level design at 102.5.
 class SectionViewLabelTest : public rvscviewtest::ViewDrawingTest {
@@ -61,11 +55,20 @@ protected:
     endDraw();
     ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
     label.initLabelDraw(nullptr, openView);
+    drawn = &label;
   }
   void endDraw() {
-    SvLabelEntity::layout_data = SvLabelEntity::LayoutData();
+    drawn = nullptr;
     if (openView != nullptr) openView->close();
     openView = nullptr;
+  }
+  // The drawing context of the label being drawn, to which its style's callbacks are bound.
+  const SvLabelEntity::LayoutData* context() const { return drawn != nullptr ? &drawn->layout_data : nullptr; }
+  // A value of the label being drawn; empty when it gives none.
+  std::optional<double> svLabelNumber(const CString& name) const {
+    COleVariant value;
+    if (SvLabelEntity::layout_FeatureGetValue(context(), name, value, nullptr) == 0) return std::nullopt;
+    return value.dblVal;
   }
   // A label appended to model space and listed in the view; its id.
   AcDbObjectId addListedLabel(SvLabelEntity* label) {
@@ -97,6 +100,7 @@ protected:
 
   AcDbObjectId viewId, labelStyleId;
   RvDbSectionView* openView = nullptr;
+  SvLabelEntity* drawn = nullptr;
 };
 
 // Grade -1/10 over a run of 10 (no rounding settings in the drawing): the slope length is sqrt(101).
@@ -105,7 +109,7 @@ TEST_F(SectionViewLabelTest, GradeValuesLocationsAndDirection) {
   EXPECT_EQ(label.type(), SvLabelEntity::kTypeGrade);
   EXPECT_EQ(label.middleOE(), AcGePoint2d(0, 99.5));
   beginDraw(label);
-  ASSERT_EQ(SvLabelEntity::layout_data.label, &label);
+  ASSERT_EQ(context()->label, &label);
   EXPECT_NEAR(*svLabelNumber(u"Уклон между Точкой 1 и Точкой 2"), -0.1, 1e-12);
   EXPECT_NEAR(*svLabelNumber(u"Длина горизонтальной проекции"), 10.0, 1e-12);
   EXPECT_NEAR(*svLabelNumber(u"Длина уклона"), 10.049876, 1e-6);
@@ -115,21 +119,21 @@ TEST_F(SectionViewLabelTest, GradeValuesLocationsAndDirection) {
   EXPECT_EQ(svLabelNumber(u"Смещение точки вставки"), std::nullopt);
   // Drawing points: position + (offset x 10, (elevation + 10) x 10).
   AcGePoint2d at;
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(62, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 62, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(50, 1300)));
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(64, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 64, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(150, 1290)));
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(63, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 63, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(100, 1295)));
   // The anchor: half-way along the segment.
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(67, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 67, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(100, 1295)));
   // An undeclared code gives no point and leaves it alone.
   at = AcGePoint2d(7, 7);
-  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(99, at, nullptr), 0);
+  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 99, at, nullptr), 0);
   EXPECT_EQ(at, AcGePoint2d(7, 7));
   AcGeVector2d direction;
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetDirection(context(), direction), 1);
   EXPECT_NEAR(direction.x, 100 / std::hypot(100.0, 10.0), 1e-12);
   EXPECT_NEAR(direction.y, -10 / std::hypot(100.0, 10.0), 1e-12);
   // Swapped, the values follow the new order.
@@ -137,17 +141,49 @@ TEST_F(SectionViewLabelTest, GradeValuesLocationsAndDirection) {
   EXPECT_EQ(svLabelNumber(u"Смещение Точки 1"), 5.0);
   EXPECT_NEAR(*svLabelNumber(u"Длина горизонтальной проекции"), -10.0, 1e-12);
   label.endLabelDraw(nullptr, nullptr);
-  EXPECT_EQ(SvLabelEntity::layout_data.view, nullptr);
-  EXPECT_EQ(SvLabelEntity::layout_data.label, nullptr);
+  EXPECT_EQ(context()->view, nullptr);
+  EXPECT_EQ(context()->label, nullptr);
 }
 
 TEST_F(SectionViewLabelTest, TwoPointsAtOneOffsetHaveNoGrade) {
   SvLabelEntity label(viewId, AcGePoint2d(0, 0), AcGePoint2d(0, 1), AcDbObjectId::kNull);
   beginDraw(label);
-  ASSERT_NE(SvLabelEntity::layout_data.view, nullptr);
+  ASSERT_NE(context()->view, nullptr);
   EXPECT_EQ(svLabelNumber(u"Уклон между Точкой 1 и Точкой 2"), std::nullopt);
   EXPECT_EQ(svLabelNumber(u"Длина горизонтальной проекции"), 0.0);
   EXPECT_EQ(svLabelNumber(u"Длина уклона"), 1.0);
+}
+
+// A label drawn while another is being drawn (a label of the view drawn from within the draw of the
+// first): each style answers for its own label, before, during and after the inner draw.
+TEST_F(SectionViewLabelTest, ALabelDrawnWithinAnotherReadsItsOwn) {
+  SvLabelEntity outer(viewId, AcDbObjectId::kNull, AcGePoint2d(5, 104), AcDbObjectId::kNull);
+  SvLabelEntity inner(viewId, AcDbObjectId::kNull, AcGePoint2d(-3, 50), AcDbObjectId::kNull);
+  RvStFeatureData outerData, innerData;
+  SvLabelEntity::connectToLabelStyleDataOffsetElevation(outerData, &outer.layout_data);
+  SvLabelEntity::connectToLabelStyleDataOffsetElevation(innerData, &inner.layout_data);
+  const auto offsetOf = [](const RvStFeatureData& data) -> std::optional<double> {
+    COleVariant value;
+    if (data.getValue(u"Смещение точки вставки", value, nullptr) == 0) return std::nullopt;
+    return value.dblVal;
+  };
+  beginDraw(outer);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), std::nullopt);
+  inner.initLabelDraw(nullptr, openView);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), -3.0);
+  // Drawing points: position + (offset x 10, (elevation + 10) x 10).
+  AcGePoint2d at;
+  ASSERT_EQ(outerData.getLocation(60, at, nullptr), 1);
+  EXPECT_TRUE(at.isEqualTo(AcGePoint2d(150, 1340)));
+  ASSERT_EQ(innerData.getLocation(60, at, nullptr), 1);
+  EXPECT_TRUE(at.isEqualTo(AcGePoint2d(70, 800)));
+  inner.endLabelDraw(nullptr, nullptr);
+  EXPECT_EQ(offsetOf(outerData), 5.0);
+  EXPECT_EQ(offsetOf(innerData), std::nullopt);
+  outer.endLabelDraw(nullptr, nullptr);
+  EXPECT_EQ(offsetOf(outerData), std::nullopt);
 }
 
 TEST_F(SectionViewLabelTest, OffsetElevationValuesReadTheSections) {
@@ -163,30 +199,30 @@ TEST_F(SectionViewLabelTest, OffsetElevationValuesReadTheSections) {
   EXPECT_NEAR(*svLabelNumber(u"Разность отметок Сечение 1 - Сечение 2"), -0.5, 1e-9);
   EXPECT_NEAR(*svLabelNumber(u"Разность отметок Сечение 2 - Сечение 1"), 0.5, 1e-9);
   COleVariant text;
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetValue(u"Название Сечения 1", text, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetValue(context(), u"Название Сечения 1", text, nullptr), 1);
   AcGePoint2d at;
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(60, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 60, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(150, 1340)));
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(66, at, nullptr), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 66, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(150, 1325)));
   AcGeVector2d direction;
-  ASSERT_EQ(SvLabelEntity::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(SvLabelEntity::layout_FeatureGetDirection(context(), direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
   // A name the line has no section of gives no elevation, no difference and no location.
   label.setSectionName1(u"Нет такого");
   EXPECT_EQ(svLabelNumber(u"Отметка Сечения 1"), std::nullopt);
   EXPECT_EQ(svLabelNumber(u"Разность отметок Сечение 1 - Сечение 2"), std::nullopt);
-  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(65, at, nullptr), 0);
+  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 65, at, nullptr), 0);
 }
 
 // Outside the grid the label is drawn without layout data: nothing to show.
 TEST_F(SectionViewLabelTest, LabelsOutsideTheGridShowNoValues) {
   SvLabelEntity outside(viewId, AcDbObjectId::kNull, AcGePoint2d(25, 100), AcDbObjectId::kNull);
   beginDraw(outside);
-  EXPECT_EQ(SvLabelEntity::layout_data.view, nullptr);
+  EXPECT_EQ(context()->view, nullptr);
   EXPECT_EQ(svLabelNumber(u"Смещение точки вставки"), std::nullopt);
   AcGePoint2d at;
-  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(60, at, nullptr), 0);
+  EXPECT_EQ(SvLabelEntity::layout_FeatureGetLocation(context(), 60, at, nullptr), 0);
   // On the border it is inside.
   SvLabelEntity border(viewId, AcDbObjectId::kNull, AcGePoint2d(20, 110), AcDbObjectId::kNull);
   beginDraw(border);
@@ -194,14 +230,14 @@ TEST_F(SectionViewLabelTest, LabelsOutsideTheGridShowNoValues) {
   // A grade label needs both ends inside.
   SvLabelEntity grade(viewId, AcGePoint2d(0, 100), AcGePoint2d(21, 100), AcDbObjectId::kNull);
   beginDraw(grade);
-  EXPECT_EQ(SvLabelEntity::layout_data.view, nullptr);
+  EXPECT_EQ(context()->view, nullptr);
   // A label of neither kind is published but has no values; its type text is the label base's.
   SvLabelEntity none;
   beginDraw(none);
-  EXPECT_EQ(SvLabelEntity::layout_data.label, &none);
+  EXPECT_EQ(context()->label, &none);
   EXPECT_EQ(svLabelNumber(u"Смещение точки вставки"), std::nullopt);
   AcGeVector2d direction;
-  EXPECT_EQ(SvLabelEntity::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(SvLabelEntity::layout_FeatureGetDirection(context(), direction), 0);
   EXPECT_EQ(none.labelTypeString(), RvDbLabel().labelTypeString());
   EXPECT_EQ(outside.labelTypeString(), CString(u"Подпись окна сечения - смещение-отметка"));
   EXPECT_EQ(grade.labelTypeString(), CString(u"Подпись окна сечения - уклон"));
@@ -210,7 +246,7 @@ TEST_F(SectionViewLabelTest, LabelsOutsideTheGridShowNoValues) {
   endDraw();
   RvDbSampleLine line;
   outside.initLabelDraw(nullptr, &line);
-  EXPECT_EQ(SvLabelEntity::layout_data.label, nullptr);
+  EXPECT_EQ(outside.layout_data.label, nullptr);
 }
 
 // The vocabulary follows the node of the style tree that holds the style.

@@ -1,13 +1,18 @@
 // A section view among the objects that point to it: registered in its sample line, its group and an
 // override record of each section of the line; taken out of them when erased directly and put back
 // when unerased, left there when the line erases it, its labels erased and unerased with it in every
-// case; refused on a locked line layer. The label list's own erase of a label.
+// case; refused on a locked line layer. The label list's own erase of a label. The values of view name
+// templates, read from the sample line of the view they are bound to.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "RvDbLabel.h"
 #include "RvDbSampleLine.h"
 #include "RvScExports.h"
+#include "RvStFeatureData.h"
 #include "SectionViewTestSupport.h"
+#include "afxdisp.h"
 #include "dbobjptr.h"
 
 namespace {
@@ -178,6 +183,36 @@ TEST_F(SectionViewLinks, TheLabelListErasesWhatItRemovesByIndex) {
   labels.remove(second);
   EXPECT_EQ(labels.count(), 1);
   EXPECT_EQ(labels.at(5), AcDbObjectId::kNull);
+}
+
+// Two views name their own sample lines: the values of a view name template read the line of the view
+// they are bound to, and none once it is cleared or without a view.
+TEST_F(SectionViewLinks, ViewNameValuesReadTheLineOfTheirView) {
+  const AcDbObjectId otherLineId = rvsctest::addLine(db, rootId, 80.0, 1.5707963267948966, 10.0, 20.0, u"ПК 0+80");
+  AcDbObjectPointer<RvDbSampleLine> first(lineId, AcDb::kForRead), second(otherLineId, AcDb::kForRead);
+  ASSERT_EQ(first.openStatus(), Acad::eOk);
+  ASSERT_EQ(second.openStatus(), Acad::eOk);
+  RvDbSectionView a, b;
+  a.fillLayoutData(first.object());
+  b.fillLayoutData(second.object());
+  RvStFeatureData aNames, bNames, unbound;
+  RvDbSectionView::connectToViewNameData(aNames, &a.layout_data);
+  RvDbSectionView::connectToViewNameData(bNames, &b.layout_data);
+  RvDbSectionView::connectToViewNameData(unbound);
+  EXPECT_EQ(aNames.valueCount(), 3);
+  const auto text = [](const RvStFeatureData& data, const CString& name) -> std::optional<CString> {
+    COleVariant value;
+    if (data.getValue(name, value, nullptr) == 0) return std::nullopt;
+    return CString(value.bstrVal);
+  };
+  EXPECT_EQ(text(aNames, u"Название линии сечения"), CString(u"ПК 0+40"));
+  EXPECT_EQ(text(bNames, u"Название линии сечения"), CString(u"ПК 0+80"));
+  EXPECT_EQ(text(bNames, u"Название трассы"), CString(u"Трасса"));
+  EXPECT_EQ(text(aNames, u"Нет такого"), std::nullopt);
+  EXPECT_EQ(text(unbound, u"Название линии сечения"), std::nullopt);
+  a.clearLayoutData();
+  EXPECT_EQ(text(aNames, u"Название линии сечения"), std::nullopt);
+  EXPECT_EQ(text(bNames, u"Название линии сечения"), CString(u"ПК 0+80"));
 }
 
 }  // namespace

@@ -18,14 +18,12 @@ using LabelSet = RvRsSectionViewLabelSet;
 
 class SectionViewSets : public rvscviewtest::ViewDrawingTest {
 protected:
-  void TearDown() override {
-    LabelSet::layout_data = LabelSet::LayoutData();
-    ViewDrawingTest::TearDown();
-  }
+  // The view and the record being drawn, as the callbacks are given them.
+  LabelSet::LayoutData context;
   // A value of the record through the label set's value function; empty when it gives none.
-  static std::optional<double> number(const CString& name) {
+  std::optional<double> number(const CString& name) const {
     COleVariant value;
-    if (LabelSet::layout_FeatureGetValue(name, value, nullptr) == 0) return std::nullopt;
+    if (LabelSet::layout_FeatureGetValue(&context, name, value, nullptr) == 0) return std::nullopt;
     return value.dblVal;
   }
 };
@@ -78,8 +76,8 @@ TEST_F(SectionViewSets, ValuesOfTheLabelStylesOfOlderLabels) {
   point.setPositionOE(AcGePoint2d(5, 104));
   point.setSectionCode1(u"Земля");
   point.setSectionCode2(u"проект");
-  LabelSet::layout_data.view = view.object();
-  LabelSet::layout_data.label = &point;
+  context.view = view.object();
+  context.label = &point;
   EXPECT_EQ(number(u"Смещение точки вставки"), 5.0);
   EXPECT_EQ(number(u"Отметка точки вставки"), 104.0);
   EXPECT_NEAR(*number(u"Отметка Сечения 1"), 102.0, 1e-9);
@@ -89,44 +87,44 @@ TEST_F(SectionViewSets, ValuesOfTheLabelStylesOfOlderLabels) {
   EXPECT_EQ(number(u"Длина уклона"), std::nullopt);
   EXPECT_EQ(number(u"Неизвестное"), std::nullopt);
   AcGePoint2d at;
-  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(60, at, nullptr), 1);
+  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(&context, 60, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(150, 240));
-  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(66, at, nullptr), 1);
+  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(&context, 66, at, nullptr), 1);
   EXPECT_NEAR(at.y, 225, 1e-9);
-  EXPECT_EQ(LabelSet::layout_FeatureGetLocation(99, at, nullptr), 0);
+  EXPECT_EQ(LabelSet::layout_FeatureGetLocation(&context, 99, at, nullptr), 0);
   AcGeVector2d direction;
-  ASSERT_EQ(LabelSet::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(LabelSet::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
   // A section of no name that the line has gives no elevation and no location.
   point.setSectionCode1(u"Нет такого");
   EXPECT_EQ(number(u"Отметка Сечения 1"), std::nullopt);
   EXPECT_EQ(number(u"Разность отметок Сечение 1 - Сечение 2"), std::nullopt);
-  EXPECT_EQ(LabelSet::layout_FeatureGetLocation(65, at, nullptr), 0);
+  EXPECT_EQ(LabelSet::layout_FeatureGetLocation(&context, 65, at, nullptr), 0);
 
   Label grade;
   grade.setType(RvSc::kStyleViewLabelGrade);
   grade.setStartOE(AcGePoint2d(-2, 10));
   grade.setEndOE(AcGePoint2d(3, 11));
-  LabelSet::layout_data.label = &grade;
+  context.label = &grade;
   EXPECT_NEAR(*number(u"Уклон между Точкой 1 и Точкой 2"), 0.2, 1e-9);
   EXPECT_EQ(number(u"Длина горизонтальной проекции"), 5.0);
   EXPECT_NEAR(*number(u"Длина уклона"), std::sqrt(26.0), 1e-12);
   EXPECT_NEAR(*number(u"Разность отметок Точка 2 - Точка 1"), 1.0, 1e-9);
   EXPECT_EQ(number(u"Смещение точки вставки"), std::nullopt);
-  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(63, at, nullptr), 1);
+  ASSERT_EQ(LabelSet::layout_FeatureGetLocation(&context, 63, at, nullptr), 1);
   EXPECT_EQ(at, AcGePoint2d(105, -695));
-  ASSERT_EQ(LabelSet::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(LabelSet::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_NEAR(direction.x, 50 / std::hypot(50.0, 10.0), 1e-12);
   // Two points at one offset have no grade.
   grade.setEndOE(AcGePoint2d(-2, 12));
   EXPECT_EQ(number(u"Уклон между Точкой 1 и Точкой 2"), std::nullopt);
-  LabelSet::layout_data.label = nullptr;
+  context.label = nullptr;
   EXPECT_EQ(number(u"Смещение Точки 1"), std::nullopt);
-  EXPECT_EQ(LabelSet::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(LabelSet::layout_FeatureGetDirection(&context, direction), 0);
   // The draw of the list stores its view.
-  LabelSet::layout_data.view = nullptr;
+  view->labelSet().layout_data.view = nullptr;
   view->labelSet().generateLabels(nullptr, nullptr);
-  EXPECT_EQ(LabelSet::layout_data.view, view.object());
+  EXPECT_EQ(view->labelSet().layout_data.view, view.object());
 }
 
 // The label styles of the two kinds are told the values and locations their layouts may use.

@@ -24,7 +24,6 @@ void ViewDrawingTest::SetUp() {
 void ViewDrawingTest::TearDown() {
   rvscSetRedSectionBoundFunc(nullptr);
   rvscSetSectionViewGetGeologySectionBorderFunc(nullptr);
-  RvDbSectionViewStyle::layout_data = RvDbSectionViewStyle::LayoutData();
   SectionDrawingTest::TearDown();
 }
 
