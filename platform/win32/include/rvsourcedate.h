@@ -1,11 +1,12 @@
 #pragma once
 // The reproducible form of the machine: while the environment variable SOURCE_DATE_EPOCH holds a time
 // (decimal seconds since 1 January 1970 UTC, as reproducible builds set it), that time is "now" for
-// GetLocalTime and GetSystemTime (both in UTC: a fixed time has no time zone, so the host's date stamps
-// do not depend on where a run happens), and CoCreateGuid draws its version-4 GUIDs from a generator
-// seeded from it, the same sequence in every process. Two runs of the same work then save the same
-// drawing byte for byte. Unset, the machine's clock and random source serve. A value that is no such
-// time is ignored as if unset, and said once on stderr. A clock set by rvClock::set comes first.
+// GetLocalTime, GetSystemTime and the run-time's _time64 (rvtime.h), all in UTC (a fixed time has no
+// time zone, so the host's date stamps do not depend on where a run happens), and CoCreateGuid draws
+// its version-4 GUIDs from a generator seeded from it, the same sequence in every process. Two runs of
+// the same work then save the same drawing byte for byte. Unset, the machine's clock and random source
+// serve. A value that is no such time is ignored as if unset, and said once on stderr. A clock set by
+// rvClock::set comes first.
 #include <cstdint>
 #include <optional>
 #include <string_view>

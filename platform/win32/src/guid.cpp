@@ -60,27 +60,31 @@ std::mutex g_seededGuidMutex;
 std::optional<int64_t> g_seededGuidEpoch;
 std::optional<std::mt19937_64> g_seededGuids;
 
-// Sixteen random bytes: from the seeded generator while the variable holds a time, else from the
-// machine's random device.
-void randomGuidBytes(uint8_t bytes[16]) {
-  const std::optional<int64_t> epoch = rvSourceDate::epoch();
-  if (!epoch) {
-    std::random_device source;
-    for (int i = 0; i < 16; i += 4) {
-      const uint32_t r = source();
-      for (int k = 0; k < 4; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
-    }
-    return;
+void machineRandomBytes(uint8_t bytes[16]) {
+  std::random_device source;
+  for (int i = 0; i < 16; i += 4) {
+    const uint32_t r = source();
+    for (int k = 0; k < 4; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
   }
+}
+
+void seededRandomBytes(int64_t epoch, uint8_t bytes[16]) {
   std::lock_guard<std::mutex> lock(g_seededGuidMutex);
   if (!g_seededGuids || g_seededGuidEpoch != epoch) {
-    g_seededGuids.emplace(static_cast<uint64_t>(*epoch));
+    g_seededGuids.emplace(static_cast<uint64_t>(epoch));
     g_seededGuidEpoch = epoch;
   }
   for (int i = 0; i < 16; i += 8) {
     const uint64_t r = (*g_seededGuids)();
     for (int k = 0; k < 8; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
   }
+}
+
+// Sixteen random bytes: from the seeded generator while the variable holds a time, else from the
+// machine's random device.
+void randomGuidBytes(uint8_t bytes[16]) {
+  if (const std::optional<int64_t> epoch = rvSourceDate::epoch()) seededRandomBytes(*epoch, bytes);
+  else machineRandomBytes(bytes);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "rvclock.h"
 #include "rvsourcedate.h"
+#include "rvtime.h"
 #include "rvtext.h"
 #include "windows.h"
 
@@ -95,6 +96,21 @@ void nowAs(LPSYSTEMTIME time, bool local) {
 
 void GetLocalTime(LPSYSTEMTIME time) { nowAs(time, true); }
 void GetSystemTime(LPSYSTEMTIME time) { nowAs(time, false); }
+
+std::time_t _time64(std::time_t* destination) {
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  std::tm t{};
+  t.tm_year = now.wYear - 1900;
+  t.tm_mon = now.wMonth - 1;
+  t.tm_mday = now.wDay;
+  t.tm_hour = now.wHour;
+  t.tm_min = now.wMinute;
+  t.tm_sec = now.wSecond;
+  const std::time_t seconds = timegm(&t);
+  if (destination != nullptr) *destination = seconds;
+  return seconds;
+}
 
 namespace rvClock {
 

@@ -11,8 +11,10 @@
 
 #include "objbase.h"
 #include "rvclock.h"
+#include "rvdamage.h"
 #include "rvsourcedate.h"
 #include "rvsourcedatetest.h"
+#include "rvtime.h"
 #include "windows.h"
 
 namespace source_date_test {
@@ -43,6 +45,34 @@ TEST(SourceDate, TakesDecimalSecondsUpToTheLastFourDigitYearAndNothingElse) {
       {"2027-01-01", std::nullopt},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(rvSourceDate::parse(c.text), c.seconds) << "'" << c.text << "'";
+}
+
+// The variable is text the user sets: every cut and every changed byte of a valid value is read as a
+// time no later than the last one, or ignored, and the clock answers a valid date either way.
+TEST(SourceDateDamage, EveryCutAndChangedByteIsReadOrIgnored) {
+  const std::string valid = "1798675200";
+  rvdamage::writeSeed("source_date", "valid", valid);
+  rvdamage::writeSeed("source_date", "latest", "253402300799");
+  auto read = [](const std::string& text) {
+    const std::optional<int64_t> seconds = rvSourceDate::parse(text);
+    if (seconds) {
+      EXPECT_GE(*seconds, 0);
+      EXPECT_LE(*seconds, rvSourceDate::kLatest);
+      EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+    }
+    if (text.find('\0') != std::string::npos) return;  // no environment value holds a NUL
+    SourceDateScope scope(text);
+    testing::internal::CaptureStderr();
+    SYSTEMTIME t{};
+    GetSystemTime(&t);
+    testing::internal::GetCapturedStderr();
+    EXPECT_GE(t.wYear, 1970);
+    EXPECT_LE(t.wYear, 9999);
+    EXPECT_GE(t.wMonth, 1);
+    EXPECT_LE(t.wMonth, 12);
+  };
+  rvdamage::forEachPrefix(valid, read);
+  rvdamage::forEachByteChange(valid, read);
 }
 
 struct ClockCase {
@@ -92,6 +122,24 @@ TEST(SourceDate, ASetTestClockComesFirst) {
   EXPECT_EQ(t.wMilliseconds, 6);
   GetLocalTime(&t);
   EXPECT_EQ(t.wYear, 2026);
+}
+
+// The run-time's calendar time reads the same clock: the variable's seconds as given, a set clock's
+// fields as seconds (2024-01-02 03:04:05 UTC = 1704067200 for 1 January 2024, one day of 86400 s and
+// 3 x 3600 + 4 x 60 + 5 = 11045 s), else the machine's.
+TEST(SourceDate, IsTheCalendarTimeTheRunTimeGives) {
+  SourceDateScope scope(std::string("1798675200"));
+  std::time_t stored = 0;
+  EXPECT_EQ(_time64(&stored), 1798675200);
+  EXPECT_EQ(stored, 1798675200);
+  rvClock::set(SYSTEMTIME{2024, 1, 2, 2, 3, 4, 5, 6});
+  EXPECT_EQ(_time64(nullptr), 1704067200 + 86400 + 11045);
+  rvClock::reset();
+  SourceDateScope::set(std::nullopt);
+  const std::time_t before = std::time(nullptr);
+  const std::time_t now = _time64(nullptr);
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
 }
 
 // The year the machine's clock gives now, in UTC.
