@@ -279,11 +279,14 @@ function(rv_add_test_exe name srcs dir links shards)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}_test_objects>)
   rv_family_source(${target})
   # One CTest entry per program (or per shard): a process per test costs more than the tests themselves
-  # under the sanitizers. Each entry has its own registry folder.
+  # under the sanitizers. Each entry has its own registry folder, and runs on the machine's clock even
+  # when the caller exports SOURCE_DATE_EPOCH (empty is unset to the host); a test that wants the
+  # reproducible form sets it itself.
+  set(fixed_env "${RV_TEST_SANITIZER_ENV};SOURCE_DATE_EPOCH=")
   if(NOT shards OR shards LESS 2)
     add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT
-      "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target};${RV_TEST_SANITIZER_ENV}")
+      "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${target};${fixed_env}")
     return()
   endif()
   math(EXPR last "${shards} - 1")
@@ -291,6 +294,6 @@ function(rv_add_test_exe name srcs dir links shards)
     set(entry ${target}_${index})
     add_test(NAME ${entry} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${entry} PROPERTIES
-      ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${entry};${RV_TEST_SANITIZER_ENV};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${entry};${fixed_env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

@@ -1,11 +1,10 @@
 // The toolbox module's application object, its library entry and its module-wide values.
 #include "RvUtUtilitiesApp.h"
 
-#include <ctime>
-
 #include "adui.h"
 #include "afxdllx.h"
 #include "rvdllentry.h"
+#include "rvtime.h"
 #include "rvutModule.h"
 
 namespace {
@@ -44,7 +43,7 @@ HINSTANCE rvutGetInstance() { return gResourceInstance != nullptr ? gResourceIns
 
 std::mt19937& rvutRandomGenerator() {
   // Only before attach or after detach is there no generator of the module's; one seeded alike serves.
-  static std::mt19937 fallback(static_cast<uint32_t>(std::time(nullptr)));
+  static std::mt19937 fallback(static_cast<uint32_t>(_time64(nullptr)));
   return gRandom != nullptr ? *gRandom : fallback;
 }
 
@@ -87,7 +86,7 @@ extern "C" BOOL RvToolboxDllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     gApp = new RvUtUtilitiesApp();
     gApp->m_hModule = instance;
     gApp->RegisterModuleName();
-    gRandom = new std::mt19937(static_cast<uint32_t>(std::time(nullptr)));
+    gRandom = new std::mt19937(static_cast<uint32_t>(_time64(nullptr)));
   } else if (reason == DLL_PROCESS_DETACH) {
     if (gExtensionAttached) {
       AfxTermExtensionModule(gExtension, FALSE);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "acutads.h"
@@ -12,6 +11,7 @@
 #include "dbents.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
+#include "rvtime.h"
 #include "rvutColors.h"
 #include "rvutGrids.h"
 
@@ -81,7 +81,7 @@ void rvutShadeContour(const AcDbCurve* contour, const CString& layer, const AcDb
   contour->getArea(contourArea);
   Symbol symbol;
   if (!measureSymbol(block, sizeX, sizeY, keepScale, symbol) || symbol.area > contourArea) return;
-  if (randomRotation) std::srand(static_cast<unsigned>(std::time(nullptr)));
+  if (randomRotation) std::srand(static_cast<unsigned>(_time64(nullptr)));
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbBlockTableRecord* space = nullptr;
   if (db == nullptr || acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite) != Acad::eOk) return;

@@ -1,8 +1,12 @@
 // GUIDs: random creation and the registry text form.
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <random>
 
 #include "objbase.h"
+#include "rvsourcedate.h"
+#include "sourcedate_p.h"
 
 #ifndef E_OUTOFMEMORY
 #define E_OUTOFMEMORY ((HRESULT)0x8007000EL)
@@ -49,20 +53,56 @@ GUID fromTextBytes(const uint8_t b[16]) {
   return g;
 }
 
-}  // namespace
+// The generator CoCreateGuid draws from while SOURCE_DATE_EPOCH is set (rvsourcedate.h), and the time
+// it was seeded from; process-wide, as the sequence must run on across every caller. A change of the
+// variable seeds it anew.
+std::mutex g_seededGuidMutex;
+std::optional<int64_t> g_seededGuidEpoch;
+std::optional<std::mt19937_64> g_seededGuids;
 
-HRESULT CoCreateGuid(GUID* guid) {
-  if (guid == nullptr) return E_INVALIDARG;
+void machineRandomBytes(uint8_t bytes[16]) {
   std::random_device source;
-  uint8_t bytes[16];
   for (int i = 0; i < 16; i += 4) {
     const uint32_t r = source();
     for (int k = 0; k < 4; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
   }
+}
+
+void seededRandomBytes(int64_t epoch, uint8_t bytes[16]) {
+  std::lock_guard<std::mutex> lock(g_seededGuidMutex);
+  if (!g_seededGuids || g_seededGuidEpoch != epoch) {
+    g_seededGuids.emplace(static_cast<uint64_t>(epoch));
+    g_seededGuidEpoch = epoch;
+  }
+  for (int i = 0; i < 16; i += 8) {
+    const uint64_t r = (*g_seededGuids)();
+    for (int k = 0; k < 8; ++k) bytes[i + k] = uint8_t(r >> (8 * k));
+  }
+}
+
+// Sixteen random bytes: from the seeded generator while the variable holds a time, else from the
+// machine's random device.
+void randomGuidBytes(uint8_t bytes[16]) {
+  if (const std::optional<int64_t> epoch = rvSourceDate::epoch()) seededRandomBytes(*epoch, bytes);
+  else machineRandomBytes(bytes);
+}
+
+}  // namespace
+
+HRESULT CoCreateGuid(GUID* guid) {
+  if (guid == nullptr) return E_INVALIDARG;
+  uint8_t bytes[16];
+  randomGuidBytes(bytes);
   bytes[6] = uint8_t((bytes[6] & 0x0F) | 0x40);  // version 4: random
   bytes[8] = uint8_t((bytes[8] & 0x3F) | 0x80);  // variant 1
   *guid = fromTextBytes(bytes);
   return S_OK;
+}
+
+void rvRestartSeededGuids() {
+  std::lock_guard<std::mutex> lock(g_seededGuidMutex);
+  g_seededGuids.reset();
+  g_seededGuidEpoch.reset();
 }
 
 int StringFromGUID2(REFGUID guid, LPWSTR buffer, int size) {

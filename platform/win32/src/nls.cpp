@@ -8,6 +8,8 @@
 #include <string>
 
 #include "rvclock.h"
+#include "rvsourcedate.h"
+#include "rvtime.h"
 #include "rvtext.h"
 #include "windows.h"
 
@@ -60,7 +62,8 @@ SYSTEMTIME systemTimeOf(const std::tm& t, int milliseconds) {
   return s;
 }
 
-// The time a test has set (rvclock.h); process-wide, as the machine's clock is.
+// The time a test has set (rvclock.h); process-wide, as the machine's clock is. It comes before
+// SOURCE_DATE_EPOCH (rvsourcedate.h), which comes before the machine's clock.
 std::mutex g_setClockMutex;
 std::optional<SYSTEMTIME> g_setClock;
 
@@ -73,11 +76,17 @@ void nowAs(LPSYSTEMTIME time, bool local) {
       return;
     }
   }
+  std::tm t{};
+  if (const std::optional<int64_t> fixed = rvSourceDate::epoch()) {
+    const std::time_t seconds = static_cast<std::time_t>(*fixed);
+    gmtime_r(&seconds, &t);
+    *time = systemTimeOf(t, 0);
+    return;
+  }
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(now);
   const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  std::tm t{};
   if (local) localtime_r(&seconds, &t);
   else gmtime_r(&seconds, &t);
   *time = systemTimeOf(t, ms);
@@ -87,6 +96,21 @@ void nowAs(LPSYSTEMTIME time, bool local) {
 
 void GetLocalTime(LPSYSTEMTIME time) { nowAs(time, true); }
 void GetSystemTime(LPSYSTEMTIME time) { nowAs(time, false); }
+
+std::time_t _time64(std::time_t* destination) {
+  SYSTEMTIME now{};
+  GetSystemTime(&now);
+  std::tm t{};
+  t.tm_year = now.wYear - 1900;
+  t.tm_mon = now.wMonth - 1;
+  t.tm_mday = now.wDay;
+  t.tm_hour = now.wHour;
+  t.tm_min = now.wMinute;
+  t.tm_sec = now.wSecond;
+  const std::time_t seconds = timegm(&t);
+  if (destination != nullptr) *destination = seconds;
+  return seconds;
+}
 
 namespace rvClock {
 

@@ -1,9 +1,7 @@
 #include "dbdate.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "dbfiler.h"
+#include "windows.h"
 
 namespace {
 constexpr Adesk::Int32 kMillisecondsPerDay = 24 * 60 * 60 * 1000;
@@ -41,14 +39,13 @@ void AcDbDate::setTime(int hour, int minute, int second, int millisecond) {
   mMillisecond = static_cast<short>(millisecond);
 }
 
+// The host reads the machine's clock as Windows gives it, so that a clock set for a test or a
+// reproducible run (SOURCE_DATE_EPOCH) stamps the drawing too.
 void AcDbDate::getLocalTime() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  setDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  setTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
+  SYSTEMTIME local{};
+  GetLocalTime(&local);
+  setDate(local.wMonth, local.wDay, local.wYear);
+  setTime(local.wHour, local.wMinute, local.wSecond, local.wMilliseconds);
 }
 
 Acad::ErrorStatus AcDbDate::dwgOut(AcDbDwgFiler* filer) const {
