@@ -471,66 +471,10 @@ RvDbAlignment* RvDbProfileView::alignment() const { return rvpffile::openAlignme
 
 // Bounds, axes and anchors, all on the continuous frame.
 
-AcGeBoundBlock2d RvDbProfileView::bound() const {
-  assertReadEnabled();
-  return AcGeBoundBlock2d(AcGePoint2d(mF.startStation, mF.startElevation), AcGePoint2d(mF.endStation, mF.endElevation));
-}
-
-AcGeBoundBlock2d RvDbProfileView::acadBound() const {
-  const AcGePoint3d a = transToAcad(startStation(), startElevation(), false);
-  const AcGePoint3d b = transToAcad(endStation(), endElevation(), false);
-  return AcGeBoundBlock2d(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
-}
-
 AcGeBoundBlock2d RvDbProfileView::acadBoundFull() const { return acadBound(); }
 
-namespace {
-AcGeLineSeg2d drawnSegment(const RvDbProfileView& view, double s1, double e1, double s2, double e2) {
-  const AcGePoint3d a = view.transToAcad(s1, e1, false);
-  const AcGePoint3d b = view.transToAcad(s2, e2, false);
-  return AcGeLineSeg2d(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
-}
-}  // namespace
-
-AcGeLineSeg2d RvDbProfileView::acadLeftAxe() const {
-  return drawnSegment(*this, leftStation(), startElevation(), leftStation(), endElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadRightAxe() const {
-  return drawnSegment(*this, rightStation(), startElevation(), rightStation(), endElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadTopAxe() const {
-  return drawnSegment(*this, leftStation(), endElevation(), rightStation(), endElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadBottomAxe() const {
-  return drawnSegment(*this, leftStation(), startElevation(), rightStation(), startElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadDiagonal() const {
-  return drawnSegment(*this, startStation(), startElevation(), endStation(), endElevation());
-}
-
-AcGePoint2d RvDbProfileView::acadLocationPoint(RvSt::AnchorLocationType anchor) const {
-  const auto middle = [](const AcGeLineSeg2d& line) {
-    return AcGePoint2d((line.startPoint().x + line.endPoint().x) / 2, (line.startPoint().y + line.endPoint().y) / 2);
-  };
-  switch (static_cast<int>(anchor)) {
-    case 0:
-    case 9: return acadBottomAxe().startPoint();
-    case 1:
-    case 7: return middle(acadDiagonal());
-    case 2:
-    case 5: return acadTopAxe().endPoint();
-    case 3: return acadTopAxe().startPoint();
-    case 4: return middle(acadTopAxe());
-    case 6: return middle(acadLeftAxe());
-    case 8: return middle(acadRightAxe());
-    case 10: return middle(acadBottomAxe());
-    case 11: return acadBottomAxe().endPoint();
-    default: return AcGePoint2d(0.0, 0.0);
-  }
+AcGePoint2d RvDbProfileView::axisMiddle(const AcGeLineSeg2d& axis) {
+  return AcGePoint2d((axis.startPoint().x + axis.endPoint().x) / 2, (axis.startPoint().y + axis.endPoint().y) / 2);
 }
 
 // Owned sets and flags.
