@@ -5,10 +5,12 @@
 // Counts are never trusted: a list grows item by item, so a count larger than the record fails at the
 // first missing item with the filer's error rather than in a huge allocation.
 #include "RvAgFiling.h"
+#include "RvViewTitleFields.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbidar.h"
+#include "dbsymtb.h"
 #include "gept2dar.h"
 
 namespace rvscfile {
@@ -136,6 +138,14 @@ inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative) {
   }
   if (mOk) ids = read;
   return *this;
+}
+
+// A view title's fields in their filing order: the text style a text style record; the height, the offsets
+// and the border gap measures.
+inline Reader& viewTitle(Reader& in, RvViewTitleFields& title) {
+  in.read(title.textStyle, AcDbTextStyleTableRecord::desc()).measure(title.textHeight).read(title.content);
+  in.read(title.location).read(title.attachment);
+  return in.measure(title.offsetX).measure(title.offsetY).measure(title.borderGap);
 }
 
 }  // namespace rvscfile
