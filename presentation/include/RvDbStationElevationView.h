@@ -5,8 +5,9 @@
 // drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
 // not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
 // sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
-// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useWipeoutInView,
-// useWipeoutInBand), names a grip's glyph by gripGlyph(kind) (-1 draws none), the stations of the frame's left
+// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useFaults, faults,
+// useWipeoutInView, useWipeoutInBand, showTooltip, clipLabels, autoUpdate, overloadStyle, sectionStyleId),
+// names a grip's glyph by gripGlyph(kind) (-1 draws none), the stations of the frame's left
 // and right axes by leftStation() and rightStation(), the middle of a frame axis by axisMiddle(axis), and
 // crosses an entity with its drawn segments by intersectSegment.
 #include <algorithm>
@@ -84,11 +85,33 @@ public:
   bool isElevationDynamic() const { return read().elevationDynamic; }
   void setElevationDynamic(bool dynamic) { write().elevationDynamic = dynamic; }
 
+  // Whether the view is split at its faults; the fault at an index, the no-value pair outside the list.
+  bool useFaults() const override { return read().useFaults; }
+  void setUseFaults(bool use) { write().useFaults = use; }
+  int faultCount() const { return read().faults.length(); }
+  AcGePoint2d faultAt(int index) const {
+    const auto& f = read();
+    return index >= 0 && index < f.faults.length() ? f.faults[index] : AcGePoint2d(kNoFault, kNoFault);
+  }
+
   // Whether wipeouts are drawn in the view's frame and in its bands.
   bool useWipeoutInView() const { return read().useWipeoutInView; }
   void setUseWipeoutInView(bool use) { write().useWipeoutInView = use; }
   bool useWipeoutInBand() const { return read().useWipeoutInBand; }
   void setUseWipeoutInBand(bool use) { write().useWipeoutInBand = use; }
+
+  // The view's flags: its tooltip, whether labels stay inside the frame, whether it follows its source, and
+  // whether its own section style draws the geology in it instead of the geology's style.
+  bool showTooltip() const override { return read().showTooltip; }
+  void setShowTooltip(bool show) { write().showTooltip = show; }
+  bool clipLabels() const { return read().clipLabels; }
+  void setClipLabels(bool clip) { write().clipLabels = clip; }
+  bool autoUpdate() const { return read().autoUpdate; }
+  void setAutoUpdate(bool update) { write().autoUpdate = update; }
+  bool overloadStyle() const override { return read().overloadStyle; }
+  void setOverloadStyle(bool overload) { write().overloadStyle = overload; }
+  AcDbObjectId sectionStyleId() const override { return read().sectionStyleId; }
+  void setSectionStyleId(const AcDbObjectId& id) { write().sectionStyleId = id; }
 
   double scaleHorizontal() const override { return read().scaleHorizontal; }
   double scaleVertical() const override { return read().scaleVertical; }
@@ -198,6 +221,23 @@ protected:
   }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;
 
+  // What the views' assignments share: the styled part, every filed field of the other view but the drawn
+  // segments, which this view keeps (the lists starts and ends of its fields), and a copy of the other's
+  // band set. The view copies its labels and takes ownership after.
+  template <class Segments, class Fields>
+  void assignFields(const View& other, Segments Fields::*starts, Segments Fields::*ends) {
+    assertWriteEnabled();
+    setPropertiesFrom(&other);
+    RvDbBaseView::operator=(other);
+    auto& f = fields();
+    const Segments drawnStarts = f.*starts;
+    const Segments drawnEnds = f.*ends;
+    f = other.mF;
+    f.*starts = drawnStarts;
+    f.*ends = drawnEnds;
+    *mBandSet = *other.mBandSet;
+  }
+
   // The sets answer to this view (again after they were assigned).
   void takeOwnership() {
     mBandSet->setOwnerDbObject(this);
@@ -285,6 +325,8 @@ private:
     assertWriteEnabled();
     return fields();
   }
+  // Both coordinates of the no-value pair.
+  static constexpr double kNoFault = -1e20;
   static bool sameWithinTolerance(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
   static bool setLow(double& low, double high, double value) {
     if (value > high) return false;

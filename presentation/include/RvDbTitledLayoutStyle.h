@@ -14,15 +14,15 @@ class RvRsLabelLayout;
 
 class RvDbTitledLayoutStyle : public RvDbObjectStyle {
 public:
-  AcDbObjectId textStyle() const { return readTitled().textStyle; }
+  AcDbObjectId textStyle() const { return readField(mTitled.textStyle); }
   // Also the text style of every registered layout.
   void setTextStyle(const AcDbObjectId& id);
-  double titleTextHeight() const { return readTitled().titleTextHeight; }
-  void setTitleTextHeight(double height) { writeTitled().titleTextHeight = height; }
-  AcDbObjectId titleTextStyle() const { return readTitled().titleTextStyle; }
-  void setTitleTextStyle(const AcDbObjectId& id) { writeTitled().titleTextStyle = id; }
-  CString titleTextContent() const { return readTitled().titleTextContent; }
-  void setTitleTextContent(const CString& content) { writeTitled().titleTextContent = content; }
+  double titleTextHeight() const { return readField(mTitled.titleTextHeight); }
+  void setTitleTextHeight(double height) { writeField(mTitled.titleTextHeight, height); }
+  AcDbObjectId titleTextStyle() const { return readField(mTitled.titleTextStyle); }
+  void setTitleTextStyle(const AcDbObjectId& id) { writeField(mTitled.titleTextStyle, id); }
+  CString titleTextContent() const { return readField(mTitled.titleTextContent); }
+  void setTitleTextContent(const CString& content) { writeField(mTitled.titleTextContent, content); }
   RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
   RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(2); }
 
@@ -53,15 +53,6 @@ protected:
   RvStFeatureData& connectTitledLayout(RvRsLabelLayout& layout, const CString& name,
                                        RvStFeatureData::GetLocationFunc location,
                                        RvStFeatureData::GetValueFunc value);
-
-  const TitledFields& readTitled() const {
-    assertReadEnabled();
-    return mTitled;
-  }
-  TitledFields& writeTitled() {
-    assertWriteEnabled();
-    return mTitled;
-  }
 
   TitledFields mTitled;
   RvViewLayoutRegistry mLayouts;

@@ -1,8 +1,8 @@
 #pragma once
 // RvDbViewFrameStyle<Style, View>: what the object styles of the views with an axis frame share (the
-// profile view style and the section view style): the view title of the view title style, whether grid
-// lines are clipped, the 34 display
-// components of the title and of the four axes at indexes 0 to 33 of the 2D display list, and the drawing
+// profile view style and the section view style): the view title (from the view title style), whether grid
+// lines are clipped, the 34 display components of the title and of the four axes at indexes 0 to 33 of the
+// 2D display list, and the drawing
 // of each axis (line, title, ticks with their texts and grid lines) and of the view title. It is not a
 // class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
 // itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
@@ -45,15 +45,15 @@ public:
 
   // An anchor of the view's frame (the view's acadLocationPoint).
   RvSt::AnchorLocationType titleLocation() const {
-    return static_cast<RvSt::AnchorLocationType>(readTitle().location);
+    return static_cast<RvSt::AnchorLocationType>(readField(mTitle.location));
   }
   void setTitleLocation(RvSt::AnchorLocationType location) {
-    writeTitle().location = static_cast<Adesk::UInt8>(location);
+    writeField(mTitle.location, static_cast<Adesk::UInt8>(location));
   }
   // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right); the drawn text takes the
   // host's attachment point one higher.
-  Adesk::UInt8 titleAttachment() const { return readTitle().attachment; }
-  void setTitleAttachment(Adesk::UInt8 attachment) { writeTitle().attachment = attachment; }
+  Adesk::UInt8 titleAttachment() const { return readField(mTitle.attachment); }
+  void setTitleAttachment(Adesk::UInt8 attachment) { writeField(mTitle.attachment, attachment); }
   bool clipHorizontalGrid() const { return readField(mFrame.clipHorizontalGrid); }
   void setClipHorizontalGrid(bool clip) { writeField(mFrame.clipHorizontalGrid, clip); }
   bool clipVerticalGrid() const { return readField(mFrame.clipVerticalGrid); }
@@ -238,18 +238,6 @@ protected:
     for (const double value : {axe.minorInterval, axe.minorTickSize, axe.minorTextHeight, minorReserve})
       filer->writeDouble(value);
     filer->writeString(minorContent);
-  }
-
-  // A field after the read check, and a field set after the write check.
-  template <class T>
-  T& readField(T& field) const {
-    assertReadEnabled();
-    return field;
-  }
-  template <class T, class V>
-  void writeField(T& field, const V& value) {
-    assertWriteEnabled();
-    field = value;
   }
 
   FrameFields mFrame;

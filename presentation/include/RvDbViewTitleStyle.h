@@ -10,18 +10,18 @@
 
 class RvDbViewTitleStyle : public RvDbObjectStyle {
 public:
-  AcDbObjectId titleTextStyle() const { return readTitle().textStyle; }
-  void setTitleTextStyle(const AcDbObjectId& id) { writeTitle().textStyle = id; }
-  double titleTextHeight() const { return readTitle().textHeight; }
-  void setTitleTextHeight(double height) { writeTitle().textHeight = height; }
-  CString titleContent() const { return readTitle().content; }
-  void setTitleContent(const CString& content) { writeTitle().content = content; }
-  double titleOffsetX() const { return readTitle().offsetX; }
-  void setTitleOffsetX(double offset) { writeTitle().offsetX = offset; }
-  double titleOffsetY() const { return readTitle().offsetY; }
-  void setTitleOffsetY(double offset) { writeTitle().offsetY = offset; }
-  double titleBorderGap() const { return readTitle().borderGap; }
-  void setTitleBorderGap(double gap) { writeTitle().borderGap = gap; }
+  AcDbObjectId titleTextStyle() const { return readField(mTitle.textStyle); }
+  void setTitleTextStyle(const AcDbObjectId& id) { writeField(mTitle.textStyle, id); }
+  double titleTextHeight() const { return readField(mTitle.textHeight); }
+  void setTitleTextHeight(double height) { writeField(mTitle.textHeight, height); }
+  CString titleContent() const { return readField(mTitle.content); }
+  void setTitleContent(const CString& content) { writeField(mTitle.content, content); }
+  double titleOffsetX() const { return readField(mTitle.offsetX); }
+  void setTitleOffsetX(double offset) { writeField(mTitle.offsetX, offset); }
+  double titleOffsetY() const { return readField(mTitle.offsetY); }
+  void setTitleOffsetY(double offset) { writeField(mTitle.offsetY, offset); }
+  double titleBorderGap() const { return readField(mTitle.borderGap); }
+  void setTitleBorderGap(double gap) { writeField(mTitle.borderGap, gap); }
 
   RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(0); }
   RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
@@ -36,16 +36,6 @@ protected:
     RvDbObjectStyle::operator=(other);
     mTitle = other.mTitle;
     return *this;
-  }
-
-  // The title's fields after the read check, and for a change after the write check.
-  const TitleFields& readTitle() const {
-    assertReadEnabled();
-    return mTitle;
-  }
-  TitleFields& writeTitle() {
-    assertWriteEnabled();
-    return mTitle;
   }
 
   // The title's fields in their filing order (text style to border gap).

@@ -18,7 +18,7 @@ RvDbTitledLayoutStyle& RvDbTitledLayoutStyle::operator=(const RvDbTitledLayoutSt
 }
 
 void RvDbTitledLayoutStyle::setTextStyle(const AcDbObjectId& id) {
-  writeTitled().textStyle = id;
+  writeField(mTitled.textStyle, id);
   mLayouts.setTextStyle(id);
 }
 

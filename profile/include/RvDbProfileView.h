@@ -59,10 +59,6 @@ public:
 
   // Faults: entry 0 is the no-value point standing for the view's start; entry k a break whose part
   // takes the entry's elevation as datum and fault style k.
-  bool useFaults() const override;
-  void setUseFaults(bool use);
-  int faultCount() const;
-  AcGePoint2d faultAt(int index) const;
   AcDbObjectId faultStyleIdAt(int index) const;
   int faultNew(double station, double elevation, const AcDbObjectId& styleId, const AcDbObjectId& otherStyleId);
   int defaultFaultNew(const AcDbObjectId& styleId);
@@ -116,23 +112,12 @@ public:
   // The frame's bound; the bands around it are added by the band placement.
   AcGeBoundBlock2d acadBoundFull() const override;
 
-
-  bool showTooltip() const override;
-  void setShowTooltip(bool show);
   bool showTooltipCurveDistance() const;
   void setShowTooltipCurveDistance(bool show);
-  bool clipLabels() const;
-  void setClipLabels(bool clip);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
   int clipProfile() const;
   void setClipProfile(int index);
   bool showGeology() const override;
   void setShowGeology(bool show);
-  bool overloadStyle() const override;
-  void setOverloadStyle(bool overload);
-  AcDbObjectId sectionStyleId() const override;
-  void setSectionStyleId(const AcDbObjectId& id);
 
   RvSt::ViewType type() const override;
   CString objectTypeName() const override;

@@ -69,15 +69,7 @@ RvDbProfileView::~RvDbProfileView() = default;
 
 RvDbProfileView& RvDbProfileView::operator=(const RvDbProfileView& other) {
   if (this == &other) return *this;
-  assertWriteEnabled();
-  setPropertiesFrom(&other);
-  RvDbBaseView::operator=(other);
-  const AcGePoint2dArray drawnStarts = mF.segmentStartPoints;
-  const AcGePoint2dArray drawnEnds = mF.segmentEndPoints;
-  mF = other.mF;
-  mF.segmentStartPoints = drawnStarts;
-  mF.segmentEndPoints = drawnEnds;
-  *mBandSet = *other.mBandSet;
+  assignFields(other, &Fields::segmentStartPoints, &Fields::segmentEndPoints);
   mLabelSet->removeAll();
   for (int i = 0; i < other.mLabelSet->count(); ++i) mLabelSet->append(other.mLabelSet->at(i));
   takeOwnership();
@@ -237,27 +229,6 @@ void RvDbProfileView::setGroundOffset(double offset) {
 }
 
 // Faults.
-
-bool RvDbProfileView::useFaults() const {
-  assertReadEnabled();
-  return mF.useFaults;
-}
-
-void RvDbProfileView::setUseFaults(bool use) {
-  assertWriteEnabled();
-  mF.useFaults = use;
-}
-
-int RvDbProfileView::faultCount() const {
-  assertReadEnabled();
-  return mF.faults.length();
-}
-
-AcGePoint2d RvDbProfileView::faultAt(int index) const {
-  assertReadEnabled();
-  if (index < 0 || index >= mF.faults.length()) return AcGePoint2d(kNoValue, kNoValue);
-  return mF.faults[index];
-}
 
 AcDbObjectId RvDbProfileView::faultStyleIdAt(int index) const {
   assertReadEnabled();
@@ -477,18 +448,7 @@ AcGePoint2d RvDbProfileView::axisMiddle(const AcGeLineSeg2d& axis) {
   return AcGePoint2d((axis.startPoint().x + axis.endPoint().x) / 2, (axis.startPoint().y + axis.endPoint().y) / 2);
 }
 
-// Owned sets and flags.
-
-
-bool RvDbProfileView::showTooltip() const {
-  assertReadEnabled();
-  return mF.showTooltip;
-}
-
-void RvDbProfileView::setShowTooltip(bool show) {
-  assertWriteEnabled();
-  mF.showTooltip = show;
-}
+// Flags of the view's own.
 
 bool RvDbProfileView::showTooltipCurveDistance() const {
   assertReadEnabled();
@@ -498,26 +458,6 @@ bool RvDbProfileView::showTooltipCurveDistance() const {
 void RvDbProfileView::setShowTooltipCurveDistance(bool show) {
   assertWriteEnabled();
   mF.showTooltipCurveDistance = show;
-}
-
-bool RvDbProfileView::clipLabels() const {
-  assertReadEnabled();
-  return mF.clipLabels;
-}
-
-void RvDbProfileView::setClipLabels(bool clip) {
-  assertWriteEnabled();
-  mF.clipLabels = clip;
-}
-
-bool RvDbProfileView::autoUpdate() const {
-  assertReadEnabled();
-  return mF.autoUpdate;
-}
-
-void RvDbProfileView::setAutoUpdate(bool update) {
-  assertWriteEnabled();
-  mF.autoUpdate = update;
 }
 
 int RvDbProfileView::clipProfile() const {
@@ -538,26 +478,6 @@ bool RvDbProfileView::showGeology() const {
 void RvDbProfileView::setShowGeology(bool show) {
   assertWriteEnabled();
   mF.showGeology = show;
-}
-
-bool RvDbProfileView::overloadStyle() const {
-  assertReadEnabled();
-  return mF.overloadStyle;
-}
-
-void RvDbProfileView::setOverloadStyle(bool overload) {
-  assertWriteEnabled();
-  mF.overloadStyle = overload;
-}
-
-AcDbObjectId RvDbProfileView::sectionStyleId() const {
-  assertReadEnabled();
-  return mF.sectionStyleId;
-}
-
-void RvDbProfileView::setSectionStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mF.sectionStyleId = id;
 }
 
 RvSt::ViewType RvDbProfileView::type() const { return RvSt::kViewProfile; }

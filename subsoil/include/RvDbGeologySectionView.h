@@ -67,10 +67,6 @@ public:
   bool setScaleVertical(double scale);
 
   // Faults, kept sorted by station: x the station, y the elevation at which the vertical axis restarts.
-  bool useFaults() const override;
-  void setUseFaults(bool use);
-  int faultCount() const;
-  AcGePoint2d faultAt(int index) const;
   void faultDelete(int index);
   // The index of the new fault; -1, nothing added, when a fault of exactly that station exists.
   int faultNew(double station, double elevation);
@@ -88,16 +84,6 @@ public:
   AcDbObjectId planEntityId() const override;
   AcDbObjectId sectionId() const;
   void setSectionId(const AcDbObjectId& id);
-  AcDbObjectId sectionStyleId() const override;
-  void setSectionStyleId(const AcDbObjectId& id);
-  bool overloadStyle() const override;
-  void setOverloadStyle(bool overload);
-  bool showTooltip() const override;
-  void setShowTooltip(bool show);
-  bool clipLabels() const;
-  void setClipLabels(bool clip);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
   Adesk::Int32 sectionDarwMode() const;
   void setSectionDrawMode(Adesk::Int32 mode);
   bool showGeology() const override { return true; }

@@ -42,15 +42,7 @@ RvDbGeologySectionView::~RvDbGeologySectionView() = default;
 
 RvDbGeologySectionView& RvDbGeologySectionView::operator=(const RvDbGeologySectionView& other) {
   if (this == &other) return *this;
-  assertWriteEnabled();
-  setPropertiesFrom(&other);
-  RvDbBaseView::operator=(other);
-  const AcGePoint2dArray drawnStarts = mF.snapStarts;
-  const AcGePoint2dArray drawnEnds = mF.snapEnds;
-  mF = other.mF;
-  mF.snapStarts = drawnStarts;
-  mF.snapEnds = drawnEnds;
-  *mBandSet = *other.mBandSet;
+  assignFields(other, &Fields::snapStarts, &Fields::snapEnds);
   *mLabelSet = *other.mLabelSet;
   takeOwnership();
   return *this;
@@ -110,22 +102,6 @@ bool RvDbGeologySectionView::setScaleVertical(double scale) {
 
 // Faults.
 
-bool RvDbGeologySectionView::useFaults() const {
-  assertReadEnabled();
-  return mF.useFaults;
-}
-void RvDbGeologySectionView::setUseFaults(bool use) {
-  assertWriteEnabled();
-  mF.useFaults = use;
-}
-int RvDbGeologySectionView::faultCount() const {
-  assertReadEnabled();
-  return mF.faults.length();
-}
-AcGePoint2d RvDbGeologySectionView::faultAt(int index) const {
-  assertReadEnabled();
-  return index >= 0 && index < mF.faults.length() ? mF.faults[index] : AcGePoint2d(kGsvNoValue, kGsvNoValue);
-}
 void RvDbGeologySectionView::faultDelete(int index) {
   assertWriteEnabled();
   if (index >= 0 && index < mF.faults.length()) mF.faults.removeAt(index);
@@ -206,46 +182,6 @@ AcDbObjectId RvDbGeologySectionView::sectionId() const {
 void RvDbGeologySectionView::setSectionId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mF.sectionId = id;
-}
-AcDbObjectId RvDbGeologySectionView::sectionStyleId() const {
-  assertReadEnabled();
-  return mF.sectionStyleId;
-}
-void RvDbGeologySectionView::setSectionStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mF.sectionStyleId = id;
-}
-bool RvDbGeologySectionView::overloadStyle() const {
-  assertReadEnabled();
-  return mF.overloadStyle;
-}
-void RvDbGeologySectionView::setOverloadStyle(bool overload) {
-  assertWriteEnabled();
-  mF.overloadStyle = overload;
-}
-bool RvDbGeologySectionView::showTooltip() const {
-  assertReadEnabled();
-  return mF.showTooltip;
-}
-void RvDbGeologySectionView::setShowTooltip(bool show) {
-  assertWriteEnabled();
-  mF.showTooltip = show;
-}
-bool RvDbGeologySectionView::clipLabels() const {
-  assertReadEnabled();
-  return mF.clipLabels;
-}
-void RvDbGeologySectionView::setClipLabels(bool clip) {
-  assertWriteEnabled();
-  mF.clipLabels = clip;
-}
-bool RvDbGeologySectionView::autoUpdate() const {
-  assertReadEnabled();
-  return mF.autoUpdate;
-}
-void RvDbGeologySectionView::setAutoUpdate(bool update) {
-  assertWriteEnabled();
-  mF.autoUpdate = update;
 }
 Adesk::Int32 RvDbGeologySectionView::sectionDarwMode() const {
   assertReadEnabled();
