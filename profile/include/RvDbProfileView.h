@@ -17,9 +17,10 @@
 class RvDbAlignment;
 class RvDbProfile;
 
-// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame's box,
-// axes and anchors, the frame grips' drag, the label subentities and their deletion, and the crossings of an
-// entity with a drawn segment come from the station-elevation view.
+// The range, its dynamic flags, the position and the two scales, the fault list, the tooltip, label clipping,
+// update and style override flags, the band and label sets, the frame's box, axes and anchors, the frame
+// grips' drag, the label subentities and their deletion, the crossings of an entity with a drawn segment and
+// the shared part of the assignment come from the station-elevation view.
 class RvDbProfileView
     : public RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet> {
 public:
