@@ -19,6 +19,25 @@ RvDbBaseView& RvDbBaseView::operator=(const RvDbBaseView& other) {
   return *this;
 }
 
+AcGePoint2d RvDbBaseView::anchorOnAxes(RvSt::AnchorLocationType anchor,
+                                       AcGePoint2d (*middle)(const AcGeLineSeg2d&)) const {
+  switch (static_cast<int>(anchor)) {
+    case 0:
+    case 9: return acadBottomAxe().startPoint();
+    case 1:
+    case 7: return middle(acadDiagonal());
+    case 2:
+    case 5: return acadTopAxe().endPoint();
+    case 3: return acadTopAxe().startPoint();
+    case 4: return middle(acadTopAxe());
+    case 6: return middle(acadLeftAxe());
+    case 8: return middle(acadRightAxe());
+    case 10: return middle(acadBottomAxe());
+    case 11: return acadBottomAxe().endPoint();
+    default: return AcGePoint2d(0.0, 0.0);
+  }
+}
+
 // The vertical line through the station against the profile extended at both ends: the first
 // segment, in vertex order, whose line the vertical crosses within it (the first segment reaching back
 // without end, the last one forward) gives the elevation.

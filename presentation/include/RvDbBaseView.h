@@ -63,6 +63,12 @@ protected:
   RvDbBaseView(const RvDbBaseView& other);
   RvDbBaseView& operator=(const RvDbBaseView& other);
 
+  // The frame point an anchor names, taken from the view's axes: 0 and 9 the lower left corner, 3 the upper
+  // left, 2 and 5 the upper right, 11 the lower right; 4, 6, 8 and 10 the middles of the top, left, right and
+  // bottom axes; 1 and 7 the middle of the diagonal; (0, 0) for any other code. middle gives the middle of
+  // an axis, each view by its own arithmetic.
+  AcGePoint2d anchorOnAxes(RvSt::AnchorLocationType anchor, AcGePoint2d (*middle)(const AcGeLineSeg2d&)) const;
+
 private:
   AcDbPolyline mGeologyTopProfile;
 };

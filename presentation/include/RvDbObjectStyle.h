@@ -70,6 +70,18 @@ protected:
   // The kept fields and lists take the place of the style's.
   void restoreFiledState(FiledState state);
 
+  // A field of a derived style after the read check, and a field set after the write check.
+  template <class T>
+  T& readField(T& field) const {
+    assertReadEnabled();
+    return field;
+  }
+  template <class T, class V>
+  void writeField(T& field, const V& value) {
+    assertWriteEnabled();
+    field = value;
+  }
+
   // Derived styles append their components here, each owned by this style.
   std::vector<std::unique_ptr<RvRsDisplayStyle>> mDisplayStyles2d;
   std::vector<std::unique_ptr<RvRsDisplayStyle>> mDisplayStyles3d;

@@ -5,8 +5,11 @@
 // drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
 // not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
 // sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
-// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useWipeoutInView,
-// useWipeoutInBand) and names a grip's glyph by gripGlyph(kind) (-1 draws none).
+// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useFaults, faults,
+// useWipeoutInView, useWipeoutInBand, showTooltip, clipLabels, autoUpdate, overloadStyle, sectionStyleId),
+// names a grip's glyph by gripGlyph(kind) (-1 draws none), the stations of the frame's left
+// and right axes by leftStation() and rightStation(), the middle of a frame axis by axisMiddle(axis), and
+// crosses an entity with its drawn segments by intersectSegment.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -18,6 +21,8 @@
 #include "dbgrip.h"
 #include "dbsubeid.h"
 #include "gegbl.h"
+#include "gept3dar.h"
+#include "rvdbEntities.h"
 
 namespace rvview {
 // A grip at the point carrying the application data, whose glyph the draw callback draws; hovering, the
@@ -30,6 +35,10 @@ bool drawGripGlyph(int glyph, AcDbGripData* grip, AcGiWorldDraw* draw, const AcD
 bool inCurrentProject(const RvDbBaseView& view);
 // The label indexes the paths name, each once, from the largest down.
 std::vector<int> labelIndexesDown(const AcDbFullSubentPathArray& paths);
+// The crossings of the chain with a line, arc, circle or 2D or 3D polyline (handled); handled is false, and
+// nothing is added, for an entity of any other class.
+Acad::ErrorStatus intersectChainByClass(const AcGePoint3dArray& chain, const AcDbEntity* entity, AcDb::Intersect mode,
+                                        const AcGePlane* plane, AcGePoint3dArray& points, bool& handled);
 }  // namespace rvview
 
 template <class View, class BandSet, class LabelSet>
@@ -76,16 +85,70 @@ public:
   bool isElevationDynamic() const { return read().elevationDynamic; }
   void setElevationDynamic(bool dynamic) { write().elevationDynamic = dynamic; }
 
+  // Whether the view is split at its faults; the fault at an index, the no-value pair outside the list.
+  bool useFaults() const override { return read().useFaults; }
+  void setUseFaults(bool use) { write().useFaults = use; }
+  int faultCount() const { return read().faults.length(); }
+  AcGePoint2d faultAt(int index) const {
+    const auto& f = read();
+    return index >= 0 && index < f.faults.length() ? f.faults[index] : AcGePoint2d(kNoFault, kNoFault);
+  }
+
   // Whether wipeouts are drawn in the view's frame and in its bands.
   bool useWipeoutInView() const { return read().useWipeoutInView; }
   void setUseWipeoutInView(bool use) { write().useWipeoutInView = use; }
   bool useWipeoutInBand() const { return read().useWipeoutInBand; }
   void setUseWipeoutInBand(bool use) { write().useWipeoutInBand = use; }
 
+  // The view's flags: its tooltip, whether labels stay inside the frame, whether it follows its source, and
+  // whether its own section style draws the geology in it instead of the geology's style.
+  bool showTooltip() const override { return read().showTooltip; }
+  void setShowTooltip(bool show) { write().showTooltip = show; }
+  bool clipLabels() const { return read().clipLabels; }
+  void setClipLabels(bool clip) { write().clipLabels = clip; }
+  bool autoUpdate() const { return read().autoUpdate; }
+  void setAutoUpdate(bool update) { write().autoUpdate = update; }
+  bool overloadStyle() const override { return read().overloadStyle; }
+  void setOverloadStyle(bool overload) { write().overloadStyle = overload; }
+  AcDbObjectId sectionStyleId() const override { return read().sectionStyleId; }
+  void setSectionStyleId(const AcDbObjectId& id) { write().sectionStyleId = id; }
+
   double scaleHorizontal() const override { return read().scaleHorizontal; }
   double scaleVertical() const override { return read().scaleVertical; }
   AcGePoint3d position() const override { return read().position; }
   void setPosition(const AcGePoint3d& position) { write().position = position; }
+
+  // The station-elevation box.
+  AcGeBoundBlock2d bound() const override {
+    const auto& f = read();
+    return AcGeBoundBlock2d(AcGePoint2d(f.startStation, f.startElevation), AcGePoint2d(f.endStation, f.endElevation));
+  }
+  // The frame in the drawing, through transToAcad without the faults: the box of the range's corners, the
+  // axes at the view's left and right stations and the diagonal from the range's start to its end.
+  AcGeBoundBlock2d acadBound() const override {
+    return AcGeBoundBlock2d(drawn(startStation(), startElevation()), drawn(endStation(), endElevation()));
+  }
+  AcGeLineSeg2d acadLeftAxe() const override {
+    const double left = view().leftStation();
+    return frameLine(left, startElevation(), left, endElevation());
+  }
+  AcGeLineSeg2d acadRightAxe() const override {
+    const double right = view().rightStation();
+    return frameLine(right, startElevation(), right, endElevation());
+  }
+  AcGeLineSeg2d acadTopAxe() const override {
+    return frameLine(view().leftStation(), endElevation(), view().rightStation(), endElevation());
+  }
+  AcGeLineSeg2d acadBottomAxe() const override {
+    return frameLine(view().leftStation(), startElevation(), view().rightStation(), startElevation());
+  }
+  AcGeLineSeg2d acadDiagonal() const override {
+    return frameLine(startStation(), startElevation(), endStation(), endElevation());
+  }
+  // Corners, side middles and centre of the frame; (0, 0) for a code outside 0 to 11.
+  AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override {
+    return anchorOnAxes(anchor, &View::axisMiddle);
+  }
 
   BandSet& bandSet() { return *mBandSet; }
   const BandSet& bandSet() const { return *mBandSet; }
@@ -115,6 +178,31 @@ public:
     subentPaths[0] = AcDbFullSubentPath(objectId(), AcDbSubentId(View::desc(), gsMark));
     return Acad::eOk;
   }
+  // The crossings of the entity with the drawn segment this marker names, as View::intersectSegment finds
+  // them (without a plane in the first form).
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override {
+    assertReadEnabled();
+    return view().intersectSegment(entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
+  }
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override {
+    assertReadEnabled();
+    return view().intersectSegment(entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
+  }
+  // The labels the paths name are erased and leave the label set, from the largest index down so that the
+  // smaller ones still name the same labels.
+  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override {
+    assertWriteEnabled();
+    for (const int index : rvview::labelIndexesDown(paths)) {
+      const AcDbObjectId labelId = mLabelSet->at(index);
+      if (labelId.isNull()) continue;
+      rvdbEraseEntity(labelId);
+      mLabelSet->remove(labelId);
+    }
+    return Acad::eOk;
+  }
   void subGripStatus(AcDb::GripStat status) override {
     if (status == AcDb::kGripsToBeDeleted) mGripRecords.clear();
   }
@@ -132,6 +220,23 @@ protected:
     takeOwnership();
   }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;
+
+  // What the views' assignments share: the styled part, every filed field of the other view but the drawn
+  // segments, which this view keeps (the lists starts and ends of its fields), and a copy of the other's
+  // band set. The view copies its labels and takes ownership after.
+  template <class Segments, class Fields>
+  void assignFields(const View& other, Segments Fields::*starts, Segments Fields::*ends) {
+    assertWriteEnabled();
+    setPropertiesFrom(&other);
+    RvDbBaseView::operator=(other);
+    auto& f = fields();
+    const Segments drawnStarts = f.*starts;
+    const Segments drawnEnds = f.*ends;
+    f = other.mF;
+    f.*starts = drawnStarts;
+    f.*ends = drawnEnds;
+    *mBandSet = *other.mBandSet;
+  }
 
   // The sets answer to this view (again after they were assigned).
   void takeOwnership() {
@@ -192,18 +297,6 @@ protected:
     }
   }
 
-  // The labels the paths name leave the label set, from the largest index down so that the smaller ones
-  // still name the same labels; erase(id) erases each that is there.
-  template <class Erase>
-  void deleteLabels(const AcDbFullSubentPathArray& paths, Erase&& erase) {
-    for (const int index : rvview::labelIndexesDown(paths)) {
-      const AcDbObjectId labelId = mLabelSet->at(index);
-      if (labelId.isNull()) continue;
-      erase(labelId);
-      mLabelSet->remove(labelId);
-    }
-  }
-
   bool inCurrentProject() const { return rvview::inCurrentProject(*this); }
 
   std::unique_ptr<BandSet> mBandSet;
@@ -214,6 +307,14 @@ protected:
   mutable std::vector<std::unique_ptr<GripRecord>> mSubentGripRecords;
 
 private:
+  const View& view() const { return static_cast<const View&>(*this); }
+  AcGePoint2d drawn(double station, double elevation) const {
+    const AcGePoint3d at = transToAcad(station, elevation, false);
+    return AcGePoint2d(at.x, at.y);
+  }
+  AcGeLineSeg2d frameLine(double station1, double elevation1, double station2, double elevation2) const {
+    return AcGeLineSeg2d(drawn(station1, elevation1), drawn(station2, elevation2));
+  }
   auto& fields() { return static_cast<View&>(*this).mF; }
   const auto& fields() const { return static_cast<const View&>(*this).mF; }
   const auto& read() const {
@@ -224,6 +325,8 @@ private:
     assertWriteEnabled();
     return fields();
   }
+  // Both coordinates of the no-value pair.
+  static constexpr double kNoFault = -1e20;
   static bool sameWithinTolerance(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
   static bool setLow(double& low, double high, double value) {
     if (value > high) return false;

@@ -1,15 +1,15 @@
 #pragma once
 // RvDbViewFrameStyle<Style, View>: what the object styles of the views with an axis frame share (the
-// profile view style and the section view style): the view title (a template text with its text style,
-// height, anchor, attachment, offset and border gap), whether grid lines are clipped, the 34 display
-// components of the title and of the four axes at indexes 0 to 33 of the 2D display list, and the drawing
+// profile view style and the section view style): the view title (from the view title style), whether grid
+// lines are clipped, the 34 display components of the title and of the four axes at indexes 0 to 33 of the
+// 2D display list, and the drawing
 // of each axis (line, title, ticks with their texts and grid lines) and of the view title. It is not a
 // class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
 // itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
 // the axis drawing its axis records (axeRecord), the feature data of its texts (its connectTo...Data
 // functions and layout_data) and the ticks of each axis (drawAxeTicks); axeTitleMiddle says where the
 // middle of an axis line is for its title.
-#include "RvDbObjectStyle.h"
+#include "RvDbViewTitleStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
@@ -38,41 +38,27 @@ struct RvViewFrameAxe {
 };
 
 template <class Style, class View>
-class RvDbViewFrameStyle : public RvDbObjectStyle {
+class RvDbViewFrameStyle : public RvDbViewTitleStyle {
 public:
   // The components of the title (0, 1) and of the axes (2 to 33, eight an axis).
   static constexpr int kFrameDisplayCount = 34;
 
-  AcDbObjectId titleTextStyle() const { return readField(mFrame.titleTextStyle); }
-  void setTitleTextStyle(const AcDbObjectId& id) { writeField(mFrame.titleTextStyle, id); }
-  double titleTextHeight() const { return readField(mFrame.titleTextHeight); }
-  void setTitleTextHeight(double height) { writeField(mFrame.titleTextHeight, height); }
-  CString titleContent() const { return readField(mFrame.titleContent); }
-  void setTitleContent(const CString& content) { writeField(mFrame.titleContent, content); }
   // An anchor of the view's frame (the view's acadLocationPoint).
   RvSt::AnchorLocationType titleLocation() const {
-    return static_cast<RvSt::AnchorLocationType>(readField(mFrame.titleLocation));
+    return static_cast<RvSt::AnchorLocationType>(readField(mTitle.location));
   }
   void setTitleLocation(RvSt::AnchorLocationType location) {
-    writeField(mFrame.titleLocation, static_cast<Adesk::UInt8>(location));
+    writeField(mTitle.location, static_cast<Adesk::UInt8>(location));
   }
   // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right); the drawn text takes the
   // host's attachment point one higher.
-  Adesk::UInt8 titleAttachment() const { return readField(mFrame.titleAttachment); }
-  void setTitleAttachment(Adesk::UInt8 attachment) { writeField(mFrame.titleAttachment, attachment); }
-  double titleOffsetX() const { return readField(mFrame.titleOffsetX); }
-  void setTitleOffsetX(double offset) { writeField(mFrame.titleOffsetX, offset); }
-  double titleOffsetY() const { return readField(mFrame.titleOffsetY); }
-  void setTitleOffsetY(double offset) { writeField(mFrame.titleOffsetY, offset); }
-  double titleBorderGap() const { return readField(mFrame.titleBorderGap); }
-  void setTitleBorderGap(double gap) { writeField(mFrame.titleBorderGap, gap); }
+  Adesk::UInt8 titleAttachment() const { return readField(mTitle.attachment); }
+  void setTitleAttachment(Adesk::UInt8 attachment) { writeField(mTitle.attachment, attachment); }
   bool clipHorizontalGrid() const { return readField(mFrame.clipHorizontalGrid); }
   void setClipHorizontalGrid(bool clip) { writeField(mFrame.clipHorizontalGrid, clip); }
   bool clipVerticalGrid() const { return readField(mFrame.clipVerticalGrid); }
   void setClipVerticalGrid(bool clip) { writeField(mFrame.clipVerticalGrid, clip); }
 
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
   RvRsDisplayStyle* displayLeftAxeLine() const { return displayStyle2dAt(2); }
   RvRsDisplayStyle* displayLeftAxeTitle() const { return displayStyle2dAt(3); }
   RvRsDisplayStyle* displayLeftAxeMajorText() const { return displayStyle2dAt(4); }
@@ -139,25 +125,17 @@ protected:
     kAxeMinorGrid = 7
   };
 
-  // The title and grid fields, filed by each style in its own place of its record.
+  // The grid fields, filed by each style after the title in its own place of its record.
   struct FrameFields {
-    AcDbObjectId titleTextStyle;
-    double titleTextHeight = 5.0;
-    CString titleContent;
-    Adesk::UInt8 titleLocation = 4;
-    Adesk::UInt8 titleAttachment = 7;
-    double titleOffsetX = 0.0;
-    double titleOffsetY = 25.0;
-    double titleBorderGap = 3.75;
     bool clipHorizontalGrid = false;
     bool clipVerticalGrid = false;
   };
 
   RvDbViewFrameStyle() = default;
   RvDbViewFrameStyle(const RvDbViewFrameStyle&) = delete;
-  // The object style's part (the display components) and the frame fields.
+  // The object style's part (the display components), the title and the frame fields.
   RvDbViewFrameStyle& operator=(const RvDbViewFrameStyle& other) {
-    RvDbObjectStyle::operator=(other);
+    RvDbViewTitleStyle::operator=(other);
     mFrame = other.mFrame;
     return *this;
   }
@@ -225,9 +203,9 @@ protected:
   }
   // The view title and its border, the values from the provider.
   void drawFrameTitle(AcGiWorldDraw* worldDraw, View* view, const RvStValueProvider& provider) const {
-    const rvview::ViewTitle title{mFrame.titleTextStyle, mFrame.titleTextHeight, &mFrame.titleContent,
-                                  titleLocation(), mFrame.titleAttachment, mFrame.titleOffsetX,
-                                  mFrame.titleOffsetY, mFrame.titleBorderGap};
+    const rvview::ViewTitle title{mTitle.textStyle, mTitle.textHeight, &mTitle.content,
+                                  titleLocation(), mTitle.attachment, mTitle.offsetX,
+                                  mTitle.offsetY, mTitle.borderGap};
     rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
   }
   // The clip of the grid lines through the outline's fit points: none without an outline or when the style
@@ -238,16 +216,9 @@ protected:
     return &clip;
   }
 
-  // The frame fields in their filing order (title text style to the vertical grid's clip flag).
+  // The title and frame fields in their filing order (title text style to the vertical grid's clip flag).
   void writeFrameFields(AcDbDwgFiler* filer) const {
-    filer->writeHardPointerId(AcDbHardPointerId(mFrame.titleTextStyle));
-    filer->writeDouble(mFrame.titleTextHeight);
-    filer->writeString(mFrame.titleContent);
-    filer->writeUInt8(mFrame.titleLocation);
-    filer->writeUInt8(mFrame.titleAttachment);
-    filer->writeDouble(mFrame.titleOffsetX);
-    filer->writeDouble(mFrame.titleOffsetY);
-    filer->writeDouble(mFrame.titleBorderGap);
+    writeTitleFields(filer);
     filer->writeBool(mFrame.clipHorizontalGrid);
     filer->writeBool(mFrame.clipVerticalGrid);
   }
@@ -267,18 +238,6 @@ protected:
     for (const double value : {axe.minorInterval, axe.minorTickSize, axe.minorTextHeight, minorReserve})
       filer->writeDouble(value);
     filer->writeString(minorContent);
-  }
-
-  // A field after the read check, and a field set after the write check.
-  template <class T>
-  T& readField(T& field) const {
-    assertReadEnabled();
-    return field;
-  }
-  template <class T, class V>
-  void writeField(T& field, const V& value) {
-    assertWriteEnabled();
-    field = value;
   }
 
   FrameFields mFrame;

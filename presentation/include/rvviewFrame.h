@@ -172,6 +172,8 @@ TitleBorder titleBorder(const AcGePoint2d& low, const AcGePoint2d& high, double 
 // title's border, 2 the title text; visible, not hidden, in colour 5, 5 and 7.
 constexpr int kBandDisplayCount = 3;
 std::unique_ptr<RvRsDisplayStyle> bandDisplay(int index, AcDbObject* owner);
+// The text style of the host's working drawing; null without one.
+AcDbObjectId workingTextStyle();
 
 // Empties the feature data, installs the value function and appends the default value of each (kind,
 // name) as the frame texts offer it; addValues appends more.

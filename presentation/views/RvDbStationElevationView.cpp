@@ -1,7 +1,9 @@
 // The grips and label subentities of the views of a station-elevation frame.
 #include "RvDbStationElevationView.h"
 
+#include "dbents.h"
 #include "gevec2d.h"
+#include "plan/RvGeIntersection.h"
 #include "rvobServices.h"
 #include "rvutModule.h"
 
@@ -55,6 +57,21 @@ std::vector<int> labelIndexesDown(const AcDbFullSubentPathArray& paths) {
   indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
   std::reverse(indexes.begin(), indexes.end());
   return indexes;
+}
+
+Acad::ErrorStatus intersectChainByClass(const AcGePoint3dArray& chain, const AcDbEntity* entity, AcDb::Intersect mode,
+                                        const AcGePlane* plane, AcGePoint3dArray& points, bool& handled) {
+  handled = true;
+  if (const auto* line = AcDbLine::cast(entity)) return RvGeIntersection::intLine(chain, line, mode, plane, points);
+  if (const auto* arc = AcDbArc::cast(entity)) return RvGeIntersection::intArc(chain, arc, mode, plane, points);
+  if (const auto* circle = AcDbCircle::cast(entity))
+    return RvGeIntersection::intCircle(chain, circle, mode, plane, points);
+  if (auto* pline2 = AcDb2dPolyline::cast(entity))
+    return RvGeIntersection::intPline(chain, const_cast<AcDb2dPolyline*>(pline2), mode, plane, points);
+  if (auto* pline3 = AcDb3dPolyline::cast(entity))
+    return RvGeIntersection::intPline(chain, const_cast<AcDb3dPolyline*>(pline3), mode, plane, points);
+  handled = false;
+  return Acad::eOk;
 }
 
 }  // namespace rvview

@@ -16,11 +16,6 @@ namespace {
 constexpr double kBandTitleTextMargin = 4.0;
 constexpr Adesk::UInt8 kBandTitleLastAttachment = 8;
 constexpr Adesk::UInt8 kBandTitleMiddleCentre = 4;
-
-AcDbObjectId bandWorkingTextStyle() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
-}
 }  // namespace
 
 RvDbViewBandStyle& RvDbViewBandStyle::operator=(const RvDbViewBandStyle& other) {
@@ -31,8 +26,8 @@ RvDbViewBandStyle& RvDbViewBandStyle::operator=(const RvDbViewBandStyle& other) 
 }
 
 void RvDbViewBandStyle::setBandDefaults() {
-  mBand.textStyle = bandWorkingTextStyle();
-  mBand.titleTextStyle = bandWorkingTextStyle();
+  mBand.textStyle = rvview::workingTextStyle();
+  mBand.titleTextStyle = rvview::workingTextStyle();
   mBand.titleTextContent = u"Заголовок";
   for (int i = 0; i < rvview::kBandDisplayCount; ++i) mDisplayStyles2d.push_back(rvview::bandDisplay(i, this));
 }

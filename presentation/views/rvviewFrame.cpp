@@ -10,6 +10,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvStValueTypes.h"
 #include "afxdisp.h"
+#include "dbapserv.h"
 #include "dbmtext.h"
 #include "gegbl.h"
 #include "gepoly2d.h"
@@ -199,6 +200,11 @@ std::unique_ptr<RvRsDisplayStyle> bandDisplay(int index, AcDbObject* owner) {
   auto display = std::make_unique<RvRsDisplayStyle>(CString(kCaptions[index]), owner, true, false);
   display->setColor(rvedStringToColor(CString(kColors[index])));
   return display;
+}
+
+AcDbObjectId workingTextStyle() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
 }
 
 bool sameValue(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }

@@ -17,8 +17,10 @@
 class RvDbAlignment;
 class RvDbProfile;
 
-// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
-// drag and the label subentities come from the station-elevation view.
+// The range, its dynamic flags, the position and the two scales, the fault list, the tooltip, label clipping,
+// update and style override flags, the band and label sets, the frame's box, axes and anchors, the frame
+// grips' drag, the label subentities and their deletion, the crossings of an entity with a drawn segment and
+// the shared part of the assignment come from the station-elevation view.
 class RvDbProfileView
     : public RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet> {
 public:
@@ -58,10 +60,6 @@ public:
 
   // Faults: entry 0 is the no-value point standing for the view's start; entry k a break whose part
   // takes the entry's elevation as datum and fault style k.
-  bool useFaults() const override;
-  void setUseFaults(bool use);
-  int faultCount() const;
-  AcGePoint2d faultAt(int index) const;
   AcDbObjectId faultStyleIdAt(int index) const;
   int faultNew(double station, double elevation, const AcDbObjectId& styleId, const AcDbObjectId& otherStyleId);
   int defaultFaultNew(const AcDbObjectId& styleId);
@@ -112,34 +110,15 @@ public:
   // The alignment opened for read (the caller closes it); null when it does not open as an alignment.
   RvDbAlignment* alignment() const;
 
-  AcGeBoundBlock2d bound() const override;
-  AcGeBoundBlock2d acadBound() const override;
   // The frame's bound; the bands around it are added by the band placement.
   AcGeBoundBlock2d acadBoundFull() const override;
-  AcGeLineSeg2d acadLeftAxe() const override;
-  AcGeLineSeg2d acadRightAxe() const override;
-  AcGeLineSeg2d acadTopAxe() const override;
-  AcGeLineSeg2d acadBottomAxe() const override;
-  AcGeLineSeg2d acadDiagonal() const override;
-  AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
 
-
-  bool showTooltip() const override;
-  void setShowTooltip(bool show);
   bool showTooltipCurveDistance() const;
   void setShowTooltipCurveDistance(bool show);
-  bool clipLabels() const;
-  void setClipLabels(bool clip);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
   int clipProfile() const;
   void setClipProfile(int index);
   bool showGeology() const override;
   void setShowGeology(bool show);
-  bool overloadStyle() const override;
-  void setOverloadStyle(bool overload);
-  AcDbObjectId sectionStyleId() const override;
-  void setSectionStyleId(const AcDbObjectId& id);
 
   RvSt::ViewType type() const override;
   CString objectTypeName() const override;
@@ -190,11 +169,6 @@ protected:
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
-                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                     Adesk::GsMarker otherGsMarker) const override;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
@@ -207,12 +181,18 @@ protected:
   Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;
-  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
 
 private:
   friend class RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>;
   // The glyph drawn for a grip kind; -1 draws nothing.
   static int gripGlyph(Adesk::Int32 kind);
+  // The half sum of the axis's ends.
+  static AcGePoint2d axisMiddle(const AcGeLineSeg2d& axis);
+  // The crossings of the entity with the drawn segment at thisGsMarker - 1 (both markers positive); the view
+  // itself is crossed with its other drawn segments, another class gives no points.
+  Acad::ErrorStatus intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const;
   // Detaches from (or, unerasing, re-attaches to) the alignment and the profiles.
   void linkToOwners(bool attach);
   // The view's own filed fields, kept together so that a damaged record can be undone as a whole.

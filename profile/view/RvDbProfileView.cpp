@@ -69,15 +69,7 @@ RvDbProfileView::~RvDbProfileView() = default;
 
 RvDbProfileView& RvDbProfileView::operator=(const RvDbProfileView& other) {
   if (this == &other) return *this;
-  assertWriteEnabled();
-  setPropertiesFrom(&other);
-  RvDbBaseView::operator=(other);
-  const AcGePoint2dArray drawnStarts = mF.segmentStartPoints;
-  const AcGePoint2dArray drawnEnds = mF.segmentEndPoints;
-  mF = other.mF;
-  mF.segmentStartPoints = drawnStarts;
-  mF.segmentEndPoints = drawnEnds;
-  *mBandSet = *other.mBandSet;
+  assignFields(other, &Fields::segmentStartPoints, &Fields::segmentEndPoints);
   mLabelSet->removeAll();
   for (int i = 0; i < other.mLabelSet->count(); ++i) mLabelSet->append(other.mLabelSet->at(i));
   takeOwnership();
@@ -237,27 +229,6 @@ void RvDbProfileView::setGroundOffset(double offset) {
 }
 
 // Faults.
-
-bool RvDbProfileView::useFaults() const {
-  assertReadEnabled();
-  return mF.useFaults;
-}
-
-void RvDbProfileView::setUseFaults(bool use) {
-  assertWriteEnabled();
-  mF.useFaults = use;
-}
-
-int RvDbProfileView::faultCount() const {
-  assertReadEnabled();
-  return mF.faults.length();
-}
-
-AcGePoint2d RvDbProfileView::faultAt(int index) const {
-  assertReadEnabled();
-  if (index < 0 || index >= mF.faults.length()) return AcGePoint2d(kNoValue, kNoValue);
-  return mF.faults[index];
-}
 
 AcDbObjectId RvDbProfileView::faultStyleIdAt(int index) const {
   assertReadEnabled();
@@ -471,80 +442,13 @@ RvDbAlignment* RvDbProfileView::alignment() const { return rvpffile::openAlignme
 
 // Bounds, axes and anchors, all on the continuous frame.
 
-AcGeBoundBlock2d RvDbProfileView::bound() const {
-  assertReadEnabled();
-  return AcGeBoundBlock2d(AcGePoint2d(mF.startStation, mF.startElevation), AcGePoint2d(mF.endStation, mF.endElevation));
-}
-
-AcGeBoundBlock2d RvDbProfileView::acadBound() const {
-  const AcGePoint3d a = transToAcad(startStation(), startElevation(), false);
-  const AcGePoint3d b = transToAcad(endStation(), endElevation(), false);
-  return AcGeBoundBlock2d(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
-}
-
 AcGeBoundBlock2d RvDbProfileView::acadBoundFull() const { return acadBound(); }
 
-namespace {
-AcGeLineSeg2d drawnSegment(const RvDbProfileView& view, double s1, double e1, double s2, double e2) {
-  const AcGePoint3d a = view.transToAcad(s1, e1, false);
-  const AcGePoint3d b = view.transToAcad(s2, e2, false);
-  return AcGeLineSeg2d(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
-}
-}  // namespace
-
-AcGeLineSeg2d RvDbProfileView::acadLeftAxe() const {
-  return drawnSegment(*this, leftStation(), startElevation(), leftStation(), endElevation());
+AcGePoint2d RvDbProfileView::axisMiddle(const AcGeLineSeg2d& axis) {
+  return AcGePoint2d((axis.startPoint().x + axis.endPoint().x) / 2, (axis.startPoint().y + axis.endPoint().y) / 2);
 }
 
-AcGeLineSeg2d RvDbProfileView::acadRightAxe() const {
-  return drawnSegment(*this, rightStation(), startElevation(), rightStation(), endElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadTopAxe() const {
-  return drawnSegment(*this, leftStation(), endElevation(), rightStation(), endElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadBottomAxe() const {
-  return drawnSegment(*this, leftStation(), startElevation(), rightStation(), startElevation());
-}
-
-AcGeLineSeg2d RvDbProfileView::acadDiagonal() const {
-  return drawnSegment(*this, startStation(), startElevation(), endStation(), endElevation());
-}
-
-AcGePoint2d RvDbProfileView::acadLocationPoint(RvSt::AnchorLocationType anchor) const {
-  const auto middle = [](const AcGeLineSeg2d& line) {
-    return AcGePoint2d((line.startPoint().x + line.endPoint().x) / 2, (line.startPoint().y + line.endPoint().y) / 2);
-  };
-  switch (static_cast<int>(anchor)) {
-    case 0:
-    case 9: return acadBottomAxe().startPoint();
-    case 1:
-    case 7: return middle(acadDiagonal());
-    case 2:
-    case 5: return acadTopAxe().endPoint();
-    case 3: return acadTopAxe().startPoint();
-    case 4: return middle(acadTopAxe());
-    case 6: return middle(acadLeftAxe());
-    case 8: return middle(acadRightAxe());
-    case 10: return middle(acadBottomAxe());
-    case 11: return acadBottomAxe().endPoint();
-    default: return AcGePoint2d(0.0, 0.0);
-  }
-}
-
-// Owned sets and flags.
-
-
-bool RvDbProfileView::showTooltip() const {
-  assertReadEnabled();
-  return mF.showTooltip;
-}
-
-void RvDbProfileView::setShowTooltip(bool show) {
-  assertWriteEnabled();
-  mF.showTooltip = show;
-}
+// Flags of the view's own.
 
 bool RvDbProfileView::showTooltipCurveDistance() const {
   assertReadEnabled();
@@ -554,26 +458,6 @@ bool RvDbProfileView::showTooltipCurveDistance() const {
 void RvDbProfileView::setShowTooltipCurveDistance(bool show) {
   assertWriteEnabled();
   mF.showTooltipCurveDistance = show;
-}
-
-bool RvDbProfileView::clipLabels() const {
-  assertReadEnabled();
-  return mF.clipLabels;
-}
-
-void RvDbProfileView::setClipLabels(bool clip) {
-  assertWriteEnabled();
-  mF.clipLabels = clip;
-}
-
-bool RvDbProfileView::autoUpdate() const {
-  assertReadEnabled();
-  return mF.autoUpdate;
-}
-
-void RvDbProfileView::setAutoUpdate(bool update) {
-  assertWriteEnabled();
-  mF.autoUpdate = update;
 }
 
 int RvDbProfileView::clipProfile() const {
@@ -594,26 +478,6 @@ bool RvDbProfileView::showGeology() const {
 void RvDbProfileView::setShowGeology(bool show) {
   assertWriteEnabled();
   mF.showGeology = show;
-}
-
-bool RvDbProfileView::overloadStyle() const {
-  assertReadEnabled();
-  return mF.overloadStyle;
-}
-
-void RvDbProfileView::setOverloadStyle(bool overload) {
-  assertWriteEnabled();
-  mF.overloadStyle = overload;
-}
-
-AcDbObjectId RvDbProfileView::sectionStyleId() const {
-  assertReadEnabled();
-  return mF.sectionStyleId;
-}
-
-void RvDbProfileView::setSectionStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mF.sectionStyleId = id;
 }
 
 RvSt::ViewType RvDbProfileView::type() const { return RvSt::kViewProfile; }

@@ -178,12 +178,3 @@ Acad::ErrorStatus RvDbProfileView::subMoveGripPointsAtSubentPaths(const AcDbFull
   });
   return Acad::eOk;
 }
-
-Acad::ErrorStatus RvDbProfileView::subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) {
-  assertWriteEnabled();
-  deleteLabels(paths, [](const AcDbObjectId& labelId) {
-    AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForWrite);
-    if (label.openStatus() == Acad::eOk) label->erase();
-  });
-  return Acad::eOk;
-}

@@ -100,8 +100,8 @@ void readAxe(rvpffile::FieldReader& read, RvDbProfileViewStyle::Axe& a, Adesk::U
 }  // namespace
 
 RvDbProfileViewStyle::RvDbProfileViewStyle() {
-  mFrame.titleTextStyle = workingTextStyle();
-  mFrame.titleContent = u"Окно профиля";
+  mTitle.textStyle = workingTextStyle();
+  mTitle.content = u"Окно профиля";
   mOwn.axeLeft = elevationAxe(0, -15.0, true);
   mOwn.axeRight = elevationAxe(1, 15.0, false);
   mOwn.axeTop = stationAxe(2, 10.0);
@@ -199,18 +199,20 @@ Acad::ErrorStatus RvDbProfileViewStyle::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  const TitleFields titleBefore = mTitle;
   const FrameFields frameBefore = mFrame;
   const OwnFields before = mOwn;
   es = readOwnFields(filer, version);
   if (es != Acad::eOk) {
+    mTitle = titleBefore;
     mFrame = frameBefore;
     mOwn = before;
     return es;
   }
-  if (mFrame.titleLocation < kFirstFrameAnchor || mFrame.titleLocation > kLastFrameAnchor) {
-    mFrame.titleLocation = kDefaultTitleLocation;
+  if (mTitle.location < kFirstFrameAnchor || mTitle.location > kLastFrameAnchor) {
+    mTitle.location = kDefaultTitleLocation;
   }
-  if (mFrame.titleAttachment > kLastAttachment) mFrame.titleAttachment = kDefaultTitleAttachment;
+  if (mTitle.attachment > kLastAttachment) mTitle.attachment = kDefaultTitleAttachment;
   return filer->filerStatus();
 }
 
@@ -221,14 +223,14 @@ Acad::ErrorStatus RvDbProfileViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk
     read.u8(mOwn.graphDirection);
     read.flag(mOwn.useNegateOffset);
   }
-  read.hardId(mFrame.titleTextStyle);
-  read.real(mFrame.titleTextHeight);
-  read.text(mFrame.titleContent);
-  read.u8(mFrame.titleLocation);
-  read.u8(mFrame.titleAttachment);
-  read.real(mFrame.titleOffsetX);
-  read.real(mFrame.titleOffsetY);
-  read.real(mFrame.titleBorderGap);
+  read.hardId(mTitle.textStyle);
+  read.real(mTitle.textHeight);
+  read.text(mTitle.content);
+  read.u8(mTitle.location);
+  read.u8(mTitle.attachment);
+  read.real(mTitle.offsetX);
+  read.real(mTitle.offsetY);
+  read.real(mTitle.borderGap);
   read.flag(mFrame.clipHorizontalGrid);
   read.flag(mFrame.clipVerticalGrid);
   read.flag(mOwn.reservedFlag);

@@ -23,7 +23,6 @@
 #include "gelnsg2d.h"
 #include "gemat3d.h"
 #include "gepoly2d.h"
-#include "plan/RvGeIntersection.h"
 #include "rvobServices.h"
 
 namespace {
@@ -280,62 +279,27 @@ Acad::ErrorStatus RvDbProfileView::subGetOsnapPoints(AcDb::OsnapMode osnapMode, 
   }
 }
 
-namespace {
-Acad::ErrorStatus pvIntersectByClass(const AcGePoint3dArray& chain, const AcDbEntity* entity, AcDb::Intersect mode,
-                                     const AcGePlane* plane, AcGePoint3dArray& points, bool& handled) {
-  handled = true;
-  if (const auto* line = AcDbLine::cast(entity)) return RvGeIntersection::intLine(chain, line, mode, plane, points);
-  if (const auto* arc = AcDbArc::cast(entity)) return RvGeIntersection::intArc(chain, arc, mode, plane, points);
-  if (const auto* circle = AcDbCircle::cast(entity))
-    return RvGeIntersection::intCircle(chain, circle, mode, plane, points);
-  if (auto* pline2 = AcDb2dPolyline::cast(entity))
-    return RvGeIntersection::intPline(chain, const_cast<AcDb2dPolyline*>(pline2), mode, plane, points);
-  if (auto* pline3 = AcDb3dPolyline::cast(entity))
-    return RvGeIntersection::intPline(chain, const_cast<AcDb3dPolyline*>(pline3), mode, plane, points);
-  handled = false;
-  return Acad::eOk;
-}
-}  // namespace
-
-namespace {
-Acad::ErrorStatus pvIntersect(const RvDbProfileView& view, const AcDbEntity* entity, AcDb::Intersect intType,
-                              const AcGePlane* plane, AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                              Adesk::GsMarker otherGsMarker) {
+Acad::ErrorStatus RvDbProfileView::intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType,
+                                                    const AcGePlane* plane, AcGePoint3dArray& points,
+                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   if (entity == nullptr) return Acad::eNullEntityPointer;
-  if (thisGsMarker <= 0 || otherGsMarker <= 0 || thisGsMarker > view.segmentCount()) return Acad::eNotImplementedYet;
+  if (thisGsMarker <= 0 || otherGsMarker <= 0 || thisGsMarker > segmentCount()) return Acad::eNotImplementedYet;
   const int picked = static_cast<int>(thisGsMarker - 1);
-  const AcGeLineSeg2d own(view.segmentStartAt(picked), view.segmentEndAt(picked));
+  const AcGeLineSeg2d own(segmentStartAt(picked), segmentEndAt(picked));
   AcGePoint3dArray chain;
   chain.append(pvAt0(own.startPoint()));
   chain.append(pvAt0(own.endPoint()));
   bool handled = false;
-  const Acad::ErrorStatus es = pvIntersectByClass(chain, entity, intType, plane, points, handled);
+  const Acad::ErrorStatus es = rvview::intersectChainByClass(chain, entity, intType, plane, points, handled);
   if (handled || es != Acad::eOk) return es;
-  // Only the view itself is crossed with its own drawn segments; another class
-  // gives no points.
-  if (entity != &view) return Acad::eOk;
-  for (int i = 0; i < view.segmentCount(); ++i) {
+  if (entity != this) return Acad::eOk;
+  for (int i = 0; i < segmentCount(); ++i) {
     if (i == picked) continue;
-    const AcGeLineSeg2d other(view.segmentStartAt(i), view.segmentEndAt(i));
+    const AcGeLineSeg2d other(segmentStartAt(i), segmentEndAt(i));
     AcGePoint2d crossing;
     if (own.intersectWith(other, crossing, AcGeContext::gTol)) points.append(pvAt0(crossing));
   }
   return Acad::eOk;
-}
-}  // namespace
-
-Acad::ErrorStatus RvDbProfileView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                    AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                                    Adesk::GsMarker otherGsMarker) const {
-  assertReadEnabled();
-  return pvIntersect(*this, entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
-}
-
-Acad::ErrorStatus RvDbProfileView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                    const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
-  assertReadEnabled();
-  return pvIntersect(*this, entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
 }
 
 void RvDbProfileView::linkToOwners(bool attach) {

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "RvAgFiling.h"
+#include "RvViewTitleFields.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbfiler.h"
 #include "dbidar.h"
+#include "dbsymtb.h"
 #include "gept2dar.h"
 
 namespace rvscfile {
@@ -165,6 +167,14 @@ inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative) {
   }
   if (mOk) ids = read;
   return *this;
+}
+
+// A view title's fields in their filing order: the text style a text style record; the height, the offsets
+// and the border gap measures.
+inline Reader& viewTitle(Reader& in, RvViewTitleFields& title) {
+  in.read(title.textStyle, AcDbTextStyleTableRecord::desc()).measure(title.textHeight).read(title.content);
+  in.read(title.location).read(title.attachment);
+  return in.measure(title.offsetX).measure(title.offsetY).measure(title.borderGap);
 }
 
 }  // namespace rvscfile

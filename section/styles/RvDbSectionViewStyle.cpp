@@ -91,10 +91,10 @@ void scReadAxe(rvscfile::Reader& in, Axe& axe, Adesk::UInt32 version) {
 }  // namespace
 
 RvDbSectionViewStyle::RvDbSectionViewStyle() {
-  mFrame.titleTextStyle = scWorkingTextStyle();
+  mTitle.textStyle = scWorkingTextStyle();
   mFrame.clipHorizontalGrid = true;
   mFrame.clipVerticalGrid = true;
-  mFrame.titleContent = rvstDefaultValueFormatString(RvSt::kValueString, u"Название окна сечения");
+  mTitle.content = rvstDefaultValueFormatString(RvSt::kValueString, u"Название окна сечения");
   mOwn.axeLeft = scElevationAxe();
   mOwn.axeRight = mOwn.axeLeft;
   mOwn.axeRight.side = 1;
@@ -160,16 +160,14 @@ Acad::ErrorStatus RvDbSectionViewStyle::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus RvDbSectionViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   if (version < 1) return filer->filerStatus();
   // Read into a copy: an axis of version 1 keeps the skip-edge flag the style had.
+  TitleFields title = mTitle;
   FrameFields frame = mFrame;
   OwnFields read = mOwn;
   rvscfile::Reader in(filer);
-  in.read(frame.titleTextStyle, AcDbTextStyleTableRecord::desc()).measure(frame.titleTextHeight);
-  in.read(frame.titleContent);
-  in.read(frame.titleLocation).read(frame.titleAttachment);
-  in.measure(frame.titleOffsetX).measure(frame.titleOffsetY).measure(frame.titleBorderGap);
-  in.read(frame.clipHorizontalGrid).read(frame.clipVerticalGrid);
+  rvscfile::viewTitle(in, title).read(frame.clipHorizontalGrid).read(frame.clipVerticalGrid);
   for (Axe* axe : {&read.axeLeft, &read.axeRight, &read.axeTop, &read.axeBottom}) scReadAxe(in, *axe, version);
   if (!in.ok()) return in.status();
+  mTitle = title;
   mFrame = frame;
   mOwn = read;
   return filer->filerStatus();

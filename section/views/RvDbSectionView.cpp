@@ -471,19 +471,5 @@ AcGeLineSeg2d RvDbSectionView::acadDiagonal() const {
 }
 
 AcGePoint2d RvDbSectionView::acadLocationPoint(RvSt::AnchorLocationType anchor) const {
-  switch (static_cast<int>(anchor)) {
-    case 0:
-    case 9: return acadBottomAxe().startPoint();
-    case 1:
-    case 7: return acadDiagonal().midPoint();
-    case 2:
-    case 5: return acadTopAxe().endPoint();
-    case 3: return acadTopAxe().startPoint();
-    case 4: return acadTopAxe().midPoint();
-    case 6: return acadLeftAxe().midPoint();
-    case 8: return acadRightAxe().midPoint();
-    case 10: return acadBottomAxe().midPoint();
-    case 11: return acadBottomAxe().endPoint();
-    default: return AcGePoint2d(0.0, 0.0);
-  }
+  return anchorOnAxes(anchor, [](const AcGeLineSeg2d& axis) { return axis.midPoint(); });
 }

@@ -14,6 +14,7 @@ namespace rvgofile {
 using rvscfile::NegativeCount;
 using rvscfile::Reader;
 using rvscfile::readVersion;
+using rvscfile::viewTitle;
 inline constexpr Acad::ErrorStatus kNewerVersion = rvscfile::kNewerVersion;
 
 // A part filed by its own reader (a date, a colour): taken when that reader succeeds.

@@ -3,8 +3,7 @@
 // column's width, the title box above the column with its text, the frame and title drawing, and the
 // registry of the kind's label layouts. Display components: 0 the column's frame, 1 the title's frame,
 // 2 the title text; kinds add theirs from 3.
-#include "RvDbObjectStyle.h"
-#include "RvViewLayoutRegistry.h"
+#include "RvDbTitledLayoutStyle.h"
 #include "acarray.h"
 #include "gepnt2d.h"
 #include "gevec3d.h"
@@ -16,7 +15,9 @@ class RvRsLabelLayout;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbGeologyBoreholeViewColumnStyle : public RvDbObjectStyle {
+// The layouts' text style, the title text, the layout registry and the title's display components come from
+// the titled layout style.
+class RvDbGeologyBoreholeViewColumnStyle : public RvDbTitledLayoutStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewColumnStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -37,27 +38,12 @@ public:
 
   double width() const;
   void setWidth(double width);
-  AcDbObjectId textStyle() const;
-  // Also the text style of every registered layout.
-  void setTextStyle(const AcDbObjectId& id);
   double titleHeight() const;
   void setTitleHeight(double height);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  CString titleTextContent() const;
-  void setTitleTextContent(const CString& content);
   AcGeVector3d titleTextDirection() const;
   void setTitleTextDirection(const AcGeVector3d& direction);
 
   RvRsDisplayStyle* displayColumnBorder() const;
-  RvRsDisplayStyle* displayTitleBorder() const;
-  RvRsDisplayStyle* displayTitleText() const;
-
-  int layoutCount() const;
-  RvRsLabelLayout* layoutObjectAt(int index) const;
-  CString layoutNameAt(int index) const;
 
   // The column's frame (lower left to upper right) and its title box and text, in plan views only; each
   // frame segment takes the next marker and goes to the segment lists.
@@ -95,11 +81,8 @@ protected:
   struct ColumnFiledState {
     FiledState object;
     double width = 0.0;
-    AcDbObjectId textStyle;
     double titleHeight = 0.0;
-    double titleTextHeight = 0.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
+    TitledFields titled;
     AcGeVector3d titleTextDirection;
   };
   ColumnFiledState columnFiledState();
@@ -107,11 +90,6 @@ protected:
 
 private:
   double mWidth = 20.0;
-  AcDbObjectId mTextStyle;
   double mTitleHeight = 30.0;
-  double mTitleTextHeight = 2.0;
-  AcDbObjectId mTitleTextStyle;
-  CString mTitleTextContent;
   AcGeVector3d mTitleTextDirection{0.0, 1.0, 0.0};
-  RvViewLayoutRegistry mLayouts;
 };

@@ -2,7 +2,7 @@
 // RvDbGeologyBoreholeViewStyle ("Стиль окна колонки"): the style of borehole column views: the window's
 // title, a multi-line text hung on a point of the view's extents, with an optional frame. Display
 // components: 0 the title text, 1 its frame.
-#include "RvDbObjectStyle.h"
+#include "RvDbViewTitleStyle.h"
 
 class COleVariant;
 class RvDbGeologyBorehole;
@@ -10,7 +10,8 @@ class RvDbGeologyBoreholeView;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbGeologyBoreholeViewStyle : public RvDbObjectStyle {
+// The title and its accessors come from the view title style.
+class RvDbGeologyBoreholeViewStyle : public RvDbViewTitleStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyBoreholeViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -27,27 +28,12 @@ public:
   ~RvDbGeologyBoreholeViewStyle() override;
   RvDbGeologyBoreholeViewStyle& operator=(const RvDbGeologyBoreholeViewStyle& other);
 
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  CString titleContent() const;
-  void setTitleContent(const CString& content);
   // The point of the view's extents (acadLocationPoint) the title hangs on.
   int titleLocation() const;
   void setTitleLocation(int location);
   // 0 top left to 8 bottom right.
   int titleAttachment() const;
   void setTitleAttachment(int attachment);
-  double titleOffsetX() const;
-  void setTitleOffsetX(double offset);
-  double titleOffsetY() const;
-  void setTitleOffsetY(double offset);
-  double titleBorderGap() const;
-  void setTitleBorderGap(double gap);
-
-  RvRsDisplayStyle* displayTitleText() const;
-  RvRsDisplayStyle* displayTitleBorder() const;
 
   // The title of the view in plan views when not dragged and its borehole opens; the frame follows the
   // text's extents also when the text is hidden.
@@ -64,14 +50,4 @@ public:
   // A version above 1 gives eMakeMeProxy (301), version 0 keeps the values; a refused record leaves the
   // style as it was.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-
-private:
-  AcDbObjectId mTitleTextStyle;
-  double mTitleTextHeight = 2.0;
-  CString mTitleContent;
-  Adesk::UInt8 mTitleLocation = 4;
-  Adesk::UInt8 mTitleAttachment = 7;
-  double mTitleOffsetX = 0.0;
-  double mTitleOffsetY = 5.0;
-  double mTitleBorderGap = 1.75;
 };

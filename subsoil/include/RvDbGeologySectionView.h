@@ -19,8 +19,10 @@
 
 class RvDbGeologySampleLine;
 
-// The range, its dynamic flags, the position and the two scales, the band and label sets, the frame grips'
-// drag and the label subentities come from the station-elevation view.
+// The range, its dynamic flags, the position and the two scales, the fault list, the tooltip, label clipping,
+// update and style override flags, the band and label sets, the frame's box, axes and anchors, the frame
+// grips' drag, the label subentities and their deletion, the crossings of an entity with a drawn segment and
+// the shared part of the assignment come from the station-elevation view.
 class RvDbGeologySectionView
     : public RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
                                       RvRsGeologySectionViewLabelSet> {
@@ -66,10 +68,6 @@ public:
   bool setScaleVertical(double scale);
 
   // Faults, kept sorted by station: x the station, y the elevation at which the vertical axis restarts.
-  bool useFaults() const override;
-  void setUseFaults(bool use);
-  int faultCount() const;
-  AcGePoint2d faultAt(int index) const;
   void faultDelete(int index);
   // The index of the new fault; -1, nothing added, when a fault of exactly that station exists.
   int faultNew(double station, double elevation);
@@ -87,16 +85,6 @@ public:
   AcDbObjectId planEntityId() const override;
   AcDbObjectId sectionId() const;
   void setSectionId(const AcDbObjectId& id);
-  AcDbObjectId sectionStyleId() const override;
-  void setSectionStyleId(const AcDbObjectId& id);
-  bool overloadStyle() const override;
-  void setOverloadStyle(bool overload);
-  bool showTooltip() const override;
-  void setShowTooltip(bool show);
-  bool clipLabels() const;
-  void setClipLabels(bool clip);
-  bool autoUpdate() const;
-  void setAutoUpdate(bool update);
   Adesk::Int32 sectionDarwMode() const;
   void setSectionDrawMode(Adesk::Int32 mode);
   bool showGeology() const override { return true; }
@@ -114,17 +102,8 @@ public:
   AcGePoint3d transToAcadForGeology(double station, double elevation) const override;
   AcGePoint3d transToAcadForGeology(const AcGePoint2d& point) const override;
   AcGePoint2d transToViewForGeology(const AcGePoint3d& point) const override;
-  AcGeBoundBlock2d bound() const override;
-  AcGeBoundBlock2d acadBound() const override;
   // The frame raised to the outermost top band and lowered to the outermost bottom band.
   AcGeBoundBlock2d acadBoundFull() const override;
-  AcGeLineSeg2d acadLeftAxe() const override;
-  AcGeLineSeg2d acadRightAxe() const override;
-  AcGeLineSeg2d acadTopAxe() const override;
-  AcGeLineSeg2d acadBottomAxe() const override;
-  AcGeLineSeg2d acadDiagonal() const override;
-  // Corners, side middles and centre of the frame; (0, 0) for a code outside 0 to 11.
-  AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override;
   // Whether the (station, elevation) lies in the station-elevation box, ends included.
   bool containsStEl(const AcGePoint2d& point) const;
 
@@ -142,11 +121,6 @@ public:
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
-  Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
-                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                     Adesk::GsMarker otherGsMarker) const override;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
@@ -159,7 +133,6 @@ public:
   Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
                                                    const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    int bitflags) override;
-  Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
   // The grip records handed out and not yet freed.
   int gripRecordCount() const { return static_cast<int>(mGripRecords.size()); }
   int subentGripRecordCount() const { return static_cast<int>(mSubentGripRecords.size()); }
@@ -173,6 +146,11 @@ private:
                                         RvRsGeologySectionViewLabelSet>;
   // The glyph drawn for a grip kind.
   static int gripGlyph(Adesk::Int32 kind);
+  // The start of the axis moved by half the way to its end.
+  static AcGePoint2d axisMiddle(const AcGeLineSeg2d& axis);
+  // The frame's left axis stands at the start station, its right axis at the end station.
+  double leftStation() const { return startStation(); }
+  double rightStation() const { return endStation(); }
   // The view's own filed members, kept together so that a damaged record can be refused as a whole.
   struct Fields {
     AcDbObjectId sampleLineId;
@@ -200,6 +178,8 @@ private:
     bool overloadStyle = false;
     AcDbObjectId sectionStyleId;
   };
+  // The crossings of the entity with the snap segment at thisGsMarker - 1 (both markers positive); an entity
+  // of no class the chain crossing knows is crossed with the other snap segments.
   Acad::ErrorStatus intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane* plane,
                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                      Adesk::GsMarker otherGsMarker) const;

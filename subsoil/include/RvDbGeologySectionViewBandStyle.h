@@ -6,9 +6,8 @@
 // RvDbGeologySectionViewBandStyleSection ("Стиль полоски данных разреза"): the data of the boreholes of
 // the view's geology section line, one borehole layout per borehole (component 3) and one distance layout
 // per pair of neighbouring boreholes (component 4).
-#include "RvDbObjectStyle.h"
+#include "RvDbTitledLayoutStyle.h"
 #include "RvRsLabelLayout.h"
-#include "RvViewLayoutRegistry.h"
 #include "acarray.h"
 #include "gepnt2d.h"
 
@@ -21,7 +20,9 @@ class RvRsLabelEntity;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbGeologySectionViewBandStyle : public RvDbObjectStyle {
+// The layouts' text style, the title text, the layout registry and the title's display components come from
+// the titled layout style.
+class RvDbGeologySectionViewBandStyle : public RvDbTitledLayoutStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -42,27 +43,11 @@ public:
 
   double height() const;
   void setHeight(double height);
-  AcDbObjectId textStyle() const;
-  // Also the text style of every registered layout.
-  void setTextStyle(const AcDbObjectId& id);
   double titleWidth() const;
   void setTitleWidth(double width);
   double titleOffset() const;
   void setTitleOffset(double offset);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  CString titleTextContent() const;
-  void setTitleTextContent(const CString& content);
   RvRsDisplayStyle* displayBandBorder() const;
-  RvRsDisplayStyle* displayTitleBorder() const;
-  RvRsDisplayStyle* displayTitleText() const;
-
-  int layoutCount() const;
-  // Null (empty text) outside the registry.
-  RvRsLabelLayout* layoutObjectAt(int index) const;
-  CString layoutNameAt(int index) const;
 
   // The band's border (four snap segments), the title box and the title text, in plan views only.
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, RvRsGeologySectionViewBand* band,
@@ -93,26 +78,18 @@ protected:
   struct BandFiledState {
     FiledState object;
     double height = 0.0;
-    AcDbObjectId textStyle;
     double titleWidth = 0.0;
     double titleOffset = 0.0;
-    double titleTextHeight = 0.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
+    TitledFields titled;
   };
   BandFiledState bandFiledState();
   void restoreBandFiledState(BandFiledState state);
 
   double mHeight = 8.0;
-  CString mTitleTextContent;
 
 private:
-  AcDbObjectId mTextStyle;
   double mTitleWidth = 80.0;
   double mTitleOffset = 5.0;
-  double mTitleTextHeight = 2.0;
-  AcDbObjectId mTitleTextStyle;
-  RvViewLayoutRegistry mLayouts;
 };
 
 class RvDbGeologySectionViewBandStyleSection : public RvDbGeologySectionViewBandStyle {

@@ -4,7 +4,7 @@
 // ticks and tick texts, and the fault lines. Display components (2D): 0 and 1 the title text and border,
 // then six per axis (line, title, major text, minor text, major tick, minor tick) for left (2-7), right
 // (8-13), top (14-19) and bottom (20-25), and 26 the fault lines.
-#include "RvDbObjectStyle.h"
+#include "RvDbViewTitleStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFrameworkTypes.h"
 #include "acarray.h"
@@ -16,7 +16,8 @@ class RvStFeatureData;
 class RvStValue;
 class AcGePolyline2d;
 
-class RvDbGeologySectionViewStyle : public RvDbObjectStyle {
+// The title and its accessors come from the view title style.
+class RvDbGeologySectionViewStyle : public RvDbViewTitleStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -63,22 +64,10 @@ public:
   // The object style's part, the title settings and the axes; the reserved fields stay as they are.
   RvDbGeologySectionViewStyle& operator=(const RvDbGeologySectionViewStyle& other);
 
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  CString titleContent() const;
-  void setTitleContent(const CString& content);
   RvSt::AnchorLocationType titleLocation() const;
   void setTitleLocation(RvSt::AnchorLocationType location);
   RvSt::TextAttachmentType titleAttachment() const;
   void setTitleAttachment(RvSt::TextAttachmentType attachment);
-  double titleOffsetX() const;
-  void setTitleOffsetX(double offset);
-  double titleOffsetY() const;
-  void setTitleOffsetY(double offset);
-  double titleBorderGap() const;
-  void setTitleBorderGap(double gap);
   // Modifiable records; the caller opens the style for write before changing one.
   Axe& axeLeft();
   Axe& axeRight();
@@ -90,8 +79,6 @@ public:
   double reservedValue1() const { return mReservedValue1; }
   double reservedValue2() const { return mReservedValue2; }
 
-  RvRsDisplayStyle* displayTitleText() const;
-  RvRsDisplayStyle* displayTitleBorder() const;
   RvRsDisplayStyle* displayLeftAxeLine() const;
   RvRsDisplayStyle* displayLeftAxeTitle() const;
   RvRsDisplayStyle* displayLeftAxeMajorText() const;
@@ -154,14 +141,6 @@ private:
   void drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view) const;
   void drawFaults(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view) const;
 
-  AcDbObjectId mTitleTextStyle;
-  double mTitleTextHeight = 5.0;
-  CString mTitleContent;
-  Adesk::UInt8 mTitleLocation = 4;
-  Adesk::UInt8 mTitleAttachment = 7;
-  double mTitleOffsetX = 0.0;
-  double mTitleOffsetY = 25.0;
-  double mTitleBorderGap = 3.75;
   bool mReservedFlag = false;
   double mReservedValue1 = 0.0;
   double mReservedValue2 = 0.0;

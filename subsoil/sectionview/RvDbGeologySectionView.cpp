@@ -42,15 +42,7 @@ RvDbGeologySectionView::~RvDbGeologySectionView() = default;
 
 RvDbGeologySectionView& RvDbGeologySectionView::operator=(const RvDbGeologySectionView& other) {
   if (this == &other) return *this;
-  assertWriteEnabled();
-  setPropertiesFrom(&other);
-  RvDbBaseView::operator=(other);
-  const AcGePoint2dArray drawnStarts = mF.snapStarts;
-  const AcGePoint2dArray drawnEnds = mF.snapEnds;
-  mF = other.mF;
-  mF.snapStarts = drawnStarts;
-  mF.snapEnds = drawnEnds;
-  *mBandSet = *other.mBandSet;
+  assignFields(other, &Fields::snapStarts, &Fields::snapEnds);
   *mLabelSet = *other.mLabelSet;
   takeOwnership();
   return *this;
@@ -110,22 +102,6 @@ bool RvDbGeologySectionView::setScaleVertical(double scale) {
 
 // Faults.
 
-bool RvDbGeologySectionView::useFaults() const {
-  assertReadEnabled();
-  return mF.useFaults;
-}
-void RvDbGeologySectionView::setUseFaults(bool use) {
-  assertWriteEnabled();
-  mF.useFaults = use;
-}
-int RvDbGeologySectionView::faultCount() const {
-  assertReadEnabled();
-  return mF.faults.length();
-}
-AcGePoint2d RvDbGeologySectionView::faultAt(int index) const {
-  assertReadEnabled();
-  return index >= 0 && index < mF.faults.length() ? mF.faults[index] : AcGePoint2d(kGsvNoValue, kGsvNoValue);
-}
 void RvDbGeologySectionView::faultDelete(int index) {
   assertWriteEnabled();
   if (index >= 0 && index < mF.faults.length()) mF.faults.removeAt(index);
@@ -207,46 +183,6 @@ void RvDbGeologySectionView::setSectionId(const AcDbObjectId& id) {
   assertWriteEnabled();
   mF.sectionId = id;
 }
-AcDbObjectId RvDbGeologySectionView::sectionStyleId() const {
-  assertReadEnabled();
-  return mF.sectionStyleId;
-}
-void RvDbGeologySectionView::setSectionStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mF.sectionStyleId = id;
-}
-bool RvDbGeologySectionView::overloadStyle() const {
-  assertReadEnabled();
-  return mF.overloadStyle;
-}
-void RvDbGeologySectionView::setOverloadStyle(bool overload) {
-  assertWriteEnabled();
-  mF.overloadStyle = overload;
-}
-bool RvDbGeologySectionView::showTooltip() const {
-  assertReadEnabled();
-  return mF.showTooltip;
-}
-void RvDbGeologySectionView::setShowTooltip(bool show) {
-  assertWriteEnabled();
-  mF.showTooltip = show;
-}
-bool RvDbGeologySectionView::clipLabels() const {
-  assertReadEnabled();
-  return mF.clipLabels;
-}
-void RvDbGeologySectionView::setClipLabels(bool clip) {
-  assertWriteEnabled();
-  mF.clipLabels = clip;
-}
-bool RvDbGeologySectionView::autoUpdate() const {
-  assertReadEnabled();
-  return mF.autoUpdate;
-}
-void RvDbGeologySectionView::setAutoUpdate(bool update) {
-  assertWriteEnabled();
-  mF.autoUpdate = update;
-}
 Adesk::Int32 RvDbGeologySectionView::sectionDarwMode() const {
   assertReadEnabled();
   return mF.sectionDrawMode;
@@ -294,18 +230,6 @@ AcGePoint3d RvDbGeologySectionView::transToAcad(const AcGePoint2d& point, bool) 
 }
 AcGePoint2d RvDbGeologySectionView::transToView(const AcGePoint3d& point) const { return transToViewForGeology(point); }
 
-namespace {
-AcGePoint2d gsvPlan(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
-}  // namespace
-
-AcGeBoundBlock2d RvDbGeologySectionView::bound() const {
-  assertReadEnabled();
-  return AcGeBoundBlock2d(AcGePoint2d(mF.startStation, mF.startElevation), AcGePoint2d(mF.endStation, mF.endElevation));
-}
-AcGeBoundBlock2d RvDbGeologySectionView::acadBound() const {
-  return AcGeBoundBlock2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
-                          gsvPlan(transToAcadForGeology(endStation(), endElevation())));
-}
 AcGeBoundBlock2d RvDbGeologySectionView::acadBoundFull() const {
   AcGeBoundBlock2d box = acadBound();
   AcGePoint2d low = box.minPoint(), high = box.maxPoint();
@@ -313,49 +237,8 @@ AcGeBoundBlock2d RvDbGeologySectionView::acadBoundFull() const {
   if (const RvRsGeologySectionViewBand* bottom = mBandSet->bandBottomLast()) low.y = bottom->bottom();
   return AcGeBoundBlock2d(low, high);
 }
-AcGeLineSeg2d RvDbGeologySectionView::acadLeftAxe() const {
-  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
-                       gsvPlan(transToAcadForGeology(startStation(), endElevation())));
-}
-AcGeLineSeg2d RvDbGeologySectionView::acadRightAxe() const {
-  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(endStation(), startElevation())),
-                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
-}
-AcGeLineSeg2d RvDbGeologySectionView::acadTopAxe() const {
-  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), endElevation())),
-                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
-}
-AcGeLineSeg2d RvDbGeologySectionView::acadBottomAxe() const {
-  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
-                       gsvPlan(transToAcadForGeology(endStation(), startElevation())));
-}
-AcGeLineSeg2d RvDbGeologySectionView::acadDiagonal() const {
-  return AcGeLineSeg2d(gsvPlan(transToAcadForGeology(startStation(), startElevation())),
-                       gsvPlan(transToAcadForGeology(endStation(), endElevation())));
-}
-
-namespace {
-AcGePoint2d gsvMiddle(const AcGeLineSeg2d& segment) {
-  return segment.startPoint() + (segment.endPoint() - segment.startPoint()) * 0.5;
-}
-}  // namespace
-
-AcGePoint2d RvDbGeologySectionView::acadLocationPoint(RvSt::AnchorLocationType anchor) const {
-  switch (static_cast<int>(anchor)) {
-    case 0:
-    case 9: return acadBottomAxe().startPoint();
-    case 1:
-    case 7: return gsvMiddle(acadDiagonal());
-    case 2:
-    case 5: return acadTopAxe().endPoint();
-    case 3: return acadTopAxe().startPoint();
-    case 4: return gsvMiddle(acadTopAxe());
-    case 6: return gsvMiddle(acadLeftAxe());
-    case 8: return gsvMiddle(acadRightAxe());
-    case 10: return gsvMiddle(acadBottomAxe());
-    case 11: return acadBottomAxe().endPoint();
-    default: return AcGePoint2d::kOrigin;
-  }
+AcGePoint2d RvDbGeologySectionView::axisMiddle(const AcGeLineSeg2d& axis) {
+  return axis.startPoint() + (axis.endPoint() - axis.startPoint()) * 0.5;
 }
 
 bool RvDbGeologySectionView::containsStEl(const AcGePoint2d& point) const {

@@ -40,20 +40,12 @@ void RvDbGeologySectionViewBandStyle::rxInit(AppNameChangeFuncPtr appNameChange)
 namespace {
 // The title text is narrower than its box by this margin.
 constexpr double kGbsTitleTextMargin = 4.0;
-
-AcDbObjectId gbsStandardTextStyle() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
-}
 }  // namespace
 
-RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle()
-    : mTitleTextContent(u"Заголовок"), mTextStyle(gbsStandardTextStyle()), mTitleTextStyle(gbsStandardTextStyle()) {
-  for (int i = 0; i < rvview::kBandDisplayCount; ++i) mDisplayStyles2d.push_back(rvview::bandDisplay(i, this));
-}
+RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle() = default;
 
 RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle(const RvDbGeologySectionViewBandStyle& other)
-    : RvDbObjectStyle() {
+    : RvDbTitledLayoutStyle() {
   *this = other;
 }
 
@@ -63,15 +55,10 @@ RvDbGeologySectionViewBandStyle& RvDbGeologySectionViewBandStyle::operator=(
     const RvDbGeologySectionViewBandStyle& other) {
   assertWriteEnabled();
   if (&other == this) return *this;
-  RvDbObjectStyle::operator=(other);
+  RvDbTitledLayoutStyle::operator=(other);
   mHeight = other.mHeight;
-  mTextStyle = other.mTextStyle;
   mTitleWidth = other.mTitleWidth;
   mTitleOffset = other.mTitleOffset;
-  mTitleTextHeight = other.mTitleTextHeight;
-  mTitleTextStyle = other.mTitleTextStyle;
-  mTitleTextContent = other.mTitleTextContent;
-  mLayouts.removeAll();
   return *this;
 }
 
@@ -82,15 +69,6 @@ double RvDbGeologySectionViewBandStyle::height() const {
 void RvDbGeologySectionViewBandStyle::setHeight(double height) {
   assertWriteEnabled();
   mHeight = height;
-}
-AcDbObjectId RvDbGeologySectionViewBandStyle::textStyle() const {
-  assertReadEnabled();
-  return mTextStyle;
-}
-void RvDbGeologySectionViewBandStyle::setTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTextStyle = id;
-  mLayouts.setTextStyle(id);
 }
 double RvDbGeologySectionViewBandStyle::titleWidth() const {
   assertReadEnabled();
@@ -108,42 +86,12 @@ void RvDbGeologySectionViewBandStyle::setTitleOffset(double offset) {
   assertWriteEnabled();
   mTitleOffset = offset;
 }
-double RvDbGeologySectionViewBandStyle::titleTextHeight() const {
-  assertReadEnabled();
-  return mTitleTextHeight;
-}
-void RvDbGeologySectionViewBandStyle::setTitleTextHeight(double height) {
-  assertWriteEnabled();
-  mTitleTextHeight = height;
-}
-AcDbObjectId RvDbGeologySectionViewBandStyle::titleTextStyle() const {
-  assertReadEnabled();
-  return mTitleTextStyle;
-}
-void RvDbGeologySectionViewBandStyle::setTitleTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTitleTextStyle = id;
-}
-CString RvDbGeologySectionViewBandStyle::titleTextContent() const {
-  assertReadEnabled();
-  return mTitleTextContent;
-}
-void RvDbGeologySectionViewBandStyle::setTitleTextContent(const CString& content) {
-  assertWriteEnabled();
-  mTitleTextContent = content;
-}
 RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayBandBorder() const { return displayStyle2dAt(0); }
-RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
-RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayTitleText() const { return displayStyle2dAt(2); }
-
-int RvDbGeologySectionViewBandStyle::layoutCount() const { return mLayouts.count(); }
-RvRsLabelLayout* RvDbGeologySectionViewBandStyle::layoutObjectAt(int index) const { return mLayouts.at(index); }
-CString RvDbGeologySectionViewBandStyle::layoutNameAt(int index) const { return mLayouts.nameAt(index); }
 
 RvStFeatureData& RvDbGeologySectionViewBandStyle::connectLayout(RvRsLabelLayout& layout, const CString& name,
                                                                 RvStFeatureData::LocationCallback location,
                                                                 RvStFeatureData::ValueCallback value) {
-  return mLayouts.connect(layout, name, this, mTextStyle, location, value);
+  return connectTitledLayout(layout, name, location, value);
 }
 
 void RvDbGeologySectionViewBandStyle::createDefault() { assertWriteEnabled(); }
@@ -175,8 +123,8 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   RvRsDisplayStyle* text = displayTitleText();
   if (!rvview::visible(text, view)) return;
   AcDbMText mtext;
-  mtext.setTextStyle(mTitleTextStyle);
-  mtext.setTextHeight(mTitleTextHeight);
+  mtext.setTextStyle(mTitled.titleTextStyle);
+  mtext.setTextHeight(mTitled.titleTextHeight);
   mtext.setLocation(AcGePoint3d((left + right) / 2, (y1 + y2) / 2, 0.0));
   mtext.setWidth(mTitleWidth - kGbsTitleTextMargin);
   mtext.setAttachment(AcDbMText::kMiddleCenter);
@@ -184,7 +132,7 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   RvStFeatureData data;
   connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
-  mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
+  mtext.setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
   rvview::useTraits(worldDraw, text, view);
   rvstDrawMText(worldDraw, &mtext);
 }
@@ -213,19 +161,15 @@ int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const LayoutData* co
 }
 
 RvDbGeologySectionViewBandStyle::BandFiledState RvDbGeologySectionViewBandStyle::bandFiledState() {
-  return {filedState(), mHeight, mTextStyle, mTitleWidth, mTitleOffset, mTitleTextHeight, mTitleTextStyle,
-          mTitleTextContent};
+  return {filedState(), mHeight, mTitleWidth, mTitleOffset, mTitled};
 }
 
 void RvDbGeologySectionViewBandStyle::restoreBandFiledState(BandFiledState state) {
   restoreFiledState(std::move(state.object));
   mHeight = state.height;
-  mTextStyle = state.textStyle;
   mTitleWidth = state.titleWidth;
   mTitleOffset = state.titleOffset;
-  mTitleTextHeight = state.titleTextHeight;
-  mTitleTextStyle = state.titleTextStyle;
-  mTitleTextContent = state.titleTextContent;
+  mTitled = std::move(state.titled);
 }
 
 Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -234,12 +178,12 @@ Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgOutFields(AcDbDwgFiler* fi
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   filer->writeDouble(mHeight);
-  filer->writeHardPointerId(AcDbHardPointerId(mTextStyle));
+  filer->writeHardPointerId(AcDbHardPointerId(mTitled.textStyle));
   filer->writeDouble(mTitleWidth);
   filer->writeDouble(mTitleOffset);
-  filer->writeDouble(mTitleTextHeight);
-  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
-  filer->writeString(mTitleTextContent);
+  filer->writeDouble(mTitled.titleTextHeight);
+  filer->writeHardPointerId(AcDbHardPointerId(mTitled.titleTextStyle));
+  filer->writeString(mTitled.titleTextContent);
   return filer->filerStatus();
 }
 
@@ -250,12 +194,12 @@ Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgInFields(AcDbDwgFiler* fil
   if (es != Acad::eOk) return es;
   rvgofile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  double height = 0.0, width = 0.0, offset = 0.0, textHeight = 0.0;
-  AcDbObjectId textStyle, titleStyle;
-  CString content;
+  double height = 0.0, width = 0.0, offset = 0.0;
+  TitledFields titled;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
-    in.measure(height).read(textStyle, AcDbTextStyleTableRecord::desc()).measure(width).measure(offset);
-    in.measure(textHeight).read(titleStyle, AcDbTextStyleTableRecord::desc()).read(content);
+    in.measure(height).read(titled.textStyle, AcDbTextStyleTableRecord::desc()).measure(width).measure(offset);
+    in.measure(titled.titleTextHeight).read(titled.titleTextStyle, AcDbTextStyleTableRecord::desc());
+    in.read(titled.titleTextContent);
     es = in.status();
   }
   if (es != Acad::eOk) {
@@ -264,12 +208,9 @@ Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgInFields(AcDbDwgFiler* fil
   }
   if (version == 1) {
     mHeight = height;
-    mTextStyle = textStyle;
     mTitleWidth = width;
     mTitleOffset = offset;
-    mTitleTextHeight = textHeight;
-    mTitleTextStyle = titleStyle;
-    mTitleTextContent = content;
+    mTitled = titled;
   }
   return filer->filerStatus();
 }

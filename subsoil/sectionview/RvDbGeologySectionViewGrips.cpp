@@ -13,8 +13,6 @@
 #include "dbgrip.h"
 #include "dbobjptr.h"
 #include "gevec2d.h"
-#include "plan/RvGeIntersection.h"
-#include "rvdbEntities.h"
 
 namespace {
 constexpr RvSt::AnchorLocationType kGsvTopLeft = RvSt::AnchorLocationType(3);
@@ -78,24 +76,10 @@ Acad::ErrorStatus RvDbGeologySectionView::subGetOsnapPoints(AcDb::OsnapMode osna
   }
 }
 
-Acad::ErrorStatus RvDbGeologySectionView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                           AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
-                                                           Adesk::GsMarker otherGsMarker) const {
-  return intersectSegment(entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
-}
-
-Acad::ErrorStatus RvDbGeologySectionView::subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType,
-                                                           const AcGePlane& projPlane, AcGePoint3dArray& points,
-                                                           Adesk::GsMarker thisGsMarker,
-                                                           Adesk::GsMarker otherGsMarker) const {
-  return intersectSegment(entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
-}
-
 Acad::ErrorStatus RvDbGeologySectionView::intersectSegment(const AcDbEntity* entity, AcDb::Intersect intType,
                                                            const AcGePlane* plane, AcGePoint3dArray& points,
                                                            Adesk::GsMarker thisGsMarker,
                                                            Adesk::GsMarker otherGsMarker) const {
-  assertReadEnabled();
   if (entity == nullptr) return Acad::eNullEntityPointer;
   const AcGePoint2dArray& starts = mF.snapStarts;
   const AcGePoint2dArray& ends = mF.snapEnds;
@@ -106,14 +90,9 @@ Acad::ErrorStatus RvDbGeologySectionView::intersectSegment(const AcDbEntity* ent
   AcGePoint3dArray chain;
   chain.append(gsvAt(s));
   chain.append(gsvAt(e));
-  if (const AcDbLine* line = AcDbLine::cast(entity)) return RvGeIntersection::intLine(chain, line, intType, plane, points);
-  if (const AcDbArc* arc = AcDbArc::cast(entity)) return RvGeIntersection::intArc(chain, arc, intType, plane, points);
-  if (const AcDbCircle* circle = AcDbCircle::cast(entity))
-    return RvGeIntersection::intCircle(chain, circle, intType, plane, points);
-  if (const AcDb2dPolyline* polyline = AcDb2dPolyline::cast(entity))
-    return RvGeIntersection::intPline(chain, const_cast<AcDb2dPolyline*>(polyline), intType, plane, points);
-  if (const AcDb3dPolyline* polyline = AcDb3dPolyline::cast(entity))
-    return RvGeIntersection::intPline(chain, const_cast<AcDb3dPolyline*>(polyline), intType, plane, points);
+  bool handled = false;
+  const Acad::ErrorStatus es = rvview::intersectChainByClass(chain, entity, intType, plane, points, handled);
+  if (handled) return es;
   const AcGeLineSeg2d picked(s, e);
   for (int i = 0; i < starts.length(); ++i) {
     if (i == index) continue;
@@ -185,11 +164,5 @@ Acad::ErrorStatus RvDbGeologySectionView::subMoveGripPointsAtSubentPaths(const A
     label->placement().setStation(moved.x);
     label->placement().setElevation(moved.y);
   });
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus RvDbGeologySectionView::subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) {
-  assertWriteEnabled();
-  deleteLabels(paths, [](const AcDbObjectId& labelId) { rvdbEraseEntity(labelId); });
   return Acad::eOk;
 }

@@ -14,6 +14,7 @@
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "rvstValueFactory.h"
+#include "rvviewFrame.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewStyle)
 
@@ -65,16 +66,11 @@ void gvsConnect(RvStFeatureData& data, const GvsValue (&values)[N], const RvDbGe
   for (const GvsValue& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 
-AcDbObjectId gvsStandardTextStyle() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
-}
-
 RvDbGeologySectionViewStyle::Axe gvsDefaultAxe(RvDbGeologySectionViewStyle::AxeSide side) {
   RvDbGeologySectionViewStyle::Axe axe;
   const bool vertical = side == RvDbGeologySectionViewStyle::kAxeLeft || side == RvDbGeologySectionViewStyle::kAxeRight;
   axe.side = side;
-  axe.textStyle = gvsStandardTextStyle();
+  axe.textStyle = rvview::workingTextStyle();
   axe.title = vertical ? u"Отметки" : u"Пикеты";
   axe.titleOffsetX = side == RvDbGeologySectionViewStyle::kAxeLeft ? -15.0 : side == RvDbGeologySectionViewStyle::kAxeRight ? 15.0
                                                                                                                             : 0.0;
@@ -122,15 +118,16 @@ const GvsComponent kGvsComponents[] = {
 };
 }  // namespace
 
-RvDbGeologySectionViewStyle::RvDbGeologySectionViewStyle()
-    : mTitleTextStyle(gvsStandardTextStyle()), mTitleContent(u"Окно разреза") {
+RvDbGeologySectionViewStyle::RvDbGeologySectionViewStyle() {
+  mTitle.textStyle = rvview::workingTextStyle();
+  mTitle.content = u"Окно разреза";
   for (AxeSide side : {kAxeLeft, kAxeRight, kAxeTop, kAxeBottom}) mAxes[side] = gvsDefaultAxe(side);
   for (const GvsComponent& component : kGvsComponents)
     mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(component.name, this, component.visible, false));
 }
 
 RvDbGeologySectionViewStyle::RvDbGeologySectionViewStyle(const RvDbGeologySectionViewStyle& other)
-    : RvDbObjectStyle() {
+    : RvDbViewTitleStyle() {
   *this = other;
 }
 
@@ -139,82 +136,26 @@ RvDbGeologySectionViewStyle::~RvDbGeologySectionViewStyle() = default;
 RvDbGeologySectionViewStyle& RvDbGeologySectionViewStyle::operator=(const RvDbGeologySectionViewStyle& other) {
   assertWriteEnabled();
   if (&other == this) return *this;
-  RvDbObjectStyle::operator=(other);
-  mTitleTextStyle = other.mTitleTextStyle;
-  mTitleTextHeight = other.mTitleTextHeight;
-  mTitleContent = other.mTitleContent;
-  mTitleLocation = other.mTitleLocation;
-  mTitleAttachment = other.mTitleAttachment;
-  mTitleOffsetX = other.mTitleOffsetX;
-  mTitleOffsetY = other.mTitleOffsetY;
-  mTitleBorderGap = other.mTitleBorderGap;
+  RvDbViewTitleStyle::operator=(other);
   for (int i = 0; i < 4; ++i) mAxes[i] = other.mAxes[i];
   return *this;
 }
 
-AcDbObjectId RvDbGeologySectionViewStyle::titleTextStyle() const {
-  assertReadEnabled();
-  return mTitleTextStyle;
-}
-void RvDbGeologySectionViewStyle::setTitleTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTitleTextStyle = id;
-}
-double RvDbGeologySectionViewStyle::titleTextHeight() const {
-  assertReadEnabled();
-  return mTitleTextHeight;
-}
-void RvDbGeologySectionViewStyle::setTitleTextHeight(double height) {
-  assertWriteEnabled();
-  mTitleTextHeight = height;
-}
-CString RvDbGeologySectionViewStyle::titleContent() const {
-  assertReadEnabled();
-  return mTitleContent;
-}
-void RvDbGeologySectionViewStyle::setTitleContent(const CString& content) {
-  assertWriteEnabled();
-  mTitleContent = content;
-}
 RvSt::AnchorLocationType RvDbGeologySectionViewStyle::titleLocation() const {
   assertReadEnabled();
-  return static_cast<RvSt::AnchorLocationType>(mTitleLocation);
+  return static_cast<RvSt::AnchorLocationType>(mTitle.location);
 }
 void RvDbGeologySectionViewStyle::setTitleLocation(RvSt::AnchorLocationType location) {
   assertWriteEnabled();
-  mTitleLocation = static_cast<Adesk::UInt8>(location);
+  mTitle.location = static_cast<Adesk::UInt8>(location);
 }
 RvSt::TextAttachmentType RvDbGeologySectionViewStyle::titleAttachment() const {
   assertReadEnabled();
-  return static_cast<RvSt::TextAttachmentType>(mTitleAttachment);
+  return static_cast<RvSt::TextAttachmentType>(mTitle.attachment);
 }
 void RvDbGeologySectionViewStyle::setTitleAttachment(RvSt::TextAttachmentType attachment) {
   assertWriteEnabled();
-  mTitleAttachment = static_cast<Adesk::UInt8>(attachment);
-}
-double RvDbGeologySectionViewStyle::titleOffsetX() const {
-  assertReadEnabled();
-  return mTitleOffsetX;
-}
-void RvDbGeologySectionViewStyle::setTitleOffsetX(double offset) {
-  assertWriteEnabled();
-  mTitleOffsetX = offset;
-}
-double RvDbGeologySectionViewStyle::titleOffsetY() const {
-  assertReadEnabled();
-  return mTitleOffsetY;
-}
-void RvDbGeologySectionViewStyle::setTitleOffsetY(double offset) {
-  assertWriteEnabled();
-  mTitleOffsetY = offset;
-}
-double RvDbGeologySectionViewStyle::titleBorderGap() const {
-  assertReadEnabled();
-  return mTitleBorderGap;
-}
-void RvDbGeologySectionViewStyle::setTitleBorderGap(double gap) {
-  assertWriteEnabled();
-  mTitleBorderGap = gap;
+  mTitle.attachment = static_cast<Adesk::UInt8>(attachment);
 }
 RvDbGeologySectionViewStyle::Axe& RvDbGeologySectionViewStyle::axeLeft() {
   assertReadEnabled();
@@ -237,8 +178,6 @@ const RvDbGeologySectionViewStyle::Axe& RvDbGeologySectionViewStyle::axe(AxeSide
   return mAxes[side & 3];
 }
 
-RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayTitleText() const { return displayStyle2dAt(0); }
-RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayLeftAxeLine() const { return displayStyle2dAt(2); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayLeftAxeTitle() const { return displayStyle2dAt(3); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayLeftAxeMajorText() const { return displayStyle2dAt(4); }
@@ -365,14 +304,7 @@ Acad::ErrorStatus RvDbGeologySectionViewStyle::dwgOutFields(AcDbDwgFiler* filer)
   const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
-  filer->writeDouble(mTitleTextHeight);
-  filer->writeString(mTitleContent);
-  filer->writeUInt8(mTitleLocation);
-  filer->writeUInt8(mTitleAttachment);
-  filer->writeDouble(mTitleOffsetX);
-  filer->writeDouble(mTitleOffsetY);
-  filer->writeDouble(mTitleBorderGap);
+  writeTitleFields(filer);
   filer->writeBool(mReservedFlag);
   filer->writeDouble(mReservedValue1);
   filer->writeDouble(mReservedValue2);
@@ -393,27 +325,17 @@ Acad::ErrorStatus RvDbGeologySectionViewStyle::dwgInFields(AcDbDwgFiler* filer) 
     return es;
   }
   if (version != kCurrentVersionNumber) return filer->filerStatus();
-  AcDbObjectId titleStyle;
-  double height = 0.0, offsetX = 0.0, offsetY = 0.0, gap = 0.0, reserved1 = 0.0, reserved2 = 0.0;
-  CString content;
-  Adesk::UInt8 location = 0, attachment = 0;
+  TitleFields title;
+  double reserved1 = 0.0, reserved2 = 0.0;
   bool reservedFlag = false;
   Axe axes[4];
-  in.read(titleStyle, AcDbTextStyleTableRecord::desc()).measure(height).read(content).read(location).read(attachment);
-  in.measure(offsetX).measure(offsetY).measure(gap).read(reservedFlag).finite(reserved1).finite(reserved2);
+  rvgofile::viewTitle(in, title).read(reservedFlag).finite(reserved1).finite(reserved2);
   for (Axe& axe : axes) gvsReadAxe(in, axe);
   if (!in.ok()) {
     restoreFiledState(std::move(kept));
     return in.status();
   }
-  mTitleTextStyle = titleStyle;
-  mTitleTextHeight = height;
-  mTitleContent = content;
-  mTitleLocation = location;
-  mTitleAttachment = attachment;
-  mTitleOffsetX = offsetX;
-  mTitleOffsetY = offsetY;
-  mTitleBorderGap = gap;
+  mTitle = title;
   mReservedFlag = reservedFlag;
   mReservedValue1 = reserved1;
   mReservedValue2 = reserved2;

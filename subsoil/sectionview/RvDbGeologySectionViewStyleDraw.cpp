@@ -229,24 +229,24 @@ void RvDbGeologySectionViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolog
   const bool showBorder = gvdDrawn(*this, 1, worldDraw, view, false) != nullptr;
   if (!showText && !showBorder) return;
   AcDbMText text;
-  text.setTextStyle(mTitleTextStyle);
-  text.setTextHeight(mTitleTextHeight);
+  text.setTextStyle(mTitle.textStyle);
+  text.setTextHeight(mTitle.textHeight);
   text.setRotation(0.0);
-  const AcGePoint2d anchor = view->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(mTitleLocation));
-  text.setLocation(AcGePoint3d(anchor.x + mTitleOffsetX, anchor.y + mTitleOffsetY, 0.0));
-  text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitleAttachment + 1));
+  const AcGePoint2d anchor = view->acadLocationPoint(static_cast<RvSt::AnchorLocationType>(mTitle.location));
+  text.setLocation(AcGePoint3d(anchor.x + mTitle.offsetX, anchor.y + mTitle.offsetY, 0.0));
+  text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitle.attachment + 1));
   const LayoutData context{view};
   RvStFeatureData data;
   connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
-  text.setContents(rvstContentToDisplay(mTitleContent, &provider));
+  text.setContents(rvstContentToDisplay(mTitle.content, &provider));
   if (showText) {
     gvdDrawn(*this, 0, worldDraw, view, true);
     rvstDrawMText(worldDraw, &text);
   }
   AcDbExtents extents;
   if (!showBorder || text.getGeomExtents(extents) != Acad::eOk) return;
-  const double g = mTitleBorderGap;
+  const double g = mTitle.borderGap;
   const double x0 = extents.minPoint().x - g, y0 = extents.minPoint().y - g;
   const double x1 = extents.maxPoint().x + g, y1 = extents.maxPoint().y + g;
   gvdDrawn(*this, 1, worldDraw, view, true);

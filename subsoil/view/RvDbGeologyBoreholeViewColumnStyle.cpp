@@ -32,21 +32,10 @@ void RvDbGeologyBoreholeViewColumnStyle::rxInit(AppNameChangeFuncPtr appNameChan
       text, appNameChange);
 }
 
-namespace {
-AcDbObjectId columnStyleTextStyle() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db != nullptr ? db->textstyle() : AcDbObjectId::kNull;
-}
-
-}  // namespace
-
-RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle()
-    : mTextStyle(columnStyleTextStyle()), mTitleTextStyle(columnStyleTextStyle()), mTitleTextContent(u"Заголовок") {
-  for (int i = 0; i < rvview::kBandDisplayCount; ++i) mDisplayStyles2d.push_back(rvview::bandDisplay(i, this));
-}
+RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle() = default;
 
 RvDbGeologyBoreholeViewColumnStyle::RvDbGeologyBoreholeViewColumnStyle(const RvDbGeologyBoreholeViewColumnStyle& other)
-    : RvDbObjectStyle() {
+    : RvDbTitledLayoutStyle() {
   *this = other;
 }
 
@@ -56,15 +45,10 @@ RvDbGeologyBoreholeViewColumnStyle& RvDbGeologyBoreholeViewColumnStyle::operator
     const RvDbGeologyBoreholeViewColumnStyle& other) {
   assertWriteEnabled();
   if (&other == this) return *this;
-  RvDbObjectStyle::operator=(other);
+  RvDbTitledLayoutStyle::operator=(other);
   mWidth = other.mWidth;
-  mTextStyle = other.mTextStyle;
   mTitleHeight = other.mTitleHeight;
-  mTitleTextHeight = other.mTitleTextHeight;
-  mTitleTextStyle = other.mTitleTextStyle;
-  mTitleTextContent = other.mTitleTextContent;
   mTitleTextDirection = other.mTitleTextDirection;
-  mLayouts.removeAll();
   return *this;
 }
 
@@ -76,15 +60,6 @@ void RvDbGeologyBoreholeViewColumnStyle::setWidth(double width) {
   assertWriteEnabled();
   mWidth = width;
 }
-AcDbObjectId RvDbGeologyBoreholeViewColumnStyle::textStyle() const {
-  assertReadEnabled();
-  return mTextStyle;
-}
-void RvDbGeologyBoreholeViewColumnStyle::setTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTextStyle = id;
-  mLayouts.setTextStyle(id);
-}
 double RvDbGeologyBoreholeViewColumnStyle::titleHeight() const {
   assertReadEnabled();
   return mTitleHeight;
@@ -92,30 +67,6 @@ double RvDbGeologyBoreholeViewColumnStyle::titleHeight() const {
 void RvDbGeologyBoreholeViewColumnStyle::setTitleHeight(double height) {
   assertWriteEnabled();
   mTitleHeight = height;
-}
-double RvDbGeologyBoreholeViewColumnStyle::titleTextHeight() const {
-  assertReadEnabled();
-  return mTitleTextHeight;
-}
-void RvDbGeologyBoreholeViewColumnStyle::setTitleTextHeight(double height) {
-  assertWriteEnabled();
-  mTitleTextHeight = height;
-}
-AcDbObjectId RvDbGeologyBoreholeViewColumnStyle::titleTextStyle() const {
-  assertReadEnabled();
-  return mTitleTextStyle;
-}
-void RvDbGeologyBoreholeViewColumnStyle::setTitleTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTitleTextStyle = id;
-}
-CString RvDbGeologyBoreholeViewColumnStyle::titleTextContent() const {
-  assertReadEnabled();
-  return mTitleTextContent;
-}
-void RvDbGeologyBoreholeViewColumnStyle::setTitleTextContent(const CString& content) {
-  assertWriteEnabled();
-  mTitleTextContent = content;
 }
 AcGeVector3d RvDbGeologyBoreholeViewColumnStyle::titleTextDirection() const {
   assertReadEnabled();
@@ -127,12 +78,7 @@ void RvDbGeologyBoreholeViewColumnStyle::setTitleTextDirection(const AcGeVector3
 }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayColumnBorder() const { return displayStyle2dAt(0); }
-RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
-RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyle::displayTitleText() const { return displayStyle2dAt(2); }
 
-int RvDbGeologyBoreholeViewColumnStyle::layoutCount() const { return mLayouts.count(); }
-RvRsLabelLayout* RvDbGeologyBoreholeViewColumnStyle::layoutObjectAt(int index) const { return mLayouts.at(index); }
-CString RvDbGeologyBoreholeViewColumnStyle::layoutNameAt(int index) const { return mLayouts.nameAt(index); }
 void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvRsLabelLayout* layout) {
   mLayouts.append(layout, name);
 }
@@ -140,22 +86,18 @@ void RvDbGeologyBoreholeViewColumnStyle::registerLayout(const CString& name, RvR
 RvStFeatureData& RvDbGeologyBoreholeViewColumnStyle::connectLayout(RvRsLabelLayout* layout, const CString& name,
                                                                    RvStFeatureData::LocationCallback location,
                                                                    RvStFeatureData::ValueCallback value) {
-  return mLayouts.connect(*layout, name, this, mTextStyle, location, value);
+  return connectTitledLayout(*layout, name, location, value);
 }
 
 RvDbGeologyBoreholeViewColumnStyle::ColumnFiledState RvDbGeologyBoreholeViewColumnStyle::columnFiledState() {
-  return {filedState(), mWidth, mTextStyle, mTitleHeight, mTitleTextHeight, mTitleTextStyle,
-          mTitleTextContent, mTitleTextDirection};
+  return {filedState(), mWidth, mTitleHeight, mTitled, mTitleTextDirection};
 }
 
 void RvDbGeologyBoreholeViewColumnStyle::restoreColumnFiledState(ColumnFiledState state) {
   restoreFiledState(std::move(state.object));
   mWidth = state.width;
-  mTextStyle = state.textStyle;
   mTitleHeight = state.titleHeight;
-  mTitleTextHeight = state.titleTextHeight;
-  mTitleTextStyle = state.titleTextStyle;
-  mTitleTextContent = state.titleTextContent;
+  mTitled = std::move(state.titled);
   mTitleTextDirection = state.titleTextDirection;
 }
 
@@ -191,8 +133,8 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
   RvRsDisplayStyle* text = displayTitleText();
   if (!rvview::visible(text, view)) return;
   AcDbMText mtext;
-  mtext.setTextStyle(mTitleTextStyle);
-  mtext.setTextHeight(mTitleTextHeight);
+  mtext.setTextStyle(mTitled.titleTextStyle);
+  mtext.setTextHeight(mTitled.titleTextHeight);
   mtext.setLocation(AcGePoint3d((x1 + x2) / 2, y2 + mTitleHeight / 2, 0.0));
   mtext.setDirection(mTitleTextDirection);
   mtext.setWidth(mWidth - 4.0);
@@ -202,7 +144,7 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
   const LayoutData context{column, this};
   connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
-  mtext.setContents(rvstContentToDisplay(mTitleTextContent, &provider));
+  mtext.setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
   rvstDrawMText(worldDraw, &mtext);
 }
 
@@ -235,11 +177,11 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::dwgOutFields(AcDbDwgFiler*
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
   filer->writeDouble(mWidth);
-  filer->writeHardPointerId(AcDbHardPointerId(mTextStyle));
+  filer->writeHardPointerId(AcDbHardPointerId(mTitled.textStyle));
   filer->writeDouble(mTitleHeight);
-  filer->writeDouble(mTitleTextHeight);
-  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
-  filer->writeString(mTitleTextContent);
+  filer->writeDouble(mTitled.titleTextHeight);
+  filer->writeHardPointerId(AcDbHardPointerId(mTitled.titleTextStyle));
+  filer->writeString(mTitled.titleTextContent);
   filer->writeVector3d(mTitleTextDirection);
   return filer->filerStatus();
 }
@@ -251,13 +193,13 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::dwgInFields(AcDbDwgFiler* 
   if (es != Acad::eOk) return es;
   rvgofile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  double width = 0.0, titleHeight = 0.0, titleTextHeight = 0.0;
-  AcDbObjectId textStyle, titleTextStyle;
-  CString content;
+  double width = 0.0, titleHeight = 0.0;
+  TitledFields titled;
   AcGeVector3d direction;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
-    in.measure(width).read(textStyle, AcDbTextStyleTableRecord::desc()).measure(titleHeight).measure(titleTextHeight);
-    in.read(titleTextStyle, AcDbTextStyleTableRecord::desc()).read(content);
+    in.measure(width).read(titled.textStyle, AcDbTextStyleTableRecord::desc()).measure(titleHeight);
+    in.measure(titled.titleTextHeight).read(titled.titleTextStyle, AcDbTextStyleTableRecord::desc());
+    in.read(titled.titleTextContent);
     if (in.ok()) in.nested(filer->readVector3d(&direction));
     if (in.ok() && !(std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z)))
       in.refuse();
@@ -269,11 +211,8 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyle::dwgInFields(AcDbDwgFiler* 
   }
   if (version == 1) {
     mWidth = width;
-    mTextStyle = textStyle;
     mTitleHeight = titleHeight;
-    mTitleTextHeight = titleTextHeight;
-    mTitleTextStyle = titleTextStyle;
-    mTitleTextContent = content;
+    mTitled = titled;
     mTitleTextDirection = direction;
   }
   return filer->filerStatus();

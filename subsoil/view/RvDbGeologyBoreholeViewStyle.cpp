@@ -17,6 +17,7 @@
 #include "rvstContent.h"
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
+#include "rvviewFrame.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewStyle)
 
@@ -47,15 +48,18 @@ const TitleValue kViewTitleValues[] = {
 };
 }  // namespace
 
-RvDbGeologyBoreholeViewStyle::RvDbGeologyBoreholeViewStyle()
-    : mTitleContent(u"Инженерно-геологический разрез скважины") {
-  if (AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase()) mTitleTextStyle = db->textstyle();
+RvDbGeologyBoreholeViewStyle::RvDbGeologyBoreholeViewStyle() {
+  mTitle.textStyle = rvview::workingTextStyle();
+  mTitle.textHeight = 2.0;
+  mTitle.content = u"Инженерно-геологический разрез скважины";
+  mTitle.offsetY = 5.0;
+  mTitle.borderGap = 1.75;
   mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Заголовок окна - текст", this, true, false));
   mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Заголовок окна - граница", this, true, false));
 }
 
 RvDbGeologyBoreholeViewStyle::RvDbGeologyBoreholeViewStyle(const RvDbGeologyBoreholeViewStyle& other)
-    : RvDbObjectStyle() {
+    : RvDbViewTitleStyle() {
   *this = other;
 }
 
@@ -64,85 +68,26 @@ RvDbGeologyBoreholeViewStyle::~RvDbGeologyBoreholeViewStyle() = default;
 RvDbGeologyBoreholeViewStyle& RvDbGeologyBoreholeViewStyle::operator=(const RvDbGeologyBoreholeViewStyle& other) {
   assertWriteEnabled();
   if (&other == this) return *this;
-  RvDbObjectStyle::operator=(other);
-  mTitleTextStyle = other.mTitleTextStyle;
-  mTitleTextHeight = other.mTitleTextHeight;
-  mTitleContent = other.mTitleContent;
-  mTitleLocation = other.mTitleLocation;
-  mTitleAttachment = other.mTitleAttachment;
-  mTitleOffsetX = other.mTitleOffsetX;
-  mTitleOffsetY = other.mTitleOffsetY;
-  mTitleBorderGap = other.mTitleBorderGap;
+  RvDbViewTitleStyle::operator=(other);
   return *this;
 }
 
-AcDbObjectId RvDbGeologyBoreholeViewStyle::titleTextStyle() const {
-  assertReadEnabled();
-  return mTitleTextStyle;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleTextStyle(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  mTitleTextStyle = id;
-}
-double RvDbGeologyBoreholeViewStyle::titleTextHeight() const {
-  assertReadEnabled();
-  return mTitleTextHeight;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleTextHeight(double height) {
-  assertWriteEnabled();
-  mTitleTextHeight = height;
-}
-CString RvDbGeologyBoreholeViewStyle::titleContent() const {
-  assertReadEnabled();
-  return mTitleContent;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleContent(const CString& content) {
-  assertWriteEnabled();
-  mTitleContent = content;
-}
 int RvDbGeologyBoreholeViewStyle::titleLocation() const {
   assertReadEnabled();
-  return mTitleLocation;
+  return mTitle.location;
 }
 void RvDbGeologyBoreholeViewStyle::setTitleLocation(int location) {
   assertWriteEnabled();
-  mTitleLocation = static_cast<Adesk::UInt8>(location);
+  mTitle.location = static_cast<Adesk::UInt8>(location);
 }
 int RvDbGeologyBoreholeViewStyle::titleAttachment() const {
   assertReadEnabled();
-  return mTitleAttachment;
+  return mTitle.attachment;
 }
 void RvDbGeologyBoreholeViewStyle::setTitleAttachment(int attachment) {
   assertWriteEnabled();
-  mTitleAttachment = static_cast<Adesk::UInt8>(attachment);
+  mTitle.attachment = static_cast<Adesk::UInt8>(attachment);
 }
-double RvDbGeologyBoreholeViewStyle::titleOffsetX() const {
-  assertReadEnabled();
-  return mTitleOffsetX;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleOffsetX(double offset) {
-  assertWriteEnabled();
-  mTitleOffsetX = offset;
-}
-double RvDbGeologyBoreholeViewStyle::titleOffsetY() const {
-  assertReadEnabled();
-  return mTitleOffsetY;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleOffsetY(double offset) {
-  assertWriteEnabled();
-  mTitleOffsetY = offset;
-}
-double RvDbGeologyBoreholeViewStyle::titleBorderGap() const {
-  assertReadEnabled();
-  return mTitleBorderGap;
-}
-void RvDbGeologyBoreholeViewStyle::setTitleBorderGap(double gap) {
-  assertWriteEnabled();
-  mTitleBorderGap = gap;
-}
-
-RvRsDisplayStyle* RvDbGeologyBoreholeViewStyle::displayTitleText() const { return displayStyle2dAt(0); }
-RvRsDisplayStyle* RvDbGeologyBoreholeViewStyle::displayTitleBorder() const { return displayStyle2dAt(1); }
 
 void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view) const {
   assertReadEnabled();
@@ -156,16 +101,16 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   if (!showText && !showBorder) return;
   const LayoutData context{view, borehole.get()};
   AcDbMText mtext;
-  mtext.setTextStyle(mTitleTextStyle);
-  mtext.setTextHeight(mTitleTextHeight);
+  mtext.setTextStyle(mTitle.textStyle);
+  mtext.setTextHeight(mTitle.textHeight);
   mtext.setRotation(0.0);
-  const AcGePoint2d anchor = view->acadLocationPoint(mTitleLocation);
-  mtext.setLocation(AcGePoint3d(anchor.x + mTitleOffsetX, anchor.y + mTitleOffsetY, 0.0));
-  mtext.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitleAttachment + 1));
+  const AcGePoint2d anchor = view->acadLocationPoint(mTitle.location);
+  mtext.setLocation(AcGePoint3d(anchor.x + mTitle.offsetX, anchor.y + mTitle.offsetY, 0.0));
+  mtext.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitle.attachment + 1));
   RvStFeatureData data;
   connectToTitleData(data, &context);
   const RvStFeatureDataProvider provider(data);
-  mtext.setContents(rvstContentToDisplay(mTitleContent, &provider));
+  mtext.setContents(rvstContentToDisplay(mTitle.content, &provider));
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
   if (showText) {
     text->setSubEntityTraits(traits, view);
@@ -173,7 +118,7 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   }
   AcDbExtents extents;
   if (showBorder && mtext.getGeomExtents(extents) == Acad::eOk) {
-    const double g = mTitleBorderGap;
+    const double g = mTitle.borderGap;
     const double x0 = extents.minPoint().x - g, y0 = extents.minPoint().y - g;
     const double x1 = extents.maxPoint().x + g, y1 = extents.maxPoint().y + g;
     border->setSubEntityTraits(traits, view);
@@ -225,14 +170,7 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewStyle::dwgOutFields(AcDbDwgFiler* filer
   const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
-  filer->writeHardPointerId(AcDbHardPointerId(mTitleTextStyle));
-  filer->writeDouble(mTitleTextHeight);
-  filer->writeString(mTitleContent);
-  filer->writeUInt8(mTitleLocation);
-  filer->writeUInt8(mTitleAttachment);
-  filer->writeDouble(mTitleOffsetX);
-  filer->writeDouble(mTitleOffsetY);
-  filer->writeDouble(mTitleBorderGap);
+  writeTitleFields(filer);
   return filer->filerStatus();
 }
 
@@ -243,29 +181,16 @@ Acad::ErrorStatus RvDbGeologyBoreholeViewStyle::dwgInFields(AcDbDwgFiler* filer)
   if (es != Acad::eOk) return es;
   rvgofile::Reader in(filer);
   Adesk::UInt32 version = 0;
-  AcDbObjectId textStyle;
-  double height = 0.0, offsetX = 0.0, offsetY = 0.0, gap = 0.0;
-  CString content;
-  Adesk::UInt8 location = 0, attachment = 0;
+  TitleFields title;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version == 1) {
-    in.read(textStyle, AcDbTextStyleTableRecord::desc()).measure(height).read(content).read(location).read(attachment);
-    in.measure(offsetX).measure(offsetY).measure(gap);
-    if (in.ok() && attachment > 8) in.refuse();  // the host's attachments run 1 to 9
+    rvgofile::viewTitle(in, title);
+    if (in.ok() && title.attachment > 8) in.refuse();  // the host's attachments run 1 to 9
     es = in.status();
   }
   if (es != Acad::eOk) {
     restoreFiledState(std::move(kept));
     return es;
   }
-  if (version == 1) {
-    mTitleTextStyle = textStyle;
-    mTitleTextHeight = height;
-    mTitleContent = content;
-    mTitleLocation = location;
-    mTitleAttachment = attachment;
-    mTitleOffsetX = offsetX;
-    mTitleOffsetY = offsetY;
-    mTitleBorderGap = gap;
-  }
+  if (version == 1) mTitle = title;
   return filer->filerStatus();
 }
