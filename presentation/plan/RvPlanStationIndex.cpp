@@ -163,6 +163,13 @@ void PlanStationIndex::buildBoxes(const std::vector<RvRsPlanEntity*>& elements) 
   std::vector<Box> leaves(elements.size());
   for (size_t i = 0; i < elements.size(); ++i)
     if (!footBox(*elements[i], leaves[i])) return;
+  // Leaves of up to kLeafElements elements: fewer than two nodes an element.
+  const size_t nodes = 2 * elements.size();
+  mNodeBox.reserve(nodes);
+  mFirst.reserve(nodes);
+  mLast.reserve(nodes);
+  mLeft.reserve(nodes);
+  mRight.reserve(nodes);
   buildNode(leaves, 0, int(elements.size()) - 1);
   mBoxed = true;
 }
