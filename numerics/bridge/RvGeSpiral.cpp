@@ -2,6 +2,7 @@
 #include "RvGeSpiral.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,7 +28,7 @@ constexpr int kBadArgument = -1;
 const AcGePoint2d kFailurePoint(kRvGeNoValue, kRvGeNoValue);
 
 // Appends the first n (x, y) pairs of a routine's buffer, n cut to the buffer's capacity.
-void appendPairs(const std::vector<double>& buffer, int n, int capacity, AcArray<AcGePoint2d>& points) {
+void appendPairs(const double* buffer, int n, int capacity, AcArray<AcGePoint2d>& points) {
   for (int i = 0; i < std::min(n, capacity); ++i) points.append(AcGePoint2d(buffer[2 * i], buffer[2 * i + 1]));
 }
 const AcGeVector2d kFailureVector(kRvGeNoValue, kRvGeNoValue);
@@ -201,12 +202,14 @@ int RvGeSpiral::math_getClosestPoint(const AcGePoint2d& point, AcGePoint2d& clos
 int RvGeSpiral::math_getNormalPoint(const AcGePoint2d& point, AcArray<AcGePoint2d>& feet) {
   double x = point.x;
   double y = point.y;
-  std::vector<double> buffer(2 * kNormalCapacity, 0.0);
+  // On the stack: a point's projection is asked of many spirals in turn, and a heap block of this size
+  // would pass the allocator's per-thread cache at every call.
+  std::array<double, 2 * kNormalCapacity> buffer{};
   int n = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
     return RV_JCL_F16(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
                       &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
-  appendPairs(buffer, n, kNormalCapacity, feet);
+  appendPairs(buffer.data(), n, kNormalCapacity, feet);
   return n;
 }
 
@@ -298,7 +301,7 @@ int RvGeSpiral::math_getTangentPoints(const AcGePoint2d& point, AcArray<AcGePoin
     return RV_JCL_F14(&m_startRadius, &m_endRadius, &m_baseLength, &m_basePoint.x, &m_basePoint.y,
                       &m_startDirection.x, &m_startDirection.y, &m_offset, &x, &y, buffer.data());
   });
-  appendPairs(buffer, n, kSpiralTangentCapacity, points);
+  appendPairs(buffer.data(), n, kSpiralTangentCapacity, points);
   return n;
 }
 

@@ -160,14 +160,21 @@ int PlanStationIndex::firstEndingAfter(double station, double& before) const {
 
 void PlanStationIndex::buildBoxes(const std::vector<RvRsPlanEntity*>& elements) {
   if (elements.empty()) return;
-  std::vector<Box> leaves(elements.size());
+  mElementBox.assign(elements.size(), Box());
   for (size_t i = 0; i < elements.size(); ++i)
-    if (!footBox(*elements[i], leaves[i])) return;
-  buildNode(leaves, 0, int(elements.size()) - 1);
+    if (!footBox(*elements[i], mElementBox[i])) return;
+  // Leaves of up to kLeafElements elements: fewer than two nodes an element.
+  const size_t nodes = 2 * elements.size();
+  mNodeBox.reserve(nodes);
+  mFirst.reserve(nodes);
+  mLast.reserve(nodes);
+  mLeft.reserve(nodes);
+  mRight.reserve(nodes);
+  buildNode(0, int(elements.size()) - 1);
   mBoxed = true;
 }
 
-int PlanStationIndex::buildNode(const std::vector<Box>& leaves, int first, int last) {
+int PlanStationIndex::buildNode(int first, int last) {
   const int node = int(mNodeBox.size());
   mNodeBox.emplace_back();
   mFirst.push_back(first);
@@ -176,11 +183,11 @@ int PlanStationIndex::buildNode(const std::vector<Box>& leaves, int first, int l
   mRight.push_back(-1);
   Box box;
   if (last - first + 1 <= kLeafElements) {
-    for (int i = first; i <= last; ++i) box.add(leaves[size_t(i)]);
+    for (int i = first; i <= last; ++i) box.add(mElementBox[size_t(i)]);
   } else {
     const int middle = first + (last - first) / 2;
-    const int left = buildNode(leaves, first, middle);
-    const int right = buildNode(leaves, middle + 1, last);
+    const int left = buildNode(first, middle);
+    const int right = buildNode(middle + 1, last);
     mLeft[size_t(node)] = left;
     mRight[size_t(node)] = right;
     box.add(mNodeBox[size_t(left)]);

@@ -47,13 +47,15 @@ public:
 private:
   static bool footBox(const RvRsPlanEntity& element, Box& box);
   void buildBoxes(const std::vector<RvRsPlanEntity*>& elements);
-  int buildNode(const std::vector<Box>& leaves, int first, int last);
+  int buildNode(int first, int last);
 
   std::vector<double> mLengths;
   std::vector<double> mBefore;
   // Whether the sums never fall (no negative or unnumbered length): the element is then found by
   // bisection.
   bool mRising = true;
+  // Each element's own box, tested before the element of a leaf is asked.
+  std::vector<Box> mElementBox;
   // The tree: node k covers the elements mFirst[k] .. mLast[k]; a leaf has no children (-1).
   std::vector<Box> mNodeBox;
   std::vector<int> mFirst, mLast, mLeft, mRight;
@@ -73,6 +75,7 @@ bool PlanStationIndex::eachNear(const AcGePoint2d& point, Ask&& ask) const {
     if (mNodeBox[size_t(node)].distanceTo(point) > reach) continue;
     if (mLeft[size_t(node)] < 0) {
       for (int i = mFirst[size_t(node)]; i <= mLast[size_t(node)]; ++i) {
+        if (mElementBox[size_t(i)].distanceTo(point) > reach) continue;
         const double answer = ask(i);
         if (answer < reach) reach = answer;
       }

@@ -59,29 +59,28 @@ AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
   const bool last = stubs.empty() || h.value() > stubs.rbegin()->first;
   if (!last) {
     if (lookupCursorSet) {
-      if (lookupCursor->first == h.value()) return lookupCursor->second.get();
+      if (lookupCursor->first == h.value()) return lookupCursor->second;
       const auto after = std::next(lookupCursor);
       if (after != stubs.end() && after->first == h.value()) {
         lookupCursor = after;
-        return after->second.get();
+        return after->second;
       }
     }
     auto it = stubs.find(h.value());
     if (it != stubs.end()) {
       lookupCursor = it;
       lookupCursorSet = true;
-      return it->second.get();
+      return it->second;
     }
   }
   if (!create) return nullptr;
-  auto stub = std::make_unique<AcDbStub>();
-  stub->db = self;
-  stub->handle = h;
-  AcDbStub* raw = stub.get();
+  AcDbStub* raw = stubStore.make();
+  raw->db = self;
+  raw->handle = h;
   if (last)
-    stubs.emplace_hint(stubs.end(), h.value(), std::move(stub));
+    stubs.emplace_hint(stubs.end(), h.value(), raw);
   else
-    stubs.emplace(h.value(), std::move(stub));
+    stubs.emplace(h.value(), raw);
   if (!(h < handseed)) handseed = AcDbHandle(h.value() + 1);
   return raw;
 }
@@ -408,7 +407,7 @@ AcDbObjectIdArray AcDbDatabase::objectIds(bool includeErased) const {
   for (auto& [h, stub] : mImpl->stubs) {
     if (!stub->object) continue;
     if (!includeErased && AcDbObjectImpl::of(stub->object)->erased) continue;
-    ids.append(AcDbObjectId(stub.get()));
+    ids.append(AcDbObjectId(stub));
   }
   return ids;
 }

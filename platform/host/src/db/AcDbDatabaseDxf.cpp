@@ -435,9 +435,9 @@ void DxfWriter::sortObjects() {
     if (!owner.isNull() && blocks.count(owner.handle().value())) continue;  // with its block
     AcDbObject* ownerObject = owner.stub() ? owner.stub()->object : nullptr;
     if (ownerObject && AcDbEntity::cast(ownerObject) && !AcDbObjectImpl::of(ownerObject)->erased)
-      mOwnedEntities.emplace(owner.handle().value(), AcDbObjectId(stub.get()));
+      mOwnedEntities.emplace(owner.handle().value(), AcDbObjectId(stub));
     else
-      mOrphanEntities.push_back(AcDbObjectId(stub.get()));
+      mOrphanEntities.push_back(AcDbObjectId(stub));
   }
   for (auto& [h, stub] : mImpl.stubs) {
     if (stub->object && !AcDbObjectImpl::of(stub->object)->erased && endsWithSequence(stub->object))
@@ -740,7 +740,7 @@ void DxfWriter::recordGraphics() {
   for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased || !AcDbEntity::cast(obj) || AcDbProxyEntity::cast(obj)) continue;
-    if (!isBuiltInDxfName(dxfNameOf(obj)) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub.get()));
+    if (!isBuiltInDxfName(dxfNameOf(obj)) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub));
   }
   for (const AcDbObjectId& id : entities) {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;

@@ -15,6 +15,7 @@
 // A file that fails any check is refused as a whole; the database is left as it was. An object whose
 // class's reader refuses its data is kept as a proxy of its class instead, and every drawing read is
 // audited before it is taken over (rvdbaudit.h): what was found, the drawing's open report says.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,6 +215,9 @@ struct SavedObjects {
   std::vector<const AcDbObject*> objects;
   std::vector<Adesk::UInt32> objectClass;
   std::vector<AcDbProxyClassInfo> classes;
+  // The drawing's entries that name no object the file holds (erased, or never read), in address order:
+  // an id's fields are mapped by this list alone, without a look at its entry and object.
+  std::vector<const AcDbStub*> unheld;
 };
 
 // The objects to save, in one walk of the drawing's handles; eWasOpenForWrite when an object is open for
@@ -228,10 +232,12 @@ Acad::ErrorStatus savedObjects(const AcDbDatabaseImpl& m, SavedObjects& saved) {
   };
   for (auto& [h, stub] : m.stubs) {
     const AcDbObject* obj = stub->object;
-    if (!obj) continue;
-    const AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
-    if (om->writer) return Acad::eWasOpenForWrite;
-    if (om->erased) continue;
+    const AcDbObjectImpl* om = obj ? AcDbObjectImpl::of(obj) : nullptr;
+    if (om && om->writer) return Acad::eWasOpenForWrite;
+    if (!om || om->erased) {
+      saved.unheld.push_back(stub);
+      continue;
+    }
     saved.objects.push_back(obj);
     // A proxy files its original class; other objects are looked up by their class once.
     if (proxyInfo(obj)) {
@@ -242,6 +248,7 @@ Acad::ErrorStatus savedObjects(const AcDbDatabaseImpl& m, SavedObjects& saved) {
     if (found == byClass.end()) found = byClass.emplace(obj->isA(), indexOf(classInfoOf(obj))).first;
     saved.objectClass.push_back(found->second);
   }
+  std::sort(saved.unheld.begin(), saved.unheld.end(), std::less<const AcDbStub*>());
   return Acad::eOk;
 }
 
@@ -258,11 +265,12 @@ void writeClassTable(AcDbDwgFiler& f, const std::vector<AcDbProxyClassInfo>& cla
 }
 
 // An id as a saved object's fields name it: null for an object of the database that the file does not
-// hold (erased, or never read), so that a file names only objects it holds.
-AcDbObjectId savedIdOrNull(const AcDbObjectId& id, const AcDbDatabase* db) {
+// hold (erased, or never read), so that a file names only objects it holds. A large drawing's entries and
+// objects lie far apart in memory: the list of the few unheld entries answers without reading them.
+AcDbObjectId savedIdOrNull(const AcDbObjectId& id, const SavedObjects& saved) {
+  if (saved.unheld.empty()) return id;
   const AcDbStub* stub = id.stub();
-  if (!stub || stub->db != db) return id;
-  const bool held = stub->object && !AcDbObjectImpl::of(stub->object)->erased;
+  const bool held = !std::binary_search(saved.unheld.begin(), saved.unheld.end(), stub, std::less<const AcDbStub*>());
   return held ? id : AcDbObjectId::kNull;
 }
 
@@ -285,8 +293,8 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
   body.writeUInt32(Adesk::UInt32(saved.objects.size()));
   for (size_t i = 0; i < saved.objects.size(); ++i) {
     const AcDbObject* obj = saved.objects[i];
-    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data([db](const AcDbObjectId& id) { return savedIdOrNull(id, db); },
-                                                  AcDb::kFileFiler, db);
+    rvdb::IdMappingFiler<AcDbBinaryDwgFiler> data(
+        [&saved](const AcDbObjectId& id) { return savedIdOrNull(id, saved); }, AcDb::kFileFiler, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es != Acad::eOk) return es;
     body.writeUInt32(saved.objectClass[i]);
@@ -314,7 +322,7 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
     const AcDbObject* obj = saved.objects[i];
     fields.clear();
     rvdb::IdMappingFiler<rvdb::CompactDwgFiler> data(
-        [db](const AcDbObjectId& id) { return savedIdOrNull(id, db); }, fields, db);
+        [&saved](const AcDbObjectId& id) { return savedIdOrNull(id, saved); }, fields, db);
     Acad::ErrorStatus es = fileObjectOut(obj, data);
     if (es == Acad::eOk) es = data.filerStatus();
     if (es != Acad::eOk) return es;
@@ -648,6 +656,7 @@ void AcDbDatabaseImpl::takeOver(AcDbDatabaseImpl& from) {
   }
   stubs = std::move(from.stubs);
   from.stubs.clear();
+  stubStore = std::move(from.stubStore);
   lookupCursorSet = false;
   from.lookupCursorSet = false;
   for (auto& [h, stub] : stubs) stub->db = self;

@@ -30,7 +30,7 @@ Acad::ErrorStatus AcDbDatabase::countHardReferences(const AcDbObjectIdArray& ids
   for (int i = 0; i < ids.length(); ++i) counts.append(0);
   std::vector<AcDbObjectId> live;
   for (const auto& [handle, stub] : mImpl->stubs)
-    if (stub->object != nullptr) live.push_back(AcDbObjectId(stub.get()));
+    if (stub->object != nullptr) live.push_back(AcDbObjectId(stub));
   for (const AcDbObjectId& id : live) {
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) continue;

@@ -248,7 +248,7 @@ private:
     for (auto& [handle, stub] : mImpl.stubs) {
       if (!stub->object) continue;
       Audited a;
-      a.stub = stub.get();
+      a.stub = stub;
       a.object = stub->object;
       a.proxy = auditProxyInfo(stub->object) != nullptr;
       a.root = std::any_of(std::begin(mImpl.roots), std::end(mImpl.roots),

@@ -89,10 +89,12 @@ struct AcDbHeaderVars {
 class AcDbDatabaseImpl {
 public:
   AcDbDatabase* self = nullptr;
-  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;
+  // The entries by handle; they live in `stubStore`.
+  std::map<Adesk::UInt64, AcDbStub*> stubs;
+  AcDbStubStore stubStore;
   // Where the last search for a known handle ended: a drawing being opened asks for rising handles,
   // as a rule the one after it. Forgotten whenever `stubs` is replaced or cleared.
-  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>>::iterator lookupCursor;
+  std::map<Adesk::UInt64, AcDbStub*>::iterator lookupCursor;
   bool lookupCursorSet = false;
   AcDbHandle handseed = AcDbHandle(1);
   enum Root { kBlockTable,
