@@ -80,7 +80,7 @@ protected:
   template <class FillLayout>
   void drawBandFrame(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
                      const AcGePoint2d& upperRight, const rvview::Segments& segments,
-                     RvStFeatureData::GetValueFunc titleValues, FillLayout&& fillLayout) const {
+                     const RvStFeatureData::ValueCallback& titleValues, FillLayout&& fillLayout) const {
     if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, segments)) return;
     std::unique_ptr<AcDbMText> text = bandTitleText(lowerLeft, upperRight);
     rvview::useTraits(worldDraw, displayTitleText(), view);
@@ -90,7 +90,7 @@ protected:
     drawBandTitle(worldDraw, text.get(), RvStFeatureDataProvider(data));
   }
   // The values a band's title offers ("Тип полоски", "Описание полоски", "Стиль полоски").
-  static void connectTitleValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue);
+  static void connectTitleValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue);
   static constexpr const ACHAR* kTitleTypeValue = rvview::kValueBandType;
   static constexpr const ACHAR* kTitleDescriptionValue = rvview::kValueBandDescription;
   static constexpr const ACHAR* kTitleStyleValue = rvview::kValueBandStyle;

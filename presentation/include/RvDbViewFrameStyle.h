@@ -171,7 +171,7 @@ protected:
   void drawAxe(AcGiWorldDraw* worldDraw, View* view, int side, const rvview::Segments& segments,
                AcGiClipBoundary* clip) {
     Style& style = static_cast<Style&>(*this);
-    Style::layout_data.view = view;
+    style.layout_data.view = view;
     assertReadEnabled();
     if (RvRsDisplayStyle* line = axeComponent(side, kAxeLine); rvview::visible(line, view)) {
       rvview::useTraits(worldDraw, line, view);

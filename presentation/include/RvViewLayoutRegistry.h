@@ -36,8 +36,8 @@ public:
   // Registers a layout of every mode and connects it: no scaling, the owner style, the text style and an
   // empty feature data with the two callbacks, which the caller fills with the kind's values and locations.
   RvStFeatureData& connect(RvRsLabelLayout& layout, const CString& name, AcDbObject* ownerStyle,
-                           const AcDbObjectId& textStyle, RvStFeatureData::GetLocationFunc location,
-                           RvStFeatureData::GetValueFunc value);
+                           const AcDbObjectId& textStyle, const RvStFeatureData::LocationCallback& location,
+                           const RvStFeatureData::ValueCallback& value);
 
 private:
   struct Entry {

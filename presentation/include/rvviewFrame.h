@@ -175,7 +175,7 @@ std::unique_ptr<RvRsDisplayStyle> bandDisplay(int index, AcDbObject* owner);
 
 // Empties the feature data, installs the value function and appends the default value of each (kind,
 // name) as the frame texts offer it; addValues appends more.
-void appendValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void appendValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue,
                   std::initializer_list<std::pair<int, const ACHAR*>> values);
 void addValues(RvStFeatureData& data, std::initializer_list<std::pair<int, const ACHAR*>> values);
 // The values every frame's titles offer: the horizontal and vertical scales (integers), and the elevation
@@ -184,8 +184,8 @@ void addScaleValues(RvStFeatureData& data);
 void addElevationValues(RvStFeatureData& data);
 // The values of the tick texts: on a vertical axis the tick's elevation, on a horizontal one its value of
 // the kind and name given, each with the tick's distance from the first tick (a double).
-void appendVerticalTickValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue);
-void appendHorizontalTickValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, int kind,
+void appendVerticalTickValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue);
+void appendHorizontalTickValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue, int kind,
                                 const ACHAR* name);
 
 // The names of the values the frame texts of every view kind offer.

@@ -170,7 +170,7 @@ void RvDbViewBandStyle::drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text,
   rvstDrawMText(worldDraw, text);
 }
 
-void RvDbViewBandStyle::connectTitleValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue) {
+void RvDbViewBandStyle::connectTitleValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue) {
   rvview::appendValues(data, getValue,
                        {{RvSt::kValueString, kTitleTypeValue},
                         {RvSt::kValueString, kTitleDescriptionValue},

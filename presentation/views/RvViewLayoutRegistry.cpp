@@ -46,8 +46,8 @@ void RvViewLayoutRegistry::setTextStyle(const AcDbObjectId& id) {
 }
 
 RvStFeatureData& RvViewLayoutRegistry::connect(RvRsLabelLayout& layout, const CString& name, AcDbObject* ownerStyle,
-                                               const AcDbObjectId& textStyle, RvStFeatureData::GetLocationFunc location,
-                                               RvStFeatureData::GetValueFunc value) {
+                                               const AcDbObjectId& textStyle, const RvStFeatureData::LocationCallback& location,
+                                               const RvStFeatureData::ValueCallback& value) {
   append(&layout, name);
   layout.useScale().setValue(false);
   layout.setOwnerStyle(ownerStyle);

@@ -217,7 +217,7 @@ void dropListed(std::vector<double>& values, const std::vector<double>& others) 
   });
 }
 
-void appendValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue,
+void appendValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue,
                   std::initializer_list<std::pair<int, const ACHAR*>> values) {
   data.removeAll();
   data.setFeatureGetValueFunc(getValue);
@@ -238,12 +238,12 @@ void addElevationValues(RvStFeatureData& data) {
                    {RvSt::kValueElevation, kValueHighElevation}});
 }
 
-void appendVerticalTickValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue) {
+void appendVerticalTickValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue) {
   appendValues(data, getValue,
                {{RvSt::kValueElevation, kValueTickElevation}, {RvSt::kValueDouble, kValueTickOrdinate}});
 }
 
-void appendHorizontalTickValues(RvStFeatureData& data, RvStFeatureData::GetValueFunc getValue, int kind,
+void appendHorizontalTickValues(RvStFeatureData& data, const RvStFeatureData::ValueCallback& getValue, int kind,
                                 const ACHAR* name) {
   appendValues(data, getValue, {{kind, name}, {RvSt::kValueDouble, kValueTickAbscissa}});
 }

@@ -102,8 +102,6 @@ std::vector<HGKind> hgLayoutsOfVersion(Adesk::UInt32 version) {
 }
 }  // namespace
 
-RvDbProfileViewBandStyleHG::LayoutData RvDbProfileViewBandStyleHG::layout_data;
-
 RvDbProfileViewBandStyleHG::LayoutData::LayoutData() {
   pi.piPoint = AcGePoint2d(0.0, 0.0);
   pi.piStation = 0.0;

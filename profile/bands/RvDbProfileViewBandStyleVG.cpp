@@ -90,8 +90,6 @@ bool vgVersionHasLayout(Adesk::UInt32 version, int kind) {
 }
 }  // namespace
 
-RvDbProfileViewBandStyleVG::LayoutData RvDbProfileViewBandStyleVG::layout_data;
-
 RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG() {
   setHeight(kVGBandHeight);
   setTitleTextContent(kVGBandTitle);

@@ -50,7 +50,8 @@ public:
   };
 
   // What the label callbacks read while the band is drawn: the labelled element, PI or group and the
-  // band's geometry. One state for all styles; each band drawing overwrites it.
+  // band's geometry. Each style has its own, which the callbacks of its layouts are bound to; each band
+  // drawing overwrites it.
   struct LayoutData {
     LayoutData();
     Adesk::Int32 elementIndex = -1;
@@ -78,7 +79,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewBandStyleHG();
   RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other);
@@ -204,17 +205,20 @@ public:
   int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvRsAlignmentPlan& plan,
                    double from, double to);
 
-  // Label callbacks of the layouts' feature data; they read layout_data.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetLocationCombo(unsigned int number, AcGePoint2d& point,
+  // Label callbacks of the layouts' feature data; they read the drawing context they are bound to.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocationCombo(const LayoutData& context, unsigned int number, AcGePoint2d& point,
                                             const RvRsLabelEntity* component);
-  static int layout_FeatureGetIsGraphReversed(bool& reversed);
-  static int layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number);
+  static int layout_FeatureGetIsGraphReversed(const LayoutData& context, bool& reversed);
+  static int layout_FeatureGetDirectionOnLocation(const LayoutData& context, AcGeVector2d& direction,
+                                                  unsigned int number);
 
 protected:
   void updateDisplayStyleForDrawLabelMode() override;
-  // The graph piece of the element between xStart and xEnd of layout_data; previous and next are the
+  // The graph piece of the element between xStart and xEnd of the drawing context; previous and next are the
   // neighbours' kinds (-1 for none).
   void drawFullBandGrahp(AcGiWorldDraw* worldDraw, int kind, int previous, int next);
   // The element's line in the graph for the graph locations of its labels.

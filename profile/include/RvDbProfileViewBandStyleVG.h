@@ -54,8 +54,8 @@ public:
                            kCrest = 3,
                            kSag = 4 };
 
-  // What the label callbacks read while the band is drawn. One state for all styles; each band drawing
-  // overwrites it.
+  // What the label callbacks read while the band is drawn. Each style has its own, which the callbacks
+  // of its layouts are bound to; each band drawing overwrites it.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     RvDbProfileViewBandStyleVG* style = nullptr;
@@ -70,7 +70,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // One element of the profile as its labels see it, in profile coordinates (X station, Y elevation):
   // the tangent segment of the element, the grades at its PVI (rounded: from rounded elevations; exact:
@@ -216,9 +216,9 @@ public:
   static int elementValue(const Element& element, int elementKind, int pviIndex, const CString& name,
                           COleVariant& value, const RvStValue* format);
   // The drawing point of a location number on an element whose ends (and extremum, when it has one) lie
-  // at the drawing X given; the rows and graph levels come from layout_data. 1 or 0 (no location).
-  static int elementLocation(const Element& element, int elementKind, double xs, double xe, const double* xx,
-                             unsigned int number, AcGePoint2d& point);
+  // at the drawing X given; the rows and graph levels come from the drawing context. 1 or 0 (no location).
+  static int elementLocation(const LayoutData& context, const Element& element, int elementKind, double xs, double xe,
+                             const double* xx, unsigned int number, AcGePoint2d& point);
 
   // The band under the view: nothing (0) for a superimposed profile; else the projected form when
   // useProjectGraphic is set, the full form otherwise. Both draw in plan views only (else 0).
@@ -234,11 +234,14 @@ public:
   // for -1 and every precision below it.
   double roundedGrade(double grade) const;
 
-  // Label callbacks of the layouts' feature data; they read layout_data.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number);
-  static int layout_FeatureGetIsGraphReversed(bool& reversed);
+  // Label callbacks of the layouts' feature data; they read the drawing context they are bound to.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirectionOnLocation(const LayoutData& context, AcGeVector2d& direction,
+                                                  unsigned int number);
+  static int layout_FeatureGetIsGraphReversed(const LayoutData& context, bool& reversed);
 
 protected:
   // The figure of one tangent of the projected form: its ends on the band's lower (P0, P2) and upper

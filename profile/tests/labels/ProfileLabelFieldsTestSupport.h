@@ -9,6 +9,7 @@
 #include "RvDbProfile.h"
 #include "RvDbProfileView.h"
 #include "RvRsProfileGenerator.h"
+#include "RvStFeatureData.h"
 #include "afxdisp.h"
 
 namespace rvpffieldtest {
@@ -48,7 +49,8 @@ struct FieldAnswer {
   int result = 0;
   COleVariant value;
 };
-using ProfileValueCallback = int (*)(const CString&, COleVariant&, const RvStValue*);
+// A plain callback or one bound to its drawing context.
+using ProfileValueCallback = RvStFeatureData::ValueCallback;
 FieldAnswer askField(ProfileValueCallback callback, const CString& name);
 
 }  // namespace rvpffieldtest
