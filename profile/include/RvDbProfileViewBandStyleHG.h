@@ -6,22 +6,15 @@
 #include <array>
 #include <vector>
 
-#include "RvDbProfileViewBandStyle.h"
 #include "RvMtProfile.h"
-#include "RvRsLabelLayout.h"
+#include "RvPfLayoutBandStyle.h"
 #include "gelnsg2d.h"
 
-class AcGeVector2d;
-class AcGiWorldDraw;
-class RvDbProfileView;
-class RvRsLabelEntity;
-class RvRsStyleSelector;
-
-class RvDbProfileViewBandStyleHG : public RvDbProfileViewBandStyle {
+// The layouts, their copies and the frame of the record come from the layout band style.
+class RvDbProfileViewBandStyleHG : public RvPfLayoutBandStyle<RvDbProfileViewBandStyleHG, 21> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleHG);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 10;
-  static constexpr int kLayoutCount = 21;
   static constexpr int kDisplayCount = 33;
 
   // The layouts in registration (and filing) order.
@@ -91,11 +84,6 @@ public:
   // Gives each empty spiral-position layout its factory length text.
   void updateDefaultCurve();
 
-  AcRxObject* clone() const override;
-  // Another class of object is refused with eNotThatKindOfClass.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
-  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   RvRsLabelLayout& layoutAt(LayoutKind kind) { return mLayouts[kind]; }
@@ -233,6 +221,7 @@ protected:
   void connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
 
 private:
+  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleHG, 21>;
   struct Settings {
     Adesk::Int32 legacyOption = 0;
     bool curvePIVisibility = true;
@@ -259,7 +248,6 @@ private:
   void convertDisplaysByCount();
   void convertDisplaysBeforeCurrent();
   void completeDisplays();
-  void insertDisplay(int index, const ACHAR* name, bool visible);
   // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
   // This kind's part of a record of the version, taken only when all of it is read.
@@ -275,7 +263,6 @@ private:
   void drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsDisplayStyle* display,
                     RvRsLabelLayout& layout);
 
-  std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;
   bool mLegacyFlag = false;
 };

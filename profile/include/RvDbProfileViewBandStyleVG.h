@@ -7,25 +7,19 @@
 // figures and label layouts) or as the projected schematic.
 #include <array>
 
-#include "RvDbProfileViewBandStyle.h"
-#include "RvRsLabelLayout.h"
+#include "RvPfLayoutBandStyle.h"
 #include "dbmtext.h"
 #include "gelnsg2d.h"
 
-class AcGeVector2d;
 class AcGeVector3d;
-class AcGiWorldDraw;
 class RvDbProfile;
-class RvDbProfileView;
-class RvRsLabelEntity;
 class RvRsProfilePVI;
-class RvRsStyleSelector;
 
-class RvDbProfileViewBandStyleVG : public RvDbProfileViewBandStyle {
+// The layouts, their copies and the frame of the record come from the layout band style.
+class RvDbProfileViewBandStyleVG : public RvPfLayoutBandStyle<RvDbProfileViewBandStyleVG, 15> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleVG);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 8;
-  static constexpr int kLayoutCount = 15;
   static constexpr int kDisplayCount = 27;
 
   // The layouts in registration order.
@@ -112,11 +106,6 @@ public:
   ~RvDbProfileViewBandStyleVG() override;
   RvDbProfileViewBandStyleVG& operator=(const RvDbProfileViewBandStyleVG& other);
 
-  AcRxObject* clone() const override;
-  // Another class of object is refused with eNotThatKindOfClass.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
-  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   // The factory layouts of a design profile's band (what createDefault gives) and of an existing-ground
@@ -275,6 +264,7 @@ protected:
   void connectToCurveLayout(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
 
 private:
+  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleVG, 15>;
   struct Settings {
     Adesk::Int32 gradePrecision = 4;
     bool curveVisibility = true;
@@ -306,7 +296,6 @@ private:
   void convertDisplays(Adesk::UInt32 version);
   void convertProjectedLabels(Adesk::UInt32 version);
   void convertBeforeGraph();
-  void insertDisplay(int index, const ACHAR* name, bool visible);
   void renameDisplay(int index, const ACHAR* name);
   void padDisplays(int count);
   // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
@@ -354,6 +343,5 @@ private:
   // The station lies in the view's range (its ends within the equal-point tolerance) and the band's.
   bool inViewAndBand(const BandArgs& args, double station) const;
 
-  std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;
 };
