@@ -23,8 +23,6 @@
 ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
                         RVDBPROFILEVIEWBANDSTYLE, "RvProfile|Product Desc: Базовый стиль полоски|Company: ВЕСТРА")
 
-RvDbProfileViewBandStyle::LayoutData RvDbProfileViewBandStyle::layout_data;
-
 namespace {
 constexpr Adesk::UInt8 kBandTitleLastAttachment = 8;
 constexpr Adesk::UInt8 kBandTitleDefaultAttachment = 4;
@@ -106,11 +104,11 @@ int RvDbProfileViewBandStyle::inRange(double value, RvRsProfileViewBand* band) c
 // Title values.
 
 void RvDbProfileViewBandStyle::connectToTitleData(RvStFeatureData& data) {
-  connectTitleValues(data, &RvDbProfileViewBandStyle::layout_FeatureGetValue);
+  connectTitleValues(data, {&RvDbProfileViewBandStyle::layout_FeatureGetValue, layout_data});
 }
 
-int RvDbProfileViewBandStyle::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  const LayoutData& current = layout_data;
+int RvDbProfileViewBandStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name,
+                                                     COleVariant& value, const RvStValue*) {
   if (name == kTitleTypeValue) {
     const int kind = current.band != nullptr ? static_cast<int>(current.band->type()) : -1;
     value = COleVariant(kind >= 0 && kind <= RvRsProfileViewBand::kBandErrorControl ? CString(kBandKindNames[kind])
@@ -136,9 +134,8 @@ void RvDbProfileViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbProf
                                               AcArray<AcGePoint2d>& ends) {
   assertReadEnabled();
   if (!isView2D(worldDraw)) return;
-  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, &layout_FeatureGetValue, [&] {
-    layout_data = LayoutData{band, this};
-  });
+  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, {&layout_FeatureGetValue, layout_data},
+                [&] { layout_data = LayoutData{band, this}; });
 }
 
 // Filing.

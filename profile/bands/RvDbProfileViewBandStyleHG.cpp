@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStValueAngle.h"
@@ -102,8 +101,6 @@ std::vector<HGKind> hgLayoutsOfVersion(Adesk::UInt32 version) {
 }
 }  // namespace
 
-RvDbProfileViewBandStyleHG::LayoutData RvDbProfileViewBandStyleHG::layout_data;
-
 RvDbProfileViewBandStyleHG::LayoutData::LayoutData() {
   pi.piPoint = AcGePoint2d(0.0, 0.0);
   pi.piStation = 0.0;
@@ -122,32 +119,11 @@ RvDbProfileViewBandStyleHG::RvDbProfileViewBandStyleHG() {
   mSettings.projStationFormat = kHGStationFormat;
 }
 
-RvDbProfileViewBandStyleHG::RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other)
-    : RvDbProfileViewBandStyle() {
-  *this = other;
-}
+RvDbProfileViewBandStyleHG::RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other) { assignFrom(other); }
 
 RvDbProfileViewBandStyleHG::~RvDbProfileViewBandStyleHG() = default;
 
-RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProfileViewBandStyleHG& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  RvDbProfileViewBandStyle::operator=(other);
-  mLayouts = other.mLayouts;
-  mSettings = other.mSettings;
-  connectLayouts();
-  return *this;
-}
-
-AcRxObject* RvDbProfileViewBandStyleHG::clone() const {
-  assertReadEnabled();
-  return rvpf_band_copy::cloneOf(*this);
-}
-
-Acad::ErrorStatus RvDbProfileViewBandStyleHG::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  return rvpf_band_copy::assignFrom(*this, other);
-}
+RvDbProfileViewBandStyleHG& RvDbProfileViewBandStyleHG::operator=(const RvDbProfileViewBandStyleHG& other) { return assignFrom(other); }
 
 void RvDbProfileViewBandStyleHG::appendDefaultDisplays() {
   for (const HGDisplayDefault& display : kHGDisplays)
@@ -288,12 +264,7 @@ void RvDbProfileViewBandStyleHG::setGraphCurveShift(double shift) {
 // Filing.
 
 Acad::ErrorStatus RvDbProfileViewBandStyleHG::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  es = filer->writeUInt32(kCurrentVersionNumber);
-  if (es != Acad::eOk) return es;
-  for (const RvRsLabelLayout& layout : mLayouts) layout.dwgOutFields(filer);
+  if (const Acad::ErrorStatus es = writeLayouts(filer); es != Acad::eOk) return es;
   const Settings& s = mSettings;
   filer->writeInt32(s.legacyOption);
   filer->writeBool(s.curvePIVisibility);
@@ -308,12 +279,6 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::dwgOutFields(AcDbDwgFiler* filer) 
   filer->writeBool(s.graphRoundCurve);
   filer->writeBool(s.graphRoundSpiral);
   return filer->filerStatus();
-}
-
-void RvDbProfileViewBandStyleHG::insertDisplay(int index, const ACHAR* name, bool visible) {
-  auto display = std::make_unique<RvRsDisplayStyle>(CString(name), this, visible, false);
-  const int at = std::min<int>(index, int(mDisplayStyles2d.size()));
-  mDisplayStyles2d.insert(mDisplayStyles2d.begin() + at, std::move(display));
 }
 
 void RvDbProfileViewBandStyleHG::convertDisplaysByCount() {
@@ -354,17 +319,6 @@ void RvDbProfileViewBandStyleHG::completeDisplays() {
     if (i < kHGBaseDisplayCount) continue;
     insertDisplay(i, hgDisplayAt(i).name, hgDisplayAt(i).visible);
   }
-}
-
-Acad::ErrorStatus RvDbProfileViewBandStyleHG::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  // The bases take their parts of the record (name, title, component lists) as they read them, before
-  // this kind's own part: what they set is kept and put back when the record is refused, so that a
-  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
-  // are read aside (readVersion), so only the bases' part needs keeping.
-  const Acad::ErrorStatus es = readKeepingBase([&] { return readFields(filer); });
-  if (es == Acad::eOk) mSettings.useProjectGraphic = false;
-  return es;
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleHG::readFields(AcDbDwgFiler* filer) {

@@ -325,6 +325,8 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
     if (selector != nullptr && selector->useSelector() && selector->getStyleId(w, chosen)) {
       RvDbProfileViewBandStyleHG* other = nullptr;
       if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
+      // The chosen style's layout answers from its own context: it labels what this band labels.
+      other->layout_data = layout_data;
       other->layoutAt(role.layout).drawLayout(worldDraw, view);
       other->close();
       continue;

@@ -320,8 +320,9 @@ namespace {
 // The common steps of every connection: registry entry, layout properties, callbacks, values and
 // locations.
 struct HGConnection {
-  RvStFeatureData::GetLocationFunc location;
-  RvStFeatureData::GetDirectionOnLocationFunc direction;
+  using Context = RvDbProfileViewBandStyleHG::LayoutData;
+  int (*location)(const Context&, unsigned int, AcGePoint2d&, const RvRsLabelEntity*);
+  int (*direction)(const Context&, AcGeVector2d&, unsigned int);
   HGValueSet values;
   HGLocations locations;
 };
@@ -335,10 +336,11 @@ static void rvHGConnect(RvDbProfileViewBandStyleHG* style, RvRsLabelLayout* layo
   layout->textStyle().setValue(style->textStyle());
   RvStFeatureData& data = layout->featureData();
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvDbProfileViewBandStyleHG::layout_FeatureGetValue);
-  data.setFeatureGetIsGraphReversedFunc(&RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed);
-  data.setFeatureGetLocationFunc(connection.location);
-  if (connection.direction != nullptr) data.setFeatureGetDirectionOnLocationFunc(connection.direction);
+  const HGConnection::Context& context = style->layout_data;
+  data.setFeatureGetValueFunc({&RvDbProfileViewBandStyleHG::layout_FeatureGetValue, context});
+  data.setFeatureGetIsGraphReversedFunc({&RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed, context});
+  data.setFeatureGetLocationFunc({connection.location, context});
+  if (connection.direction != nullptr) data.setFeatureGetDirectionOnLocationFunc({connection.direction, context});
   size_t prefixed = 0;
   for (const HGValueDef& v : connection.values.values) {
     const CString name = v.name != nullptr ? CString(v.name) : connection.values.prefixed[prefixed++];
@@ -438,9 +440,8 @@ void RvDbProfileViewBandStyleHG::connectLayouts() {
 
 // Callbacks.
 
-int RvDbProfileViewBandStyleHG::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbProfileViewBandStyleHG::layout_FeatureGetValue(const LayoutData& d, const CString& name, COleVariant& value,
                                                        const RvStValue* format) {
-  const LayoutData& d = layout_data;
   auto elementValue = [&](int index) {
     return RvMtProfile::getAlignmentBandHG_Value(index, name, d.piArray, value, format, d.profile1, d.profile2);
   };
@@ -482,9 +483,8 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetValue(const CString& name, COle
   return RvMtProfile::getAlignmentBandHG_PI_Value(pi, name, value, format);
 }
 
-int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
+int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(const LayoutData& d, unsigned int number, AcGePoint2d& point,
                                                           const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
   if (number >= kHGCellFirst && number <= kHGCellLast) {
     const unsigned int k = number - kHGCellFirst;
     const double half = std::fabs(d.xEnd - d.xStart) / 2.0;
@@ -510,9 +510,8 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocation(unsigned int number, A
   return 0;
 }
 
-int RvDbProfileViewBandStyleHG::layout_FeatureGetLocationCombo(unsigned int number, AcGePoint2d& point,
-                                                               const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleHG::layout_FeatureGetLocationCombo(const LayoutData& d, unsigned int number,
+                                                               AcGePoint2d& point, const RvRsLabelEntity*) {
   double from = 0.0, to = 0.0;
   unsigned int first = 0;
   if (number >= kHGGroupSpiralIn && number < kHGGroupSpiralIn + kHGGroupCells) {
@@ -543,13 +542,13 @@ int RvDbProfileViewBandStyleHG::layout_FeatureGetLocationCombo(unsigned int numb
   return 1;
 }
 
-int RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed(bool& reversed) {
-  reversed = layout_data.graphReversed && layout_data.negateOffset;
+int RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed(const LayoutData& d, bool& reversed) {
+  reversed = d.graphReversed && d.negateOffset;
   return reversed ? 1 : 0;
 }
 
-int RvDbProfileViewBandStyleHG::layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleHG::layout_FeatureGetDirectionOnLocation(const LayoutData& d, AcGeVector2d& direction,
+                                                                     unsigned int number) {
   if (number < kHGGraphLabelFirst || number > kHGGraphLabelLast || !d.graphSegmentValid) return 0;
   const AcGeVector2d along = d.graphSegment.endPoint() - d.graphSegment.startPoint();
   if (along.isZeroLength()) return 0;

@@ -28,7 +28,6 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleProfile, RvDbProfileViewBandStyl
                         AcDb::kMReleaseCurrent, 0, RVDBPROFILEVIEWBANDSTYLEPROFILE,
                         "RvProfile|Product Desc: Стиль полоски данных профиля|Company: ВЕСТРА")
 
-RvDbProfileViewBandStyleProfile::LayoutData RvDbProfileViewBandStyleProfile::layout_data;
 
 using ProfileBand = RvDbProfileViewBandStyleProfile;
 
@@ -183,21 +182,20 @@ double profileBandAreaAt(const RvDbProfile* profile, double from, double to) {
 }
 
 // The elevation of a profile at the mark; false when there is no profile or no elevation.
-bool profileBandElevation(const RvDbProfile* profile, double& elevation) {
+bool profileBandElevation(const ProfileBand::LayoutData& d, const RvDbProfile* profile, double& elevation) {
   if (profile == nullptr) return false;
-  elevation = profileBandElevationAt(profile, ProfileBand::layout_data.station);
+  elevation = profileBandElevationAt(profile, d.station);
   return elevation != kProfileNoValue;
 }
 
-bool profileBandRoundedElevation(const RvDbProfile* profile, double& elevation) {
-  if (!profileBandElevation(profile, elevation)) return false;
+bool profileBandRoundedElevation(const ProfileBand::LayoutData& d, const RvDbProfile* profile, double& elevation) {
+  if (!profileBandElevation(d, profile, elevation)) return false;
   elevation = rvstRoundProfileElevation(elevation, acdbHostApplicationServices()->workingDatabase());
   return elevation != kProfileNoValue;
 }
 
-bool profileBandArea(const RvDbProfile* profile, double& area) {
+bool profileBandArea(const ProfileBand::LayoutData& d, const RvDbProfile* profile, double& area) {
   if (profile == nullptr) return false;
-  const ProfileBand::LayoutData& d = ProfileBand::layout_data;
   area = profileBandAreaAt(profile, d.startStation, d.endStation);
   return area != kProfileNoValue;
 }
@@ -219,10 +217,11 @@ int profileBandStationText(COleVariant& value, double station, const RvStValue* 
 }
 
 // A difference of two profile quantities, first minus second; 0 when either is missing.
-int profileBandDifference(COleVariant& value, bool (*quantity)(const RvDbProfile*, double&),
+int profileBandDifference(COleVariant& value, const ProfileBand::LayoutData& d,
+                          bool (*quantity)(const ProfileBand::LayoutData&, const RvDbProfile*, double&),
                           const RvDbProfile* first, const RvDbProfile* second) {
   double a = 0.0, b = 0.0;
-  if (!quantity(first, a) || !quantity(second, b)) return 0;
+  if (!quantity(d, first, a) || !quantity(d, second, b)) return 0;
   return profileBandReal(value, a - b);
 }
 
@@ -579,8 +578,8 @@ RvStFeatureData& RvDbProfileViewBandStyleProfile::connectWith(RvRsLabelLayout* l
   layout->textStyle() = textStyle();
   RvStFeatureData& data = layout->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(pvi ? &layout_FeatureGetValuePVI : &layout_FeatureGetValue);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, layout_data});
+  data.setFeatureGetValueFunc({pvi ? &layout_FeatureGetValuePVI : &layout_FeatureGetValue, layout_data});
   return data;
 }
 
@@ -614,10 +613,9 @@ void RvDbProfileViewBandStyleProfile::connectToLayoutPVI(RvRsLabelLayout* layout
 
 // Callbacks.
 
-int RvDbProfileViewBandStyleProfile::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                               const RvRsLabelEntity*) {
+int RvDbProfileViewBandStyleProfile::layout_FeatureGetLocation(const LayoutData& d, unsigned int number,
+                                                               AcGePoint2d& point, const RvRsLabelEntity*) {
   if (number < kFirstSegmentLocation || number > kLastSegmentLocation) return 0;
-  const LayoutData& d = layout_data;
   const unsigned cell = number - kFirstSegmentLocation;
   const double xs[3] = {d.left, d.left + std::fabs(d.right - d.left) * 0.5, d.right};
   const double ys[3] = {d.top, d.bottom + std::fabs(d.top - d.bottom) * 0.5, d.bottom};
@@ -625,9 +623,8 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetLocation(unsigned int numb
   return 1;
 }
 
-int RvDbProfileViewBandStyleProfile::layout_FeatureGetValue(const CString& name, COleVariant& value,
-                                                            const RvStValue* format) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleProfile::layout_FeatureGetValue(const LayoutData& d, const CString& name,
+                                                            COleVariant& value, const RvStValue* format) {
   double number = 0.0;
   if (name == kStationValue) return profileBandStationText(value, d.station, format);
   if (name == kStartStation) return profileBandStationText(value, d.startStation, format);
@@ -644,23 +641,22 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValue(const CString& name,
     if (std::fabs(d.distance - d.muteDistance) <= d.distanceTolerance) return 0;
     return profileBandReal(value, d.distance);
   }
-  if (name == kElevation1) return profileBandElevation(d.profile1, number) ? profileBandReal(value, number) : 0;
-  if (name == kElevation2) return profileBandElevation(d.profile2, number) ? profileBandReal(value, number) : 0;
+  if (name == kElevation1) return profileBandElevation(d, d.profile1, number) ? profileBandReal(value, number) : 0;
+  if (name == kElevation2) return profileBandElevation(d, d.profile2, number) ? profileBandReal(value, number) : 0;
   if (name == kLengthDifference) {
-    return profileBandElevation(d.profile1, number) ? profileBandReal(value, lengthDifferenceValue(number)) : 0;
+    return profileBandElevation(d, d.profile1, number) ? profileBandReal(value, lengthDifferenceValue(number)) : 0;
   }
-  if (name == kDifference12) return profileBandDifference(value, profileBandRoundedElevation, d.profile1, d.profile2);
-  if (name == kDifference21) return profileBandDifference(value, profileBandRoundedElevation, d.profile2, d.profile1);
-  if (name == kArea1) return profileBandArea(d.profile1, number) ? profileBandReal(value, number) : 0;
-  if (name == kArea2) return profileBandArea(d.profile2, number) ? profileBandReal(value, number) : 0;
-  if (name == kAreaDifference12) return profileBandDifference(value, profileBandArea, d.profile1, d.profile2);
-  if (name == kAreaDifference21) return profileBandDifference(value, profileBandArea, d.profile2, d.profile1);
+  if (name == kDifference12) return profileBandDifference(value, d, profileBandRoundedElevation, d.profile1, d.profile2);
+  if (name == kDifference21) return profileBandDifference(value, d, profileBandRoundedElevation, d.profile2, d.profile1);
+  if (name == kArea1) return profileBandArea(d, d.profile1, number) ? profileBandReal(value, number) : 0;
+  if (name == kArea2) return profileBandArea(d, d.profile2, number) ? profileBandReal(value, number) : 0;
+  if (name == kAreaDifference12) return profileBandDifference(value, d, profileBandArea, d.profile1, d.profile2);
+  if (name == kAreaDifference21) return profileBandDifference(value, d, profileBandArea, d.profile2, d.profile1);
   return 0;
 }
 
-int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const CString& name, COleVariant& value,
-                                                               const RvStValue* format) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const LayoutData& d, const CString& name,
+                                                               COleVariant& value, const RvStValue* format) {
   if (name == kPviNumber) {
     value = COleVariant(static_cast<LONG>(d.pviIndex + 1));
     return 1;
@@ -668,10 +664,10 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const CString& na
   const RvDbProfile* other = d.profile1 != d.pviProfile ? d.profile1 : d.profile2;
   if (name == kPviOtherElevation) {
     double elevation = 0.0;
-    return profileBandElevation(other, elevation) ? profileBandReal(value, elevation) : 0;
+    return profileBandElevation(d, other, elevation) ? profileBandReal(value, elevation) : 0;
   }
-  if (name == kPviThisMinusOther) return profileBandDifference(value, profileBandElevation, d.pviProfile, other);
-  if (name == kPviOtherMinusThis) return profileBandDifference(value, profileBandElevation, other, d.pviProfile);
+  if (name == kPviThisMinusOther) return profileBandDifference(value, d, profileBandElevation, d.pviProfile, other);
+  if (name == kPviOtherMinusThis) return profileBandDifference(value, d, profileBandElevation, other, d.pviProfile);
   const RvRsProfilePVI* pvi = profileBandPvi(d);
   // The PVI's own values need the PVI; names a PVI layout does not publish are not answered.
   if (pvi == nullptr) return 0;
@@ -683,7 +679,7 @@ int RvDbProfileViewBandStyleProfile::layout_FeatureGetValuePVI(const CString& na
   if (name == kPviCurveElevation) {
     if (pvi->curveType() == RvRsProfilePVI::kCurveNone) return 0;
     double elevation = 0.0;
-    return profileBandElevation(d.pviProfile, elevation) ? profileBandReal(value, elevation) : 0;
+    return profileBandElevation(d, d.pviProfile, elevation) ? profileBandReal(value, elevation) : 0;
   }
   if (name == kPviGradeIn) return profileBandReal(value, pvi->gradeIn(kRoundedGrades));
   if (name == kPviGradeOut) return profileBandReal(value, pvi->gradeOut(kRoundedGrades));

@@ -1,5 +1,5 @@
 // The full form of the profile data band: the marks of every kind along the view, each labelled by its
-// kind's layout from the static drawing state, and the distances between the breakpoints.
+// kind's layout from the style's drawing context, and the distances between the breakpoints.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -75,7 +75,7 @@ private:
   double viewHigh() const { return std::max(mView->startStation(), mView->endStation()); }
 
   void place(double station) {
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     d.station = d.startStation = d.endStation = station;
     d.left = d.right = x(station);
   }
@@ -84,11 +84,11 @@ private:
     if (mProfile1 == nullptr) return;
     const double e = mProfile1->elevationAt(station);
     if (e == band::kNoValue) return;
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     d.left = d.right = x(station + e);
   }
   void draw(int kind, RvRsLabelLayout& layout) {
-    if (const DataBandStyle::MarkObserver& observer = dataBandMarkObserver()) observer(kind, DataBandStyle::layout_data);
+    if (const DataBandStyle::MarkObserver& observer = dataBandMarkObserver()) observer(kind, mStyle.layout_data);
     layout.drawLayout(mWd, mView);
   }
   void draw(int kind) { draw(kind, mStyle.layoutOfKind(kind)); }
@@ -101,6 +101,8 @@ private:
     }
     DataBandStyle* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
+    // The chosen style's layout answers from its own context: it labels the mark this band labels.
+    other->layout_data = mStyle.layout_data;
     draw(kind, other->layoutOfKind(kind));
     other->close();
   }
@@ -149,7 +151,7 @@ private:
       // No picket is a kilometre for a ratio that is not positive.
       const bool kilometre = split == band::SplitResult::kSplit && ratio > 0 && number % ratio == 0;
       if (kilometre) {
-        DataBandStyle::layout_data.kilometreNumber = number / ratio;
+        mStyle.layout_data.kilometreNumber = number / ratio;
         if (kilometres) {
           if (mStyle.kilometreShift()) shiftByElevation(s);
           draw(DataBandStyle::kKilometre);
@@ -170,7 +172,7 @@ private:
     if (!drawable(a) || !drawable(b)) return false;
     a = std::max(a, viewLow());
     b = std::min(b, viewHigh());
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     d.startStation = a;
     d.endStation = b;
     d.left = x(a);
@@ -200,7 +202,7 @@ private:
     for (int i = 0; i < count; ++i) {
       double width = 0.0;
       if (!placeInterval(starts[i], ends[i], width)) continue;
-      DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+      DataBandStyle::LayoutData& d = mStyle.layout_data;
       d.cutLength = d.endStation - d.startStation;
       d.irregularLength = ends[i] - starts[i];
       d.lengthDifference = d.irregularLength - mains[i];
@@ -215,7 +217,7 @@ private:
 
   void pvis(const RvDbProfile* profile, int kind) {
     if (profile == nullptr || dataBandSuperimposed(profile) || !visible(kind)) return;
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     d.pviProfile = const_cast<RvDbProfile*>(profile);
     for (int i = 0; i < profile->pviCount(); ++i) {
       const RvRsProfilePVI* pvi = profile->pviAt(i);
@@ -239,7 +241,7 @@ private:
 
   void zeroWork() {
     if (mProfile1 == nullptr || mProfile2 == nullptr || !visible(DataBandStyle::kIntersect)) return;
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     for (const auto& [s, px] : band::zeroWorkPoints(mView, mProfile1, mProfile2)) {
       if (!drawable(s)) continue;
       // The end station is the mark's own too, not one left from an earlier mark.
@@ -254,7 +256,7 @@ private:
     for (const AcGePoint2d& p : points) {
       if (!drawable(p.x)) continue;
       place(p.x);
-      DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+      DataBandStyle::LayoutData& d = mStyle.layout_data;
       d.left = d.right = mView->transToAcad(p.x, p.y, false).x;
       draw(kind);
     }
@@ -332,7 +334,7 @@ private:
     const int decimals = mStyle.roundDistancePrecision();
     std::vector<double> steps = DataBandStyle::breakpointDistances(points, round, decimals);
     if (round) DataBandStyle::balanceDistances(steps, points, mainStations(), decimals, mTolerance);
-    DataBandStyle::LayoutData& d = DataBandStyle::layout_data;
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
     d.muteDistance = mStyle.muteDistance();
     const double bottom = d.bottom;
     for (size_t k = 1; k < points.size(); ++k) {

@@ -190,8 +190,8 @@ void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CS
   layout->textStyle() = textStyle();
   RvStFeatureData& data = layout->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvDbProfileViewBandStyleSD::layout_FeatureGetValue);
+  data.setFeatureGetLocationFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation, layout_data});
+  data.setFeatureGetValueFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetValue, layout_data});
   const auto appendValue = [&data](int kind, const CString& valueName) {
     data.valueAppend(rvstDefaultValue(kind, valueName), 1, 0, 0);
   };

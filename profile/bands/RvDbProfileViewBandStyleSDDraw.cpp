@@ -13,8 +13,6 @@
 #include "afxdisp.h"
 #include "dbmain.h"
 
-RvDbProfileViewBandStyleSD::LayoutData RvDbProfileViewBandStyleSD::layout_data;
-
 namespace rvpfsddraw {
 
 constexpr double kNoElevation = -1e20;
@@ -23,8 +21,7 @@ constexpr const ACHAR* kDataValueName = u"Значение данных";
 constexpr const ACHAR* kEmptyValueText = u".";
 
 // The value being labelled; null when the record or the index does not give one.
-RvRsProfileStationDataValue* labelledValue() {
-  const RvDbProfileViewBandStyleSD::LayoutData& d = RvDbProfileViewBandStyleSD::layout_data;
+RvRsProfileStationDataValue* labelledValue(const RvDbProfileViewBandStyleSD::LayoutData& d) {
   if (d.data == nullptr || d.index < 0 || d.index >= d.data->count()) return nullptr;
   return d.data->at(d.index);
 }
@@ -91,17 +88,18 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
     }
     RvDbProfileViewBandStyleSD* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
+    // The chosen style's layout answers from its own context: it labels what this band labels.
+    other->layout_data = layout_data;
     other->mRangeStationLayout.drawLayout(worldDraw, view);
     other->close();
   }
   return 1;
 }
 
-int RvDbProfileViewBandStyleSD::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
+int RvDbProfileViewBandStyleSD::layout_FeatureGetLocation(const LayoutData& d, unsigned int number, AcGePoint2d& point,
                                                           const RvRsLabelEntity* /*component*/) {
-  const LayoutData& d = layout_data;
   if (d.data == nullptr || d.view == nullptr) return 0;
-  const RvRsProfileStationDataValue* value = rvpfsddraw::labelledValue();
+  const RvRsProfileStationDataValue* value = rvpfsddraw::labelledValue(d);
   if (value == nullptr) return 0;
   const RvRsProfileStationData* record = value->parentData() != nullptr ? value->parentData() : d.data;
   if (record->isValueRange()) {
@@ -113,11 +111,10 @@ int RvDbProfileViewBandStyleSD::layout_FeatureGetLocation(unsigned int number, A
   return pointLocation(d.view, value->realStation(d.profile), d.yTop, d.yBottom, number, point) ? 1 : 0;
 }
 
-int RvDbProfileViewBandStyleSD::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbProfileViewBandStyleSD::layout_FeatureGetValue(const LayoutData& d, const CString& name, COleVariant& value,
                                                        const RvStValue* format) {
   using namespace rvpfsddraw;
-  const LayoutData& d = layout_data;
-  const RvRsProfileStationDataValue* item = labelledValue();
+  const RvRsProfileStationDataValue* item = labelledValue(d);
   if (item == nullptr) return 0;
   const RvDbProfile* profile = d.profile;
   if (name == u"Пикет - значение") return stationText(item->realStation(profile), value, format);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "RvPfBandCopy.h"
 #include "RvPfFiling.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStValueDistance.h"
@@ -90,8 +89,6 @@ bool vgVersionHasLayout(Adesk::UInt32 version, int kind) {
 }
 }  // namespace
 
-RvDbProfileViewBandStyleVG::LayoutData RvDbProfileViewBandStyleVG::layout_data;
-
 RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG() {
   setHeight(kVGBandHeight);
   setTitleTextContent(kVGBandTitle);
@@ -106,32 +103,11 @@ RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG() {
   updateDisplayStyleForDrawLabelMode();
 }
 
-RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG(const RvDbProfileViewBandStyleVG& other)
-    : RvDbProfileViewBandStyle() {
-  *this = other;
-}
+RvDbProfileViewBandStyleVG::RvDbProfileViewBandStyleVG(const RvDbProfileViewBandStyleVG& other) { assignFrom(other); }
 
 RvDbProfileViewBandStyleVG::~RvDbProfileViewBandStyleVG() = default;
 
-RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProfileViewBandStyleVG& other) {
-  if (this == &other) return *this;
-  assertWriteEnabled();
-  RvDbProfileViewBandStyle::operator=(other);
-  mLayouts = other.mLayouts;
-  mSettings = other.mSettings;
-  connectLayouts();
-  return *this;
-}
-
-AcRxObject* RvDbProfileViewBandStyleVG::clone() const {
-  assertReadEnabled();
-  return rvpf_band_copy::cloneOf(*this);
-}
-
-Acad::ErrorStatus RvDbProfileViewBandStyleVG::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  return rvpf_band_copy::assignFrom(*this, other);
-}
+RvDbProfileViewBandStyleVG& RvDbProfileViewBandStyleVG::operator=(const RvDbProfileViewBandStyleVG& other) { return assignFrom(other); }
 
 void RvDbProfileViewBandStyleVG::connectLayouts() {
   static const ACHAR* const names[kLayoutCount] = {
@@ -240,12 +216,7 @@ RV_VG_TEXT_SETTING(projCurveLengthFormat, setProjCurveLengthFormat, projCurveLen
 // Filing.
 
 Acad::ErrorStatus RvDbProfileViewBandStyleVG::dwgOutFields(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  es = filer->writeUInt32(kCurrentVersionNumber);
-  if (es != Acad::eOk) return es;
-  for (const RvRsLabelLayout& layout : mLayouts) layout.dwgOutFields(filer);
+  if (const Acad::ErrorStatus es = writeLayouts(filer); es != Acad::eOk) return es;
   const Settings& s = mSettings;
   filer->writeInt32(s.gradePrecision);
   filer->writeBool(s.curveVisibility);
@@ -266,12 +237,6 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::dwgOutFields(AcDbDwgFiler* filer) 
   filer->writeBool(s.graphAutoSmallSegmentLength);
   filer->writeDouble(s.graphSmallSegmentLength);
   return filer->filerStatus();
-}
-
-void RvDbProfileViewBandStyleVG::insertDisplay(int index, const ACHAR* name, bool visible) {
-  auto display = std::make_unique<RvRsDisplayStyle>(CString(name), this, visible, false);
-  const int at = std::min<int>(index, int(mDisplayStyles2d.size()));
-  mDisplayStyles2d.insert(mDisplayStyles2d.begin() + at, std::move(display));
 }
 
 void RvDbProfileViewBandStyleVG::renameDisplay(int index, const ACHAR* name) {
@@ -343,17 +308,6 @@ void RvDbProfileViewBandStyleVG::convertDisplays(Adesk::UInt32 version) {
   }
   if (version < kVGFirstWithGraph) convertBeforeGraph();
   padDisplays(kDisplayCount);
-}
-
-Acad::ErrorStatus RvDbProfileViewBandStyleVG::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  // The bases take their parts of the record (name, title, component lists) as they read them, before
-  // this kind's own part: what they set is kept and put back when the record is refused, so that a
-  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
-  // are read aside (readVersion), so only the bases' part needs keeping.
-  const Acad::ErrorStatus es = readKeepingBase([&] { return readFields(filer); });
-  if (es == Acad::eOk) mSettings.useProjectGraphic = false;
-  return es;
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleVG::readFields(AcDbDwgFiler* filer) {

@@ -85,10 +85,11 @@ void vgConnect(VGStyle* style, RvRsLabelLayout* layout, const CString& name, RvP
   layout->textStyle().setValue(style->textStyle());
   RvStFeatureData& data = layout->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&VGStyle::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&VGStyle::layout_FeatureGetValue);
-  data.setFeatureGetDirectionOnLocationFunc(&VGStyle::layout_FeatureGetDirectionOnLocation);
-  data.setFeatureGetIsGraphReversedFunc(&VGStyle::layout_FeatureGetIsGraphReversed);
+  const VGStyle::LayoutData& context = style->layout_data;
+  data.setFeatureGetLocationFunc({&VGStyle::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&VGStyle::layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionOnLocationFunc({&VGStyle::layout_FeatureGetDirectionOnLocation, context});
+  data.setFeatureGetIsGraphReversedFunc({&VGStyle::layout_FeatureGetIsGraphReversed, context});
   auto append = [&data](const VGValueDef& v) { data.valueAppend(rvstDefaultValue(v.kind, v.name), v.inEditor, 0, 0); };
   if (curve) {
     for (const VGValueDef& v : kVGCurveValues) append(v);
@@ -182,15 +183,14 @@ int vgCurveValue(const VGStyle::Element& e, int pviIndex, const CString& name, C
   return 0;
 }
 
-double vgBandLevel(double fraction) {
-  const VGStyle::LayoutData& d = VGStyle::layout_data;
+double vgBandLevel(const VGStyle::LayoutData& d, double fraction) {
   return d.yBottom + std::fabs(d.yTop - d.yBottom) * fraction;
 }
 
 // The graph level of a curve's anchor: the figure rises from its base to its middle level and an end
 // that continues a grade of the same sign stays on the middle level.
-double vgCurveGraphY(const VGStyle::Element& e, unsigned int number) {
-  const VGStyle* style = VGStyle::layout_data.style;
+double vgCurveGraphY(const VGStyle::LayoutData& d, const VGStyle::Element& e, unsigned int number) {
+  const VGStyle* style = d.style;
   const bool crest = e.curveSide == 1;
   const double middle = style == nullptr ? (crest ? 0.7 : 0.3)
                                          : (crest ? style->graphCurveCrestShiftMiddle() : style->graphCurveSagShiftMiddle());
@@ -199,16 +199,16 @@ double vgCurveGraphY(const VGStyle::Element& e, unsigned int number) {
   const double g1 = e.gradeInExact;
   const double g2 = e.gradeOutExact;
   if (number == kVGGraphStart) {
-    if (g1 == 0.0) return vgBandLevel(middle);
+    if (g1 == 0.0) return vgBandLevel(d, middle);
     const bool sameSign = crest ? (g1 < 0.0 && g2 < 0.0) : (g1 > 0.0 && g2 > 0.0);
-    return vgBandLevel(sameSign ? middle : base);
+    return vgBandLevel(d, sameSign ? middle : base);
   }
   if (number == kVGGraphEnd) {
-    if (g2 == 0.0) return vgBandLevel(middle);
+    if (g2 == 0.0) return vgBandLevel(d, middle);
     const bool sameSign = crest ? (g1 > 0.0 && g2 > 0.0) : (g1 < 0.0 && g2 < 0.0);
-    return vgBandLevel(sameSign ? middle : base);
+    return vgBandLevel(d, sameSign ? middle : base);
   }
-  return vgBandLevel(middle);
+  return vgBandLevel(d, middle);
 }
 }  // namespace
 
@@ -245,9 +245,8 @@ int RvDbProfileViewBandStyleVG::elementValue(const Element& element, int element
   return vgCurveValue(element, pviIndex, name, value, format);
 }
 
-int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elementKind, double xs, double xe,
-                                                const double* xx, unsigned int number, AcGePoint2d& point) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleVG::elementLocation(const LayoutData& d, const Element& element, int elementKind, double xs,
+                                                double xe, const double* xx, unsigned int number, AcGePoint2d& point) {
   if (elementKind < kTangentBefore || elementKind > kSag) return 0;
   const double half = std::fabs(xe - xs) / 2.0;
   const double xm = d.graphReversed ? xs - half : xs + half;
@@ -260,7 +259,7 @@ int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elem
     x = column == 0 ? xs : column == 1 ? xm
                                        : xe;
     const unsigned int row = k / 3;
-    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(0.5)
+    const double y = row == 0 ? d.yTop : row == 1 ? vgBandLevel(d, 0.5)
                                                   : d.yBottom;
     point = AcGePoint2d(x, y);
     return 1;
@@ -278,7 +277,7 @@ int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elem
     return 0;
   }
   if (curve) {
-    point = AcGePoint2d(x, vgCurveGraphY(element, number));
+    point = AcGePoint2d(x, vgCurveGraphY(d, element, number));
     return 1;
   }
   double y = point.y;
@@ -292,18 +291,16 @@ int RvDbProfileViewBandStyleVG::elementLocation(const Element& element, int elem
   return 1;
 }
 
-int RvDbProfileViewBandStyleVG::layout_FeatureGetValue(const CString& name, COleVariant& value,
+int RvDbProfileViewBandStyleVG::layout_FeatureGetValue(const LayoutData& d, const CString& name, COleVariant& value,
                                                        const RvStValue* format) {
-  const LayoutData& d = layout_data;
   if (d.profile == nullptr || d.pviIndex < 0) return 0;
   Element element;
   if (!rvpfVGElementAt(d.profile, d.pviIndex, d.elementKind, d.tangentsToPvi, element)) return 0;
   return elementValue(element, d.elementKind, d.pviIndex, name, value, format);
 }
 
-int RvDbProfileViewBandStyleVG::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
+int RvDbProfileViewBandStyleVG::layout_FeatureGetLocation(const LayoutData& d, unsigned int number, AcGePoint2d& point,
                                                           const RvRsLabelEntity*) {
-  const LayoutData& d = layout_data;
   if (d.profile == nullptr || d.view == nullptr || d.pviIndex < 0) return 0;
   Element e;
   if (!rvpfVGElementAt(d.profile, d.pviIndex, d.elementKind, d.tangentsToPvi, e)) return 0;
@@ -311,16 +308,16 @@ int RvDbProfileViewBandStyleVG::layout_FeatureGetLocation(unsigned int number, A
   if (!vgIsCurveKind(d.elementKind)) {
     const double xs = view->transToAcad(e.tangentStart, false).x;
     const double xe = view->transToAcad(e.tangentEnd, false).x;
-    return elementLocation(e, d.elementKind, xs, xe, nullptr, number, point);
+    return elementLocation(d, e, d.elementKind, xs, xe, nullptr, number, point);
   }
   const double xs = view->transToAcad(e.curveStartPoint.x, 0.0, false).x;
   const double xe = view->transToAcad(e.curveEndPoint.x, 0.0, false).x;
   const double xx = view->transToAcad(e.curveExtremumPoint.x, 0.0, false).x;
-  return elementLocation(e, d.elementKind, xs, xe, e.curveExtremumExists ? &xx : nullptr, number, point);
+  return elementLocation(d, e, d.elementKind, xs, xe, e.curveExtremumExists ? &xx : nullptr, number, point);
 }
 
-int RvDbProfileViewBandStyleVG::layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number) {
-  const LayoutData& d = layout_data;
+int RvDbProfileViewBandStyleVG::layout_FeatureGetDirectionOnLocation(const LayoutData& d, AcGeVector2d& direction,
+                                                                     unsigned int number) {
   if (number < kVGGraphStart || number > kVGGraphEnd || !d.graphSegmentValid) return 0;
   const AcGeVector2d along = d.graphSegment.endPoint() - d.graphSegment.startPoint();
   if (along.isZeroLength()) return 0;
@@ -328,8 +325,8 @@ int RvDbProfileViewBandStyleVG::layout_FeatureGetDirectionOnLocation(AcGeVector2
   return 1;
 }
 
-int RvDbProfileViewBandStyleVG::layout_FeatureGetIsGraphReversed(bool& reversed) {
-  reversed = layout_data.graphReversed && layout_data.negateOffset;
+int RvDbProfileViewBandStyleVG::layout_FeatureGetIsGraphReversed(const LayoutData& d, bool& reversed) {
+  reversed = d.graphReversed && d.negateOffset;
   return reversed ? 1 : 0;
 }
 

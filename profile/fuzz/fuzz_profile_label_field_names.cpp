@@ -18,7 +18,7 @@ void rvPresentationInitClasses();
 
 namespace {
 
-using FuzzFieldCallback = int (*)(const CString&, COleVariant&, const RvStValue*);
+using FuzzFieldCallback = int (*)(const ProfileLabelContext*, const CString&, COleVariant&, const RvStValue*);
 
 constexpr FuzzFieldCallback kFuzzFieldCallbacks[] = {
     &RvRsProfileGenerator::layout_FeatureGetValueStation, &RvRsProfileGenerator::layout_FeatureGetValuePVI,
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   acdbHostApplicationServices()->setWorkingDatabase(db);
   static FuzzFieldScene* scene = new FuzzFieldScene();
   const CString name = CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
-  ProfileLabelContext& context = rvpfProfileLabelContext();
+  ProfileLabelContext context;
   context.currentProfile = &scene->profile;
   context.currentView = &scene->view;
   context.currentGenerator = &scene->generator;
@@ -71,13 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     context.currentStation = 50.0 * index;
     for (const FuzzFieldCallback callback : kFuzzFieldCallbacks) {
       COleVariant value;
-      (void)callback(name, value, nullptr);
+      (void)callback(&context, name, value, nullptr);
     }
   }
   for (const RvSt::ValueType kind : {RvSt::kValueElevation, RvSt::kValueString, RvSt::kValueInteger}) {
     COleVariant value;
-    (void)RvRsProfileGenerator::layout_FeatureGetStationData(name, kind, value);
+    (void)RvRsProfileGenerator::layout_FeatureGetStationData(&context, name, kind, value);
   }
-  RvRsProfileGenerator::clearLayout();
   return 0;
 }

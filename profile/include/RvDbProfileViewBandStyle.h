@@ -29,12 +29,13 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
 
-  // The band and the style whose title is being composed; read by the title's value callback.
+  // The band and the style whose title is being composed; read by the title's value callback, which is
+  // bound to the style's own.
   struct LayoutData {
     RvRsProfileViewBand* band = nullptr;
     RvDbProfileViewBandStyle* style = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewBandStyle();
   RvDbProfileViewBandStyle(const RvDbProfileViewBandStyle& other);
@@ -52,7 +53,8 @@ public:
   CString layoutNameAt(int index, RvPf::ViewBandDrawLabelMode mode) const;
 
   virtual void createDefault();
-  // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски".
+  // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски",
+  // answered from this style's context.
   void connectToTitleData(RvStFeatureData& data);
   // The band frame (four lines with selection markers taken from the counter and appended to the two
   // lists), the title frame and the title text, in a 2D view only.
@@ -64,7 +66,8 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   // The title's value callback: 1 for the three title values, 0 (value untouched) for any other name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
 protected:
   virtual void updateDisplayStyleForDrawLabelMode();

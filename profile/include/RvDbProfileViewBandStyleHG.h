@@ -6,22 +6,15 @@
 #include <array>
 #include <vector>
 
-#include "RvDbProfileViewBandStyle.h"
 #include "RvMtProfile.h"
-#include "RvRsLabelLayout.h"
+#include "RvPfLayoutBandStyle.h"
 #include "gelnsg2d.h"
 
-class AcGeVector2d;
-class AcGiWorldDraw;
-class RvDbProfileView;
-class RvRsLabelEntity;
-class RvRsStyleSelector;
-
-class RvDbProfileViewBandStyleHG : public RvDbProfileViewBandStyle {
+// The layouts, their copies and the frame of the record come from the layout band style.
+class RvDbProfileViewBandStyleHG : public RvPfLayoutBandStyle<RvDbProfileViewBandStyleHG, 21> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleHG);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 10;
-  static constexpr int kLayoutCount = 21;
   static constexpr int kDisplayCount = 33;
 
   // The layouts in registration (and filing) order.
@@ -50,7 +43,8 @@ public:
   };
 
   // What the label callbacks read while the band is drawn: the labelled element, PI or group and the
-  // band's geometry. One state for all styles; each band drawing overwrites it.
+  // band's geometry. Each style has its own, which the callbacks of its layouts are bound to; each band
+  // drawing overwrites it.
   struct LayoutData {
     LayoutData();
     Adesk::Int32 elementIndex = -1;
@@ -78,7 +72,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewBandStyleHG();
   RvDbProfileViewBandStyleHG(const RvDbProfileViewBandStyleHG& other);
@@ -90,11 +84,6 @@ public:
   // Gives each empty spiral-position layout its factory length text.
   void updateDefaultCurve();
 
-  AcRxObject* clone() const override;
-  // Another class of object is refused with eNotThatKindOfClass.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
-  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   RvRsLabelLayout& layoutAt(LayoutKind kind) { return mLayouts[kind]; }
@@ -204,17 +193,20 @@ public:
   int drawBandProj(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view, const RvRsAlignmentPlan& plan,
                    double from, double to);
 
-  // Label callbacks of the layouts' feature data; they read layout_data.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetLocationCombo(unsigned int number, AcGePoint2d& point,
+  // Label callbacks of the layouts' feature data; they read the drawing context they are bound to.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocationCombo(const LayoutData& context, unsigned int number, AcGePoint2d& point,
                                             const RvRsLabelEntity* component);
-  static int layout_FeatureGetIsGraphReversed(bool& reversed);
-  static int layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number);
+  static int layout_FeatureGetIsGraphReversed(const LayoutData& context, bool& reversed);
+  static int layout_FeatureGetDirectionOnLocation(const LayoutData& context, AcGeVector2d& direction,
+                                                  unsigned int number);
 
 protected:
   void updateDisplayStyleForDrawLabelMode() override;
-  // The graph piece of the element between xStart and xEnd of layout_data; previous and next are the
+  // The graph piece of the element between xStart and xEnd of the drawing context; previous and next are the
   // neighbours' kinds (-1 for none).
   void drawFullBandGrahp(AcGiWorldDraw* worldDraw, int kind, int previous, int next);
   // The element's line in the graph for the graph locations of its labels.
@@ -229,6 +221,7 @@ protected:
   void connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
 
 private:
+  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleHG, 21>;
   struct Settings {
     Adesk::Int32 legacyOption = 0;
     bool curvePIVisibility = true;
@@ -255,7 +248,6 @@ private:
   void convertDisplaysByCount();
   void convertDisplaysBeforeCurrent();
   void completeDisplays();
-  void insertDisplay(int index, const ACHAR* name, bool visible);
   // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
   // This kind's part of a record of the version, taken only when all of it is read.
@@ -271,7 +263,6 @@ private:
   void drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsDisplayStyle* display,
                     RvRsLabelLayout& layout);
 
-  std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;
   bool mLegacyFlag = false;
 };

@@ -62,7 +62,8 @@ public:
   // The name of a kind's layout and display style; empty outside the kinds.
   static CString kindName(int kind);
 
-  // The mark being labelled, handed by the drawing to the value and location callbacks.
+  // The mark being labelled, handed by the drawing to the value and location callbacks. Each style has
+  // its own, which the callbacks of its layouts are bound to.
   struct LayoutData {
     RvDbProfile* profile1 = nullptr;
     RvDbProfile* profile2 = nullptr;
@@ -84,7 +85,7 @@ public:
     double top = 0.0;
     double bottom = 0.0;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewBandStyleProfile();
   RvDbProfileViewBandStyleProfile(const RvDbProfileViewBandStyleProfile& other);
@@ -289,12 +290,15 @@ public:
 
   // The location callback: the nine points 80 to 88 of the labelled segment; 0 and the point untouched
   // for any other number.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
   // The value callback of every layout but the PVI ones: 1 for a value given, 0 for none.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
   // The value callback of the PVI layouts: 1 for a value given, 0 for none and for names it does not
   // publish (the value then stays as it was).
-  static int layout_FeatureGetValuePVI(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValuePVI(const LayoutData& context, const CString& name, COleVariant& value,
+                                       const RvStValue* format);
 
   // Sees every layout the full form draws, with the mark's kind, before it is drawn; for tracing.
   using MarkObserver = std::function<void(int kind, const LayoutData& mark)>;

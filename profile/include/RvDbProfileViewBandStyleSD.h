@@ -38,7 +38,8 @@ public:
     kBottomEnd,
   };
 
-  // What the band being drawn labels; set by drawBand, read by the two callbacks of the layouts.
+  // What the band being drawn labels; set by drawBand, read by the two callbacks of the layouts, which
+  // are bound to the style's own.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     RvDbProfile* profile = nullptr;
@@ -47,7 +48,7 @@ public:
     double yTop = 0.0;
     double yBottom = 0.0;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewBandStyleSD();
   RvDbProfileViewBandStyleSD(const RvDbProfileViewBandStyleSD& other);
@@ -100,9 +101,11 @@ public:
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 protected:
-  // The callbacks of both layouts, answering for the value of layout_data being labelled.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  // The callbacks of both layouts, answering for the value of the drawing context being labelled.
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   void connectToStationLayout(RvRsLabelLayout* layout, const CString& name);
   void connectToRangeStationLayout(RvRsLabelLayout* layout, const CString& name);

@@ -7,25 +7,19 @@
 // figures and label layouts) or as the projected schematic.
 #include <array>
 
-#include "RvDbProfileViewBandStyle.h"
-#include "RvRsLabelLayout.h"
+#include "RvPfLayoutBandStyle.h"
 #include "dbmtext.h"
 #include "gelnsg2d.h"
 
-class AcGeVector2d;
 class AcGeVector3d;
-class AcGiWorldDraw;
 class RvDbProfile;
-class RvDbProfileView;
-class RvRsLabelEntity;
 class RvRsProfilePVI;
-class RvRsStyleSelector;
 
-class RvDbProfileViewBandStyleVG : public RvDbProfileViewBandStyle {
+// The layouts, their copies and the frame of the record come from the layout band style.
+class RvDbProfileViewBandStyleVG : public RvPfLayoutBandStyle<RvDbProfileViewBandStyleVG, 15> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyleVG);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 8;
-  static constexpr int kLayoutCount = 15;
   static constexpr int kDisplayCount = 27;
 
   // The layouts in registration order.
@@ -54,8 +48,8 @@ public:
                            kCrest = 3,
                            kSag = 4 };
 
-  // What the label callbacks read while the band is drawn. One state for all styles; each band drawing
-  // overwrites it.
+  // What the label callbacks read while the band is drawn. Each style has its own, which the callbacks
+  // of its layouts are bound to; each band drawing overwrites it.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     RvDbProfileViewBandStyleVG* style = nullptr;
@@ -70,7 +64,7 @@ public:
     bool graphReversed = false;
     bool negateOffset = false;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // One element of the profile as its labels see it, in profile coordinates (X station, Y elevation):
   // the tangent segment of the element, the grades at its PVI (rounded: from rounded elevations; exact:
@@ -112,11 +106,6 @@ public:
   ~RvDbProfileViewBandStyleVG() override;
   RvDbProfileViewBandStyleVG& operator=(const RvDbProfileViewBandStyleVG& other);
 
-  AcRxObject* clone() const override;
-  // Another class of object is refused with eNotThatKindOfClass.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
-  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
   // The factory layouts of a design profile's band (what createDefault gives) and of an existing-ground
@@ -216,9 +205,9 @@ public:
   static int elementValue(const Element& element, int elementKind, int pviIndex, const CString& name,
                           COleVariant& value, const RvStValue* format);
   // The drawing point of a location number on an element whose ends (and extremum, when it has one) lie
-  // at the drawing X given; the rows and graph levels come from layout_data. 1 or 0 (no location).
-  static int elementLocation(const Element& element, int elementKind, double xs, double xe, const double* xx,
-                             unsigned int number, AcGePoint2d& point);
+  // at the drawing X given; the rows and graph levels come from the drawing context. 1 or 0 (no location).
+  static int elementLocation(const LayoutData& context, const Element& element, int elementKind, double xs, double xe,
+                             const double* xx, unsigned int number, AcGePoint2d& point);
 
   // The band under the view: nothing (0) for a superimposed profile; else the projected form when
   // useProjectGraphic is set, the full form otherwise. Both draw in plan views only (else 0).
@@ -234,11 +223,14 @@ public:
   // for -1 and every precision below it.
   double roundedGrade(double grade) const;
 
-  // Label callbacks of the layouts' feature data; they read layout_data.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetDirectionOnLocation(AcGeVector2d& direction, unsigned int number);
-  static int layout_FeatureGetIsGraphReversed(bool& reversed);
+  // Label callbacks of the layouts' feature data; they read the drawing context they are bound to.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetLocation(const LayoutData& context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetDirectionOnLocation(const LayoutData& context, AcGeVector2d& direction,
+                                                  unsigned int number);
+  static int layout_FeatureGetIsGraphReversed(const LayoutData& context, bool& reversed);
 
 protected:
   // The figure of one tangent of the projected form: its ends on the band's lower (P0, P2) and upper
@@ -272,6 +264,7 @@ protected:
   void connectToCurveLayout(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
 
 private:
+  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleVG, 15>;
   struct Settings {
     Adesk::Int32 gradePrecision = 4;
     bool curveVisibility = true;
@@ -303,7 +296,6 @@ private:
   void convertDisplays(Adesk::UInt32 version);
   void convertProjectedLabels(Adesk::UInt32 version);
   void convertBeforeGraph();
-  void insertDisplay(int index, const ACHAR* name, bool visible);
   void renameDisplay(int index, const ACHAR* name);
   void padDisplays(int count);
   // The whole record, the bases' parts taken as they are read; dwgInFields puts them back when it is refused.
@@ -351,6 +343,5 @@ private:
   // The station lies in the view's range (its ends within the equal-point tolerance) and the band's.
   bool inViewAndBand(const BandArgs& args, double station) const;
 
-  std::array<RvRsLabelLayout, kLayoutCount> mLayouts;
   Settings mSettings;
 };

@@ -38,12 +38,13 @@ public:
   static constexpr double kDefaultGradeParam = 0.5;
 
   // The view being drawn and the label drawn in it; both null outside a draw, or while a clipped label
-  // lies outside its view.
+  // lies outside its view. Each label has its own, which its style's callbacks are bound to while it
+  // draws.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     const RvDbProfileViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvDbProfileViewLabel();
   // A station-elevation label at the point, with a marker style (marker use on).
@@ -79,15 +80,18 @@ public:
   // A newer version answers eMakeMeProxy; a damaged record leaves the own fields as they were.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
-  // The vocabularies: each empties the feature data, installs the callbacks of this class and declares
-  // its values and anchors, then attaches the expressions of its style type.
-  static void connectToLabelStyleDataStationElevation(RvStFeatureData& data);
-  static void connectToLabelDataStyleDepth(RvStFeatureData& data);
+  // The vocabularies: each empties the feature data, installs the callbacks of this class bound to the
+  // drawing context (null: no label is drawn) and declares its values and anchors, then attaches the
+  // expressions of its style type.
+  static void connectToLabelStyleDataStationElevation(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelDataStyleDepth(RvStFeatureData& data, const LayoutData* context = nullptr);
 
-  // The feature data callbacks: nonzero when answered.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The feature data callbacks, of the drawing context (null: no label is drawn): nonzero when answered.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;

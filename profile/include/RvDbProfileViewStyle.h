@@ -67,13 +67,14 @@ public:
   RvRsDisplayHatchStyle* displayHatchRegionSpiral() const { return displayHatchStyle2dAt(2); }
 
   // What the title and tick values are read from: the view being drawn and the tick being labelled
-  // (its value and the distance from the first tick of its loop). Left set after drawing.
+  // (its value and the distance from the first tick of its loop). Each style has its own, which the
+  // value callbacks of its texts are bound to; left set after drawing.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     double value = 0.0;
     double axisValue = 0.0;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   // The dressing of one (part) view: regions, the four axes (drawAxeLeft, drawAxeRight, drawAxeTop,
   // drawAxeBottom of the frame style), the horizontal-geometry marks. Every selectable segment takes the
@@ -84,9 +85,11 @@ public:
   // The view's title text and its border; the marker is not used.
   void drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker);
 
-  // The values of the title, axis titles and tick texts, read from layout_data. 1 when the name is
-  // known and the result set; 0 (result untouched) for any other name or a value that cannot be formed.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format);
+  // The values of the title, axis titles and tick texts, read from the drawing context. 1 when the name
+  // is known and the result set; 0 (result untouched) for any other name or a value that cannot be formed.
+  static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& result,
+                                    const RvStValue* format);
+  // Each fills the feature data with its values and the value callback bound to this style's context.
   void connectToTitleData(RvStFeatureData& data);
   void connectToAxeTitleData(RvStFeatureData& data);
   void connectToTickHorizontalData(RvStFeatureData& data);

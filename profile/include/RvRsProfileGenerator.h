@@ -5,8 +5,9 @@
 // it and gives it its owner object. A major-station generator owns the minor-station generators drawn
 // with it. Overrides of single labels are kept per PVI number in memory only.
 //
-// ProfileLabelContext: what the generator drawing at the moment labels, published for the value and
-// placement callbacks of the label styles, which receive only a field name or an anchor number.
+// ProfileLabelContext: what the generator drawing at the moment labels, handed to the value and
+// placement callbacks of the label style: generateLabels keeps it for its drawing and binds the
+// style's callbacks to it while the style draws.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,9 +44,6 @@ struct ProfileLabelContext {
   const RvRsProfileStationDataValue* currentStationDataRow = nullptr;
   CString alignmentName;
 };
-
-// The module's one drawing context.
-ProfileLabelContext& rvpfProfileLabelContext();
 
 class RvRsProfileGenerator : public RvRsLabelGenerator {
 public:
@@ -161,56 +159,69 @@ public:
   void setOwnerDbObject(AcDbObject* owner) override;
 
   // Resets the drawing context.
-  static void clearLayout();
+  static void clearLayout(ProfileLabelContext& context);
 
   // Draws the labels of this generator's kind for the profile in the view (nothing while the generator
   // is invisible), publishing each feature in the drawing context while its label style draws it.
   void generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile* profile, RvDbProfileView* view);
-  // The labels generateLabels draws, in drawing order, without drawing them; the drawing context is
-  // left reset.
+  // The labels generateLabels draws, in drawing order, without drawing them.
   std::vector<ProfileLabelFeature> labelFeatures(RvDbProfile* profile, RvDbProfileView* view);
 
   // ---- label style connection: the fields, anchors and callbacks of this generator's kind ----
+  // The callbacks are bound to the drawing context given; a null context stands for nothing being drawn.
   // Fills the style's feature data for the kind; nothing for a kind outside the list or a null style.
-  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  void connectToLabelStyle(RvDbLabelStyle* style, const ProfileLabelContext* context = nullptr) const;
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // Each empties the feature data, installs the callbacks, appends the kind's fields and anchors and
   // attaches the kind's expression storage of the working drawing. With `fieldsOnly` the tangent and
   // curve forms only append their fields and attach the storage (for tables that add them to their own
   // feature data).
-  static void connectToLabelStyleDataStation(RvStFeatureData& data);
-  static void connectToLabelStyleDataPVI(RvStFeatureData& data);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly);
-  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
-  static void connectToLabelStyleDataVGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataStation(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
+  static void connectToLabelStyleDataPVI(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly,
+                                             const ProfileLabelContext* context = nullptr);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly,
+                                           const ProfileLabelContext* context = nullptr);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
+  static void connectToLabelStyleDataVGP(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
   // With a style and a view in the drawing context, the style's layout first takes the view's scales.
-  static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style);
+  static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style,
+                                                 const ProfileLabelContext* context = nullptr);
 
-  // Value callbacks: 1 when the value was written, 0 when the context cannot supply it (or the name is
-  // not the kind's).
-  static int layout_FeatureGetValueStation(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValuePVI(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueTangent(const CString& name, COleVariant& value, const RvStValue* format);
+  // Value callbacks, of the drawing context (null: nothing is drawn): 1 when the value was written, 0
+  // when the context cannot supply it (or the name is not the kind's).
+  static int layout_FeatureGetValueStation(const ProfileLabelContext* context, const CString& name,
+                                           COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValuePVI(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                       const RvStValue* format);
+  static int layout_FeatureGetValueTangent(const ProfileLabelContext* context, const CString& name,
+                                           COleVariant& value, const RvStValue* format);
+  // The tangent and curve values of a PVI outside a drawing (as a table asks them): of its own profile.
   static int layout_FeatureGetValueTangent(const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
                                            const RvStValue* format);
-  static int layout_FeatureGetValueCurve(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueCurve(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                         const RvStValue* format);
   static int layout_FeatureGetValueCurve(const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
                                          const RvStValue* format);
-  static int layout_FeatureGetValueHGP(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueVGP(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetValueStationData(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValueHGP(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                       const RvStValue* format);
+  static int layout_FeatureGetValueVGP(const ProfileLabelContext* context, const CString& name, COleVariant& value,
+                                       const RvStValue* format);
+  static int layout_FeatureGetValueStationData(const ProfileLabelContext* context, const CString& name,
+                                               COleVariant& value, const RvStValue* format);
   // The value of the current station-data row's first column of that caption when it has that kind.
-  static int layout_FeatureGetStationData(const CString& name, RvSt::ValueType kind, COleVariant& value);
+  static int layout_FeatureGetStationData(const ProfileLabelContext* context, const CString& name,
+                                          RvSt::ValueType kind, COleVariant& value);
 
   // ---- placement ----
   // The drawing point of an anchor of the current feature; nonzero when the anchor exists and the
   // point lies inside the view (the point is written also when it lies outside).
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
+  static int layout_FeatureGetLocation(const ProfileLabelContext* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
   // The feature's direction in the drawing; 1.
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetDirection(const ProfileLabelContext* context, AcGeVector2d& direction);
   // Station-data labels: whether the view's graph runs right to left with negated offsets.
-  static int layout_FeatureGetIsGraphReversed(bool& reversed);
+  static int layout_FeatureGetIsGraphReversed(const ProfileLabelContext* context, bool& reversed);
 
   // ---- grips of PVI and tangent labels, keyed by PVI number ----
   // The origin for a key naming no PVI of the profile and for the other kinds.

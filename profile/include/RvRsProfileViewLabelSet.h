@@ -26,11 +26,12 @@ public:
   static constexpr Adesk::UInt32 kLegacyRecordsVersion = 1;
 
   // What the legacy labels would be drawn with: the view of the last generation and a current record.
+  // Each set has its own; the legacy callbacks are bound to it.
   struct LayoutData {
     AcDbObject* view = nullptr;
     const RvRsProfileViewLabel* label = nullptr;
   };
-  static LayoutData layout_data;
+  LayoutData layout_data;
 
   RvRsProfileViewLabelSet() = default;
   // The label ids only; legacy records are not copied.
@@ -67,17 +68,19 @@ public:
   void generateLabels(AcGiWorldDraw* worldDraw, const AcArray<int>& indices);
 
   // The legacy vocabularies: each empties the feature data of the style's layout, installs this class's
-  // callbacks and declares the values of the matching view label type with their anchors (no default
-  // anchor, no expressions).
+  // callbacks bound to the context (null: nothing is drawn) and declares the values of the matching view
+  // label type with their anchors (no default anchor, no expressions).
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  static void connectToLabelStyleStationElevation(RvDbLabelStyle* style);
-  static void connectToLabelStyleDepth(RvDbLabelStyle* style);
+  static void connectToLabelStyleStationElevation(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDepth(RvDbLabelStyle* style, const LayoutData* context = nullptr);
 
-  // The legacy callbacks: the values, anchors and direction of the current record of `layout_data` in
-  // its view, as a view label entity answers them; 0 without a current record or view.
-  static int layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  // The legacy callbacks: the values, anchors and direction of the current record of the context in its
+  // view, as a view label entity answers them; 0 without a context, a current record or a view.
+  static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction);
 
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A newer version (eMakeMeProxy) or a damaged record leaves the set as it was.

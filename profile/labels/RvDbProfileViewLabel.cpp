@@ -19,8 +19,6 @@ constexpr CLSID kProfileViewLabelClassId = {0x56069E96, 0x02BE, 0x4F50, {0xB9, 0
 
 ACRX_DEFINE_MEMBERS(RvDbProfileViewLabel)
 
-RvDbProfileViewLabel::LayoutData RvDbProfileViewLabel::layout_data;
-
 void RvDbProfileViewLabel::rxInit() { rxInit(nullptr); }
 
 void RvDbProfileViewLabel::rxInit(AppNameChangeFuncPtr appNameChange) {
@@ -136,8 +134,8 @@ Acad::ErrorStatus RvDbProfileViewLabel::subGetClassID(CLSID* classId) const {
 
 void RvDbProfileViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
-  if (mFields.type == kTypeStationElevation) connectToLabelStyleDataStationElevation(style->featureData());
-  if (mFields.type == kTypeDepth) connectToLabelDataStyleDepth(style->featureData());
+  if (mFields.type == kTypeStationElevation) connectToLabelStyleDataStationElevation(style->featureData(), &layout_data);
+  if (mFields.type == kTypeDepth) connectToLabelDataStyleDepth(style->featureData(), &layout_data);
 }
 
 void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {

@@ -57,11 +57,11 @@ void declareFields(RvStFeatureData& data, const FieldDecl (&fields)[N]) {
   for (const FieldDecl& field : fields) data.valueAppend(rvstDefaultValue(field.kind, field.name), 1, 0, 0);
 }
 
-void beginDeclaration(RvStFeatureData& data) {
+void beginDeclaration(RvStFeatureData& data, const RvDbProfileViewLabel::LayoutData* context) {
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvDbProfileViewLabel::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvDbProfileViewLabel::layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&RvDbProfileViewLabel::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvDbProfileViewLabel::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvDbProfileViewLabel::layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&RvDbProfileViewLabel::layout_FeatureGetDirection, context});
 }
 
 void attachExpressions(RvStFeatureData& data, RvPf::StyleType type) {
@@ -227,17 +227,23 @@ rvpfviewlabel::ViewLabelSubject drawnViewLabel(const RvDbProfileViewLabel& label
   return subject;
 }
 
+// Whether the context names a label drawn in a view.
+bool rvpfViewLabelDrawn(const RvDbProfileViewLabel::LayoutData* context) {
+  return context != nullptr && context->view != nullptr && context->label != nullptr;
+}
+
 }  // namespace
 
-void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data) {
-  rvpfviewlabel::beginDeclaration(data);
+void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data,
+                                                                   const LayoutData* context) {
+  rvpfviewlabel::beginDeclaration(data, context);
   rvpfviewlabel::declareStationElevationValues(data);
   data.locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, true);
   rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelStationElevation);
 }
 
-void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data) {
-  rvpfviewlabel::beginDeclaration(data);
+void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data, const LayoutData* context) {
+  rvpfviewlabel::beginDeclaration(data, context);
   rvpfviewlabel::declareDepthValues(data);
   data.locationAppend(u"Начальная точка", RvPfViewLabelLocation::kStart, false);
   data.locationAppend(u"Середина отрезка", RvPfViewLabelLocation::kMiddle, false);
@@ -246,17 +252,19 @@ void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data) {
   rvpfviewlabel::attachExpressions(data, RvPf::kStyleViewLabelDepth);
 }
 
-int RvDbProfileViewLabel::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  return rvpfviewlabel::subjectValue(drawnViewLabel(*layout_data.label), *layout_data.view, name, value, format);
+int RvDbProfileViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                 const RvStValue* format) {
+  if (!rvpfViewLabelDrawn(context)) return 0;
+  return rvpfviewlabel::subjectValue(drawnViewLabel(*context->label), *context->view, name, value, format);
 }
 
-int RvDbProfileViewLabel::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  return rvpfviewlabel::subjectLocation(drawnViewLabel(*layout_data.label), *layout_data.view, number, point);
+int RvDbProfileViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
+                                                    const RvRsLabelEntity*) {
+  if (!rvpfViewLabelDrawn(context)) return 0;
+  return rvpfviewlabel::subjectLocation(drawnViewLabel(*context->label), *context->view, number, point);
 }
 
-int RvDbProfileViewLabel::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  if (layout_data.view == nullptr || layout_data.label == nullptr) return 0;
-  return rvpfviewlabel::subjectDirection(drawnViewLabel(*layout_data.label), *layout_data.view, direction);
+int RvDbProfileViewLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
+  if (!rvpfViewLabelDrawn(context)) return 0;
+  return rvpfviewlabel::subjectDirection(drawnViewLabel(*context->label), *context->view, direction);
 }

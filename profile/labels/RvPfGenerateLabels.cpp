@@ -463,15 +463,16 @@ void listKind(const Scope& s, const RvDbProfile* other, Features& out) {
 }
 
 // Publishes one feature in the drawing context.
-void publish(const ProfileLabelFeature& feature) {
-  ProfileLabelContext& context = rvpfProfileLabelContext();
+void publish(ProfileLabelContext& context, const ProfileLabelFeature& feature) {
   context.currentPviIndex = feature.pviIndex;
   context.currentStation = feature.station;
   context.currentStationDataRow = feature.row;
 }
 
-// Draws the features in order; each run of one style connects it once.
-void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& profile, const Features& features) {
+// Draws the features in order, each published in the context; each run of one style connects it once,
+// bound to the context, and disconnects it afterwards.
+void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& profile, const Features& features,
+                  ProfileLabelContext& context) {
   size_t i = 0;
   while (i < features.size()) {
     const AcDbObjectId styleId = features[i].styleId;
@@ -479,9 +480,9 @@ void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& p
     while (end < features.size() && features[end].styleId == styleId) ++end;
     RvDbLabelStyle* style = openLabelStyle(styleId);
     if (style != nullptr) {
-      generator.connectToLabelStyle(style);
+      generator.connectToLabelStyle(style, &context);
       for (size_t k = i; k < end; ++k) {
-        publish(features[k]);
+        publish(context, features[k]);
         if (worldDraw != nullptr) {
           worldDraw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
           RvRsLabel().drawLabel(worldDraw, style, &profile);
@@ -500,20 +501,14 @@ std::vector<ProfileLabelFeature> RvRsProfileGenerator::labelFeatures(RvDbProfile
   using namespace rvpfgenerate;
   Features features;
   if (profile == nullptr || view == nullptr || !visibility()) return features;
-  ProfileLabelContext& context = rvpfProfileLabelContext();
-  context.currentGenerator = this;
-  context.currentProfile = profile;
-  context.currentView = view;
   const GeneratorType type = generatorType();
   std::unique_ptr<OpenedProfile> other;
   if (usesOtherProfile(type)) other = std::make_unique<OpenedProfile>(this->profile());
   RvDbProfile* otherProfile = other ? other->get() : nullptr;
-  context.otherProfile = otherProfile;
   if (otherProfile != nullptr || !needsOtherProfile(type)) {
     const Scope scope{*this, *profile, *view};
     listKind(scope, otherProfile, features);
   }
-  clearLayout();
   return features;
 }
 
@@ -522,7 +517,8 @@ void RvRsProfileGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile*
   if (profile == nullptr || view == nullptr || !visibility()) return;
   const Features features = labelFeatures(profile, view);
   if (features.empty()) return;
-  ProfileLabelContext& context = rvpfProfileLabelContext();
+  // What the label style's callbacks read while it draws; theirs for this drawing only.
+  ProfileLabelContext context;
   context.currentGenerator = this;
   context.currentProfile = profile;
   context.currentView = view;
@@ -532,6 +528,5 @@ void RvRsProfileGenerator::generateLabels(AcGiWorldDraw* worldDraw, RvDbProfile*
   }
   const OpenedProfile other(usesOtherProfile(generatorType()) ? this->profile() : AcDbObjectId::kNull);
   context.otherProfile = other.get();
-  drawFeatures(worldDraw, *this, *profile, features);
-  clearLayout();
+  drawFeatures(worldDraw, *this, *profile, features, context);
 }

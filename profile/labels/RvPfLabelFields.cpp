@@ -1,6 +1,6 @@
 // The fields, anchors and value callbacks a profile generator offers to its label style. The callbacks
-// read the drawing context that generation fills; a value the context cannot supply is answered 0 (no
-// value), and so is a name the kind does not know.
+// read the drawing context they are bound to, which generation fills; a value the context cannot supply
+// is answered 0 (no value), and so is a name the kind does not know.
 #include <cmath>
 #include <span>
 
@@ -48,11 +48,14 @@ void appendAnchors(RvStFeatureData& data, std::span<const AnchorDecl> anchors) {
   for (const AnchorDecl& anchor : anchors) data.locationAppend(anchor.caption, anchor.number, false);
 }
 
-void beginDeclaration(RvStFeatureData& data, RvStFeatureData::GetValueFunc value) {
+// A value callback of the generator, before it is bound to a drawing context.
+using BoundValue = int (*)(const ProfileLabelContext*, const CString&, COleVariant&, const RvStValue*);
+
+void beginDeclaration(RvStFeatureData& data, BoundValue value, const ProfileLabelContext* context) {
   data.removeAll();
-  data.setFeatureGetLocationFunc(&Gen::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(value);
-  data.setFeatureGetDirectionFunc(&Gen::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&Gen::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({value, context});
+  data.setFeatureGetDirectionFunc({&Gen::layout_FeatureGetDirection, context});
 }
 
 // User expressions of the style type are evaluated before the value callback.
@@ -326,19 +329,22 @@ double elevationOf(const RvDbProfile* profile, double station) {
   return profile->elevationAt(station);
 }
 
-ProfileLabelContext& context() { return rvpfProfileLabelContext(); }
+// What the callbacks read: the drawing context, or an empty one (nothing published) without one.
+const ProfileLabelContext& drawnOrNothing(const ProfileLabelContext* context) {
+  static const ProfileLabelContext nothing;
+  return context != nullptr ? *context : nothing;
+}
 
 // The PVI at the context's index; null for -1 or an index the profile does not have.
-const RvRsProfilePVI* contextPVI() {
-  const ProfileLabelContext& ctx = context();
+const RvRsProfilePVI* contextPVI(const ProfileLabelContext& ctx) {
   if (ctx.currentProfile == nullptr || ctx.currentPviIndex < 0) return nullptr;
   if (ctx.currentPviIndex >= ctx.currentProfile->pviCount()) return nullptr;
   return ctx.currentProfile->pviAt(int(ctx.currentPviIndex));
 }
 
 // The profile whose PVI is labelled: the context's, or the PVI's owner when a table asks.
-const RvDbProfile* thisProfileOf(const RvRsProfilePVI& pvi) {
-  return context().currentProfile != nullptr ? context().currentProfile : pvi.ownerProfile();
+const RvDbProfile* thisProfileOf(const ProfileLabelContext& ctx, const RvRsProfilePVI& pvi) {
+  return ctx.currentProfile != nullptr ? ctx.currentProfile : pvi.ownerProfile();
 }
 
 template <class Object>
@@ -348,8 +354,7 @@ int putObjectName(COleVariant& value, const Object* object) {
 }
 
 // The three names every PVI and station-data label offers; -1 when the name is none of them.
-int nameValue(const CString& name, COleVariant& value) {
-  const ProfileLabelContext& ctx = context();
+int nameValue(const ProfileLabelContext& ctx, const CString& name, COleVariant& value) {
   if (name == u"Название трассы") return putText(value, ctx.alignmentName);
   if (name == u"Название профиля") return putObjectName(value, ctx.currentProfile);
   if (name == u"Название окна профиля") return putObjectName(value, ctx.currentView);
@@ -365,13 +370,14 @@ int gradeValue(const RvRsProfilePVI& pvi, const CString& name, COleVariant& valu
 }
 
 // The PVI rows shared by PVI and curve labels; -1 when the name is none of them.
-int pviPointValue(const RvRsProfilePVI& pvi, const CString& name, COleVariant& value, const RvStValue* format) {
+int pviPointValue(const ProfileLabelContext& ctx, const RvRsProfilePVI& pvi, const CString& name, COleVariant& value,
+                  const RvStValue* format) {
   if (name == u"Номер точки перелома") return putInteger(value, pvi.index() + 1);
   if (name == u"Пикет точки перелома") return putStation(value, pvi.station(), format);
   if (name == u"Отметка точки перелома") return putNumber(value, pvi.elevation());
   if (name == u"Отметка на кривой") {
     if (pvi.curveType() == RvRsProfilePVI::kCurveNone) return 0;
-    return putNumber(value, elevationOf(thisProfileOf(pvi), pvi.station()));
+    return putNumber(value, elevationOf(thisProfileOf(ctx, pvi), pvi.station()));
   }
   return gradeValue(pvi, name, value);
 }
@@ -489,10 +495,9 @@ bool groupFits(const RvRsProfileStationDataValue& row, StationGroup group) {
   return (group == StationGroup::kPoint) != row.isValueRange();
 }
 
-int groupValue(const RvRsProfileStationDataValue& row, StationGroup group, GroupValue kind, COleVariant& value,
-               const RvStValue* format) {
+int groupValue(const ProfileLabelContext& ctx, const RvRsProfileStationDataValue& row, StationGroup group,
+               GroupValue kind, COleVariant& value, const RvStValue* format) {
   if (!groupFits(row, group)) return 0;
-  const ProfileLabelContext& ctx = context();
   const double station = groupStation(row, group, ctx.currentProfile);
   if (station == kNoValue) return 0;
   const double here = elevationOf(ctx.currentProfile, station);
@@ -543,10 +548,10 @@ int putStoredDifference(COleVariant& value, double a, double b) {
   return 1;
 }
 
-int storedValue(const RvRsProfileStationDataValue& row, const StoredDecl& field, COleVariant& value) {
+int storedValue(const ProfileLabelContext& ctx, const RvRsProfileStationDataValue& row, const StoredDecl& field,
+                COleVariant& value) {
   const RvRsProfileStationData* record = row.parentData();
   if (record == nullptr || !storedInUse(*record, field.stored)) return 0;
-  const ProfileLabelContext& ctx = context();
   const double stored = storedElevation(row, field.stored);
   const double here = elevationOf(ctx.currentProfile, storedStation(row, field.stored, ctx.currentProfile));
   const double there = elevationOf(ctx.otherProfile, storedStation(row, field.stored, ctx.otherProfile));
@@ -591,15 +596,17 @@ int columnValue(const RvRsProfileStationDataValue& row, const CString& name, COl
   return putText(value, text);
 }
 
-int stationDataValue(const RvRsProfileStationDataValue& row, const CString& name, COleVariant& value,
-                     const RvStValue* format) {
+int stationDataValue(const ProfileLabelContext& ctx, const RvRsProfileStationDataValue& row, const CString& name,
+                     COleVariant& value, const RvStValue* format) {
   for (const GroupDecl& group : kStationGroups) {
     for (const GroupFieldDecl& field : kGroupFields) {
-      if (name == CString(group.prefix) + field.suffix) return groupValue(row, group.group, field.value, value, format);
+      if (name == CString(group.prefix) + field.suffix) {
+        return groupValue(ctx, row, group.group, field.value, value, format);
+      }
     }
   }
   for (const StoredDecl& field : kStoredFields) {
-    if (name == field.name) return storedValue(row, field, value);
+    if (name == field.name) return storedValue(ctx, row, field, value);
   }
   return answered(columnValue(row, name, value));
 }
@@ -624,8 +631,9 @@ void appendStationDataFields(RvStFeatureData& data) {
 
 // ---- station, HGP and VGP ----
 
-int stationValue(double station, const CString& name, COleVariant& value, const RvStValue* format) {
-  const RvDbProfile* profile = context().currentProfile;
+int stationValue(const ProfileLabelContext& ctx, double station, const CString& name, COleVariant& value,
+                 const RvStValue* format) {
+  const RvDbProfile* profile = ctx.currentProfile;
   if (name == u"Значение пикета") return putStation(value, station, format);
   if (name == u"Отметка на пикете") return putNumber(value, elevationOf(profile, station));
   if (name == u"Уклон на пикете") return profile == nullptr ? 0 : putNumber(value, profile->gradeAt(station));
@@ -652,28 +660,40 @@ int alignmentValue(double station, const CString& name, COleVariant& value) {
   return putNumber(value, azimuthOfDirection(along ? direction : AcGeVector2d(-direction.y, direction.x)));
 }
 
+// The curve rows of a PVI; the elevation on the curve is taken on the context's profile.
+int curveValue(const ProfileLabelContext& ctx, const RvRsProfilePVI* pvi, const CString& name, COleVariant& value,
+               const RvStValue* format) {
+  if (pvi == nullptr) return 0;
+  if (const int point = pviPointValue(ctx, *pvi, name, value, format); point >= 0) return point;
+  if (name == u"Тип кривой") return putText(value, curveTypeName(pvi->curveType()));
+  if (isTurnAngleName(name)) return turnAngleValue(*pvi, value);
+  if (const int ends = curvePointValue(*pvi, name, value, format); ends >= 0) return ends;
+  if (pvi->curveType() == RvRsProfilePVI::kCurveNone) return 0;
+  return answered(curveMeasureValue(*pvi, name, value));
+}
+
 }  // namespace rvpflabelfields
 
 using namespace rvpflabelfields;
 
 // ---- connection ----
 
-void RvRsProfileGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
+void RvRsProfileGenerator::connectToLabelStyle(RvDbLabelStyle* style, const ProfileLabelContext* context) const {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (generatorType()) {
     case kStationMajor:
     case kStationMinor:
-    case kStartEnd: connectToLabelStyleDataStation(data); return;
-    case kPVI: connectToLabelStyleDataPVI(data); return;
-    case kTangent: connectToLabelStyleDataTangent(data, false); return;
+    case kStartEnd: connectToLabelStyleDataStation(data, context); return;
+    case kPVI: connectToLabelStyleDataPVI(data, context); return;
+    case kTangent: connectToLabelStyleDataTangent(data, false, context); return;
     case kCurveCrest:
-    case kCurveSag: connectToLabelStyleDataCurve(data, false); return;
-    case kHGP: connectToLabelStyleDataHGP(data); return;
+    case kCurveSag: connectToLabelStyleDataCurve(data, false, context); return;
+    case kHGP: connectToLabelStyleDataHGP(data, context); return;
     case kVGPPositive:
     case kVGPNegative:
-    case kWorkElevation: connectToLabelStyleDataVGP(data); return;
-    case kStationData: connectToLabelStyleDataStationData(data, nullptr); return;
+    case kWorkElevation: connectToLabelStyleDataVGP(data, context); return;
+    case kStationData: connectToLabelStyleDataStationData(data, nullptr, context); return;
   }
 }
 
@@ -681,55 +701,58 @@ void RvRsProfileGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataStation(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValueStation);
+void RvRsProfileGenerator::connectToLabelStyleDataStation(RvStFeatureData& data, const ProfileLabelContext* context) {
+  beginDeclaration(data, &layout_FeatureGetValueStation, context);
   appendFields(data, kStationFields);
   appendAnchors(data, kStationAnchors);
   attachStorage(data, RvPf::kStyleLabelStation);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataPVI(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValuePVI);
+void RvRsProfileGenerator::connectToLabelStyleDataPVI(RvStFeatureData& data, const ProfileLabelContext* context) {
+  beginDeclaration(data, &layout_FeatureGetValuePVI, context);
   appendFields(data, kNameFields);
   appendFields(data, kPVIFields);
   appendAnchors(data, kPVIAnchors);
   attachStorage(data, RvPf::kStyleLabelPVI);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly) {
-  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueTangent);
+void RvRsProfileGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly,
+                                                          const ProfileLabelContext* context) {
+  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueTangent, context);
   appendFields(data, kTangentFields);
   if (!fieldsOnly) appendAnchors(data, kTangentAnchors);
   attachStorage(data, RvPf::kStyleLabelTangent);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly) {
-  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueCurve);
+void RvRsProfileGenerator::connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly,
+                                                        const ProfileLabelContext* context) {
+  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueCurve, context);
   appendFields(data, kCurveFields);
   if (!fieldsOnly) appendAnchors(data, kCurveAnchors);
   attachStorage(data, RvPf::kStyleLabelCurve);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValueHGP);
+void RvRsProfileGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data, const ProfileLabelContext* context) {
+  beginDeclaration(data, &layout_FeatureGetValueHGP, context);
   appendFields(data, kHGPFields);
   appendAnchors(data, kHGPAnchors);
   attachStorage(data, RvPf::kStyleLabelHGP);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataVGP(RvStFeatureData& data) {
-  beginDeclaration(data, &layout_FeatureGetValueVGP);
+void RvRsProfileGenerator::connectToLabelStyleDataVGP(RvStFeatureData& data, const ProfileLabelContext* context) {
+  beginDeclaration(data, &layout_FeatureGetValueVGP, context);
   appendFields(data, kVGPFields);
   appendAnchors(data, kVGPAnchors);
   attachStorage(data, RvPf::kStyleLabelVGP);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style) {
-  const RvDbProfileView* view = context().currentView;
+void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style,
+                                                              const ProfileLabelContext* context) {
+  const RvDbProfileView* view = drawnOrNothing(context).currentView;
   if (style != nullptr && view != nullptr) style->layout().setViewScaleSD(view->scaleHorizontal(), view->scaleVertical());
-  beginDeclaration(data, &layout_FeatureGetValueStationData);
-  data.setFeatureGetStationDataFunc(&layout_FeatureGetStationData);
-  data.setFeatureGetIsGraphReversedFunc(&layout_FeatureGetIsGraphReversed);
+  beginDeclaration(data, &layout_FeatureGetValueStationData, context);
+  data.setFeatureGetStationDataFunc({&layout_FeatureGetStationData, context});
+  data.setFeatureGetIsGraphReversedFunc({&layout_FeatureGetIsGraphReversed, context});
   appendStationDataFields(data);
   appendAnchors(data, kStationDataAnchors);
   attachStorage(data, RvPf::kStyleLabelStationData);
@@ -737,19 +760,22 @@ void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& d
 
 // ---- value callbacks ----
 
-int RvRsProfileGenerator::layout_FeatureGetValueStation(const CString& name, COleVariant& value,
-                                                        const RvStValue* format) {
-  return answered(stationValue(context().currentStation, name, value, format));
+int RvRsProfileGenerator::layout_FeatureGetValueStation(const ProfileLabelContext* context, const CString& name,
+                                                        COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
+  return answered(stationValue(ctx, ctx.currentStation, name, value, format));
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValuePVI(const CString& name, COleVariant& value, const RvStValue* format) {
-  if (const int names = nameValue(name, value); names >= 0) return names;
-  const RvRsProfilePVI* pvi = contextPVI();
+int RvRsProfileGenerator::layout_FeatureGetValuePVI(const ProfileLabelContext* context, const CString& name,
+                                                    COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
+  if (const int names = nameValue(ctx, name, value); names >= 0) return names;
+  const RvRsProfilePVI* pvi = contextPVI(ctx);
   if (pvi == nullptr) return 0;
-  if (const int point = pviPointValue(*pvi, name, value, format); point >= 0) return point;
+  if (const int point = pviPointValue(ctx, *pvi, name, value, format); point >= 0) return point;
   if (name == u"Описание точки перелома") return putText(value, pvi->description());
-  const RvDbProfile* other = context().otherProfile;
-  const double here = elevationOf(thisProfileOf(*pvi), pvi->station());
+  const RvDbProfile* other = ctx.otherProfile;
+  const double here = elevationOf(thisProfileOf(ctx, *pvi), pvi->station());
   const double there = elevationOf(other, pvi->station());
   if (name == u"Отметка другого профиля") return putNumber(value, there);
   if (name == u"Разность отметок Этот - Другой") return putDifference(value, here, there);
@@ -757,9 +783,9 @@ int RvRsProfileGenerator::layout_FeatureGetValuePVI(const CString& name, COleVar
   return 0;
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValueTangent(const CString& name, COleVariant& value,
-                                                        const RvStValue* format) {
-  return layout_FeatureGetValueTangent(contextPVI(), name, value, format);
+int RvRsProfileGenerator::layout_FeatureGetValueTangent(const ProfileLabelContext* context, const CString& name,
+                                                        COleVariant& value, const RvStValue* format) {
+  return layout_FeatureGetValueTangent(contextPVI(drawnOrNothing(context)), name, value, format);
 }
 
 int RvRsProfileGenerator::layout_FeatureGetValueTangent(const RvRsProfilePVI* pvi, const CString& name,
@@ -768,30 +794,28 @@ int RvRsProfileGenerator::layout_FeatureGetValueTangent(const RvRsProfilePVI* pv
   return tangentValue(*pvi, name, value, format);
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValueCurve(const CString& name, COleVariant& value,
-                                                      const RvStValue* format) {
-  return layout_FeatureGetValueCurve(contextPVI(), name, value, format);
+int RvRsProfileGenerator::layout_FeatureGetValueCurve(const ProfileLabelContext* context, const CString& name,
+                                                      COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
+  return curveValue(ctx, contextPVI(ctx), name, value, format);
 }
 
 int RvRsProfileGenerator::layout_FeatureGetValueCurve(const RvRsProfilePVI* pvi, const CString& name,
                                                       COleVariant& value, const RvStValue* format) {
-  if (pvi == nullptr) return 0;
-  if (const int point = pviPointValue(*pvi, name, value, format); point >= 0) return point;
-  if (name == u"Тип кривой") return putText(value, curveTypeName(pvi->curveType()));
-  if (isTurnAngleName(name)) return turnAngleValue(*pvi, value);
-  if (const int ends = curvePointValue(*pvi, name, value, format); ends >= 0) return ends;
-  if (pvi->curveType() == RvRsProfilePVI::kCurveNone) return 0;
-  return answered(curveMeasureValue(*pvi, name, value));
+  return curveValue(drawnOrNothing(nullptr), pvi, name, value, format);
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValueHGP(const CString& name, COleVariant& value, const RvStValue* format) {
-  const double station = context().currentStation;
-  if (const int own = stationValue(station, name, value, format); own >= 0) return own;
+int RvRsProfileGenerator::layout_FeatureGetValueHGP(const ProfileLabelContext* context, const CString& name,
+                                                    COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
+  const double station = ctx.currentStation;
+  if (const int own = stationValue(ctx, station, name, value, format); own >= 0) return own;
   return answered(alignmentValue(station, name, value));
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValueVGP(const CString& name, COleVariant& value, const RvStValue* format) {
-  const ProfileLabelContext& ctx = context();
+int RvRsProfileGenerator::layout_FeatureGetValueVGP(const ProfileLabelContext* context, const CString& name,
+                                                    COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
   const double station = ctx.currentStation;
   const double here = elevationOf(ctx.currentProfile, station);
   const double there = elevationOf(ctx.otherProfile, station);
@@ -803,17 +827,18 @@ int RvRsProfileGenerator::layout_FeatureGetValueVGP(const CString& name, COleVar
   return 0;
 }
 
-int RvRsProfileGenerator::layout_FeatureGetValueStationData(const CString& name, COleVariant& value,
-                                                            const RvStValue* format) {
-  if (const int names = nameValue(name, value); names >= 0) return names;
-  const RvRsProfileStationDataValue* row = context().currentStationDataRow;
+int RvRsProfileGenerator::layout_FeatureGetValueStationData(const ProfileLabelContext* context, const CString& name,
+                                                            COleVariant& value, const RvStValue* format) {
+  const ProfileLabelContext& ctx = drawnOrNothing(context);
+  if (const int names = nameValue(ctx, name, value); names >= 0) return names;
+  const RvRsProfileStationDataValue* row = ctx.currentStationDataRow;
   if (row == nullptr) return 0;
-  return stationDataValue(*row, name, value, format);
+  return stationDataValue(ctx, *row, name, value, format);
 }
 
-int RvRsProfileGenerator::layout_FeatureGetStationData(const CString& name, RvSt::ValueType kind,
-                                                       COleVariant& value) {
-  const RvRsProfileStationDataValue* row = context().currentStationDataRow;
+int RvRsProfileGenerator::layout_FeatureGetStationData(const ProfileLabelContext* context, const CString& name,
+                                                       RvSt::ValueType kind, COleVariant& value) {
+  const RvRsProfileStationDataValue* row = drawnOrNothing(context).currentStationDataRow;
   if (row == nullptr || row->parentData() == nullptr) return 0;
   const RvRsProfileStationData& record = *row->parentData();
   for (int column = 0; column < record.columnCount(); ++column) {

@@ -227,14 +227,15 @@ double sdStation(const RvRsProfileStationDataValue& row, SDGroup group, const Rv
 }
 
 // The elevation U of the column the component names for the group, read as an Elevation value.
-std::optional<double> sdColumnElevation(SDGroup group, const RvRsLabelEntity* component) {
+std::optional<double> sdColumnElevation(const ProfileLabelContext& ctx, SDGroup group,
+                                        const RvRsLabelEntity* component) {
   if (component == nullptr) return std::nullopt;
   const CString name = group == SDGroup::kStart ? component->startElevationSDString()
                        : group == SDGroup::kEnd ? component->endElevationSDString()
                                                 : component->elevationSDString();
   if (name.IsEmpty()) return std::nullopt;
   COleVariant value;
-  if (Gen::layout_FeatureGetStationData(name, RvSt::kValueElevation, value) == 0) return std::nullopt;
+  if (Gen::layout_FeatureGetStationData(&ctx, name, RvSt::kValueElevation, value) == 0) return std::nullopt;
   if (value.vt != VT_R8) return std::nullopt;
   return value.dblVal;
 }
@@ -268,7 +269,7 @@ std::optional<AnchorPoint> stationDataAnchor(unsigned int number, const ProfileL
       return at(station, elevationOf(ctx.otherProfile, station));
     case SDPlace::kUseData:
     case SDPlace::kUseDataDepth: {
-      const std::optional<double> column = sdColumnElevation(anchor->group, component);
+      const std::optional<double> column = sdColumnElevation(ctx, anchor->group, component);
       if (!column) return std::nullopt;
       if (anchor->place == SDPlace::kUseData) return at(station, *column);
       return at(station, here == kNoValue ? kNoValue : here - *column);
@@ -332,9 +333,10 @@ std::optional<AcGePoint2d> gripBase(Gen::GeneratorType kind, unsigned int key, c
 }  // namespace rvpflabelplace
 
 
-int RvRsProfileGenerator::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                    const RvRsLabelEntity* component) {
-  const ProfileLabelContext& ctx = rvpfProfileLabelContext();
+int RvRsProfileGenerator::layout_FeatureGetLocation(const ProfileLabelContext* context, unsigned int number,
+                                                    AcGePoint2d& point, const RvRsLabelEntity* component) {
+  if (context == nullptr) return 0;
+  const ProfileLabelContext& ctx = *context;
   if (ctx.currentGenerator == nullptr || ctx.currentView == nullptr || ctx.currentProfile == nullptr) return 0;
   std::optional<rvpflabelplace::AnchorPoint> anchor = rvpflabelplace::anchorOf(number, ctx, component);
   if (!anchor || anchor->elevation == rvpflabelplace::kNoValue || anchor->station == rvpflabelplace::kNoValue) return 0;
@@ -348,9 +350,9 @@ int RvRsProfileGenerator::layout_FeatureGetLocation(unsigned int number, AcGePoi
   return ctx.currentView->acadBound().contains(point) ? 1 : 0;
 }
 
-int RvRsProfileGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const ProfileLabelContext& ctx = rvpfProfileLabelContext();
-  if (ctx.currentGenerator == nullptr) return 1;
+int RvRsProfileGenerator::layout_FeatureGetDirection(const ProfileLabelContext* context, AcGeVector2d& direction) {
+  if (context == nullptr || context->currentGenerator == nullptr) return 1;
+  const ProfileLabelContext& ctx = *context;
   switch (ctx.currentGenerator->generatorType()) {
     case kStationMajor:
     case kStationMinor:
@@ -377,8 +379,9 @@ int RvRsProfileGenerator::layout_FeatureGetDirection(AcGeVector2d& direction) {
   }
 }
 
-int RvRsProfileGenerator::layout_FeatureGetIsGraphReversed(bool& reversed) {
-  const ProfileLabelContext& ctx = rvpfProfileLabelContext();
+int RvRsProfileGenerator::layout_FeatureGetIsGraphReversed(const ProfileLabelContext* context, bool& reversed) {
+  if (context == nullptr) return 0;
+  const ProfileLabelContext& ctx = *context;
   if (ctx.currentGenerator == nullptr || ctx.currentGenerator->generatorType() != kStationData) return 0;
   bool negateOffset = false;
   const bool graphReversed = ctx.currentView != nullptr && ctx.currentView->isGraphReversed(&negateOffset);

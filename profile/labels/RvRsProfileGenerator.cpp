@@ -9,17 +9,9 @@ constexpr size_t kRvpfOverrideBuckets = 1000;
 constexpr Adesk::UInt32 kRvpfGeneratorVersionWorkPoints = 2;
 constexpr Adesk::UInt32 kRvpfGeneratorVersionExtremum = 3;
 constexpr Adesk::UInt32 kRvpfGeneratorVersionCurvePVI = 4;
-
-ProfileLabelContext& rvpfContextStorage() {
-  static ProfileLabelContext context;
-  return context;
-}
-
 }  // namespace
 
-ProfileLabelContext& rvpfProfileLabelContext() { return rvpfContextStorage(); }
-
-void RvRsProfileGenerator::clearLayout() { rvpfContextStorage() = ProfileLabelContext(); }
+void RvRsProfileGenerator::clearLayout(ProfileLabelContext& context) { context = ProfileLabelContext(); }
 
 RvRsProfileGenerator::RvRsProfileGenerator(AcDbObject* owner) : RvRsLabelGenerator(owner) {}
 

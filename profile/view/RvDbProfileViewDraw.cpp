@@ -24,8 +24,6 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 
-RvDbProfileViewStyle::LayoutData RvDbProfileViewStyle::layout_data;
-
 namespace {
 
 constexpr const ACHAR* kViewNameValue = u"Название окна профиля";
@@ -101,8 +99,8 @@ void RvDbProfileViewStyle::drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileVi
 
 // Values.
 
-int RvDbProfileViewStyle::layout_FeatureGetValue(const CString& name, COleVariant& result, const RvStValue* format) {
-  const LayoutData& current = layout_data;
+int RvDbProfileViewStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name, COleVariant& result,
+                                                 const RvStValue* format) {
   if (name == rvview::kValueTickAbscissa || name == rvview::kValueTickOrdinate) {
     result = COleVariant(current.axisValue);
     return 1;
@@ -144,7 +142,7 @@ int RvDbProfileViewStyle::layout_FeatureGetValue(const CString& name, COleVarian
 }
 
 void RvDbProfileViewStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, &layout_FeatureGetValue, {{RvSt::kValueString, kViewNameValue}});
+  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data}, {{RvSt::kValueString, kViewNameValue}});
   rvview::addScaleValues(data);
   rvview::addValues(data, {{RvSt::kValueInteger, kScaleGroundValue},
                            {RvSt::kValueDistance, kStationRangeValue},
@@ -154,7 +152,7 @@ void RvDbProfileViewStyle::connectToTitleData(RvStFeatureData& data) {
 }
 
 void RvDbProfileViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, &layout_FeatureGetValue,
+  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data},
                        {{RvSt::kValueDistance, kStationRangeValue},
                         {RvSt::kValueStation, kStartStationValue},
                         {RvSt::kValueStation, kEndStationValue}});
@@ -164,11 +162,11 @@ void RvDbProfileViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
 }
 
 void RvDbProfileViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
-  rvview::appendHorizontalTickValues(data, &layout_FeatureGetValue, RvSt::kValueStation, kTickStationValue);
+  rvview::appendHorizontalTickValues(data, {&layout_FeatureGetValue, layout_data}, RvSt::kValueStation, kTickStationValue);
 }
 
 void RvDbProfileViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
-  rvview::appendVerticalTickValues(data, &layout_FeatureGetValue);
+  rvview::appendVerticalTickValues(data, {&layout_FeatureGetValue, layout_data});
 }
 
 // The frame's dressing.

@@ -9,8 +9,6 @@
 #include "RvStPlacement.h"
 #include "rvdbEntities.h"
 
-RvRsProfileViewLabelSet::LayoutData RvRsProfileViewLabelSet::layout_data;
-
 RvRsProfileViewLabelSet::RvRsProfileViewLabelSet(const RvRsProfileViewLabelSet& other) : RvRsObject() {
   mLabelIds = other.mLabelIds;
 }
@@ -162,13 +160,13 @@ Acad::ErrorStatus RvRsProfileViewLabelSet::dwgInFields(AcDbDwgFiler* filer) {
 namespace rvpflegacyviewlabel {
 
 // Empties the style's feature data and installs the legacy callbacks; null when there is no style.
-RvStFeatureData* beginLegacyDeclaration(RvDbLabelStyle* style) {
+RvStFeatureData* beginLegacyDeclaration(RvDbLabelStyle* style, const RvRsProfileViewLabelSet::LayoutData* context) {
   if (style == nullptr) return nullptr;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc(&RvRsProfileViewLabelSet::layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&RvRsProfileViewLabelSet::layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&RvRsProfileViewLabelSet::layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&RvRsProfileViewLabelSet::layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&RvRsProfileViewLabelSet::layout_FeatureGetValue, context});
+  data.setFeatureGetDirectionFunc({&RvRsProfileViewLabelSet::layout_FeatureGetDirection, context});
   return &data;
 }
 
@@ -179,11 +177,11 @@ struct CurrentLegacyLabel {
   rvpfviewlabel::ViewLabelSubject subject;
 };
 
-// False without a current record or without a view to draw it in.
-bool currentLegacyLabel(CurrentLegacyLabel& current) {
-  const RvRsProfileViewLabelSet::LayoutData& data = RvRsProfileViewLabelSet::layout_data;
-  const RvRsProfileViewLabel* record = data.label;
-  current.view = RvDbProfileView::cast(data.view);
+// False without a context, a current record or a view to draw it in.
+bool currentLegacyLabel(const RvRsProfileViewLabelSet::LayoutData* context, CurrentLegacyLabel& current) {
+  if (context == nullptr) return false;
+  const RvRsProfileViewLabel* record = context->label;
+  current.view = RvDbProfileView::cast(context->view);
   if (record == nullptr || current.view == nullptr) return false;
   if (record->type() == RvRsProfileViewLabel::kTypeStationElevation) {
     current.placement.initStationElevation(record->positionSE().x, record->positionSE().y);
@@ -203,15 +201,15 @@ void RvRsProfileViewLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-void RvRsProfileViewLabelSet::connectToLabelStyleStationElevation(RvDbLabelStyle* style) {
-  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style);
+void RvRsProfileViewLabelSet::connectToLabelStyleStationElevation(RvDbLabelStyle* style, const LayoutData* context) {
+  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style, context);
   if (data == nullptr) return;
   rvpfviewlabel::declareStationElevationValues(*data);
   data->locationAppend(u"Точка вставки", RvPfViewLabelLocation::kInsertion, false);
 }
 
-void RvRsProfileViewLabelSet::connectToLabelStyleDepth(RvDbLabelStyle* style) {
-  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style);
+void RvRsProfileViewLabelSet::connectToLabelStyleDepth(RvDbLabelStyle* style, const LayoutData* context) {
+  RvStFeatureData* data = rvpflegacyviewlabel::beginLegacyDeclaration(style, context);
   if (data == nullptr) return;
   rvpfviewlabel::declareDepthValues(*data);
   data->locationAppend(u"Начальная точка", RvPfViewLabelLocation::kStart, false);
@@ -219,21 +217,22 @@ void RvRsProfileViewLabelSet::connectToLabelStyleDepth(RvDbLabelStyle* style) {
   data->locationAppend(u"Конечная точка", RvPfViewLabelLocation::kEnd, false);
 }
 
-int RvRsProfileViewLabelSet::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
+int RvRsProfileViewLabelSet::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
+                                                    const RvStValue* format) {
   rvpflegacyviewlabel::CurrentLegacyLabel current;
-  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(context, current)) return 0;
   return rvpfviewlabel::subjectValue(current.subject, *current.view, name, value, format);
 }
 
-int RvRsProfileViewLabelSet::layout_FeatureGetLocation(unsigned int number, AcGePoint2d& point,
-                                                       const RvRsLabelEntity*) {
+int RvRsProfileViewLabelSet::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
+                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
   rvpflegacyviewlabel::CurrentLegacyLabel current;
-  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(context, current)) return 0;
   return rvpfviewlabel::subjectLocation(current.subject, *current.view, number, point);
 }
 
-int RvRsProfileViewLabelSet::layout_FeatureGetDirection(AcGeVector2d& direction) {
+int RvRsProfileViewLabelSet::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
   rvpflegacyviewlabel::CurrentLegacyLabel current;
-  if (!rvpflegacyviewlabel::currentLegacyLabel(current)) return 0;
+  if (!rvpflegacyviewlabel::currentLegacyLabel(context, current)) return 0;
   return rvpfviewlabel::subjectDirection(current.subject, *current.view, direction);
 }

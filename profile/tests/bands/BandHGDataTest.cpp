@@ -584,10 +584,6 @@ protected:
     BandHGDataTest::SetUp();
     view.setStationElevation(0, 0, 500, 50);
   }
-  void TearDown() override {
-    RvDbProfileViewBandStyleHG::layout_data = RvDbProfileViewBandStyleHG::LayoutData();
-    BandHGDataTest::TearDown();
-  }
   double x(double station) { return view.transToAcad(station, view.startElevation(), false).x; }
   // Only the graph components shown.
   static void graphOnly(RvDbProfileViewBandStyleHG& style) {
@@ -685,7 +681,7 @@ TEST_F(BandHGDrawTest, GraphSegmentsForLabels) {
     using RvDbProfileViewBandStyleHG::calculateGrahpSegment;
   };
   auto& probe = static_cast<SegmentProbe&>(style);
-  RvDbProfileViewBandStyleHG::LayoutData& d = RvDbProfileViewBandStyleHG::layout_data;
+  RvDbProfileViewBandStyleHG::LayoutData& d = style.layout_data;
   d.yBottom = 0;
   d.xStart = 100;
   d.xEnd = 140;

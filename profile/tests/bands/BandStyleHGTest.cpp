@@ -125,10 +125,6 @@ double layoutMark(HG& style, int k) { return style.layoutAt(HG::LayoutKind(k)).p
 class BandStyleHGTest : public rvpfviewtest::ViewDrawingTest {
 protected:
   static void SetUpTestSuite() { registerHGStyleClasses(); }
-  void TearDown() override {
-    HG::layout_data = HG::LayoutData();
-    rvpfviewtest::ViewDrawingTest::TearDown();
-  }
   // A style with every filed field away from its default.
   static void fillStyle(HG& style) {
     markLayouts(style);
@@ -584,7 +580,7 @@ TEST_F(BandStyleHGTest, ConnectionsListValuesAndLocations) {
 }
 
 TEST_F(BandStyleHGTest, CellLocationsInBothGraphDirections) {
-  HG::LayoutData& d = HG::layout_data;
+  HG::LayoutData d;
   d.yBottom = 0;
   d.yTop = 20;
   struct Case {
@@ -596,29 +592,29 @@ TEST_F(BandStyleHGTest, CellLocationsInBothGraphDirections) {
     d.xEnd = c.xEnd;
     d.graphReversed = c.reversed;
     AcGePoint2d p;
-    ASSERT_EQ(HG::layout_FeatureGetLocation(84, p, nullptr), 1);
+    ASSERT_EQ(HG::layout_FeatureGetLocation(d, 84, p, nullptr), 1);
     EXPECT_EQ(p, AcGePoint2d(120, 10));
-    ASSERT_EQ(HG::layout_FeatureGetLocation(80, p, nullptr), 1);
+    ASSERT_EQ(HG::layout_FeatureGetLocation(d, 80, p, nullptr), 1);
     EXPECT_EQ(p, AcGePoint2d(c.xStart, 20));
-    ASSERT_EQ(HG::layout_FeatureGetLocation(88, p, nullptr), 1);
+    ASSERT_EQ(HG::layout_FeatureGetLocation(d, 88, p, nullptr), 1);
     EXPECT_EQ(p, AcGePoint2d(c.xEnd, 0));
   }
   AcGePoint2d p;
-  EXPECT_EQ(HG::layout_FeatureGetLocation(1091, p, nullptr), 0);
-  EXPECT_EQ(HG::layout_FeatureGetLocation(89, p, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetLocation(d, 1091, p, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetLocation(d, 89, p, nullptr), 0);
   d.graphSegment.set(AcGePoint2d(0, 0), AcGePoint2d(30, 40));
   d.graphSegmentValid = true;
-  ASSERT_EQ(HG::layout_FeatureGetLocation(1091, p, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetLocation(d, 1091, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(15, 20));
   AcGeVector2d dir;
-  ASSERT_EQ(HG::layout_FeatureGetDirectionOnLocation(dir, 1092), 1);
+  ASSERT_EQ(HG::layout_FeatureGetDirectionOnLocation(d, dir, 1092), 1);
   EXPECT_NEAR(dir.x, 0.6, 1e-12);
   EXPECT_NEAR(dir.y, 0.8, 1e-12);
-  EXPECT_EQ(HG::layout_FeatureGetDirectionOnLocation(dir, 84), 0);
+  EXPECT_EQ(HG::layout_FeatureGetDirectionOnLocation(d, dir, 84), 0);
 }
 
 TEST_F(BandStyleHGTest, GroupLocations) {
-  HG::LayoutData& d = HG::layout_data;
+  HG::LayoutData d;
   d.yBottom = 0;
   d.yTop = 20;
   d.spiralInStartX = 10;
@@ -626,26 +622,26 @@ TEST_F(BandStyleHGTest, GroupLocations) {
   d.spiralOutStartX = 60;
   d.spiralOutEndX = 40;  // a reversed graph: the member's start lies right of its end
   AcGePoint2d p;
-  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(114, p, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(d, 114, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(20, 10));
-  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(131, p, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(d, 131, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(50, 20));  // the midpoint of the member
-  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(138, p, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetLocationCombo(d, 138, p, nullptr), 1);
   EXPECT_EQ(p, AcGePoint2d(40, 0));
-  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(125, p, nullptr), 0);  // no curve in a spiral-spiral group
-  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(119, p, nullptr), 0);
-  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(84, p, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(d, 125, p, nullptr), 0);  // no curve in a spiral-spiral group
+  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(d, 119, p, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetLocationCombo(d, 84, p, nullptr), 0);
 }
 
 TEST_F(BandStyleHGTest, GraphReversedNeedsTheNegatedOffset) {
-  HG::LayoutData& d = HG::layout_data;
+  HG::LayoutData d;
   bool reversed = true;
   d.graphReversed = true;
   d.negateOffset = false;
-  EXPECT_EQ(HG::layout_FeatureGetIsGraphReversed(reversed), 0);
+  EXPECT_EQ(HG::layout_FeatureGetIsGraphReversed(d, reversed), 0);
   EXPECT_FALSE(reversed);
   d.negateOffset = true;
-  EXPECT_EQ(HG::layout_FeatureGetIsGraphReversed(reversed), 1);
+  EXPECT_EQ(HG::layout_FeatureGetIsGraphReversed(d, reversed), 1);
   EXPECT_TRUE(reversed);
 }
 
@@ -660,7 +656,7 @@ private:
 };
 
 TEST_F(BandStyleHGTest, PIValuesFromTheDrawingState) {
-  HG::LayoutData& d = HG::layout_data;
+  HG::LayoutData d;
   d.elementIndex = -1;
   d.pi.fromPoint = AcGePoint2d(0, 0);
   d.pi.piPoint = AcGePoint2d(100, 0);
@@ -669,34 +665,34 @@ TEST_F(BandStyleHGTest, PIValuesFromTheDrawingState) {
   d.piNumber = 12;
   d.piDescription = u"ВУ 12";
   COleVariant v;
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"ВУ - Сторона поворота"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"ВУ - Сторона поворота"), v, nullptr), 1);
   EXPECT_EQ(CString(v.bstrVal), CString(u"Влево"));
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"ВУ - Номер"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"ВУ - Номер"), v, nullptr), 1);
   EXPECT_EQ(v.lVal, 12);
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"ВУ - Описание"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"ВУ - Описание"), v, nullptr), 1);
   EXPECT_EQ(CString(v.bstrVal), CString(u"ВУ 12"));
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"ВУ - Угол поворота"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"ВУ - Угол поворота"), v, nullptr), 1);
   EXPECT_NEAR(v.dblVal, 3.14159265358979323846 / 2, 1e-12);
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"ВУ - Восток"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"ВУ - Восток"), v, nullptr), 1);
   EXPECT_EQ(v.dblVal, 100.0);
   // Profile values: one profile gives its elevation, a difference needs both.
   const HGLevelProfile first(12.5), second(10.0);
   d.profile1 = &first;
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"Отметка Профиля 1"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"Отметка Профиля 1"), v, nullptr), 1);
   EXPECT_EQ(v.dblVal, 12.5);
   v = COleVariant(3.5);
-  EXPECT_EQ(HG::layout_FeatureGetValue(CString(u"Отметка Профиля 2"), v, nullptr), 0);
-  EXPECT_EQ(HG::layout_FeatureGetValue(CString(u"Разность отметок Профиль 1 - Профиль 2"), v, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetValue(d, CString(u"Отметка Профиля 2"), v, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetValue(d, CString(u"Разность отметок Профиль 1 - Профиль 2"), v, nullptr), 0);
   EXPECT_EQ(v.dblVal, 3.5);
   d.profile2 = &second;
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"Разность отметок Профиль 1 - Профиль 2"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"Разность отметок Профиль 1 - Профиль 2"), v, nullptr), 1);
   EXPECT_NEAR(v.dblVal, 2.5, 1e-9);
-  ASSERT_EQ(HG::layout_FeatureGetValue(CString(u"Разность отметок Профиль 2 - Профиль 1"), v, nullptr), 1);
+  ASSERT_EQ(HG::layout_FeatureGetValue(d, CString(u"Разность отметок Профиль 2 - Профиль 1"), v, nullptr), 1);
   EXPECT_NEAR(v.dblVal, -2.5, 1e-9);
   // Without a curve in the group a curve value goes to the group's values (none here: no alignment).
   d.curveIndex = -1;
   v = COleVariant(3.5);
-  EXPECT_EQ(HG::layout_FeatureGetValue(CString(u"Кривая - Радиус"), v, nullptr), 0);
+  EXPECT_EQ(HG::layout_FeatureGetValue(d, CString(u"Кривая - Радиус"), v, nullptr), 0);
   EXPECT_EQ(v.dblVal, 3.5);
 }
 

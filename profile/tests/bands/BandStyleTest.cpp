@@ -198,20 +198,22 @@ TEST_F(BandStyleTest, TitleValues) {
   for (const Case& c : cases) {
     RvRsProfileViewBand band(static_cast<RvRsProfileViewBand::BandType>(c.kind));
     band.setDescription(u"Описание");
-    RvDbProfileViewBandStyle::layout_data = {&band, &style};
+    style.layout_data = {&band, &style};
+    // The title's values come through the provider connected to the style's context.
+    RvStFeatureData data;
+    style.connectToTitleData(data);
     COleVariant value;
-    EXPECT_EQ(RvDbProfileViewBandStyle::layout_FeatureGetValue(u"Тип полоски", value, nullptr), 1);
+    EXPECT_EQ(data.getValue(u"Тип полоски", value, nullptr), 1);
     EXPECT_EQ(variantText(value), std::u16string(c.shown)) << c.kind;
-    EXPECT_EQ(RvDbProfileViewBandStyle::layout_FeatureGetValue(u"Описание полоски", value, nullptr), 1);
+    EXPECT_EQ(data.getValue(u"Описание полоски", value, nullptr), 1);
     EXPECT_EQ(variantText(value), u"Описание");
-    EXPECT_EQ(RvDbProfileViewBandStyle::layout_FeatureGetValue(u"Стиль полоски", value, nullptr), 1);
+    EXPECT_EQ(data.getValue(u"Стиль полоски", value, nullptr), 1);
     EXPECT_EQ(variantText(value), u"Стиль А");
     // An unknown name is not answered and leaves the value as it was.
     COleVariant kept(CString(u"прежнее"));
-    EXPECT_EQ(RvDbProfileViewBandStyle::layout_FeatureGetValue(u"Высота", kept, nullptr), 0);
+    EXPECT_EQ(data.getValue(u"Высота", kept, nullptr), 0);
     EXPECT_EQ(variantText(kept), u"прежнее");
   }
-  RvDbProfileViewBandStyle::layout_data = {};
 }
 
 TEST_F(BandStyleTest, SaveAndReloadAndCopies) {

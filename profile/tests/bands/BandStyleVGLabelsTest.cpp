@@ -24,10 +24,6 @@ protected:
     RvDbProfileViewBandStyleVG::rxInit();
     acrxBuildClassHierarchy();
   }
-  void TearDown() override {
-    VG::layout_data = VG::LayoutData();
-    rvpfviewtest::ViewDrawingTest::TearDown();
-  }
   static double number(const VG::Element& e, int kind, const ACHAR* name) {
     COleVariant v;
     EXPECT_EQ(VG::elementValue(e, kind, 0, CString(name), v, nullptr), 1);
@@ -60,6 +56,8 @@ protected:
     e.elevationOnCurve = 49.0;
     return e;
   }
+  // The drawing context the callbacks are asked through, as a band drawing would fill it.
+  VG::LayoutData context;
 };
 
 TEST_F(BandStyleVGLabelsTest, TangentValues) {
@@ -126,49 +124,49 @@ TEST_F(BandStyleVGLabelsTest, NoCurveUnknownNamesAndTypesGiveNoValue) {
   EXPECT_EQ(VG::elementValue(odd, VG::kCrest, 0, u"Тип кривой", untouched, nullptr), 0);
   EXPECT_EQ(untouched.dblVal, 2.5);
   // The callback without a profile answers nothing.
-  EXPECT_EQ(VG::layout_FeatureGetValue(u"Уклон", v, nullptr), 0);
+  EXPECT_EQ(VG::layout_FeatureGetValue(context, u"Уклон", v, nullptr), 0);
   AcGePoint2d p;
-  EXPECT_EQ(VG::layout_FeatureGetLocation(80, p, nullptr), 0);
+  EXPECT_EQ(VG::layout_FeatureGetLocation(context, 80, p, nullptr), 0);
 }
 
 TEST_F(BandStyleVGLabelsTest, RowLocationsAndReversedGraph) {
-  VG::layout_data.yBottom = 100.0;
-  VG::layout_data.yTop = 110.0;
+  context.yBottom = 100.0;
+  context.yTop = 110.0;
   const VG::Element e = VG::tangentElement(AcGePoint2d(100.0, 10.0), AcGePoint2d(150.0, 11.0));
   AcGePoint2d p;
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 81, p), 1);
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 81, p), 1);
   EXPECT_EQ(p, AcGePoint2d(45.0, 110.0));
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 85, p), 1);
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 85, p), 1);
   EXPECT_EQ(p, AcGePoint2d(70.0, 105.0));
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 86, p), 1);
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 86, p), 1);
   EXPECT_EQ(p, AcGePoint2d(20.0, 100.0));
-  EXPECT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 89, p), 0);
-  EXPECT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 90, p), 0);
-  EXPECT_EQ(VG::elementLocation(e, VG::kTangentAfter, -1e20, 70.0, nullptr, 80, p), 0);
-  EXPECT_EQ(VG::elementLocation(e, 5, 20.0, 70.0, nullptr, 80, p), 0);
+  EXPECT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 89, p), 0);
+  EXPECT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 90, p), 0);
+  EXPECT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, -1e20, 70.0, nullptr, 80, p), 0);
+  EXPECT_EQ(VG::elementLocation(context, e, 5, 20.0, 70.0, nullptr, 80, p), 0);
   // A graph running right to left: the middle lies left of the start by half the width.
-  VG::layout_data.graphReversed = true;
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 70.0, 20.0, nullptr, 81, p), 1);
+  context.graphReversed = true;
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 70.0, 20.0, nullptr, 81, p), 1);
   EXPECT_EQ(p.x, 45.0);
   // Graph anchors of a tangent follow its graph line; without one the caller's Y stays.
   p = AcGePoint2d(0.0, 7.0);
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 1091, p), 1);
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 1091, p), 1);
   EXPECT_EQ(p.y, 7.0);
-  VG::layout_data.graphSegmentValid = true;
-  VG::layout_data.graphSegment.set(AcGePoint2d(20.0, 102.0), AcGePoint2d(70.0, 108.0));
-  ASSERT_EQ(VG::elementLocation(e, VG::kTangentAfter, 20.0, 70.0, nullptr, 1091, p), 1);
+  context.graphSegmentValid = true;
+  context.graphSegment.set(AcGePoint2d(20.0, 102.0), AcGePoint2d(70.0, 108.0));
+  ASSERT_EQ(VG::elementLocation(context, e, VG::kTangentAfter, 20.0, 70.0, nullptr, 1091, p), 1);
   EXPECT_EQ(p.y, 105.0);
   AcGeVector2d direction;
-  ASSERT_EQ(VG::layout_FeatureGetDirectionOnLocation(direction, 1092), 1);
+  ASSERT_EQ(VG::layout_FeatureGetDirectionOnLocation(context, direction, 1092), 1);
   EXPECT_NEAR(direction.x, 50.0 / std::sqrt(50.0 * 50.0 + 36.0), 1e-12);
-  EXPECT_EQ(VG::layout_FeatureGetDirectionOnLocation(direction, 81), 0);
+  EXPECT_EQ(VG::layout_FeatureGetDirectionOnLocation(context, direction, 81), 0);
 }
 
 TEST_F(BandStyleVGLabelsTest, CurveGraphAnchorsFollowTheFigure) {
   VG style;
-  VG::layout_data.style = &style;
-  VG::layout_data.yBottom = 0.0;
-  VG::layout_data.yTop = 10.0;
+  context.style = &style;
+  context.yBottom = 0.0;
+  context.yTop = 10.0;
   struct Case {
     int side;
     double g1;
@@ -185,19 +183,19 @@ TEST_F(BandStyleVGLabelsTest, CurveGraphAnchorsFollowTheFigure) {
     e.gradeOutExact = c.g2;
     const int kind = c.side == 1 ? VG::kCrest : VG::kSag;
     AcGePoint2d p;
-    ASSERT_EQ(VG::elementLocation(e, kind, 10.0, 30.0, nullptr, 1090, p), 1);
+    ASSERT_EQ(VG::elementLocation(context, e, kind, 10.0, 30.0, nullptr, 1090, p), 1);
     EXPECT_NEAR(p.y, c.start, 1e-12) << c.side << " " << c.g1 << " " << c.g2;
-    ASSERT_EQ(VG::elementLocation(e, kind, 10.0, 30.0, nullptr, 1092, p), 1);
+    ASSERT_EQ(VG::elementLocation(context, e, kind, 10.0, 30.0, nullptr, 1092, p), 1);
     EXPECT_NEAR(p.y, c.end, 1e-12) << c.side << " " << c.g1 << " " << c.g2;
-    ASSERT_EQ(VG::elementLocation(e, kind, 10.0, 30.0, nullptr, 1091, p), 1);
+    ASSERT_EQ(VG::elementLocation(context, e, kind, 10.0, 30.0, nullptr, 1091, p), 1);
     EXPECT_NEAR(p.y, c.side == 1 ? 7.0 : 3.0, 1e-12);
   }
   // The extremum: where the curve has one, else no location.
   const double xx = 18.0;
   AcGePoint2d p;
-  ASSERT_EQ(VG::elementLocation(crest(), VG::kCrest, 10.0, 30.0, &xx, 89, p), 1);
+  ASSERT_EQ(VG::elementLocation(context, crest(), VG::kCrest, 10.0, 30.0, &xx, 89, p), 1);
   EXPECT_EQ(p, AcGePoint2d(18.0, 7.0));
-  EXPECT_EQ(VG::elementLocation(crest(), VG::kCrest, 10.0, 30.0, nullptr, 89, p), 0);
+  EXPECT_EQ(VG::elementLocation(context, crest(), VG::kCrest, 10.0, 30.0, nullptr, 89, p), 0);
 }
 
 TEST_F(BandStyleVGLabelsTest, GraphReversalNeedsTheNegatedOffset) {
@@ -207,10 +205,10 @@ TEST_F(BandStyleVGLabelsTest, GraphReversalNeedsTheNegatedOffset) {
     bool expected;
   };
   for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, true, false}}) {
-    VG::layout_data.graphReversed = c.reversed;
-    VG::layout_data.negateOffset = c.negate;
+    context.graphReversed = c.reversed;
+    context.negateOffset = c.negate;
     bool reversed = !c.expected;
-    EXPECT_EQ(VG::layout_FeatureGetIsGraphReversed(reversed), c.expected ? 1 : 0);
+    EXPECT_EQ(VG::layout_FeatureGetIsGraphReversed(context, reversed), c.expected ? 1 : 0);
     EXPECT_EQ(reversed, c.expected);
   }
 }

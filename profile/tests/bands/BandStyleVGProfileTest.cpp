@@ -19,28 +19,29 @@ protected:
     VG::rxInit();
     acrxBuildClassHierarchy();
   }
-  void TearDown() override { VG::layout_data = VG::LayoutData(); }
-  static int value(const ACHAR* name, double& out) {
+  int value(const ACHAR* name, double& out) const {
     COleVariant v;
-    const int answered = VG::layout_FeatureGetValue(CString(name), v, nullptr);
+    const int answered = VG::layout_FeatureGetValue(context, CString(name), v, nullptr);
     if (answered == 1) out = v.dblVal;
     return answered;
   }
+  // The drawing context the value callback is asked through.
+  VG::LayoutData context;
 };
 
 // PVIs (0, 10), (100, 12), (250, 9) without curves: +2 % over 100 m, then -2 % over 150 m.
 TEST_F(BandStyleVGProfileTest, TangentValuesComeFromThePVIsOfTheProfile) {
   auto profile = rvpfentitytest::detachedProfile({AcGePoint2d(0.0, 10.0), AcGePoint2d(100.0, 12.0),
                                                   AcGePoint2d(250.0, 9.0)});
-  VG::layout_data.profile = profile.get();
-  VG::layout_data.pviIndex = 1;
+  context.profile = profile.get();
+  context.pviIndex = 1;
   struct Case {
     int kind;
     double run;
     double grade;
   };
   for (const Case& c : {Case{1, 100.0, 0.02}, Case{2, 150.0, 0.02}}) {
-    VG::layout_data.elementKind = c.kind;
+    context.elementKind = c.kind;
     double run = 0.0;
     double grade = 0.0;
     ASSERT_EQ(value(u"Длина горизонтальной проекции", run), 1) << c.kind;
@@ -50,10 +51,10 @@ TEST_F(BandStyleVGProfileTest, TangentValuesComeFromThePVIsOfTheProfile) {
   }
   // An index outside the PVIs and a missing profile answer nothing.
   double untouched = -1.0;
-  VG::layout_data.pviIndex = 3;
+  context.pviIndex = 3;
   EXPECT_EQ(value(u"Уклон", untouched), 0);
-  VG::layout_data.pviIndex = 1;
-  VG::layout_data.profile = nullptr;
+  context.pviIndex = 1;
+  context.profile = nullptr;
   EXPECT_EQ(value(u"Уклон", untouched), 0);
   EXPECT_EQ(untouched, -1.0);
 }

@@ -87,10 +87,6 @@ double vgLayoutMark(VG& style, int k) { return style.layoutAt(VG::LayoutKind(k))
 class BandStyleVGTest : public rvpfviewtest::ViewDrawingTest {
 protected:
   static void SetUpTestSuite() { registerVGStyleClasses(); }
-  void TearDown() override {
-    VG::layout_data = VG::LayoutData();
-    rvpfviewtest::ViewDrawingTest::TearDown();
-  }
   // A style with every filed field away from its default.
   static void fillStyle(VG& style) {
     markVGLayouts(style);

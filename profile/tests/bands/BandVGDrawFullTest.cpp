@@ -21,6 +21,7 @@
 #include "RvRsLabelLayout.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsStyleSelector.h"
+#include "afxdisp.h"
 #include "girecord.h"
 #include "rxboiler.h"
 
@@ -104,12 +105,39 @@ TEST_F(BandVGDrawFullTest, ElementsInOrderTangentBeforeTangentAfterThenCurve) {
   expectSegments(lines(list), want, "crest + -");
   EXPECT_TRUE(arcPoints(list).empty());
   // The last element drawn was the curve at PVI 1.
-  EXPECT_EQ(VG::layout_data.pviIndex, 1);
-  EXPECT_EQ(VG::layout_data.elementKind, VG::kCrest);
-  EXPECT_EQ(VG::layout_data.view, &view);
-  EXPECT_EQ(VG::layout_data.style, &style);
-  EXPECT_EQ(VG::layout_data.yTop, 10.0);
-  EXPECT_FALSE(VG::layout_data.tangentsToPvi);
+  EXPECT_EQ(style.layout_data.pviIndex, 1);
+  EXPECT_EQ(style.layout_data.elementKind, VG::kCrest);
+  EXPECT_EQ(style.layout_data.view, &view);
+  EXPECT_EQ(style.layout_data.style, &style);
+  EXPECT_EQ(style.layout_data.yTop, 10.0);
+  EXPECT_FALSE(style.layout_data.tangentsToPvi);
+}
+
+// Each style's layouts answer for what that style drew last: a second style drawn afterwards, or a copy,
+// has a context of its own.
+TEST_F(BandVGDrawFullTest, EachStyleLabelsWhatItDrewItself) {
+  const auto entryGrade = [](VG& drawn) {
+    COleVariant value;
+    const int answered = drawn.layoutCrestCurve().featureData().getValue(u"Входной уклон", value, nullptr);
+    return answered == 1 && value.vt == VT_R8 ? value.dblVal : -1.0;
+  };
+  auto rising = curved(0.02, -0.02, 40);
+  auto steeper = curved(0.03, -0.01, 40);
+  drawFull(*rising);
+  VG second;
+  second.setHeight(10.0);
+  VG copy(style);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(second.drawBandFull(context.worldDraw(), 0, &view, steeper.get(), 0, 2000, nullptr), 1);
+  // The last element of each drawing is the crest at PVI 1: its entering grade is the profile's first.
+  EXPECT_NEAR(entryGrade(style), 0.02, 1e-9);
+  EXPECT_NEAR(entryGrade(second), 0.03, 1e-9);
+  // The copy has drawn nothing yet: its layouts have nothing to label.
+  EXPECT_EQ(entryGrade(copy), -1.0);
+  ASSERT_EQ(copy.drawBandFull(context.worldDraw(), 0, &view, steeper.get(), 0, 2000, nullptr), 1);
+  EXPECT_NEAR(entryGrade(copy), 0.03, 1e-9);
+  EXPECT_NEAR(entryGrade(style), 0.02, 1e-9);
 }
 
 TEST_F(BandVGDrawFullTest, NarrowCrestIsAHalfEllipseOnTheBaseLine) {
@@ -228,11 +256,11 @@ TEST_F(BandVGDrawFullTest, GradesAreRoundedToThePrecisionBeforeTheirSignIsTaken)
     const std::string what = "precision " + std::to_string(c.precision);
     expectSegments(lines(list), {c.line}, what.c_str());
     // The two-PVI profile's one element: the tangent after PVI 0, its graph segment that line.
-    EXPECT_EQ(VG::layout_data.pviIndex, 0);
-    EXPECT_EQ(VG::layout_data.elementKind, VG::kTangentAfter);
-    ASSERT_TRUE(VG::layout_data.graphSegmentValid);
-    EXPECT_EQ(VG::layout_data.graphSegment.startPoint(), AcGePoint2d(c.line.first.x, c.line.first.y));
-    EXPECT_EQ(VG::layout_data.graphSegment.endPoint(), AcGePoint2d(c.line.second.x, c.line.second.y));
+    EXPECT_EQ(style.layout_data.pviIndex, 0);
+    EXPECT_EQ(style.layout_data.elementKind, VG::kTangentAfter);
+    ASSERT_TRUE(style.layout_data.graphSegmentValid);
+    EXPECT_EQ(style.layout_data.graphSegment.startPoint(), AcGePoint2d(c.line.first.x, c.line.first.y));
+    EXPECT_EQ(style.layout_data.graphSegment.endPoint(), AcGePoint2d(c.line.second.x, c.line.second.y));
   }
   struct Rounding {
     double grade;
@@ -255,7 +283,7 @@ TEST_F(BandVGDrawFullTest, TicksAndTangentsWithoutCurvesMeetAtThePVIs) {
   const std::vector<Segment> want = {
       {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(0), 10, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(100), 0, 0)}, {AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(100), 0, 0), AcGePoint3d(x(100), 10, 0)}, {AcGePoint3d(x(200), 10, 0), AcGePoint3d(x(200), 0, 0)}, {AcGePoint3d(x(100), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   expectSegments(lines(list), want, "tangents to PVIs");
-  EXPECT_TRUE(VG::layout_data.tangentsToPvi);
+  EXPECT_TRUE(style.layout_data.tangentsToPvi);
 }
 
 TEST_F(BandVGDrawFullTest, ElementsOutsideTheViewOrTheBandAreLeftOutWhole) {
@@ -300,7 +328,7 @@ TEST_F(BandVGDrawFullTest, ReversedViewMirrorsTangentsAndFigures) {
                                {AcGePoint3d(x(120), 10, 0), AcGePoint3d(x(200), 0, 0)}};
   for (const Segment& s : chain({{x(80), 7}, {x(120) + kRun, 7}, {x(120), 0}})) want.push_back(s);
   expectSegments(lines(drawFull(*profile)), want, "reversed");
-  EXPECT_TRUE(VG::layout_data.graphReversed);
+  EXPECT_TRUE(style.layout_data.graphReversed);
   // An uphill tangent rises towards the left.
   auto rising = rvpfentitytest::detachedProfile({AcGePoint2d(0, 10), AcGePoint2d(100, 12)});
   expectSegments(lines(drawFull(*rising)), {{AcGePoint3d(x(0), 0, 0), AcGePoint3d(x(100), 10, 0)}}, "uphill");
@@ -404,7 +432,7 @@ TEST_F(BandVGDrawFullTest, SuperimposedProfilesAndOtherViewsDrawNothing) {
   EXPECT_EQ(style.drawBandFull(context.worldDraw(), 0, &view, profile.get(), 0, 2000, nullptr), 0);
   EXPECT_EQ(style.drawBandProj(context.worldDraw(), 0, &view, profile.get(), 0, 2000, nullptr), 0);
   EXPECT_EQ(list.size(), 0u);
-  EXPECT_EQ(VG::layout_data.view, nullptr);
+  EXPECT_EQ(style.layout_data.view, nullptr);
 }
 
 }  // namespace rvpfvgfulltest

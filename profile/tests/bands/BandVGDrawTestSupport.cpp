@@ -17,7 +17,6 @@ void BandVGDrawFixture::SetUp() {
 }
 
 void BandVGDrawFixture::TearDown() {
-  RvDbProfileViewBandStyleVG::layout_data = RvDbProfileViewBandStyleVG::LayoutData();
   ProfileEntityDrawingTest::TearDown();
 }
 

@@ -58,7 +58,6 @@ protected:
   }
   void TearDown() override {
     RvMtProfile::closeAlignmentView();
-    ProjBand::layout_data = ProjBand::LayoutData();
     ProfileEntityDrawingTest::TearDown();
   }
   std::vector<ProjTextSpan> drawProj(ProjBand& style, RvDbProfileView& view, RvDbProfile* profile1 = nullptr,

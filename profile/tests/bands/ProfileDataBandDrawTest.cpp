@@ -49,7 +49,6 @@ protected:
   void TearDown() override {
     FullBand::setMarkObserver({});
     RvMtProfile::closeAlignmentView();
-    FullBand::layout_data = FullBand::LayoutData();
     ProfileEntityDrawingTest::TearDown();
   }
   // Draws the full form over the view's own range; the marks seen.
@@ -260,7 +259,7 @@ TEST_F(ProfileDataBandCutTest, WithEquationUseADistanceInsideACutStandsHigher) {
     const bool inside = m->data.startStation == 130.0 && m->data.endStation == 150.0;
     EXPECT_EQ(m->data.bottom, inside ? -30.0 : -40.0) << m->data.startStation;
   }
-  EXPECT_EQ(FullBand::layout_data.bottom, -40.0);
+  EXPECT_EQ(style.layout_data.bottom, -40.0);
 }
 
 TEST_F(ProfileDataBandCutTest, CutStationsAreMarkedAsIntervals) {
@@ -288,7 +287,7 @@ TEST_F(ProfileDataBandDrawTest, PvisVerticalGeometryAndZeroWork) {
   auto profile1 = detachedProfile({{0, 10}, {200, 20}, {400, 20}});
   auto profile2 = detachedProfile({{0, 20}, {200, 10}});
   profile1->pviAt(1)->setVisibility(false);
-  FullBand::layout_data.endStation = 777.0;
+  style.layout_data.endStation = 777.0;
   drawFull(style, view, profile1.get(), profile2.get());
   EXPECT_EQ(stationsOf(FullBand::kProfile1PVI), (std::vector<double>{0, 400}));
   for (const FullBandMark* m : marksOf(FullBand::kProfile1PVI)) EXPECT_EQ(m->data.pviProfile, profile1.get());
@@ -440,7 +439,7 @@ TEST_F(ProfileDataBandDrawTest, NotAPlanViewDrawsNothing) {
 
 // Label values read from real profiles.
 TEST_F(ProfileDataBandDrawTest, ElevationAndAreaValuesComeFromTheProfiles) {
-  FullBand::LayoutData& d = FullBand::layout_data;
+  FullBand::LayoutData d;
   auto upper = detachedProfile({{0, 10.126}, {100, 10.126}});
   auto lower = detachedProfile({{0, -2.5}, {100, -2.5}});
   d.profile1 = upper.get();
@@ -448,9 +447,9 @@ TEST_F(ProfileDataBandDrawTest, ElevationAndAreaValuesComeFromTheProfiles) {
   d.station = 50;
   d.startStation = 0;
   d.endStation = 40;
-  auto number = [](const char16_t* name) {
+  auto number = [&d](const char16_t* name) {
     COleVariant value;
-    EXPECT_EQ(FullBand::layout_FeatureGetValue(name, value, nullptr), 1) << CStringA(name).GetString();
+    EXPECT_EQ(FullBand::layout_FeatureGetValue(d, name, value, nullptr), 1) << CStringA(name).GetString();
     return value.dblVal;
   };
   EXPECT_DOUBLE_EQ(number(u"Отметка Профиля 1"), 10.126);
@@ -469,12 +468,12 @@ TEST_F(ProfileDataBandDrawTest, ElevationAndAreaValuesComeFromTheProfiles) {
   // Off the profile there is no elevation.
   d.station = 150;
   COleVariant kept(1.5);
-  EXPECT_EQ(FullBand::layout_FeatureGetValue(u"Отметка Профиля 1", kept, nullptr), 0);
+  EXPECT_EQ(FullBand::layout_FeatureGetValue(d, u"Отметка Профиля 1", kept, nullptr), 0);
   EXPECT_EQ(kept.dblVal, 1.5);
 }
 
 TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
-  FullBand::LayoutData& d = FullBand::layout_data;
+  FullBand::LayoutData d;
   // Grades 0.02 in and -0.03 out at 100; a parabola 40 long at the PVI.
   auto profile = detachedProfile({{0, 0}, {100, 2}, {200, -1}});
   auto other = detachedProfile({{0, 1}, {200, 1}});
@@ -482,9 +481,9 @@ TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
   d.profile2 = other.get();
   d.pviIndex = 1;
   d.station = 100;
-  auto number = [](const char16_t* name) {
+  auto number = [&d](const char16_t* name) {
     COleVariant value;
-    EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(name, value, nullptr), 1) << CStringA(name).GetString();
+    EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(d, name, value, nullptr), 1) << CStringA(name).GetString();
     return value.dblVal;
   };
   EXPECT_DOUBLE_EQ(number(u"Отметка точки перелома"), 2.0);
@@ -495,16 +494,16 @@ TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
   EXPECT_DOUBLE_EQ(number(u"Разность отметок Этот - Другой"), 1.0);
   EXPECT_DOUBLE_EQ(number(u"Разность отметок Другой - Этот"), -1.0);
   COleVariant station;
-  ASSERT_EQ(FullBand::layout_FeatureGetValuePVI(u"Пикет точки перелома", station, nullptr), 1);
+  ASSERT_EQ(FullBand::layout_FeatureGetValuePVI(d, u"Пикет точки перелома", station, nullptr), 1);
   EXPECT_EQ(station.vt, VT_BSTR);
   // No curve: no curve elevation. With a parabola 40 long the curve passes 0.25 below the PVI.
   COleVariant none;
-  EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(u"Отметка на кривой", none, nullptr), 0);
+  EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(d, u"Отметка на кривой", none, nullptr), 0);
   ASSERT_TRUE(profile->pviAt(1)->setCurveParabolic(0, 40, 0));
   EXPECT_NEAR(number(u"Отметка на кривой"), 2.0 - 0.05 * 40 / 8, 1e-9);
   // Unknown names are not answered.
   COleVariant kept(3.5);
-  EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(u"Неизвестное", kept, nullptr), 0);
+  EXPECT_EQ(FullBand::layout_FeatureGetValuePVI(d, u"Неизвестное", kept, nullptr), 0);
   EXPECT_EQ(kept.dblVal, 3.5);
 }
 

@@ -42,10 +42,8 @@ void registerDataBandClasses() {
 class DataBandStyleTest : public rvpfviewtest::ViewDrawingTest {
 protected:
   static void SetUpTestSuite() { registerDataBandClasses(); }
-  void TearDown() override {
-    DataBand::layout_data = DataBand::LayoutData();
-    rvpfviewtest::ViewDrawingTest::TearDown();
-  }
+  // The drawing context the label callbacks are asked through, as the full drawing fills it.
+  DataBand::LayoutData context;
 };
 
 // The 29 display components of a complete style, in order, with the visibility of a new style.
@@ -476,36 +474,36 @@ TEST_F(DataBandStyleTest, LayoutsPublishTheirValuesAndLocations) {
 }
 
 TEST_F(DataBandStyleTest, LocationsOfTheLabelledSegment) {
-  DataBand::layout_data.left = 10;
-  DataBand::layout_data.right = 30;
-  DataBand::layout_data.top = 50;
-  DataBand::layout_data.bottom = 40;
+  context.left = 10;
+  context.right = 30;
+  context.top = 50;
+  context.bottom = 40;
   struct Case {
     unsigned number;
     double x, y;
   } cases[] = {{80, 10, 50}, {81, 20, 50}, {82, 30, 50}, {83, 10, 45}, {84, 20, 45}, {85, 30, 45}, {86, 10, 40}, {87, 20, 40}, {88, 30, 40}};
   for (const Case& c : cases) {
     AcGePoint2d point(-1, -1);
-    EXPECT_EQ(DataBand::layout_FeatureGetLocation(c.number, point, nullptr), 1) << c.number;
+    EXPECT_EQ(DataBand::layout_FeatureGetLocation(context, c.number, point, nullptr), 1) << c.number;
     EXPECT_EQ(point, AcGePoint2d(c.x, c.y)) << c.number;
   }
   for (unsigned number : {0u, 79u, 89u, 3u}) {
     AcGePoint2d point(-1, -1);
-    EXPECT_EQ(DataBand::layout_FeatureGetLocation(number, point, nullptr), 0) << number;
+    EXPECT_EQ(DataBand::layout_FeatureGetLocation(context, number, point, nullptr), 0) << number;
     EXPECT_EQ(point, AcGePoint2d(-1, -1));
   }
   // A mark: left equals right, so start, middle and end coincide.
-  DataBand::layout_data.right = 10;
+  context.right = 10;
   AcGePoint2d start, middle, end;
-  DataBand::layout_FeatureGetLocation(86, start, nullptr);
-  DataBand::layout_FeatureGetLocation(87, middle, nullptr);
-  DataBand::layout_FeatureGetLocation(88, end, nullptr);
+  DataBand::layout_FeatureGetLocation(context, 86, start, nullptr);
+  DataBand::layout_FeatureGetLocation(context, 87, middle, nullptr);
+  DataBand::layout_FeatureGetLocation(context, 88, end, nullptr);
   EXPECT_EQ(start, middle);
   EXPECT_EQ(middle, end);
 }
 
 TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
-  DataBand::LayoutData& d = DataBand::layout_data;
+  DataBand::LayoutData& d = context;
   d.kilometreNumber = 7;
   d.cutLength = 42.5;
   d.irregularLength = 105.25;
@@ -520,11 +518,11 @@ TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
                {u"Разница длин пикетов", 5.25}};
   for (const Case& c : reals) {
     COleVariant value;
-    EXPECT_EQ(DataBand::layout_FeatureGetValue(c.name, value, nullptr), 1) << std::u16string(c.name).size();
+    EXPECT_EQ(DataBand::layout_FeatureGetValue(context, c.name, value, nullptr), 1) << std::u16string(c.name).size();
     EXPECT_EQ(dataBandReal(value), c.expected);
   }
   COleVariant number;
-  EXPECT_EQ(DataBand::layout_FeatureGetValue(u"Номер километра", number, nullptr), 1);
+  EXPECT_EQ(DataBand::layout_FeatureGetValue(context, u"Номер километра", number, nullptr), 1);
   EXPECT_EQ(number.vt, VT_I4);
   EXPECT_EQ(number.lVal, 7);
   // The muted distance: within 0.0001 of 100 there is no value.
@@ -535,19 +533,19 @@ TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
   for (const DistanceCase& c : distances) {
     d.distance = c.distance;
     COleVariant value;
-    EXPECT_EQ(DataBand::layout_FeatureGetValue(u"Расстояние", value, nullptr), c.answered) << c.distance;
+    EXPECT_EQ(DataBand::layout_FeatureGetValue(context, u"Расстояние", value, nullptr), c.answered) << c.distance;
     if (c.answered) { EXPECT_EQ(dataBandReal(value), c.distance); }
   }
   d.muteDistance = 20.0;
   d.distance = 100.0;
   COleVariant hundred;
-  EXPECT_EQ(DataBand::layout_FeatureGetValue(u"Расстояние", hundred, nullptr), 1);
+  EXPECT_EQ(DataBand::layout_FeatureGetValue(context, u"Расстояние", hundred, nullptr), 1);
   // Without profiles every profile value is missing; unknown names are not answered.
   for (const char16_t* name : {u"Отметка Профиля 1", u"Отметка Профиля 2", u"Разность отметок Профиль 1 - Профиль 2",
                                u"Площадь Профиля 1", u"Разность площади Профиль 2 - Профиль 1",
                                u"Значение разности длин", u"Номер точки перелома", u"расстояние"}) {
     COleVariant kept(CString(u"прежнее"));
-    EXPECT_EQ(DataBand::layout_FeatureGetValue(name, kept, nullptr), 0);
+    EXPECT_EQ(DataBand::layout_FeatureGetValue(context, name, kept, nullptr), 0);
     EXPECT_EQ(dataBandText(kept), u"прежнее");
   }
   // The length difference of an elevation: itself when not negative, else 100 minus its size.
@@ -557,18 +555,18 @@ TEST_F(DataBandStyleTest, ValuesOfTheMarkBeingLabelled) {
 }
 
 TEST_F(DataBandStyleTest, PviValues) {
-  DataBand::layout_data.pviIndex = 0;
+  context.pviIndex = 0;
   COleVariant number;
-  EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(u"Номер точки перелома", number, nullptr), 1);
+  EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(context, u"Номер точки перелома", number, nullptr), 1);
   EXPECT_EQ(number.lVal, 1);
-  DataBand::layout_data.pviIndex = 4;
-  EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(u"Номер точки перелома", number, nullptr), 1);
+  context.pviIndex = 4;
+  EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(context, u"Номер точки перелома", number, nullptr), 1);
   EXPECT_EQ(number.lVal, 5);
   // Names a PVI layout does not publish, and values with no profile, are not answered.
   for (const char16_t* name : {u"Значение пикета", u"Неизвестное", u"Отметка другого профиля",
                                u"Разность отметок Этот - Другой", u"Разность отметок Другой - Этот"}) {
     COleVariant kept(CString(u"прежнее"));
-    EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(name, kept, nullptr), 0);
+    EXPECT_EQ(DataBand::layout_FeatureGetValuePVI(context, name, kept, nullptr), 0);
     EXPECT_EQ(dataBandText(kept), u"прежнее");
   }
 }

@@ -263,13 +263,13 @@ TEST_F(ProfileGeneratorTest, TheOtherProfileIsHiddenUnlessItOpensAsAProfile) {
 
 TEST_F(ProfileGeneratorTest, ClearLayoutResetsTheDrawingContext) {
   Generator g;
-  ProfileLabelContext& context = rvpfProfileLabelContext();
+  ProfileLabelContext context;
   context.currentGenerator = &g;
   context.currentPviIndex = 4;
   context.currentStation = 250.0;
   context.alignmentName = u"Трасса 1";
-  EXPECT_EQ(rvpfProfileLabelContext().currentPviIndex, 4);
-  Generator::clearLayout();
+  EXPECT_EQ(context.currentPviIndex, 4);
+  Generator::clearLayout(context);
   EXPECT_EQ(context.currentView, nullptr);
   EXPECT_EQ(context.currentProfile, nullptr);
   EXPECT_EQ(context.currentGenerator, nullptr);

@@ -57,7 +57,7 @@ CString textOf(const FieldAnswer& answer) {
 
 class ProfileLabelFieldsTest : public rvpffieldtest::ProfileLabelFieldsDrawingTest {
 protected:
-  void expectNumbers(Gen::GeneratorType kind, int pviIndex, rvpffieldtest::ProfileValueCallback callback,
+  void expectNumbers(Gen::GeneratorType kind, int pviIndex, rvpffieldtest::GeneratorValueCallback callback,
                      std::initializer_list<NumberCase> cases) {
     label(kind, pviIndex);
     for (const NumberCase& c : cases) {
@@ -209,8 +209,30 @@ TEST_F(ProfileLabelFieldsTest, PVIFieldsWithAndWithoutAnotherProfile) {
   expectNumber(askField(&Gen::layout_FeatureGetValuePVI, u"Отметка точки перелома"), 100.0, u"last");
 }
 
+// Labels published at once (a label style drawn while another one draws) each answer from the context
+// their feature data is bound to; bound to none, nothing is drawn and nothing answered.
+TEST_F(ProfileLabelFieldsTest, FeatureDataAnswerFromTheContextTheyAreBoundTo) {
+  label(Gen::kPVI, 1);
+  const ProfileLabelContext middle = context;
+  label(Gen::kPVI, 2);
+  RvStFeatureData first;
+  RvStFeatureData last;
+  RvStFeatureData unbound;
+  Gen::connectToLabelStyleDataPVI(first, &middle);
+  Gen::connectToLabelStyleDataPVI(last, &context);
+  Gen::connectToLabelStyleDataPVI(unbound);
+  const auto number = [](const RvStFeatureData& data) {
+    COleVariant value;
+    const int answered = data.getValue(u"Номер точки перелома", value, nullptr);
+    return answered == 1 && value.vt == VT_I4 ? int(value.lVal) : -1;
+  };
+  EXPECT_EQ(number(first), 2);
+  EXPECT_EQ(number(last), 3);
+  EXPECT_EQ(number(unbound), -1);
+}
+
 TEST_F(ProfileLabelFieldsTest, UnknownNamesAndMissingPVIsAreNoValue) {
-  const rvpffieldtest::ProfileValueCallback callbacks[] = {
+  const rvpffieldtest::GeneratorValueCallback callbacks[] = {
       &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
       &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
@@ -228,7 +250,7 @@ TEST_F(ProfileLabelFieldsTest, UnknownNamesAndMissingPVIsAreNoValue) {
   }
   // The explicit forms take the PVI they are given.
   COleVariant value;
-  EXPECT_EQ(Gen::layout_FeatureGetValueTangent(nullptr, u"Уклон", value, nullptr), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetValueTangent(static_cast<const RvRsProfilePVI*>(nullptr), u"Уклон", value, nullptr), 0);
   EXPECT_EQ(Gen::layout_FeatureGetValueCurve(profile->pviAt(1), u"Длина хорды", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 40.0, 1e-9);
 }
@@ -322,7 +344,7 @@ protected:
     row->setElevation(100.25);
     for (int i = 0; i < columns; ++i) row->setValue(i, CString(u"т") + CString(std::to_string(i + 1).c_str()));
     label(Gen::kStationData);
-    rvpfProfileLabelContext().currentStationDataRow = row;
+    context.currentStationDataRow = row;
     return *row;
   }
   RvRsProfileStationData record;
@@ -395,7 +417,7 @@ TEST_F(ProfileLabelFieldsDataTest, RangeGroupsUseTheRangeStations) {
   row->setEndStation(150.0);
   row->setStartElevation(99.0);
   label(Gen::kStationData);
-  rvpfProfileLabelContext().currentStationDataRow = row;
+  context.currentStationDataRow = row;
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет начала - отметка на профиле"), 101.0, u"s");
   expectNumber(askField(&Gen::layout_FeatureGetValueStationData, u"Пикет конца - отметка на профиле"), 101.0, u"e");
   // The middle station 100 lies on the curve's crest.
@@ -415,13 +437,13 @@ TEST_F(ProfileLabelFieldsDataTest, NamedColumnValueByKind) {
   row->setValue(0, 2.5);
   label(Gen::kStationData);
   COleVariant value;
-  EXPECT_EQ(Gen::layout_FeatureGetStationData(u"Глубина", RvSt::kValueElevation, value), 0);
-  rvpfProfileLabelContext().currentStationDataRow = row;
-  EXPECT_EQ(Gen::layout_FeatureGetStationData(u"Глубина", RvSt::kValueElevation, value), 1);
+  EXPECT_EQ(Gen::layout_FeatureGetStationData(&context, u"Глубина", RvSt::kValueElevation, value), 0);
+  context.currentStationDataRow = row;
+  EXPECT_EQ(Gen::layout_FeatureGetStationData(&context, u"Глубина", RvSt::kValueElevation, value), 1);
   EXPECT_EQ(value.dblVal, 2.5);
-  EXPECT_EQ(Gen::layout_FeatureGetStationData(u"Глубина", RvSt::kValueDistance, value), 0);
-  EXPECT_EQ(Gen::layout_FeatureGetStationData(u"глубина", RvSt::kValueElevation, value), 0);
-  EXPECT_EQ(Gen::layout_FeatureGetStationData(u"Нет", RvSt::kValueElevation, value), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetStationData(&context, u"Глубина", RvSt::kValueDistance, value), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetStationData(&context, u"глубина", RvSt::kValueElevation, value), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetStationData(&context, u"Нет", RvSt::kValueElevation, value), 0);
 }
 
 // ---- declarations ----
@@ -442,7 +464,7 @@ std::vector<unsigned> anchorNumbers(const RvStFeatureData& data) {
 
 struct DeclarationCase {
   Gen::GeneratorType kind;
-  rvpffieldtest::ProfileValueCallback callback;
+  rvpffieldtest::GeneratorValueCallback callback;
   int fields;
   const char16_t* firstField;
   const char16_t* lastField;
@@ -524,12 +546,12 @@ TEST_F(ProfileLabelFieldsTest, StationDataStyleTakesTheViewScales) {
   view.setScale(0.25, 4, 1);
   label(Gen::kStationData);
   RvDbLabelStyle style;
-  Gen::connectToLabelStyleDataStationData(style.featureData(), &style);
+  Gen::connectToLabelStyleDataStationData(style.featureData(), &style, &context);
   EXPECT_EQ(style.layout().scaleViewHorizontalSD(), 0.25);
   EXPECT_EQ(style.layout().scaleViewVerticalSD(), 4.0);
   bool reversed = true;
   EXPECT_FALSE(style.featureData().isGraphReversed());
-  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(reversed), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(&context, reversed), 0);
   // A kind outside the list declares nothing.
   RvDbLabelStyle untouched;
   generator.setGeneratorType(static_cast<Gen::GeneratorType>(12));
@@ -560,19 +582,19 @@ TEST_F(ProfileLabelFieldsTest, EachKindAttachesItsExpressionStorage) {
 TEST_F(ProfileLabelFieldsDataTest, DamagedFieldNamesAreAnsweredOrRefused) {
   pointRow(3);
   useOtherProfile(99.0);
-  const rvpffieldtest::ProfileValueCallback callbacks[] = {
+  const rvpffieldtest::GeneratorValueCallback callbacks[] = {
       &Gen::layout_FeatureGetValueStation, &Gen::layout_FeatureGetValuePVI, &Gen::layout_FeatureGetValueTangent,
       &Gen::layout_FeatureGetValueCurve, &Gen::layout_FeatureGetValueHGP, &Gen::layout_FeatureGetValueVGP,
       &Gen::layout_FeatureGetValueStationData};
   const auto askAll = [&](const std::string& bytes) {
     const CString name = CString::FromUtf8(bytes);
-    rvpfProfileLabelContext().currentPviIndex = 1;
+    context.currentPviIndex = 1;
     for (const auto callback : callbacks) {
       const int result = askField(callback, name).result;
       EXPECT_TRUE(result == 0 || result == 1);
     }
     COleVariant value;
-    const int result = Gen::layout_FeatureGetStationData(name, RvSt::kValueString, value);
+    const int result = Gen::layout_FeatureGetStationData(&context, name, RvSt::kValueString, value);
     EXPECT_TRUE(result == 0 || result == 1);
   };
   const char* const names[] = {"Значение данных 3", "Пикет - разность отметок Другой - Этот",

@@ -22,14 +22,8 @@ void ProfileLabelFieldsDrawingTest::SetUp() {
   view.setName(u"Окно 1");
 }
 
-void ProfileLabelFieldsDrawingTest::TearDown() {
-  RvRsProfileGenerator::clearLayout();
-  rvpfviewtest::ViewDrawingTest::TearDown();
-}
-
 void ProfileLabelFieldsDrawingTest::label(RvRsProfileGenerator::GeneratorType kind, int pviIndex, double station) {
   generator.setGeneratorType(kind);
-  ProfileLabelContext& context = rvpfProfileLabelContext();
   context.currentView = &view;
   context.currentProfile = profile.get();
   context.currentGenerator = &generator;
@@ -40,7 +34,11 @@ void ProfileLabelFieldsDrawingTest::label(RvRsProfileGenerator::GeneratorType ki
 
 void ProfileLabelFieldsDrawingTest::useOtherProfile(double elevation) {
   other = rvpfentitytest::detachedProfile({{0, elevation}, {kViewEnd, elevation}});
-  rvpfProfileLabelContext().otherProfile = other.get();
+  context.otherProfile = other.get();
+}
+
+FieldAnswer ProfileLabelFieldsDrawingTest::askField(GeneratorValueCallback callback, const CString& name) const {
+  return rvpffieldtest::askField({callback, &context}, name);
 }
 
 FieldAnswer askField(ProfileValueCallback callback, const CString& name) {

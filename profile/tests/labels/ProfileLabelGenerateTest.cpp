@@ -55,7 +55,6 @@ protected:
 
   void TearDown() override {
     closeProfile();
-    Gen::clearLayout();
     rvpfentitytest::ProfileEntityDrawingTest::TearDown();
   }
 
@@ -360,19 +359,19 @@ TEST_F(ProfileLabelGenerateTest, StationMarksSkipTheEndsAndDrawMinorsWithTheirSt
   EXPECT_EQ(features[1].styleId, minorStyle);
 }
 
-TEST_F(ProfileLabelGenerateTest, TheDrawingContextIsResetAfterwards) {
+// The drawing's context is its own and ends with it: the label style keeps no callback bound to it.
+TEST_F(ProfileLabelGenerateTest, NothingOfTheDrawingStaysWithTheStyle) {
   generator.setGeneratorType(Gen::kPVI);
   RvGiDisplayList list;
   RvGiRecordingContext recorder(list);
   generator.generateLabels(recorder.worldDraw(), openDesign(), &view);
   closeProfile();
-  const ProfileLabelContext& context = rvpfProfileLabelContext();
-  EXPECT_EQ(context.currentGenerator, nullptr);
-  EXPECT_EQ(context.currentProfile, nullptr);
-  EXPECT_EQ(context.currentView, nullptr);
-  EXPECT_EQ(context.otherProfile, nullptr);
-  EXPECT_EQ(context.currentPviIndex, -1);
-  EXPECT_TRUE(context.alignmentName.IsEmpty());
+  EXPECT_FALSE(list.primitives().empty());
+  RvDbLabelStyle* style = nullptr;
+  ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(style->featureData().featureGetValueFunc(), nullptr);
+  EXPECT_EQ(style->featureData().valueCount(), 0);
+  style->close();
 }
 
 TEST_F(ProfileLabelGenerateTest, PictureOfAViewWithStationPVITangentAndCrestLabels) {

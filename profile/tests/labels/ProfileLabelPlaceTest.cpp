@@ -29,7 +29,7 @@ protected:
   void expectAnchorAt(unsigned number, const AcGePoint2d& expected, const RvRsLabelEntity* component = nullptr) {
     SCOPED_TRACE(number);
     AcGePoint2d point(-1, -1);
-    EXPECT_EQ(Gen::layout_FeatureGetLocation(number, point, component), 1);
+    EXPECT_EQ(Gen::layout_FeatureGetLocation(&context, number, point, component), 1);
     EXPECT_NEAR(point.x, expected.x, 1e-9);
     EXPECT_NEAR(point.y, expected.y, 1e-9);
   }
@@ -39,7 +39,7 @@ protected:
   void expectNoAnchor(std::initializer_list<unsigned> numbers, const RvRsLabelEntity* component = nullptr) {
     for (unsigned number : numbers) {
       AcGePoint2d point;
-      EXPECT_EQ(Gen::layout_FeatureGetLocation(number, point, component), 0) << number;
+      EXPECT_EQ(Gen::layout_FeatureGetLocation(&context, number, point, component), 0) << number;
     }
   }
   // A view style of the direction and offset flag, entered in the drawing's view style folder.
@@ -86,12 +86,12 @@ TEST_F(ProfileLabelPlaceTest, AnchorsOutsideTheViewAreWrittenButNotLocated) {
   ASSERT_TRUE(view.setEndElevation(101.0));
   label(Gen::kPVI, 1);
   AcGePoint2d point;
-  EXPECT_EQ(Gen::layout_FeatureGetLocation(10, point, nullptr), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetLocation(&context, 10, point, nullptr), 0);
   EXPECT_NEAR(point.x, 50.0, 1e-9);
   EXPECT_NEAR(point.y, 60.0, 1e-9);
   expectAnchorsAt({{13, 100, rvpffieldtest::kViewBottom}});
   // Without a generator or a view nothing is located.
-  rvpfProfileLabelContext().currentGenerator = nullptr;
+  context.currentGenerator = nullptr;
   expectNoAnchor({13});
 }
 
@@ -110,9 +110,9 @@ TEST_F(ProfileLabelPlaceTest, CurveAnchorsAndTheCrestExtremum) {
   AcGePoint2d start;
   AcGePoint2d middle;
   AcGePoint2d end;
-  ASSERT_EQ(Gen::layout_FeatureGetLocation(44, start, nullptr), 1);
-  ASSERT_EQ(Gen::layout_FeatureGetLocation(45, middle, nullptr), 1);
-  ASSERT_EQ(Gen::layout_FeatureGetLocation(46, end, nullptr), 1);
+  ASSERT_EQ(Gen::layout_FeatureGetLocation(&context, 44, start, nullptr), 1);
+  ASSERT_EQ(Gen::layout_FeatureGetLocation(&context, 45, middle, nullptr), 1);
+  ASSERT_EQ(Gen::layout_FeatureGetLocation(&context, 46, end, nullptr), 1);
   EXPECT_NEAR(middle.x, (start.x + end.x) / 2, 1e-9);
   EXPECT_NEAR(middle.y, (start.y + end.y) / 2, 1e-9);
   // A PVI without a curve has no curve anchors.
@@ -183,7 +183,7 @@ TEST_F(ProfileLabelPlaceTest, StationDataAnchorsByRecordKind) {
   row->setElevation(95.0);
   row->setValue(0, 95.5);
   label(Gen::kStationData);
-  rvpfProfileLabelContext().currentStationDataRow = row;
+  context.currentStationDataRow = row;
   expectAnchorsAt({{60, 50, 101}, {61, 50, 101}, {62, 50, 110}, {63, 50, 90}, {140, 50, 95}});
   expectNoAnchor({64, 100, 141, 144, 148, 72, 142});
   // Anchors on a named column need a component naming an Elevation column.
@@ -196,7 +196,7 @@ TEST_F(ProfileLabelPlaceTest, StationDataAnchorsByRecordKind) {
   expectAnchorAt(73, drawnAt(50, 95.5), &line);
   // The depth 101 - 95.5 lies below the view: written, not located.
   AcGePoint2d depth;
-  EXPECT_EQ(Gen::layout_FeatureGetLocation(1100, depth, &line), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetLocation(&context, 1100, depth, &line), 0);
   EXPECT_NEAR(depth.y, drawnAt(50, 5.5).y, 1e-9);
 
   record.setIsValueRange(true);
@@ -212,20 +212,20 @@ TEST_F(ProfileLabelPlaceTest, DirectionsByKind) {
   // The tangent into the middle PVI rises 1.6 over 80: drawn 8 over 40.
   label(Gen::kTangent, 1);
   AcGeVector2d direction(0, 0);
-  EXPECT_EQ(Gen::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(Gen::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_NEAR(std::atan2(direction.y, direction.x), std::atan(0.2), 1e-12);
   EXPECT_NEAR(std::atan2(direction.y, direction.x), 0.1973956, 1e-7);
   EXPECT_NEAR(direction.length(), 1.0, 1e-12);
   for (Gen::GeneratorType kind : {Gen::kPVI, Gen::kCurveSag, Gen::kStationData}) {
     label(kind, 1);
     direction.set(3, 4);
-    EXPECT_EQ(Gen::layout_FeatureGetDirection(direction), 1);
+    EXPECT_EQ(Gen::layout_FeatureGetDirection(&context, direction), 1);
     EXPECT_EQ(direction, AcGeVector2d::kXAxis);
   }
   for (Gen::GeneratorType kind : {Gen::kHGP, Gen::kVGPPositive, Gen::kWorkElevation}) {
     label(kind, 1, 50.0);
     direction.set(3, 4);
-    EXPECT_EQ(Gen::layout_FeatureGetDirection(direction), 1);
+    EXPECT_EQ(Gen::layout_FeatureGetDirection(&context, direction), 1);
     EXPECT_EQ(direction, AcGeVector2d(3, 4));
   }
   // A station label follows the drawn profile over ±0.001 (from the station itself at the start).
@@ -236,13 +236,13 @@ TEST_F(ProfileLabelPlaceTest, DirectionsByKind) {
   } cases[] = {{50.0, 0.002, 0.02}, {0.0, 0.001, 0.02}, {200.0, 0.001, -0.02}};
   for (const auto& c : cases) {
     label(Gen::kStationMinor, -1, c.station);
-    EXPECT_EQ(Gen::layout_FeatureGetDirection(direction), 1);
+    EXPECT_EQ(Gen::layout_FeatureGetDirection(&context, direction), 1);
     EXPECT_NEAR(direction.x, 0.5 * c.span, 1e-12);
     EXPECT_NEAR(direction.y, 5.0 * c.grade * c.span, 1e-9);
   }
   label(Gen::kStartEnd, -1, 500.0);
   direction.set(3, 4);
-  Gen::layout_FeatureGetDirection(direction);
+  Gen::layout_FeatureGetDirection(&context, direction);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
 }
 
@@ -257,19 +257,19 @@ TEST_F(ProfileLabelPlaceTest, GraphReversedOnlyForStationDataWithNegatedOffsets)
     view.setStyleId(placeViewStyle(c.name, c.reversed, c.negate));
     label(Gen::kStationData);
     bool reversed = !c.expected;
-    EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(reversed), c.expected ? 1 : 0);
+    EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(&context, reversed), c.expected ? 1 : 0);
     EXPECT_EQ(reversed, c.expected);
   }
   view.setStyleId(placeViewStyle(u"Г", true, true));
   label(Gen::kPVI, 1);
   bool untouched = true;
-  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(untouched), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(&context, untouched), 0);
   EXPECT_TRUE(untouched);
   // A style that does not open reads as a forward graph.
   view.setStyleId(db.layerTableId());
   label(Gen::kStationData);
   bool reversed = true;
-  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(reversed), 0);
+  EXPECT_EQ(Gen::layout_FeatureGetIsGraphReversed(&context, reversed), 0);
   EXPECT_FALSE(reversed);
 }
 

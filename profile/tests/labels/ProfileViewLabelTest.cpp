@@ -29,18 +29,6 @@ struct ViewLabelAnswer {
   COleVariant value;
 };
 
-ViewLabelAnswer viewLabelValue(const CString& name) {
-  ViewLabelAnswer answer;
-  answer.result = ViewLabel::layout_FeatureGetValue(name, answer.value, nullptr);
-  return answer;
-}
-
-double viewLabelNumber(const CString& name) {
-  const ViewLabelAnswer answer = viewLabelValue(name);
-  EXPECT_EQ(answer.result, 1) << std::string(CStringA(name));
-  return answer.value.vt == VT_R8 ? answer.value.dblVal : -1e300;
-}
-
 // A drawing with a view over stations 0-200 and elevations 0-50 in model space.
 class ProfileViewLabelTest : public rvpfentitytest::ProfileEntityDrawingTest {
 protected:
@@ -66,17 +54,31 @@ protected:
     rvpfentitytest::ProfileEntityDrawingTest::TearDown();
   }
 
-  // Publishes the label as drawn in the view (opened for read until endDraw).
+  // Publishes the label as drawn in the view (opened for read until endDraw); the callbacks below ask
+  // through its drawing context.
   void beginDraw(ViewLabel& label) {
     endDraw();
     ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
     label.initLabelDraw(nullptr, openView);
+    drawn = &label.layout_data;
   }
 
   void endDraw() {
-    ViewLabel::layout_data = ViewLabel::LayoutData();
+    drawn = nullptr;
     if (openView != nullptr) openView->close();
     openView = nullptr;
+  }
+
+  ViewLabelAnswer viewLabelValue(const CString& name) const {
+    ViewLabelAnswer answer;
+    answer.result = ViewLabel::layout_FeatureGetValue(drawn, name, answer.value, nullptr);
+    return answer;
+  }
+
+  double viewLabelNumber(const CString& name) const {
+    const ViewLabelAnswer answer = viewLabelValue(name);
+    EXPECT_EQ(answer.result, 1) << std::string(CStringA(name));
+    return answer.value.vt == VT_R8 ? answer.value.dblVal : -1e300;
   }
 
   void setClip(bool clip) {
@@ -134,7 +136,34 @@ protected:
   AcDbObjectId viewId;
   AcDbObjectId styleId;
   RvDbProfileView* openView = nullptr;
+  const ViewLabel::LayoutData* drawn = nullptr;
 };
+
+// Two labels in their draws at once (one drawn inside the other's draw) each answer for themselves
+// through the feature data bound to them, and the end of the inner draw leaves the outer one's answers.
+TEST_F(ProfileViewLabelTest, LabelsDrawnAtOnceAnswerEachForItself) {
+  ViewLabel outer(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
+  ViewLabel inner(styleId, AcGePoint2d(20, 5), AcGePoint2d(120, 8), viewId);
+  ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
+  RvStFeatureData outerData;
+  RvStFeatureData innerData;
+  ViewLabel::connectToLabelDataStyleDepth(outerData, &outer.layout_data);
+  ViewLabel::connectToLabelDataStyleDepth(innerData, &inner.layout_data);
+  const auto length = [](const RvStFeatureData& data) {
+    COleVariant value;
+    const int answered = data.getValue(u"Длина горизонтальной проекции", value, nullptr);
+    return answered == 1 && value.vt == VT_R8 ? value.dblVal : -1.0;
+  };
+  outer.initLabelDraw(nullptr, openView);
+  inner.initLabelDraw(nullptr, openView);
+  EXPECT_DOUBLE_EQ(length(outerData), 50.0);
+  EXPECT_DOUBLE_EQ(length(innerData), 100.0);
+  inner.endLabelDraw(nullptr, openView);
+  EXPECT_DOUBLE_EQ(length(outerData), 50.0);
+  EXPECT_EQ(length(innerData), -1.0);
+  outer.endLabelDraw(nullptr, openView);
+  EXPECT_EQ(length(outerData), -1.0);
+}
 
 TEST_F(ProfileViewLabelTest, TwoPointValues) {
   ViewLabel label(styleId, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
@@ -223,15 +252,15 @@ TEST_F(ProfileViewLabelTest, ClippedLabelsOutsideTheViewGiveNothing) {
   AcGeVector2d direction;
   beginDraw(label);
   EXPECT_EQ(viewLabelValue(u"Длина горизонтальной проекции").result, 0);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 0);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kStart, point, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(drawn, direction), 0);
   EXPECT_EQ(point, AcGePoint2d(7, 7));
   endDraw();
   setClip(false);
   beginDraw(label);
   EXPECT_DOUBLE_EQ(viewLabelNumber(u"Длина горизонтальной проекции"), 150.0);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 1);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kStart, point, nullptr), 1);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(drawn, direction), 1);
 }
 
 TEST_F(ProfileViewLabelTest, AnchorsAndDirections) {
@@ -241,27 +270,31 @@ TEST_F(ProfileViewLabelTest, AnchorsAndDirections) {
   AcGePoint2d middle;
   AcGePoint2d end;
   AcGePoint2d anchor;
-  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, start, nullptr), 1);
-  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kMiddle, middle, nullptr), 1);
-  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kEnd, end, nullptr), 1);
-  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kAnchor, anchor, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kStart, start, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kMiddle, middle, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kEnd, end, nullptr), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, RvPfViewLabelLocation::kAnchor, anchor, nullptr), 1);
   EXPECT_TRUE(middle.isEqualTo(AcGePoint2d((start.x + end.x) / 2, (start.y + end.y) / 2)));
   // An anchor no view label declares answers nothing.
   AcGePoint2d untouched(3, 4);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(40, untouched, nullptr), 0);
+  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(drawn, 40, untouched, nullptr), 0);
   EXPECT_EQ(untouched, AcGePoint2d(3, 4));
   endDraw();
   ViewLabel point(styleId, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   beginDraw(point);
   AcGeVector2d direction;
-  ASSERT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(ViewLabel::layout_FeatureGetDirection(drawn, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d(1, 0));
+  point.endLabelDraw(nullptr, openView);
   endDraw();
-  // Outside a draw nothing is answered.
-  EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(direction), 0);
-  EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(RvPfViewLabelLocation::kInsertion, untouched, nullptr), 0);
-  COleVariant value;
-  EXPECT_EQ(ViewLabel::layout_FeatureGetValue(u"Отметка точки вставки", value, nullptr), 0);
+  // Outside a draw nothing is answered: through the label's own context, ended, or without a context.
+  const ViewLabel::LayoutData* contexts[] = {&point.layout_data, nullptr};
+  for (const ViewLabel::LayoutData* context : contexts) {
+    EXPECT_EQ(ViewLabel::layout_FeatureGetDirection(context, direction), 0);
+    EXPECT_EQ(ViewLabel::layout_FeatureGetLocation(context, RvPfViewLabelLocation::kInsertion, untouched, nullptr), 0);
+    COleVariant value;
+    EXPECT_EQ(ViewLabel::layout_FeatureGetValue(context, u"Отметка точки вставки", value, nullptr), 0);
+  }
 }
 
 TEST_F(ProfileViewLabelTest, VocabulariesByType) {

@@ -29,14 +29,6 @@ using LegacyRecord = RvRsProfileViewLabel;
 
 using LegacyAnswer = rvpffieldtest::FieldAnswer;
 
-LegacyAnswer legacyValue(const CString& name) { return rvpffieldtest::askField(&LegacySet::layout_FeatureGetValue, name); }
-
-double legacyNumber(const CString& name) {
-  const LegacyAnswer answer = legacyValue(name);
-  EXPECT_EQ(answer.result, 1) << std::string(CStringA(name));
-  return answer.value.vt == VT_R8 ? answer.value.dblVal : -1e300;
-}
-
 // The module's converter of view placements for the test's length; the registry is given back.
 struct LegacyViewConverter {
   LegacyViewConverter() {
@@ -76,15 +68,24 @@ protected:
   void makeCurrent(const LegacyRecord& record) {
     endRecord();
     ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
-    LegacySet::layout_data.view = openView;
-    LegacySet::layout_data.label = &record;
+    set.layout_data.view = openView;
+    set.layout_data.label = &record;
   }
 
   void endRecord() {
-    LegacySet::layout_data = LegacySet::LayoutData();
-    RvDbProfileViewLabel::layout_data = RvDbProfileViewLabel::LayoutData();
+    set.layout_data = LegacySet::LayoutData();
     if (openView != nullptr) openView->close();
     openView = nullptr;
+  }
+
+  // The legacy callbacks, bound to the set's context.
+  LegacyAnswer legacyValue(const CString& name) const {
+    return rvpffieldtest::askField({&LegacySet::layout_FeatureGetValue, &set.layout_data}, name);
+  }
+  double legacyNumber(const CString& name) const {
+    const LegacyAnswer answer = legacyValue(name);
+    EXPECT_EQ(answer.result, 1) << std::string(CStringA(name));
+    return answer.value.vt == VT_R8 ? answer.value.dblVal : -1e300;
   }
 
   // The anchors 90-95 and the direction a view label entity answers, drawn in the view.
@@ -109,13 +110,21 @@ protected:
     endRecord();
     EXPECT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
     label.initLabelDraw(nullptr, openView);
-    Placed out = placed(&RvDbProfileViewLabel::layout_FeatureGetLocation, &RvDbProfileViewLabel::layout_FeatureGetDirection);
+    Placed out = placed(RvStFeatureData::LocationCallback(&RvDbProfileViewLabel::layout_FeatureGetLocation, &label.layout_data),
+                        RvStFeatureData::DirectionCallback(&RvDbProfileViewLabel::layout_FeatureGetDirection, &label.layout_data));
+    label.endLabelDraw(nullptr, openView);
     endRecord();
     return out;
+  }
+  // The legacy anchors and direction, bound to the set's context.
+  Placed legacyPlaced() const {
+    return placed(RvStFeatureData::LocationCallback(&LegacySet::layout_FeatureGetLocation, &set.layout_data),
+                  RvStFeatureData::DirectionCallback(&LegacySet::layout_FeatureGetDirection, &set.layout_data));
   }
 
   AcDbObjectId viewId;
   RvDbProfileView* openView = nullptr;
+  LegacySet set;
 };
 
 TEST_F(ProfileViewLegacyLabel, VocabulariesDeclareTheViewLabelValuesAndAnchorsWithoutADefault) {
@@ -128,7 +137,7 @@ TEST_F(ProfileViewLegacyLabel, VocabulariesDeclareTheViewLabelValuesAndAnchorsWi
     unsigned int number;
   };
   const struct {
-    void (*connect)(RvDbLabelStyle*);
+    void (*connect)(RvDbLabelStyle*, const LegacySet::LayoutData*);
     std::vector<Value> values;
     std::vector<Anchor> anchors;
   } cases[] = {
@@ -161,7 +170,7 @@ TEST_F(ProfileViewLegacyLabel, VocabulariesDeclareTheViewLabelValuesAndAnchorsWi
     ASSERT_NE(style, nullptr);
     // Whatever the style offered before is replaced.
     style->featureData().valueAppend(rvstDefaultValue(RvSt::kValueString, u"Старое"), 1, 0, 0);
-    c.connect(style.get());
+    c.connect(style.get(), nullptr);
     const RvStFeatureData& data = style->featureData();
     ASSERT_EQ(data.valueCount(), int(c.values.size()));
     for (int i = 0; i < data.valueCount(); ++i) {
@@ -195,19 +204,20 @@ TEST_F(ProfileViewLegacyLabel, WithoutACurrentRecordNothingIsAnswered) {
     endRecord();
     if (withView == 1) {
       ASSERT_EQ(acdbOpenObject(openView, viewId, AcDb::kForRead), Acad::eOk);
-      LegacySet::layout_data.view = openView;
+      set.layout_data.view = openView;
     }
     AcGePoint2d point(3, 4);
     AcGeVector2d direction(5, 6);
     EXPECT_EQ(legacyValue(u"Длина горизонтальной проекции").result, 0) << withView;
-    EXPECT_EQ(LegacySet::layout_FeatureGetLocation(RvPfViewLabelLocation::kStart, point, nullptr), 0) << withView;
-    EXPECT_EQ(LegacySet::layout_FeatureGetDirection(direction), 0) << withView;
+    EXPECT_EQ(LegacySet::layout_FeatureGetLocation(&set.layout_data, RvPfViewLabelLocation::kStart, point, nullptr), 0)
+        << withView;
+    EXPECT_EQ(LegacySet::layout_FeatureGetDirection(&set.layout_data, direction), 0) << withView;
     EXPECT_EQ(point, AcGePoint2d(3, 4));
     EXPECT_EQ(direction, AcGeVector2d(5, 6));
   }
   // A record without a view to stand in answers nothing either.
   endRecord();
-  LegacySet::layout_data.label = &record;
+  set.layout_data.label = &record;
   EXPECT_EQ(legacyValue(u"Длина горизонтальной проекции").result, 0);
 }
 
@@ -233,7 +243,7 @@ TEST_F(ProfileViewLegacyLabel, ATwoPointRecordAnswersLikeATwoPointLabel) {
   for (const auto& c : cases) EXPECT_NEAR(legacyNumber(c.name), c.expected, 1e-6) << std::string(CStringA(c.name));
   EXPECT_EQ(legacyValue(u"Пикет Точки 2").value.vt, VT_BSTR);
   EXPECT_EQ(legacyValue(u"Отметка точки вставки").result, 0);
-  const Placed legacy = placed(&LegacySet::layout_FeatureGetLocation, &LegacySet::layout_FeatureGetDirection);
+  const Placed legacy = legacyPlaced();
   // The same points as a label entity.
   RvDbProfileViewLabel entity(AcDbObjectId::kNull, AcGePoint2d(100, 10), AcGePoint2d(150, 11), viewId);
   const Placed expected = entityPlaced(entity);
@@ -276,7 +286,7 @@ TEST_F(ProfileViewLegacyLabel, AStationElevationRecordReadsItsProfiles) {
   ASSERT_EQ(name.result, 1);
   EXPECT_EQ(CString(name.value.bstrVal), CString(u"Проектный"));
   EXPECT_EQ(legacyValue(u"Длина уклона").result, 0);
-  const Placed legacy = placed(&LegacySet::layout_FeatureGetLocation, &LegacySet::layout_FeatureGetDirection);
+  const Placed legacy = legacyPlaced();
   RvDbProfileViewLabel entity(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint2d(50, 20), viewId);
   const Placed expected = entityPlaced(entity);
   EXPECT_EQ(legacy.answered[0], 1);

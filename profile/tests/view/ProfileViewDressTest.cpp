@@ -16,10 +16,6 @@ namespace {
 
 class ProfileViewDressTest : public rvpfviewtest::ViewDrawingTest {
 protected:
-  void TearDown() override {
-    RvDbProfileViewStyle::layout_data = RvDbProfileViewStyle::LayoutData();
-    rvpfviewtest::ViewDrawingTest::TearDown();
-  }
   // Every display of the style hidden, then the listed ones shown.
   static void showOnly(RvDbProfileViewStyle& style, std::initializer_list<RvRsDisplayStyle*> shown) {
     for (int i = 0; i < style.displayStyle2dCount(); ++i) style.displayStyle2dAt(i)->setVisible(false);
@@ -201,7 +197,8 @@ TEST_F(ProfileViewDressTest, TitleAndAxisValues) {
   RvDbProfileView view;
   view.setName(u"Профиль 1");
   frame(view, 100, 10, 900, 60);
-  RvDbProfileViewStyle::layout_data.view = &view;
+  RvDbProfileViewStyle::LayoutData context;
+  context.view = &view;
   struct Case {
     double horizontal;
     long expected;
@@ -210,7 +207,7 @@ TEST_F(ProfileViewDressTest, TitleAndAxisValues) {
   for (const Case& c : {Case{0.5, 2000}, Case{1, 1000}, Case{2, 500}, Case{3, 333}}) {
     view.setScaleHorizontal(c.horizontal);
     COleVariant value;
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(u"Масштаб горизонтальный", value, nullptr), 1);
+    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Масштаб горизонтальный", value, nullptr), 1);
     EXPECT_EQ(value.vt, VT_I4);
     EXPECT_EQ(value.lVal, c.expected) << c.horizontal;
   }
@@ -218,40 +215,41 @@ TEST_F(ProfileViewDressTest, TitleAndAxisValues) {
       {u"Диапазон пикетов", 800}, {u"Диапазон отметок", 50}, {u"Нижняя отметка", 10}, {u"Верхняя отметка", 60}};
   for (const auto& [name, expected] : numbers) {
     COleVariant value;
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(name, value, nullptr), 1);
+    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, name, value, nullptr), 1);
     EXPECT_EQ(value.vt, VT_R8);
     EXPECT_DOUBLE_EQ(value.dblVal, expected);
   }
   COleVariant name;
-  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(u"Название окна профиля", name, nullptr), 1);
+  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Название окна профиля", name, nullptr), 1);
   EXPECT_EQ(CString(name.bstrVal), CString(u"Профиль 1"));
-  RvDbProfileViewStyle::layout_data.value = 42.5;
-  RvDbProfileViewStyle::layout_data.axisValue = 12.5;
+  context.value = 42.5;
+  context.axisValue = 12.5;
   COleVariant tick, axis;
-  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(u"Значение отметки", tick, nullptr), 1);
-  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(u"Значение по оси ординат", axis, nullptr), 1);
+  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Значение отметки", tick, nullptr), 1);
+  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Значение по оси ординат", axis, nullptr), 1);
   EXPECT_DOUBLE_EQ(tick.dblVal, 42.5);
   EXPECT_DOUBLE_EQ(axis.dblVal, 12.5);
 }
 
 TEST_F(ProfileViewDressTest, UnknownNamesAndZeroScalesGiveNoValue) {
   RvDbProfileView view;
-  RvDbProfileViewStyle::layout_data.view = &view;
+  RvDbProfileViewStyle::LayoutData context;
+  context.view = &view;
   COleVariant untouched(7.0);
   // Names compare exactly: another case is another name.
   for (const char16_t* name : {u"Нет такого", u"масштаб горизонтальный", u""}) {
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(name, untouched, nullptr), 0);
+    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, name, untouched, nullptr), 0);
     EXPECT_EQ(untouched.vt, VT_R8);
     EXPECT_EQ(untouched.dblVal, 7.0);
   }
   view.setScale(0, 0, 0);
   for (const char16_t* name : {u"Масштаб горизонтальный", u"Масштаб вертикальный", u"Масштаб вертикальный грунтов"}) {
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(name, untouched, nullptr), 0);
+    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, name, untouched, nullptr), 0);
     EXPECT_EQ(untouched.dblVal, 7.0);
   }
   // Without a view being drawn the view's values are not there either.
-  RvDbProfileViewStyle::layout_data.view = nullptr;
-  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(u"Нижняя отметка", untouched, nullptr), 0);
+  context.view = nullptr;
+  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Нижняя отметка", untouched, nullptr), 0);
 }
 
 TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {
@@ -284,7 +282,7 @@ TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {
   RvGiRecordingContext noneContext(none);
   style.drawViewTitle(noneContext.worldDraw(), &view, marker);
   EXPECT_EQ(none.size(), 0u);
-  EXPECT_EQ(RvDbProfileViewStyle::layout_data.view, &view);
+  EXPECT_EQ(style.layout_data.view, &view);
 }
 
 TEST_F(ProfileViewDressTest, RegionsAreCutToTheFrame) {

@@ -1,0 +1,94 @@
+#pragma once
+// RvPfLayoutBandStyle<Style, kLayouts>: what the band styles with label layouts of their own share (the
+// horizontal and vertical geometry bands, each its Style): the layouts, whole copies whose layouts are
+// connected to the copy, clone and copyFrom, the frame of the record around the kind's own settings, and
+// the display insertion of the conversions of older records. Style gives connectLayouts (registers and
+// connects every layout), readFields (the whole record, the bases' parts included) and its settings
+// (mSettings, with useProjectGraphic).
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "RvDbProfileViewBandStyle.h"
+#include "RvRsDisplayStyle.h"
+#include "RvRsLabelLayout.h"
+#include "dbfiler.h"
+
+class AcGeVector2d;
+class AcGiWorldDraw;
+class RvDbProfileView;
+class RvRsLabelEntity;
+class RvRsStyleSelector;
+
+template <class Style, int kLayouts>
+class RvPfLayoutBandStyle : public RvDbProfileViewBandStyle {
+public:
+  static constexpr int kLayoutCount = kLayouts;
+
+  // A new full copy; the caller owns it.
+  AcRxObject* clone() const override {
+    assertReadEnabled();
+    return std::make_unique<Style>(style()).release();
+  }
+  // Assigns another style of the same class: eNullObjectPointer for null, eNotThatKindOfClass (and
+  // nothing copied) for an object of another class.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override {
+    assertWriteEnabled();
+    if (other == nullptr) return Acad::eNullObjectPointer;
+    const Style* source = Style::cast(other);
+    if (source == nullptr) return Acad::eNotThatKindOfClass;
+    style() = *source;
+    return Acad::eOk;
+  }
+  // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
+  // The bases take their parts of the record (name, title, component lists) as they read them, before
+  // the kind's own part: what they set is kept and put back when the record is refused, so that a
+  // refused record (on an undo or a re-read into this style) changes nothing. The layouts and settings
+  // are read aside, so only the bases' part needs keeping. The projected form is not kept on reading.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    assertWriteEnabled();
+    const Acad::ErrorStatus es = readKeepingBase([&] { return style().readFields(filer); });
+    if (es == Acad::eOk) style().mSettings.useProjectGraphic = false;
+    return es;
+  }
+
+protected:
+  RvPfLayoutBandStyle() = default;
+  RvPfLayoutBandStyle(const RvPfLayoutBandStyle&) = delete;
+  RvPfLayoutBandStyle& operator=(const RvPfLayoutBandStyle&) = delete;
+
+  // The bases' part, the layouts and the settings of the other; the copied layouts are connected to this
+  // style (a copy's labels answer from its own drawing context).
+  Style& assignFrom(const Style& other) {
+    Style& self = style();
+    if (&other == &self) return self;
+    assertWriteEnabled();
+    RvDbProfileViewBandStyle::operator=(other);
+    mLayouts = other.mLayouts;
+    self.mSettings = other.mSettings;
+    self.connectLayouts();
+    return self;
+  }
+  // The bases' part, the kind's version and the layouts; the kind writes its settings after them.
+  Acad::ErrorStatus writeLayouts(AcDbDwgFiler* filer) const {
+    assertReadEnabled();
+    Acad::ErrorStatus es = RvDbProfileViewBandStyle::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    es = filer->writeUInt32(Style::kCurrentVersionNumber);
+    if (es != Acad::eOk) return es;
+    for (const RvRsLabelLayout& layout : mLayouts) layout.dwgOutFields(filer);
+    return Acad::eOk;
+  }
+  // A display component at the index (at the end when the index lies beyond the list).
+  void insertDisplay(int index, const ACHAR* name, bool visible) {
+    auto display = std::make_unique<RvRsDisplayStyle>(CString(name), this, visible, false);
+    const int at = std::min<int>(index, int(mDisplayStyles2d.size()));
+    mDisplayStyles2d.insert(mDisplayStyles2d.begin() + at, std::move(display));
+  }
+
+  std::array<RvRsLabelLayout, kLayouts> mLayouts;
+
+private:
+  Style& style() { return static_cast<Style&>(*this); }
+  const Style& style() const { return static_cast<const Style&>(*this); }
+};
