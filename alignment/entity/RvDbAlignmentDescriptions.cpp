@@ -14,14 +14,27 @@ constexpr const ACHAR* kStationField = u"Пикет";
 constexpr int kIntegerKind = 0;
 constexpr int kStationKind = 11;
 
-// The values published to the description format while one description is generated.
-int gPublishedCounter = 0;
-double gPublishedStation = 0.0;
+// The values published to the description format while one description is generated; the feature
+// data's value callback is bound to them for that generation.
+struct PublishedValues {
+  int counter = 0;
+  double station = 0.0;
+};
+// What a description format shows outside a generation.
+const PublishedValues kNothingPublished;
 
-int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue*) {
-  if (name == kCounterField) value = COleVariant(LONG(gPublishedCounter));
-  if (name == kStationField) value = COleVariant(gPublishedStation);
+int layout_FeatureGetValue(const PublishedValues& published, const CString& name, COleVariant& value,
+                           const RvStValue*) {
+  if (name == kCounterField) value = COleVariant(LONG(published.counter));
+  if (name == kStationField) value = COleVariant(published.station);
   return 1;
+}
+
+void connectDescriptionValues(RvStFeatureData& data, const PublishedValues& published) {
+  data.removeAll();
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, published});
+  data.valueAppend(rvstDefaultValue(kIntegerKind, kCounterField), 1, 0, 0);
+  data.valueAppend(rvstDefaultValue(kStationKind, kStationField), 1, 0, 0);
 }
 
 // The feature data as the provider of a content template.
@@ -39,10 +52,7 @@ private:
 }  // namespace
 
 void RvDbAlignment::connectToPIDescriptionData(RvStFeatureData& data) {
-  data.removeAll();
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.valueAppend(rvstDefaultValue(kIntegerKind, kCounterField), 1, 0, 0);
-  data.valueAppend(rvstDefaultValue(kStationKind, kStationField), 1, 0, 0);
+  connectDescriptionValues(data, kNothingPublished);
 }
 
 bool RvDbAlignment::piRecords(AcArray<RvRsAlignmentPlan::PIInfo>& records) const {
@@ -134,21 +144,22 @@ void RvDbAlignment::setSkipPIRedefinedDescIndexing(bool on) {
 }
 
 CString RvDbAlignment::formatPIDescription(int index) const {
-  RvStFeatureData data;
-  connectToPIDescriptionData(data);
+  PublishedValues published;
   // A description list set apart from its coordinates publishes no station rather than reading past
   // the coordinates.
   const bool hasPoint = index >= 0 && index < mCoordinates.length();
-  gPublishedStation = hasPoint ? mPlan.stationOffset(mCoordinates.at(index)).x : RvAg::kNoValue;
+  published.station = hasPoint ? mPlan.stationOffset(mCoordinates.at(index)).x : RvAg::kNoValue;
   if (mSkipPIRedefinedDescIndexing) {
     int counter = 1;
     for (int i = 1; i < index; ++i) {
       if (mDescriptions.at(i) == RvAg::kDefaultDescription) ++counter;
     }
-    gPublishedCounter = counter;
+    published.counter = counter;
   } else {
-    gPublishedCounter = index;
+    published.counter = index;
   }
+  RvStFeatureData data;
+  connectDescriptionValues(data, published);
   const RvAgDescriptionValues values(data);
   return rvstContentToDisplay(mDescriptionPIFormatString, &values);
 }

@@ -97,10 +97,17 @@ public:
   bool isUserDescription() const;
   // The user description, or the profile's start, middle or end format filled with this PVI's values.
   CString description() const;
-  // Prepares the provider with the value names a PVI description format may hold.
-  static void connectToPVINameData(RvStFeatureData* data, int noCounter);
+  // What a description being composed answers from: the PVI and its running number (-1: none).
+  struct DescriptionValues {
+    const RvRsProfilePVI* pvi = nullptr;
+    int counter = -1;
+  };
+  // Prepares the provider with the value names a PVI description format may hold, its callback bound to
+  // the values of a description being composed (null: none is, and nothing is answered).
+  static void connectToPVINameData(RvStFeatureData* data, int noCounter, const DescriptionValues* values = nullptr);
   // The value callback of a description being composed: 1 when it answered for the name.
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
+  static int layout_FeatureGetValue(const DescriptionValues* values, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
 
   // ---- position and grades (recalculate: recompute the profile and roll back on failure) ----
   bool setPosition(const AcGePoint2d& point, bool recalculate);

@@ -14,30 +14,13 @@
 
 namespace rvpfpvidescription {
 
-// The PVI whose description is being composed and its running number (-1: none), answered by the value
-// callback. The callback has no argument for the object it answers for, so these are module-wide; they
-// hold a value only while `description` runs.
-const RvRsProfilePVI* gCurrentPVI = nullptr;
-int gCurrentCounter = -1;
-
-void appendValues(RvStFeatureData& data, bool withCounter) {
+void appendValues(RvStFeatureData& data, bool withCounter, const RvRsProfilePVI::DescriptionValues* values) {
   data.removeAll();
-  data.setFeatureGetValueFunc(&RvRsProfilePVI::layout_FeatureGetValue);
+  data.setFeatureGetValueFunc({&RvRsProfilePVI::layout_FeatureGetValue, values});
   if (withCounter) data.valueAppend(rvstDefaultValue(RvSt::kValueInteger, RvRsProfilePVI::kValueCounter), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueStation, RvRsProfilePVI::kValueStation), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, RvRsProfilePVI::kValueElevation), 1, 0, 0);
 }
-
-// Resets the module-wide values however the composition ends.
-struct CurrentPVIScope {
-  explicit CurrentPVIScope(const RvRsProfilePVI* pvi) { gCurrentPVI = pvi; }
-  ~CurrentPVIScope() {
-    gCurrentPVI = nullptr;
-    gCurrentCounter = -1;
-  }
-  CurrentPVIScope(const CurrentPVIScope&) = delete;
-  CurrentPVIScope& operator=(const CurrentPVIScope&) = delete;
-};
 
 CString stationText(const RvRsProfilePVI& pvi, const RvStValue* format) {
   RvStValue* value = const_cast<RvStValue*>(format);  // copied by the conversion, never changed
@@ -72,9 +55,7 @@ bool RvRsProfilePVI::isUserDescription() const {
 CString RvRsProfilePVI::description() const {
   assertReadEnabled();
   if (isUserDescription()) return mFields.description;
-  RvStFeatureData data;
-  appendValues(data, true);
-  const CurrentPVIScope scope(this);
+  DescriptionValues values{this, -1};
   RvDbProfile* profile = ownerProfile();
   const bool skipUser = profile != nullptr && profile->skipUserPVIDescription();
   const RvRsProfilePVI* first = this;
@@ -90,23 +71,26 @@ CString RvRsProfilePVI::description() const {
     if (profile != nullptr) format = profile->endPVIDescription();
   } else {
     if (profile != nullptr) format = profile->midPVIDescription();
-    gCurrentCounter = counter;
+    values.counter = counter;
   }
+  RvStFeatureData data;
+  appendValues(data, true, &values);
   const RvStFeatureDataProvider provider(data);
   return rvstContentToDisplay(format, &provider);
 }
 
-void RvRsProfilePVI::connectToPVINameData(RvStFeatureData* data, int noCounter) {
+void RvRsProfilePVI::connectToPVINameData(RvStFeatureData* data, int noCounter, const DescriptionValues* values) {
   if (data == nullptr) return;
-  appendValues(*data, noCounter == 0);
+  appendValues(*data, noCounter == 0, values);
 }
 
-int RvRsProfilePVI::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const RvRsProfilePVI* pvi = gCurrentPVI;
+int RvRsProfilePVI::layout_FeatureGetValue(const DescriptionValues* values, const CString& name, COleVariant& value,
+                                           const RvStValue* format) {
+  const RvRsProfilePVI* pvi = values != nullptr ? values->pvi : nullptr;
   if (pvi == nullptr || pvi->isUserDescription()) return 0;
   if (name == kValueCounter) {
-    if (gCurrentCounter == -1) return 0;
-    value = COleVariant(LONG(gCurrentCounter));
+    if (values->counter == -1) return 0;
+    value = COleVariant(LONG(values->counter));
     return 1;
   }
   if (name == kValueStation) {

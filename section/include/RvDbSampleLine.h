@@ -285,17 +285,24 @@ public:
                                           const AcGeVector3d& offset);
 
   // ---- plan label ----
-  // The line whose values the label style shows, while its label is drawn; null outside.
-  static const RvDbSampleLine* layout_line;
-  // Empties the feature data, installs the three callbacks and declares the values and locations of
-  // sample-line labels, then attaches the expressions of their style type.
-  static void connectToLabelStyleDataLine(RvStFeatureData& data);
+  // What a plan label's callbacks answer from while it is drawn: the line whose values the label style
+  // shows and the last location asked for, which the direction follows.
+  struct LabelDrawContext {
+    const RvDbSampleLine* line = nullptr;
+    unsigned int lastLocation = 0;
+  };
+  // Empties the feature data, installs the three callbacks bound to the context (null: no line is
+  // labelled) and declares the values and locations of sample-line labels, then attaches the
+  // expressions of their style type.
+  static void connectToLabelStyleDataLine(RvStFeatureData& data, LabelDrawContext* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // 1 when answered; 0 (untouched) without a labelled line, for a name or code of neither list, and for
   // a station without sections root or alignment.
-  static int layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity* component);
-  static int layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format);
-  static int layout_FeatureGetDirection(AcGeVector2d& direction);
+  static int layout_FeatureGetLocation(LabelDrawContext* context, unsigned int code, AcGePoint2d& point,
+                                       const RvRsLabelEntity* component);
+  static int layout_FeatureGetValue(const LabelDrawContext* context, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+  static int layout_FeatureGetDirection(const LabelDrawContext* context, AcGeVector2d& direction);
 
 protected:
   // The line, its vertices, its crossing and its sample points through the line style's components;

@@ -33,9 +33,6 @@ constexpr const ACHAR* kLineLength = u"Длина линии сечения";
 constexpr const ACHAR* kLineLeft = u"Левое смещение";
 constexpr const ACHAR* kLineRight = u"Правое смещение";
 
-// The last location asked for: the direction follows it.
-unsigned int gLastLocation = 0;
-
 // The component applied to the draw when it is shown for the line; null otherwise.
 RvRsDisplayStyle* shownComponent(AcGiWorldDraw* draw, RvRsDisplayStyle* component, RvDbSampleLine* line) {
   if (component == nullptr || !component->visibleForDraw(line)) return nullptr;
@@ -58,8 +55,6 @@ int answerText(COleVariant& value, const CString& text) {
 }  // namespace rvscsampledraw
 
 namespace sd = rvscsampledraw;
-
-const RvDbSampleLine* RvDbSampleLine::layout_line = nullptr;
 
 Adesk::Boolean RvDbSampleLine::subWorldDraw(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
@@ -90,21 +85,20 @@ Adesk::Boolean RvDbSampleLine::subWorldDraw(AcGiWorldDraw* worldDraw) {
   if (mLabelStyleId.isNull() || !rvutIsPlanView(worldDraw)) return Adesk::kTrue;
   AcDbObjectPointer<RvDbLabelStyle> labelStyle(mLabelStyleId, AcDb::kForRead);
   if (labelStyle.openStatus() != Acad::eOk || !labelStyle->visibility().value()) return Adesk::kTrue;
-  layout_line = this;
-  connectToLabelStyleDataLine(labelStyle->featureData());
+  LabelDrawContext context{this};
+  connectToLabelStyleDataLine(labelStyle->featureData(), &context);
   worldDraw->subEntityTraits().setSelectionMarker(sd::kLabelMarker);
   RvRsLabel label;
   label.drawLabel(worldDraw, labelStyle.object(), this);
   disconnectFromLabelStyle(labelStyle.object());
-  layout_line = nullptr;
   return Adesk::kTrue;
 }
 
-void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data) {
+void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data, LabelDrawContext* context) {
   data.removeAll();
-  data.setFeatureGetLocationFunc(&layout_FeatureGetLocation);
-  data.setFeatureGetValueFunc(&layout_FeatureGetValue);
-  data.setFeatureGetDirectionFunc(&layout_FeatureGetDirection);
+  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
+  data.setFeatureGetValueFunc({&layout_FeatureGetValue, static_cast<const LabelDrawContext*>(context)});
+  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, static_cast<const LabelDrawContext*>(context)});
   const struct {
     int kind;
     const ACHAR* name;
@@ -123,8 +117,9 @@ void RvDbSampleLine::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-int RvDbSampleLine::layout_FeatureGetValue(const CString& name, COleVariant& value, const RvStValue* format) {
-  const RvDbSampleLine* line = layout_line;
+int RvDbSampleLine::layout_FeatureGetValue(const LabelDrawContext* context, const CString& name, COleVariant& value,
+                                           const RvStValue* format) {
+  const RvDbSampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
   if (name == sd::kLineName) return sd::answerText(value, line->name());
   if (name == sd::kLineDescription) return sd::answerText(value, line->description());
@@ -138,10 +133,11 @@ int RvDbSampleLine::layout_FeatureGetValue(const CString& name, COleVariant& val
                                                    const_cast<RvStValue*>(format)));
 }
 
-int RvDbSampleLine::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& point, const RvRsLabelEntity*) {
-  const RvDbSampleLine* line = layout_line;
+int RvDbSampleLine::layout_FeatureGetLocation(LabelDrawContext* context, unsigned int code, AcGePoint2d& point,
+                                              const RvRsLabelEntity*) {
+  const RvDbSampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
-  sd::gLastLocation = code;
+  context->lastLocation = code;
   switch (code) {
     case sd::kLocationStart: point = line->startPoint(); return 1;
     case sd::kLocationMiddle: point = line->middlePoint(); return 1;
@@ -150,10 +146,10 @@ int RvDbSampleLine::layout_FeatureGetLocation(unsigned int code, AcGePoint2d& po
   }
 }
 
-int RvDbSampleLine::layout_FeatureGetDirection(AcGeVector2d& direction) {
-  const RvDbSampleLine* line = layout_line;
+int RvDbSampleLine::layout_FeatureGetDirection(const LabelDrawContext* context, AcGeVector2d& direction) {
+  const RvDbSampleLine* line = context != nullptr ? context->line : nullptr;
   if (line == nullptr) return 0;
-  switch (sd::gLastLocation) {
+  switch (context->lastLocation) {
     case sd::kLocationStart: direction = line->startDirection(); break;
     case sd::kLocationMiddle: direction = line->middleDirection(); break;
     case sd::kLocationEnd: direction = line->endDirection(); break;

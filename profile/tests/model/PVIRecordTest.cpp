@@ -304,7 +304,7 @@ TEST_F(PVIRecordTest, PublishedValueNames) {
   EXPECT_EQ(data.valueAt(CString(u"Следующий счетчик")), nullptr);
   // Outside a description nothing is answered.
   COleVariant value;
-  EXPECT_EQ(RvRsProfilePVI::layout_FeatureGetValue(u"Отметка точки перелома", value, nullptr), 0);
+  EXPECT_EQ(RvRsProfilePVI::layout_FeatureGetValue(nullptr, u"Отметка точки перелома", value, nullptr), 0);
 }
 
 TEST_F(PVIRecordTest, DescriptionsCountTheDefaultPVIs) {

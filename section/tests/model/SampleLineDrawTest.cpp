@@ -29,10 +29,6 @@ protected:
     ASSERT_EQ(db.addAcDbObject(styleId, style), Acad::eOk);
     style->close();
   }
-  void TearDown() override {
-    RvDbSampleLine::layout_line = nullptr;
-    SectionDrawingTest::TearDown();
-  }
   // What the line draws; its answer in `drawn`.
   RvGiDisplayList drawLine(bool* drawn = nullptr) {
     RvGiDisplayList list;
@@ -123,7 +119,6 @@ TEST_F(SampleLineDraw, NoLabelForAHiddenStyleOrOutsidePlanView) {
   down.restype = RT3DPOINT;
   down.resval.rpoint[2] = 1.0;
   ASSERT_EQ(acedSetVar(u"VIEWDIR", &down), RTNORM);
-  EXPECT_EQ(RvDbSampleLine::layout_line, nullptr);
 }
 
 TEST_F(SampleLineDraw, LabelValuesAndLocations) {
@@ -134,26 +129,26 @@ TEST_F(SampleLineDraw, LabelValuesAndLocations) {
   ASSERT_EQ(data.locationCount(), 3);
   EXPECT_EQ(data.locationNumber(1), 11u);
   COleVariant value;
-  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetValue(u"Длина линии сечения", value, nullptr), 0);
+  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetValue(nullptr, u"Длина линии сечения", value, nullptr), 0);
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
-  RvDbSampleLine::layout_line = line.object();
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(u"Длина линии сечения", value, nullptr), 1);
+  RvDbSampleLine::LabelDrawContext context{line.object()};
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(&context, u"Длина линии сечения", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, 30.0, 1e-9);
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(u"Левое смещение", value, nullptr), 1);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(&context, u"Левое смещение", value, nullptr), 1);
   EXPECT_NEAR(value.dblVal, -10.0, 1e-9);
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(u"Пикет линии сечения", value, nullptr), 1);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetValue(&context, u"Пикет линии сечения", value, nullptr), 1);
   EXPECT_EQ(value.vt, VT_BSTR);
-  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetValue(u"Неизвестное", value, nullptr), 0);
+  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetValue(&context, u"Неизвестное", value, nullptr), 0);
   AcGePoint2d at;
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetLocation(10, at, nullptr), 1);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetLocation(&context, 10, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(50, 10)));
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetLocation(11, at, nullptr), 1);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetLocation(&context, 11, at, nullptr), 1);
   EXPECT_TRUE(at.isEqualTo(AcGePoint2d(50, 0)));
   AcGeVector2d direction;
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetDirection(direction), 1);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_TRUE(direction.isEqualTo(line->middleDirection()));
-  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetLocation(13, at, nullptr), 0);
-  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetDirection(direction), 1);
+  EXPECT_EQ(RvDbSampleLine::layout_FeatureGetLocation(&context, 13, at, nullptr), 0);
+  ASSERT_EQ(RvDbSampleLine::layout_FeatureGetDirection(&context, direction), 1);
   EXPECT_EQ(direction, AcGeVector2d::kXAxis);
 }
 
