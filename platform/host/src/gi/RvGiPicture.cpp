@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "rvgifont.h"
@@ -63,6 +64,24 @@ public:
       : mList(shownOf(list, options, mShown)), mOptions(options), mView(viewFor(options.viewDirection)) {}
 
   Picture run() {
+    frame();
+    for (const RvGiPrimitive& prim : mList.primitives()) add(prim);
+    return std::move(mPicture);
+  }
+
+  // The frame first, every clip region included, then each shape in turn, none of them kept.
+  void runEach(const std::function<void(const Picture&)>& begin, const std::function<void(const Shape&)>& each) {
+    frame();
+    for (const RvGiPrimitive& prim : mList.primitives())
+      if (!prim.clips.empty()) clipsOf(prim);
+    begin(mPicture);
+    mEach = &each;
+    for (const RvGiPrimitive& prim : mList.primitives()) add(prim);
+  }
+
+private:
+  // The picture's size, background and scale.
+  void frame() {
     mHasBox = mList.extents(mBoxLo, mBoxHi);
     for (const RvGiPrimitive& prim : mList.primitives())
       if (std::isfinite(prim.extrusion.length())) mMaxExtrusion = std::max(mMaxExtrusion, prim.extrusion.length());
@@ -70,11 +89,8 @@ public:
     mPicture.width = mWidth;
     mPicture.height = mHeight;
     mPicture.background = mOptions.background;
-    for (const RvGiPrimitive& prim : mList.primitives()) add(prim);
-    return std::move(mPicture);
   }
 
-private:
   // The primitives on layers that are shown: the list itself when all are, else their copy in `shown`.
   // What is not drawn does not count in the picture's extents either.
   static const RvGiDisplayList& shownOf(const RvGiDisplayList& list, const RvGiSvgOptions& options,
@@ -311,6 +327,7 @@ private:
   // --- shapes ------------------------------------------------------------------------------------
 
   void emit(Shape shape) {
+    if (mEach != nullptr) return (*mEach)(shape);
     rvhost::makeRoom(mPicture.shapes, 1);
     mPicture.shapes.push_back(std::move(shape));
   }
@@ -586,10 +603,16 @@ private:
   double mMaxV = 0.0;
   double mMargin = 0.0;
   double mDiagonal = 0.0;
+  const std::function<void(const Shape&)>* mEach = nullptr;  // where shapes go instead of the picture
 };
 
 }  // namespace
 
 Picture compose(const RvGiDisplayList& list, const RvGiSvgOptions& options) { return Composer(list, options).run(); }
+
+void composeEach(const RvGiDisplayList& list, const RvGiSvgOptions& options,
+                 const std::function<void(const Picture&)>& begin, const std::function<void(const Shape&)>& each) {
+  Composer(list, options).runEach(begin, each);
+}
 
 }  // namespace rvgi_picture

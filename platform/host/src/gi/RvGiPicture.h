@@ -3,6 +3,7 @@
 // projection, the fit, colours and weights, thick primitives extruded, shells with their holes, and the
 // clip boundaries in force as polygons.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,5 +73,10 @@ struct Picture {
 };
 
 Picture compose(const RvGiDisplayList& list, const RvGiSvgOptions& options);
+
+// The same picture handed out as it is composed, so that a large one is never held whole: `begin` gets
+// the frame (size, background and every clip region, no shapes), then `each` every shape in order.
+void composeEach(const RvGiDisplayList& list, const RvGiSvgOptions& options,
+                 const std::function<void(const Picture&)>& begin, const std::function<void(const Shape&)>& each);
 
 }  // namespace rvgi_picture

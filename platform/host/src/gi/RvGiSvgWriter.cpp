@@ -171,28 +171,34 @@ private:
   bool mGood = true;
 };
 
+// Writes the picture as it is composed: the frame and the clip regions, each shape in turn, the end.
 class SvgEmitter {
 public:
-  SvgEmitter(const rvpic::Picture& picture, SvgOut& out) : mPicture(picture), mOut(out) {}
+  explicit SvgEmitter(SvgOut& out) : mOut(out) {}
 
-  void emit() {
-    mOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    mOut.num(mPicture.width) << "\" height=\"";
-    mOut.num(mPicture.height) << "\" viewBox=\"0 0 ";
-    mOut.num(mPicture.width) << ' ';
-    mOut.num(mPicture.height) << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"";
-    mOut.escaped(mPicture.background) << "\"/>\n";
-    clipDefinitions();
-    mOut << "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    for (const rvpic::Shape& shape : mPicture.shapes) {
-      enterClips(shape.clips);
-      this->shape(shape);
-    }
+  void emit(const RvGiDisplayList& list, const RvGiSvgOptions& options) {
+    rvpic::composeEach(
+        list, options, [this](const rvpic::Picture& frame) { begin(frame); },
+        [this](const rvpic::Shape& shape) {
+          enterClips(shape.clips);
+          this->shape(shape);
+        });
     enterClips({});
     mOut << "</g>\n</svg>\n";
   }
 
 private:
+  void begin(const rvpic::Picture& frame) {
+    mOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    mOut.num(frame.width) << "\" height=\"";
+    mOut.num(frame.height) << "\" viewBox=\"0 0 ";
+    mOut.num(frame.width) << ' ';
+    mOut.num(frame.height) << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"";
+    mOut.escaped(frame.background) << "\"/>\n";
+    clipDefinitions(frame);
+    mOut << "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  }
+
   void pointList(const std::vector<rvpic::Pt>& pts) {
     for (size_t i = 0; i < pts.size(); ++i) {
       if (i > 0) mOut << ' ';
@@ -238,12 +244,12 @@ private:
     if (shape.arcType != kAcGiArcSimple) mOut << " Z";
   }
 
-  void clipDefinitions() {
-    if (mPicture.clips.empty()) return;
+  void clipDefinitions(const rvpic::Picture& frame) {
+    if (frame.clips.empty()) return;
     mOut << "<defs>\n";
-    for (size_t i = 0; i < mPicture.clips.size(); ++i) {
+    for (size_t i = 0; i < frame.clips.size(); ++i) {
       std::vector<rvpic::Ring> rings;
-      for (const auto& r : mPicture.clips[i].rings) rings.push_back({r, true});
+      for (const auto& r : frame.clips[i].rings) rings.push_back({r, true});
       mOut << "<clipPath id=\"clip" << i << "\"><path d=\"";
       pathData(rings);
       mOut << "\"/></clipPath>\n";
@@ -364,7 +370,6 @@ private:
     mOut.escaped(shape.text) << "</text>\n";
   }
 
-  const rvpic::Picture& mPicture;
   SvgOut& mOut;
   std::vector<size_t> mOpen;
 };
@@ -378,7 +383,7 @@ std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options
     svg.append(data, size);
     return true;
   });
-  SvgEmitter(rvgi_picture::compose(list, options), out).emit();
+  SvgEmitter(out).emit(list, options);
   out.finish();
   return svg;
 }
@@ -391,7 +396,7 @@ bool rvgiWriteSvg(const RvGiDisplayList& list, const char16_t* path, const RvGiS
     file.write(data, static_cast<std::streamsize>(size));
     return static_cast<bool>(file);
   });
-  SvgEmitter(rvgi_picture::compose(list, options), out).emit();
+  SvgEmitter(out).emit(list, options);
   if (!out.finish()) return false;
   file.close();
   return static_cast<bool>(file);
