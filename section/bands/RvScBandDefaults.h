@@ -1,9 +1,9 @@
 #pragma once
 // What the default label layouts of the section view band styles are made of: texts showing one value's
 // field and border lines, every anchor on the labelled object and every component in colour "7".
-#include "RvDbExpressionStorage.h"
 #include "RvRsLabelLayout.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxstr.h"
 
 class RvRsLabelEntityLine;
@@ -38,25 +38,15 @@ void appendBoxLocations(RvStFeatureData& data);
 // An offset within the view's range, 1e-10 beyond its ends included.
 bool inViewRange(double offset, double left, double right);
 
-// The layout's location and value callbacks, those of the band style class, bound to the context (null:
-// nothing is drawn).
-template <class Style>
-void bindLayout(RvRsLabelLayout& layout, const typename Style::LayoutData* context) {
-  RvStFeatureData& data = layout.featureData();
-  const RvStFeatureData::ValueCallback value{&Style::layout_FeatureGetValue, context};
-  data.setFeatureGetLocationFunc({&Style::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc(value);
-  if (RvDbExpressionStorage* storage = data.expressionStorage()) storage->setExpressionGetValueFunc(value);
-}
-
-// Draws the layout with its callbacks bound to the item being labelled, and binds them to nothing again
-// after it, so that no layout keeps a context that is gone.
+// Draws the layout with its location and value callbacks, those of the band style class, bound to the item
+// being labelled, and gives them back what they had after it (bound to nothing), so that no layout keeps a
+// context that is gone.
 template <class Style>
 void drawLayoutFor(RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* view,
                    const typename Style::LayoutData& context) {
-  bindLayout<Style>(layout, &context);
+  const RvStLayoutBinding bound(layout, {&Style::layout_FeatureGetLocation, &context},
+                                {&Style::layout_FeatureGetValue, &context});
   layout.drawLayout(worldDraw, view);
-  bindLayout<Style>(layout, nullptr);
 }
 
 }  // namespace rvscbands

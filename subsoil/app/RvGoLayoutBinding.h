@@ -1,14 +1,12 @@
 #pragma once
-// A label layout of a style drawn for one drawing context. The style keeps its layouts with their
-// callbacks; while a layout draws, its location and value callbacks answer from the context the drawing
-// made (a local of the draw call), and afterwards they get back what they had. A layout drawn again
-// inside that drawing so reads its own context, and the outer drawing its own after it; outside a
-// drawing the callbacks answer as they were connected (no context: nothing is drawn).
+// The geology styles' label layouts drawn for one drawing context (RvStLayoutBinding), for the callbacks of
+// a context type: outside a drawing they answer as they were connected (no context: nothing is drawn).
 #include "RvRsLabelLayout.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 
 template <class Context>
-class RvGoLayoutBinding {
+class RvGoLayoutBinding : public RvStLayoutBinding {
 public:
   using Location = int (*)(const Context*, unsigned int, AcGePoint2d&, const RvRsLabelEntity*);
   using Value = int (*)(const Context*, const CString&, COleVariant&, const RvStValue*);
@@ -16,23 +14,7 @@ public:
   // The callbacks belong to the drawing, not to the style's record: binding them while a style open for
   // read draws changes nothing that is filed, copied for good or compared.
   RvGoLayoutBinding(const RvRsLabelLayout& layout, Location location, Value value, const Context& context)
-      : mData(const_cast<RvRsLabelLayout&>(layout).featureData()),
-        mLocation(mData.featureGetLocationFunc()),
-        mValue(mData.featureGetValueFunc()) {
-    mData.setFeatureGetLocationFunc({location, &context});
-    mData.setFeatureGetValueFunc({value, &context});
-  }
-  ~RvGoLayoutBinding() {
-    mData.setFeatureGetLocationFunc(mLocation);
-    mData.setFeatureGetValueFunc(mValue);
-  }
-  RvGoLayoutBinding(const RvGoLayoutBinding&) = delete;
-  RvGoLayoutBinding& operator=(const RvGoLayoutBinding&) = delete;
-
-private:
-  RvStFeatureData& mData;
-  RvStFeatureData::LocationCallback mLocation;
-  RvStFeatureData::ValueCallback mValue;
+      : RvStLayoutBinding(const_cast<RvRsLabelLayout&>(layout), {location, &context}, {value, &context}) {}
 };
 
 // Draws the layout for the entity with its callbacks bound to the context.
