@@ -64,20 +64,35 @@ inline void appendCurve(RvRsAlignmentPlan& plan, double radius, double sweep, do
                                        spiralLength, 0));
 }
 
-// The length (10 km unless told) from the origin eastwards: 600 m tangents between curves of radius 800
-// to 1200 with 120 m spirals, turning left and right in turn, the last tangent cut to the length. A
-// longer road repeats the same pattern.
-inline RvRsAlignmentPlan roadPlan(double length = kRoadLength) {
-  RvRsAlignmentPlan plan;
-  plan.append(new RvRsPlanEntityTangent(0, 0, 600, 0));
+// One 10 km stretch (or the shorter length) from the plan's end onwards: a 600 m tangent, then curves of
+// radius 800 to 1200 with 120 m spirals and 600 m tangents between them, turning to the side first and
+// then to the other in turn, the last tangent cut to the length. Its seven curves leave it heading 0.31
+// rad to the first side of where it began.
+inline void appendRoadStretch(RvRsAlignmentPlan& plan, double length, int side) {
+  const double start = plan.length();
+  if (plan.count() == 0)
+    plan.append(new RvRsPlanEntityTangent(0, 0, 600, 0));
+  else
+    appendTangent(plan, 600.0);
   const double radii[] = {1000.0, 800.0, 1200.0, 900.0};
-  int side = 1;
-  for (int k = 0; plan.length() < length - 1500.0; ++k) {
+  for (int k = 0; plan.length() - start < length - 1500.0; ++k) {
     appendCurve(plan, radii[k % 4], 0.3, 120.0, side);
     side = -side;
     appendTangent(plan, 600.0);
   }
-  appendTangent(plan, length - plan.length());
+  appendTangent(plan, start + length - plan.length());
+}
+
+// The road of the length (10 km unless told) from the origin eastwards. A longer road is the 10 km road's
+// stretch again and again, every other one mirrored so that the road keeps its heading: its elements and
+// curves grow in proportion to its length.
+inline RvRsAlignmentPlan roadPlan(double length = kRoadLength) {
+  RvRsAlignmentPlan plan;
+  int side = 1;
+  for (double start = 0.0; start < length - 1.0; start += kRoadLength) {
+    appendRoadStretch(plan, std::min(kRoadLength, length - start), side);
+    side = -side;
+  }
   return plan;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -89,17 +90,18 @@ struct ChainReference {
   ChainResult expected;
 };
 
-// What the code before gave on these inputs (commit 53fc739b, run on 30 December 2026; see bench/README.md):
-// sections, daylit, characteristic lines, contour vertices, material sections, cut and fill in m3. Four
-// volumes were taken again after the triangulator stopped making zero-area faces along a surface's border
-// (points in line only within rounding), which the corridor's surface had: they moved by under 1e-5.
+// What the code before gave on these inputs (commit 53fc739b with the triangulator of d8a1ad8d, which
+// stopped making zero-area faces along a surface's border; the 10 km cases run on 30 December 2026, the
+// others on 31 December, after the longer roads were made of the 10 km road's stretch repeated; see
+// bench/README.md): sections, daylit, characteristic lines, contour vertices, material sections, cut and
+// fill in m3.
 constexpr ChainReference kChainReferences[] = {
     {10, 0, {1000, 1000, 12, 2000, 2000, 360137.41693110869, 79322.320009157804}},
-    {50, 0, {5000, 5000, 12, 10000, 10000, 1759139.8808450366, 794516.65165356349}},
-    {100, 0, {10000, 10000, 12, 20000, 20000, 3908335.9853011202, 2096077.8001812734}},
+    {50, 0, {5000, 5000, 12, 10000, 10000, 1724228.3299741885, 666268.21107565588}},
+    {100, 0, {10000, 10000, 12, 20000, 20000, 3256774.8228034875, 1290581.1976182989}},
     {10, 1, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
-    {50, 1, {5000, 4999, 12, 10000, 10000, 1759080.3881940139, 794479.95693286357}},
-    {100, 1, {10000, 9999, 12, 20000, 20000, 3908246.8244071319, 2095993.8500497779}},
+    {50, 1, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
+    {100, 1, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
 };
 
 const ChainResult* referenceOf(int km, int ground) {
@@ -147,6 +149,51 @@ const RvGeSurface* scaleGround(int km, int ground) {
   return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km));
 }
 
+// The peak resident memory of a process that makes the surveyed band of the length in km (argument) and
+// runs the chain on it: `peak_MB` the whole process's peak (the triangulation of the band's points
+// included), `ground_MB` its resident memory with the band's surface and draping index made (before the
+// chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
+// chain's processor time. Each case runs in a process of its own, registered first so that the process
+// it is forked from holds no ground of the other cases.
+void BM_BandChainMemory(benchmark::State& state) {
+  const int km = static_cast<int>(state.range(0));
+  struct Report {
+    double setupPeak, ground, chainPeak, chainSeconds;
+    ChainResult result;
+  } report{};
+  for (auto _ : state) {
+    const bool ran = inChildProcess(
+        [&] {
+          Report r{};
+          registerCorridorClasses();
+          const RvGeSurface* surface = scaleGround(km, 1);
+          r.ground = statusBytes("VmRSS");
+          r.setupPeak = statusBytes("VmHWM");
+          // Writing 5 to clear_refs starts the peak again from the present resident memory.
+          std::ofstream("/proc/self/clear_refs") << "5";
+          auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+          ChainSteps steps;
+          runChain(*road, r.result, steps);
+          r.chainSeconds = steps.total();
+          road->countSections(r.result);
+          r.chainPeak = statusBytes("VmHWM");
+          return r;
+        },
+        report);
+    if (!ran) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+  }
+  state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
+  state.counters["ground_MB"] = report.ground / 1e6;
+  state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
+  state.counters["chain_s"] = report.chainSeconds;
+  chainCounters(state, report.result);
+  checkAgainstReference(state, km, 1, report.result);
+}
+BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations) {
   const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
   state.counters["lines_ms"] = ms(steps.lines);
@@ -193,50 +240,6 @@ BENCHMARK(BM_ChainAtLength)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The peak resident memory of a process that makes the surveyed band of the length in km (argument) and
-// runs the chain on it: `peak_MB` the whole process's peak (the triangulation of the band's points
-// included), `ground_MB` its resident memory with the band's surface and draping index made (before the
-// chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
-// chain's processor time. Each case runs in a process of its own.
-void BM_BandChainMemory(benchmark::State& state) {
-  const int km = static_cast<int>(state.range(0));
-  struct Report {
-    double setupPeak, ground, chainPeak, chainSeconds;
-    ChainResult result;
-  } report{};
-  for (auto _ : state) {
-    const bool ran = inChildProcess(
-        [&] {
-          Report r{};
-          registerCorridorClasses();
-          const RvGeSurface* surface = scaleGround(km, 1);
-          r.ground = statusBytes("VmRSS");
-          r.setupPeak = statusBytes("VmHWM");
-          // Writing 5 to clear_refs starts the peak again from the present resident memory.
-          std::ofstream("/proc/self/clear_refs") << "5";
-          auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
-          ChainSteps steps;
-          runChain(*road, r.result, steps);
-          r.chainSeconds = steps.total();
-          road->countSections(r.result);
-          r.chainPeak = statusBytes("VmHWM");
-          return r;
-        },
-        report);
-    if (!ran) {
-      state.SkipWithError("the child process failed");
-      return;
-    }
-  }
-  state.counters["peak_MB"] = std::max(report.chainPeak, report.setupPeak) / 1e6;
-  state.counters["ground_MB"] = report.ground / 1e6;
-  state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
-  state.counters["chain_s"] = report.chainSeconds;
-  chainCounters(state, report.result);
-  checkAgainstReference(state, km, 1, report.result);
-}
-BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // --- the drawing the chain leaves ---
 
 // The drawing of the road of the length in km after the chain on the closed-form terrain, saved to a file
@@ -260,7 +263,16 @@ struct ChainDrawing {
   }
 };
 
+// The drawings are made at one fixed moment, noon of 31 December 2026 (SOURCE_DATE_EPOCH), so that the
+// saved file does not depend on when the benchmark runs: a style's date stamp is the millisecond of the
+// day, and its length in the file grows with the hour.
+void fixTheDrawingsClock() {
+  static const bool fixed = setenv("SOURCE_DATE_EPOCH", "1798718400", 1) == 0;
+  (void)fixed;
+}
+
 ChainDrawing& chainDrawingOf(int km) {
+  fixTheDrawingsClock();
   registerCorridorClasses();
   static std::map<int, std::unique_ptr<ChainDrawing>> drawings;
   auto& kept = drawings[km];
@@ -269,9 +281,9 @@ ChainDrawing& chainDrawingOf(int km) {
   return *kept;
 }
 
-// What the code before saved and drew for the drawing of each length (commit a6a9b6b6, run on 30 December
-// 2026): the checksums (rvbench::fnv1a) of the saved file's bytes, its stamps left out (`withoutStamps`),
-// and of the SVG document.
+// What the code before saved and drew for the drawing of each length (commit a6a9b6b6, its clock at noon
+// of 31 December 2026; the 10 km case first run on 30 December): the checksums (rvbench::fnv1a) of the
+// saved file's bytes, its stamps left out (`withoutStamps`), and of the SVG document.
 struct DrawingReference {
   int km;
   std::uint64_t file;
@@ -279,8 +291,8 @@ struct DrawingReference {
 };
 constexpr DrawingReference kDrawingReferences[] = {
     {10, 0xcf99930a784ff62full, 0xc27a83b9aed3ac2cull},
-    {50, 0x8a4fbce4cf5c80c5ull, 0x924af86adae48ff3ull},
-    {100, 0x49b128571c8553b4ull, 0x5bcb576a679863d2ull},
+    {50, 0xdb40b41e11641112ull, 0xe107eb9aff17c1f3ull},
+    {100, 0x37bef0af50ea7e21ull, 0x5f2b76037b10f270ull},
 };
 
 // Checks the checksum of what was saved or drawn against that of the code before (the reference's
