@@ -138,7 +138,8 @@ AcDbObjectId rvDemoCorridorData(AcDbDatabase* db, const AcDbObjectId& alignmentI
   data->setProjectGUID(alignment->projectGUID());
   data->setHasProject(alignment->hasProject());
   data->setNumber(alignment->number());
-  if (RvCrStyleManager* styles = rvcrStyleManager()) data->setCorridorStyleSet(styles->styleStandard(RvCr::kStyleSet, db));
+  if (RvCrStyleManager* styles = rvcrStyleManager())
+    data->setCorridorStyleSet(styles->styleStandard(RvCr::kStyleSet, db));
   const AcDbObjectId dataId = rvDemoAppend(db, data, alignment->layerId());
   if (!dataId.isNull()) alignment->setCorridorDataId(dataId);
   return dataId;

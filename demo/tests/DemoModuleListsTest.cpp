@@ -231,7 +231,8 @@ TEST_F(DemoModuleLists, ACommandThatFailsOrIsLeftInTheMiddleFailsTheRun) {
   } cases[] = {
       {"a ground of no area", "RVDEMOGROUND\n0,0\n0,0\n", "Поверхность не построена.",
        "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
-      {"a picture into a folder that does not exist", "RVDEMOALIGNMENT\n150,0\nRVDEMOPROPERTYGRID\nno-such-folder/p.png\n",
+      {"a picture into a folder that does not exist",
+       "RVDEMOALIGNMENT\n150,0\nRVDEMOPROPERTYGRID\nno-such-folder/p.png\n",
        "Рисунок \"no-such-folder/p.png\" не записан.",
        "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
       {"a command with no alignment to work on", "RVDEMOTABLES\n", "В чертеже нет трассы.",

@@ -480,7 +480,8 @@ bool parseTypedPoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
   int count = 0;
   for (; count < 3; ++count) {
     size_t comma = text.find(u',', start);
-    if (!rved::parseNumber(text.substr(start, comma == std::u16string::npos ? comma : comma - start), c[count])) return false;
+    const std::u16string field = text.substr(start, comma == std::u16string::npos ? comma : comma - start);
+    if (!rved::parseNumber(field, c[count])) return false;
     if (comma == std::u16string::npos) break;
     start = comma + 1;
   }

@@ -147,7 +147,8 @@ void rved::commandCancelled() {
   auto it = runningCommands().find(doc);
   if (it == runningCommands().end() || it->second.empty()) return;
   // A failure the command reported stays what it ended with.
-  if (it->second.back().outcome == AcEdCommandOutcome::kEnded) it->second.back().outcome = AcEdCommandOutcome::kCancelled;
+  AcEdCommandOutcome& outcome = it->second.back().outcome;
+  if (outcome == AcEdCommandOutcome::kEnded) outcome = AcEdCommandOutcome::kCancelled;
 }
 
 Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName) {

@@ -203,7 +203,10 @@ TEST(ScriptReader, UTF8OrAnOldWindows1251ScriptWhole) {
       {"Windows-1251 throughout", "; \xEA\n\xC4\xC0\r\n", "", true, u"ДА"},
       {"a Latin-1 byte in a comment of a UTF-8 script", "; caf\xE9\nДОРОГА-1\n", "line 1: not UTF-8", false, u""},
       {"a Latin-1 byte after UTF-8 lines", "ДОРОГА-1\nA\nB\xE9\n", "line 3: not UTF-8", false, u""},
-      {"a byte order mark and no UTF-8 beyond it", "\xEF\xBB\xBF" "A\n\xC4\xC0\n", "line 2: not UTF-8", false, u""},
+      {"a byte order mark and no UTF-8 beyond it",
+       "\xEF\xBB\xBF"
+       "A\n\xC4\xC0\n",
+       "line 2: not UTF-8", false, u""},
       {"an overlong form", "ДОРОГА\n\xC0\xAF\n", "line 2: not UTF-8", false, u""},
       {"a surrogate", "ДОРОГА\n\xED\xA0\x80\n", "line 2: not UTF-8", false, u""},
       {"the longest line of letters", longest, "", false, std::u16string(4096, u'Д')},

@@ -248,9 +248,15 @@ TEST_F(Prompts, APointFromTheLastOneStaysWithinTheLimit) {
     const char16_t* typed;
     bool taken;
   } cases[] = {
-      {u"1e12,0", u"@1e12,0", false},       {u"1e12,0", u"@1,0", false},        {u"0,-1e12", u"@0,-1", false},
-      {u"1e12,1e12", u"@1e12<90", false},   {u"-1e12,0", u"@-1,0,0", false},    {u"0,0", u"@0,0,1e12", true},
-      {u"5e11,0", u"@5e11,0", true},        {u"1e12,0", u"@-1e12,1e12", true},  {u"1e12,0", u"@", true},
+      {u"1e12,0", u"@1e12,0", false},
+      {u"1e12,0", u"@1,0", false},
+      {u"0,-1e12", u"@0,-1", false},
+      {u"1e12,1e12", u"@1e12<90", false},
+      {u"-1e12,0", u"@-1,0,0", false},
+      {u"0,0", u"@0,0,1e12", true},
+      {u"5e11,0", u"@5e11,0", true},
+      {u"1e12,0", u"@-1e12,1e12", true},
+      {u"1e12,0", u"@", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(rv::toUtf8(c.last) + " " + rv::toUtf8(c.typed));
