@@ -73,7 +73,7 @@ void demoProfileCommand() {
     const bool made = pvi.curve == DemoCurve::kCircular
                           ? record->setCurveCircular(kDemoCurveByRadius, pvi.radius, 0.0)
                           : record->setCurveParabolic(kDemoCurveByRadius, pvi.radius, 0.0);
-    if (!made) acutPrintf(u"\nКривая в точке %d не построена.", i);
+    if (!made) rvDemoFailed(u"\nКривая в точке %d не построена.", i);
   }
   RvPfStyleManager styles;
   profile->setName(u"Проектный");
@@ -85,7 +85,7 @@ void demoProfileCommand() {
   labelSet.close();
   const AcDbObjectId profileId = rvDemoAppend(db, profile);
   if (profileId.isNull()) {
-    acutPrintf(u"\nПрофиль не добавлен.");
+    rvDemoFailed(u"\nПрофиль не добавлен.");
     return;
   }
   alignment->profileAppend(profileId);
@@ -171,7 +171,7 @@ void demoViewCommand() {
   view->setPosition(rvDemoWcs(corner));
   const AcDbObjectId viewId = rvDemoAppend(db, view);
   if (viewId.isNull()) {
-    acutPrintf(u"\nВид не добавлен.");
+    rvDemoFailed(u"\nВид не добавлен.");
     return;
   }
   alignment->viewAppend(viewId);

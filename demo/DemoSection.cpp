@@ -82,7 +82,7 @@ void demoSampleLinesCommand() {
   if (alignment.openStatus() != Acad::eOk) return;
   const AcDbObjectId rootId = demoSectionsRoot(db, *alignment.object());
   if (rootId.isNull()) {
-    acutPrintf(u"\nЛинии сечения не добавлены.");
+    rvDemoFailed(u"\nЛинии сечения не добавлены.");
     return;
   }
   // The lines draw in plan through a sample-line style of their own.
@@ -108,7 +108,7 @@ void demoSampleLinesCommand() {
     const AcDbObjectId lineId = rvDemoAppend(db, line);
     AcDbObjectPointer<RvDbSampleLine> added(lineId, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk || !added->updateReferences(nullptr, alignment.object())) {
-      acutPrintf(u"\nЛиния сечения не добавлена.");
+      rvDemoFailed(u"\nЛиния сечения не добавлена.");
       return;
     }
   }
@@ -221,14 +221,14 @@ void demoCrossSectionsCommand() {
   if (alignment.openStatus() != Acad::eOk) return;
   AcDbObjectPointer<RvDbSections> root(alignment->sectionsId(), AcDb::kForWrite);
   if (root.openStatus() != Acad::eOk) {
-    acutPrintf(u"\nСечения не добавлены: у трассы нет линий сечения.");
+    rvDemoFailed(u"\nСечения не добавлены: у трассы нет линий сечения.");
     return;
   }
   const AcDbObjectId ground = demoSource(db, *root.object(), kDemoGroundSource, RvSc::kSourceReliefSurface, u"");
   const AcDbObjectId design =
       demoSource(db, *root.object(), kDemoDesignSource, RvSc::kSourceDesignSection, kDemoGroundSource);
   if (ground.isNull() || design.isNull()) {
-    acutPrintf(u"\nИсточники сечений не добавлены.");
+    rvDemoFailed(u"\nИсточники сечений не добавлены.");
     return;
   }
   AcDbObjectIdArray lines;
@@ -248,7 +248,7 @@ void demoCrossSectionsCommand() {
     std::vector<AcGePoint2d> designLine;
     if (axis) designLine = demoDesignLine(faces, *line.object(), *axis);
     if (groundLine.size() < 2 || designLine.empty()) {
-      acutPrintf(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
+      rvDemoFailed(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
       continue;
     }
     // The ground is labelled by the grades of its segments, the design by its points: labels of both
@@ -258,7 +258,7 @@ void demoCrossSectionsCommand() {
     const AcDbObjectId designId =
         demoSection(db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints);
     if (groundId.isNull() || designId.isNull()) {
-      acutPrintf(u"\nСечение не добавлено.");
+      rvDemoFailed(u"\nСечение не добавлено.");
       return;
     }
     const CString name = line->name();
@@ -271,7 +271,7 @@ void demoCrossSectionsCommand() {
     if (measured) {
       acutPrintf(u"\n%s: насыпь %.2f м², выемка %.2f м²", name.GetString(), fill, cut);
     } else {
-      acutPrintf(u"\n%s: площади не вычислены.", name.GetString());
+      rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }
   }
 }
@@ -327,7 +327,7 @@ void demoSectionViewCommand() {
     if (!lines.isEmpty()) lineId = lines[0];
   }
   if (lineId.isNull()) {
-    acutPrintf(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
+    rvDemoFailed(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
     return;
   }
   const AcDbObjectId viewStyleId = demoViewStyle(db, u"Демонстрация");
@@ -350,7 +350,7 @@ void demoSectionViewCommand() {
   AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
   // The view is listed in its line before the line is read.
   if (view.openStatus() != Acad::eOk || !view->updateReferences()) {
-    acutPrintf(u"\nОкно сечения не добавлено.");
+    rvDemoFailed(u"\nОкно сечения не добавлено.");
     return;
   }
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
@@ -371,7 +371,7 @@ void demoSectionViewCommand() {
   projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90));
   view->projectionSet().append(projection);
   if (!mark->updateAlignment(line.object()) || !projection->updateProjection(line.object())) {
-    acutPrintf(u"\n%s: ось или проекция не найдены.", view->name().GetString());
+    rvDemoFailed(u"\n%s: ось или проекция не найдены.", view->name().GetString());
     return;
   }
   // A grade label from the alignment's mark to the projection, listed in the view, in the drawing's
@@ -446,7 +446,7 @@ void demoSectionGroupCommand() {
   AcDbObjectPointer<RvDbSampleGroup> sampleGroup(rvDemoAppend(db, group), AcDb::kForWrite);
   if (sampleGroup.openStatus() != Acad::eOk || !sampleGroup->updateReferences(true) ||
       !sampleGroup->updateGroup(nullptr, alignment.object(), false)) {
-    acutPrintf(u"\nГруппа линий сечения не добавлена.");
+    rvDemoFailed(u"\nГруппа линий сечения не добавлена.");
     return;
   }
   const AcDbObjectId viewStyleId = demoViewStyle(db, u"Окна группы");
@@ -457,7 +457,7 @@ void demoSectionGroupCommand() {
   made->setGroupPlotStyle(demoGroupPlotStyle(db));
   AcDbObjectPointer<RvDbSectionViewGroup> viewGroup(rvDemoAppend(db, made), AcDb::kForWrite);
   if (viewGroup.openStatus() != Acad::eOk || !viewGroup->updateReferences(sampleGroup.object())) {
-    acutPrintf(u"\nГруппа окон сечения не добавлена.");
+    rvDemoFailed(u"\nГруппа окон сечения не добавлена.");
     return;
   }
   AcDbObjectIdArray lines;
@@ -466,7 +466,7 @@ void demoSectionGroupCommand() {
   sampleGroup.close();
   for (const AcDbObjectId& lineId : lines) {
     if (demoGroupView(db, lineId, *viewGroup.object(), viewStyleId).isNull()) {
-      acutPrintf(u"\nОкно сечения не добавлено.");
+      rvDemoFailed(u"\nОкно сечения не добавлено.");
       return;
     }
   }

@@ -486,7 +486,7 @@ void demoGeologyCommand() {
   const AcGePoint3d first = rvDemoWcs(picked);
   const AcDbObjectId siteId = demoSite(db);
   if (siteId.isNull()) {
-    acutPrintf(u"\nПлощадка изысканий не добавлена.");
+    rvDemoFailed(u"\nПлощадка изысканий не добавлена.");
     return;
   }
   const AcDbObjectId elementLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ИГЭ", 32);
@@ -507,7 +507,7 @@ void demoGeologyCommand() {
   };
   if (elements[0].isNull() || elements[1].isNull() || aquifer.isNull() ||
       std::any_of(std::begin(boreholes), std::end(boreholes), [](const AcDbObjectId& id) { return id.isNull(); })) {
-    acutPrintf(u"\nГеология не добавлена.");
+    rvDemoFailed(u"\nГеология не добавлена.");
     return;
   }
   {
@@ -519,7 +519,7 @@ void demoGeologyCommand() {
   }
   AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
   if (site.openStatus() != Acad::eOk || !site->analysis()) {
-    acutPrintf(u"\nКорреляция не рассчитана.");
+    rvDemoFailed(u"\nКорреляция не рассчитана.");
     return;
   }
   AcArray<DescriptiveAdjectives> adjectives;
@@ -565,7 +565,7 @@ void demoGeologyCommand() {
                          rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
   AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) {
-    acutPrintf(u"\nРазрез не построен.");
+    rvDemoFailed(u"\nРазрез не построен.");
     return;
   }
   double start = 0.0, end = 0.0, bottom = 0.0, top = 0.0;

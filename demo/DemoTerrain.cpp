@@ -112,7 +112,7 @@ void demoGradingCommand() {
   const AcDbObjectId outlineId = rvDemoAppend(db, outline);
   AcDbPolyline* source = nullptr;
   if (outlineId.isNull() || acdbOpenObject(source, outlineId, AcDb::kForRead) != Acad::eOk) {
-    acutPrintf(u"\nПланировка не добавлена.");
+    rvDemoFailed(u"\nПланировка не добавлена.");
     return;
   }
   auto* grade = new RvDbGradeNew;
@@ -136,7 +136,7 @@ void demoGradingCommand() {
   const AcDbObjectId gradeId = rvDemoAppend(db, grade);
   RvDbGradeNew* made = nullptr;
   if (gradeId.isNull() || acdbOpenObject(made, gradeId, AcDb::kForRead) != Acad::eOk) {
-    acutPrintf(u"\nПланировка не добавлена.");
+    rvDemoFailed(u"\nПланировка не добавлена.");
     return;
   }
   made->list();
@@ -145,7 +145,7 @@ void demoGradingCommand() {
                static_cast<int>(made->cutDaylights().size()),
                static_cast<int>(made->fillProjections().size() + made->cutProjections().size()));
   } else {
-    acutPrintf(u"\nПланировка не рассчитана.");
+    rvDemoFailed(u"\nПланировка не рассчитана.");
   }
   made->close();
 }

@@ -137,14 +137,14 @@ void demoRuleCommand() {
   const CTpDataTrait postData = demoPostTrait();
   AcDbObjectId postId, fenceId;
   if (!demoStoreSign(db, u"Sign", kDemoTraitName, new RvDbTrait(&postData), postId)) {
-    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoTraitName);
+    rvDemoFailed(u"\nЗнак \"%s\" не сохранён.", kDemoTraitName);
     return;
   }
   const CTpDataRule fenceData = demoFenceRule(postId);
   auto* fence = new RvDbRule(&fenceData);
   fence->linetypeId = demoSignLinetype(db);
   if (!demoStoreSign(db, u"Rule", kDemoSignName, fence, fenceId)) {
-    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoSignName);
+    rvDemoFailed(u"\nЗнак \"%s\" не сохранён.", kDemoSignName);
     return;
   }
   acutPrintf(u"\nУсловный знак \"%s\" сохранён в чертеже.", kDemoSignName);
@@ -160,7 +160,7 @@ void demoTopolineCommand() {
   RvTopoplanApp* app = rvtcGetObjectApp();
   AcDbObjectId ruleId;
   if (db == nullptr || app == nullptr || app->dataCache()->getRuleID(kDemoSignName, ruleId, db) == 0) {
-    acutPrintf(u"\nВ чертеже нет знака \"%s\".", kDemoSignName);
+    rvDemoFailed(u"\nВ чертеже нет знака \"%s\".", kDemoSignName);
     return;
   }
   ads_point start;
@@ -188,7 +188,7 @@ void demoTopolineCommand() {
   space->close();
   if (es != Acad::eOk) {
     delete fence;
-    acutPrintf(u"\nОграда не добавлена в чертёж.");
+    rvDemoFailed(u"\nОграда не добавлена в чертёж.");
     return;
   }
   fence->close();
@@ -248,7 +248,7 @@ void demoLabelsCommand() {
   const AcDbObjectId curve = demoStandardStyle(db, RvTc::kStyleGeneralLabelCurve);
   const AcDbObjectId note = demoStandardStyle(db, RvTc::kStyleGeneralLabelNote);
   if (tangent.isNull() || curve.isNull() || note.isNull()) {
-    acutPrintf(u"\nСтили общих подписей не добавлены.");
+    rvDemoFailed(u"\nСтили общих подписей не добавлены.");
     return;
   }
   int placed = 0;
@@ -294,14 +294,14 @@ void demoSlopeCommand() {
   const AcDbObjectId id = rvDemoAppend(db, slope, rvDemoLayer(db, u"А_2D_ОТКОС", kDemoSlopeColour));
   RvDbSlope2d* appended = nullptr;
   if (id.isNull() || acdbOpenObject(appended, id, AcDb::kForWrite) != Acad::eOk) {
-    acutPrintf(u"\nОткос не добавлен в чертёж.");
+    rvDemoFailed(u"\nОткос не добавлен в чертёж.");
     return;
   }
   const int valid = appended->evaluateSlope();
   const size_t hachures = appended->longHachures().size() + appended->shortHachures().size();
   appended->close();
   if (valid == 0) {
-    acutPrintf(u"\nОткос не построен.");
+    rvDemoFailed(u"\nОткос не построен.");
     return;
   }
   acutPrintf(u"\nОткос построен: %d штрихов.", static_cast<int>(hachures));
@@ -343,7 +343,7 @@ void demoLayerSummaryCommand() {
   AcDbObjectPointer<RvDbTableDataCommonLayerSummary> document(listId, AcDb::kForWrite);
   const bool rebuild = true;
   if (style.isNull() || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nСуммарная ведомость по слоям не построена.");
+    rvDemoFailed(u"\nСуммарная ведомость по слоям не построена.");
     return;
   }
   acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
@@ -390,7 +390,7 @@ void demoMaterialsCommand() {
   AcDbObjectPointer<RvDbTableDataQuantitySummary> document(listId, AcDb::kForWrite);
   const bool rebuild = true;
   if (number < 0 || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nВедомость материалов не построена.");
+    rvDemoFailed(u"\nВедомость материалов не построена.");
     return;
   }
   // The rows once more for the transcript: one per material.

@@ -3,6 +3,7 @@
 // host program's listing (the styled objects' own).
 #include "RvDemoCommands.h"
 
+#include <cstdarg>
 #include <filesystem>
 
 #include "RvBsApp.h"
@@ -12,6 +13,7 @@
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
+#include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
@@ -71,6 +73,15 @@ RvDemoCommandSet::RvDemoCommandSet(std::initializer_list<RvDemoCommand> commands
 
 const std::vector<RvDemoCommand>& rvDemoCommands() { return demoCommandList(); }
 
+void rvDemoFailed(const ACHAR* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::u16string text = rv::formatV(format, args);
+  va_end(args);
+  acutPrintf(u"%s", text.c_str());
+  if (acDocManager != nullptr) acedFailCommand(acDocManager->curDocument());
+}
+
 AcDbDatabase* rvDemoDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 AcDbObjectId rvDemoAppend(AcDbDatabase* db, AcDbEntity* entity, const AcDbObjectId& layer) {
@@ -101,7 +112,7 @@ AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db) {
       entity->close();
     }
   }
-  if (found.isNull()) acutPrintf(u"\nВ чертеже нет трассы.");
+  if (found.isNull()) rvDemoFailed(u"\nВ чертеже нет трассы.");
   return found;
 }
 
@@ -124,7 +135,7 @@ bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, C
   std::vector<ACHAR> buffer(size_t(longest) + 1, 0);
   const int got = acedGetString(1, prompt.GetString(), buffer.data(), buffer.size());
   if (got == RTINPUTTRUNCATED) {
-    acutPrintf(u"\nИмя длиннее %d знаков не принимается.", longest);
+    rvDemoFailed(u"\nИмя длиннее %d знаков не принимается.", longest);
     return false;
   }
   if (got != RTNORM && got != RTNONE) return false;

@@ -33,6 +33,10 @@ public:
 // Every registered command, in the order the sources registered them.
 const std::vector<RvDemoCommand>& rvDemoCommands();
 
+// Says on the command line (as acutPrintf) why the command did not do what it was asked, and reports the
+// failure to the host: the command ends failed, and a batch run counts it.
+void rvDemoFailed(const ACHAR* format, ...);
+
 // The working drawing.
 AcDbDatabase* rvDemoDatabase();
 // Appends the entity to model space with the drawing's defaults, on the layer when one is given; its
@@ -40,6 +44,9 @@ AcDbDatabase* rvDemoDatabase();
 AcDbObjectId rvDemoAppend(AcDbDatabase* db, AcDbEntity* entity, const AcDbObjectId& layer = AcDbObjectId::kNull);
 // The last alignment of model space; null, said on the command line, when there is none.
 AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db);
+// The alignment's corridor data, made with the standard code style set on the alignment's layer when it
+// has none; the null id when they cannot be made.
+AcDbObjectId rvDemoCorridorData(AcDbDatabase* db, const AcDbObjectId& alignmentId);
 // A point typed in the current user coordinate system, in world coordinates.
 AcGePoint3d rvDemoWcs(const double point[3]);
 // A layer of the colour, made when the drawing has none of the name; the null id when it cannot be.

@@ -513,7 +513,8 @@ TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
     EXPECT_NE(shown.find(text), std::string::npos) << text;
 }
 
-// Without an alignment every command that needs one says so and makes nothing, asking for nothing.
+// Without an alignment every command that needs one says so and makes nothing, asking for nothing; each
+// of them failed, and the run says so last.
 TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   {
     std::ofstream script(folder / "none.scr", std::ios::binary);
@@ -521,7 +522,9 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
               "RVDEMOPROPERTYGRID\n";
   }
   const RunResult r = runHost("--new --script none.scr --list" + demoModules(true));
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(hostprogram::lastLine(r.output),
+            "script failed: 0 command(s) cancelled, 7 failed, 0 answer(s) refused, 0 unknown command(s)");
   EXPECT_EQ(countOf(r.output, "В чертеже нет трассы."), 7u) << r.output;
   for (const char* prompt : {"Левый нижний угол", "Левый верхний угол", "Таблица виража", "Файл рисунка"})
     EXPECT_EQ(r.output.find(prompt), std::string::npos) << prompt;

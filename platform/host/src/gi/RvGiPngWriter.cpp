@@ -8,6 +8,7 @@
 #include "RvGiPicture.h"
 #include "gisvg.h"
 #include "rvgifont.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 namespace {
@@ -184,5 +185,8 @@ bool rvgiWritePng(const RvGiDisplayList& list, const char16_t* path, const RvGiS
   if (path == nullptr || *path == 0) return false;
   const PngSurface surface = pngPaint(rvgi_picture::compose(list, options));
   if (!surface) return false;
-  return cairo_surface_write_to_png(surface.get(), rv::osPath(path).c_str()) == CAIRO_STATUS_SUCCESS;
+  // Beside the file first, so that a write that fails or is killed leaves the previous picture.
+  return rv::replaceFileBy(rv::osPath(path), [&surface](const std::string& temporary) {
+    return cairo_surface_write_to_png(surface.get(), temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  });
 }
