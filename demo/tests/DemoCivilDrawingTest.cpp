@@ -1061,6 +1061,18 @@ bool civilHasText(const std::string& svg, const std::string& start, const std::s
   return false;
 }
 
+// The two-point polylines of the picture in the stroke colour, as {x1, y1, x2, y2}.
+std::vector<std::vector<double>> civilSegmentsOfColour(const std::string& svg, const std::string& stroke) {
+  std::vector<std::vector<double>> segments;
+  const std::regex pattern(
+      R"re(<polyline points="([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+)" stroke="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    if ((*it)[5] != stroke) continue;
+    segments.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  }
+  return segments;
+}
+
 }  // namespace
 
 // The pad "Площадка 1" from (270,90), 40 by 25 at 125, on the drawing's ground: each corner's ground is the
@@ -1124,6 +1136,21 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   std::vector<double> expected;
   for (int i = 0; i <= 10; ++i) expected.push_back(100.0 * i);
   EXPECT_EQ(stations, expected);
+  // The ground's line in the view, below its title, in the colour of its style (32, #a55200, which the
+  // major contours have too, in plan): a chain of one segment between each two of its points.
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
+  double viewTitle = 1e300;
+  for (const SvgText& t : svgTexts(svg))
+    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  std::vector<std::vector<double>> groundLine;
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
+    if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
+  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
+  for (size_t i = 1; i < groundLine.size(); ++i) {
+    EXPECT_NEAR(groundLine[i][0], groundLine[i - 1][2], 1e-3) << i;
+    EXPECT_NEAR(groundLine[i][1], groundLine[i - 1][3], 1e-3) << i;
+  }
   EXPECT_TRUE(civilHasText(svg, "127.00", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
