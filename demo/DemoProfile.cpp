@@ -365,8 +365,8 @@ int demoEarthworkRecord(const AcDbObjectId& designId, const AcDbObjectId& ground
 
 // The band texts written at least this high and the bands at least this tall for them: the standard
 // heights (1 to 2 units) stand 3 to 6 pixels high in the picture of the profiles' area.
-constexpr double kDemoBandTextHeight = 3.2;
-constexpr double kDemoBandHeight = 16.0;
+constexpr double kDemoBandTextHeight = 3.5;
+constexpr double kDemoBandHeight = 22.0;
 // Calls `visit` with every text of every label layout of the band style, once each.
 template <class Visit>
 void demoVisitBandTexts(RvDbProfileViewBandStyle& style, Visit visit) {
