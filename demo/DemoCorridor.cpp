@@ -105,8 +105,10 @@ void demoAssembly() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nБазовая точка конструкции: ", picked) != RTNORM) return;
   // The kinds belong to the registry while they are registered; they go again when the command ends.
-  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoLaneKind, u"Полоса", 3.5, 0.02, 0.5, u"Кромка"));
-  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoShoulderKind, u"Обочина", 2.5, 0.04, 0.0, u"Бровка"));
+  rvcrRegisterSubassemblyBaseClass(
+      new DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, 0.5, u"Кромка"));
+  rvcrRegisterSubassemblyBaseClass(
+      new DemoBandKind(kDemoShoulderKind, u"Обочина", kRvDemoShoulderWidth, kRvDemoShoulderCrossSlope, 0.0, u"Бровка"));
   const AcDbObjectId assemblyId = demoAddAssembly(db, rvDemoWcs(picked));
   int points = 0;
   AcDbObjectId laneId, shoulderId;

@@ -7,9 +7,11 @@
 // RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
 // surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
-// 5 m across the line, labelled by the grades of its segments, the design a carriageway 7 m wide with a
-// crossfall of 2 % each way 1 m above the ground at the axis, on an embankment of 1:2 slopes, labelled by
-// its points' offsets and elevations. The fill and cut areas between them go to the transcript.
+// 5 m across the line, labelled by the grades of its segments, and the design of the road there, labelled
+// by its points' offsets and elevations: its axis at the elevation of the alignment's profile "Проектный"
+// at the line's station, the assembly's lane and shoulder falling from it on each side at their cross
+// slopes, and slopes of 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The
+// design and ground elevations at the axis and the fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -35,6 +37,7 @@
 #include "RvDbCrossSectionSource.h"
 #include "RvDbGroupPlotStyle.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbProfile.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
@@ -115,55 +118,15 @@ void demoSampleLinesCommand() {
 }
 
 constexpr double kDemoGroundStep = 5.0;
-constexpr double kDemoHalfCarriageway = 3.5;
-constexpr double kDemoCrossfall = 0.02;
-constexpr double kDemoDesignHeight = 1.0;
-// The fall of the embankment's slopes per metre across.
+// The fall of the side slopes per metre across, and the step of the search for their daylight.
 constexpr double kDemoSideSlope = 0.5;
+constexpr double kDemoDaylightStep = 0.5;
+// The design's points labelled: those of the right lane and shoulder, up to the shoulder's edge (the left
+// half is their mirror; the axis is the alignment's mark in the section views).
+constexpr double kDemoLabelledFrom = 0.01;
+constexpr double kDemoLabelledWidth = kRvDemoLaneWidth + kRvDemoShoulderWidth + 0.01;
 constexpr const ACHAR* kDemoGroundSource = u"Земля";
 constexpr const ACHAR* kDemoDesignSource = u"Проект";
-
-// A triangle of the ground surface in plan with its corner elevations.
-struct DemoGroundFace {
-  AcGePoint3d a, b, c;
-};
-
-// The 3D faces of model space: the ground's triangles.
-std::vector<DemoGroundFace> demoGroundFaces(AcDbDatabase* db) {
-  std::vector<DemoGroundFace> faces;
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-  if (space.openStatus() != Acad::eOk) return faces;
-  AcDbBlockTableRecordIterator* it = nullptr;
-  if (space->newIterator(it) != Acad::eOk) return faces;
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    if (const AcDbFace* face = AcDbFace::cast(entity)) {
-      DemoGroundFace triangle;
-      face->getVertexAt(0, triangle.a);
-      face->getVertexAt(1, triangle.b);
-      face->getVertexAt(2, triangle.c);
-      faces.push_back(triangle);
-    }
-    entity->close();
-  }
-  delete it;
-  return faces;
-}
-
-// The ground's elevation at a plan point: the plane of the triangle that holds it; none off the ground.
-std::optional<double> demoGroundAt(const std::vector<DemoGroundFace>& faces, const AcGePoint2d& p) {
-  for (const DemoGroundFace& f : faces) {
-    const double d = (f.b.y - f.c.y) * (f.a.x - f.c.x) + (f.c.x - f.b.x) * (f.a.y - f.c.y);
-    if (d == 0.0) continue;
-    const double u = ((f.b.y - f.c.y) * (p.x - f.c.x) + (f.c.x - f.b.x) * (p.y - f.c.y)) / d;
-    const double v = ((f.c.y - f.a.y) * (p.x - f.c.x) + (f.a.x - f.c.x) * (p.y - f.c.y)) / d;
-    const double w = 1.0 - u - v;
-    if (u < -1e-9 || v < -1e-9 || w < -1e-9) continue;
-    return u * f.a.z + v * f.b.z + w * f.c.z;
-  }
-  return std::nullopt;
-}
 
 // A source of the kind in the root, named as asked.
 AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name, RvSc::SectionSourceType kind,
@@ -181,9 +144,11 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
 }
 
 // A cross section of the source at the line through the points, registered with the line; of its label set
-// only the labels of one kind are kept (of its points or of its segments).
+// only the labels of one kind are kept (of its points or of its segments), those right of the axis up to
+// `labelledWidth` when one is given.
 AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
-                         const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled) {
+                         const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled,
+                         double labelledWidth = 0.0) {
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
@@ -193,6 +158,12 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   RvDbCrossSectionLabelSet& labels = section->labelSet();
   for (int i = labels.count() - 1; i >= 0; --i)
     if (labels.at(i)->generatorType() != labelled) labels.removeAt(i);
+  for (int i = 0; labelledWidth > 0.0 && i < labels.count(); ++i) {
+    labels.at(i)->setUseStart(false);
+    labels.at(i)->setStart(kDemoLabelledFrom);
+    labels.at(i)->setUseEnd(false);
+    labels.at(i)->setEnd(labelledWidth);
+  }
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
   AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
@@ -200,25 +171,70 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   return id;
 }
 
-// The design line of the road: the carriageway over the ground at the axis, its 1:2 embankment slopes
-// ending where they reach the ground's elevation at the axis, on the ground there. Empty when the ground
-// does not reach the slopes' toes.
-std::vector<AcGePoint2d> demoDesignLine(const std::vector<DemoGroundFace>& faces, const RvDbSampleLine& line,
-                                        double axis) {
-  const double crown = axis + kDemoDesignHeight;
-  const double edge = crown - kDemoCrossfall * kDemoHalfCarriageway;
-  const double toe = kDemoHalfCarriageway + (edge - axis) / kDemoSideSlope;
-  const std::optional<double> left = demoGroundAt(faces, line.pointLocation(-toe));
-  const std::optional<double> right = demoGroundAt(faces, line.pointLocation(toe));
+// Where a side slope from the shoulder's edge (offset `edge` from the axis on the side `side`, elevation
+// `z`) meets the ground: falling in fill, rising in cut, searched outwards in steps and then halved down to
+// a millimetre. The slope's end at the line's width when it reaches no ground before; none off the ground.
+std::optional<AcGePoint2d> demoDaylight(const RvDemoGround& ground, const RvDbSampleLine& line, double side,
+                                        double edge, double z, double width) {
+  const std::optional<double> atEdge = ground.elevationAt(line.pointLocation(side * edge));
+  if (!atEdge) return std::nullopt;
+  const double rise = z > *atEdge ? -kDemoSideSlope : kDemoSideSlope;
+  // Above the ground while positive (in fill), below it (in cut) while negative.
+  auto gap = [&](double o) -> std::optional<double> {
+    const std::optional<double> g = ground.elevationAt(line.pointLocation(side * o));
+    if (!g) return std::nullopt;
+    return z + rise * (o - edge) - *g;
+  };
+  const double first = *gap(edge);
+  double inside = edge;
+  for (double o = edge + kDemoDaylightStep; o <= width + 1e-9; o += kDemoDaylightStep) {
+    const std::optional<double> d = gap(o);
+    if (!d) return std::nullopt;
+    if ((*d > 0.0) != (first > 0.0)) {
+      double outside = o;
+      while (outside - inside > 0.001) {
+        const double middle = (inside + outside) / 2.0;
+        const std::optional<double> m = gap(middle);
+        if (!m) return std::nullopt;
+        ((*m > 0.0) == (first > 0.0) ? inside : outside) = middle;
+      }
+      return AcGePoint2d(side * outside, z + rise * (outside - edge));
+    }
+    inside = o;
+  }
+  return AcGePoint2d(side * width, z + rise * (width - edge));
+}
+
+// The design line of the road at the line, left to right: the axis at the profile's elevation, the lane
+// and the shoulder of the assembly on each side at their cross slopes, and the side slopes to the ground.
+// Empty when a slope leaves the ground.
+std::vector<AcGePoint2d> demoDesignLine(const RvDemoGround& ground, const RvDbSampleLine& line, double axis) {
+  const double laneEdge = axis - kRvDemoLaneWidth * kRvDemoLaneCrossSlope;
+  const double shoulder = kRvDemoLaneWidth + kRvDemoShoulderWidth;
+  const double shoulderEdge = laneEdge - kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
+  const std::optional<AcGePoint2d> left =
+      demoDaylight(ground, line, -1.0, shoulder, shoulderEdge, std::abs(line.leftOffset()));
+  const std::optional<AcGePoint2d> right =
+      demoDaylight(ground, line, 1.0, shoulder, shoulderEdge, std::abs(line.rightOffset()));
   if (!left || !right) return {};
-  return {AcGePoint2d(-toe, *left), AcGePoint2d(-kDemoHalfCarriageway, edge), AcGePoint2d(0.0, crown),
-          AcGePoint2d(kDemoHalfCarriageway, edge), AcGePoint2d(toe, *right)};
+  return {*left,
+          AcGePoint2d(-shoulder, shoulderEdge),
+          AcGePoint2d(-kRvDemoLaneWidth, laneEdge),
+          AcGePoint2d(0.0, axis),
+          AcGePoint2d(kRvDemoLaneWidth, laneEdge),
+          AcGePoint2d(shoulder, shoulderEdge),
+          *right};
 }
 
 void demoCrossSectionsCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   AcDbObjectPointer<RvDbAlignment> alignment(rvDemoLastAlignment(db), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
+  AcDbObjectPointer<RvDbProfile> profile(alignment->profileAtName(u"Проектный"), AcDb::kForRead);
+  if (profile.openStatus() != Acad::eOk) {
+    rvDemoFailed(u"\nСечения не добавлены: у трассы нет профиля «Проектный».");
+    return;
+  }
   AcDbObjectPointer<RvDbSections> root(alignment->sectionsId(), AcDb::kForWrite);
   if (root.openStatus() != Acad::eOk) {
     rvDemoFailed(u"\nСечения не добавлены: у трассы нет линий сечения.");
@@ -234,42 +250,46 @@ void demoCrossSectionsCommand() {
   AcDbObjectIdArray lines;
   root->lineGetObjectIdArray(lines, true);
   root.close();
-  const std::vector<DemoGroundFace> faces = demoGroundFaces(db);
+  const RvDemoGround surface(db);
   for (const AcDbObjectId& lineId : lines) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     if (line.openStatus() != Acad::eOk) continue;
     const double left = line->leftOffset(), right = line->rightOffset();
     std::vector<AcGePoint2d> groundLine;
     for (double offset = left; offset <= right + 1e-9; offset += kDemoGroundStep) {
-      if (const std::optional<double> z = demoGroundAt(faces, line->pointLocation(offset)))
+      if (const std::optional<double> z = surface.elevationAt(line->pointLocation(offset)))
         groundLine.emplace_back(offset, *z);
     }
-    const std::optional<double> axis = demoGroundAt(faces, line->pointLocation(0.0));
+    const std::optional<double> axis = surface.elevationAt(line->pointLocation(0.0));
+    const double designed = profile->elevationAt(line->station());
     std::vector<AcGePoint2d> designLine;
-    if (axis) designLine = demoDesignLine(faces, *line.object(), *axis);
+    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(surface, *line.object(), designed);
     if (groundLine.size() < 2 || designLine.empty()) {
-      rvDemoFailed(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
+      rvDemoFailed(u"\n%s: линия сечения вне рельефа или профиля.", line->name().GetString());
       continue;
     }
-    // The ground is labelled by the grades of its segments, the design by its points: labels of both
-    // kinds on both would stand on one another at the slopes and their toes.
+    // The ground is labelled by the grades of its segments, the design by its points on the road: labels of
+    // both kinds on both, or of the slopes' ends on the ground, would stand on one another there.
     const AcDbObjectId groundId =
         demoSection(db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments);
-    const AcDbObjectId designId =
-        demoSection(db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints);
+    const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine,
+                                              RvRsCrossSectionGenerator::kBreakPoints, kDemoLabelledWidth);
     if (groundId.isNull() || designId.isNull()) {
       rvDemoFailed(u"\nСечение не добавлено.");
       return;
     }
     const CString name = line->name();
     line.close();
-    AcDbObjectPointer<RvDbCrossSection> designed(designId, AcDb::kForRead);
-    RvDbCrossSection* black = designed->blackSection(AcDb::kForRead);
+    AcDbObjectPointer<RvDbCrossSection> section(designId, AcDb::kForRead);
+    RvDbCrossSection* black = section->blackSection(AcDb::kForRead);
     double fill = 0.0, cut = 0.0;
-    const bool measured = black != nullptr && designed->getVolumeArea(black, fill, cut);
+    const bool measured = black != nullptr && section->getVolumeArea(black, fill, cut);
+    const double blackAxis = black != nullptr ? black->elevationAt(0.0) : *axis;
     if (black != nullptr) black->close();
+    const double redAxis = section->elevationAt(0.0);
     if (measured) {
-      acutPrintf(u"\n%s: насыпь %.2f м², выемка %.2f м²", name.GetString(), fill, cut);
+      acutPrintf(u"\n%s: на оси проект %.2f (профиль %.2f), земля %.2f; насыпь %.2f м², выемка %.2f м²",
+                 name.GetString(), redAxis, designed, blackAxis, fill, cut);
     } else {
       rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }

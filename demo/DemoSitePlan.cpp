@@ -324,6 +324,15 @@ void demoBuildingCommand() {
   building->setPolyline(outline);
   building->setHouseType(0);
   building->setShowOtmostka(1);
+  // The blind area lies outside the walls: on the right of a counter-clockwise outline, the side of
+  // positive offsets (0), and on the left of a clockwise one.
+  double twiceArea = 0.0;
+  for (size_t i = 0; i < std::size(kDemoBuildingPoints); ++i) {
+    const auto& a = kDemoBuildingPoints[i];
+    const auto& b = kDemoBuildingPoints[(i + 1) % std::size(kDemoBuildingPoints)];
+    twiceArea += a[0] * b[1] - b[0] * a[1];
+  }
+  building->setOtmostkaType(twiceArea > 0.0 ? 0 : 1);
   building->setFloorNum(3);
   RvCmColor porch, ticks;
   porch.setColorIndex(2);

@@ -5,13 +5,16 @@
 // static RvDemoCommandSet; the module's application object loads the modules it needs and then adds
 // every registered command to the host's command stack, so a module joins the demonstration with a
 // source of its own and the lines of civil.scr that run it.
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "acedcmd.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "gepnt2d.h"
 #include "gepnt3d.h"
 
 class AcDbDatabase;
@@ -56,3 +59,23 @@ AcDbObjectId rvDemoLayer(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 colo
 bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, CString& name);
 // The path of a file shipped with the demonstration, beside the command module (in the build's bin/).
 std::u16string rvDemoShippedFile(const std::u16string& relative);
+
+// The drawing's ground as the command modules take it: the triangles of the 3D faces on the layer
+// "Поверхность" of model space (RVDEMOGROUND makes them).
+class RvDemoGround {
+public:
+  explicit RvDemoGround(AcDbDatabase* db);
+  const std::vector<std::array<AcGePoint3d, 3>>& faces() const { return mFaces; }
+  // The elevation at a plan point: the plane of the triangle that holds it; none off the ground.
+  std::optional<double> elevationAt(const AcGePoint2d& p) const;
+
+private:
+  std::vector<std::array<AcGePoint3d, 3>> mFaces;
+};
+
+// The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
+// edge, each falling from the axis outwards at its cross slope; the design sections follow it.
+inline constexpr double kRvDemoLaneWidth = 3.5;
+inline constexpr double kRvDemoLaneCrossSlope = 0.02;
+inline constexpr double kRvDemoShoulderWidth = 2.5;
+inline constexpr double kRvDemoShoulderCrossSlope = 0.04;

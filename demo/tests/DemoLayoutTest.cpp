@@ -358,8 +358,10 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
-    // The profile in its view.
+    // The profiles in their view, the design crossing the ground.
     {"RVDEMOVIEW", "RVDEMOPROFILE"},
+    {"RVDEMOVIEW", "RVDEMOGROUNDPROFILE"},
+    {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"},
     // The network's labels and station annotations on it, the trench over it.
     {"RVDEMONETWORK", "RVDEMONETWORKLABELS"},
     {"RVDEMONETWORK", "RVDEMOSTATIONLINES"},
@@ -425,6 +427,7 @@ constexpr LayoutSubject kLayoutSubjects[] = {
     {"RVDEMOASSEMBLY", "sections"},
     {"RVDEMOVIEW", "profiles"},
     {"RVDEMOPROFILE", "profiles"},
+    {"RVDEMOGROUNDPROFILE", "profiles"},
     {"RVDEMONETWORK", "networks"},
     {"RVDEMONETWORKLABELS", "networks"},
     {"RVDEMOSTATIONLINES", "networks"},
