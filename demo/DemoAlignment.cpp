@@ -5,7 +5,9 @@
 // when an alignment of that name is there) with its corridor data: a tangent, a left turn of
 // 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
 // by an arc of R 400 and a last tangent. Its label set is the standard one (major stations, start and
-// end) with the geometry points added, and each arc carries a curve label; all in the standard styles.
+// end) with the geometry points added, and each arc carries a curve label; all in the standard styles,
+// the station texts of this drawing's turned to read across the road beside their ticks, clear of the
+// corridor and the sample lines.
 // RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
 // last alignment and builds both as host tables. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
 // table shipped with the demonstration (civil-superelevation/ beside the module), computes the
@@ -29,6 +31,7 @@
 #include "RvDbCorridorStylePolyline.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
 #include "RvDbTableDataAlignmentPI.h"
 #include "RvDbTableDataAlignmentSegment.h"
@@ -36,6 +39,8 @@
 #include "RvDemoCommands.h"
 #include "RvMtAlignment.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsSuperElevation.h"
 #include "acedads.h"
 #include "dbobjptr.h"
@@ -157,6 +162,33 @@ CString demoFreeAlignmentName(AcDbDatabase* db, const CString& wanted) {
   return wanted;
 }
 
+// The station texts of the drawing's station label styles (stations, start and end) turned to read
+// across the road beside their ticks, their middles this far left of the axis: clear of the corridor's
+// strings and of the sample lines that stand at the stations. The start's and end's text is longer.
+constexpr double kDemoStationTextOffset = 12.5;
+constexpr double kDemoStartEndTextOffset = 16.5;
+constexpr double kDemoStationTextBeside = 3.0;
+constexpr unsigned kDemoMiddleCentre = 4;
+
+void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
+  for (int i = 0; i < labels.count(); ++i) {
+    const RvRsAlignmentGenerator* generator = labels.at(i);
+    const RvRsAlignmentGenerator::GeneratorType type = generator->generatorType();
+    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd) continue;
+    AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) continue;
+    RvRsLabelLayout& layout = style->layout();
+    for (int k = 0; k < layout.count(); ++k) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+      if (text == nullptr) continue;
+      text->angle() = 90.0 * kDemoAlignmentDegree;
+      text->attachment() = kDemoMiddleCentre;
+      text->offsetX() = kDemoStationTextBeside;
+      text->offsetY() = type == RvRsAlignmentGenerator::kStation ? kDemoStationTextOffset : kDemoStartEndTextOffset;
+    }
+  }
+}
+
 void demoAlignmentCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point start;
@@ -193,6 +225,7 @@ void demoAlignmentCommand() {
   if (labelSet.openStatus() == Acad::eOk) alignment->labelSet().load(*labelSet.object());
   labelSet.close();
   alignment->labelSet().append(RvRsAlignmentGenerator::kHGP, styles.styleStandard(RvAg::kStyleLabelHGP, db));
+  demoStationTextsAcross(alignment->labelSet());
   const AcDbObjectId id = rvDemoAppend(db, alignment);
   if (id.isNull()) {
     rvDemoFailed(u"\nТрасса не добавлена.");

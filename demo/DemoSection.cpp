@@ -143,6 +143,21 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
   return id;
 }
 
+// The points' labels of the design are written as high as the ground's grades (the standard style of
+// point labels writes them at 1, too small to be read beside the grades).
+constexpr double kDemoPointLabelHeight = 2.5;
+
+void demoReadablePointLabels(const RvDbCrossSectionLabelSet& labels) {
+  for (int i = 0; i < labels.count(); ++i) {
+    if (labels.at(i)->generatorType() != RvRsCrossSectionGenerator::kBreakPoints) continue;
+    AcDbObjectPointer<RvDbLabelStyle> style(labels.at(i)->styleId(), AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) continue;
+    RvRsLabelLayout& layout = style->layout();
+    for (int k = 0; k < layout.count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->height() = kDemoPointLabelHeight;
+  }
+}
+
 // A cross section of the source at the line through the points, registered with the line; of its label set
 // only the labels of one kind are kept (of its points or of its segments), those right of the axis up to
 // `labelledWidth` when one is given.
@@ -164,6 +179,7 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
     labels.at(i)->setUseEnd(false);
     labels.at(i)->setEnd(labelledWidth);
   }
+  demoReadablePointLabels(labels);
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
   AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
@@ -307,8 +323,17 @@ AcDbObjectId demoAddToDrawing(AcDbDatabase* db, AcDbObject* object) {
   return id;
 }
 
+// Where a label's text stands by its point: the component's own place, or moved by the offsets with the
+// attachment given.
+struct DemoTextPlace {
+  double offsetX = 0.0;
+  double offsetY = 0.0;
+  int attachment = -1;
+};
+
 // A label style of the demonstration: the text of one value at one location of the labelled object.
-AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location) {
+AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location,
+                            const DemoTextPlace& place = {}) {
   auto* style = new RvDbLabelStyle;
   RvRsLabelLayout& layout = style->layout();
   layout.layer() = db->layerZero();
@@ -317,6 +342,11 @@ AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsi
   text->contents() = field ? field->formatString() : CString(value);
   text->setAnchorEntity(kRvLabelObjectAnchor);
   text->anchorPoint() = location;
+  if (place.attachment >= 0) {
+    text->offsetX() = place.offsetX;
+    text->offsetY() = place.offsetY;
+    text->attachment() = static_cast<unsigned>(place.attachment);
+  }
   if (!layout.append(text)) delete text;
   return demoAddToDrawing(db, style);
 }
@@ -330,6 +360,10 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db, const ACHAR* name) {
 
 constexpr int kDemoElevationKind = 5;
 constexpr double kDemoProjectionOffset = 10.0;
+// The elevations stand above their points and left of them (attachment bottom right), alike: the
+// alignment's clear of the view's centre line through its mark and of the grade label that runs from the
+// mark up to the right, the projection's clear of that label's end.
+constexpr DemoTextPlace kDemoElevationTextPlace{-1.0, 1.0, 8};
 
 void demoSectionViewCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -382,13 +416,13 @@ void demoSectionViewCommand() {
   view->alignmentSet().append(mark);
   mark->setAlignmentEntityId(alignmentId);
   mark->setProfileEntityId(profileId);
-  mark->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка профиля", 70));
+  mark->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка профиля", 70, kDemoElevationTextPlace));
   auto* projection = new RvRsSectionViewProjection(kDemoProjectionOffset, 0.0);
   projection->setName(u"Опора");
   projection->setProjectionEntityId(pointId);
   projection->setElevationType(static_cast<RvSt::ProjectionElevationType>(2));
   projection->setElevationSurface(u"Земля");
-  projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90));
+  projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90, kDemoElevationTextPlace));
   view->projectionSet().append(projection);
   if (!mark->updateAlignment(line.object()) || !projection->updateProjection(line.object())) {
     rvDemoFailed(u"\n%s: ось или проекция не найдены.", view->name().GetString());

@@ -382,8 +382,9 @@ int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArr
   return 1;
 }
 
-// The profile view style of the geological section: the standard one with the view's name in its title
-// and the major grid lines of both axes shown; made once per drawing.
+// The profile view style of the geological section: the standard one with the view's name in its title,
+// the major grid lines of both axes shown and the left axis's elevations from its start as the right
+// axis's (the standard left axis leaves out its start); made once per drawing.
 AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   RvPfStyleManager styles;
   const AcDbObjectId id = styles.createDefault(RvPf::kStyleView, u"Геологический разрез", db);
@@ -393,6 +394,7 @@ AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   style->setTitleContent(u"<[Название окна профиля]>: геологический разрез");
   style->displayLeftAxeMajorGrid()->setVisible(true);
   style->displayBottomAxeMajorGrid()->setVisible(true);
+  style->axeLeft().skipStartTick = false;
   return id;
 }
 

@@ -272,10 +272,12 @@ double AcDbMText::actualHeight() const {
   return mHeight + (double(n) - 1) * mHeight * kLinePitch * mSpacing;
 }
 double AcDbMText::actualWidth() const {
-  // Measured in the stand-in's one font (rvgifont.h): the widest line.
+  // Measured in the stand-in's one font (rvgifont.h): the widest line. Lines break at line feeds only, so
+  // a line longer than the width set is drawn longer than it, and the box that places it by its
+  // attachment is as wide as that line.
   double natural = 0.0;
   for (const std::u16string& l : plainLines(contentsConst())) natural = std::max(natural, rvgiTextWidth(l, mHeight));
-  return mWidth > 0 ? std::min(mWidth, natural) : natural;
+  return natural;
 }
 
 Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
