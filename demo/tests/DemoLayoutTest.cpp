@@ -706,16 +706,16 @@ const LayoutReadable kLayoutReadables[] = {
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "0+00.00", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "2+00.00", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbProfileView", "90.00", {}, std::nan(""), 2},
+    // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
 
-// Texts not yet readable in their pictures, kept apart until they are: the vertical-geometry band's texts
-// of "Профиль 1" are too small in the profiles' picture; the band of "Окно разреза" writes the elevation
-// of the first borehole across its left border (and of the last across its right one), the boreholes
-// standing at the view's ends.
+// Texts not yet readable in their pictures, kept apart until they are: the band of "Окно разреза" writes
+// the elevation of the first borehole across its left border (and of the last across its right one), the
+// boreholes standing at the view's ends.
 const LayoutReadable kLayoutNotYetReadables[] = {
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}},
 };
 
