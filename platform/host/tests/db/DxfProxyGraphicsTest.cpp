@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,9 +216,39 @@ ACRX_DXF_DEFINE_MEMBERS(RvProxyLookThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::
                         RvProxyLookTest|Product Desc: test)
 // clang-format on
 
-// The file of a drawing holding one such entity, written while the host's window is black.
-std::string fileOfTheLookThing() {
-  RvProxyLookThing::rxInit();
+// A module's entity that draws under the clip boundary (0,0)-(10,10): a line (-5,5)-(15,5), an area
+// (5,5)-(15,8) filled, a text at (2,2) and one at (20,20).
+class RvProxyClipThing : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvProxyClipThing);
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+    AcGiClipBoundary boundary;
+    boundary.m_aptPoints.append(AcGePoint2d(0, 0));
+    boundary.m_aptPoints.append(AcGePoint2d(10, 10));
+    mode->geometry().pushClipBoundary(&boundary);
+    const AcGePoint3d line[2] = {{-5, 5, 0}, {15, 5, 0}};
+    mode->geometry().polyline(2, line);
+    mode->subEntityTraits().setFillType(kAcGiFillAlways);
+    const AcGePoint3d area[4] = {{5, 5, 0}, {15, 5, 0}, {15, 8, 0}, {5, 8, 0}};
+    mode->geometry().polygon(4, area);
+    mode->subEntityTraits().setFillType(kAcGiFillNever);
+    mode->geometry().text(AcGePoint3d(2, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, u"А");
+    mode->geometry().text(AcGePoint3d(20, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, u"Б");
+    mode->geometry().popClipBoundary();
+    return Adesk::kTrue;
+  }
+};
+// clang-format off
+ACRX_DXF_DEFINE_MEMBERS(RvProxyClipThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVPROXYCLIPTHING,
+                        RvProxyLookTest|Product Desc: test)
+// clang-format on
+
+// The file of a drawing holding one entity of the class T, whose name is `name`.
+template <class T>
+std::string fileOfOneThing(const char16_t* name) {
+  T::rxInit();
   acrxBuildClassHierarchy();
   std::string text;
   {
@@ -225,15 +256,36 @@ std::string fileOfTheLookThing() {
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) == Acad::eOk) {
       AcDbObjectId id;
-      auto* thing = new RvProxyLookThing;
+      auto* thing = new T;
       if (space->appendAcDbEntity(id, thing) == Acad::eOk) thing->close();
       else delete thing;
       space->close();
     }
     if (db.dxfOutToText(text) != Acad::eOk) text.clear();
   }
-  if (AcRxClass* c = acrxFindClass(u"RvProxyLookThing")) deleteAcRxClass(c);
+  if (AcRxClass* c = acrxFindClass(name)) deleteAcRxClass(c);
   return text;
+}
+
+// The same file as a host without the entity's module reads it: the class renamed to one no module
+// defines.
+std::string withUnknownClass(std::string file, const std::string& dxfName) {
+  const std::string unknown = dxfName.substr(0, dxfName.size() - 1) + "X";
+  for (size_t at = 0; (at = file.find(dxfName, at)) != std::string::npos;) file.replace(at, dxfName.size(), unknown);
+  return file;
+}
+
+// The words of each line of an output.
+std::vector<std::vector<std::string>> wordsOfLines(const std::string& output) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (!w.empty()) lines.push_back(w);
+  }
+  return lines;
 }
 
 // The proxy graphics of the first entity of a file that has some: its 310 groups after its 92 group.
@@ -284,7 +336,8 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
   window.dwGfxModelBkColor = 0x000000;
   window.dwGfxLayoutBkColor = 0x000000;
   ASSERT_TRUE(acedSetCurrentColors(&window));
-  const std::string file = fileOfTheLookThing();
+  // The file of a drawing holding one such entity, written while the host's window is black.
+  const std::string file = fileOfOneThing<RvProxyLookThing>(u"RvProxyLookThing");
   ASSERT_FALSE(file.empty());
   // The window keeps its own colours once the graphics are recorded.
   AcColorSettings after{};
@@ -296,16 +349,7 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
   // filled areas (hatches) in their colours, the mask in the paper's white.
   const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
   ASSERT_EQ(decoded.status, 0) << decoded.output;
-  std::vector<std::vector<std::string>> lines;
-  {
-    std::istringstream in(decoded.output);
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream words(line);
-      std::vector<std::string> w;
-      for (std::string word; words >> word;) w.push_back(word);
-      if (!w.empty()) lines.push_back(w);
-    }
-  }
+  const std::vector<std::vector<std::string>> lines = wordsOfLines(decoded.output);
   ASSERT_EQ(lines.size(), 3u) << decoded.output;
   EXPECT_EQ(lines[0], (std::vector<std::string>{"LWPOLYLINE", "-", "0.7", "0.0,0.0", "10.0,0.0", "10.0,5.0"}));
   ASSERT_GE(lines[1].size(), 3u + 16u);
@@ -320,8 +364,7 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
 
   // The host without the module: the same file's entity is a proxy drawn from its graphics, the same
   // width, fills and colours.
-  std::string unknown = file;
-  for (size_t at = 0; (at = unknown.find("RVPROXYLOOKTHING", at)) != std::string::npos;) unknown.replace(at, 16, "RVPROXYLOOKTHINX");
+  const std::string unknown = withUnknownClass(file, "RVPROXYLOOKTHING");
   Acad::ErrorStatus es = Acad::eOk;
   const RvGiDisplayList list = drawnFrom(unknown, es);
   ASSERT_EQ(es, Acad::eOk);
@@ -354,6 +397,36 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
   rvdamage::forEachPrefix(wall, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
   rvdamage::forEachByteChange(wall, [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
+}
+
+// Readers draw no clips: the graphics hold what the boundary leaves visible, the line's run inside it,
+// the filled area cut to it, the text inside it, for ezdxf and for the host without the module alike.
+TEST(DxfProxyGraphics, GraphicsHoldOnlyWhatTheClipBoundaryLeavesVisible) {
+  const std::string file = fileOfOneThing<RvProxyClipThing>(u"RvProxyClipThing");
+  ASSERT_FALSE(file.empty());
+  const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
+  ASSERT_EQ(decoded.status, 0) << decoded.output;
+  const std::vector<std::vector<std::string>> lines = wordsOfLines(decoded.output);
+  ASSERT_EQ(lines.size(), 3u) << decoded.output;
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"POLYLINE", "-", "-", "0.0,5.0", "10.0,5.0"}));
+  ASSERT_EQ(lines[1].size(), 3u + 4u) << decoded.output;
+  EXPECT_EQ(lines[1][0], "HATCH");
+  const std::set<std::string> corners(lines[1].begin() + 3, lines[1].end());
+  EXPECT_EQ(corners, (std::set<std::string>{"5.0,5.0", "10.0,5.0", "10.0,8.0", "5.0,8.0"}));
+  EXPECT_EQ(lines[2][0], "TEXT");
+
+  Acad::ErrorStatus es = Acad::eOk;
+  const RvGiDisplayList list = drawnFrom(withUnknownClass(file, "RVPROXYCLIPTHING"), es);
+  ASSERT_EQ(es, Acad::eOk);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{{0, 5, 0}, {10, 5, 0}}));
+  EXPECT_EQ(list[1].kind, RvGiPrimitive::kPolygon);
+  EXPECT_EQ(list[1].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(list[1].points.size(), 4u);
+  for (const AcGePoint3d& q : list[1].points) EXPECT_TRUE(q.x >= 5 && q.x <= 10 && q.y >= 5 && q.y <= 8) << q.x << " " << q.y;
+  EXPECT_EQ(list[2].kind, RvGiPrimitive::kText);
+  EXPECT_EQ(list[2].text, u"А");
 }
 
 }  // namespace dxfproxygraphics_test
