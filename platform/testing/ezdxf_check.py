@@ -16,6 +16,10 @@ scripts/deps.sh).
   ezdxf_check.py proxies FILE   prints each model space entity: its type, handle and the number of
                                 entities ezdxf's proxy graphics decoder makes of its proxy graphics (0
                                 without any; an error ends the line with "error")
+  ezdxf_check.py looks FILE     prints each entity ezdxf's proxy graphics decoder makes of the proxy
+                                graphics of each model space entity, one a line: its type, its true
+                                colour (six hexadecimal digits, "-" for none), its constant width
+                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's)
   ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
                                 entities in that block; then each layer record of the file: its line
                                 type ("-" for none), whether the file defines that line type, its name
@@ -26,6 +30,17 @@ scripts/deps.sh).
                                 a block with an attribute definition inserted with its attribute, a
                                 rotated dimension, a solid, a trace, a multiline text rotated by 30
                                 degrees and a line
+  ezdxf_check.py areas FILE WINDOWS HOST OUT
+                                renders model space with ezdxf's drawing add-on (matplotlib) on white
+                                paper into OUT/NAME.png for each window of WINDOWS (lines "KIND NAME
+                                X1,Y1,X2,Y2") whose host picture HOST/NAME.png exists, at that picture's
+                                size and placement (the window 16 pixels inside its edges; the texts
+                                wholly inside the window, as the host shows them there), and prints
+                                for each: its name, then the shares of the picture inside the window
+                                that are ink (not white) and dark (nearly black) in the host's picture
+                                and in ezdxf's, then the largest such differences over a grid of cells
+  ezdxf_check.py pictures WINDOWS HOST OTHER
+                                prints the same of the pictures OTHER/NAME.png against HOST/NAME.png
   ezdxf_check.py summary FILE   prints each model space entity: type, layer, and what places it (the
                                 vertices of polylines, attribute tags and texts, the text of multiline
                                 texts and its rotation, corners of solids and traces), reals rounded
@@ -174,6 +189,120 @@ def draw(path):
     return 0
 
 
+def areas(path, windows, host_folder, out_folder):
+    import os
+
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.image as mpimg
+    import matplotlib.pyplot as plt
+    from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+
+    margin = 16  # pixels between a host picture's edge and its window
+    dpi = 72  # a line of the thinnest weight is a pixel wide, as in the host's picture
+
+    doc = ezdxf.readfile(path)
+    ctx = RenderContext(doc)
+    msp = doc.modelspace()
+    ctx.set_current_layout(msp)
+    ctx.current_layout_properties.set_colors("#ffffff")
+    figure = plt.figure()
+    ax = figure.add_axes([0, 0, 1, 1])
+
+    class TextNotingBackend(MatplotlibBackend):
+        """Notes the shapes of the texts, so that a window shows only the texts wholly inside it, as
+        the host's window pictures do."""
+
+        texts = []
+
+        def draw_text(self, text, transform, properties, cap_height):
+            before = len(self.ax.patches)
+            super().draw_text(text, transform, properties, cap_height)
+            # The glyphs and the text's start, where the host begins its box.
+            start = transform.transform((0, 0, 0))
+            for patch in self.ax.patches[before:]:
+                box = patch.get_path().get_extents()
+                self.texts.append((patch, (min(box.x0, start.x), min(box.y0, start.y), max(box.x1, start.x),
+                                           max(box.y1, start.y))))
+
+    Frontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
+    ax.set_axis_off()
+    ax.set_facecolor("#ffffff")
+    figure.set_facecolor("#ffffff")
+    for line in open(windows, encoding="utf8"):
+        words = line.split()
+        if len(words) != 3 or line.startswith("#"):
+            continue
+        name = words[1]
+        host_png = os.path.join(host_folder, name + ".png")
+        if not os.path.exists(host_png):
+            continue
+        x0, y0, x1, y1 = (float(v) for v in words[2].split(","))
+        host = mpimg.imread(host_png)[:, :, :3]
+        height, width = host.shape[:2]
+        sx = (width - 2 * margin) / (x1 - x0)
+        sy = (height - 2 * margin) / (y1 - y0)
+        for text, (bx0, by0, bx1, by1) in TextNotingBackend.texts:
+            text.set_visible(bx0 >= x0 and bx1 <= x1 and by0 >= y0 and by1 <= y1)
+        ax.set_xlim(x0 - margin / sx, x1 + margin / sx)
+        ax.set_ylim(y0 - margin / sy, y1 + margin / sy)
+        figure.set_size_inches(width / dpi, height / dpi)
+        out_png = os.path.join(out_folder, name + ".png")
+        figure.savefig(out_png, dpi=dpi, facecolor="#ffffff")
+        _compare_pictures(name, host, mpimg.imread(out_png)[:, :, :3])
+    return 0
+
+
+def _compare_pictures(name, host, other):
+    """Prints the shares of ink and of dark of two pictures of one window (the window 16 pixels inside
+    their edges), and their largest differences over a grid of 8 by 8 cells."""
+    margin, cells = 16, 8
+    if other.shape != host.shape:
+        print(name, "size", host.shape[1], host.shape[0], other.shape[1], other.shape[0])
+        return
+
+    def shares(rgb):
+        ink = (rgb.max(axis=2) - rgb.min(axis=2) > 0.15) | (rgb.min(axis=2) < 0.85)
+        dark = rgb.max(axis=2) < 0.3
+        return ink, dark
+
+    height, width = host.shape[:2]
+    # Inside the window, clear of the host's frame along it.
+    inner = (slice(margin + 3, height - margin - 3), slice(margin + 3, width - margin - 3))
+    host_ink, host_dark = shares(host[inner])
+    other_ink, other_dark = shares(other[inner])
+    ch, cw = host_ink.shape[0] // cells, host_ink.shape[1] // cells
+    worst_ink = worst_dark = 0.0
+    for i in range(cells):
+        for j in range(cells):
+            cell = (slice(i * ch, (i + 1) * ch), slice(j * cw, (j + 1) * cw))
+            worst_ink = max(worst_ink, abs(float(host_ink[cell].mean()) - float(other_ink[cell].mean())))
+            worst_dark = max(worst_dark, abs(float(host_dark[cell].mean()) - float(other_dark[cell].mean())))
+    print(name, f"{host_ink.mean():.5f}", f"{other_ink.mean():.5f}", f"{host_dark.mean():.5f}",
+          f"{other_dark.mean():.5f}", f"{worst_ink:.5f}", f"{worst_dark:.5f}")
+
+
+def pictures(windows, host_folder, other_folder):
+    import os
+
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.image as mpimg
+
+    for line in open(windows, encoding="utf8"):
+        words = line.split()
+        if len(words) != 3 or line.startswith("#"):
+            continue
+        host_png = os.path.join(host_folder, words[1] + ".png")
+        other_png = os.path.join(other_folder, words[1] + ".png")
+        if os.path.exists(host_png) and os.path.exists(other_png):
+            _compare_pictures(words[1], mpimg.imread(host_png)[:, :, :3], mpimg.imread(other_png)[:, :, :3])
+    return 0
+
+
 def proxies(path):
     from ezdxf.proxygraphic import ProxyGraphic
     doc = ezdxf.readfile(path)
@@ -187,6 +316,29 @@ def proxies(path):
             print(e.dxftype(), e.dxf.handle, count)
         except Exception as error:
             print(e.dxftype(), e.dxf.handle, 0, "error", error)
+    return 0
+
+
+def looks(path):
+    from ezdxf.proxygraphic import ProxyGraphic
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        data = getattr(e, "proxy_graphic", None)
+        if not data:
+            continue
+        for v in ProxyGraphic(data, doc).virtual_entities():
+            t = v.dxftype()
+            color = f"{v.dxf.true_color:06X}" if v.dxf.hasattr("true_color") else "-"
+            width = "-"
+            points = []
+            if t == "LWPOLYLINE":
+                width = repr(v.dxf.const_width) if v.dxf.hasattr("const_width") else "-"
+                points = [(x, y) for x, y in v.get_points("xy")]
+            elif t == "HATCH" and len(v.paths):
+                points = [(p[0], p[1]) for p in v.paths[0].vertices]
+            elif t == "POLYLINE":
+                points = [(p.dxf.location.x, p.dxf.location.y) for p in v.vertices]
+            print(t, color, width, *[f"{x!r},{y!r}" for x, y in points])
     return 0
 
 
@@ -272,5 +424,6 @@ def summary(path):
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
-             "picture": picture}
+             "picture": picture, "areas": areas, "looks": looks,
+             "pictures": pictures}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

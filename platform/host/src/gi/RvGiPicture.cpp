@@ -249,15 +249,8 @@ private:
   // the prism over it along the clip space's Z axis, seen from the view: the outline itself when the view
   // looks along that axis, else the union of the prism's faces over the depth of the drawing.
   bool clipRegion(const AcGiClipBoundary& boundary, const AcGeMatrix3d& modelToWorld, Clip& clip) const {
-    const AcGePoint2dArray& given = boundary.m_aptPoints;
-    if (given.length() < 2) return false;
-    std::vector<AcGePoint2d> outline;
-    if (given.length() == 2) {
-      const AcGePoint2d a = given[0], b = given[1];
-      outline = {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)};
-    } else {
-      for (int i = 0; i < given.length(); ++i) outline.push_back(given[i]);
-    }
+    const std::vector<AcGePoint2d> outline = rvgiClipOutline(boundary);
+    if (outline.empty()) return false;
     if (std::fabs(modelToWorld.det()) < 1e-300 || std::fabs(boundary.m_xToClipSpace.det()) < 1e-300) return false;
     const AcGeMatrix3d worldToClip = boundary.m_xToClipSpace * modelToWorld.inverse();
     const AcGeMatrix3d clipToWorld = worldToClip.inverse();
