@@ -320,7 +320,8 @@ def case(path, name, version):
         msp.add_lwpolyline([(0, 0, 1, 6), (50, 0, 0, 0)], format="xyse")
     elif name == "mtext":
         msp.add_mtext("Ab{\\H2x;Cd}", dxfattribs={"insert": (0, 0), "char_height": 2})
-        centred = msp.add_mtext("Одна\\PДлинная строка", dxfattribs={"insert": (50, 0), "char_height": 2})
+        centred = msp.add_mtext("Одна\\PДлинная строка",
+                                dxfattribs={"insert": (50, 0), "char_height": 2})
         centred.dxf.attachment_point = 5
     elif name == "hatch":
         hatch = msp.add_hatch()

@@ -305,7 +305,8 @@ double AcDbMText::actualHeight() const {
 double AcDbMText::actualWidth() const {
   // Measured in the stand-in's one font (rvgifont.h): the widest line.
   double natural = 0.0;
-  for (const MTextLine& l : styledLines(contentsConst(), mHeight)) natural = std::max(natural, styledLineWidth(l, mHeight));
+  for (const MTextLine& l : styledLines(contentsConst(), mHeight))
+    natural = std::max(natural, styledLineWidth(l, mHeight));
   return mWidth > 0 ? std::min(mWidth, natural) : natural;
 }
 

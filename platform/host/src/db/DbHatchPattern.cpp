@@ -82,8 +82,8 @@ std::vector<HatchPatternDefinition> readHatchPatternFile(std::string_view text) 
       open = false;
       continue;
     }
-    patterns.back().lines.push_back(
-        {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], std::vector<double>(numbers.begin() + 5, numbers.end())});
+    const std::vector<double> dashes(numbers.begin() + 5, numbers.end());
+    patterns.back().lines.push_back({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], dashes});
   }
   return patterns;
 }

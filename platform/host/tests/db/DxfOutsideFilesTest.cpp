@@ -496,4 +496,55 @@ TEST_F(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
   EXPECT_GT(up, 0);
 }
 
+// A linear dimension from (0, 0) to (60, 40) turned along them (33.69 degrees) measures 72.111 and is
+// drawn by its block as ezdxf drew it: its text "7211.1" (ezdxf's style shows hundredths of a unit),
+// its dimension line along the measured direction, its arrowheads. A diameter dimension of a circle
+// of radius 20 about (100, 0) measures 40 and is drawn by its block about the circle. Written back,
+// their blocks hold what they held (ezdxf compares the kinds of their entities), with the rotation
+// and the definition points.
+TEST_F(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
+  openDrawAndWriteBack("dimensions");
+  if (HasFatalFailure()) return;
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  ASSERT_EQ(ids.size(), 2u);
+  AcDbDiametricDimension* diameter = nullptr;
+  ASSERT_EQ(acdbOpenObject(diameter, ids[1], AcDb::kForRead), Acad::eOk);
+  double across = 0;
+  EXPECT_EQ(diameter->measurement(across), Acad::eOk);
+  EXPECT_NEAR(across, 40, 1e-9);
+  diameter->close();
+  // ezdxf drew its arrowhead on the circle at the chord point, 210 degrees round, and its text "%%c4000"
+  // (the diameter sign and hundredths of a unit) beside it.
+  const AcGePoint3d chord(100 + 20 * std::cos(210 * kOutsidePi / 180), 20 * std::sin(210 * kOutsidePi / 180), 0);
+  bool arrowAtChord = false, diameterText = false;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    for (const AcGePoint3d& q : p.points) arrowAtChord = arrowAtChord || q.distanceTo(chord) < 1e-6;
+    if (p.kind == RvGiPrimitive::kText && rv::toUtf8(p.text).find("4000") != std::string::npos)
+      diameterText = p.position.distanceTo(chord) < 5;
+  }
+  EXPECT_TRUE(arrowAtChord);
+  EXPECT_TRUE(diameterText);
+  AcDbRotatedDimension* dim = nullptr;
+  ASSERT_EQ(acdbOpenObject(dim, ids[0], AcDb::kForRead), Acad::eOk);
+  double measured = 0;
+  EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+  EXPECT_NEAR(measured, std::sqrt(60.0 * 60 + 40 * 40), 1e-9);
+  EXPECT_NEAR(dim->rotation(), std::atan2(40.0, 60.0), 1e-12);
+  dim->close();
+  bool text = false, alongLine = false;
+  int primitives = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.position.x > 50 || p.points.size() > 0 && p.points[0].x > 70) continue;  // the other dimension
+    ++primitives;
+    if (p.kind == RvGiPrimitive::kText && rv::toUtf8(p.text) == "7211.1") text = true;
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2) {
+      const AcGeVector3d d = p.points[1] - p.points[0];
+      if (d.length() > 50 && std::fabs(d.x * 40 - d.y * 60) < 1e-6 * d.length()) alongLine = true;
+    }
+  }
+  EXPECT_TRUE(text);
+  EXPECT_TRUE(alongLine);
+  EXPECT_GT(primitives, 5);
+}
+
 }  // namespace dxfoutside_test
