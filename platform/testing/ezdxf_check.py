@@ -283,6 +283,8 @@ def summary(path):
 
 def case(path, name, version):
     doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        doc.encoding = "cp1251"
     msp = doc.modelspace()
     if name == "meshes":
         face = msp.add_polyface()

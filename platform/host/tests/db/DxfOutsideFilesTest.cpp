@@ -273,11 +273,12 @@ TEST_F(DxfOutsideFiles, GdalFileOpensWithItsVerticesAndObjectsAndSavesBackTheSam
 // drawn into a recording (checked against the entity's own geometry: extents, directions, widths,
 // pattern line angles), and written back into a file that ezdxf reads with the same entities and
 // geometry.
-class DxfOutsideDrawn : public DxfOutsideFiles {
+class DxfOutsideDrawn : public DxfOutsideFiles, public ::testing::WithParamInterface<const char*> {
 protected:
-  // ezdxf writes the case's drawing in `version`; the host opens it, draws its model space into
-  // `drawn` and writes it back; ezdxf reads the same geometry from both files.
-  void openDrawAndWriteBack(const std::string& name, const char* version = "R2018") {
+  // ezdxf writes the case's drawing in the version of the test; the host opens it, draws its model
+  // space into `drawn` and writes it back; ezdxf reads the same geometry from both files.
+  void openDrawAndWriteBack(const std::string& name) {
+    const std::string version = GetParam();
     const std::string made = name + "-" + version + ".dxf", again = name + "-again.dxf";
     const RunResult written = ezdxf("case", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -322,7 +323,7 @@ struct DrawnBox {
 
 // An ellipse arc from parameter 3 pi / 2 to pi / 2 runs through parameter 0: the right half of the
 // ellipse of axes 20 and 10, from (0, -10) through (20, 0) to (0, 10).
-TEST_F(DxfOutsideDrawn, EllipseArcAcrossParameterZeroIsDrawnAsItsRightHalf) {
+TEST_P(DxfOutsideDrawn, EllipseArcAcrossParameterZeroIsDrawnAsItsRightHalf) {
   openDrawAndWriteBack("ellipse");
   if (HasFatalFailure()) return;
   DrawnBox box;
@@ -349,7 +350,7 @@ AcDbObjectId recordOfDrawn(AcDbDatabase& db, const char16_t* name) {
 // "Блоки" (continuous), a ByBlock line and an attribute definition: each entity keeps its own colour
 // and line type, only the ByBlock line takes the reference's; the definition is not drawn, the
 // reference's attribute is.
-TEST_F(DxfOutsideDrawn, BlockEntitiesKeepTheirOwnPropertiesAndOnlyTheAttributeIsDrawn) {
+TEST_P(DxfOutsideDrawn, BlockEntitiesKeepTheirOwnPropertiesAndOnlyTheAttributeIsDrawn) {
   openDrawAndWriteBack("block");
   if (HasFatalFailure()) return;
   const AcDbObjectId dashed = recordOfDrawn<AcDbLinetypeTable>(db, u"DASHED");
@@ -384,7 +385,7 @@ AcGeVector3d drawnUp(const RvGiPrimitive& text) { return text.normal.normal().cr
 // A text seen from below (extrusion (0, 0, -1)) and one in a reference mirrored in x both run to the
 // left and stand upright: mirrored, not turned half round. In a reference scaled 2 by 0.5 a text of
 // height 2 is 1 high and its characters twice as wide as before (width factor 4).
-TEST_F(DxfOutsideDrawn, TextsSeenFromBelowMirroredAndStretchedAreDrawnSo) {
+TEST_P(DxfOutsideDrawn, TextsSeenFromBelowMirroredAndStretchedAreDrawnSo) {
   openDrawAndWriteBack("text");
   if (HasFatalFailure()) return;
   const std::vector<const RvGiPrimitive*> texts = drawnOf(RvGiPrimitive::kText);
@@ -418,7 +419,7 @@ TEST_F(DxfOutsideDrawn, TextsSeenFromBelowMirroredAndStretchedAreDrawnSo) {
 
 // A polyline widening from 1 to 6 along (0, 0)-(50, 0) is drawn filled, 1 wide at its start and 6 at
 // its end.
-TEST_F(DxfOutsideDrawn, PolylineOfChangingWidthIsDrawnAtItsWidths) {
+TEST_P(DxfOutsideDrawn, PolylineOfChangingWidthIsDrawnAtItsWidths) {
   openDrawAndWriteBack("widths");
   if (HasFatalFailure()) return;
   double startWidth = 0, endWidth = 0;
@@ -442,7 +443,7 @@ TEST_F(DxfOutsideDrawn, PolylineOfChangingWidthIsDrawnAtItsWidths) {
 
 // "Ab{\H2x;Cd}": "Cd" twice the height of "Ab". The lines of a text attached middle-centre at
 // (50, 0) are each centred on x = 50, and the two lines together on y = 0.
-TEST_F(DxfOutsideDrawn, MTextHeightChangeAndCentredLinesAreDrawnSo) {
+TEST_P(DxfOutsideDrawn, MTextHeightChangeAndCentredLinesAreDrawnSo) {
   openDrawAndWriteBack("mtext");
   if (HasFatalFailure()) return;
   const std::vector<const RvGiPrimitive*> texts = drawnOf(RvGiPrimitive::kText);
@@ -471,7 +472,7 @@ TEST_F(DxfOutsideDrawn, MTextHeightChangeAndCentredLinesAreDrawnSo) {
 
 // The predefined pattern BRICK is drawn from its definition: lines at 0 and 90 degrees only, inside
 // the hatch's rectangle (0, 0)-(40, 30), and some of each.
-TEST_F(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
+TEST_P(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
   openDrawAndWriteBack("hatch");
   if (HasFatalFailure()) return;
   int across = 0, up = 0;
@@ -502,7 +503,7 @@ TEST_F(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
 // of radius 20 about (100, 0) measures 40 and is drawn by its block about the circle. Written back,
 // their blocks hold what they held (ezdxf compares the kinds of their entities), with the rotation
 // and the definition points.
-TEST_F(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
+TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   openDrawAndWriteBack("dimensions");
   if (HasFatalFailure()) return;
   const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
@@ -546,5 +547,7 @@ TEST_F(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   EXPECT_TRUE(alongLine);
   EXPECT_GT(primitives, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
 
 }  // namespace dxfoutside_test
