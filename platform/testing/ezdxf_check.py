@@ -44,7 +44,19 @@ scripts/deps.sh).
   ezdxf_check.py summary FILE   prints each model space entity: type, layer, and what places it (the
                                 vertices of polylines, attribute tags and texts, the text of multiline
                                 texts and its rotation, corners of solids and traces), reals rounded
+  ezdxf_check.py case FILE NAME VERSION
+                                writes one of the outside drawings the host once drew wrong, in that DXF
+                                version: meshes (a polyface and a polygon mesh), dimensions (a rotated
+                                linear and a diameter one), ellipse (an arc across parameter 0), block (a
+                                red dashed reference of a block with an attribute definition, its own
+                                colour, a ByLayer and a ByBlock entity), text (texts upside down and in
+                                mirrored and stretched references), widths (a polyline widening from 1 to
+                                6), mtext (a height change and a middle-centre text of two lines), hatch
+                                (the predefined pattern BRICK)
+  ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
+                                block: its type and what places it, reals rounded
 """
+import math
 import sys
 
 import ezdxf
@@ -421,9 +433,128 @@ def summary(path):
     return 0
 
 
+def case(path, name, version):
+    doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        doc.encoding = "cp1251"
+    msp = doc.modelspace()
+    if name == "meshes":
+        face = msp.add_polyface()
+        cube = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0), (0, 0, 10), (10, 0, 10), (10, 10, 10), (0, 10, 10)]
+        for f in ((0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)):
+            face.append_face([cube[i] for i in f])
+        face.optimize()
+        mesh = msp.add_polymesh((3, 4))
+        for m in range(3):
+            for n in range(4):
+                mesh.set_mesh_vertex((m, n), (20 + 5 * n, 10 * m, m * n))
+    elif name == "dimensions":
+        # From (0, 0) to (60, 40) along the line between them: 72.111 at 33.69 degrees.
+        angle = math.degrees(math.atan2(40, 60))
+        msp.add_linear_dim(base=(-10, 15), p1=(0, 0), p2=(60, 40), angle=angle, dimstyle="EZDXF").render()
+        msp.add_diameter_dim(center=(100, 0), radius=20, angle=30, dimstyle="EZ_RADIUS").render()
+    elif name == "ellipse":
+        msp.add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=3 * math.pi / 2, end_param=math.pi / 2)
+    elif name == "block":
+        doc.layers.add("Блоки", color=3, linetype="CONTINUOUS")
+        block = doc.blocks.new("ЗНАК")
+        block.add_line((0, 0), (10, 0), dxfattribs={"color": 7})
+        block.add_circle((5, 5), 3, dxfattribs={"linetype": "BYLAYER", "layer": "Блоки"})
+        block.add_line((0, 10), (10, 10), dxfattribs={"color": 0, "linetype": "BYBLOCK"})
+        block.add_attdef("НОМЕР", (0, -3), dxfattribs={"height": 1})
+        ref = msp.add_blockref("ЗНАК", (100, 100), dxfattribs={"color": 1, "linetype": "DASHED"})
+        ref.add_attrib("НОМЕР", "17", (100, 97), dxfattribs={"height": 1})
+    elif name == "text":
+        msp.add_text("Вниз", dxfattribs={"insert": (-10, 0), "height": 2, "extrusion": (0, 0, -1)})
+        block = doc.blocks.new("НАДПИСЬ")
+        block.add_text("Знак", dxfattribs={"insert": (0, 0), "height": 2})
+        msp.add_blockref("НАДПИСЬ", (0, 20), dxfattribs={"xscale": -1})
+        msp.add_blockref("НАДПИСЬ", (0, 40), dxfattribs={"xscale": 2, "yscale": 0.5})
+    elif name == "widths":
+        msp.add_lwpolyline([(0, 0, 1, 6), (50, 0, 0, 0)], format="xyse")
+    elif name == "mtext":
+        msp.add_mtext("Ab{\\H2x;Cd}", dxfattribs={"insert": (0, 0), "char_height": 2})
+        centred = msp.add_mtext("Одна\\PДлинная строка",
+                                dxfattribs={"insert": (50, 0), "char_height": 2})
+        centred.dxf.attachment_point = 5
+    elif name == "hatch":
+        hatch = msp.add_hatch()
+        hatch.set_pattern_fill("BRICK", scale=1)
+        hatch.paths.add_polyline_path([(0, 0), (40, 0), (40, 30), (0, 30)], is_closed=True)
+    else:
+        print("no such case", name)
+        return 2
+    doc.saveas(path)
+    return 0
+
+
+def geometry(path):
+    doc = ezdxf.readfile(path)
+
+    def r(v):
+        v = round(v, 4)
+        return f"{v + 0.0:.4f}"
+
+    def pt(p):
+        return ",".join(r(c) for c in p)
+
+    def describe(e, indent=""):
+        t = e.dxftype()
+        values = [t, e.dxf.get("layer", "0"), "color=%d" % e.dxf.get("color", 256),
+                  "linetype=" + e.dxf.get("linetype", "BYLAYER").upper()]
+        if t == "POLYLINE":
+            if e.is_poly_face_mesh:
+                values.append("polyface")
+                for f in e.faces():
+                    values.append("/".join(pt(v.dxf.location) for v in f[:-1]))
+            elif e.is_polygon_mesh:
+                values.append("mesh %d %d" % (e.dxf.m_count, e.dxf.n_count))
+                values += [pt(v.dxf.location) for v in e.vertices]
+            else:
+                values += [pt(v.dxf.location) for v in e.vertices]
+        elif t == "DIMENSION":
+            values += ["type=%d" % e.dimtype, "measurement=" + r(e.get_measurement()),
+                       "angle=" + r(e.dxf.get("angle", 0))]
+            values += [k + "=" + pt(e.dxf.get(k)) for k in ("defpoint", "defpoint2", "defpoint3", "defpoint4")
+                       if e.dxf.hasattr(k)]
+            block = e.get_geometry_block()
+            values.append("block=%s" % ("-" if block is None else ",".join(sorted(b.dxftype() for b in block))))
+        elif t == "ELLIPSE":
+            # The same arc whatever turn its parameters are given in: its start and its sweep.
+            start, sweep = e.dxf.start_param % math.tau, (e.dxf.end_param - e.dxf.start_param) % math.tau
+            values += [pt(e.dxf.center), pt(e.dxf.major_axis), r(e.dxf.ratio), r(start), r(sweep or math.tau)]
+        elif t in ("TEXT", "ATTRIB", "ATTDEF"):
+            values += [e.dxf.text, pt(e.dxf.insert), r(e.dxf.height), r(e.dxf.get("rotation", 0)),
+                       r(e.dxf.get("width", 1)), pt(e.dxf.get("extrusion", (0, 0, 1)))]
+        elif t == "MTEXT":
+            values += [e.text, pt(e.dxf.insert), r(e.dxf.char_height), "attach=%d" % e.dxf.attachment_point]
+        elif t == "LWPOLYLINE":
+            values += ["%s:%s:%s" % (pt((x, y)), r(s), r(w)) for x, y, s, w in e.get_points("xyse")]
+        elif t == "INSERT":
+            values += [e.dxf.name, pt(e.dxf.insert), r(e.dxf.xscale), r(e.dxf.yscale)]
+            values += [f"{a.dxf.tag}={a.dxf.text}" for a in e.attribs]
+        elif t == "HATCH":
+            values += [e.dxf.pattern_name]
+            if e.pattern:
+                values += ["%s@%s+%s" % (r(l.angle), pt(l.base_point), pt(l.offset)) + ":" +
+                           "/".join(r(d) for d in l.dash_length_items) for l in e.pattern.lines]
+        elif t == "LINE":
+            values += [pt(e.dxf.start), pt(e.dxf.end)]
+        elif t == "CIRCLE":
+            values += [pt(e.dxf.center), r(e.dxf.radius)]
+        print(indent + " ".join(values))
+        if t == "INSERT":
+            for b in doc.blocks.get(e.dxf.name):
+                describe(b, indent + "  ")
+
+    for e in doc.modelspace():
+        describe(e)
+    return 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
-             "pictures": pictures}
+             "pictures": pictures, "case": case, "geometry": geometry}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -752,7 +752,15 @@ void DxfWriter::recordGraphics() {
       mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
       continue;
     }
-    if (AcDbDimension::cast(entity)) {
+    if (const auto* dimension = AcDbDimension::cast(entity)) {
+      // A dimension drawn by the block its file gave it has that block written as it is, with the
+      // drawing's blocks; one changed since has a block of its own drawing, named anew.
+      if (!rvdbDimensionPicture(dimension).isNull()) continue;
+      AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[id.handle().value()];
+      if (!m.picture.isNull()) {
+        m.picture = AcDbObjectId::kNull;
+        m.block.clear();
+      }
       // A dimension's block is in the drawing's coordinates (it names no insertion point).
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
@@ -977,6 +985,7 @@ private:
     Adesk::UInt64 entity;
     std::u16string name;
     AcDbHandle record;
+    bool picture = false;  // an outside file's dimension: its block is its picture, kept
   };
   std::vector<DrawnByBlock> mDrawnByBlocks;
   void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
@@ -1568,15 +1577,21 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
 // The block an entity read names as the one that draws it: 2 its name, 343 its record.
 void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj) {
   DrawnByBlock d{obj->handle().value(), u"", AcDbHandle()};
+  bool ownFields = false;
   for (size_t k = start + 1; k < end; ++k) {
     if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty()) d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
     if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
+    if (mGroups[k].code == AcDb::kDxfControlString && mGroups[k].value == rvdb::kDwgFieldsGroup) ownFields = true;
   }
+  // A dimension this host wrote is drawn by the host again; another writer's is drawn by its block.
+  d.picture = AcDbDimension::cast(obj) && !ownFields;
   if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
 }
 
 // The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
-// blocks are dropped with what they hold, and their names and handles kept for the next file.
+// blocks are dropped with what they hold, and their names and handles kept for the next file. The
+// block of an outside file's dimension is its picture, as its writer drew it: kept, and named to the
+// dimension with the dimension's fields as read (while they stay so, the block draws it).
 void DxfReader::dropGraphicsBlocks() {
   std::set<Adesk::UInt64> dropped;
   for (const DrawnByBlock& d : mDrawnByBlocks) {
@@ -1586,6 +1601,17 @@ void DxfReader::dropGraphicsBlocks() {
       continue;
     const Adesk::UInt64 record = block->objectId().handle().value();
     AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
+    if (d.picture) {
+      const AcDbStub* owner = mImpl.stubFor(AcDbHandle(d.entity), false);
+      if (!owner || !owner->object) continue;
+      AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &mDb);
+      const ReadEnabled reading(owner->object);
+      if (owner->object->dwgOutFields(&fields) != Acad::eOk) continue;
+      m.picture = block->objectId();
+      m.pictureOf.assign(fields.data(), fields.data() + fields.size());
+      m.block = block->getName();
+      continue;
+    }
     const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
     m.block = block->getName();
     m.blockRecord = block->objectId().handle();

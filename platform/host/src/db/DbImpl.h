@@ -12,6 +12,8 @@
 #include "dbmain.h"
 #include "rvdbaudit.h"
 
+class AcDbDimension;
+
 class AcDbObjectImpl {
 public:
   AcDbObject* self = nullptr;
@@ -125,6 +127,10 @@ public:
     std::u16string block;
     AcDbHandle blockRecord, blockBegin, blockEnd;
     std::vector<AcDbHandle> blockEntities;
+    // For a dimension of an outside file: the block its file drew it by, kept in the drawing, and the
+    // dimension's fields (as its drawing file has them) when it was read.
+    AcDbObjectId picture;
+    std::vector<Adesk::UInt8> pictureOf;
   };
   std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
   // What the last read from a file found (rvdbaudit.h). The objects read have handles below
@@ -164,6 +170,9 @@ extern RvDbHeaderVarObserver gRvDbHeaderVarObserver;
 
 // Erases (or unerases) the objects an owner takes with it; those already in that state and those
 // that cannot be opened are left alone.
+// The block an outside file drew the dimension by (DxfMarkers::picture), while the dimension's fields
+// are as they were read; null otherwise.
+AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension);
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing);
 
 // Adds the sub-objects made while their owner was outside a database (vertices, attributes) at the

@@ -442,6 +442,10 @@ private:
     shape.fontSize = prim.height * mScale / rvgiFontCapHeight();
     shape.widthFactor = prim.widthFactor > 0.0 ? prim.widthFactor : 1.0;
     shape.skew = -prim.oblique * kPictureDegrees;
+    // Text whose up direction is on the right of its line as seen is mirrored (a text seen from
+    // below, or in a mirrored reference), not turned.
+    const Pt up = pxVector(prim.normal.normal().crossProduct(prim.direction.normal()));
+    shape.mirrored = dir.x * up.y - dir.y * up.x > 0.0;
     // The text is stretched to the width the font measures, so that the picture and its extents agree
     // whichever font a viewer of the picture substitutes. A tab is white space to its tab stop: the
     // spans between tabs stand each where the measure puts it.
