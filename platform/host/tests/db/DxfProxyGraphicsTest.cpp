@@ -19,6 +19,7 @@
 #include "rvdamage.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
+#include "rvtestfolder.h"
 
 namespace dxfproxygraphics_test {
 
@@ -141,7 +142,8 @@ TEST(DxfProxyGraphics, ProxyDrawsTheGraphicsOfItsFileAndWritesThemBack) {
 
   // The outside decoder makes the same three entities of them.
   namespace fs = std::filesystem;
-  const fs::path path = fs::temp_directory_path() / ("rv_proxy_graphics_" + std::to_string(::getpid()) + ".dxf");
+  const rvtest::TestFolder ownFolder("rv_proxy_graphics");
+  const fs::path path = ownFolder / "rv_proxy_graphics.dxf";
   std::ofstream(path, std::ios::binary) << again;
   const std::string command = rvdxftest::ezdxfCommand("proxies", path.string());
   ASSERT_FALSE(command.empty()) << "ezdxf is missing: scripts/deps.sh installs python3-ezdxf";
