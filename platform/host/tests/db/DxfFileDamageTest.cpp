@@ -251,6 +251,8 @@ TEST(DxfFileDamage, DamagedNamesAndHeaderValuesAreRefusedOrReported) {
        "the table BLOCK-RECORD is not known (a damaged BLOCK_RECORD?)"},
       {replacedOnce(host, "  0\nTABLE\n  2\nLAYER\n", "  0\nTABLE\n  2\nPLANTS\n"), false,
        "the table PLANTS is not known; passed over with its records"},
+      {replacedOnce(host, "  2\nContinuous\n", "  2\nC\035ntinuous\n"), false,
+       "the table LTYPE holds no record Continuous; made as in a new drawing"},
       {withHeaderValue(host, "$LTSCALE", "2x5"), false,
        "the header variable $LTSCALE holds \"2x5\", which is no number; set to its default"},
       {withHeaderValue(host, "$INSUNITS", "4Q"), false,
@@ -283,10 +285,13 @@ TEST(DxfFileDamage, DamagedNamesAndHeaderValuesAreRefusedOrReported) {
       const size_t line = size_t(std::strtol(m.c_str() + 5, nullptr, 10));
       ASSERT_TRUE(line >= 1 && line <= lines.size()) << m;
       const std::vector<std::string> valid = linesOf(host);
-      // The damaged text differs from the valid on the named line or on one of the two after it.
-      bool differs = false;
-      for (size_t k = line - 1; k < line + 2 && k < lines.size(); ++k) differs = differs || lines[k] != valid[k];
-      EXPECT_TRUE(differs) << m;
+      // The damaged text first differs from the valid on the named line or on one of the two after it,
+      // or (for a record missing from a table) within the table that starts there.
+      size_t first = 0;
+      while (first < lines.size() && first < valid.size() && lines[first] == valid[first]) ++first;
+      bool inTable = first + 1 >= line;
+      for (size_t k = line - 1; k < first && inTable; ++k) inTable = lines[k] != "ENDTAB";
+      EXPECT_TRUE(first + 1 >= line && (first < line + 2 || inTable)) << m;
       found = true;
     }
     EXPECT_TRUE(found) << c.said << " is not among: " << (said.empty() ? "" : said.front());
