@@ -14,13 +14,13 @@ namespace {
 // read's own status. A refused read sticks as any failed read does.
 template <class Valid>
 Acad::ErrorStatus checkReals(AcDbDwgFiler& filer, Acad::ErrorStatus read, const double* values, int n, Valid valid) {
-  if (read != Acad::eOk || filer.filerType() != AcDb::kFileFiler) return read;
-  for (int i = 0; i < n; ++i) {
-    if (valid(values[i])) continue;
-    filer.setFilerStatus(Acad::eInvalidInput);
-    return Acad::eInvalidInput;
-  }
-  return Acad::eOk;
+  // Values that all pass leave the read's own status, whatever the filer: the filer is asked only
+  // about a value that fails.
+  int i = 0;
+  while (i < n && valid(values[i])) ++i;
+  if (i == n || read != Acad::eOk || filer.filerType() != AcDb::kFileFiler) return read;
+  filer.setFilerStatus(Acad::eInvalidInput);
+  return Acad::eInvalidInput;
 }
 
 bool isFiniteReal(double value) { return std::isfinite(value); }
@@ -90,6 +90,8 @@ Acad::ErrorStatus AcDbDwgFiler::checkReadReals(Acad::ErrorStatus read, const dou
   if (read != Acad::eOk || !mNotes) return read;
   for (int i = 0; i < n; ++i) {
     const double value = values[i];
+    // A value within any measure is finite (a NaN fails the comparison): the common case first.
+    if (std::fabs(value) <= kRvDbMaxMeasure) continue;
     if (!std::isfinite(value)) {
       mNotes->refusedReal = true;
       setFilerStatus(Acad::eInvalidInput);

@@ -1,6 +1,7 @@
 #include "DbCompactFiler.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -342,7 +343,15 @@ Acad::ErrorStatus CompactDwgFiler::readBoolean(Adesk::Boolean* value) { return r
 Acad::ErrorStatus CompactDwgFiler::writeBoolean(Adesk::Boolean value) { return writeBool(value); }
 
 Acad::ErrorStatus CompactDwgFiler::readReals(std::uint8_t kind, double* v, int n) {
-  return checkReadReals(getDoubles(kind, v, n), v, n);
+  const Acad::ErrorStatus es = getDoubles(kind, v, n);
+  // Reals within any measure are what checkReadReals lets pass without a note: the common case is
+  // decided here.
+  if (es == Acad::eOk) {
+    int i = 0;
+    while (i < n && std::fabs(v[i]) <= kRvDbMaxMeasure) ++i;
+    if (i == n) return es;
+  }
+  return checkReadReals(es, v, n);
 }
 
 Acad::ErrorStatus CompactDwgFiler::readDouble(double* value) {
