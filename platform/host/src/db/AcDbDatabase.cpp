@@ -54,7 +54,7 @@ AcDbDatabaseImpl::~AcDbDatabaseImpl() {
   }
 }
 
-AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
+AcDbStub* AcDbDatabaseImpl::stubForUnindexed(AcDbHandle h, bool create) {
   const Adesk::UInt64 v = h.value();
   if (v < stubIndex.size()) {
     if (stubIndex[v] || !create) return stubIndex[v];

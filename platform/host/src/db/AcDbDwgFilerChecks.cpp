@@ -5,10 +5,6 @@
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 
-bool rvdbIsMeasure(double value) {
-  return (std::isfinite(value) && std::fabs(value) <= kRvDbMaxMeasure) || value == kRvDbNoValue;
-}
-
 namespace {
 // Refuses the values read when one fails `valid`, for a reader of a drawing file only; `read` is the
 // read's own status. A refused read sticks as any failed read does.
@@ -23,7 +19,11 @@ Acad::ErrorStatus checkReals(AcDbDwgFiler& filer, Acad::ErrorStatus read, const 
   return Acad::eInvalidInput;
 }
 
-bool isFiniteReal(double value) { return std::isfinite(value); }
+// The checks' tests, as objects of their own types so that the checks inline them.
+constexpr auto isFiniteReal = [](double value) { return std::isfinite(value); };
+constexpr auto isMeasureReal = [](double value) {
+  return (std::isfinite(value) && std::fabs(value) <= kRvDbMaxMeasure) || value == kRvDbNoValue;
+};
 
 template <class Valid>
 Acad::ErrorStatus readCheckedDouble(AcDbDwgFiler& filer, double* value, Valid valid) {
@@ -35,7 +35,9 @@ Acad::ErrorStatus readCheckedDouble(AcDbDwgFiler& filer, double* value, Valid va
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDwgFiler::readMeasure(double* value) { return readCheckedDouble(*this, value, rvdbIsMeasure); }
+bool rvdbIsMeasure(double value) { return isMeasureReal(value); }
+
+Acad::ErrorStatus AcDbDwgFiler::readMeasure(double* value) { return readCheckedDouble(*this, value, isMeasureReal); }
 
 Acad::ErrorStatus AcDbDwgFiler::readFinite(double* value) { return readCheckedDouble(*this, value, isFiniteReal); }
 
@@ -44,7 +46,7 @@ Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint2d* value) {
   AcGePoint2d read;
   Acad::ErrorStatus es = readPoint2d(&read);
   const double both[2] = {read.x, read.y};
-  es = checkReals(*this, es, both, 2, rvdbIsMeasure);
+  es = checkReals(*this, es, both, 2, isMeasureReal);
   if (es == Acad::eOk) *value = read;
   return es;
 }
@@ -54,13 +56,13 @@ Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint3d* value) {
   AcGePoint3d read;
   Acad::ErrorStatus es = readPoint3d(&read);
   const double all[3] = {read.x, read.y, read.z};
-  es = checkReals(*this, es, all, 3, rvdbIsMeasure);
+  es = checkReals(*this, es, all, 3, isMeasureReal);
   if (es == Acad::eOk) *value = read;
   return es;
 }
 
 Acad::ErrorStatus AcDbDwgFiler::checkMeasure(double value) {
-  return checkReals(*this, filerStatus(), &value, 1, rvdbIsMeasure);
+  return checkReals(*this, filerStatus(), &value, 1, isMeasureReal);
 }
 
 Acad::ErrorStatus AcDbDwgFiler::checkValue(bool valid) {

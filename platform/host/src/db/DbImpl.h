@@ -139,7 +139,13 @@ public:
   std::map<Adesk::UInt64, AcDbDwgFiler::ReadNotes> readNotes;
 
   ~AcDbDatabaseImpl();
-  AcDbStub* stubFor(AcDbHandle h, bool create);
+  AcDbStub* stubFor(AcDbHandle h, bool create) {
+    const Adesk::UInt64 v = h.value();
+    if (v < stubIndex.size() && stubIndex[size_t(v)]) return stubIndex[size_t(v)];
+    return stubForUnindexed(h, create);
+  }
+  // stubFor of a handle the index does not hold (yet).
+  AcDbStub* stubForUnindexed(AcDbHandle h, bool create);
   AcDbObjectId add(AcDbObject* obj, AcDbHandle handle);
   void buildDefaultDrawing();
   void completeStandardDrawing();
