@@ -93,6 +93,12 @@ AcDbObjectId rvagAddAndFile(RvDbTreeNode* folder, std::unique_ptr<Style> style, 
 
 }  // namespace
 
+template <class Factory>
+AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
+                                            Factory makeStyle) {
+  return rvstFileNewStyle(styleRoot(kind, db), name, styleTypeString(kind), db, makeStyle);
+}
+
 AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString& name, AcDbDatabase* db) {
   if (isLabelStyleKind(kind)) return createDefaultAlignmentLabelStyle(kind, name, db);
   if (isTableStyleKind(kind)) return createDefaultAlignmentTableStyle(kind, name, db);
@@ -112,13 +118,6 @@ AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString
     default:
       return AcDbObjectId::kNull;
   }
-}
-
-template <class Factory>
-AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
-                                            Factory makeStyle) {
-  return rvstFileNewStyle(styleRoot(kind, db), name, styleTypeString(kind), db,
-                          [&]() -> std::unique_ptr<RvDbStyleObject> { return makeStyle(); });
 }
 
 AcDbObjectId RvAgStyleManager::createDefaultAlignmentObjectStyle(const CString& name, AcDbDatabase* db) {

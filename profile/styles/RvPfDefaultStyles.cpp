@@ -37,6 +37,12 @@ std::unique_ptr<RvDbStyleObject> rvpfWithDefault() {
 
 }  // namespace
 
+template <class Factory>
+AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
+                                            Factory make) {
+  return rvstFileNewStyle(styleRoot(type, db), name, styleTypeString(type), db, make);
+}
+
 AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString& name, AcDbDatabase* db) {
   if (isLabelStyleType(type)) return createDefaultProfileLabelStyle(type, name, db);
   if (isTableStyleType(type)) return createDefaultProfileTableStyle(type, name, db);
@@ -64,13 +70,6 @@ AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString
     default:
       return AcDbObjectId::kNull;
   }
-}
-
-template <class Factory>
-AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
-                                            Factory make) {
-  return rvstFileNewStyle(styleRoot(type, db), name, styleTypeString(type), db,
-                          [&]() -> std::unique_ptr<RvDbStyleObject> { return make(); });
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileObjectStyle(const CString& name, AcDbDatabase* db) {
