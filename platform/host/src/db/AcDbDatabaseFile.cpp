@@ -22,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include "DbCompactFiler.h"
@@ -468,7 +469,13 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   Acad::ErrorStatus es = Acad::eOk;
   // A proxy takes its data as it comes: only a class's own reader checks it.
   AcDbDwgFiler::ReadNotes notes;
-  if (!proxyInfo(obj)) filer.setReadNotes(&notes);
+  const bool proxy = proxyInfo(obj) != nullptr;
+  // The ids a compact file's reader reads are kept for the audit where they are what the object names.
+  const bool notesIds = std::is_same_v<Filer, rvdb::CompactDwgFiler> && !proxy && rvdbKeepsIdsAsRead(obj);
+  const size_t idsFrom = m.idsRead.size();
+  if (!proxy) filer.setReadNotes(&notes);
+  if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>)
+    if (notesIds) filer.noteIdsRead(&m.idsRead);
   try {
     es = obj->dwgInFields(&filer);
   } catch (const std::exception&) {
@@ -476,14 +483,19 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
     es = Acad::eOutOfMemory;
   }
   filer.setReadNotes(nullptr);
+  if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>) filer.noteIdsRead(nullptr);
   // A real that is no number refuses the object, also when its reader let the refused read pass.
   if (es == Acad::eOk && notes.refusedReal) es = Acad::eInvalidInput;
   const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
   if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
+  if (notesIds && es == Acad::eOk)
+    m.idsReadOf.push_back({m.stubFor(handle, false), om->owner.stub(), idsFrom, m.idsRead.size() - idsFrom});
+  else
+    m.idsRead.resize(idsFrom);
   const Acad::ErrorStatus refused = es;
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.
-  if (es != Acad::eOk && !proxyInfo(obj)) {
+  if (es != Acad::eOk && !proxy) {
     reason = es == Acad::eMakeMeProxy ? RvDbProxyReason::kNewerVersion : RvDbProxyReason::kUnreadable;
     AcDbStub* stub = m.stubFor(handle, false);
     stub->object = nullptr;
@@ -644,6 +656,8 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   }
   if (es != Acad::eOk) return es;
   fresh->mImpl->readNotes.clear();
+  fresh->mImpl->idsRead = {};
+  fresh->mImpl->idsReadOf = {};
 
   mImpl->takeOver(*fresh->mImpl);
   // A damaged drawing is opened repaired: the status says so, the report says what was done.

@@ -34,6 +34,7 @@
 #include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "dbdict.h"
+#include "dbpl.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "rvdbaudit.h"
@@ -73,13 +74,19 @@ std::u16string objectText(const AcDbStub* stub) {
   return text;
 }
 
-// An id an object files, with the kind it is filed as: its database entry, so that the object named
-// is found at once.
-struct FiledRef {
-  AcDbStub* stub = nullptr;
-  Adesk::UInt8 tag = 0;
-  bool owns() const { return tag == Tag::kTagHardOwnership || tag == Tag::kTagSoftOwnership; }
-};
+using FiledRef = rvdb::FiledId;
+
+}  // namespace
+
+// The classes of the drawing's most numerous entities, whose readers read no ids beyond those of every
+// object and entity, each kept as read, in the order and with the kind read, and which file those ids
+// and no others.
+bool rvdbKeepsIdsAsRead(const AcDbObject* obj) {
+  const AcRxClass* c = obj->isA();
+  return c == AcDbLine::desc() || c == AcDbArc::desc() || c == AcDbCircle::desc() || c == AcDbPolyline::desc();
+}
+
+namespace {
 
 // One object of the drawing as the audit sees it.
 struct Audited {
@@ -90,6 +97,7 @@ struct Audited {
   // What it files, its own owner apart: refsCount items of the audit's store from refsAt.
   size_t refsAt = 0;
   size_t refsCount = 0;
+  bool refsRead = false;  // the items are those of the ids read (AcDbDatabaseImpl::idsRead)
 };
 
 // Files the object out (it is read-enabled for the call) as a file would hold it.
@@ -208,7 +216,9 @@ private:
 
   void finding(std::u16string text) { mReport.findings.push_back(std::move(text)); }
 
-  std::span<const FiledRef> refsOf(const Audited& a) const { return {mRefs.data() + a.refsAt, a.refsCount}; }
+  std::span<const FiledRef> refsOf(const Audited& a) const {
+    return {(a.refsRead ? mImpl.idsRead.data() : mRefs.data()) + a.refsAt, a.refsCount};
+  }
 
   Holds holdsOf(const AcDbStub* stub) const {
     const size_t i = indexOf(stub);
@@ -230,9 +240,21 @@ private:
   }
 
   // Notes what the object names in the store, its own owner apart (the first soft pointer of its base
-  // fields, checked apart). A proxy writes its data whole, ids within, so it is filed and scanned.
-  void noteRefs(Audited& a) {
+  // fields, checked apart): the ids its reader read (`read`, when there are and they are what it
+  // names), else what it files out. A proxy writes its data whole, ids within, so it is filed and
+  // scanned.
+  void noteRefs(Audited& a, const AcDbDatabaseImpl::IdsRead* read = nullptr) {
     const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+    // The owner, when there is one, is the first id every object's reader reads.
+    const FiledRef* first = read && read->count != 0 ? &mImpl.idsRead[read->from] : nullptr;
+    const bool ownerFirst = first && first->tag == Tag::kTagSoftPointer && first->stub == owner;
+    if (read && read->owner == owner && (!owner || ownerFirst)) {
+      a.refsRead = true;
+      a.refsAt = read->from + (owner ? 1 : 0);
+      a.refsCount = read->count - (owner ? 1 : 0);
+      return;
+    }
+    a.refsRead = false;
     a.refsAt = mRefs.size();
     mNoter.resetFilerStatus();
     if (a.proxy || !fileOutForAudit(a.object, mNoter)) {
@@ -249,16 +271,24 @@ private:
   }
 
   void collect() {
+    mRootHandles[0] = ~Adesk::UInt64(0);
+    for (const AcDbObjectId& root : mImpl.roots) {
+      if (!root.stub()) continue;
+      mRootHandles[0] = std::min(mRootHandles[0], root.stub()->handle.value());
+      mRootHandles[1] = std::max(mRootHandles[1], root.stub()->handle.value());
+    }
     mObjects.reserve(mImpl.stubs.size());
+    // The ids read are in the order of rising handles, as the objects are walked here.
+    auto read = mImpl.idsReadOf.begin();
     for (auto& [handle, stub] : mImpl.stubs) {
       if (!stub->object) continue;
       Audited a;
       a.stub = stub;
       a.object = stub->object;
-      a.proxy = auditProxyInfo(stub->object) != nullptr;
-      a.root = std::any_of(std::begin(mImpl.roots), std::end(mImpl.roots),
-                           [&](const AcDbObjectId& root) { return root.stub() == a.stub; });
-      noteRefs(a);
+      a.proxy = mProxyClass.of(stub->object, [](const AcDbObject* o) { return auditProxyInfo(o) != nullptr; });
+      a.root = isRoot(stub);
+      while (read != mImpl.idsReadOf.end() && read->object->handle.value() < handle) ++read;
+      noteRefs(a, read != mImpl.idsReadOf.end() && read->object == stub ? &*read : nullptr);
       mObjects.push_back(a);
     }
     // The places of the objects of the low handles, which are nearly all (mImpl.stubIndex reaches as
@@ -308,8 +338,10 @@ private:
   // dictionary anything (an extension dictionary), any other object anything but a table or record.
   bool mayOwn(const AcDbObject* owner, const AcDbObject* obj) const {
     if (!owner) return false;
-    if (obj->isKindOf(AcDbEntity::desc()))
-      return owner->isKindOf(AcDbBlockTableRecord::desc()) || owner->isKindOf(AcDbEntity::desc());
+    if (mEntityClass.of(obj, [](const AcDbObject* o) { return o->isKindOf(AcDbEntity::desc()); }))
+      return mOwnsEntitiesClass.of(owner, [](const AcDbObject* o) {
+        return o->isKindOf(AcDbBlockTableRecord::desc()) || o->isKindOf(AcDbEntity::desc());
+      });
     // A proxy object's class is not known here: whatever holds it may own it.
     if (AcDbProxyObject::cast(obj)) return true;
     const int table = tableOfRecord(obj);
@@ -377,8 +409,13 @@ private:
     }
   }
 
-  bool isSymbolTable(const AcDbStub* stub) const {
-    for (int i = 0; i < AcDbDatabaseImpl::kNamedObjects; ++i)
+  // The roots' handles lie within mRootHandles (the first and last), which decides most objects at once.
+  bool isRoot(const AcDbStub* stub) const { return rootAt(stub, AcDbDatabaseImpl::kRootCount); }
+  bool isSymbolTable(const AcDbStub* stub) const { return rootAt(stub, AcDbDatabaseImpl::kNamedObjects); }
+  bool rootAt(const AcDbStub* stub, int count) const {
+    const Adesk::UInt64 h = stub->handle.value();
+    if (h < mRootHandles[0] || h > mRootHandles[1]) return false;
+    for (int i = 0; i < count; ++i)
       if (mImpl.roots[i].stub() == stub) return true;
     return false;
   }
@@ -465,6 +502,35 @@ private:
     return false;
   }
 
+  // Whether an id names an object of one class, the last answer kept (the records named do not change
+  // while they are checked).
+  struct RecordTest {
+    AcRxClass* cls;
+    const AcDbStub* last = nullptr;
+    bool lastIs = false;
+    bool of(const AcDbObjectId& id) {
+      if (!last || id.stub() != last) {
+        last = id.stub();
+        lastIs = recordOf(id, cls) != nullptr;
+      }
+      return lastIs;
+    }
+  };
+
+  // A test of an object's class (`test` must answer by its class alone), the last answer kept.
+  struct ClassTest {
+    const AcRxClass* last = nullptr;
+    bool lastIs = false;
+    template <class Test>
+    bool of(const AcDbObject* obj, Test test) {
+      if (obj->isA() != last) {
+        last = obj->isA();
+        lastIs = test(obj);
+      }
+      return lastIs;
+    }
+  };
+
   // The object an id names when it is one of the class; null otherwise.
   static AcDbObject* recordOf(const AcDbObjectId& id, AcRxClass* cls) {
     AcDbObject* obj = objectOf(id.stub());
@@ -502,6 +568,9 @@ private:
               u", which is no record of its kind; set to " + hexHandle(h.fallback.handle().value()));
       *h.id = h.fallback;
     }
+    // The entities name a few records each many times: each kind's last answer is kept.
+    RecordTest isBlock{AcDbBlockTableRecord::desc()}, isLayer{AcDbLayerTableRecord::desc()},
+        isLinetype{AcDbLinetypeTableRecord::desc()};
     for (Audited& a : mObjects) {
       auto* entity = AcDbEntity::cast(a.object);
       if (!entity || a.proxy) continue;
@@ -510,9 +579,9 @@ private:
       const AcDbObjectId layer = entity->layerId(), linetype = entity->linetypeId();
       --om->readers;
       // An entity of a block always has a layer and a line type: appending it gives them.
-      const bool inBlock = recordOf(om->owner, AcDbBlockTableRecord::desc()) != nullptr;
-      const bool badLayer = layer.isNull() ? inBlock : !recordOf(layer, AcDbLayerTableRecord::desc());
-      const bool badLinetype = linetype.isNull() ? inBlock : !recordOf(linetype, AcDbLinetypeTableRecord::desc());
+      const bool inBlock = isBlock.of(om->owner);
+      const bool badLayer = layer.isNull() ? inBlock : !isLayer.of(layer);
+      const bool badLinetype = linetype.isNull() ? inBlock : !isLinetype.of(linetype);
       if (!badLayer && !badLinetype) continue;
       om->writer = true;
       if (badLayer) {
@@ -588,6 +657,10 @@ private:
   // The objects each holder holds as owned without owning them.
   std::unordered_map<const AcDbStub*, std::set<const AcDbStub*>> mWrongHolds;
   RefNoter mNoter{&mDb, &mRefs};
+  // Whether an object is an entity, and whether it may own entities, by its class (mayOwn).
+  mutable ClassTest mEntityClass, mOwnsEntitiesClass;
+  ClassTest mProxyClass;  // whether an object is a proxy
+  Adesk::UInt64 mRootHandles[2] = {0, 0};
 };
 
 }  // namespace
