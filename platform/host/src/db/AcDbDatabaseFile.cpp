@@ -391,6 +391,11 @@ struct LoadedClass {
   AcDbProxyClassInfo info;
   AcRxClass* rxClass = nullptr;
   bool isEntity = false;
+  // What rxClass is, for the objects it makes (of that class): an object, an entity, a proxy (one
+  // just made keeps no DXF groups), one whose reader keeps every id as read (rvdbKeepsIdsAsRead).
+  struct Made {
+    bool object = false, entity = false, proxy = false, keepsIds = false;
+  } made;
 };
 
 // The one loaded class whose DXF name and parents are those of a class table entry whose name no
@@ -426,6 +431,12 @@ std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes,
       c.info = classInfoOfClass(c.rxClass);
     }
     c.isEntity = std::find(c.info.ancestors.begin(), c.info.ancestors.end(), u"AcDbEntity") != c.info.ancestors.end();
+    if (const AcRxClass* r = c.rxClass) {
+      c.made.object = r->isDerivedFrom(AcDbObject::desc());
+      c.made.entity = r->isDerivedFrom(AcDbEntity::desc());
+      c.made.proxy = r->isDerivedFrom(AcDbProxyObject::desc()) || r->isDerivedFrom(AcDbProxyEntity::desc());
+      c.made.keepsIds = rvdbKeepsIdsAsRead(r);
+    }
   }
   return loaded;
 }
@@ -455,10 +466,12 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
 
   const AcDbProxyClassInfo& info = cls.info;
   AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
-  AcDbObject* obj = AcDbObject::cast(made);
+  // An object of the class itself is what the class says of its objects.
+  const bool ofClass = made && made->isA() == cls.rxClass;
+  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made) : nullptr;
   if (made && !obj) delete made;
   // A proxy of an entity class stands in a block: the loaded class says what it is when there is one.
-  const bool isEntity = obj ? obj->isKindOf(AcDbEntity::desc()) : cls.isEntity;
+  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity : obj->isKindOf(AcDbEntity::desc());
   auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
   RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
   if (!obj) obj = makeProxy();
@@ -469,9 +482,10 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   Acad::ErrorStatus es = Acad::eOk;
   // A proxy takes its data as it comes: only a class's own reader checks it.
   AcDbDwgFiler::ReadNotes notes;
-  const bool proxy = proxyInfo(obj) != nullptr;
+  const bool proxy = obj == made && ofClass ? cls.made.proxy : proxyInfo(obj) != nullptr;
   // The ids a compact file's reader reads are kept for the audit where they are what the object names.
-  const bool notesIds = std::is_same_v<Filer, rvdb::CompactDwgFiler> && !proxy && rvdbKeepsIdsAsRead(obj);
+  const bool keepsIds = obj == made && ofClass ? cls.made.keepsIds : rvdbKeepsIdsAsRead(obj->isA());
+  const bool notesIds = std::is_same_v<Filer, rvdb::CompactDwgFiler> && !proxy && keepsIds;
   const size_t idsFrom = m.idsRead.size();
   if (!proxy) filer.setReadNotes(&notes);
   if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>)
@@ -511,7 +525,8 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   om->modified = false;
   loaded = om;
   if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
-  if (proxyInfo(obj))
+  // An object of no proxy class read as it was made is none.
+  if ((proxy || refused != Acad::eOk) && proxyInfo(obj))
     m.openReport.addProxy(info.name, reason, reason == RvDbProxyReason::kUnreadable ? refused : Acad::eOk);
   return Acad::eOk;
 }

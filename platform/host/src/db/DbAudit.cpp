@@ -79,11 +79,11 @@ using FiledRef = rvdb::FiledId;
 }  // namespace
 
 // The classes of the drawing's most numerous entities, whose readers read no ids beyond those of every
-// object and entity, each kept as read, in the order and with the kind read, and which file those ids
-// and no others.
-bool rvdbKeepsIdsAsRead(const AcDbObject* obj) {
-  const AcRxClass* c = obj->isA();
-  return c == AcDbLine::desc() || c == AcDbArc::desc() || c == AcDbCircle::desc() || c == AcDbPolyline::desc();
+// object and entity, and the block, whose reader reads its entities (a null one dropped, as a null id
+// is no id read): each id kept as read, in the order and with the kind read, and filed so.
+bool rvdbKeepsIdsAsRead(const AcRxClass* c) {
+  return c == AcDbLine::desc() || c == AcDbArc::desc() || c == AcDbCircle::desc() || c == AcDbPolyline::desc() ||
+         c == AcDbBlockTableRecord::desc();
 }
 
 namespace {
@@ -220,9 +220,8 @@ private:
     return {(a.refsRead ? mImpl.idsRead.data() : mRefs.data()) + a.refsAt, a.refsCount};
   }
 
-  Holds holdsOf(const AcDbStub* stub) const {
-    const size_t i = indexOf(stub);
-    if (i == mObjects.size()) return {mHolds.end(), mHolds.end()};
+  // The holders of mObjects[i].
+  Holds holdsAt(size_t i) const {
     return {mHolds.begin() + std::ptrdiff_t(mHoldsAt[i]), mHolds.begin() + std::ptrdiff_t(mHoldsAt[i + 1])};
   }
 
@@ -239,21 +238,29 @@ private:
     return it != mObjects.end() && it->stub == stub ? size_t(it - mObjects.begin()) : mObjects.size();
   }
 
+  // Takes the ids the object's reader read as what it names, its own owner apart, when its owner is
+  // the one read (the first id every object's reader reads, when there is one); false when it is not.
+  bool takeRefsRead(Audited& a, const AcDbDatabaseImpl::IdsRead& read) const {
+    const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+    if (read.owner != owner) return false;
+    const size_t skip = owner ? 1 : 0;
+    if (owner) {
+      const FiledRef* first = read.count != 0 ? &mImpl.idsRead[read.from] : nullptr;
+      if (!first || first->tag != Tag::kTagSoftPointer || first->stub != owner) return false;
+    }
+    a.refsRead = true;
+    a.refsAt = read.from + skip;
+    a.refsCount = read.count - skip;
+    return true;
+  }
+
   // Notes what the object names in the store, its own owner apart (the first soft pointer of its base
   // fields, checked apart): the ids its reader read (`read`, when there are and they are what it
   // names), else what it files out. A proxy writes its data whole, ids within, so it is filed and
   // scanned.
   void noteRefs(Audited& a, const AcDbDatabaseImpl::IdsRead* read = nullptr) {
+    if (read && takeRefsRead(a, *read)) return;
     const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
-    // The owner, when there is one, is the first id every object's reader reads.
-    const FiledRef* first = read && read->count != 0 ? &mImpl.idsRead[read->from] : nullptr;
-    const bool ownerFirst = first && first->tag == Tag::kTagSoftPointer && first->stub == owner;
-    if (read && read->owner == owner && (!owner || ownerFirst)) {
-      a.refsRead = true;
-      a.refsAt = read->from + (owner ? 1 : 0);
-      a.refsCount = read->count - (owner ? 1 : 0);
-      return;
-    }
     a.refsRead = false;
     a.refsAt = mRefs.size();
     mNoter.resetFilerStatus();
@@ -278,19 +285,23 @@ private:
       mRootHandles[1] = std::max(mRootHandles[1], root.stub()->handle.value());
     }
     mObjects.reserve(mImpl.stubs.size());
-    // The ids read are in the order of rising handles, as the objects are walked here.
+    // The ids read are in the order of rising handles, as the objects are walked here: those of the
+    // dense index first, then those beyond it.
     auto read = mImpl.idsReadOf.begin();
-    for (auto& [handle, stub] : mImpl.stubs) {
-      if (!stub->object) continue;
+    const auto take = [&](AcDbStub* stub) {
+      if (!stub || !stub->object) return;
       Audited a;
       a.stub = stub;
       a.object = stub->object;
       a.proxy = mProxyClass.of(stub->object, [](const AcDbObject* o) { return auditProxyInfo(o) != nullptr; });
       a.root = isRoot(stub);
+      const Adesk::UInt64 handle = stub->handle.value();
       while (read != mImpl.idsReadOf.end() && read->object->handle.value() < handle) ++read;
       noteRefs(a, read != mImpl.idsReadOf.end() && read->object == stub ? &*read : nullptr);
       mObjects.push_back(a);
-    }
+    };
+    for (AcDbStub* stub : mImpl.stubIndex) take(stub);
+    for (auto it = mImpl.stubs.lower_bound(mImpl.stubIndex.size()); it != mImpl.stubs.end(); ++it) take(it->second);
     // The places of the objects of the low handles, which are nearly all (mImpl.stubIndex reaches as
     // far as the handles are dense).
     mIndexByHandle.assign(mImpl.stubIndex.size(), mObjects.size());
@@ -351,7 +362,8 @@ private:
   }
 
   void checkOwners() {
-    for (Audited& a : mObjects) {
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      Audited& a = mObjects[i];
       AcDbObjectImpl* om = AcDbObjectImpl::of(a.object);
       AcDbStub* const owner = om->owner.stub();
       if (a.root) {
@@ -361,7 +373,7 @@ private:
                 u"; set to none");
         continue;
       }
-      const Holds holders = holdsOf(a.stub);
+      const Holds holders = holdsAt(i);
       // An object added without an owner that nothing holds is free, as the database lets it be.
       if (!owner && holders.empty()) continue;
       AcDbObject* ownerObject = objectOf(owner);
@@ -401,10 +413,11 @@ private:
   // An object held as owned by another than its owner (a root by anything): that holder's reference
   // is set to null, as one to nothing is.
   void checkHolders() {
-    for (const Audited& a : mObjects) {
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      const Audited& a = mObjects[i];
       const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
       if (!a.root && !owner) continue;
-      for (const Hold& h : holdsOf(a.stub))
+      for (const Hold& h : holdsAt(i))
         if (a.root || h.second != owner) mWrongHolds[h.second].insert(a.stub);
     }
   }
@@ -441,8 +454,19 @@ private:
     return !k.namesBack || namesObject(named, a.stub);
   }
 
+  // Whether checkReferences may find anything of the object: a reference to nothing or to a symbol
+  // table, a pointer its reader noted, a holder that does not own what it holds. Most objects have
+  // none, and are passed without the lists the findings need.
+  bool mayBeWrong(const Audited& a) const {
+    for (const FiledRef& r : refsOf(a))
+      if (!objectOf(r.stub) || (!r.owns() && isSymbolTable(r.stub))) return true;
+    if (!readNotesOf(a.stub).kinds.empty()) return true;
+    return !mWrongHolds.empty() && mWrongHolds.count(a.stub) != 0;
+  }
+
   void checkReferences() {
     for (Audited& a : mObjects) {
+      if (!mayBeWrong(a)) continue;
       std::set<const AcDbStub*> gone;
       std::vector<std::u16string> whats;
       std::u16string nothing;
@@ -517,17 +541,23 @@ private:
     }
   };
 
-  // A test of an object's class (`test` must answer by its class alone), the last answer kept.
+  // A test of an object's class (`test` must answer by its class alone), the answers for the last few
+  // classes kept: a drawing's objects are of a few classes, mixed.
   struct ClassTest {
-    const AcRxClass* last = nullptr;
-    bool lastIs = false;
+    static constexpr size_t kKept = 8;
+    const AcRxClass* classes[kKept] = {};
+    bool answers[kKept] = {};
+    size_t next = 0;  // the place the next class takes
     template <class Test>
     bool of(const AcDbObject* obj, Test test) {
-      if (obj->isA() != last) {
-        last = obj->isA();
-        lastIs = test(obj);
-      }
-      return lastIs;
+      const AcRxClass* c = obj->isA();
+      for (size_t i = 0; i < kKept; ++i)
+        if (classes[i] == c) return answers[i];
+      const bool answer = test(obj);
+      classes[next] = c;
+      answers[next] = answer;
+      next = (next + 1) % kKept;
+      return answer;
     }
   };
 
@@ -572,8 +602,9 @@ private:
     RecordTest isBlock{AcDbBlockTableRecord::desc()}, isLayer{AcDbLayerTableRecord::desc()},
         isLinetype{AcDbLinetypeTableRecord::desc()};
     for (Audited& a : mObjects) {
-      auto* entity = AcDbEntity::cast(a.object);
-      if (!entity || a.proxy) continue;
+      if (a.proxy || !mEntityClass.of(a.object, [](const AcDbObject* o) { return o->isKindOf(AcDbEntity::desc()); }))
+        continue;
+      auto* entity = static_cast<AcDbEntity*>(a.object);
       AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
       ++om->readers;
       const AcDbObjectId layer = entity->layerId(), linetype = entity->linetypeId();
@@ -609,7 +640,7 @@ private:
     // under them.
     for (size_t i = 0; i < mObjects.size(); ++i) {
       const Audited& a = mObjects[i];
-      if (a.root || (AcDbObjectImpl::of(a.object)->owner.isNull() && holdsOf(a.stub).empty())) todo.push_back(i);
+      if (a.root || (AcDbObjectImpl::of(a.object)->owner.isNull() && holdsAt(i).empty())) todo.push_back(i);
     }
     while (!todo.empty()) {
       const size_t i = todo.back();

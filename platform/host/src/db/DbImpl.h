@@ -259,9 +259,10 @@ AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
 
 // Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
-// Whether the object's reader keeps every id it reads as read and its writer files those ids and no
-// others: the ids read are then what the object names, for the audit (AcDbDatabaseImpl::idsRead).
-bool rvdbKeepsIdsAsRead(const AcDbObject* obj);
+// Whether the readers of the class's objects keep every id they read as read and their writers file
+// those ids and no others: the ids read are then what an object names, for the audit
+// (AcDbDatabaseImpl::idsRead).
+bool rvdbKeepsIdsAsRead(const AcRxClass* c);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);
