@@ -258,9 +258,13 @@ Acad::ErrorStatus CompactDwgFiler::getId(AcDbObjectId* id, std::uint8_t tag) {
 
 // --- the filer's items --------------------------------------------------------------------------
 
-Acad::ErrorStatus CompactDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) { return getId(id, Tag::kTagHardOwnership); }
+Acad::ErrorStatus CompactDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
+  return getId(id, Tag::kTagHardOwnership);
+}
 Acad::ErrorStatus CompactDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) { return putId(Tag::kTagHardOwnership, id); }
-Acad::ErrorStatus CompactDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) { return getId(id, Tag::kTagSoftOwnership); }
+Acad::ErrorStatus CompactDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+  return getId(id, Tag::kTagSoftOwnership);
+}
 Acad::ErrorStatus CompactDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return putId(Tag::kTagSoftOwnership, id); }
 Acad::ErrorStatus CompactDwgFiler::readHardPointerId(AcDbHardPointerId* id) { return getId(id, Tag::kTagHardPointer); }
 Acad::ErrorStatus CompactDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) { return putId(Tag::kTagHardPointer, id); }
