@@ -49,7 +49,7 @@ public:
   }
 
   // The same callback answering from `to` where it is a function of the context type answering from `from`
-  // (null: one unbound, answering as outside a drawing); any other callback as it is. A function that
+  // (null: from whatever it answers from, none included); any other callback as it is. A function that
   // changes its context is bound only to a context that may be changed.
   template <class Context>
   RvStCallback rebound(const std::type_identity_t<Context>* from, Context& to) const {
@@ -59,7 +59,7 @@ public:
     if constexpr (!std::is_const_v<Context>) {
       ofContext = ofContext || mInvoke == &invokeBound<Changing> || mInvoke == &invokePointed<Changing>;
     }
-    if (!ofContext || mContext != static_cast<const void*>(from)) return *this;
+    if (!ofContext || (from != nullptr && mContext != static_cast<const void*>(from))) return *this;
     RvStCallback callback = *this;
     callback.mContext = const_cast<Changing*>(&to);
     return callback;

@@ -18,20 +18,26 @@ class AcDbEntity;
 
 class RvStLayoutBinding {
 public:
-  // The layout's callbacks of the context's type that are unbound answer from the context: the location,
-  // value, direction, direction-on-location and graph-reversed callbacks; the layout's expressions take
-  // their values from its value callback.
+  // The layout's callbacks of the context's type, unbound or bound to another context of that type, answer
+  // from the context: the location, value, station-data, direction, direction-on-location and graph-reversed
+  // callbacks; the layout's expressions take their values from its value callback.
   template <class Context>
   RvStLayoutBinding(const RvRsLabelLayout& layout, Context& context)
-      : RvStLayoutBinding(layout, static_cast<const Context*>(nullptr), context) {}
+      : RvStLayoutBinding(const_cast<RvStFeatureData&>(layout.featureData()), static_cast<const Context*>(nullptr),
+                          context) {}
+  // The same for a feature data set of its own (a title's values composed by the draw call).
+  template <class Context>
+  RvStLayoutBinding(RvStFeatureData& data, Context& context)
+      : RvStLayoutBinding(data, static_cast<const Context*>(nullptr), context) {}
   // Those that answer from `from` answer from `to` instead: a style drawing another style's layout (the one
   // a selector picks) has it label what it labels itself.
   template <class Context>
   RvStLayoutBinding(const RvRsLabelLayout& layout, const std::type_identity_t<Context>& from, Context& to)
-      : RvStLayoutBinding(layout, &from, to) {}
+      : RvStLayoutBinding(const_cast<RvStFeatureData&>(layout.featureData()), &from, to) {}
   ~RvStLayoutBinding() {
     mData.setFeatureGetLocationFunc(mHad.location);
     mData.setFeatureGetValueFunc(mHad.value);
+    mData.setFeatureGetStationDataFunc(mHad.stationData);
     mData.setFeatureGetDirectionFunc(mHad.direction);
     mData.setFeatureGetDirectionOnLocationFunc(mHad.directionOnLocation);
     mData.setFeatureGetIsGraphReversedFunc(mHad.isGraphReversed);
@@ -44,18 +50,21 @@ private:
   struct Callbacks {
     RvStFeatureData::LocationCallback location;
     RvStFeatureData::ValueCallback value;
+    RvStFeatureData::StationDataCallback stationData;
     RvStFeatureData::DirectionCallback direction;
     RvStFeatureData::DirectionOnLocationCallback directionOnLocation;
     RvStFeatureData::IsGraphReversedCallback isGraphReversed;
   };
 
   template <class Context>
-  RvStLayoutBinding(const RvRsLabelLayout& layout, const std::type_identity_t<Context>* from, Context& to)
-      : mData(const_cast<RvStFeatureData&>(layout.featureData())),
-        mHad{mData.featureGetLocationFunc(), mData.featureGetValueFunc(), mData.featureGetDirectionFunc(),
-             mData.featureGetDirectionOnLocationFunc(), mData.featureGetIsGraphReversedFunc()} {
+  RvStLayoutBinding(RvStFeatureData& data, const std::type_identity_t<Context>* from, Context& to)
+      : mData(data),
+        mHad{mData.featureGetLocationFunc(), mData.featureGetValueFunc(), mData.featureGetStationDataFunc(),
+             mData.featureGetDirectionFunc(), mData.featureGetDirectionOnLocationFunc(),
+             mData.featureGetIsGraphReversedFunc()} {
     mData.setFeatureGetLocationFunc(mHad.location.rebound(from, to));
     mData.setFeatureGetValueFunc(mHad.value.rebound(from, to));
+    mData.setFeatureGetStationDataFunc(mHad.stationData.rebound(from, to));
     mData.setFeatureGetDirectionFunc(mHad.direction.rebound(from, to));
     mData.setFeatureGetDirectionOnLocationFunc(mHad.directionOnLocation.rebound(from, to));
     mData.setFeatureGetIsGraphReversedFunc(mHad.isGraphReversed.rebound(from, to));
@@ -70,7 +79,7 @@ private:
   RvStFeatureData::ValueCallback mStorageValue;
 };
 
-// Draws the layout for the entity with its unbound callbacks bound to the drawing's context.
+// Draws the layout for the entity with its callbacks bound to the drawing's context.
 template <class Context>
 void rvstDrawLayoutFor(const RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* entity,
                        Context& context) {

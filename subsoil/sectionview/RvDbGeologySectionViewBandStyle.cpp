@@ -11,6 +11,7 @@
 #include "RvGoTypes.h"
 #include "RvRsGeologySectionViewBand.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -130,15 +131,16 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   mtext.setAttachment(AcDbMText::kMiddleCenter);
   const LayoutData context{band, this};
   RvStFeatureData data;
-  connectToTitleData(data, &context);
+  connectToTitleData(data);
+  const RvStLayoutBinding bound(data, context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
   rvview::useTraits(worldDraw, text, view);
   rvstDrawMText(worldDraw, &mtext);
 }
 
-void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, context},
+void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
+  rvview::appendValues(data, rvstUnbound(&layout_FeatureGetValue),
                        {{RvSt::kValueString, rvview::kValueBandType},
                         {RvSt::kValueString, rvview::kValueBandDescription},
                         {RvSt::kValueString, rvview::kValueBandStyle}});
