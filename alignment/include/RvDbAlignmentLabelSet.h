@@ -120,14 +120,15 @@ public:
   static void finishLabelDraw(LayoutData& context);
 
   // Each declares the fields and locations of one kind into the style's feature data and installs the
-  // set's callbacks, bound to the context (null: nothing is drawn, every callback answers 0).
-  static void connectToLabelStylePI(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleSO(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStylePointOn(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleTangent(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleCurve(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleSpiral(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleBreak(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  // set's callbacks unbound (they answer 0 as outside a drawing); generateLabel binds them to its context
+  // (RvStLayoutBinding) while the record draws.
+  static void connectToLabelStylePI(RvDbLabelStyle* style);
+  static void connectToLabelStyleSO(RvDbLabelStyle* style);
+  static void connectToLabelStylePointOn(RvDbLabelStyle* style);
+  static void connectToLabelStyleTangent(RvDbLabelStyle* style);
+  static void connectToLabelStyleCurve(RvDbLabelStyle* style);
+  static void connectToLabelStyleSpiral(RvDbLabelStyle* style);
+  static void connectToLabelStyleBreak(RvDbLabelStyle* style);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
   // The feature data callbacks of label records, of the draw context (null: nothing is drawn): 1 when

@@ -236,15 +236,16 @@ public:
   void generateLabels(AcGiWorldDraw* worldDraw, RvDbAlignment* alignment) const;
 
   // Prepares a label style for this generator's kind: coordinate reference and fields, the callbacks
-  // bound to the draw context (null: nothing is drawn, the callbacks answer as without an alignment).
-  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
+  // unbound (they answer as without an alignment); generateLabels binds them to its context
+  // (RvStLayoutBinding) while it draws.
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  static void connectToLabelStyleDataStation(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataHGP(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataEquation(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataProfileVGP(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataProfilePVI(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataStation(RvStFeatureData& data);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataPI(RvStFeatureData& data);
+  static void connectToLabelStyleDataEquation(RvStFeatureData& data);
+  static void connectToLabelStyleDataProfileVGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataProfilePVI(RvStFeatureData& data);
 
   // The callbacks, of the draw context (null: nothing is drawn).
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned code, AcGePoint2d& point,

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "RvAgLabelValueShared.h"
 #include "RvAgObjectsApp.h"
@@ -13,6 +14,7 @@
 #include "RvDbMarkerStyle.h"
 #include "RvDbStyleEntity.h"
 #include "RvRsAlignmentGenerator.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbmain.h"
 #include "gegbl.h"
@@ -479,13 +481,15 @@ public:
     if (acdbOpenObject(mStyle, id, AcDb::kForRead) != Acad::eOk) mStyle = nullptr;
     if (mStyle == nullptr) return nullptr;
     mId = id;
-    mGenerator.connectToLabelStyle(mStyle, &mContext);
+    mGenerator.connectToLabelStyle(mStyle);
+    mBound.emplace(mStyle->layout(), mContext);
     return mStyle;
   }
 
 private:
   void release() {
     if (mStyle == nullptr) return;
+    mBound.reset();
     Generator::disconnectFromLabelStyle(mStyle);
     mStyle->close();
     mStyle = nullptr;
@@ -494,6 +498,7 @@ private:
   const Generator::LayoutData& mContext;
   RvDbLabelStyle* mStyle = nullptr;
   AcDbObjectId mId;
+  std::optional<RvStLayoutBinding> mBound;
 };
 
 void drawMarker(AcGiWorldDraw* worldDraw, const Generator::GeneratedLabel& label) {

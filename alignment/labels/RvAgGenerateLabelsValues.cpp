@@ -10,6 +10,7 @@
 #include "RvDbStyleEntity.h"
 #include "RvRsAlignmentGenerator.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -189,12 +190,12 @@ void declarePrefixed(RvStFeatureData& data, const CString& prefix, const FieldDe
 
 using ValueFunc = int (*)(const GenData*, const CString&, COleVariant&, const RvStValue*);
 
-// Empties the feature data and installs the generator's callbacks, bound to the draw context.
-void beginDeclaration(RvStFeatureData& data, ValueFunc valueFunc, const GenData* context) {
+// Empties the feature data and installs the generator's callbacks unbound: the drawing binds them.
+void beginDeclaration(RvStFeatureData& data, ValueFunc valueFunc) {
   data.removeAll();
-  data.setFeatureGetLocationFunc({&Generator::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({valueFunc, context});
-  data.setFeatureGetDirectionFunc({&Generator::layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&Generator::layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(valueFunc));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&Generator::layout_FeatureGetDirection));
 }
 
 void attachExpressions(RvStFeatureData& data, RvAg::StyleType kind) {
@@ -447,7 +448,7 @@ int piElementValue(const GenData& d, const CString& name, COleVariant& value, co
 
 using namespace rvaggenvalues;
 
-void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
+void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
   if (style == nullptr) return;
   RvRsLabelLayout& layout = style->layout();
   RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
@@ -456,12 +457,12 @@ void RvRsAlignmentGenerator::connectToLabelStyle(RvDbLabelStyle* style, const La
     case kStartEnd:
     case kStation:
     case kStationMinor:
-    case kHGP: connectToLabelStyleDataStation(data, context); break;
-    case kPI: connectToLabelStyleDataPI(data, context); break;
-    case kEquation: connectToLabelStyleDataEquation(data, context); break;
+    case kHGP: connectToLabelStyleDataStation(data); break;
+    case kPI: connectToLabelStyleDataPI(data); break;
+    case kEquation: connectToLabelStyleDataEquation(data); break;
     case kProfileVGP:
-    case kProfileExtremum: connectToLabelStyleDataProfileVGP(data, context); break;
-    case kProfilePVI: connectToLabelStyleDataProfilePVI(data, context); break;
+    case kProfileExtremum: connectToLabelStyleDataProfileVGP(data); break;
+    case kProfilePVI: connectToLabelStyleDataProfilePVI(data); break;
     default: break;
   }
 }
@@ -470,34 +471,34 @@ void RvRsAlignmentGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataStation(RvStFeatureData& data, const LayoutData* context) {
-  beginDeclaration(data, &layout_FeatureGetValue, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataStation(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValue);
   declare(data, kStationFields);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelStation);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data, const LayoutData* context) {
-  connectToLabelStyleDataStation(data, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) {
+  connectToLabelStyleDataStation(data);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataProfileVGP(RvStFeatureData& data, const LayoutData* context) {
-  beginDeclaration(data, &layout_FeatureGetValue, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataProfileVGP(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValue);
   declare(data, kStationFields, 1, 12);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelProfileVGP);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataProfilePVI(RvStFeatureData& data, const LayoutData* context) {
-  beginDeclaration(data, &layout_FeatureGetValue, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataProfilePVI(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValue);
   declare(data, kStationFields, 1, 6);
   declare(data, kPVIFields);
   data.locationAppend(kLocationStation, kCodeStation, false);
   attachExpressions(data, RvAg::kStyleLabelProfilePVI);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& data, const LayoutData* context) {
-  beginDeclaration(data, &layout_FeatureGetValue, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValue);
   declare(data, kEquationFields);
   data.locationAppend(kLocationEquationStart, kCodeEquationStart, false);
   data.locationAppend(kLocationEquationMiddle, kCodeEquationMiddle, false);
@@ -505,8 +506,8 @@ void RvRsAlignmentGenerator::connectToLabelStyleDataEquation(RvStFeatureData& da
   attachExpressions(data, RvAg::kStyleLabelEquation);
 }
 
-void RvRsAlignmentGenerator::connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context) {
-  beginDeclaration(data, &layout_FeatureGetValuePI, context);
+void RvRsAlignmentGenerator::connectToLabelStyleDataPI(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValuePI);
   declare(data, kPIHeadFields);
   declare(data, kStationFields, 6, kStationFieldCount);
   declarePrefixed(data, u"Клотоида 1 - ", kSpiralSuffixes, int(std::size(kSpiralSuffixes)));

@@ -8,6 +8,7 @@
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "dbmain.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntity.h"
@@ -25,28 +26,28 @@ bool isElementKind(RvAg::StyleType kind) {
 
 using SetData = RvDbAlignmentLabelSet::LayoutData;
 
-// Declares the kind into the style's feature data with the set's callbacks bound to the context; no
-// location is the insertion location and no expression storage is attached.
-void connectKind(RvDbLabelStyle* style, RvAg::StyleType kind, const SetData* context) {
+// Declares the kind into the style's feature data with the set's callbacks unbound; no location is the
+// insertion location and no expression storage is attached.
+void connectKind(RvDbLabelStyle* style, RvAg::StyleType kind) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->layout().featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&RvDbAlignmentLabelSet::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&RvDbAlignmentLabelSet::layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionFunc({&RvDbAlignmentLabelSet::layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&RvDbAlignmentLabelSet::layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&RvDbAlignmentLabelSet::layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&RvDbAlignmentLabelSet::layout_FeatureGetDirection));
   declareFields(data, kind);
   declareLocations(data, kind, false);
 }
 
-void connectRecordKind(RvDbLabelStyle* style, RvAg::StyleType kind, const SetData* context) {
+void connectRecordKind(RvDbLabelStyle* style, RvAg::StyleType kind) {
   switch (kind) {
-    case RvAg::kStyleLabelPI: RvDbAlignmentLabelSet::connectToLabelStylePI(style, context); return;
-    case RvAg::kStyleLabelSO: RvDbAlignmentLabelSet::connectToLabelStyleSO(style, context); return;
-    case RvAg::kStyleLabelPointOn: RvDbAlignmentLabelSet::connectToLabelStylePointOn(style, context); return;
-    case RvAg::kStyleLabelTangent: RvDbAlignmentLabelSet::connectToLabelStyleTangent(style, context); return;
-    case RvAg::kStyleLabelCurve: RvDbAlignmentLabelSet::connectToLabelStyleCurve(style, context); return;
-    case RvAg::kStyleLabelSpiral: RvDbAlignmentLabelSet::connectToLabelStyleSpiral(style, context); return;
-    case RvAg::kStyleLabelBreak: RvDbAlignmentLabelSet::connectToLabelStyleBreak(style, context); return;
+    case RvAg::kStyleLabelPI: RvDbAlignmentLabelSet::connectToLabelStylePI(style); return;
+    case RvAg::kStyleLabelSO: RvDbAlignmentLabelSet::connectToLabelStyleSO(style); return;
+    case RvAg::kStyleLabelPointOn: RvDbAlignmentLabelSet::connectToLabelStylePointOn(style); return;
+    case RvAg::kStyleLabelTangent: RvDbAlignmentLabelSet::connectToLabelStyleTangent(style); return;
+    case RvAg::kStyleLabelCurve: RvDbAlignmentLabelSet::connectToLabelStyleCurve(style); return;
+    case RvAg::kStyleLabelSpiral: RvDbAlignmentLabelSet::connectToLabelStyleSpiral(style); return;
+    case RvAg::kStyleLabelBreak: RvDbAlignmentLabelSet::connectToLabelStyleBreak(style); return;
     default: return;
   }
 }
@@ -106,26 +107,26 @@ void RvDbAlignmentLabelSet::finishLabelDraw(LayoutData& context) {
 
 // ---- declarations ----
 
-void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelPI, context);
+void RvDbAlignmentLabelSet::connectToLabelStylePI(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelPI);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelSO, context);
+void RvDbAlignmentLabelSet::connectToLabelStyleSO(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelSO);
 }
-void RvDbAlignmentLabelSet::connectToLabelStylePointOn(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelPointOn, context);
+void RvDbAlignmentLabelSet::connectToLabelStylePointOn(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelPointOn);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleTangent(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelTangent, context);
+void RvDbAlignmentLabelSet::connectToLabelStyleTangent(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelTangent);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleCurve(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelCurve, context);
+void RvDbAlignmentLabelSet::connectToLabelStyleCurve(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelCurve);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleSpiral(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelSpiral, context);
+void RvDbAlignmentLabelSet::connectToLabelStyleSpiral(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelSpiral);
 }
-void RvDbAlignmentLabelSet::connectToLabelStyleBreak(RvDbLabelStyle* style, const LayoutData* context) {
-  connectKind(style, RvAg::kStyleLabelBreak, context);
+void RvDbAlignmentLabelSet::connectToLabelStyleBreak(RvDbLabelStyle* style) {
+  connectKind(style, RvAg::kStyleLabelBreak);
 }
 void RvDbAlignmentLabelSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
@@ -214,8 +215,11 @@ void RvDbAlignmentLabelSet::generateLabel(const RvRsAlignmentLabel* record, AcGi
   if (prepareLabelDraw(context, *record, alignment)) {
     RvRsLabelLayout& layout = style.get()->layout();
     RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
-    connectRecordKind(style.get(), record->type(), &context);
-    record->drawLabel(worldDraw, style.get(), alignment);
+    connectRecordKind(style.get(), record->type());
+    {
+      const RvStLayoutBinding bound(layout, context);
+      record->drawLabel(worldDraw, style.get(), alignment);
+    }
     disconnectFromLabelStyle(style.get());
   }
   finishLabelDraw(context);

@@ -85,9 +85,9 @@ public:
   void drawTitleInRedSetion(AcGiWorldDraw* worldDraw, RvDbAssembly* assembly, RvDbRedSection* section,
                             RvDbSectionView* view) const;
 
-  // Empties the feature data, installs the title value callback bound to the title values (null: no
-  // title is composed, the callback answers nothing) and appends the three title values.
-  void connectToTitleData(RvStFeatureData& data, const LayoutData* values = nullptr) const;
+  // Empties the feature data, installs the title value callback unbound (no title is composed, the callback
+  // answers nothing until the title's drawing binds it to its values) and appends the three title values.
+  void connectToTitleData(RvStFeatureData& data) const;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // Versions 0 and 1 keep the title text style and height; version 0 also the other title settings. A

@@ -31,12 +31,13 @@ public:
   void setGeneratorType(GeneratorType type, const AcDbObjectId& labelStyleId);
 
   struct LayoutData;
-  // The values and locations of the generator's kind, the callbacks bound to the context (null: nothing
-  // is drawn, the callbacks answer from an empty context); a type outside the list connects nothing.
-  void connectToLabelStyle(RvDbLabelStyle* style, LayoutData* context = nullptr) const;
-  static void connectToLabelStylePoint(RvDbLabelStyle* style, LayoutData* context = nullptr);
-  static void connectToLabelStyleLink(RvDbLabelStyle* style, LayoutData* context = nullptr);
-  static void connectToLabelStyleShape(RvDbLabelStyle* style, LayoutData* context = nullptr);
+  // The values and locations of the generator's kind, the callbacks unbound (they answer from an empty
+  // context until a drawing binds them to its own: RvStLayoutBinding); a type outside the list connects
+  // nothing.
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  static void connectToLabelStylePoint(RvDbLabelStyle* style);
+  static void connectToLabelStyleLink(RvDbLabelStyle* style);
+  static void connectToLabelStyleShape(RvDbLabelStyle* style);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -8,6 +8,7 @@
 #include "RvDbSectionView.h"
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbmtext.h"
@@ -188,9 +189,9 @@ RvRsDisplayStyle* RvDbCorridorAssemblyStyle::displayTitleText(AcGiWorldDraw* wor
   return displayMarker(worldDraw, kTitleComponent);
 }
 
-void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* values) const {
+void RvDbCorridorAssemblyStyle::connectToTitleData(RvStFeatureData& data) const {
   data.removeAll();
-  data.setFeatureGetValueFunc({&RvDbCorridorAssemblyStyle::layout_FeatureGetValue, values});
+  data.setFeatureGetValueFunc(rvstUnbound(&RvDbCorridorAssemblyStyle::layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(kAssemblyStringKind, kAssemblyNameValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kAssemblyStringKind, kAssemblyDescriptionValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kAssemblyIntegerKind, kAssemblyOffsetCountValue), 1, 0, 0);
@@ -239,7 +240,8 @@ void RvDbCorridorAssemblyStyle::drawTitle(AcGiWorldDraw* worldDraw, AcDbEntity* 
                                                                        : static_cast<int>(RvSt::kTextBottomCenter);
     text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
     RvStFeatureData data;
-    connectToTitleData(data, &values);
+    connectToTitleData(data);
+    const RvStLayoutBinding bound(data, values);
     const RvCrFieldValues<LayoutData> provider(data, values, &assemblyTitleValue);
     text.setContents(rvstContentToDisplay(mTitle.content, &provider));
     title->setSubEntityTraits(worldDraw->subEntityTraits(), reference);

@@ -21,6 +21,7 @@
 #include "RvRsLabel.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -160,12 +161,15 @@ void drawLabels(const RvDbCorridorCodeStyleSet& set, const rvcrcodedraw::LabelJo
       c.shapeArea = job.area;
     }
     switch (job.kind) {
-      case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(style.object(), &c); break;
-      case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(style.object(), &c); break;
-      default: RvRsCorridorGenerator::connectToLabelStyleShape(style.object(), &c); break;
+      case ElementKind::kPoint: RvRsCorridorGenerator::connectToLabelStylePoint(style.object()); break;
+      case ElementKind::kLink: RvRsCorridorGenerator::connectToLabelStyleLink(style.object()); break;
+      default: RvRsCorridorGenerator::connectToLabelStyleShape(style.object()); break;
     }
-    RvRsLabel label;
-    set.drawLabel(label, draw, style.object(), entity, view, settings.get());
+    {
+      const RvStLayoutBinding bound(style->layout(), c);
+      RvRsLabel label;
+      set.drawLabel(label, draw, style.object(), entity, view, settings.get());
+    }
     style->disconnectFeatureData();
   }
 }

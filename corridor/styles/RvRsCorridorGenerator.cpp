@@ -7,6 +7,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -84,15 +85,13 @@ const LocationDecl kShapeLocations[] = {{0, u"Положение метки"}};
 using CrLabelContext = RvRsCorridorGenerator::LayoutData;
 
 template <size_t V, size_t L>
-void connect(RvDbLabelStyle* style, const ValueDecl (&values)[V], const LocationDecl (&locations)[L],
-             CrLabelContext* context) {
+void connect(RvDbLabelStyle* style, const ValueDecl (&values)[V], const LocationDecl (&locations)[L]) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->layout().featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&RvRsCorridorGenerator::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&RvRsCorridorGenerator::layout_FeatureGetValue, static_cast<const CrLabelContext*>(context)});
-  data.setFeatureGetDirectionFunc(
-      {&RvRsCorridorGenerator::layout_FeatureGetDirection, static_cast<const CrLabelContext*>(context)});
+  data.setFeatureGetLocationFunc(rvstUnbound(&RvRsCorridorGenerator::layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&RvRsCorridorGenerator::layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&RvRsCorridorGenerator::layout_FeatureGetDirection));
   for (const ValueDecl& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const LocationDecl& location : locations) data.locationAppend(location.name, location.number, false);
 }
@@ -195,24 +194,24 @@ void RvRsCorridorGenerator::setGeneratorType(GeneratorType type, const AcDbObjec
   setStyleId(labelStyleId);
 }
 
-void RvRsCorridorGenerator::connectToLabelStyle(RvDbLabelStyle* style, LayoutData* context) const {
+void RvRsCorridorGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
   assertReadEnabled();
   switch (mGeneratorType) {
-    case kGeneratorPoint: connectToLabelStylePoint(style, context); break;
-    case kGeneratorLink: connectToLabelStyleLink(style, context); break;
-    case kGeneratorShape: connectToLabelStyleShape(style, context); break;
+    case kGeneratorPoint: connectToLabelStylePoint(style); break;
+    case kGeneratorLink: connectToLabelStyleLink(style); break;
+    case kGeneratorShape: connectToLabelStyleShape(style); break;
     default: break;
   }
 }
 
-void RvRsCorridorGenerator::connectToLabelStylePoint(RvDbLabelStyle* style, LayoutData* context) {
-  connect(style, kPointValues, kPointLocations, context);
+void RvRsCorridorGenerator::connectToLabelStylePoint(RvDbLabelStyle* style) {
+  connect(style, kPointValues, kPointLocations);
 }
-void RvRsCorridorGenerator::connectToLabelStyleLink(RvDbLabelStyle* style, LayoutData* context) {
-  connect(style, kLinkValues, kLinkLocations, context);
+void RvRsCorridorGenerator::connectToLabelStyleLink(RvDbLabelStyle* style) {
+  connect(style, kLinkValues, kLinkLocations);
 }
-void RvRsCorridorGenerator::connectToLabelStyleShape(RvDbLabelStyle* style, LayoutData* context) {
-  connect(style, kShapeValues, kShapeLocations, context);
+void RvRsCorridorGenerator::connectToLabelStyleShape(RvDbLabelStyle* style) {
+  connect(style, kShapeValues, kShapeLocations);
 }
 void RvRsCorridorGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();

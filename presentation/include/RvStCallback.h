@@ -48,6 +48,23 @@ public:
     mInvoke = &invokePointed<Context>;
   }
 
+  // The same callback answering from `to` where it is a function of the context type answering from `from`
+  // (null: from whatever it answers from, none included); any other callback as it is. A function that
+  // changes its context is bound only to a context that may be changed.
+  template <class Context>
+  RvStCallback rebound(const std::type_identity_t<Context>* from, Context& to) const {
+    using Reading = const std::remove_const_t<Context>;
+    using Changing = std::remove_const_t<Context>;
+    bool ofContext = mInvoke == &invokeBound<Reading> || mInvoke == &invokePointed<Reading>;
+    if constexpr (!std::is_const_v<Context>) {
+      ofContext = ofContext || mInvoke == &invokeBound<Changing> || mInvoke == &invokePointed<Changing>;
+    }
+    if (!ofContext || (from != nullptr && mContext != static_cast<const void*>(from))) return *this;
+    RvStCallback callback = *this;
+    callback.mContext = const_cast<Changing*>(&to);
+    return callback;
+  }
+
   explicit operator bool() const { return mInvoke != nullptr; }
   R operator()(Args... args) const { return mInvoke(mFunction, mContext, static_cast<Args&&>(args)...); }
 

@@ -101,6 +101,10 @@ public:
   const LocationCallback& featureGetLocationFunc() const { return mGetLocation; }
   const ValueCallback& featureGetValueFunc() const { return mGetValue; }
   const DataObjectInfoCallback& featureGetDataObjectInfoFunc() const { return mGetDataObjectInfo; }
+  const StationDataCallback& featureGetStationDataFunc() const { return mGetStationData; }
+  const DirectionCallback& featureGetDirectionFunc() const { return mGetDirection; }
+  const DirectionOnLocationCallback& featureGetDirectionOnLocationFunc() const { return mGetDirectionOnLocation; }
+  const IsGraphReversedCallback& featureGetIsGraphReversedFunc() const { return mGetIsGraphReversed; }
 
   // ---- label state ----
   int isDragged() const { return mDragged; }

@@ -9,6 +9,7 @@
 #include "RvDbProfileViewBandStyleHG.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbmain.h"
 #include "gegbl.h"
@@ -325,8 +326,8 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
     if (selector != nullptr && selector->useSelector() && selector->getStyleId(w, chosen)) {
       RvDbProfileViewBandStyleHG* other = nullptr;
       if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
-      // The chosen style's layout answers from its own context: it labels what this band labels.
-      other->layout_data = layout_data;
+      // The chosen style's layout answers from this band's context: it labels what this band labels.
+      const RvStLayoutBinding bound(other->layoutAt(role.layout), other->layout_data, layout_data);
       other->layoutAt(role.layout).drawLayout(worldDraw, view);
       other->close();
       continue;

@@ -15,6 +15,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbmain.h"
 #include "gegbl.h"
@@ -101,8 +102,8 @@ private:
     }
     DataBandStyle* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
-    // The chosen style's layout answers from its own context: it labels the mark this band labels.
-    other->layout_data = mStyle.layout_data;
+    // The chosen style's layout answers from this band's context: it labels the mark this band labels.
+    const RvStLayoutBinding bound(other->layoutOfKind(kind), other->layout_data, mStyle.layout_data);
     draw(kind, other->layoutOfKind(kind));
     other->close();
   }

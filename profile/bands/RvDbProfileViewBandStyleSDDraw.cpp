@@ -10,6 +10,7 @@
 #include "RvPfBandStations.h"
 #include "RvRsProfileStationData.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbmain.h"
 
@@ -88,8 +89,8 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
     }
     RvDbProfileViewBandStyleSD* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
-    // The chosen style's layout answers from its own context: it labels what this band labels.
-    other->layout_data = layout_data;
+    // The chosen style's layout answers from this band's context: it labels what this band labels.
+    const RvStLayoutBinding bound(other->mRangeStationLayout, other->layout_data, layout_data);
     other->mRangeStationLayout.drawLayout(worldDraw, view);
     other->close();
   }

@@ -9,6 +9,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "rvstConversions.h"
 #include "rvutGraphics.h"
@@ -182,8 +183,8 @@ void RvDbProfileViewBandStyleVG::drawFullLabel(AcGiWorldDraw* worldDraw, LayoutK
   if (selector != nullptr && selector->useSelector() && selector->getStyleId(width, chosen)) {
     RvDbProfileViewBandStyleVG* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
-    // The chosen style's layout answers from its own context: it labels what this band labels.
-    other->layout_data = layout_data;
+    // The chosen style's layout answers from this band's context: it labels what this band labels.
+    const RvStLayoutBinding bound(other->layoutAt(kind), other->layout_data, layout_data);
     other->layoutAt(kind).drawLayout(worldDraw, view);
     other->close();
     return;

@@ -168,25 +168,25 @@ public:
   std::vector<ProfileLabelFeature> labelFeatures(RvDbProfile* profile, RvDbProfileView* view);
 
   // ---- label style connection: the fields, anchors and callbacks of this generator's kind ----
-  // The callbacks are bound to the drawing context given; a null context stands for nothing being drawn.
+  // The callbacks are installed unbound (they answer as when nothing is drawn); generateLabels binds them
+  // to its drawing context (RvStLayoutBinding) while the labels draw.
   // Fills the style's feature data for the kind; nothing for a kind outside the list or a null style.
-  void connectToLabelStyle(RvDbLabelStyle* style, const ProfileLabelContext* context = nullptr) const;
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // Each empties the feature data, installs the callbacks, appends the kind's fields and anchors and
   // attaches the kind's expression storage of the working drawing. With `fieldsOnly` the tangent and
   // curve forms only append their fields and attach the storage (for tables that add them to their own
   // feature data).
-  static void connectToLabelStyleDataStation(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
-  static void connectToLabelStyleDataPVI(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly,
-                                             const ProfileLabelContext* context = nullptr);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly,
-                                           const ProfileLabelContext* context = nullptr);
-  static void connectToLabelStyleDataHGP(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
-  static void connectToLabelStyleDataVGP(RvStFeatureData& data, const ProfileLabelContext* context = nullptr);
-  // With a style and a view in the drawing context, the style's layout first takes the view's scales.
+  static void connectToLabelStyleDataStation(RvStFeatureData& data);
+  static void connectToLabelStyleDataPVI(RvStFeatureData& data);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly);
+  static void connectToLabelStyleDataHGP(RvStFeatureData& data);
+  static void connectToLabelStyleDataVGP(RvStFeatureData& data);
+  // With a style and a view in the drawing context (null: none), the style's layout first takes the view's
+  // scales.
   static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style,
-                                                 const ProfileLabelContext* context = nullptr);
+                                                 const ProfileLabelContext* context);
 
   // Value callbacks, of the drawing context (null: nothing is drawn): 1 when the value was written, 0
   // when the context cannot supply it (or the name is not the kind's).

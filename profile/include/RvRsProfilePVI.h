@@ -102,9 +102,9 @@ public:
     const RvRsProfilePVI* pvi = nullptr;
     int counter = -1;
   };
-  // Prepares the provider with the value names a PVI description format may hold, its callback bound to
-  // the values of a description being composed (null: none is, and nothing is answered).
-  static void connectToPVINameData(RvStFeatureData* data, int noCounter, const DescriptionValues* values = nullptr);
+  // Prepares the provider with the value names a PVI description format may hold, its callback unbound
+  // (nothing is answered until a description being composed binds it to its values).
+  static void connectToPVINameData(RvStFeatureData* data, int noCounter);
   // The value callback of a description being composed: 1 when it answered for the name.
   static int layout_FeatureGetValue(const DescriptionValues* values, const CString& name, COleVariant& value,
                                     const RvStValue* format);

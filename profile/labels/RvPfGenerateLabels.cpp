@@ -20,6 +20,7 @@
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "gegbl.h"
 #include "plan/RvRsAlignmentPlan.h"
@@ -470,7 +471,7 @@ void publish(ProfileLabelContext& context, const ProfileLabelFeature& feature) {
 }
 
 // Draws the features in order, each published in the context; each run of one style connects it once,
-// bound to the context, and disconnects it afterwards.
+// binds it to the context while the run draws, and disconnects it afterwards.
 void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& profile, const Features& features,
                   ProfileLabelContext& context) {
   size_t i = 0;
@@ -480,12 +481,15 @@ void drawFeatures(AcGiWorldDraw* worldDraw, Generator& generator, RvDbProfile& p
     while (end < features.size() && features[end].styleId == styleId) ++end;
     RvDbLabelStyle* style = openLabelStyle(styleId);
     if (style != nullptr) {
-      generator.connectToLabelStyle(style, &context);
-      for (size_t k = i; k < end; ++k) {
-        publish(context, features[k]);
-        if (worldDraw != nullptr) {
-          worldDraw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
-          RvRsLabel().drawLabel(worldDraw, style, &profile);
+      generator.connectToLabelStyle(style);
+      {
+        const RvStLayoutBinding bound(style->featureData(), context);
+        for (size_t k = i; k < end; ++k) {
+          publish(context, features[k]);
+          if (worldDraw != nullptr) {
+            worldDraw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
+            RvRsLabel().drawLabel(worldDraw, style, &profile);
+          }
         }
       }
       Generator::disconnectFromLabelStyle(style);

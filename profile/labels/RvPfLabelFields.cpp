@@ -14,6 +14,7 @@
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvDbAlignment.h"
 #include "dbapserv.h"
 #include "rvgeGeometry.h"
@@ -51,11 +52,11 @@ void appendAnchors(RvStFeatureData& data, std::span<const AnchorDecl> anchors) {
 // A value callback of the generator, before it is bound to a drawing context.
 using BoundValue = int (*)(const ProfileLabelContext*, const CString&, COleVariant&, const RvStValue*);
 
-void beginDeclaration(RvStFeatureData& data, BoundValue value, const ProfileLabelContext* context) {
+void beginDeclaration(RvStFeatureData& data, BoundValue value) {
   data.removeAll();
-  data.setFeatureGetLocationFunc({&Gen::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({value, context});
-  data.setFeatureGetDirectionFunc({&Gen::layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&Gen::layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(value));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&Gen::layout_FeatureGetDirection));
 }
 
 // User expressions of the style type are evaluated before the value callback.
@@ -678,22 +679,22 @@ using namespace rvpflabelfields;
 
 // ---- connection ----
 
-void RvRsProfileGenerator::connectToLabelStyle(RvDbLabelStyle* style, const ProfileLabelContext* context) const {
+void RvRsProfileGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (generatorType()) {
     case kStationMajor:
     case kStationMinor:
-    case kStartEnd: connectToLabelStyleDataStation(data, context); return;
-    case kPVI: connectToLabelStyleDataPVI(data, context); return;
-    case kTangent: connectToLabelStyleDataTangent(data, false, context); return;
+    case kStartEnd: connectToLabelStyleDataStation(data); return;
+    case kPVI: connectToLabelStyleDataPVI(data); return;
+    case kTangent: connectToLabelStyleDataTangent(data, false); return;
     case kCurveCrest:
-    case kCurveSag: connectToLabelStyleDataCurve(data, false, context); return;
-    case kHGP: connectToLabelStyleDataHGP(data, context); return;
+    case kCurveSag: connectToLabelStyleDataCurve(data, false); return;
+    case kHGP: connectToLabelStyleDataHGP(data); return;
     case kVGPPositive:
     case kVGPNegative:
-    case kWorkElevation: connectToLabelStyleDataVGP(data, context); return;
-    case kStationData: connectToLabelStyleDataStationData(data, nullptr, context); return;
+    case kWorkElevation: connectToLabelStyleDataVGP(data); return;
+    case kStationData: connectToLabelStyleDataStationData(data, nullptr, nullptr); return;
   }
 }
 
@@ -701,46 +702,44 @@ void RvRsProfileGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {
   if (style != nullptr) style->disconnectFeatureData();
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataStation(RvStFeatureData& data, const ProfileLabelContext* context) {
-  beginDeclaration(data, &layout_FeatureGetValueStation, context);
+void RvRsProfileGenerator::connectToLabelStyleDataStation(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValueStation);
   appendFields(data, kStationFields);
   appendAnchors(data, kStationAnchors);
   attachStorage(data, RvPf::kStyleLabelStation);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataPVI(RvStFeatureData& data, const ProfileLabelContext* context) {
-  beginDeclaration(data, &layout_FeatureGetValuePVI, context);
+void RvRsProfileGenerator::connectToLabelStyleDataPVI(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValuePVI);
   appendFields(data, kNameFields);
   appendFields(data, kPVIFields);
   appendAnchors(data, kPVIAnchors);
   attachStorage(data, RvPf::kStyleLabelPVI);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly,
-                                                          const ProfileLabelContext* context) {
-  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueTangent, context);
+void RvRsProfileGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, bool fieldsOnly) {
+  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueTangent);
   appendFields(data, kTangentFields);
   if (!fieldsOnly) appendAnchors(data, kTangentAnchors);
   attachStorage(data, RvPf::kStyleLabelTangent);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly,
-                                                        const ProfileLabelContext* context) {
-  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueCurve, context);
+void RvRsProfileGenerator::connectToLabelStyleDataCurve(RvStFeatureData& data, bool fieldsOnly) {
+  if (!fieldsOnly) beginDeclaration(data, &layout_FeatureGetValueCurve);
   appendFields(data, kCurveFields);
   if (!fieldsOnly) appendAnchors(data, kCurveAnchors);
   attachStorage(data, RvPf::kStyleLabelCurve);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data, const ProfileLabelContext* context) {
-  beginDeclaration(data, &layout_FeatureGetValueHGP, context);
+void RvRsProfileGenerator::connectToLabelStyleDataHGP(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValueHGP);
   appendFields(data, kHGPFields);
   appendAnchors(data, kHGPAnchors);
   attachStorage(data, RvPf::kStyleLabelHGP);
 }
 
-void RvRsProfileGenerator::connectToLabelStyleDataVGP(RvStFeatureData& data, const ProfileLabelContext* context) {
-  beginDeclaration(data, &layout_FeatureGetValueVGP, context);
+void RvRsProfileGenerator::connectToLabelStyleDataVGP(RvStFeatureData& data) {
+  beginDeclaration(data, &layout_FeatureGetValueVGP);
   appendFields(data, kVGPFields);
   appendAnchors(data, kVGPAnchors);
   attachStorage(data, RvPf::kStyleLabelVGP);
@@ -750,9 +749,9 @@ void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& d
                                                               const ProfileLabelContext* context) {
   const RvDbProfileView* view = drawnOrNothing(context).currentView;
   if (style != nullptr && view != nullptr) style->layout().setViewScaleSD(view->scaleHorizontal(), view->scaleVertical());
-  beginDeclaration(data, &layout_FeatureGetValueStationData, context);
-  data.setFeatureGetStationDataFunc({&layout_FeatureGetStationData, context});
-  data.setFeatureGetIsGraphReversedFunc({&layout_FeatureGetIsGraphReversed, context});
+  beginDeclaration(data, &layout_FeatureGetValueStationData);
+  data.setFeatureGetStationDataFunc(rvstUnbound(&layout_FeatureGetStationData));
+  data.setFeatureGetIsGraphReversedFunc(rvstUnbound(&layout_FeatureGetIsGraphReversed));
   appendStationDataFields(data);
   appendAnchors(data, kStationDataAnchors);
   attachStorage(data, RvPf::kStyleLabelStationData);

@@ -7,6 +7,7 @@
 #include "RvDbAlignment.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "dbobjptr.h"
 #include "rvstContent.h"
@@ -14,9 +15,9 @@
 
 namespace rvpfpvidescription {
 
-void appendValues(RvStFeatureData& data, bool withCounter, const RvRsProfilePVI::DescriptionValues* values) {
+void appendValues(RvStFeatureData& data, bool withCounter) {
   data.removeAll();
-  data.setFeatureGetValueFunc({&RvRsProfilePVI::layout_FeatureGetValue, values});
+  data.setFeatureGetValueFunc(rvstUnbound(&RvRsProfilePVI::layout_FeatureGetValue));
   if (withCounter) data.valueAppend(rvstDefaultValue(RvSt::kValueInteger, RvRsProfilePVI::kValueCounter), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueStation, RvRsProfilePVI::kValueStation), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, RvRsProfilePVI::kValueElevation), 1, 0, 0);
@@ -74,14 +75,15 @@ CString RvRsProfilePVI::description() const {
     values.counter = counter;
   }
   RvStFeatureData data;
-  appendValues(data, true, &values);
+  appendValues(data, true);
+  const RvStLayoutBinding bound(data, values);
   const RvStFeatureDataProvider provider(data);
   return rvstContentToDisplay(format, &provider);
 }
 
-void RvRsProfilePVI::connectToPVINameData(RvStFeatureData* data, int noCounter, const DescriptionValues* values) {
+void RvRsProfilePVI::connectToPVINameData(RvStFeatureData* data, int noCounter) {
   if (data == nullptr) return;
-  appendValues(*data, noCounter == 0, values);
+  appendValues(*data, noCounter == 0);
 }
 
 int RvRsProfilePVI::layout_FeatureGetValue(const DescriptionValues* values, const CString& name, COleVariant& value,

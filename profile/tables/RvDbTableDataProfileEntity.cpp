@@ -53,13 +53,13 @@ EntityCaptions entityCaptions() {
 }
 
 // A sub-feature of one row kind: the row values, then the label generator's values of that kind.
-RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool, const ProfileLabelContext*),
+RvStFeatureData* entitySubFeature(void (*declareKind)(RvStFeatureData&, bool),
                                   const RvDbTableDataProfileEntity* table) {
   using namespace RvAgTable;
   auto* sub = new RvStFeatureData();
   sub->setFeatureGetValueFunc({&RvDbTableDataProfileEntity::layout_FeatureGetValue, table});
   rvpfTableAppendValues(*sub, {{kValueInteger, kEntRowNumber}, {kValueText, kEntType}});
-  declareKind(*sub, true, nullptr);
+  declareKind(*sub, true);
   return sub;
 }
 }  // namespace rvpfentitytable

@@ -12,6 +12,7 @@
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -103,8 +104,8 @@ CString RvDbSectionViewBandStyle::layoutNameAt(int index) const { return mLayout
 
 // ---- title values ----
 
-void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  connectTitleValues(data, {&RvDbSectionViewBandStyle::layout_FeatureGetValue, context});
+void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
+  connectTitleValues(data, rvstUnbound(&RvDbSectionViewBandStyle::layout_FeatureGetValue));
 }
 
 int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,

@@ -14,6 +14,7 @@
 #include "RvScRegistration.h"
 #include "RvScTypes.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
 #include "rvstDrawingSettings.h"
@@ -214,7 +215,8 @@ void RvDbSectionViewBandStyleSection::connectLayouts() {
   using namespace rvscsectionband;
   for (int i = 0; i < kLayoutCount; ++i) {
     RvRsLabelLayout& layout = mLayouts[i];
-    connectLayoutBase(&layout, kLayoutNames[i], {&layout_FeatureGetLocation, nullptr}, {&layout_FeatureGetValue, nullptr});
+    connectLayoutBase(&layout, kLayoutNames[i], rvstUnbound(&layout_FeatureGetLocation),
+                      rvstUnbound(&layout_FeatureGetValue));
     RvStFeatureData& data = layout.featureData();
     const auto appendAll = [&data](const auto& values) {
       for (const ValueName& v : values) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);

@@ -13,6 +13,7 @@
 #include "RvRsStyleSelector.h"
 #include "RvScBandDefaults.h"
 #include "RvScTypes.h"
+#include "RvStLayoutBinding.h"
 #include "dbobjptr.h"
 
 namespace rvscsectiondraw {
@@ -77,7 +78,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
   const auto labelAt = [&](double offset, RvRsLabelLayout& layout) {
     d.offset = d.startOffset = d.endOffset = offset;
     d.left = d.right = drawingX(view, offset);
-    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(layout, worldDraw, view, d);
+    rvstDrawLayoutFor(layout, worldDraw, view, d);
   };
 
   // Offsets: the major series, then the minor one (an offset of both gets both labels).
@@ -208,9 +209,9 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSection> other(picked, AcDb::kForRead);
       if (other.openStatus() == Acad::eOk)
-        rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(other->layoutDistance(), worldDraw, view, d);
+        rvstDrawLayoutFor(other->layoutDistance(), worldDraw, view, d);
       continue;
     }
-    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSection>(mLayouts[4], worldDraw, view, d);
+    rvstDrawLayoutFor(mLayouts[4], worldDraw, view, d);
   }
 }

@@ -15,6 +15,7 @@
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueGrade.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -159,7 +160,7 @@ void RvDbSectionViewBandStyleSegment::connectLayouts() {
 }
 
 void RvDbSectionViewBandStyleSegment::connectToSegmentLayout(RvRsLabelLayout* layout, const CString& name) {
-  connectLayoutBase(layout, name, {&layout_FeatureGetLocation, nullptr}, {&layout_FeatureGetValue, nullptr});
+  connectLayoutBase(layout, name, rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue));
   RvStFeatureData& data = layout->featureData();
   for (const rvscsegband::ValueName& v : rvscsegband::kValues) data.valueAppend(rvstDefaultValue(v.kind, v.name), 1, 0, 0);
   rvscbands::appendBoxLocations(data);
@@ -267,10 +268,10 @@ int RvDbSectionViewBandStyleSegment::drawBand(AcGiWorldDraw* worldDraw, double b
     if (selector.useSelector() && selector.getStyleId(width, picked)) {
       AcDbObjectPointer<RvDbSectionViewBandStyleSegment> other(picked, AcDb::kForRead);
       if (other.openStatus() == Acad::eOk)
-        rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSegment>(other->layoutOf(kind), worldDraw, view, context);
+        rvstDrawLayoutFor(other->layoutOf(kind), worldDraw, view, context);
       continue;
     }
-    rvscbands::drawLayoutFor<RvDbSectionViewBandStyleSegment>(layoutOf(kind), worldDraw, view, context);
+    rvstDrawLayoutFor(layoutOf(kind), worldDraw, view, context);
   }
   return 1;
 }

@@ -3,7 +3,6 @@
 // field and border lines, every anchor on the labelled object and every component in colour "7".
 #include "RvRsLabelLayout.h"
 #include "RvStFeatureData.h"
-#include "RvStLayoutBinding.h"
 #include "afxstr.h"
 
 class RvRsLabelEntityLine;
@@ -37,16 +36,5 @@ void appendBoxLocations(RvStFeatureData& data);
 
 // An offset within the view's range, 1e-10 beyond its ends included.
 bool inViewRange(double offset, double left, double right);
-
-// Draws the layout with its location and value callbacks, those of the band style class, bound to the item
-// being labelled, and gives them back what they had after it (bound to nothing), so that no layout keeps a
-// context that is gone.
-template <class Style>
-void drawLayoutFor(RvRsLabelLayout& layout, AcGiWorldDraw* worldDraw, AcDbEntity* view,
-                   const typename Style::LayoutData& context) {
-  const RvStLayoutBinding bound(layout, {&Style::layout_FeatureGetLocation, &context},
-                                {&Style::layout_FeatureGetValue, &context});
-  layout.drawLayout(worldDraw, view);
-}
 
 }  // namespace rvscbands

@@ -291,10 +291,10 @@ public:
     const RvDbSampleLine* line = nullptr;
     unsigned int lastLocation = 0;
   };
-  // Empties the feature data, installs the three callbacks bound to the context (null: no line is
-  // labelled) and declares the values and locations of sample-line labels, then attaches the
+  // Empties the feature data, installs the three callbacks unbound (no line is labelled until the label's
+  // drawing binds them) and declares the values and locations of sample-line labels, then attaches the
   // expressions of their style type.
-  static void connectToLabelStyleDataLine(RvStFeatureData& data, LabelDrawContext* context = nullptr);
+  static void connectToLabelStyleDataLine(RvStFeatureData& data);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // 1 when answered; 0 (untouched) without a labelled line, for a name or code of neither list, and for
   // a station without sections root or alignment.

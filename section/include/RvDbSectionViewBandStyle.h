@@ -57,8 +57,8 @@ public:
   void referenceUpdate() const override;
 
   // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски", read
-  // from the context (null: no band is drawn).
-  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // from the context a drawing binds the callback to (unbound: no band is drawn).
+  static void connectToTitleData(RvStFeatureData& data);
   // The band frame (four lines, each with the next selection marker of the counter, their ends appended
   // to the two lists), the title frame and the title text; in a plan view only.
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSectionView* view, RvRsSectionViewBand* band,

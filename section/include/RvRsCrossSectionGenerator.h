@@ -120,11 +120,11 @@ public:
   int generateLabels(AcGiWorldDraw* draw, RvDbCrossSection* section, RvDbSampleLine* sampleLine,
                      RvDbSectionView* view);
   // The feature data of the generator's kind: point data, segment data or offset data (major and minor),
-  // its callbacks bound to the context (null: nothing is drawn).
-  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
-  static void connectToLabelStyleDataOffset(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataPoint(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // its callbacks unbound (nothing is drawn until the labels' drawing binds them to its context).
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
+  static void connectToLabelStyleDataOffset(RvStFeatureData& data);
+  static void connectToLabelStyleDataPoint(RvStFeatureData& data);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
 
   // The major offsets of a section from `first` to `last` at the step, ascending: the multiples of the

@@ -140,8 +140,8 @@ public:
   };
   // A label of every point inside the view of every visible projection whose point label style opens.
   void generateProjections(AcGiWorldDraw* worldDraw, RvDbSectionView* view);
-  // The callbacks bound to the context (null: nothing is drawn).
-  static void connectToLabelStyleProjection(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  // The callbacks unbound: nothing is drawn until the drawing binds them to its context.
+  static void connectToLabelStyleProjection(RvDbLabelStyle* style);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

@@ -134,8 +134,8 @@ public:
   // The label of every visible, valid mark inside the view whose style opens and is shown; its
   // intertrack point lies on its dimension's line, or at its own elevation without one.
   void generateAlignments(AcGiWorldDraw* worldDraw);
-  // The callbacks bound to the context (null: nothing is drawn).
-  static void connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The callbacks unbound: nothing is drawn until the drawing binds them to its context.
+  static void connectToLabelStyleDataAlignment(RvStFeatureData& data);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the mark labels, 0 (untouched) for others and for a
   // value that has none.

@@ -136,8 +136,8 @@ public:
   // (all without a list), its selection marker the negative position in the list after the view's
   // labels; a mark outside the view is passed over.
   void generateIntertracks(AcGiWorldDraw* worldDraw, const AcArray<int>* indexes);
-  // The callbacks bound to the context (null: nothing is drawn).
-  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The callbacks unbound: nothing is drawn until the drawing binds them to its context.
+  static void connectToLabelStyleDataIntertrack(RvStFeatureData& data);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the intertrack labels, 0 (untouched) for others.
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

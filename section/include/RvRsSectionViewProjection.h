@@ -131,8 +131,8 @@ public:
   };
   // The label of every visible, valid projection inside the view whose style opens and is shown.
   void generateProjections(AcGiWorldDraw* worldDraw);
-  // The callbacks bound to the context (null: nothing is drawn).
-  static void connectToLabelStyleDataProjection(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The callbacks unbound: nothing is drawn until the drawing binds them to its context.
+  static void connectToLabelStyleDataProjection(RvStFeatureData& data);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks: 1 for the names and codes of the projection labels, 0 (untouched) for others.
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

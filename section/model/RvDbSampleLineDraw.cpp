@@ -8,6 +8,7 @@
 #include "RvRsSamplePoint.h"
 #include "RvScStyleManager.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -86,19 +87,22 @@ Adesk::Boolean RvDbSampleLine::subWorldDraw(AcGiWorldDraw* worldDraw) {
   AcDbObjectPointer<RvDbLabelStyle> labelStyle(mLabelStyleId, AcDb::kForRead);
   if (labelStyle.openStatus() != Acad::eOk || !labelStyle->visibility().value()) return Adesk::kTrue;
   LabelDrawContext context{this};
-  connectToLabelStyleDataLine(labelStyle->featureData(), &context);
+  connectToLabelStyleDataLine(labelStyle->featureData());
   worldDraw->subEntityTraits().setSelectionMarker(sd::kLabelMarker);
-  RvRsLabel label;
-  label.drawLabel(worldDraw, labelStyle.object(), this);
+  {
+    const RvStLayoutBinding bound(labelStyle->featureData(), context);
+    RvRsLabel label;
+    label.drawLabel(worldDraw, labelStyle.object(), this);
+  }
   disconnectFromLabelStyle(labelStyle.object());
   return Adesk::kTrue;
 }
 
-void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data, LabelDrawContext* context) {
+void RvDbSampleLine::connectToLabelStyleDataLine(RvStFeatureData& data) {
   data.removeAll();
-  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, static_cast<const LabelDrawContext*>(context)});
-  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, static_cast<const LabelDrawContext*>(context)});
+  data.setFeatureGetLocationFunc(rvstUnbound(&layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&layout_FeatureGetDirection));
   const struct {
     int kind;
     const ACHAR* name;

@@ -14,6 +14,7 @@
 #include "RvScLabelData.h"
 #include "RvScStyleManager.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -80,8 +81,8 @@ int answer(COleVariant& value, const CString& text) {
 
 AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// Draws one label per position with the style of the id, its callbacks bound to the context; the
-// context is set for each by `place`.
+// Draws one label per position with the style of the id, its callbacks bound to the context while they
+// draw; the context is set for each by `place`.
 template <class Place>
 int drawWith(AcGiWorldDraw* draw, const RvRsCrossSectionGenerator& generator, const AcDbObjectId& styleId,
              const RvRsCrossSectionGenerator::LayoutData& context, size_t count, Place&& place) {
@@ -90,13 +91,16 @@ int drawWith(AcGiWorldDraw* draw, const RvRsCrossSectionGenerator& generator, co
   RvDbCrossSection* section = context.section;
   int drawn = 0;
   if (style->visibility().value() && count > 0) {
-    generator.connectToLabelStyle(style, &context);
+    generator.connectToLabelStyle(style);
     if (draw != nullptr) draw->subEntityTraits().setSelectionMarker(kGeneratedLabelMarker);
-    const RvRsLabel label;
-    for (size_t i = 0; i < count; ++i) {
-      if (!place(i)) continue;
-      if (draw != nullptr) label.drawLabel(draw, style, section);
-      ++drawn;
+    {
+      const RvStLayoutBinding bound(style->featureData(), context);
+      const RvRsLabel label;
+      for (size_t i = 0; i < count; ++i) {
+        if (!place(i)) continue;
+        if (draw != nullptr) label.drawLabel(draw, style, section);
+        ++drawn;
+      }
     }
     RvRsCrossSectionGenerator::disconnectFromLabelStyle(style);
   }
@@ -255,31 +259,33 @@ int RvRsCrossSectionGenerator::generateLabelOffset(AcGiWorldDraw* draw, LayoutDa
 
 // ---- feature data ----
 
-void RvRsCrossSectionGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
+void RvRsCrossSectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
   if (style == nullptr) return;
   switch (generatorType()) {
-    case kBreakPoints: connectToLabelStyleDataPoint(style->featureData(), context); break;
-    case kSegments: connectToLabelStyleDataTangent(style->featureData(), context); break;
+    case kBreakPoints: connectToLabelStyleDataPoint(style->featureData()); break;
+    case kSegments: connectToLabelStyleDataTangent(style->featureData()); break;
     case kOffsetMajor:
-    case kOffsetMinor: connectToLabelStyleDataOffset(style->featureData(), context); break;
+    case kOffsetMinor: connectToLabelStyleDataOffset(style->featureData()); break;
     default: break;
   }
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataOffset(RvStFeatureData& data, const LayoutData* context) {
-  declare(data, kOffsetValues, kOffsetLocations, RvSc::kStyleSectionLabelOffset, {&layout_FeatureGetLocation, context},
-          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+void RvRsCrossSectionGenerator::connectToLabelStyleDataOffset(RvStFeatureData& data) {
+  declare(data, kOffsetValues, kOffsetLocations, RvSc::kStyleSectionLabelOffset,
+          rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
+          rvstUnbound(&layout_FeatureGetDirection));
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataPoint(RvStFeatureData& data, const LayoutData* context) {
-  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint, {&layout_FeatureGetLocation, context},
-          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+void RvRsCrossSectionGenerator::connectToLabelStyleDataPoint(RvStFeatureData& data) {
+  declare(data, kPointValues, kOffsetLocations, RvSc::kStyleSectionLabelPoint,
+          rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
+          rvstUnbound(&layout_FeatureGetDirection));
 }
 
-void RvRsCrossSectionGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data, const LayoutData* context) {
+void RvRsCrossSectionGenerator::connectToLabelStyleDataTangent(RvStFeatureData& data) {
   declare(data, kSegmentValues, kSegmentLocations, RvSc::kStyleSectionLabelTangent,
-          {&layout_FeatureGetLocation, context}, {&layout_FeatureGetValue, context},
-          {&layout_FeatureGetDirection, context});
+          rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
+          rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsCrossSectionGenerator::disconnectFromLabelStyle(RvDbLabelStyle* style) {

@@ -11,6 +11,7 @@
 #include "RvScLabelData.h"
 #include "RvScNames.h"
 #include "RvScProjectionRules.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbents.h"
 #include "dbobjptr.h"
@@ -343,18 +344,21 @@ void RvRsProjectionSectionSet::generateProjections(AcGiWorldDraw* worldDraw, RvD
       if (!bound.contains(point)) continue;
       context.point = point;
       if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(rvsclabels::kGeneratedLabelMarker);
-      connectToLabelStyleProjection(style, &context);
-      if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+      connectToLabelStyleProjection(style);
+      {
+        const RvStLayoutBinding bound(style->featureData(), context);
+        if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+      }
       disconnectFromLabelStyle(style);
     }
     style->close();
   }
 }
 
-void RvRsProjectionSectionSet::connectToLabelStyleProjection(RvDbLabelStyle* style, const LayoutData* context) {
+void RvRsProjectionSectionSet::connectToLabelStyleProjection(RvDbLabelStyle* style) {
   if (style == nullptr) return;
-  rvscprojection::declareLabelData(style->featureData(), std::nullopt, {&layout_FeatureGetLocation, context},
-                                   {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+  rvscprojection::declareLabelData(style->featureData(), std::nullopt, rvstUnbound(&layout_FeatureGetLocation),
+                                   rvstUnbound(&layout_FeatureGetValue), rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsProjectionSectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {

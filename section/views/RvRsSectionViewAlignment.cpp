@@ -15,6 +15,7 @@
 #include "RvScLabelData.h"
 #include "RvScRecordLabels.h"
 #include "RvScRecordList.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
@@ -242,20 +243,20 @@ void RvRsSectionViewAlignmentSet::generateAlignments(AcGiWorldDraw* worldDraw) {
     // A mark whose dimension is gone is labelled at its own elevation.
     const RvRsSectionViewIntertrack* dimension = mark.useIntertrack() ? mark.intertrack() : nullptr;
     context.elevation = dimension != nullptr ? dimension->dimensionElevation() : mark.elevation();
-    connectToLabelStyleDataAlignment(data, &context);
+    connectToLabelStyleDataAlignment(data);
   };
-  rvsclabels::drawRecordLabels(worldDraw, view, mRecords, connect);
+  rvsclabels::drawRecordLabels(worldDraw, view, mRecords, context, connect);
 }
 
-void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data, const LayoutData* context) {
+void RvRsSectionViewAlignmentSet::connectToLabelStyleDataAlignment(RvStFeatureData& data) {
   using namespace rvsclabels;
   static const ValueDecl values[] = {{kValueDistance, kScMarkOffset}, {kValueElevation, kScMarkElevation}, {kValueElevation, kScMarkOtherElevation}, {kValueElevation, kScMarkDifference}, {kValueString, kScMarkName}, {kValueString, kScMarkDescription}, {kValueString, kScMarkProfileName}, {kValueString, kScMarkOtherName}};
   static const LocationDecl locations[] = {{u"Точка вставки", kScMarkInsertion},
                                            {u"Точка междупутья", kScMarkIntertrack},
                                            {u"Верх окна сечения", kScMarkTop},
                                            {u"Низ окна сечения", kScMarkBottom}};
-  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, {&layout_FeatureGetLocation, context},
-          {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+  declare(data, values, locations, RvSc::kStyleViewLabelAlignment, rvstUnbound(&layout_FeatureGetLocation),
+          rvstUnbound(&layout_FeatureGetValue), rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsSectionViewAlignmentSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {

@@ -11,6 +11,7 @@
 #include "RvRsLabel.h"
 #include "RvScLabelData.h"
 #include "RvScRecordList.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "geblok2d.h"
@@ -271,20 +272,23 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
     if (style->visibility().value()) {
       context.dimension = dimension;
       if (worldDraw != nullptr) worldDraw->subEntityTraits().setSelectionMarker(-(i + 1) - base);
-      connectToLabelStyleDataIntertrack(style->featureData(), &context);
+      connectToLabelStyleDataIntertrack(style->featureData());
       context.elevation = dimension->dimensionElevation();
-      // The chain is walked from the first mark inside the view; a mark outside it is passed over.
-      int first = 0;
-      for (int j = 1; j < dimension->count(); ++j) {
-        const RvRsSectionViewAlignment* a = dimension->at(first);
-        const RvRsSectionViewAlignment* b = dimension->at(j);
-        if (a == nullptr || !bound.contains(a->position())) {
-          first = j;
-        } else if (b != nullptr && bound.contains(b->position())) {
-          context.first = a;
-          context.second = b;
-          if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
-          first = j;
+      {
+        const RvStLayoutBinding labelled(style->featureData(), context);
+        // The chain is walked from the first mark inside the view; a mark outside it is passed over.
+        int first = 0;
+        for (int j = 1; j < dimension->count(); ++j) {
+          const RvRsSectionViewAlignment* a = dimension->at(first);
+          const RvRsSectionViewAlignment* b = dimension->at(j);
+          if (a == nullptr || !bound.contains(a->position())) {
+            first = j;
+          } else if (b != nullptr && bound.contains(b->position())) {
+            context.first = a;
+            context.second = b;
+            if (worldDraw != nullptr) label.drawLabel(worldDraw, style, view);
+            first = j;
+          }
         }
       }
       disconnectFromLabelStyle(style);
@@ -293,7 +297,7 @@ void RvRsSectionViewIntertrackSet::generateIntertracks(AcGiWorldDraw* worldDraw,
   }
 }
 
-void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data, const LayoutData* context) {
+void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeatureData& data) {
   static const rvsclabels::ValueDecl values[] = {{rvsclabels::kValueDistance, kScIntertrackValue}};
   static const rvsclabels::LocationDecl locations[] = {
       {u"Начало сегмента", kScIntertrackStart},
@@ -302,8 +306,9 @@ void RvRsSectionViewIntertrackSet::connectToLabelStyleDataIntertrack(RvStFeature
       {u"Начало сегмента - размер", kScIntertrackStartLine},
       {u"Середина сегмента - размер", kScIntertrackMiddleLine},
       {u"Конец сегмента - размер", kScIntertrackEndLine}};
-  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack, {&layout_FeatureGetLocation, context},
-                      {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+  rvsclabels::declare(data, values, locations, RvSc::kStyleViewLabelIntertrack,
+                      rvstUnbound(&layout_FeatureGetLocation), rvstUnbound(&layout_FeatureGetValue),
+                      rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsSectionViewIntertrackSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {

@@ -16,6 +16,7 @@
 #include "RvScProjectionRules.h"
 #include "RvScRecordLabels.h"
 #include "RvScRecordList.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbents.h"
@@ -272,16 +273,16 @@ void RvRsSectionViewProjectionSet::generateProjections(AcGiWorldDraw* worldDraw)
   if (view == nullptr) return;
   LayoutData context;
   context.view = view;
-  rvsclabels::drawRecordLabels(worldDraw, view, mRecords,
+  rvsclabels::drawRecordLabels(worldDraw, view, mRecords, context,
                                [&context](const RvRsSectionViewProjection& projection, RvStFeatureData& data) {
                                  context.projection = &projection;
-                                 connectToLabelStyleDataProjection(data, &context);
+                                 connectToLabelStyleDataProjection(data);
                                });
 }
 
-void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data, const LayoutData* context) {
-  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, {&layout_FeatureGetLocation, context},
-                                   {&layout_FeatureGetValue, context}, {&layout_FeatureGetDirection, context});
+void RvRsSectionViewProjectionSet::connectToLabelStyleDataProjection(RvStFeatureData& data) {
+  rvscprojection::declareLabelData(data, RvSc::kStyleViewLabelProjection, rvstUnbound(&layout_FeatureGetLocation),
+                                   rvstUnbound(&layout_FeatureGetValue), rvstUnbound(&layout_FeatureGetDirection));
 }
 
 void RvRsSectionViewProjectionSet::disconnectFromLabelStyle(RvDbLabelStyle* style) {

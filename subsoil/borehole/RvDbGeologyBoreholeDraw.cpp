@@ -16,6 +16,7 @@
 #include "RvGoOpened.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "acutads.h"
 #include "dbapserv.h"
@@ -86,13 +87,13 @@ CString boreholePrintf(const ACHAR* format, const CString& a, const CString& b =
 
 // ---- label wiring ----
 
-void RvDbGeologyBorehole::connectToLabelStyleBorehole(RvDbLabelStyle* style, const LayoutData* context) {
+void RvDbGeologyBorehole::connectToLabelStyleBorehole(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&layout_FeatureGetDirection));
   for (const PublishedValue& value : kBoreholeValues)
     data.valueAppend(rvstDefaultValue(value.kind, value.name), kValueUseInEditor, false, false);
   for (unsigned i = 0; i < std::size(kBoreholeAnchors); ++i)
@@ -251,11 +252,14 @@ void RvDbGeologyBorehole::drawLabel(AcGiWorldDraw* worldDraw, const LayoutData& 
   if (f.labelStyleId.isNull()) return;
   rvgo::Opened<RvDbLabelStyle> style(f.labelStyleId);
   if (style.get() == nullptr || !style->visibility().value()) return;
-  connectToLabelStyleBorehole(style.get(), &context);
+  connectToLabelStyleBorehole(style.get());
   worldDraw->subEntityTraits().setSelectionMarker(gsMarkerLabel);
-  RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
-  label.setStyleId(f.labelStyleId);
-  label.drawLabel(worldDraw, style.get(), this);
+  {
+    const RvStLayoutBinding bound(style->featureData(), context);
+    RvRsLabel label;  // a fresh record of no owner: the borehole is open for read while it draws
+    label.setStyleId(f.labelStyleId);
+    label.drawLabel(worldDraw, style.get(), this);
+  }
   disconnectFromLabelStyle(style.get());
 }
 

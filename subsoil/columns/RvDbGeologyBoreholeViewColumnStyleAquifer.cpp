@@ -5,11 +5,11 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
-#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvGoTypes.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -111,8 +111,8 @@ RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleAquifer::displayLabel() cons
 RvRsLabelLayout& RvDbGeologyBoreholeViewColumnStyleAquifer::layoutLabel() { return mLabelLayout; }
 
 void RvDbGeologyBoreholeViewColumnStyleAquifer::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Название"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueString, u"Описание"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
@@ -152,7 +152,7 @@ int RvDbGeologyBoreholeViewColumnStyleAquifer::drawColumn(AcGiWorldDraw* worldDr
     }
     if (rvgocolumn::drawnComponent(*this, kAquiferLabel, worldDraw, view) != nullptr) {
       const LayoutData context{aquifer, left, left + std::abs(right - left) * 0.5, right, y};
-      rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
+      rvstDrawLayoutFor(mLabelLayout, worldDraw, view, context);
     }
   }
   return 1;
@@ -160,13 +160,13 @@ int RvDbGeologyBoreholeViewColumnStyleAquifer::drawColumn(AcGiWorldDraw* worldDr
 
 int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                                          AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleAquifer::layout_FeatureGetValue(const LayoutData* context, const CString& name,
                                                                       COleVariant& value, const RvStValue*) {
-  const RvRsGeologyBoreholeAquifer* aquifer = rvgoLayoutContext(context).aquifer;
+  const RvRsGeologyBoreholeAquifer* aquifer = rvstLayoutContext(context).aquifer;
   if (aquifer == nullptr) return 0;
   if (name == u"Название" || name == u"Описание") {
     rvgo::Opened<RvDbGeologyAquifer> object(aquifer->aquiferId());

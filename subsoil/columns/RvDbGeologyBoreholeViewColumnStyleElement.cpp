@@ -10,10 +10,10 @@
 #include "RvGoColumnKinds.h"
 #include "RvGoExports.h"
 #include "RvGoFiling.h"
-#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -166,8 +166,8 @@ CString RvDbGeologyBoreholeViewColumnStyleElement::consistencyText(int consisten
 }
 
 void RvDbGeologyBoreholeViewColumnStyleElement::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValue));
   for (const ElementValueSpec& value : kElementValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const ElementLocationSpec& location : kElementLocations) data.locationAppend(location.name, location.number, false);
 }
@@ -233,7 +233,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
     }
     if (rvgocolumn::drawnComponent(*this, kElementLabel, worldDraw, view) != nullptr) {
       const LayoutData context{layer, x0, x0 + std::abs(x1 - x0) * 0.5, x1, yT, yB + std::abs(yT - yB) * 0.5, yB};
-      rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
+      rvstDrawLayoutFor(mLabelLayout, worldDraw, view, context);
     }
   }
   return 1;
@@ -242,7 +242,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::drawColumn(AcGiWorldDraw* worldDr
 int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                                          AcGePoint2d& point, const RvRsLabelEntity*) {
   if (number < 10 || number > 18) return 0;
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   const double xs[3] = {d.left, d.center, d.right};
   const double ys[3] = {d.top, d.middle, d.bottom};
   const unsigned k = number - 10;
@@ -252,7 +252,7 @@ int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetLocation(const L
 
 int RvDbGeologyBoreholeViewColumnStyleElement::layout_FeatureGetValue(const LayoutData* context, const CString& name,
                                                                       COleVariant& value, const RvStValue*) {
-  const RvRsGeologyBoreholeElement* layer = rvgoLayoutContext(context).layer;
+  const RvRsGeologyBoreholeElement* layer = rvstLayoutContext(context).layer;
   if (layer == nullptr) return 0;
   const ElementValueSpec* spec = nullptr;
   for (const ElementValueSpec& candidate : kElementValues)

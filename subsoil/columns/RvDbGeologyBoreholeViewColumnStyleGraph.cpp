@@ -6,9 +6,9 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
-#include "RvGoLayoutBinding.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -135,8 +135,8 @@ double RvDbGeologyBoreholeViewColumnStyleGraph::transResistanceToAcad(double val
 }
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kFrontalValue), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueDouble, kLateralValue), 1, 0, 0);
   data.locationAppend(u"Точка лобового сопротивления", kGraphFrontalPoint, false);
@@ -219,12 +219,12 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
 
 void RvDbGeologyBoreholeViewColumnStyleGraph::drawLabel(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view,
                                                         const LayoutData& context) const {
-  rvgoDrawLayoutFor(mLabelLayout, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
+  rvstDrawLayoutFor(mLabelLayout, worldDraw, view, context);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                                        AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   if (number == kGraphFrontalPoint) {
     point.set(d.frontalX, d.y);
   } else if (number == kGraphLateralPoint) {
@@ -237,7 +237,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(const Lay
 
 int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetValue(const LayoutData* context, const CString& name,
                                                                     COleVariant& value, const RvStValue*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   if (name == kFrontalValue) {
     value = COleVariant(d.frontal);
   } else if (name == kLateralValue) {

@@ -6,9 +6,9 @@
 #include "RvDbGeologyBoreholeView.h"
 #include "RvGoColumnKinds.h"
 #include "RvGoFiling.h"
-#include "RvGoLayoutBinding.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -145,8 +145,8 @@ RV_PROBE_SIGN_SETTER(setSignWaterOffsetY, 2, offsetY)
 #undef RV_PROBE_SIGN_SETTER
 
 void RvDbGeologyBoreholeViewColumnStyleProbe::connectToLayout(RvRsLabelLayout* layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValue));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValue));
   data.valueAppend(rvstDefaultValue(RvSt::kValueInteger, u"Номер"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка абсолютная"), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(RvSt::kValueElevation, u"Отметка относительная"), 1, 0, 0);
@@ -201,7 +201,7 @@ int RvDbGeologyBoreholeViewColumnStyleProbe::drawColumn(AcGiWorldDraw* worldDraw
     }
     if (rvgocolumn::drawnComponent(*this, probeSignComponent(kind) + 1, worldDraw, view) != nullptr) {
       const LayoutData context{probe, x0, xc, x1, y};
-      rvgoDrawLayoutFor(*layouts[kind], worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValue, context);
+      rvstDrawLayoutFor(*layouts[kind], worldDraw, view, context);
     }
   }
   return 1;
@@ -209,13 +209,13 @@ int RvDbGeologyBoreholeViewColumnStyleProbe::drawColumn(AcGiWorldDraw* worldDraw
 
 int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                                        AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   return rvgocolumn::levelLocation(number, d.left, d.center, d.right, d.y, point);
 }
 
 int RvDbGeologyBoreholeViewColumnStyleProbe::layout_FeatureGetValue(const LayoutData* context, const CString& name,
                                                                     COleVariant& value, const RvStValue*) {
-  const RvRsGeologyBoreholeProbe* probe = rvgoLayoutContext(context).probe;
+  const RvRsGeologyBoreholeProbe* probe = rvstLayoutContext(context).probe;
   if (probe == nullptr) return 0;
   if (name == u"Номер") {
     value = COleVariant(static_cast<LONG>(probe->number()));

@@ -59,9 +59,9 @@ public:
   LayoutData labelLayoutData(const RvDbGeologyBoreholeStyle* style);
 
   // Prepares a label style's feature data for boreholes: the eight values and nine anchors with their
-  // callbacks, bound to the context (none: the callbacks answer as outside a drawing); the disconnect
-  // empties it again.
-  static void connectToLabelStyleBorehole(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  // callbacks unbound (they answer as outside a drawing until the label's drawing binds them); the
+  // disconnect empties it again.
+  static void connectToLabelStyleBorehole(RvDbLabelStyle* style);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The label callbacks, of the drawing context (null: no borehole is labelled): 1 when they gave a
   // result, 0 without a borehole being labelled, for an anchor code outside 10 to 18 or a value name not

@@ -51,8 +51,8 @@ public:
                         const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                         AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
   // The title's values "Тип колонки", "Описание колонки", "Стиль колонки".
-  // The value callback is bound to the context (none: it answers as outside a drawing).
-  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The value callback is unbound (it answers as outside a drawing): the title's drawing binds it.
+  static void connectToTitleData(RvStFeatureData& data);
   // 1 with the value of a title's name, 0 (the value untouched) for another name or without a column
   // (no context: no title is drawn).
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

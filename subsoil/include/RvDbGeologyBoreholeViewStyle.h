@@ -38,9 +38,9 @@ public:
   // The title of the view in plan views when not dragged and its borehole opens; the frame follows the
   // text's extents also when the text is hidden.
   void drawTitle(AcGiWorldDraw* worldDraw, RvDbGeologyBoreholeView* view) const;
-  // The title's values with the value callback bound to the context (none: it answers as outside a
-  // drawing).
-  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The title's values with the value callback unbound (it answers as outside a drawing): the title's
+  // drawing binds it.
+  static void connectToTitleData(RvStFeatureData& data);
   // 1 with the value of a title's name, 0 (the value untouched) for another name or without a view
   // (no context: no title is drawn).
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

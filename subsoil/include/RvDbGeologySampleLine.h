@@ -91,8 +91,9 @@ public:
     const RvDbGeologySampleLine* line = nullptr;
     int lastLocation = -1;
   };
-  // The label style's callbacks, bound to the context (none: they answer as outside a drawing).
-  static void connectToLabelStyleLine(RvDbLabelStyle* labelStyle, LayoutData* context = nullptr);
+  // The label style's callbacks, unbound (they answer as outside a drawing until the label's drawing binds
+  // them).
+  static void connectToLabelStyleLine(RvDbLabelStyle* labelStyle);
   static void disconnectFromLabelStyle(RvDbLabelStyle* labelStyle);
   // The callbacks, of the drawing context (null, or one without a line: no label is drawn, 0). With a
   // line the value callback answers 1 for any name, the variant left as it was for one it does not publish.

@@ -45,8 +45,8 @@ public:
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, RvRsGeologySectionViewBand* band,
                       const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight, int& marker,
                       AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const;
-  // The value callback is bound to the context (none: it answers as outside a drawing).
-  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // The value callback is unbound (it answers as outside a drawing): the title's drawing binds it.
+  static void connectToTitleData(RvStFeatureData& data);
   // 1 for every name: the title value named, or the value untouched for another name or one whose band or
   // style is not in the drawing context (or without a context).
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

@@ -105,13 +105,13 @@ public:
   RvRsDisplayStyle* displayBottomAxeMinorTick() const;
   RvRsDisplayStyle* displayFaultGrid() const;
 
-  // Prepare a feature data set for a text: emptied, the value callback of this class bound to the context
-  // (none: it answers as outside a drawing) and the named values of the title, an axis title, a horizontal
-  // (station) tick or a vertical (elevation) tick.
-  static void connectToTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToAxeTitleData(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToTickHorizontalData(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToTickVerticalData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // Prepare a feature data set for a text: emptied, the value callback of this class unbound (it answers as
+  // outside a drawing until the text's drawing binds it) and the named values of the title, an axis title, a
+  // horizontal (station) tick or a vertical (elevation) tick.
+  static void connectToTitleData(RvStFeatureData& data);
+  static void connectToAxeTitleData(RvStFeatureData& data);
+  static void connectToTickHorizontalData(RvStFeatureData& data);
+  static void connectToTickVerticalData(RvStFeatureData& data);
   // 1 with the named value of the view or tick being drawn; 0 without a view (or a context) and for a
   // name it does not know (the value untouched).
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

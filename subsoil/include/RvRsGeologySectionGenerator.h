@@ -54,9 +54,10 @@ public:
   AcDbObjectId labelStyle() const;
   void setLabelStyle(const AcDbObjectId& id);
 
-  // Empties the style's feature data and installs the callbacks, bound to the generation's context (none:
-  // they answer as outside a generation), and the values of the kind; a kind above 6 connects nothing.
-  void connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context = nullptr) const;
+  // Empties the style's feature data and installs the callbacks unbound (they answer as outside a
+  // generation until the generation binds them to its context), and the values of the kind; a kind above 6
+  // connects nothing.
+  void connectToLabelStyle(RvDbLabelStyle* style) const;
   static void connectToLabelStyleBorehole(RvDbLabelStyle* style);
   static void connectToLabelStyleProbe(RvDbLabelStyle* style);
   static void connectToLabelStyleAquifer(RvDbLabelStyle* style);

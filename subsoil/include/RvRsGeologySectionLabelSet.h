@@ -82,8 +82,8 @@ public:
                       const AcGeIntArray* indexes) const;
   void drawAll(AcGiWorldDraw* worldDraw, RvDbGeologySection* section, RvDbBaseView* view, AcDbObject* profile) const;
 
-  // The callbacks are bound to the context (none: they answer as outside a drawing).
-  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  // The callbacks are unbound (they answer as outside a drawing until the label's drawing binds them).
+  static void connectToLabelStylePoint(RvDbLabelStyle* style);
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The layout's questions while a point label draws, of its context: 1 with the value or point, 0
   // otherwise (no context: no label is drawn).

@@ -14,6 +14,7 @@
 #include "RvRsGeologySectionRecords.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -322,13 +323,13 @@ void RvDbGeologySampleLine::updateLine() {
 
 // ---- label ----
 
-void RvDbGeologySampleLine::connectToLabelStyleLine(RvDbLabelStyle* labelStyle, LayoutData* context) {
+void RvDbGeologySampleLine::connectToLabelStyleLine(RvDbLabelStyle* labelStyle) {
   if (labelStyle == nullptr) return;
   RvStFeatureData& data = labelStyle->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&layout_FeatureGetDirection));
   for (const RvGoLineValue& value : kRvGoLineValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (unsigned i = 0; i < std::size(kRvGoLineLocations); ++i) {
     data.locationAppend(kRvGoLineLocations[i], kLocationStart + i, false);
@@ -396,10 +397,13 @@ void RvDbGeologySampleLine::drawLabel(AcGiWorldDraw* worldDraw) {
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyleId);
   if (!style || !style->visibility().value()) return;
   LayoutData context{this};
-  connectToLabelStyleLine(style.get(), &context);
+  connectToLabelStyleLine(style.get());
   worldDraw->subEntityTraits().setSelectionMarker(static_cast<Adesk::GsMarker>(-2147483647 - 1));
-  RvRsLabel label;  // a record of no owner: the line is open for read while it draws
-  label.drawLabel(worldDraw, style.get(), this);
+  {
+    const RvStLayoutBinding bound(style->featureData(), context);
+    RvRsLabel label;  // a record of no owner: the line is open for read while it draws
+    label.drawLabel(worldDraw, style.get(), this);
+  }
   disconnectFromLabelStyle(style.get());
 }
 

@@ -15,6 +15,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 #include "windows.h"
@@ -103,13 +104,13 @@ const ACHAR* const kRvGoBoreholePointName = u"Точка на выработке
 const ACHAR* const kRvGoElementPointName = u"Местоположение элемента";
 const ACHAR* const kRvGoElementLeaderName = u"Местоположение выноски элемента";
 
-void rvgoConnectGenerator(RvDbLabelStyle* style, Adesk::UInt8 kind, const Data* context = nullptr) {
+void rvgoConnectGenerator(RvDbLabelStyle* style, Adesk::UInt8 kind) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&RvRsGeologySectionGenerator::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&RvRsGeologySectionGenerator::layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionFunc({&RvRsGeologySectionGenerator::layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&RvRsGeologySectionGenerator::layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&RvRsGeologySectionGenerator::layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&RvRsGeologySectionGenerator::layout_FeatureGetDirection));
   for (const RvGoGeneratorValue& value : rvgoGeneratorValues()) {
     if (value.publishedBy(kind)) {
       data.valueAppend(rvstDefaultValue(value.valueKind, value.name), kRvGoValueUseInEditor, false, false);
@@ -193,8 +194,8 @@ void RvRsGeologySectionGenerator::setLabelStyle(const AcDbObjectId& id) {
   mLabelStyle = id;
 }
 
-void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style, const LayoutData* context) const {
-  if (mType <= kElementRight) rvgoConnectGenerator(style, mType, context);
+void RvRsGeologySectionGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
+  if (mType <= kElementRight) rvgoConnectGenerator(style, mType);
 }
 void RvRsGeologySectionGenerator::connectToLabelStyleBorehole(RvDbLabelStyle* style) {
   rvgoConnectGenerator(style, kBorehole);
@@ -265,7 +266,8 @@ void RvRsGeologySectionGenerator::generateKind(AcGiWorldDraw* worldDraw, RvDbGeo
                                                RvDbBaseView* view, LayoutData& d) const {
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyle);
   if (!style || !style->visibility().value()) return;
-  connectToLabelStyle(style.get(), &d);
+  connectToLabelStyle(style.get());
+  const RvStLayoutBinding bound(style->featureData(), d);
   Walk walk{worldDraw, section, view, style.get(), RvRsLabel()};
   walk.label.setStyleId(mLabelStyle);
   double wl = 0.0, wr = 0.0, wc = 0.0;

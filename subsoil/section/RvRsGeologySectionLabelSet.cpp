@@ -11,6 +11,7 @@
 #include "RvGoFiling.h"
 #include "RvGoOpened.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
@@ -200,8 +201,11 @@ void RvRsGeologySectionLabelSet::generateLabels(AcGiWorldDraw* worldDraw, RvDbGe
     rvgo::Opened<RvDbLabelStyle> style(label.styleId());
     if (!style || !style->visibility().value()) continue;
     worldDraw->subEntityTraits().setSelectionMarker(-1 - i);
-    connectToLabelStylePoint(style.get(), &context);
-    label.drawLabel(worldDraw, style.get(), view);
+    connectToLabelStylePoint(style.get());
+    {
+      const RvStLayoutBinding bound(style->featureData(), context);
+      label.drawLabel(worldDraw, style.get(), view);
+    }
     disconnectFromLabelStyle(style.get());
   }
 }
@@ -211,13 +215,13 @@ void RvRsGeologySectionLabelSet::drawAll(AcGiWorldDraw* worldDraw, RvDbGeologySe
   generateLabels(worldDraw, section, view, nullptr);
 }
 
-void RvRsGeologySectionLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context) {
+void RvRsGeologySectionLabelSet::connectToLabelStylePoint(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   data.removeAll();
-  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionFunc({&layout_FeatureGetDirection, context});
+  data.setFeatureGetLocationFunc(rvstUnbound(&layout_FeatureGetLocation));
+  data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
+  data.setFeatureGetDirectionFunc(rvstUnbound(&layout_FeatureGetDirection));
   for (const RvGoPointValue& value : kRvGoPointValues) {
     data.valueAppend(rvstDefaultValue(value.valueKind, value.name), kRvGoPointValueUseInEditor, false, false);
   }

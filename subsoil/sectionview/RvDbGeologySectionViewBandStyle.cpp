@@ -11,6 +11,7 @@
 #include "RvGoTypes.h"
 #include "RvRsGeologySectionViewBand.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -100,15 +101,16 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   mtext.setAttachment(AcDbMText::kMiddleCenter);
   const LayoutData context{band, this};
   RvStFeatureData data;
-  connectToTitleData(data, &context);
+  connectToTitleData(data);
+  const RvStLayoutBinding bound(data, context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
   rvview::useTraits(worldDraw, text, view);
   rvstDrawMText(worldDraw, &mtext);
 }
 
-void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  connectTitleValues(data, {&layout_FeatureGetValue, context});
+void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data) {
+  connectTitleValues(data, rvstUnbound(&layout_FeatureGetValue));
 }
 
 int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,

@@ -11,12 +11,12 @@
 #include "RvGoColumnKinds.h"
 #include "RvGoExports.h"
 #include "RvGoFiling.h"
-#include "RvGoLayoutBinding.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelEntityLine.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
@@ -125,15 +125,15 @@ void RvDbGeologySectionViewBandStyleSection::registerLayouts() {
 }
 
 void RvDbGeologySectionViewBandStyleSection::connectToLayoutBorehole(RvRsLabelLayout& layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValueBorehole));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValueBorehole));
   for (const GbsValue& value : kGbsBoreholeValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const GbsLocation& location : kGbsBoreholeLocations) data.locationAppend(location.name, location.number, false);
 }
 
 void RvDbGeologySectionViewBandStyleSection::connectToLayoutDistance(RvRsLabelLayout& layout, const CString& name) {
-  RvStFeatureData& data = connectLayout(layout, name, rvgoUnbound(&layout_FeatureGetLocation),
-                                        rvgoUnbound(&layout_FeatureGetValueDistance));
+  RvStFeatureData& data = connectLayout(layout, name, rvstUnbound(&layout_FeatureGetLocation),
+                                        rvstUnbound(&layout_FeatureGetValueDistance));
   for (const GbsValue& value : kGbsDistanceValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
   for (const GbsLocation& location : kGbsDistanceLocations) data.locationAppend(location.name, location.number, false);
 }
@@ -167,7 +167,7 @@ void RvDbGeologySectionViewBandStyleSection::createDefaultDistance() {
 
 int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                                       AcGePoint2d& point, const RvRsLabelEntity*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   const double middleX = d.x1 + std::fabs(d.x2 - d.x1) / 2;
   const double middleY = d.lowerY + std::fabs(d.upperY - d.lowerY) / 2;
   switch (number) {
@@ -190,7 +190,7 @@ int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetLocation(const Layo
 int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueBorehole(const LayoutData* context,
                                                                            const CString& name, COleVariant& value,
                                                                            const RvStValue*) {
-  const RvDbGeologyBorehole* b = rvgoLayoutContext(context).borehole;
+  const RvDbGeologyBorehole* b = rvstLayoutContext(context).borehole;
   if (b == nullptr) return 0;
   if (name == u"Абсолютная отметка") {
     value = COleVariant(b->elevation());
@@ -217,7 +217,7 @@ int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueBorehole(const
 int RvDbGeologySectionViewBandStyleSection::layout_FeatureGetValueDistance(const LayoutData* context,
                                                                            const CString& name, COleVariant& value,
                                                                            const RvStValue*) {
-  const LayoutData& d = rvgoLayoutContext(context);
+  const LayoutData& d = rvstLayoutContext(context);
   const RvDbGeologyExtendedData* data = d.data;
   if (data == nullptr) return 0;
   rvgo::Opened<RvDbGeologyBorehole> first(data->boreholeId(d.first));
@@ -274,8 +274,7 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
         context.upperY = top;
         const AcGePoint3d at = data->boreholePosition(i, 1);
         context.x1 = context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), at.z).x;
-        rvgoDrawLayoutFor(mLayoutBorehole, worldDraw, view, &layout_FeatureGetLocation,
-                          &layout_FeatureGetValueBorehole, context);
+        rvstDrawLayoutFor(mLayoutBorehole, worldDraw, view, context);
       }
     }
     if (showDistance && i > 0) {
@@ -287,8 +286,7 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
       context.upperY = top;
       context.x1 = view->transToAcadForGeology(gbsStation(*data.get(), i - 1), 0.0).x;
       context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), 0.0).x;
-      rvgoDrawLayoutFor(mLayoutDistance, worldDraw, view, &layout_FeatureGetLocation, &layout_FeatureGetValueDistance,
-                        context);
+      rvstDrawLayoutFor(mLayoutDistance, worldDraw, view, context);
     }
   }
   return 1;

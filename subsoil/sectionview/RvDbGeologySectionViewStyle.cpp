@@ -9,6 +9,7 @@
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -60,9 +61,9 @@ const GvsValue kGvsTickHorizontalValues[] = {{kGvsTickStation, kGvsKindStation},
 const GvsValue kGvsTickVerticalValues[] = {{kGvsTickElevation, kGvsKindElevation}, {kGvsTickOrdinate, kGvsKindReal}};
 
 template <size_t N>
-void gvsConnect(RvStFeatureData& data, const GvsValue (&values)[N], const RvDbGeologySectionViewStyle::LayoutData* context) {
+void gvsConnect(RvStFeatureData& data, const GvsValue (&values)[N]) {
   data.removeAll();
-  data.setFeatureGetValueFunc({&RvDbGeologySectionViewStyle::layout_FeatureGetValue, context});
+  data.setFeatureGetValueFunc(rvstUnbound(&RvDbGeologySectionViewStyle::layout_FeatureGetValue));
   for (const GvsValue& value : values) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 
@@ -204,17 +205,17 @@ RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMajorTick() const
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayBottomAxeMinorTick() const { return displayStyle2dAt(25); }
 RvRsDisplayStyle* RvDbGeologySectionViewStyle::displayFaultGrid() const { return displayStyle2dAt(26); }
 
-void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  gvsConnect(data, kGvsTitleValues, context);
+void RvDbGeologySectionViewStyle::connectToTitleData(RvStFeatureData& data) {
+  gvsConnect(data, kGvsTitleValues);
 }
-void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data, const LayoutData* context) {
-  gvsConnect(data, kGvsAxeTitleValues, context);
+void RvDbGeologySectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
+  gvsConnect(data, kGvsAxeTitleValues);
 }
-void RvDbGeologySectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data, const LayoutData* context) {
-  gvsConnect(data, kGvsTickHorizontalValues, context);
+void RvDbGeologySectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
+  gvsConnect(data, kGvsTickHorizontalValues);
 }
-void RvDbGeologySectionViewStyle::connectToTickVerticalData(RvStFeatureData& data, const LayoutData* context) {
-  gvsConnect(data, kGvsTickVerticalValues, context);
+void RvDbGeologySectionViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
+  gvsConnect(data, kGvsTickVerticalValues);
 }
 
 namespace {

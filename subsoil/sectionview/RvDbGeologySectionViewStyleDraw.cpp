@@ -7,6 +7,7 @@
 #include "RvDbGeologySectionView.h"
 #include "RvDbGeologySectionViewStyle.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "dbmtext.h"
@@ -167,7 +168,8 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
     text.setLocation(AcGePoint3d(base.x + axe.titleOffsetX, base.y + axe.titleOffsetY, 0.0));
     text.setAttachment(rule.titleAttachment);
     RvStFeatureData data;
-    connectToAxeTitleData(data, &axisContext);
+    connectToAxeTitleData(data);
+    const RvStLayoutBinding bound(data, axisContext);
     const RvStFeatureDataProvider provider(data);
     text.setContents(rvstContentToDisplay(axe.title, &provider));
     gvdDrawn(*this, rule.firstComponent + 1, worldDraw, view, true);
@@ -193,10 +195,11 @@ void RvDbGeologySectionViewStyle::drawAxe(AcGiWorldDraw* worldDraw, RvDbGeologyS
     LayoutData tick{view};
     RvStFeatureData data;
     if (rule.vertical) {
-      connectToTickVerticalData(data, &tick);
+      connectToTickVerticalData(data);
     } else {
-      connectToTickHorizontalData(data, &tick);
+      connectToTickHorizontalData(data);
     }
+    const RvStLayoutBinding bound(data, tick);
     const RvStFeatureDataProvider provider(data);
     for (double v : gvdTickValues(a, b, major ? axe.majorStep : axe.minorStep)) {
       if (major) {
@@ -237,7 +240,8 @@ void RvDbGeologySectionViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolog
   text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitle.attachment + 1));
   const LayoutData context{view};
   RvStFeatureData data;
-  connectToTitleData(data, &context);
+  connectToTitleData(data);
+  const RvStLayoutBinding bound(data, context);
   const RvStFeatureDataProvider provider(data);
   text.setContents(rvstContentToDisplay(mTitle.content, &provider));
   if (showText) {

@@ -6,7 +6,7 @@
 
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
-#include "RvGoLayoutBinding.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "afxdisp.h"
 #include "rvutColors.h"
@@ -327,12 +327,10 @@ TEST(GraphColumnLayoutBinding, NestedDrawingsEachReadTheirOwnPoint) {
   const Graph::LayoutData outer{1.0, 2.0, -3.0, 4.5, 6.5};
   const Graph::LayoutData inner{7.0, 8.0, -9.0, 10.5, 12.5};
   {
-    const RvGoLayoutBinding<Graph::LayoutData> drawing(style.layoutLabel(), &Graph::layout_FeatureGetLocation,
-                                                       &Graph::layout_FeatureGetValue, outer);
+    const RvStLayoutBinding drawing(style.layoutLabel(), outer);
     EXPECT_DOUBLE_EQ(frontal(), 6.5);
     {
-      const RvGoLayoutBinding<Graph::LayoutData> nested(style.layoutLabel(), &Graph::layout_FeatureGetLocation,
-                                                        &Graph::layout_FeatureGetValue, inner);
+      const RvStLayoutBinding nested(style.layoutLabel(), inner);
       EXPECT_DOUBLE_EQ(frontal(), 12.5);
       AcGePoint2d at;
       ASSERT_EQ(data.getLocation(93, at, nullptr), 1);

@@ -8,6 +8,7 @@
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvRsLabelLayout.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -142,14 +143,15 @@ void RvDbGeologyBoreholeViewColumnStyle::drawColumnBorder(AcGiWorldDraw* worldDr
   rvview::useTraits(worldDraw, text, view);
   RvStFeatureData data;
   const LayoutData context{column, this};
-  connectToTitleData(data, &context);
+  connectToTitleData(data);
+  const RvStLayoutBinding bound(data, context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
   rvstDrawMText(worldDraw, &mtext);
 }
 
-void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, context},
+void RvDbGeologyBoreholeViewColumnStyle::connectToTitleData(RvStFeatureData& data) {
+  rvview::appendValues(data, rvstUnbound(&layout_FeatureGetValue),
                        {{RvSt::kValueString, u"Тип колонки"},
                         {RvSt::kValueString, u"Описание колонки"},
                         {RvSt::kValueString, u"Стиль колонки"}});

@@ -8,6 +8,7 @@
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStFeatureDataProvider.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -108,7 +109,8 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   mtext.setLocation(AcGePoint3d(anchor.x + mTitle.offsetX, anchor.y + mTitle.offsetY, 0.0));
   mtext.setAttachment(static_cast<AcDbMText::AttachmentPoint>(mTitle.attachment + 1));
   RvStFeatureData data;
-  connectToTitleData(data, &context);
+  connectToTitleData(data);
+  const RvStLayoutBinding bound(data, context);
   const RvStFeatureDataProvider provider(data);
   mtext.setContents(rvstContentToDisplay(mTitle.content, &provider));
   AcGiSubEntityTraits& traits = worldDraw->subEntityTraits();
@@ -130,9 +132,9 @@ void RvDbGeologyBoreholeViewStyle::drawTitle(AcGiWorldDraw* worldDraw, RvDbGeolo
   }
 }
 
-void RvDbGeologyBoreholeViewStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
+void RvDbGeologyBoreholeViewStyle::connectToTitleData(RvStFeatureData& data) {
   data.removeAll();
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, context});
+  data.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
   for (const TitleValue& value : kViewTitleValues) data.valueAppend(rvstDefaultValue(value.kind, value.name), 1, 0, 0);
 }
 

@@ -37,8 +37,10 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  // The callbacks bound to the list (null: they answer for no row).
-  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCommonComplex* list = nullptr);
+  // The vocabulary with the value callback bound to the list, or without a list unbound (it answers for no
+  // row).
+  static void connectToTableStyleData(RvStFeatureData& featureData);
+  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCommonComplex& list);
   // The value of the row the list (null: none) is writing; no value for a row whose data source does not
   // open and for names the list does not know.
   static int layout_FeatureGetValue(const RvDbTableDataCommonComplex* list, const CString& name, COleVariant& value,

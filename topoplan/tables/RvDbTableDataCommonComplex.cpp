@@ -6,6 +6,7 @@
 
 #include "RvDbTableDataSource.h"
 #include "RvDbTableStyle.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "RvTcListSupport.h"
 #include "RvTcRegistration.h"
@@ -93,7 +94,7 @@ RvSt::DocumentType RvDbTableDataCommonComplex::documentType() const {
 int RvDbTableDataCommonComplex::itemCount() const { return static_cast<int>(feature_table_data.size()); }
 
 void RvDbTableDataCommonComplex::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), this);
+  if (style != nullptr) connectToTableStyleData(style->featureData(), *this);
 }
 
 bool RvDbTableDataCommonComplex::startCreateTable(RvDbTableStyle* style) const {
@@ -118,11 +119,16 @@ void RvDbTableDataCommonComplex::makeDefaultTableStyle(RvDbTableStyle* style) {
                             {nullptr, kAreaShare, RvSt::kValueString, kAreaShare}});
 }
 
-void RvDbTableDataCommonComplex::connectToTableStyleData(RvStFeatureData& featureData,
-                                                         const RvDbTableDataCommonComplex* list) {
+void RvDbTableDataCommonComplex::connectToTableStyleData(RvStFeatureData& featureData) {
   featureData.clearData();
-  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
+  featureData.setFeatureGetValueFunc(rvstUnbound(&layout_FeatureGetValue));
   for (const auto& value : kComplexValues) appendValue(featureData, value.kind, value.name);
+}
+
+void RvDbTableDataCommonComplex::connectToTableStyleData(RvStFeatureData& featureData,
+                                                         const RvDbTableDataCommonComplex& list) {
+  connectToTableStyleData(featureData);
+  featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, &list});
 }
 
 CString RvDbTableDataCommonComplex::shareText(double part, double whole) {

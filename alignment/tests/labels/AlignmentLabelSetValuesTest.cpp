@@ -95,7 +95,7 @@ protected:
 TEST_F(AlignmentLabelSetValues, EachKindDeclaresTheSingleLabelsFieldsWithNoInsertionLocation) {
   struct Case {
     RvAg::StyleType kind;
-    void (*connect)(RvDbLabelStyle*, const Set::LayoutData*);
+    void (*connect)(RvDbLabelStyle*);
     int locations;
   };
   const Case cases[] = {
@@ -110,7 +110,7 @@ TEST_F(AlignmentLabelSetValues, EachKindDeclaresTheSingleLabelsFieldsWithNoInser
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.kind));
     RvDbLabelStyle style;
-    c.connect(&style, nullptr);
+    c.connect(&style);
     RvStFeatureData& data = style.layout().featureData();
     const auto expected = declaredFields(c.kind);
     ASSERT_EQ(data.valueCount(), int(expected.size()));

@@ -19,6 +19,7 @@
 #include "RvDbSettingsCorridor.h"
 #include "RvRsLabel.h"
 #include "RvRsLabelEntityText.h"
+#include "RvStLayoutBinding.h"
 #include "dbobjptr.h"
 #include "RvRsCorridorGenerator.h"
 #include "RvRsCorridorLink.h"
@@ -290,7 +291,8 @@ TEST_F(CorridorCodeStyleSet, LabelTextsScaledByTheLabelScaleTypeOnACopy) {
   RvDbSettingsCorridor settings;
   AcDbObjectPointer<RvDbLabelStyle> style(pointLabel, AcDb::kForRead);
   ASSERT_EQ(style.openStatus(), Acad::eOk);
-  RvRsCorridorGenerator::connectToLabelStylePoint(style.object(), &set.layout_data);
+  RvRsCorridorGenerator::connectToLabelStylePoint(style.object());
+  const RvStLayoutBinding bound(style->layout(), set.layout_data);
   set.layout_data.currentCode = u"ETW";
   struct Case {
     int type;

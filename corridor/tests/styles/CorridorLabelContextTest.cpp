@@ -47,7 +47,7 @@ protected:
 
 TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
   struct Case {
-    void (*connect)(RvDbLabelStyle*, Context*);
+    void (*connect)(RvDbLabelStyle*);
     int values;
     const ACHAR* firstValue;
     const ACHAR* lastValue;
@@ -60,7 +60,7 @@ TEST_F(CorridorLabelContext, EachKindRegistersItsValuesAndLocationsInOrder) {
   };
   for (const Case& k : cases) {
     RvDbLabelStyle style;
-    k.connect(&style, nullptr);
+    k.connect(&style);
     const RvStFeatureData& data = style.layout().featureData();
     ASSERT_EQ(data.valueCount(), k.values);
     EXPECT_EQ(data.valueAt(0)->name(), CString(k.firstValue));

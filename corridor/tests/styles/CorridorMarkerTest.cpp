@@ -9,6 +9,7 @@
 #include "RvDbCorridorPointStyle.h"
 #include "RvGiWorldDraw.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
@@ -267,9 +268,11 @@ TEST_F(CorridorMarker, TitleTakesTheAssemblysValuesOnlyWhileItIsComposed) {
   EXPECT_EQ(CString(value.bstrVal), CString(u"старое"));
   EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(&values, u"Описание констуркции", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"B"));
-  style.connectToTitleData(data, &values);
-  EXPECT_EQ(data.featureGetValueFunc()(u"Название констуркции", value, nullptr), 1);
-  EXPECT_EQ(CString(value.bstrVal), CString(u"A"));
+  {
+    const RvStLayoutBinding bound(data, values);
+    EXPECT_EQ(data.featureGetValueFunc()(u"Название констуркции", value, nullptr), 1);
+    EXPECT_EQ(CString(value.bstrVal), CString(u"A"));
+  }
   // Values that are not a title's being composed answer nothing.
   const RvDbCorridorAssemblyStyle::LayoutData idle{false, u"A", u"B", 2};
   EXPECT_EQ(ProbedAssemblyStyle::layout_FeatureGetValue(&idle, u"Описание констуркции", value, nullptr), 1);

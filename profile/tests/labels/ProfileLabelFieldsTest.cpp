@@ -17,6 +17,7 @@
 #include "RvRsProfileStationData.h"
 #include "RvStFeatureData.h"
 #include "RvStDrawingStorage.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "rvdamage.h"
 
@@ -218,9 +219,11 @@ TEST_F(ProfileLabelFieldsTest, FeatureDataAnswerFromTheContextTheyAreBoundTo) {
   RvStFeatureData first;
   RvStFeatureData last;
   RvStFeatureData unbound;
-  Gen::connectToLabelStyleDataPVI(first, &middle);
-  Gen::connectToLabelStyleDataPVI(last, &context);
+  Gen::connectToLabelStyleDataPVI(first);
+  Gen::connectToLabelStyleDataPVI(last);
   Gen::connectToLabelStyleDataPVI(unbound);
+  const RvStLayoutBinding firstBound(first, middle);
+  const RvStLayoutBinding lastBound(last, context);
   const auto number = [](const RvStFeatureData& data) {
     COleVariant value;
     const int answered = data.getValue(u"Номер точки перелома", value, nullptr);
@@ -521,7 +524,7 @@ TEST_F(ProfileLabelFieldsTest, DeclaredKindsAndHiddenFields) {
     EXPECT_EQ(data.valueUseInEditor(index), c.shown);
   }
   RvStFeatureData stationData;
-  Gen::connectToLabelStyleDataStationData(stationData, nullptr);
+  Gen::connectToLabelStyleDataStationData(stationData, nullptr, nullptr);
   EXPECT_EQ(stationData.valueAt(u"Значение данных 7")->valueType(), RvSt::kValueString);
   EXPECT_EQ(stationData.valueAt(u"Пикет середины - значение")->valueType(), RvSt::kValueStation);
   EXPECT_EQ(stationData.valueAt(u"Разность отметок Другой - Отметка конца")->valueType(), RvSt::kValueElevation);

@@ -201,13 +201,13 @@ TEST_F(ProfileTableEntity, EachRowKindOffersTheLabelGeneratorsValuesOfThatKind) 
   EXPECT_EQ(data.valueAt(0)->name(), CString(u"Номер строки"));
   EXPECT_EQ(data.valueAt(1)->name(), CString(u"Тип элемента"));
   // Each kind: the two row values, then exactly what a label of that kind declares, in its order.
-  void (*const kinds[])(RvStFeatureData&, bool, const ProfileLabelContext*) = {&Gen::connectToLabelStyleDataTangent,
-                                                                               &Gen::connectToLabelStyleDataCurve};
+  void (*const kinds[])(RvStFeatureData&, bool) = {&Gen::connectToLabelStyleDataTangent,
+                                                   &Gen::connectToLabelStyleDataCurve};
   ASSERT_EQ(data.multiTypeCount(), 2);
   for (int kind = 0; kind < 2; ++kind) {
     const RvStFeatureData* sub = data.multiTypeAt(kind);
     RvStFeatureData label;
-    kinds[kind](label, false, nullptr);
+    kinds[kind](label, false);
     ASSERT_EQ(sub->valueCount(), label.valueCount() + 2) << kind;
     EXPECT_EQ(sub->valueAt(0)->name(), CString(u"Номер строки"));
     EXPECT_EQ(sub->valueAt(1)->name(), CString(u"Тип элемента"));

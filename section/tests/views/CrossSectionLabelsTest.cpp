@@ -3,6 +3,7 @@
 // values, locations and direction its label styles read.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "RvDbCrossSection.h"
@@ -12,6 +13,7 @@
 #include "RvRsCrossSectionGenerator.h"
 #include "RvRsCrossSectionPoint.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "SectionViewTestSupport.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
@@ -184,7 +186,9 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   segments.setGeneratorType(Gen::kSegments);
   RvDbLabelStyle style;
   Gen::LayoutData context;
-  segments.connectToLabelStyle(&style, &context);
+  segments.connectToLabelStyle(&style);
+  std::optional<RvStLayoutBinding> bound;
+  bound.emplace(style.layout(), context);
   RvStFeatureData& data = style.featureData();
   EXPECT_EQ(data.valueCount(), 13);
   EXPECT_EQ(data.locationCount(), 12);
@@ -234,7 +238,9 @@ TEST_F(CrossSectionLabels, ValuesAndLocationsOfTheCurrentLabel) {
   offsets.setGeneratorType(Gen::kOffsetMajor);
   offsets.setDimensionType(Gen::kDimensionAtElevation);
   offsets.setDimensionValue(100.0);
-  offsets.connectToLabelStyle(&style, &context);
+  bound.reset();
+  offsets.connectToLabelStyle(&style);
+  bound.emplace(style.layout(), context);
   context.generator = &offsets;
   context.offsetPosition = AcGePoint2d(10.0, 101.0);
   EXPECT_EQ(data.getLocation(100, point, nullptr), 1);
