@@ -19,7 +19,9 @@ scripts/deps.sh).
   ezdxf_check.py looks FILE     prints each entity ezdxf's proxy graphics decoder makes of the proxy
                                 graphics of each model space entity, one a line: its type, its true
                                 colour (six hexadecimal digits, "-" for none), its constant width
-                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's)
+                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's);
+                                of a TEXT its style=NAME, font=FILE of that style, height=, width=
+                                (width factor) and oblique= (degrees)
   ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
                                 entities in that block; then each layer record of the file: its line
                                 type ("-" for none), whether the file defines that line type, its name
@@ -350,6 +352,12 @@ def looks(path):
                 points = [(p[0], p[1]) for p in v.paths[0].vertices]
             elif t == "POLYLINE":
                 points = [(p.dxf.location.x, p.dxf.location.y) for p in v.vertices]
+            elif t == "TEXT":
+                style = v.dxf.style
+                font = doc.styles.get(style).dxf.font if doc.styles.has_entry(style) else "-"
+                print(t, color, width, f"style={style}", f"font={font}", f"height={v.dxf.height!r}",
+                      f"width={v.dxf.width!r}", f"oblique={v.dxf.oblique!r}")
+                continue
             print(t, color, width, *[f"{x!r},{y!r}" for x, y in points])
     return 0
 
