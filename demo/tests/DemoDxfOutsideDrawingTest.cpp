@@ -68,7 +68,8 @@ protected:
     folder = fs::temp_directory_path() / ("rv_demo_dxf_outside_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    made = host("--demo --script civil.scr --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
+    const std::string script = "'" + (binFolder() / "civil.scr").string() + "'";
+    made = host("--demo --script " + script + " --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
                 demomodules::arguments(true));
     if (made.status == 0) drawByTheHost();
   }
@@ -77,8 +78,10 @@ protected:
   static void drawByTheHost();
   static void TearDownTestSuite() { fs::remove_all(folder); }
 
+  // Run in the suite's folder, where the script's pictures named without a folder go.
   static RunResult host(const std::string& arguments) {
-    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
   }
   static std::string at(const std::string& name) { return "'" + (folder / name).string() + "'"; }
   static RunResult ezdxf(const std::string& mode) {

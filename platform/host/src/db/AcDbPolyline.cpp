@@ -750,6 +750,8 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;
+  // Room for the vertices a file names, up to a bound that damaged counts cannot make dear.
+  verts.reserve(std::min<Adesk::UInt32>(n, 4096));
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     Vertex v;
     f->readMeasure(&v.pt);

@@ -28,6 +28,7 @@
 #include "rvdamage.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
+#include "rvtestfolder.h"
 #include "rxregsvc.h"
 
 namespace dxfproxygraphics_test {
@@ -127,7 +128,8 @@ RvGiDisplayList drawnFrom(const std::string& file, Acad::ErrorStatus& status) {
 // What ezdxf_check.py prints in `mode` of a file of the text (written to a file of the test's own).
 hostprogram::RunResult ezdxfOfText(const std::string& mode, const std::string& text) {
   namespace fs = std::filesystem;
-  const fs::path path = fs::temp_directory_path() / ("rv_proxy_graphics_" + std::to_string(::getpid()) + ".dxf");
+  const rvtest::TestFolder ownFolder("rv_proxy_graphics");
+  const fs::path path = ownFolder / "rv_proxy_graphics.dxf";
   std::ofstream(path, std::ios::binary) << text;
   const std::string command = rvdxftest::ezdxfCommand(mode, path.string());
   if (command.empty()) {
