@@ -548,6 +548,97 @@ TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   EXPECT_GT(primitives, 5);
 }
 
+// A segment drawn by a polyline, either way round.
+struct DrawnSegment {
+  AcGePoint3d a, b;
+  bool is(const AcGePoint3d& p, const AcGePoint3d& q) const {
+    return (a.isEqualTo(p) && b.isEqualTo(q)) || (a.isEqualTo(q) && b.isEqualTo(p));
+  }
+};
+
+// A polyface cube of side 10 (8 corners, 6 faces of four) whose bottom face hides its edges
+// (0, 0, 0)-(10, 0, 0) and (10, 10, 0)-(0, 10, 0), and a polygon mesh of 3 rows of 4 corners
+// (20 + 5n, 10m, mn) closed along its rows. Both are read as meshes whose corners and faces they own;
+// each face draws its visible edges (24 edges of the six faces less the two hidden, each of those then
+// drawn only by the side face that shares it), and the mesh draws its 3 rows of 4 corners and the
+// first corner again.
+TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAndFaces) {
+  openDrawAndWriteBack("meshes");
+  if (HasFatalFailure()) return;
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(classOf(ids[0]), "AcDbPolyFaceMesh");
+  EXPECT_EQ(classOf(ids[1]), "AcDbPolygonMesh");
+  EXPECT_FALSE(anyProxyEntity(db));
+  for (const std::u16string& finding : rvdbOpenReport(&db).findings)
+    EXPECT_EQ(finding.find(u"Vertex"), std::u16string::npos) << rv::toUtf8(finding);
+
+  AcDbPolyFaceMesh* faces = nullptr;
+  ASSERT_EQ(acdbOpenObject(faces, ids[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(faces->numVertices(), 8);
+  EXPECT_EQ(faces->numFaces(), 6);
+  AcDbObjectIterator* parts = faces->vertexIterator();
+  int owned = 0;
+  for (; !parts->done(); parts->step(), ++owned) {
+    AcDbEntity* part = nullptr;
+    ASSERT_EQ(acdbOpenObject(part, parts->objectId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(part->ownerId(), ids[0]);
+    part->close();
+  }
+  delete parts;
+  faces->close();
+  EXPECT_EQ(owned, 14);
+
+  std::vector<DrawnSegment> segments;
+  DrawnBox cube;
+  double zLow = 1e300, zHigh = -1e300;
+  for (const RvGiPrimitive* p : drawnOf(RvGiPrimitive::kPolyline)) {
+    cube.add(*p);
+    for (size_t k = 0; k + 1 < p->points.size(); ++k) segments.push_back({p->points[k], p->points[k + 1]});
+    for (const AcGePoint3d& q : p->points) {
+      zLow = std::min(zLow, q.z);
+      zHigh = std::max(zHigh, q.z);
+    }
+  }
+  EXPECT_EQ(segments.size(), 22u);
+  auto timesDrawn = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+    int n = 0;
+    for (const DrawnSegment& s : segments) n += s.is(p, q);
+    return n;
+  };
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), 1);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(10, 10, 0), AcGePoint3d(0, 10, 0)), 1);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)), 2);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 10), AcGePoint3d(0, 0, 0)), 2);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)), 0);
+  EXPECT_NEAR(cube.x0, 0, 1e-12);
+  EXPECT_NEAR(cube.x1, 10, 1e-12);
+  EXPECT_NEAR(cube.y0, 0, 1e-12);
+  EXPECT_NEAR(cube.y1, 10, 1e-12);
+  EXPECT_NEAR(zLow, 0, 1e-12);
+  EXPECT_NEAR(zHigh, 10, 1e-12);
+
+  const std::vector<const RvGiPrimitive*> meshes = drawnOf(RvGiPrimitive::kMesh);
+  ASSERT_EQ(meshes.size(), 1u);
+  const RvGiPrimitive& mesh = *meshes[0];
+  ASSERT_EQ(mesh.rows, 3u);
+  ASSERT_EQ(mesh.columns, 5u);
+  ASSERT_EQ(mesh.points.size(), 15u);
+  for (int m = 0; m < 3; ++m)
+    for (int c = 0; c < 5; ++c) {
+      const int n = c % 4;
+      EXPECT_TRUE(mesh.points[size_t(m * 5 + c)].isEqualTo(AcGePoint3d(20 + 5 * n, 10 * m, m * n))) << m << " " << c;
+    }
+  AcDbPolygonMesh* grid = nullptr;
+  ASSERT_EQ(acdbOpenObject(grid, ids[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(grid->mSize(), 3);
+  EXPECT_EQ(grid->nSize(), 4);
+  EXPECT_FALSE(grid->isMClosed());
+  EXPECT_TRUE(grid->isNClosed());
+  EXPECT_EQ(grid->polyMeshType(), AcDb::kSimpleMesh);
+  grid->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
 
 }  // namespace dxfoutside_test
