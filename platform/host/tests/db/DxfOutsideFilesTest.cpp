@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -637,6 +638,71 @@ TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAnd
   EXPECT_TRUE(grid->isNClosed());
   EXPECT_EQ(grid->polyMeshType(), AcDb::kSimpleMesh);
   grid->close();
+}
+
+// What a drawing's meshes are: each model space entity's class and, for a mesh, how many corners and
+// faces it owns.
+std::vector<std::string> meshesOf(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : modelSpaceOf(db)) {
+    std::string line = classOf(id);
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) {
+      lines.push_back(line + " ?");
+      continue;
+    }
+    AcDbObjectIterator* parts = nullptr;
+    if (auto* faces = AcDbPolyFaceMesh::cast(ent)) parts = faces->vertexIterator();
+    if (auto* grid = AcDbPolygonMesh::cast(ent)) parts = grid->vertexIterator();
+    int n = 0;
+    for (; parts && !parts->done(); parts->step()) ++n;
+    delete parts;
+    ent->close();
+    lines.push_back(line + " " + std::to_string(n));
+  }
+  return lines;
+}
+
+// Random single-byte changes of the meshes' entities in ezdxf's file: each damaged copy is refused
+// with a message that names a line, or opens with a report the valid file does not have, or opens
+// with the same entities owning as many corners and faces.
+TEST_P(DxfOutsideDrawn, ByteChangesOfTheMeshesOpenNothingSilentlyDifferent) {
+  const std::string made = std::string("meshes-") + GetParam() + ".dxf";
+  const RunResult written = ezdxf("case", made, std::string(" meshes ") + GetParam());
+  ASSERT_EQ(written.status, 0) << written.output;
+  std::ifstream in(path(made), std::ios::binary);
+  const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  std::vector<std::string> meshes, report;
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    meshes = meshesOf(db);
+    for (const std::u16string& l : rvdbOpenReport(&db).lines()) report.push_back(rv::toUtf8(l));
+  }
+  EXPECT_EQ(meshes, (std::vector<std::string>{"AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12"}));
+  std::mt19937_64 random(64);
+  for (int n = 0; n < 300; ++n) {
+    std::string damaged = valid;
+    const size_t at = from + size_t(random() % (to - from));
+    damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ (1 + random() % 255));
+    const std::string what =
+        "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(damaged[at]));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
+      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
+      continue;
+    }
+    std::vector<std::string> said;
+    for (const std::u16string& l : rvdbOpenReport(&db).lines()) said.push_back(rv::toUtf8(l));
+    if (said != report) continue;
+    EXPECT_EQ(meshesOf(db), meshes) << what << " opens silently different";
+    RvGiDisplayList list;
+    EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
