@@ -14,6 +14,13 @@ AcDbPolygonMeshVertex* peekVertex(const AcDbObjectId& id) {
   return id.stub() && !id.isErased() ? AcDbPolygonMeshVertex::cast(id.stub()->object) : nullptr;
 }
 
+// Closes or opens one direction of the mesh (its member `direction`).
+Acad::ErrorStatus setClosed(AcDbPolygonMesh* mesh, bool& direction, bool closed) {
+  mesh->assertWriteEnabled();
+  direction = closed;
+  return Acad::eOk;
+}
+
 bool knownMeshType(Adesk::Int16 type) {
   return type == AcDb::kSimpleMesh || type == AcDb::kQuadSurfaceMesh || type == AcDb::kCubicSurfaceMesh ||
          type == AcDb::kBezierSurfaceMesh;
@@ -105,26 +112,10 @@ Adesk::Boolean AcDbPolygonMesh::isNClosed() const {
   assertReadEnabled();
   return mClosedN;
 }
-Acad::ErrorStatus AcDbPolygonMesh::makeMClosed() {
-  assertWriteEnabled();
-  mClosedM = true;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbPolygonMesh::makeMOpen() {
-  assertWriteEnabled();
-  mClosedM = false;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbPolygonMesh::makeNClosed() {
-  assertWriteEnabled();
-  mClosedN = true;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbPolygonMesh::makeNOpen() {
-  assertWriteEnabled();
-  mClosedN = false;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbPolygonMesh::makeMClosed() { return setClosed(this, mClosedM, true); }
+Acad::ErrorStatus AcDbPolygonMesh::makeMOpen() { return setClosed(this, mClosedM, false); }
+Acad::ErrorStatus AcDbPolygonMesh::makeNClosed() { return setClosed(this, mClosedN, true); }
+Acad::ErrorStatus AcDbPolygonMesh::makeNOpen() { return setClosed(this, mClosedN, false); }
 
 Acad::ErrorStatus AcDbPolygonMesh::appendVertex(AcDbPolygonMeshVertex* vertex) {
   AcDbObjectId id;

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -675,34 +674,21 @@ TEST_P(DxfOutsideDrawn, ByteChangesOfTheMeshesOpenNothingSilentlyDifferent) {
   const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
-  std::vector<std::string> meshes, report;
+  std::vector<std::string> meshes;
   {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
     meshes = meshesOf(db);
-    for (const std::u16string& l : rvdbOpenReport(&db).lines()) report.push_back(rv::toUtf8(l));
   }
   EXPECT_EQ(meshes, (std::vector<std::string>{"AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12"}));
-  std::mt19937_64 random(64);
-  for (int n = 0; n < 300; ++n) {
-    std::string damaged = valid;
-    const size_t at = from + size_t(random() % (to - from));
-    damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ (1 + random() % 255));
-    const std::string what =
-        "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(damaged[at]));
-    AcDbDatabase db(false, true);
-    std::u16string message;
-    if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
-      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
-      continue;
-    }
-    std::vector<std::string> said;
-    for (const std::u16string& l : rvdbOpenReport(&db).lines()) said.push_back(rv::toUtf8(l));
-    if (said != report) continue;
-    EXPECT_EQ(meshesOf(db), meshes) << what << " opens silently different";
-    RvGiDisplayList list;
-    EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
-  }
+  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 64,
+                                                    [&](AcDbDatabase& db, const std::string& what) {
+                                                      EXPECT_EQ(meshesOf(db), meshes)
+                                                          << what << " opens silently different";
+                                                      RvGiDisplayList list;
+                                                      EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk)
+                                                          << what;
+                                                    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
