@@ -552,6 +552,8 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The box of its corners (eInvalidExtents without any).
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
@@ -618,6 +620,8 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+  // The box of its corners (eInvalidExtents without any).
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -171,6 +171,17 @@ Adesk::Int16 AcDbPolyFaceMesh::numFaces() const {
   return Adesk::Int16(faces.size());
 }
 
+Acad::ErrorStatus AcDbPolyFaceMesh::subGetGeomExtents(AcDbExtents& extents) const {
+  assertReadEnabled();
+  std::vector<AcGePoint3d> corners;
+  std::vector<const AcDbFaceRecord*> faces;
+  parts(corners, faces);
+  if (corners.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : corners) extents.addPoint(p);
+  return Acad::eOk;
+}
+
 // Each face's visible edges, as runs of joined edges (a face whose edges are all visible as one closed
 // run). A face that names a corner the mesh lacks draws nothing; a fourth corner 0 makes a triangle.
 Adesk::Boolean AcDbPolyFaceMesh::subWorldDraw(AcGiWorldDraw* mode) {

@@ -141,6 +141,15 @@ std::vector<AcGePoint3d> AcDbPolygonMesh::positions() const {
   return points;
 }
 
+Acad::ErrorStatus AcDbPolygonMesh::subGetGeomExtents(AcDbExtents& extents) const {
+  assertReadEnabled();
+  const std::vector<AcGePoint3d> corners = positions();
+  if (corners.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : corners) extents.addPoint(p);
+  return Acad::eOk;
+}
+
 // The frame's rows and columns as a mesh of M by N corners, a closed direction drawn back to its first
 // row or column. A mesh whose corners are not M times N draws nothing.
 Adesk::Boolean AcDbPolygonMesh::subWorldDraw(AcGiWorldDraw* mode) {

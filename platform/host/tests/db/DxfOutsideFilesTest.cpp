@@ -558,7 +558,8 @@ struct DrawnSegment {
 
 // A polyface cube of side 10 (8 corners, 6 faces of four) whose bottom face hides its edges
 // (0, 0, 0)-(10, 0, 0) and (10, 10, 0)-(0, 10, 0), and a polygon mesh of 3 rows of 4 corners
-// (20 + 5n, 10m, mn) closed along its rows. Both are read as meshes whose corners and faces they own;
+// (20 + 5n, 10m, mn) closed along its rows. Both are read as meshes whose corners and faces they own
+// (the boxes of their corners (0, 0, 0)-(10, 10, 10) and (20, 0, 0)-(35, 20, 6));
 // each face draws its visible edges (24 edges of the six faces less the two hidden, each of those then
 // drawn only by the side face that shares it), and the mesh draws its 3 rows of 4 corners and the
 // first corner again.
@@ -586,6 +587,10 @@ TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAnd
     part->close();
   }
   delete parts;
+  AcDbExtents box;
+  ASSERT_EQ(faces->getGeomExtents(box), Acad::eOk);
+  EXPECT_EQ(box.minPoint(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(box.maxPoint(), AcGePoint3d(10, 10, 10));
   faces->close();
   EXPECT_EQ(owned, 14);
 
@@ -636,6 +641,9 @@ TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAnd
   EXPECT_FALSE(grid->isMClosed());
   EXPECT_TRUE(grid->isNClosed());
   EXPECT_EQ(grid->polyMeshType(), AcDb::kSimpleMesh);
+  ASSERT_EQ(grid->getGeomExtents(box), Acad::eOk);
+  EXPECT_EQ(box.minPoint(), AcGePoint3d(20, 0, 0));
+  EXPECT_EQ(box.maxPoint(), AcGePoint3d(35, 20, 6));
   grid->close();
 }
 

@@ -1,5 +1,5 @@
 // The polyface mesh and the polygon mesh made through their interfaces: the corners and faces they
-// own, saved and read back field by field, copied with corners of their own, moved with their
+// own and the box of their corners, saved and read back field by field, copied with corners of their own, moved with their
 // corners, and drawn: a face's hidden edges not drawn, a closed direction of a mesh drawn back to its
 // start.
 #include <gtest/gtest.h>
@@ -111,6 +111,10 @@ TEST(PolyFaceMesh, CornersAndFacesAreOwnedSavedReadBackAndCopied) {
     ASSERT_EQ(mesh.openStatus(), Acad::eOk);
     EXPECT_EQ(mesh->numVertices(), 5);
     EXPECT_EQ(mesh->numFaces(), 2);
+    AcDbExtents box;
+    ASSERT_EQ(mesh->getGeomExtents(box), Acad::eOk);
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(box.maxPoint(), AcGePoint3d(2, 2, 3));
   }
   const FacesRead made = readFaces(id);
   EXPECT_EQ(made.corners, kPyramidCorners);
@@ -190,6 +194,10 @@ TEST(PolygonMesh, RowsAndColumnsAreSavedReadBackCopiedAndDrawn) {
     EXPECT_TRUE(mesh->isMClosed());
     EXPECT_FALSE(mesh->isNClosed());
     EXPECT_EQ(mesh->polyMeshType(), AcDb::kSimpleMesh);
+    AcDbExtents box;
+    EXPECT_EQ(mesh->getGeomExtents(box), Acad::eOk);
+    EXPECT_EQ(box.minPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(box.maxPoint(), AcGePoint3d(2, 10, 4));
     std::vector<AcGePoint3d> read;
     AcDbObjectIterator* it = mesh->vertexIterator();
     for (; !it->done(); it->step()) {
