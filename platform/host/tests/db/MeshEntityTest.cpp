@@ -1,7 +1,7 @@
 // The polyface mesh and the polygon mesh made through their interfaces: the corners and faces they
-// own and the box of their corners, saved and read back field by field, copied with corners of their own, moved with their
-// corners, and drawn: a face's hidden edges not drawn, a closed direction of a mesh drawn back to its
-// start.
+// own and the box of their corners, saved and read back field by field, copied with corners of their
+// own, moved with their corners, and drawn: a face's hidden edges not drawn, a closed direction of a
+// mesh drawn back to its start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
