@@ -12,27 +12,9 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvdbtest.h"
 
 namespace mesh_entity_test {
-
-AcDbObjectId inModelSpace(AcDbDatabase& db, AcDbEntity* ent) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
-  ent->close();
-  space->close();
-  return id;
-}
-
-AcDbObjectId reloaded(const AcDbDatabase& from, AcDbDatabase& to, const AcDbObjectId& id) {
-  std::vector<Adesk::UInt8> bytes;
-  EXPECT_EQ(from.writeToBuffer(bytes), Acad::eOk);
-  EXPECT_EQ(to.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
-  AcDbObjectId out;
-  to.getAcDbObjectId(out, false, id.handle());
-  return out;
-}
 
 AcDbObjectId copied(AcDbDatabase& db, const AcDbObjectId& id) {
   AcDbIdMapping map;
@@ -103,7 +85,7 @@ const std::vector<AcGePoint3d> kPyramidCorners = {AcGePoint3d(0, 0, 0), AcGePoin
 
 TEST(PolyFaceMesh, CornersAndFacesAreOwnedSavedReadBackAndCopied) {
   AcDbDatabase db;
-  const AcDbObjectId id = inModelSpace(db, pyramid());
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(db, pyramid());
   const std::vector<std::vector<Adesk::Int16>> numbers = {{1, 2, 3, 4}, {1, 2, 5, 0}};
   const std::vector<std::vector<bool>> visible = {{true, true, true, true}, {true, true, false, true}};
   {
@@ -123,7 +105,7 @@ TEST(PolyFaceMesh, CornersAndFacesAreOwnedSavedReadBackAndCopied) {
   EXPECT_EQ(made.partIds.size(), 7u);
 
   AcDbDatabase back(false, true);
-  const FacesRead read = readFaces(reloaded(db, back, id));
+  const FacesRead read = readFaces(rvdbtest::reloaded(db, back, id));
   EXPECT_EQ(read.corners, kPyramidCorners);
   EXPECT_EQ(read.numbers, numbers);
   EXPECT_EQ(read.visible, visible);
@@ -144,7 +126,7 @@ TEST(PolyFaceMesh, CornersAndFacesAreOwnedSavedReadBackAndCopied) {
 // from its first corner through the second to the apex, never the hidden edge back.
 TEST(PolyFaceMesh, FacesDrawTheirShownEdgesAndMoveWithTheirCorners) {
   AcDbDatabase db;
-  const AcDbObjectId id = inModelSpace(db, pyramid());
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(db, pyramid());
   {
     AcDbObjectPointer<AcDbPolyFaceMesh> mesh(id, AcDb::kForWrite);
     ASSERT_EQ(mesh.openStatus(), Acad::eOk);
@@ -169,7 +151,7 @@ TEST(PolyFaceMesh, AFaceOfAMissingCornerDrawsNothing) {
   AcDbDatabase db;
   AcDbPolyFaceMesh* mesh = pyramid();
   ASSERT_EQ(mesh->appendFaceRecord(new AcDbFaceRecord(1, 2, 9, 0)), Acad::eOk);
-  inModelSpace(db, mesh);
+  rvdbtest::appendToModelSpace(db, mesh);
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_EQ(list.size(), 2u);
@@ -184,7 +166,8 @@ TEST(PolygonMesh, RowsAndColumnsAreSavedReadBackCopiedAndDrawn) {
   for (int m = 0; m < 3; ++m)
     for (int n = 0; n < 3; ++n) corners.append(AcGePoint3d(n, 5 * m, n * m));
   AcDbDatabase db;
-  const AcDbObjectId id = inModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 3, 3, corners, true, false));
+  const AcDbObjectId id =
+      rvdbtest::appendToModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 3, 3, corners, true, false));
   auto fieldsOf = [&](const AcDbObjectId& meshId) {
     AcDbObjectPointer<AcDbPolygonMesh> mesh(meshId, AcDb::kForRead);
     EXPECT_EQ(mesh.openStatus(), Acad::eOk);
@@ -212,7 +195,7 @@ TEST(PolygonMesh, RowsAndColumnsAreSavedReadBackCopiedAndDrawn) {
   };
   fieldsOf(id);
   AcDbDatabase back(false, true);
-  fieldsOf(reloaded(db, back, id));
+  fieldsOf(rvdbtest::reloaded(db, back, id));
   const AcDbObjectId copyId = copied(db, id);
   ASSERT_NE(copyId, id);
   fieldsOf(copyId);
@@ -251,7 +234,7 @@ TEST(PolygonMesh, CornersNotMTimesNDrawNothing) {
   AcGePoint3dArray corners;
   for (int k = 0; k < 5; ++k) corners.append(AcGePoint3d(k, 0, 0));
   AcDbDatabase db;
-  inModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, corners, false, false));
+  rvdbtest::appendToModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, corners, false, false));
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_EQ(list.size(), 0u);
