@@ -19,7 +19,9 @@ scripts/deps.sh).
   ezdxf_check.py looks FILE     prints each entity ezdxf's proxy graphics decoder makes of the proxy
                                 graphics of each model space entity, one a line: its type, its true
                                 colour (six hexadecimal digits, "-" for none), its constant width
-                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's)
+                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's);
+                                of a TEXT its style=NAME, font=FILE of that style, height=, width=
+                                (width factor) and oblique= (degrees)
   ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
                                 entities in that block; then each layer record of the file: its line
                                 type ("-" for none), whether the file defines that line type, its name
@@ -46,7 +48,8 @@ scripts/deps.sh).
                                 texts and its rotation, corners of solids and traces), reals rounded
   ezdxf_check.py case FILE NAME VERSION
                                 writes one of the outside drawings the host once drew wrong, in that DXF
-                                version: meshes (a polyface and a polygon mesh), dimensions (a rotated
+                                version: meshes (a polyface cube, two edges of its bottom invisible,
+                                and a polygon mesh closed along its rows), dimensions (a rotated
                                 linear and a diameter one), ellipse (an arc across parameter 0), block (a
                                 red dashed reference of a block with an attribute definition, its own
                                 colour, a ByLayer and a ByBlock entity), text (texts upside down and in
@@ -350,6 +353,12 @@ def looks(path):
                 points = [(p[0], p[1]) for p in v.paths[0].vertices]
             elif t == "POLYLINE":
                 points = [(p.dxf.location.x, p.dxf.location.y) for p in v.vertices]
+            elif t == "TEXT":
+                style = v.dxf.style
+                font = doc.styles.get(style).dxf.font if doc.styles.has_entry(style) else "-"
+                print(t, color, width, f"style={style}", f"font={font}", f"height={v.dxf.height!r}",
+                      f"width={v.dxf.width!r}", f"oblique={v.dxf.oblique!r}")
+                continue
             print(t, color, width, *[f"{x!r},{y!r}" for x, y in points])
     return 0
 
@@ -444,10 +453,18 @@ def case(path, name, version):
         for f in ((0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)):
             face.append_face([cube[i] for i in f])
         face.optimize()
+        # The bottom face's edges (0, 0, 0)-(10, 0, 0) and (10, 10, 0)-(0, 10, 0) invisible: a negative
+        # corner number hides the edge that starts there.
+        for f in face.faces():
+            if all(v.dxf.location.z == 0 for v in f[:-1]):
+                f[-1].dxf.vtx0 = -abs(f[-1].dxf.vtx0)
+                f[-1].dxf.vtx2 = -abs(f[-1].dxf.vtx2)
+        # Three rows of four corners, closed along the rows.
         mesh = msp.add_polymesh((3, 4))
         for m in range(3):
             for n in range(4):
                 mesh.set_mesh_vertex((m, n), (20 + 5 * n, 10 * m, m * n))
+        mesh.close(m_close=False, n_close=True)
     elif name == "dimensions":
         # From (0, 0) to (60, 40) along the line between them: 72.111 at 33.69 degrees.
         angle = math.degrees(math.atan2(40, 60))
@@ -506,9 +523,11 @@ def geometry(path):
             if e.is_poly_face_mesh:
                 values.append("polyface")
                 for f in e.faces():
-                    values.append("/".join(pt(v.dxf.location) for v in f[:-1]))
+                    visible = "".join("0" if f[-1].dxf.get("vtx%d" % k, 0) < 0 else "1" for k in range(len(f) - 1))
+                    values.append("/".join(pt(v.dxf.location) for v in f[:-1]) + ":" + visible)
             elif e.is_polygon_mesh:
-                values.append("mesh %d %d" % (e.dxf.m_count, e.dxf.n_count))
+                values.append("mesh %d %d closed=%d%d" % (e.dxf.m_count, e.dxf.n_count, e.is_m_closed,
+                                                          e.is_n_closed))
                 values += [pt(v.dxf.location) for v in e.vertices]
             else:
                 values += [pt(v.dxf.location) for v in e.vertices]

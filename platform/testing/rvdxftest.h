@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "dbmain.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "rvdbaudit.h"
 #include "rvtext.h"
 
 namespace rvdxftest {
@@ -221,6 +224,39 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
   }
   if (python.empty() || script.empty()) return "";
   return python + " '" + script.string() + "' " + mode + " '" + file + "'";
+}
+
+// Random single-byte changes of the DXF text `valid` within [from, to) (the same ones on every run,
+// drawn from `seed`), each read into a drawing of its own: a copy refused must say its line ("line N:
+// ..."); a copy read with another report than the valid text's has been reported; a copy read with
+// the same report is handed to sameDrawing(db, what), which checks that it is the same drawing (`what`
+// names the byte changed and its new value).
+template <class SameDrawing>
+void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t from, size_t to, int count,
+                                            std::uint64_t seed, SameDrawing&& sameDrawing) {
+  std::vector<std::u16string> report;
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    report = rvdbOpenReport(&db).lines();
+  }
+  ASSERT_LT(from, to);
+  ASSERT_LE(to, valid.size());
+  std::mt19937_64 random(seed);
+  for (int n = 0; n < count; ++n) {
+    std::string damaged = valid;
+    const size_t at = from + size_t(random() % (to - from));
+    damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ (1 + random() % 255));
+    const std::string what =
+        "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(damaged[at]));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
+      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
+      continue;
+    }
+    if (rvdbOpenReport(&db).lines() == report) sameDrawing(db, what);
+  }
 }
 
 }  // namespace rvdxftest

@@ -126,6 +126,11 @@ enum Poly2dType { k2dSimplePoly = 0,
 enum Poly3dType { k3dSimplePoly = 0,
                   k3dQuadSplinePoly = 1,
                   k3dCubicSplinePoly = 2 };
+// The surface a polygon mesh is smoothed into (the numbers are the host's).
+enum PolyMeshType { kSimpleMesh = 0,
+                    kQuadSurfaceMesh = 5,
+                    kCubicSurfaceMesh = 6,
+                    kBezierSurfaceMesh = 8 };
 enum Vertex2dType { k2dVertex = 0,
                     k2dSplineCtlVertex = 1,
                     k2dSplineFitVertex = 2,

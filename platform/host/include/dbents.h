@@ -481,6 +481,162 @@ private:
   Adesk::Int16 mPolyType = AcDb::k3dSimplePoly;
 };
 
+// A corner of a polyface mesh, which its faces name by number (from 1, in the mesh's order of corners).
+class AcDbPolyFaceMeshVertex : public AcDbVertex {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbPolyFaceMeshVertex);
+  AcDbPolyFaceMeshVertex();
+  AcDbPolyFaceMeshVertex(const AcGePoint3d& pt);
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+  friend class AcDbPolyFaceMesh;
+  AcGePoint3d mPosition;
+};
+
+// A face of a polyface mesh: the numbers of its three or four corners (from 1; 0 for no fourth corner),
+// and whether each edge, the one from that corner to the next, is visible.
+class AcDbFaceRecord : public AcDbVertex {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbFaceRecord);
+  AcDbFaceRecord();
+  AcDbFaceRecord(Adesk::Int16 vtx0, Adesk::Int16 vtx1, Adesk::Int16 vtx2, Adesk::Int16 vtx3,
+                 Adesk::Boolean e0vis = true, Adesk::Boolean e1vis = true, Adesk::Boolean e2vis = true,
+                 Adesk::Boolean e3vis = true);
+  // The corner number at 0 to 3; eInvalidIndex beyond.
+  Acad::ErrorStatus getVertexAt(Adesk::UInt16 faceIndex, Adesk::Int16& vtxIndex) const;
+  Acad::ErrorStatus setVertexAt(Adesk::UInt16 faceIndex, Adesk::Int16 vtxIndex);
+  Acad::ErrorStatus isEdgeVisibleAt(Adesk::UInt16 faceIndex, Adesk::Boolean& visible) const;
+  Acad::ErrorStatus makeEdgeVisibleAt(Adesk::UInt16 faceIndex);
+  Acad::ErrorStatus makeEdgeInvisibleAt(Adesk::UInt16 faceIndex);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+  friend class AcDbPolyFaceMesh;
+  Adesk::Int16 mVertex[4] = {0, 0, 0, 0};
+  bool mVisible[4] = {true, true, true, true};
+};
+
+// A surface of faces of three or four corners shared between them; its corners and faces are objects
+// it owns (the corners first). It draws each face's visible edges.
+class AcDbPolyFaceMesh : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbPolyFaceMesh);
+  AcDbPolyFaceMesh();
+  ~AcDbPolyFaceMesh() override;
+
+  // Add a corner or a face at the end (to the database when the mesh is in one; then left open for
+  // write, so the caller closes it).
+  Acad::ErrorStatus appendVertex(AcDbPolyFaceMeshVertex* vertex);
+  Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDbPolyFaceMeshVertex* vertex);
+  Acad::ErrorStatus appendFaceRecord(AcDbFaceRecord* face);
+  Acad::ErrorStatus appendFaceRecord(AcDbObjectId& objId, AcDbFaceRecord* face);
+  // Walks the corners and then the faces.
+  AcDbObjectIterator* vertexIterator() const;
+  Adesk::Int16 numVertices() const;
+  Adesk::Int16 numFaces() const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  // The box of its corners (eInvalidExtents without any).
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subClose() override;
+
+private:
+  friend struct RvDbDxfAccess;
+  // The corners' positions and the faces, in order, whether in the database or not yet added.
+  void parts(std::vector<AcGePoint3d>& corners, std::vector<const AcDbFaceRecord*>& faces) const;
+  // Corners and faces not yet in a database are held here; in a database they are objects owned by id.
+  std::vector<AcDbVertex*> mPending;
+  std::vector<AcDbObjectId> mVertexIds;
+};
+
+// A corner of a polygon mesh.
+class AcDbPolygonMeshVertex : public AcDbVertex {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbPolygonMeshVertex);
+  AcDbPolygonMeshVertex();
+  AcDbPolygonMeshVertex(const AcGePoint3d& pt);
+  AcDb::Vertex3dType vertexType() const;
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& pt);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+private:
+  friend class AcDbPolygonMesh;
+  AcGePoint3d mPosition;
+  Adesk::Int16 mType = AcDb::k3dSimpleVertex;
+};
+
+// A surface of M rows of N corners each (row by row), closed across the rows (M) or along them (N)
+// when asked; its corners are objects it owns. It draws the rows and the columns of its corners.
+class AcDbPolygonMesh : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbPolygonMesh);
+  AcDbPolygonMesh();
+  AcDbPolygonMesh(AcDb::PolyMeshType pType, Adesk::Int16 mSize, Adesk::Int16 nSize,
+                  const AcGePoint3dArray& vertices, Adesk::Boolean mClose = true, Adesk::Boolean nClose = true);
+  ~AcDbPolygonMesh() override;
+
+  AcDb::PolyMeshType polyMeshType() const;
+  Adesk::Int16 mSize() const;
+  Adesk::Int16 nSize() const;
+  Acad::ErrorStatus setMSize(Adesk::Int16 size);
+  Acad::ErrorStatus setNSize(Adesk::Int16 size);
+  Adesk::Boolean isMClosed() const;
+  Adesk::Boolean isNClosed() const;
+  Acad::ErrorStatus makeMClosed();
+  Acad::ErrorStatus makeMOpen();
+  Acad::ErrorStatus makeNClosed();
+  Acad::ErrorStatus makeNOpen();
+  Acad::ErrorStatus appendVertex(AcDbPolygonMeshVertex* vertex);
+  Acad::ErrorStatus appendVertex(AcDbObjectId& objId, AcDbPolygonMeshVertex* vertex);
+  AcDbObjectIterator* vertexIterator() const;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  // The box of its corners (eInvalidExtents without any).
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subClose() override;
+
+private:
+  friend struct RvDbDxfAccess;
+  std::vector<AcGePoint3d> positions() const;
+  std::vector<AcDbPolygonMeshVertex*> mPending;
+  std::vector<AcDbObjectId> mVertexIds;
+  Adesk::Int16 mM = 0, mN = 0, mDensityM = 0, mDensityN = 0;
+  bool mClosedM = false, mClosedN = false;
+  Adesk::Int16 mMeshType = AcDb::kSimpleMesh;
+};
+
 // Walks ids owned by a container object (vertices of a polyline).
 class AcDbObjectIterator {
 public:

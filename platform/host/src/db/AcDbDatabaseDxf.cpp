@@ -54,9 +54,12 @@ struct RvDbDxfAccess {
   // Whether the entity's vertices or attributes follow it in a DXF file, ended by SEQEND.
   static const std::vector<AcDbObjectId>& vertices(const AcDb2dPolyline* p) { return p->mVertexIds; }
   static const std::vector<AcDbObjectId>& vertices(const AcDb3dPolyline* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& vertices(const AcDbPolyFaceMesh* p) { return p->mVertexIds; }
+  static const std::vector<AcDbObjectId>& vertices(const AcDbPolygonMesh* p) { return p->mVertexIds; }
   static const std::vector<AcDbObjectId>& attributes(const AcDbBlockReference* r) { return r->mAttributes; }
   static bool hasSequence(const AcDbObject* obj) {
     if (AcDb2dPolyline::cast(obj) || AcDb3dPolyline::cast(obj)) return true;
+    if (AcDbPolyFaceMesh::cast(obj) || AcDbPolygonMesh::cast(obj)) return true;
     auto* ref = AcDbBlockReference::cast(obj);
     return ref && !rvdbLiveIds(ref->mAttributes).empty();
   }
@@ -68,6 +71,15 @@ struct RvDbDxfAccess {
       return true;
     }
     if (auto* p = AcDb3dPolyline::cast(owner); p && AcDb3dPolylineVertex::cast(child)) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* p = AcDbPolyFaceMesh::cast(owner);
+        p && (AcDbPolyFaceMeshVertex::cast(child) || AcDbFaceRecord::cast(child))) {
+      p->mVertexIds.push_back(child->objectId());
+      return true;
+    }
+    if (auto* p = AcDbPolygonMesh::cast(owner); p && AcDbPolygonMeshVertex::cast(child)) {
       p->mVertexIds.push_back(child->objectId());
       return true;
     }
@@ -692,6 +704,8 @@ bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
   std::vector<AcDbObjectId> order;
   if (auto* p = AcDb2dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
   if (auto* p = AcDb3dPolyline::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* p = AcDbPolyFaceMesh::cast(obj)) order = RvDbDxfAccess::vertices(p);
+  if (auto* p = AcDbPolygonMesh::cast(obj)) order = RvDbDxfAccess::vertices(p);
   if (auto* r = AcDbBlockReference::cast(obj)) order = RvDbDxfAccess::attributes(r);
   std::stable_sort(owned.begin(), owned.end(), [&](const AcDbObjectId& a, const AcDbObjectId& b) {
     const auto ia = std::find(order.begin(), order.end(), a), ib = std::find(order.begin(), order.end(), b);
@@ -1250,17 +1264,22 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
       if (mGroups[k].value == c->name()) best = c;
   }
   if (best) return best;
-  // Without a telling marker: a vertex of the kind of the polyline it follows, a polyline of the kind
-  // its flags say (8: a 3D polyline), else the class that the others derive from (a block reference,
+  // Without a telling marker: a vertex of the kind of the polyline it follows (of a polyface mesh a
+  // face without the corner's flag 64), a polyline of the kind its flags say (8: a 3D polyline, 16: a
+  // polygon mesh, 64: a polyface mesh), else the class that the others derive from (a block reference,
   // not a multiple insertion).
+  long long flags = 0;
+  for (size_t k = start + 1; k < end; ++k)
+    if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
   if (dxfName == u"VERTEX") {
     AcDbObject* owner = mSequenceOwner.stub() ? mSequenceOwner.stub()->object : nullptr;
+    if (AcDbPolyFaceMesh::cast(owner)) return (flags & 64) ? AcDbPolyFaceMeshVertex::desc() : AcDbFaceRecord::desc();
+    if (AcDbPolygonMesh::cast(owner)) return AcDbPolygonMeshVertex::desc();
     return AcDb3dPolyline::cast(owner) ? AcDb3dPolylineVertex::desc() : AcDb2dVertex::desc();
   }
   if (dxfName == u"POLYLINE") {
-    long long flags = 0;
-    for (size_t k = start + 1; k < end; ++k)
-      if (mGroups[k].code == 70) rvdb::dxfIntegerText(mGroups[k].value, flags);
+    if (flags & 64) return AcDbPolyFaceMesh::desc();
+    if (flags & 16) return AcDbPolygonMesh::desc();
     return (flags & 8) ? AcDb3dPolyline::desc() : AcDb2dPolyline::desc();
   }
   for (AcRxClass* c : candidates) {

@@ -946,6 +946,176 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+// --- meshes of vertex objects ------------------------------------------------------------------
+
+namespace {
+// The flags of the polylines that are meshes, and of their vertices.
+constexpr Adesk::Int16 kDxfPolygonMeshFlag = 16, kDxfPolyFaceMeshFlag = 64;
+constexpr Adesk::Int16 kDxfMeshClosedM = 1, kDxfMeshSmoothed = 4, kDxfMeshClosedN = 32;
+constexpr Adesk::Int16 kDxfVertexFit = 8, kDxfVertexControl = 16, kDxfVertexOfMesh = 64, kDxfVertexOfFaces = 128;
+}  // namespace
+
+// POLYLINE of a polyface mesh: 66, 10 at the origin, 70 = 64, 71 the number of corners, 72 that of faces.
+// Its corners and then its faces follow as VERTEX entities, ended by SEQEND.
+Acad::ErrorStatus AcDbPolyFaceMesh::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbPolyFaceMesh");
+  filer->writeInt16(AcDb::DxfCode(66), 1);
+  filer->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(0, 0, 0));
+  filer->writeInt16(AcDb::kDxfInt16, kDxfPolyFaceMeshFlag);
+  filer->writeInt16(AcDb::DxfCode(71), numVertices());
+  filer->writeInt16(AcDb::DxfCode(72), numFaces());
+  return filer->filerStatus();
+}
+
+// The counts are the file's announcement of what follows: the corners and faces are what follows.
+Acad::ErrorStatus AcDbPolyFaceMesh::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = readStart(this, filer, u"AcDbPolyFaceMesh");
+  if (es != Acad::eOk) return es;
+  return rvdb::dxfReadSubclass(filer, [](const resbuf&) {});
+}
+
+// VERTEX, a corner of a polyface mesh: 10 its position, 70 = 192 (a mesh's corner, 64, of faces, 128).
+Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbVertex");
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbPolyFaceMeshVertex");
+  filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(kDxfVertexOfMesh | kDxfVertexOfFaces));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyFaceMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = readStart(this, filer, u"AcDbPolyFaceMeshVertex");
+  if (es != Acad::eOk) return es;
+  AcGePoint3d position;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 10) position = dxfPoint(rb);
+  });
+  if (es != Acad::eOk) return es;
+  mPosition = position;
+  return Acad::eOk;
+}
+
+// VERTEX, a face of a polyface mesh: 10 at the origin, 70 = 128, 71 to 74 its corners' numbers (from 1;
+// no 74, or 0, for a triangle), each negative when the edge from that corner to the next is invisible.
+Acad::ErrorStatus AcDbFaceRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbFaceRecord");
+  filer->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(0, 0, 0));
+  filer->writeInt16(AcDb::kDxfInt16, kDxfVertexOfFaces);
+  for (int k = 0; k < 4; ++k) {
+    if (k == 3 && mVertex[k] == 0) break;
+    filer->writeInt16(AcDb::DxfCode(71 + k), Adesk::Int16(mVisible[k] ? mVertex[k] : -mVertex[k]));
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbFaceRecord::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = readStart(this, filer, u"AcDbFaceRecord");
+  if (es != Acad::eOk) return es;
+  Adesk::Int16 corners[4] = {0, 0, 0, 0};
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype >= 71 && rb.restype <= 74) corners[rb.restype - 71] = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  for (int k = 0; k < 4; ++k)
+    if (corners[k] == -32768) return invalid(filer, u"corner number", 71 + k);
+  for (int k = 0; k < 4; ++k) {
+    mVertex[k] = Adesk::Int16(corners[k] < 0 ? -corners[k] : corners[k]);
+    mVisible[k] = corners[k] >= 0;
+  }
+  return Acad::eOk;
+}
+
+// POLYLINE of a polygon mesh: 66, 10 at the origin, 70 the flags (16, with 1 closed across the rows, 32
+// along them, 4 smoothed), 71 and 72 the numbers of rows (M) and of corners in a row (N), 73 and 74 the
+// smoothed surface's, 75 the kind of surface (0 none, 5 quadratic, 6 cubic, 8 Bezier).
+Acad::ErrorStatus AcDbPolygonMesh::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbPolygonMesh");
+  filer->writeInt16(AcDb::DxfCode(66), 1);
+  filer->writePoint3d(AcDb::kDxfXCoord, AcGePoint3d(0, 0, 0));
+  const Adesk::Int16 flags = Adesk::Int16(kDxfPolygonMeshFlag | (mClosedM ? kDxfMeshClosedM : 0) |
+                                          (mClosedN ? kDxfMeshClosedN : 0) |
+                                          (mMeshType != AcDb::kSimpleMesh ? kDxfMeshSmoothed : 0));
+  filer->writeInt16(AcDb::kDxfInt16, flags);
+  filer->writeInt16(AcDb::DxfCode(71), mM);
+  filer->writeInt16(AcDb::DxfCode(72), mN);
+  filer->writeInt16(AcDb::DxfCode(73), mDensityM);
+  filer->writeInt16(AcDb::DxfCode(74), mDensityN);
+  filer->writeInt16(AcDb::DxfCode(75), mMeshType);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolygonMesh::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = readStart(this, filer, u"AcDbPolygonMesh");
+  if (es != Acad::eOk) return es;
+  Adesk::Int16 flags = kDxfPolygonMeshFlag, m = 0, n = 0, densityM = 0, densityN = 0, type = AcDb::kSimpleMesh;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 70: flags = rb.resval.rint; break;
+      case 71: m = rb.resval.rint; break;
+      case 72: n = rb.resval.rint; break;
+      case 73: densityM = rb.resval.rint; break;
+      case 74: densityN = rb.resval.rint; break;
+      case 75: type = rb.resval.rint; break;
+      default: break;
+    }
+  });
+  if (es != Acad::eOk) return es;
+  if (m < 0) return invalid(filer, u"number of rows", 71);
+  if (n < 0) return invalid(filer, u"number of corners in a row", 72);
+  if (densityM < 0 || densityN < 0) return invalid(filer, u"surface density", densityM < 0 ? 73 : 74);
+  if (type != AcDb::kSimpleMesh && type != AcDb::kQuadSurfaceMesh && type != AcDb::kCubicSurfaceMesh &&
+      type != AcDb::kBezierSurfaceMesh)
+    return invalid(filer, u"kind of surface", 75);
+  mM = m;
+  mN = n;
+  mDensityM = densityM;
+  mDensityN = densityN;
+  mMeshType = type;
+  mClosedM = (flags & kDxfMeshClosedM) != 0;
+  mClosedN = (flags & kDxfMeshClosedN) != 0;
+  return Acad::eOk;
+}
+
+// VERTEX, a corner of a polygon mesh: 10 its position, 70 the flags (64, with 16 for a corner of a
+// smoothed mesh's frame or 8 for one of its surface).
+Acad::ErrorStatus AcDbPolygonMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbVertex");
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbPolygonMeshVertex");
+  filer->writePoint3d(AcDb::kDxfXCoord, mPosition);
+  const Adesk::Int16 kind = mType == AcDb::k3dFitVertex       ? kDxfVertexFit
+                            : mType == AcDb::k3dControlVertex ? kDxfVertexControl
+                                                              : 0;
+  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(kDxfVertexOfMesh | kind));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolygonMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = readStart(this, filer, u"AcDbPolygonMeshVertex");
+  if (es != Acad::eOk) return es;
+  AcGePoint3d position;
+  Adesk::Int16 flags = kDxfVertexOfMesh;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 10) position = dxfPoint(rb);
+    if (rb.restype == 70) flags = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  mPosition = position;
+  mType = Adesk::Int16((flags & kDxfVertexControl) ? AcDb::k3dControlVertex
+                       : (flags & kDxfVertexFit)   ? AcDb::k3dFitVertex
+                                                   : AcDb::k3dSimpleVertex);
+  return Acad::eOk;
+}
+
 // --- block references ---------------------------------------------------------------------------
 
 // INSERT: 66 when attributes follow (ended by SEQEND), 2 the block's name, 10 the position in the

@@ -28,6 +28,11 @@ void rvdbInitEntityClasses() {
   AcDb3dPolyline::rxInit();
   AcDb2dVertex::rxInit();
   AcDb2dPolyline::rxInit();
+  AcDbPolyFaceMeshVertex::rxInit();
+  AcDbFaceRecord::rxInit();
+  AcDbPolyFaceMesh::rxInit();
+  AcDbPolygonMeshVertex::rxInit();
+  AcDbPolygonMesh::rxInit();
   AcDbMText::rxInit();
   AcDbAttribute::rxInit();
   AcDbAttributeDefinition::rxInit();

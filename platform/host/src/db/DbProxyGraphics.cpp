@@ -44,6 +44,7 @@ enum ProxyChunk : std::uint32_t {
   kChunkPolylineWithNormal = 32,
   kChunkLwPolyline = 33,
   kChunkUnicodeText = 36,
+  kChunkUnicodeTextWithStyle = 38,
 };
 
 constexpr size_t kProxyHeadSize = 8;
@@ -192,6 +193,7 @@ private:
     return -1;
   }
   void traits(const RvGiTraits& t, bool fill);
+  void styledText(const RvGiPrimitive& p);
   bool widePolyline(const RvGiPrimitive& p);
   void filledPolygon(const RvGiTraits& t, const std::vector<AcGePoint3d>& pts);
   bool filledFaces(const RvGiPrimitive& p);
@@ -205,6 +207,34 @@ private:
   RvGiTraits mLast;
   bool mLastFill = false;
 };
+
+// A text with its style, so that readers show it in the style's font: placement, the text (its length
+// in characters, whether it is raw), height, width factor, oblique angle, tracking, the style's flags
+// (backward, upside down, vertical, underlined, overlined; bold, italic, charset, pitch), its typeface,
+// font and big font.
+void ProxyGraphicsWriter::styledText(const RvGiPrimitive& p) {
+  const AcGiTextStyle& style = *p.style;
+  begin(kChunkUnicodeTextWithStyle);
+  put(p.position);
+  put(p.normal);
+  put(p.direction);
+  putText(p.text);
+  put(std::uint32_t(p.text.size()));
+  put(std::uint32_t(p.raw ? 1 : 0));
+  put(p.height);
+  put(p.widthFactor);
+  put(p.oblique);
+  put(style.trackingPercent());
+  for (bool flag : {style.isBackward(), style.isUpsideDown(), style.isVertical(), style.isUnderlined(),
+                    style.isOverlined(), style.isBold(), style.isItalic()})
+    put(std::uint32_t(flag ? 1 : 0));
+  put(std::uint32_t(0));  // charset and pitch: the style keeps none to give
+  put(std::uint32_t(0));
+  putText(style.typeface());
+  putText(style.fileName());
+  putText(style.bigFontFileName());
+  end();
+}
 
 // The traits that differ from those the block gave last (all of them before the first primitive).
 void ProxyGraphicsWriter::traits(const RvGiTraits& t, bool fill) {
@@ -241,8 +271,8 @@ bool primitiveFinite(const RvGiPrimitive& p) {
   for (const AcGePoint3d& q : p.points)
     if (!proxyFinite(q)) return false;
   return proxyFinite(p.center) && std::isfinite(p.radius) && proxyFinite(p.normal) && proxyFinite(p.startVector) &&
-         std::isfinite(p.sweepAngle) && proxyFinite(p.position) && proxyFinite(p.direction) && std::isfinite(p.height) &&
-         std::isfinite(p.widthFactor) && std::isfinite(p.oblique);
+         std::isfinite(p.sweepAngle) && proxyFinite(p.position) && proxyFinite(p.direction) &&
+         std::isfinite(p.height) && std::isfinite(p.widthFactor) && std::isfinite(p.oblique);
 }
 
 // A polyline drawn with a width, flat in the plan, as a lightweight polyline of that constant width
@@ -301,10 +331,12 @@ void ProxyGraphicsWriter::add(const RvGiPrimitive& p) {
     return;
   }
   const bool fillAsked = p.traits.fillType == kAcGiFillAlways;
-  const bool filled = fillAsked && (p.kind == RvGiPrimitive::kPolygon || p.kind == RvGiPrimitive::kShell || p.kind == RvGiPrimitive::kMesh);
+  const bool filled = fillAsked && (p.kind == RvGiPrimitive::kPolygon || p.kind == RvGiPrimitive::kShell ||
+                                    p.kind == RvGiPrimitive::kMesh);
   // Readers fill polygons: a filled circle, sector or chord is written as one.
-  const bool filledRound = fillAsked && p.radius > 0.0 && !p.normal.isZeroLength() &&
-                           (p.kind == RvGiPrimitive::kCircle || (p.kind == RvGiPrimitive::kArc && p.arcType != kAcGiArcSimple));
+  const bool filledRound =
+      fillAsked && p.radius > 0.0 && !p.normal.isZeroLength() &&
+      (p.kind == RvGiPrimitive::kCircle || (p.kind == RvGiPrimitive::kArc && p.arcType != kAcGiArcSimple));
   if (filledRound) return filledPolygon(p.traits, proxyArcOutline(p));
   if (filled && (p.kind == RvGiPrimitive::kShell || p.kind == RvGiPrimitive::kMesh) && filledFaces(p)) return;
   switch (p.kind) {
@@ -339,6 +371,10 @@ void ProxyGraphicsWriter::add(const RvGiPrimitive& p) {
       return;
     case RvGiPrimitive::kText:
       traits(p.traits, filled);
+      if (p.style) {
+        styledText(p);
+        return;
+      }
       begin(kChunkUnicodeText);
       put(p.position);
       put(p.normal);
@@ -533,7 +569,11 @@ private:
 class ProxyGraphicsDrawer {
 public:
   ProxyGraphicsDrawer(AcGiWorldDraw* mode, AcDbDatabase* db)
-      : mGeometry(mode->geometry()), mTraits(mode->subEntityTraits()), mLayers(proxyTableRecords(db, AcDbDatabaseImpl::kLayerTable)), mLinetypes(proxyTableRecords(db, AcDbDatabaseImpl::kLinetypeTable)) {}
+      : mGeometry(mode->geometry()),
+        mTraits(mode->subEntityTraits()),
+        mLayers(proxyTableRecords(db, AcDbDatabaseImpl::kLayerTable)),
+        mLinetypes(proxyTableRecords(db, AcDbDatabaseImpl::kLinetypeTable)),
+        mStyles(proxyTableRecords(db, AcDbDatabaseImpl::kTextStyleTable)) {}
   ~ProxyGraphicsDrawer() {
     for (; mTransforms > 0; --mTransforms) mGeometry.popModelTransform();
   }
@@ -552,13 +592,14 @@ private:
     return in.ok();
   }
   bool text(ProxyChunkReader& in, int width);
+  bool styledText(ProxyChunkReader& in);
   bool lwPolyline(const std::uint8_t* data, size_t size);
   bool shell(ProxyChunkReader& in);
   bool mesh(ProxyChunkReader& in);
 
   AcGiWorldGeometry& mGeometry;
   AcGiSubEntityTraits& mTraits;
-  std::vector<AcDbObjectId> mLayers, mLinetypes;
+  std::vector<AcDbObjectId> mLayers, mLinetypes, mStyles;
   int mTransforms = 0;
 };
 
@@ -570,6 +611,46 @@ bool ProxyGraphicsDrawer::text(ProxyChunkReader& in, int width) {
   if (!in.ok()) return false;
   if (normal.isZeroLength() || direction.isZeroLength()) return true;  // nothing to place it by
   mGeometry.text(position, normal, direction, height, widthFactor, oblique, message.c_str());
+  return true;
+}
+
+// A text with its style: the style is the drawing's text style of that font file where it has one (as
+// other readers take it), with the height, width factor, oblique angle, flags and fonts the chunk gives.
+bool ProxyGraphicsDrawer::styledText(ProxyChunkReader& in) {
+  const AcGePoint3d position = in.point();
+  const AcGeVector3d normal = in.vector(), direction = in.vector();
+  const std::u16string message = in.text(2);
+  in.u32();  // its length: the text ends at its zero character
+  const bool raw = in.u32() != 0;
+  const double height = in.real(), widthFactor = in.real(), oblique = in.real(), tracking = in.real();
+  bool flags[7] = {};
+  for (bool& flag : flags) flag = in.u32() != 0;
+  const int charset = int(in.u32()), pitch = int(in.u32());
+  const std::u16string typeface = in.text(2), font = in.text(2), bigFont = in.text(2);
+  if (!in.ok()) return false;
+  if (normal.isZeroLength() || direction.isZeroLength()) return true;  // nothing to place it by
+  AcGiTextStyle style;
+  for (const AcDbObjectId& id : mStyles) {
+    auto* record = AcDbTextStyleTableRecord::cast(id.stub()->object);
+    const ACHAR* file = nullptr;
+    if (!record || record->fileName(file) != Acad::eOk || !file) continue;
+    if (rv::compareNoCase(file, font) != 0) continue;
+    fromAcDbTextStyle(style, id);
+    break;
+  }
+  style.setFileName(font.c_str());
+  style.setBigFontFileName(bigFont.c_str());
+  if (!typeface.empty()) style.setFont(typeface.c_str(), flags[5], flags[6], charset, pitch);
+  style.setTextSize(height);
+  style.setXScale(widthFactor);
+  style.setObliquingAngle(oblique);
+  style.setTrackingPercent(tracking);
+  style.setBackward(flags[0]);
+  style.setUpsideDown(flags[1]);
+  style.setVertical(flags[2]);
+  style.setUnderlined(flags[3]);
+  style.setOverlined(flags[4]);
+  mGeometry.text(position, normal, direction, message.c_str(), -1, raw, style);
   return true;
 }
 
@@ -668,8 +749,8 @@ bool ProxyGraphicsDrawer::chunk(std::uint32_t kind, ProxyChunkReader& in) {
       const double sweep = in.real();
       const std::uint32_t type = in.left() >= 4 ? in.u32() : 0;
       if (!in.ok()) return false;
-      if (!normal.isZeroLength())
-        mGeometry.circularArc(center, radius, normal, start, sweep, type <= kAcGiArcChord ? AcGiArcType(type) : kAcGiArcSimple);
+      const AcGiArcType arcType = type <= kAcGiArcChord ? AcGiArcType(type) : kAcGiArcSimple;
+      if (!normal.isZeroLength()) mGeometry.circularArc(center, radius, normal, start, sweep, arcType);
       return true;
     }
     case kChunkArc3p: {
@@ -697,6 +778,7 @@ bool ProxyGraphicsDrawer::chunk(std::uint32_t kind, ProxyChunkReader& in) {
     case kChunkShell: return shell(in);
     case kChunkText: return text(in, 1);
     case kChunkUnicodeText: return text(in, 2);
+    case kChunkUnicodeTextWithStyle: return styledText(in);
     case kChunkXline:
     case kChunkRay: {
       const AcGePoint3d a = in.point(), b = in.point();

@@ -13,6 +13,7 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
+#include "rvdbtest.h"
 
 namespace {
 
@@ -47,16 +48,6 @@ public:
 ACRX_DXF_DEFINE_MEMBERS(RvTestLinked, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVTESTLINKED,
                         RvTest|Product Desc: test)
 // clang-format on
-
-AcDbObjectId addToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  space->close();
-  return id;
-}
 
 // The dictionary of that key below the named-object dictionary, made when missing.
 AcDbObjectId dictionaryOf(AcDbDatabase& db, const ACHAR* key) {
@@ -142,7 +133,7 @@ TEST(IdMapping, PairsAreEnteredReplacedFoundAndWalkedInOrder) {
 
 TEST_F(Cloning, DeepCloneCopiesIntoTheOwnerAndKeepsIdsOfObjectsNotCloned) {
   AcDbDatabase db;
-  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)));
+  const AcDbObjectId line = rvdbtest::appendToModelSpace(db, new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)));
   AcDbIdMapping map;
   AcDbObjectIdArray ids;
   ids.append(line);
@@ -196,7 +187,7 @@ TEST_F(Cloning, IdsBetweenObjectsClonedTogetherFollowTheClones) {
 
 TEST_F(Cloning, DeepCloneRefusesAnOwnerOfAnotherDrawing) {
   AcDbDatabase db, other;
-  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const AcDbObjectId line = rvdbtest::appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   AcDbIdMapping map;
   AcDbObjectIdArray ids;
   ids.append(line);
@@ -221,7 +212,7 @@ TEST_F(Cloning, WblockCarriesHardPointersAndRecordsAndDropsSoftOnes) {
   }
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0));
   line->setLayer(roads);
-  const AcDbObjectId lineId = addToModelSpace(source, line);
+  const AcDbObjectId lineId = rvdbtest::appendToModelSpace(source, line);
 
   AcDbIdMapping map;
   AcDbObjectIdArray objects;
@@ -272,7 +263,8 @@ TEST_F(Cloning, WblockUsesAnExistingEntryOfTheSameKey) {
 
 TEST_F(Cloning, WblockMakesANewDrawingOfTheEntities) {
   AcDbDatabase source;
-  const AcDbObjectId line = addToModelSpace(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
+  const AcDbObjectId line =
+      rvdbtest::appendToModelSpace(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
   AcDbObjectIdArray ids;
   ids.append(line);
   AcDbDatabase* output = nullptr;
@@ -301,7 +293,7 @@ TEST_F(Cloning, WblockMakesANewDrawingOfTheEntities) {
 
 // An entity of model space with an extension dictionary holding one object under "ДАННЫЕ".
 AcDbObjectId lineWithExtensionData(AcDbDatabase& db, int number) {
-  const AcDbObjectId id = addToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   AcDbObject* line = nullptr;
   EXPECT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
   EXPECT_EQ(line->createExtensionDictionary(), Acad::eOk);
@@ -373,7 +365,7 @@ TEST_F(Cloning, DeepCloneOfABlockReferenceClonesItsAttributes) {
   sign->close();
   table->close();
   auto* reference = new AcDbBlockReference(AcGePoint3d(1, 2, 0), signId);
-  const AcDbObjectId id = addToModelSpace(db, reference);
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(db, reference);
   AcDbBlockReference* opened = nullptr;
   ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId attribute;
@@ -421,7 +413,8 @@ TEST_F(Cloning, WblockAndInsertTakeAlongWhatTheEntitiesOwn) {
 
 TEST_F(Cloning, WblockKeepsTheBasePointThroughSaveAndReload) {
   AcDbDatabase source;
-  const AcDbObjectId line = addToModelSpace(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
+  const AcDbObjectId line =
+      rvdbtest::appendToModelSpace(source, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5, 0)));
   AcDbDatabase* output = nullptr;
   const AcGePoint3d base(12.5, -3, 7);
   ASSERT_EQ(source.wblock(output, AcDbObjectIdArray({line}), base), Acad::eOk);
@@ -474,7 +467,7 @@ Acad::ErrorStatus rvTestCloneOne(AcDbDatabase& db, const AcDbObjectId& source, c
 
 TEST_F(Cloning, TheSourcesReactorsHearOfTheCopyBeforeItIsAppended) {
   AcDbDatabase db;
-  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(3, 4, 0), AcGePoint3d(7, 1, 0)));
+  const AcDbObjectId line = rvdbtest::appendToModelSpace(db, new AcDbLine(AcGePoint3d(3, 4, 0), AcGePoint3d(7, 1, 0)));
   RvTestCopyWatcher watcher;
   {
     AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);
@@ -501,7 +494,7 @@ TEST_F(Cloning, TheSourcesReactorsHearOfTheCopyBeforeItIsAppended) {
 // An entity cannot go into the layer table: the copy announced is deleted, and says goodbye first.
 TEST_F(Cloning, ACopyWhoseAppendFailsSaysGoodbyeAfterItsNotice) {
   AcDbDatabase db;
-  const AcDbObjectId line = addToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
+  const AcDbObjectId line = rvdbtest::appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)));
   RvTestCopyWatcher watcher;
   {
     AcDbObjectPointer<AcDbLine> source(line, AcDb::kForRead);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "girecord.h"
 #include "rvdbaudit.h"
 #include "rvdamage.h"
+#include "rvdxftest.h"
 #include "rvtext.h"
 
 namespace dxfdamage_test {
@@ -341,31 +341,17 @@ std::vector<std::string> listedObjects(AcDbDatabase& db) {
 TEST(DxfFileDamage, ByteChangesOfAnOutsideFileOpenNothingSilentlyDifferent) {
   const std::string valid = rvdamage::fileBytes(std::string(RV_TEST_DATA_DIR) + "/outside-picture.dxf");
   ASSERT_FALSE(valid.empty());
-  std::vector<std::string> listing, report;
+  std::vector<std::string> listing;
   {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
     listing = listedObjects(db);
-    for (const std::u16string& l : rvdbOpenReport(&db).lines()) report.push_back(rv::toUtf8(l));
   }
-  std::mt19937_64 random(166);
-  for (int n = 0; n < 1000; ++n) {
-    std::string damaged = valid;
-    const size_t at = size_t(random() % damaged.size());
-    damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ (1 + random() % 255));
-    const std::string what =
-        "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(damaged[at]));
-    AcDbDatabase db(false, true);
-    std::u16string message;
-    if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
-      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
-      continue;
-    }
-    std::vector<std::string> said;
-    for (const std::u16string& l : rvdbOpenReport(&db).lines()) said.push_back(rv::toUtf8(l));
-    if (said != report) continue;
-    EXPECT_EQ(listedObjects(db), listing) << what << " opens silently different";
-  }
+  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, 0, valid.size(), 1000, 166,
+                                                    [&](AcDbDatabase& db, const std::string& what) {
+                                                      EXPECT_EQ(listedObjects(db), listing)
+                                                          << what << " opens silently different";
+                                                    });
 }
 
 }  // namespace dxfdamage_test

@@ -548,6 +548,157 @@ TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   EXPECT_GT(primitives, 5);
 }
 
+// A segment drawn by a polyline, either way round.
+struct DrawnSegment {
+  AcGePoint3d a, b;
+  bool is(const AcGePoint3d& p, const AcGePoint3d& q) const {
+    return (a.isEqualTo(p) && b.isEqualTo(q)) || (a.isEqualTo(q) && b.isEqualTo(p));
+  }
+};
+
+// A polyface cube of side 10 (8 corners, 6 faces of four) whose bottom face hides its edges
+// (0, 0, 0)-(10, 0, 0) and (10, 10, 0)-(0, 10, 0), and a polygon mesh of 3 rows of 4 corners
+// (20 + 5n, 10m, mn) closed along its rows. Both are read as meshes whose corners and faces they own
+// (the boxes of their corners (0, 0, 0)-(10, 10, 10) and (20, 0, 0)-(35, 20, 6));
+// each face draws its visible edges (24 edges of the six faces less the two hidden, each of those then
+// drawn only by the side face that shares it), and the mesh draws its 3 rows of 4 corners and the
+// first corner again.
+TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAndFaces) {
+  openDrawAndWriteBack("meshes");
+  if (HasFatalFailure()) return;
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(classOf(ids[0]), "AcDbPolyFaceMesh");
+  EXPECT_EQ(classOf(ids[1]), "AcDbPolygonMesh");
+  EXPECT_FALSE(anyProxyEntity(db));
+  for (const std::u16string& finding : rvdbOpenReport(&db).findings)
+    EXPECT_EQ(finding.find(u"Vertex"), std::u16string::npos) << rv::toUtf8(finding);
+
+  AcDbPolyFaceMesh* faces = nullptr;
+  ASSERT_EQ(acdbOpenObject(faces, ids[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(faces->numVertices(), 8);
+  EXPECT_EQ(faces->numFaces(), 6);
+  AcDbObjectIterator* parts = faces->vertexIterator();
+  int owned = 0;
+  for (; !parts->done(); parts->step(), ++owned) {
+    AcDbEntity* part = nullptr;
+    ASSERT_EQ(acdbOpenObject(part, parts->objectId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(part->ownerId(), ids[0]);
+    part->close();
+  }
+  delete parts;
+  AcDbExtents box;
+  ASSERT_EQ(faces->getGeomExtents(box), Acad::eOk);
+  EXPECT_EQ(box.minPoint(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(box.maxPoint(), AcGePoint3d(10, 10, 10));
+  faces->close();
+  EXPECT_EQ(owned, 14);
+
+  std::vector<DrawnSegment> segments;
+  DrawnBox cube;
+  double zLow = 1e300, zHigh = -1e300;
+  for (const RvGiPrimitive* p : drawnOf(RvGiPrimitive::kPolyline)) {
+    cube.add(*p);
+    for (size_t k = 0; k + 1 < p->points.size(); ++k) segments.push_back({p->points[k], p->points[k + 1]});
+    for (const AcGePoint3d& q : p->points) {
+      zLow = std::min(zLow, q.z);
+      zHigh = std::max(zHigh, q.z);
+    }
+  }
+  EXPECT_EQ(segments.size(), 22u);
+  auto timesDrawn = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+    int n = 0;
+    for (const DrawnSegment& s : segments) n += s.is(p, q);
+    return n;
+  };
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), 1);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(10, 10, 0), AcGePoint3d(0, 10, 0)), 1);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)), 2);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 10), AcGePoint3d(0, 0, 0)), 2);
+  EXPECT_EQ(timesDrawn(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)), 0);
+  EXPECT_NEAR(cube.x0, 0, 1e-12);
+  EXPECT_NEAR(cube.x1, 10, 1e-12);
+  EXPECT_NEAR(cube.y0, 0, 1e-12);
+  EXPECT_NEAR(cube.y1, 10, 1e-12);
+  EXPECT_NEAR(zLow, 0, 1e-12);
+  EXPECT_NEAR(zHigh, 10, 1e-12);
+
+  const std::vector<const RvGiPrimitive*> meshes = drawnOf(RvGiPrimitive::kMesh);
+  ASSERT_EQ(meshes.size(), 1u);
+  const RvGiPrimitive& mesh = *meshes[0];
+  ASSERT_EQ(mesh.rows, 3u);
+  ASSERT_EQ(mesh.columns, 5u);
+  ASSERT_EQ(mesh.points.size(), 15u);
+  for (int m = 0; m < 3; ++m)
+    for (int c = 0; c < 5; ++c) {
+      const int n = c % 4;
+      EXPECT_TRUE(mesh.points[size_t(m * 5 + c)].isEqualTo(AcGePoint3d(20 + 5 * n, 10 * m, m * n))) << m << " " << c;
+    }
+  AcDbPolygonMesh* grid = nullptr;
+  ASSERT_EQ(acdbOpenObject(grid, ids[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(grid->mSize(), 3);
+  EXPECT_EQ(grid->nSize(), 4);
+  EXPECT_FALSE(grid->isMClosed());
+  EXPECT_TRUE(grid->isNClosed());
+  EXPECT_EQ(grid->polyMeshType(), AcDb::kSimpleMesh);
+  ASSERT_EQ(grid->getGeomExtents(box), Acad::eOk);
+  EXPECT_EQ(box.minPoint(), AcGePoint3d(20, 0, 0));
+  EXPECT_EQ(box.maxPoint(), AcGePoint3d(35, 20, 6));
+  grid->close();
+}
+
+// What a drawing's meshes are: each model space entity's class and, for a mesh, how many corners and
+// faces it owns.
+std::vector<std::string> meshesOf(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : modelSpaceOf(db)) {
+    std::string line = classOf(id);
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) {
+      lines.push_back(line + " ?");
+      continue;
+    }
+    AcDbObjectIterator* parts = nullptr;
+    if (auto* faces = AcDbPolyFaceMesh::cast(ent)) parts = faces->vertexIterator();
+    if (auto* grid = AcDbPolygonMesh::cast(ent)) parts = grid->vertexIterator();
+    int n = 0;
+    for (; parts && !parts->done(); parts->step()) ++n;
+    delete parts;
+    ent->close();
+    lines.push_back(line + " " + std::to_string(n));
+  }
+  return lines;
+}
+
+// Random single-byte changes of the meshes' entities in ezdxf's file: each damaged copy is refused
+// with a message that names a line, or opens with a report the valid file does not have, or opens
+// with the same entities owning as many corners and faces.
+TEST_P(DxfOutsideDrawn, ByteChangesOfTheMeshesOpenNothingSilentlyDifferent) {
+  const std::string made = std::string("meshes-") + GetParam() + ".dxf";
+  const RunResult written = ezdxf("case", made, std::string(" meshes ") + GetParam());
+  ASSERT_EQ(written.status, 0) << written.output;
+  std::ifstream in(path(made), std::ios::binary);
+  const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  std::vector<std::string> meshes;
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    meshes = meshesOf(db);
+  }
+  EXPECT_EQ(meshes, (std::vector<std::string>{"AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12"}));
+  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 64,
+                                                    [&](AcDbDatabase& db, const std::string& what) {
+                                                      EXPECT_EQ(meshesOf(db), meshes)
+                                                          << what << " opens silently different";
+                                                      RvGiDisplayList list;
+                                                      EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk)
+                                                          << what;
+                                                    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
 
 }  // namespace dxfoutside_test

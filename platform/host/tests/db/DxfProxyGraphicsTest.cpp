@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -146,7 +148,8 @@ TEST(DxfProxyGraphics, ProxyDrawsTheGraphicsOfItsFileAndWritesThemBack) {
   ASSERT_EQ(es, Acad::eOk);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
-  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
+  EXPECT_EQ(list[0].points,
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
   EXPECT_EQ(list[0].traits.colorIndex, 1);
   EXPECT_EQ(list[1].kind, RvGiPrimitive::kCircle);
   EXPECT_EQ(list[1].center, AcGePoint3d(20, 20, 0));
@@ -180,7 +183,8 @@ TEST(DxfProxyGraphics, DamagedGraphicsDrawWhatStandsBeforeTheDamage) {
   };
   rvdamage::forEachPrefix(valid, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
-  rvdamage::forEachByteChange(valid, [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
+  rvdamage::forEachByteChange(valid,
+                              [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
 }
 
 // A module's entity that draws a wall 0.7 wide (0,0)-(10,0)-(10,5), a post filled in a true colour
@@ -247,14 +251,57 @@ ACRX_DXF_DEFINE_MEMBERS(RvProxyClipThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::
                         RvProxyLookTest|Product Desc: test)
 // clang-format on
 
-// The file of a drawing holding one entity of the class T, whose name is `name`.
+// A module's entity that draws the text "Наклон" at (1,2) in the drawing's text style "RvSlanted" (font
+// rvslant.shx, width factor 0.8, oblique 15 degrees) at the height 2.5.
+class RvProxyStyledTextThing : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvProxyStyledTextThing);
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+    AcDbTextStyleTable* table = nullptr;
+    if (!database() || database()->getTextStyleTable(table, AcDb::kForRead) != Acad::eOk) return Adesk::kTrue;
+    AcDbObjectId styleId;
+    const Acad::ErrorStatus found = table->getAt(u"RvSlanted", styleId);
+    table->close();
+    AcGiTextStyle style;
+    if (found != Acad::eOk || fromAcDbTextStyle(style, styleId) != Acad::eOk) return Adesk::kTrue;
+    style.setTextSize(2.5);
+    mode->geometry().text(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, u"Наклон", -1,
+                          Adesk::kFalse, style);
+    return Adesk::kTrue;
+  }
+};
+// clang-format off
+ACRX_DXF_DEFINE_MEMBERS(RvProxyStyledTextThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        RVPROXYSTYLEDTEXTTHING, RvProxyLookTest|Product Desc: test)
+// clang-format on
+
+// The drawing's text style "RvSlanted" the styled text is drawn in.
+void addSlantedTextStyle(AcDbDatabase& db) {
+  AcDbTextStyleTable* table = nullptr;
+  if (db.getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return;
+  auto* record = new AcDbTextStyleTableRecord;
+  record->setName(u"RvSlanted");
+  record->setFileName(u"rvslant.shx");
+  record->setXScale(0.8);
+  record->setObliquingAngle(std::numbers::pi / 12);
+  AcDbObjectId id;
+  if (table->add(id, record) == Acad::eOk) record->close();
+  else delete record;
+  table->close();
+}
+
+// The file of a drawing holding one entity of the class T, whose name is `name`, the drawing made ready
+// for it by `prepare`.
 template <class T>
-std::string fileOfOneThing(const char16_t* name) {
+std::string fileOfOneThing(const char16_t* name, const std::function<void(AcDbDatabase&)>& prepare = {}) {
   T::rxInit();
   acrxBuildClassHierarchy();
   std::string text;
   {
     AcDbDatabase db(true, false);
+    if (prepare) prepare(db);
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) == Acad::eOk) {
       AcDbObjectId id;
@@ -362,7 +409,8 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
     ASSERT_EQ(std::sscanf(lines[1][i].c_str(), "%lf,%lf", &x, &y), 2) << lines[1][i];
     EXPECT_NEAR(distanceOfPoints(20, 0, x, y), 1.5, 1e-9) << lines[1][i];
   }
-  EXPECT_EQ(lines[2], (std::vector<std::string>{"HATCH", "FFFFFF", "-", "30.0,0.0", "34.0,0.0", "34.0,2.0", "30.0,2.0"}));
+  EXPECT_EQ(lines[2],
+            (std::vector<std::string>{"HATCH", "FFFFFF", "-", "30.0,0.0", "34.0,0.0", "34.0,2.0", "30.0,2.0"}));
 
   // The host without the module: the same file's entity is a proxy drawn from its graphics, the same
   // width, fills and colours.
@@ -372,7 +420,8 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
   ASSERT_EQ(es, Acad::eOk);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
-  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
+  EXPECT_EQ(list[0].points,
+            (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
   EXPECT_DOUBLE_EQ(list[0].width, 0.7);
   for (size_t i = 1; i < 3; ++i) {
     EXPECT_EQ(list[i].kind, RvGiPrimitive::kPolygon) << i;
@@ -398,7 +447,8 @@ TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPa
   EXPECT_EQ(drawnFrom(fileWithGraphics(wall), es).size(), 1u);
   rvdamage::forEachPrefix(wall, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
-  rvdamage::forEachByteChange(wall, [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
+  rvdamage::forEachByteChange(wall,
+                              [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
 }
 
 // Readers draw no clips: the graphics hold what the boundary leaves visible, the line's run inside it,
@@ -426,9 +476,67 @@ TEST(DxfProxyGraphics, GraphicsHoldOnlyWhatTheClipBoundaryLeavesVisible) {
   EXPECT_EQ(list[1].kind, RvGiPrimitive::kPolygon);
   EXPECT_EQ(list[1].traits.fillType, kAcGiFillAlways);
   EXPECT_EQ(list[1].points.size(), 4u);
-  for (const AcGePoint3d& q : list[1].points) EXPECT_TRUE(q.x >= 5 && q.x <= 10 && q.y >= 5 && q.y <= 8) << q.x << " " << q.y;
+  for (const AcGePoint3d& q : list[1].points)
+    EXPECT_TRUE(q.x >= 5 && q.x <= 10 && q.y >= 5 && q.y <= 8) << q.x << " " << q.y;
   EXPECT_EQ(list[2].kind, RvGiPrimitive::kText);
   EXPECT_EQ(list[2].text, u"А");
+}
+
+// A text keeps its style in the graphics: ezdxf takes the drawing's style of its font with the text's
+// height, width factor and oblique angle, and the host without the module draws it in that style.
+TEST(DxfProxyGraphics, TextsOfTheGraphicsKeepTheirStyle) {
+  const std::string file =
+      fileOfOneThing<RvProxyStyledTextThing>(u"RvProxyStyledTextThing", addSlantedTextStyle);
+  ASSERT_FALSE(file.empty());
+  const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
+  ASSERT_EQ(decoded.status, 0) << decoded.output;
+  const std::vector<std::vector<std::string>> lines = wordsOfLines(decoded.output);
+  ASSERT_EQ(lines.size(), 1u) << decoded.output;
+  ASSERT_EQ(lines[0].size(), 8u) << decoded.output;
+  EXPECT_EQ(lines[0][0], "TEXT");
+  EXPECT_EQ(lines[0][3], "style=RvSlanted");
+  EXPECT_EQ(lines[0][4], "font=rvslant.shx");
+  const auto valueOf = [](const std::string& word, const std::string& key) {
+    EXPECT_EQ(word.substr(0, key.size() + 1), key + "=");
+    return std::stod(word.substr(key.size() + 1));
+  };
+  EXPECT_NEAR(valueOf(lines[0][5], "height"), 2.5, 1e-12);
+  EXPECT_NEAR(valueOf(lines[0][6], "width"), 0.8, 1e-12);
+  EXPECT_NEAR(valueOf(lines[0][7], "oblique"), 15.0, 1e-9);
+
+  const std::string unknown = withUnknownClass(file, "RVPROXYSTYLEDTEXTTHING");
+  Acad::ErrorStatus es = Acad::eOk;
+  const RvGiDisplayList list = drawnFrom(unknown, es);
+  ASSERT_EQ(es, Acad::eOk);
+  ASSERT_EQ(list.size(), 1u);
+  const RvGiPrimitive& text = list[0];
+  EXPECT_EQ(text.kind, RvGiPrimitive::kText);
+  EXPECT_EQ(text.text, u"Наклон");
+  EXPECT_TRUE(text.position.isEqualTo(AcGePoint3d(1, 2, 0)));
+  EXPECT_DOUBLE_EQ(text.height, 2.5);
+  EXPECT_DOUBLE_EQ(text.widthFactor, 0.8);
+  EXPECT_DOUBLE_EQ(text.oblique, std::numbers::pi / 12);
+  ASSERT_TRUE(text.style);
+  EXPECT_EQ(std::u16string(text.style->styleName()), u"RvSlanted");
+  EXPECT_EQ(std::u16string(text.style->fileName()), u"rvslant.shx");
+  EXPECT_DOUBLE_EQ(text.style->xScale(), 0.8);
+  EXPECT_DOUBLE_EQ(text.style->obliquingAngle(), std::numbers::pi / 12);
+  EXPECT_DOUBLE_EQ(text.style->textSize(), 2.5);
+
+  // The styled text alone, cut and changed byte by byte: the text or nothing, never a crash.
+  const std::string styled = graphicsUpToChunk(graphicsOfFile(unknown), 38);
+  ASSERT_FALSE(styled.empty());
+  auto check = [&](const std::string& graphics, const std::string& what) {
+    const RvGiDisplayList drawn = drawnFrom(fileWithGraphics(graphics), es);
+    ASSERT_EQ(es, Acad::eOk) << what;
+    EXPECT_LE(drawn.size(), 1u) << what;
+  };
+  EXPECT_EQ(drawnFrom(fileWithGraphics(styled), es).size(), 1u);
+  rvdamage::forEachPrefix(styled,
+                          [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
+  size_t n = 0;
+  rvdamage::forEachByteChange(styled,
+                              [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
 }
 
 }  // namespace dxfproxygraphics_test

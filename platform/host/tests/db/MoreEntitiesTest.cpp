@@ -5,29 +5,10 @@
 #include "acutads.h"
 #include "dbents.h"
 #include "dbsymtb.h"
+#include "rvdbtest.h"
 
 namespace {
 constexpr double kMoreEntitiesTol = 1e-9;
-
-// Appends an entity to model space and closes it.
-AcDbObjectId appendMoreEntity(AcDbDatabase& db, AcDbEntity* ent) {
-  AcDbBlockTableRecord* ms = nullptr;
-  EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-  ent->close();
-  ms->close();
-  return id;
-}
-
-AcDbObjectId reloaded(const AcDbDatabase& from, AcDbDatabase& to, AcDbObjectId id) {
-  std::vector<Adesk::UInt8> bytes;
-  EXPECT_EQ(from.writeToBuffer(bytes), Acad::eOk);
-  EXPECT_EQ(to.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
-  AcDbObjectId out;
-  to.getAcDbObjectId(out, false, id.handle());
-  return out;
-}
 }  // namespace
 
 TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
@@ -43,7 +24,7 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
   EXPECT_NEAR(p.z, 6, kMoreEntitiesTol);
 
   AcDbDatabase db;
-  AcDbObjectId id = appendMoreEntity(db, pl);
+  AcDbObjectId id = rvdbtest::appendToModelSpace(db, pl);
   AcDb3dPolyline* open = nullptr;
   ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId vid;
@@ -69,7 +50,7 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
   EXPECT_EQ(zs, (std::vector<double>{0, 0, 12, 12}));
 
   AcDbDatabase back(false, true);
-  AcDbObjectId id2 = reloaded(db, back, id);
+  AcDbObjectId id2 = rvdbtest::reloaded(db, back, id);
   ASSERT_EQ(acdbOpenObject(open, id2, AcDb::kForRead), Acad::eOk);
   AcGePoint3dArray got;
   open->getVertices(got);
@@ -82,18 +63,18 @@ TEST(AcDb3dPolyline, VerticesInAndOutOfTheDatabase) {
 
 TEST(AcDbEntities, PointFaceTextSaveAndReload) {
   AcDbDatabase db;
-  AcDbObjectId pt = appendMoreEntity(db, new AcDbPoint(AcGePoint3d(1, 2, 3)));
+  AcDbObjectId pt = rvdbtest::appendToModelSpace(db, new AcDbPoint(AcGePoint3d(1, 2, 3)));
   auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 1), AcGePoint3d(0, 1, 1),
                             true, false, true, true);
-  AcDbObjectId fc = appendMoreEntity(db, face);
+  AcDbObjectId fc = rvdbtest::appendToModelSpace(db, face);
   auto* text = new AcDbText(AcGePoint3d(5, 6, 0), u"ПК 1+00", db.textstyle(), 2.5, 0.5);
   text->setHorizontalMode(AcDb::kTextCenter);
   text->setAlignmentPoint(AcGePoint3d(7, 6, 0));
-  AcDbObjectId tx = appendMoreEntity(db, text);
+  AcDbObjectId tx = rvdbtest::appendToModelSpace(db, text);
   auto* ray = new AcDbRay;
   ray->setBasePoint(AcGePoint3d(1, 1, 0));
   ray->setUnitDir(AcGeVector3d(0, 2, 0));
-  AcDbObjectId ry = appendMoreEntity(db, ray);
+  AcDbObjectId ry = rvdbtest::appendToModelSpace(db, ray);
 
   AcDbDatabase back(false, true);
   std::vector<Adesk::UInt8> bytes;
@@ -148,7 +129,7 @@ TEST(AcDbEntity, PropertiesNeedTheirRecords) {
   rec->close();
   lt->close();
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-  AcDbObjectId id = appendMoreEntity(db, line);
+  AcDbObjectId id = rvdbtest::appendToModelSpace(db, line);
   AcDbLine* l = nullptr;
   ASSERT_EQ(acdbOpenObject(l, id, AcDb::kForWrite), Acad::eOk);
   EXPECT_EQ(l->setLayer(u"Оси"), Acad::eOk);
