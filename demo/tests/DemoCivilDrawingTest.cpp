@@ -1,7 +1,8 @@
 // The demonstration as scripts/run-host runs it: the host program with the modules of civil<family>.modules
 // and the script civil.scr, headless. The drawing holds the objects of every module's commands (counted
 // in the summary, the same after reopening), gives the same picture after reopening and when opened by
-// a host without the command module, and the picture, the superelevation report, the property set and
+// a host without the command module (and its lines and texts, through their proxy graphics, in a host
+// without any module), and the picture, the superelevation report, the property set and
 // the property grid's picture show what the geometry makes them show.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -87,6 +89,7 @@ size_t countOf(const std::string& text, const std::string& part) {
 // One summary of --list: the count and the names of each class of the system's objects, and the host's
 // entities of model space by class.
 struct Summary {
+  std::string total;  // the number of objects, of the system's and of the host's
   std::map<std::string, std::pair<int, std::string>> classes;
   std::map<std::string, int> entities;
   int count(const std::string& name) const {
@@ -106,7 +109,10 @@ std::vector<Summary> summariesOf(const std::string& output) {
   const std::regex entity(R"re((\w+) (\d+))re");
   for (const std::string& line : demoLines(output)) {
     std::smatch m;
-    if (line.rfind("objects:    ", 0) == 0) summaries.emplace_back();
+    if (line.rfind("objects:    ", 0) == 0) {
+      summaries.emplace_back();
+      summaries.back().total = line.substr(12);
+    }
     if (summaries.empty()) continue;
     if (std::regex_match(line, m, classLine)) summaries.back().classes[m[1]] = {std::stoi(m[2]), m[3]};
     if (line.rfind("entities:   ", 0) != 0) continue;
@@ -292,7 +298,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
-  // The reopened drawing: every class of the system's objects with the same count and names.
+  // The reopened drawing: every class of the system's objects with the same count and names, and no
+  // object more or less (opening changes nothing of it).
+  EXPECT_EQ(summaries[1].total, drawing.total);
   EXPECT_EQ(summaries[1].classes, drawing.classes);
   EXPECT_EQ(summaries[1].entities, drawing.entities);
 }
@@ -308,13 +316,36 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, demoReadFile(folder / "a-reopened.svg"));
   EXPECT_EQ(first, demoReadFile(folder / "made.svg"));
-  // Without the modules the objects are kept but draw nothing: the view's title is missing. The summary
-  // counts them by the classes they stand for, without names (no module tells them).
+  // Without the modules the objects are kept as proxies and draw the proxy graphics their file gave
+  // them: the same lines, texts, circles and polygons as the picture with the modules (the proxy graphics
+  // carry no masks, so filled areas are left out). The summary counts them by the classes they stand
+  // for, without names (no module tells them).
   const RunResult bare = runHost("--open b.dwg --list --svg bare.svg");
   ASSERT_EQ(bare.status, 0) << bare.output;
   const std::string bareSvg = demoReadFile(folder / "bare.svg");
   EXPECT_NE(bareSvg.find("Чертёж"), std::string::npos);
-  EXPECT_EQ(bareSvg.find("продольный профиль"), std::string::npos);
+  EXPECT_NE(bareSvg.find("продольный профиль"), std::string::npos);
+  const struct {
+    const char* element;
+    std::regex geometry;
+  } shapes[] = {
+      {"polyline", std::regex(R"re(<polyline [^>]*>)re")},
+      {"text", std::regex(R"re(<text [^>]*>[^<]*</text>)re")},
+      {"circle", std::regex(R"re(<circle cx="[^"]*" cy="[^"]*" r="[^"]*")re")},
+      {"polygon", std::regex(R"re(<polygon points="[^"]*")re")},
+  };
+  for (const auto& shape : shapes) {
+    auto all = [&](const std::string& svg) {
+      std::multiset<std::string> found;
+      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), shape.geometry); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+      return found;
+    };
+    const std::multiset<std::string> withModules = all(first), withoutModules = all(bareSvg);
+    EXPECT_FALSE(withModules.empty()) << shape.element;
+    EXPECT_TRUE(withoutModules == withModules) << shape.element << ": " << withoutModules.size() << " drawn without the "
+                                               << "modules, " << withModules.size() << " with them";
+  }
   const std::vector<Summary> kept = summariesOf(bare.output);
   const std::vector<Summary> asMade = summariesOf(made.output);
   ASSERT_EQ(kept.size(), 1u);

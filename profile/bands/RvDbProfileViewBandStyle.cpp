@@ -13,6 +13,7 @@
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbmtext.h"
+#include "dbsymtb.h"
 #include "gegbl.h"
 #include "rvstContent.h"
 #include "rvstDraw.h"
@@ -185,11 +186,11 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, A
   if (version == 0) return Acad::eOk;
   rvpffile::FieldReader read(filer);
   read.real(mBand.height);
-  read.hardId(mBand.textStyle);
+  read.hardId(mBand.textStyle, AcDbTextStyleTableRecord::desc());
   read.real(mBand.titleWidth);
   read.real(mBand.titleOffset);
   read.real(mBand.titleTextHeight);
-  read.hardId(mBand.titleTextStyle);
+  read.hardId(mBand.titleTextStyle, AcDbTextStyleTableRecord::desc());
   read.text(mBand.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
     read.u8(mBand.titleTextAttachmentType);
