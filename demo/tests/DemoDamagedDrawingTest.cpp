@@ -267,10 +267,10 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbSectionView 1 9 0 1e300",
       "value RvDbStreet 0 74 0 1e300",
       // Reals of the profile views kept beyond any measure, whose band hatches were drawn without end.
-      "value RvDbProfileView 0 300 0 1e300",
-      "value RvDbProfileView 0 323 0 1e300",
-      "value RvDbProfileView 0 346 0 1e300",
-      "value RvDbProfileView 0 369 0 1e300",
+      "value RvDbProfileView 0 90 0 1e300",
+      "value RvDbProfileView 0 113 0 1e300",
+      "value RvDbProfileView 0 136 0 1e300",
+      "value RvDbProfileView 0 159 0 1e300",
       "value RvDbProfileView 1 51 0 1e300",
   };
   size_t n = 0;

@@ -263,31 +263,29 @@ using SavedGraphics = std::vector<std::pair<Adesk::UInt64, std::vector<std::uint
 
 bool isHostClass(const AcRxClass* c) { return c->appName() && std::u16string(c->appName()) == u"AcDb"; }
 
-// Drawn before the objects to save are taken: drawing may make objects a drawing keeps (settings made
-// when first asked for), which the file must then hold.
-SavedGraphics savedGraphics(const AcDbDatabaseImpl& m, AcDbDatabase* db) {
+// Drawn once the objects' data is filed: an object that changes itself as it draws (a range it
+// recomputes) is saved as it stood, and what drawing makes is made in the drawing, not in the file.
+// Drawn as the drawing's own regeneration draws them, with the drawing the working one.
+SavedGraphics savedGraphics(const SavedObjects& saved, AcDbDatabase* db) {
   SavedGraphics graphics;
-  std::vector<AcDbObjectId> drawn;
-  for (auto& [h, stub] : m.stubs) {
-    const AcDbObject* obj = stub->object;
-    const AcDbObjectImpl* om = obj ? AcDbObjectImpl::of(obj) : nullptr;
-    if (!om || om->erased || !AcDbEntity::cast(obj)) continue;
-    if (const auto* proxy = AcDbProxyEntity::cast(obj)) {
-      if (!proxy->graphics().empty()) graphics.emplace_back(h, proxy->graphics());
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  AcDbDatabase* const working = services->workingDatabase();
+  services->setWorkingDatabase(db);
+  for (const AcDbObject* obj : saved.objects) {
+    auto* entity = const_cast<AcDbEntity*>(AcDbEntity::cast(obj));
+    if (!entity) continue;
+    if (const auto* proxy = AcDbProxyEntity::cast(entity)) {
+      if (!proxy->graphics().empty()) graphics.emplace_back(obj->handle().value(), proxy->graphics());
       continue;
     }
-    if (!isHostClass(obj->isA())) drawn.push_back(AcDbObjectId(stub));
-  }
-  for (const AcDbObjectId& id : drawn) {
-    auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;
-    if (!entity) continue;
+    if (isHostClass(entity->isA())) continue;
     AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
     ++om->readers;
     std::vector<std::uint8_t> bytes = rvdb::proxyGraphicsOf(entity, db);
     --om->readers;
-    if (!bytes.empty()) graphics.emplace_back(id.handle().value(), std::move(bytes));
+    if (!bytes.empty()) graphics.emplace_back(obj->handle().value(), std::move(bytes));
   }
-  std::sort(graphics.begin(), graphics.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  services->setWorkingDatabase(working);
   return graphics;
 }
 
@@ -347,7 +345,7 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
 }
 
 Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects& saved, AcDbDatabase* db,
-                                   std::vector<Adesk::UInt8>& out, const SavedGraphics* graphics) {
+                                   std::vector<Adesk::UInt8>& out, bool withGraphics) {
   rvdb::CompactDwgFiler body(out, db);
   body.putNumber(m.handseed.value());
   for (const AcDbObjectId& root : m.roots) body.putNumber(root.isNull() ? 0 : root.handle().value());
@@ -373,10 +371,11 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
     out.insert(out.end(), fields.begin(), fields.end());
     previous = handle;
   }
-  if (!graphics) return Acad::eOk;
-  body.putNumber(graphics->size());
+  if (!withGraphics) return Acad::eOk;
+  const SavedGraphics graphics = savedGraphics(saved, db);
+  body.putNumber(graphics.size());
   previous = 0;
-  for (const auto& [handle, bytes] : *graphics) {
+  for (const auto& [handle, bytes] : graphics) {
     body.putNumber(handle - previous);
     body.putNumber(bytes.size());
     rvhost::makeRoom(out, bytes.size());
@@ -389,19 +388,11 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
 
 Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, RvDrawingLayout layout) const {
   AcDbDatabaseImpl& m = *mImpl;
+  SavedObjects saved;
+  if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
   if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact &&
       layout != RvDrawingLayout::kCompactWithGraphics)
     return Acad::eInvalidInput;
-  auto* db = const_cast<AcDbDatabase*>(this);
-  SavedGraphics graphics;
-  if (layout == RvDrawingLayout::kCompactWithGraphics) {
-    // An object open for write may be half-changed: it is not drawn, and the save is refused below.
-    for (auto& [h, stub] : m.stubs)
-      if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
-    graphics = savedGraphics(m, db);
-  }
-  SavedObjects saved;
-  if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
 
   // The body is written in place after the head, and its length and checksum put in once it is whole.
   bytes.assign(kMagic, kMagic + sizeof kMagic);
@@ -410,10 +401,10 @@ Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, 
   const size_t lengthAt = bytes.size();
   bytes.resize(lengthAt + 8);
   const size_t bodyAt = bytes.size();
+  auto* db = const_cast<AcDbDatabase*>(this);
   const bool withGraphics = layout == RvDrawingLayout::kCompactWithGraphics;
-  Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged
-                             ? writeTaggedBody(m, saved, db, bytes)
-                             : writeCompactBody(m, saved, db, bytes, withGraphics ? &graphics : nullptr);
+  Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged ? writeTaggedBody(m, saved, db, bytes)
+                                                            : writeCompactBody(m, saved, db, bytes, withGraphics);
   if (es != Acad::eOk) {
     bytes.clear();
     return es;
