@@ -23,6 +23,7 @@
 
 #include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
+#include "rvimage.h"
 #include "rvtestsvg.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,44 @@ std::vector<Summary> summariesOf(const std::string& output) {
       summaries.back().entities[(*it)[1]] = std::stoi((*it)[2]);
   }
   return summaries;
+}
+
+// The shares of a window's picture that are ink (any colour, or darker than light grey) and nearly
+// black, over the picture 19 pixels inside its edges (clear of the frame the host draws along them):
+// whole, and in each of 8 by 8 cells.
+struct PictureInk {
+  double ink = 0;
+  std::vector<double> cellInk, cellDark;
+};
+
+PictureInk pictureInkOf(const RvImage& image) {
+  constexpr int kMargin = 19, kCells = 8;
+  PictureInk shares;
+  shares.cellInk.assign(kCells * kCells, 0.0);
+  shares.cellDark.assign(kCells * kCells, 0.0);
+  const int width = image.width - 2 * kMargin, height = image.height - 2 * kMargin;
+  if (width < kCells || height < kCells) return shares;
+  const int cellWidth = width / kCells, cellHeight = height / kCells;
+  size_t inked = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = image.pixels[size_t(y + kMargin) * size_t(image.width) + size_t(x + kMargin)];
+      const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+      const double most = std::max({r, g, b}) / 255.0, least = std::min({r, g, b}) / 255.0;
+      const bool ink = most - least > 0.15 || least < 0.85, dark = most < 0.3;
+      inked += ink;
+      if (x >= cellWidth * kCells || y >= cellHeight * kCells) continue;
+      const size_t cell = size_t(y / cellHeight) * kCells + size_t(x / cellWidth);
+      shares.cellInk[cell] += ink;
+      shares.cellDark[cell] += dark;
+    }
+  }
+  shares.ink = double(inked) / (double(width) * double(height));
+  for (size_t c = 0; c < shares.cellInk.size(); ++c) {
+    shares.cellInk[c] /= double(cellWidth) * double(cellHeight);
+    shares.cellDark[c] /= double(cellWidth) * double(cellHeight);
+  }
+  return shares;
 }
 
 // The demonstration drawing, made once for the suite in a folder of its own, as scripts/run-host makes it.
@@ -319,34 +358,58 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
   EXPECT_EQ(first, demoReadFile(folder / "a-reopened.svg"));
   EXPECT_EQ(first, demoReadFile(folder / "made.svg"));
   // Without the modules the objects are kept as proxies and draw the proxy graphics their file gave
-  // them: the same lines, texts, circles and polygons as the picture with the modules (the proxy graphics
-  // carry no masks, so filled areas are left out). The summary counts them by the classes they stand
-  // for, without names (no module tells them).
-  const RunResult bare = runHost("--open b.dwg --list --svg bare.svg");
+  // them. The summary counts them by the classes they stand for, without names (no module tells them).
+  // Each window of the demonstration (civil.windows) is drawn from the saved drawing with the modules
+  // and without them.
+  std::ifstream windowsFile(binFolder() / "civil.windows");
+  ASSERT_TRUE(windowsFile);
+  std::vector<std::string> windows;
+  std::string withWindows, withoutWindows;
+  for (std::string line; std::getline(windowsFile, line);) {
+    std::istringstream words(line);
+    std::string kind, name, corners;
+    if (!(words >> kind >> name >> corners) || (kind != "area" && kind != "detail")) continue;
+    windows.push_back(name);
+    withWindows += " --window " + corners + " with-" + name + ".png";
+    withoutWindows += " --window " + corners + " without-" + name + ".png";
+  }
+  ASSERT_GE(windows.size(), 8u);
+  const RunResult withModules = runHost("--open b.dwg" + withWindows + demoModules(false));
+  ASSERT_EQ(withModules.status, 0) << withModules.output;
+  const RunResult bare = runHost("--open b.dwg --list --svg bare.svg" + withoutWindows);
   ASSERT_EQ(bare.status, 0) << bare.output;
   const std::string bareSvg = demoReadFile(folder / "bare.svg");
   EXPECT_NE(bareSvg.find("Чертёж"), std::string::npos);
   EXPECT_NE(bareSvg.find("продольный профиль"), std::string::npos);
-  const struct {
-    const char* element;
-    std::regex geometry;
-  } shapes[] = {
-      {"polyline", std::regex(R"re(<polyline [^>]*>)re")},
-      {"text", std::regex(R"re(<text [^>]*>[^<]*</text>)re")},
-      {"circle", std::regex(R"re(<circle cx="[^"]*" cy="[^"]*" r="[^"]*")re")},
-      {"polygon", std::regex(R"re(<polygon points="[^"]*")re")},
+  // Every text drawn without the modules is one of the picture with them, in its place and size (the
+  // proxy graphics leave out a text that a clip boundary hides).
+  const std::regex textElement(R"re(<text [^>]*>[^<]*</text>)re");
+  auto textsOf = [&](const std::string& svg) {
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), textElement); it != std::sregex_iterator(); ++it)
+      found.insert(it->str());
+    return found;
   };
-  for (const auto& shape : shapes) {
-    auto all = [&](const std::string& svg) {
-      std::multiset<std::string> found;
-      for (auto it = std::sregex_iterator(svg.begin(), svg.end(), shape.geometry); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
-      return found;
-    };
-    const std::multiset<std::string> withModules = all(first), withoutModules = all(bareSvg);
-    EXPECT_FALSE(withModules.empty()) << shape.element;
-    EXPECT_TRUE(withoutModules == withModules) << shape.element << ": " << withoutModules.size() << " drawn without the "
-                                               << "modules, " << withModules.size() << " with them";
+  const std::multiset<std::string> textsWith = textsOf(first), textsWithout = textsOf(bareSvg);
+  EXPECT_FALSE(textsWithout.empty());
+  EXPECT_TRUE(std::includes(textsWith.begin(), textsWith.end(), textsWithout.begin(), textsWithout.end()));
+  // Window by window the two pictures hold the same ink and black, as a whole and cell by cell: the proxy
+  // graphics draw a filled circle as a filled polygon and cut away what clip boundaries hide, which
+  // changes a cell's share by far less than a band, a hatch or a label left undrawn would.
+  for (const std::string& name : windows) {
+    SCOPED_TRACE(name);
+    RvImage with, without;
+    ASSERT_TRUE(rvReadImageFile((folder / ("with-" + name + ".png")).u16string(), with));
+    ASSERT_TRUE(rvReadImageFile((folder / ("without-" + name + ".png")).u16string(), without));
+    ASSERT_EQ(without.width, with.width);
+    ASSERT_EQ(without.height, with.height);
+    const PictureInk a = pictureInkOf(with), b = pictureInkOf(without);
+    EXPECT_GT(a.ink, 0.001) << "the window shows nothing";
+    EXPECT_NEAR(b.ink, a.ink, 0.05 * a.ink);
+    for (size_t c = 0; c < a.cellInk.size(); ++c) {
+      EXPECT_NEAR(b.cellInk[c], a.cellInk[c], 0.02) << "ink of cell " << c;
+      EXPECT_NEAR(b.cellDark[c], a.cellDark[c], 0.02) << "black of cell " << c;
+    }
   }
   const std::vector<Summary> kept = summariesOf(bare.output);
   const std::vector<Summary> asMade = summariesOf(made.output);

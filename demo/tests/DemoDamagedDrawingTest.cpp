@@ -269,11 +269,12 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbAlignmentErrorStyle 0 26 0 1e300",
       "value RvDbSectionView 1 9 0 1e300",
       "value RvDbStreet 0 74 0 1e300",
-      // Reals of the profile views kept beyond any measure, whose band hatches were drawn without end.
-      "value RvDbProfileView 0 90 0 1e300",
-      "value RvDbProfileView 0 113 0 1e300",
-      "value RvDbProfileView 0 136 0 1e300",
-      "value RvDbProfileView 0 159 0 1e300",
+      // Reals of the profile views kept beyond any measure, whose band hatches were drawn without end: the
+      // gaps of the first view's four bands and the second view's vertical scale.
+      "value RvDbProfileView 0 91 0 1e300",
+      "value RvDbProfileView 0 114 0 1e300",
+      "value RvDbProfileView 0 137 0 1e300",
+      "value RvDbProfileView 0 160 0 1e300",
       "value RvDbProfileView 1 51 0 1e300",
   };
   size_t n = 0;
@@ -393,6 +394,12 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
        u"RvDbAlignmentLabel", "RvDbAlignment"},
       {"a band style's text style at a tree node", u"RvDbProfileViewBandStyle", u"AcDbTextStyleTableRecord",
        u"RvDbTreeNode", "AcDbTextStyleTableRecord"},
+      {"a profile view's profile at an alignment", u"RvDbProfileView", u"RvDbProfile", u"RvDbAlignment",
+       "RvDbProfile"},
+      {"a profile view style's text style at a layer", u"RvDbProfileViewStyle", u"AcDbTextStyleTableRecord",
+       u"AcDbLayerTableRecord", "AcDbTextStyleTableRecord"},
+      {"a rule's line type at a layer", u"RvDbRule", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
+       "AcDbLinetypeTableRecord"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);

@@ -603,7 +603,7 @@ Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
   }
   read.softId(f.legacyLinkId);
   if (version >= 4) read.flag(f.showTooltipCurveDistance);
-  read.ids(f.profileIds, version >= 2);
+  read.ids(f.profileIds, version >= 2, RvDbProfile::desc());
   if (version >= 5) read.ids(f.entityIds, false);
   read.points2d(f.segmentStartPoints);
   read.points2d(f.segmentEndPoints);
