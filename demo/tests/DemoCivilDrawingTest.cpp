@@ -1,7 +1,8 @@
 // The demonstration as scripts/run-host runs it: the host program with the modules of civil<family>.modules
 // and the script civil.scr, headless. The drawing holds the objects of every module's commands (counted
 // in the summary, the same after reopening), gives the same picture after reopening and when opened by
-// a host without the command module, and the picture, the superelevation report, the property set and
+// a host without the command module (and its lines and texts, through their proxy graphics, in a host
+// without any module), and the picture, the superelevation report, the property set and
 // the property grid's picture show what the geometry makes them show.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -21,6 +23,7 @@
 
 #include "../../platform/host/tests/rx/RunHostProgram.h"
 #include "DemoModules.h"
+#include "rvimage.h"
 #include "rvtestsvg.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +90,7 @@ size_t countOf(const std::string& text, const std::string& part) {
 // One summary of --list: the count and the names of each class of the system's objects, and the host's
 // entities of model space by class.
 struct Summary {
+  std::string total;  // the number of objects, of the system's and of the host's
   std::map<std::string, std::pair<int, std::string>> classes;
   std::map<std::string, int> entities;
   int count(const std::string& name) const {
@@ -106,7 +110,10 @@ std::vector<Summary> summariesOf(const std::string& output) {
   const std::regex entity(R"re((\w+) (\d+))re");
   for (const std::string& line : demoLines(output)) {
     std::smatch m;
-    if (line.rfind("objects:    ", 0) == 0) summaries.emplace_back();
+    if (line.rfind("objects:    ", 0) == 0) {
+      summaries.emplace_back();
+      summaries.back().total = line.substr(12);
+    }
     if (summaries.empty()) continue;
     if (std::regex_match(line, m, classLine)) summaries.back().classes[m[1]] = {std::stoi(m[2]), m[3]};
     if (line.rfind("entities:   ", 0) != 0) continue;
@@ -114,6 +121,44 @@ std::vector<Summary> summariesOf(const std::string& output) {
       summaries.back().entities[(*it)[1]] = std::stoi((*it)[2]);
   }
   return summaries;
+}
+
+// The shares of a window's picture that are ink (any colour, or darker than light grey) and nearly
+// black, over the picture 19 pixels inside its edges (clear of the frame the host draws along them):
+// whole, and in each of 8 by 8 cells.
+struct PictureInk {
+  double ink = 0;
+  std::vector<double> cellInk, cellDark;
+};
+
+PictureInk pictureInkOf(const RvImage& image) {
+  constexpr int kMargin = 19, kCells = 8;
+  PictureInk shares;
+  shares.cellInk.assign(kCells * kCells, 0.0);
+  shares.cellDark.assign(kCells * kCells, 0.0);
+  const int width = image.width - 2 * kMargin, height = image.height - 2 * kMargin;
+  if (width < kCells || height < kCells) return shares;
+  const int cellWidth = width / kCells, cellHeight = height / kCells;
+  size_t inked = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = image.pixels[size_t(y + kMargin) * size_t(image.width) + size_t(x + kMargin)];
+      const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+      const double most = std::max({r, g, b}) / 255.0, least = std::min({r, g, b}) / 255.0;
+      const bool ink = most - least > 0.15 || least < 0.85, dark = most < 0.3;
+      inked += ink;
+      if (x >= cellWidth * kCells || y >= cellHeight * kCells) continue;
+      const size_t cell = size_t(y / cellHeight) * kCells + size_t(x / cellWidth);
+      shares.cellInk[cell] += ink;
+      shares.cellDark[cell] += dark;
+    }
+  }
+  shares.ink = double(inked) / (double(width) * double(height));
+  for (size_t c = 0; c < shares.cellInk.size(); ++c) {
+    shares.cellInk[c] /= double(cellWidth) * double(cellHeight);
+    shares.cellDark[c] /= double(cellWidth) * double(cellHeight);
+  }
+  return shares;
 }
 
 // The demonstration drawing, made once for the suite in a folder of its own, as scripts/run-host makes it.
@@ -294,7 +339,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
-  // The reopened drawing: every class of the system's objects with the same count and names.
+  // The reopened drawing: every class of the system's objects with the same count and names, and no
+  // object more or less (opening changes nothing of it).
+  EXPECT_EQ(summaries[1].total, drawing.total);
   EXPECT_EQ(summaries[1].classes, drawing.classes);
   EXPECT_EQ(summaries[1].entities, drawing.entities);
 }
@@ -310,13 +357,60 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, demoReadFile(folder / "a-reopened.svg"));
   EXPECT_EQ(first, demoReadFile(folder / "made.svg"));
-  // Without the modules the objects are kept but draw nothing: the view's title is missing. The summary
-  // counts them by the classes they stand for, without names (no module tells them).
-  const RunResult bare = runHost("--open b.dwg --list --svg bare.svg");
+  // Without the modules the objects are kept as proxies and draw the proxy graphics their file gave
+  // them. The summary counts them by the classes they stand for, without names (no module tells them).
+  // Each window of the demonstration (civil.windows) is drawn from the saved drawing with the modules
+  // and without them.
+  std::ifstream windowsFile(binFolder() / "civil.windows");
+  ASSERT_TRUE(windowsFile);
+  std::vector<std::string> windows;
+  std::string withWindows, withoutWindows;
+  for (std::string line; std::getline(windowsFile, line);) {
+    std::istringstream words(line);
+    std::string kind, name, corners;
+    if (!(words >> kind >> name >> corners) || (kind != "area" && kind != "detail")) continue;
+    windows.push_back(name);
+    withWindows += " --window " + corners + " with-" + name + ".png";
+    withoutWindows += " --window " + corners + " without-" + name + ".png";
+  }
+  ASSERT_GE(windows.size(), 8u);
+  const RunResult withModules = runHost("--open b.dwg" + withWindows + demoModules(false));
+  ASSERT_EQ(withModules.status, 0) << withModules.output;
+  const RunResult bare = runHost("--open b.dwg --list --svg bare.svg" + withoutWindows);
   ASSERT_EQ(bare.status, 0) << bare.output;
   const std::string bareSvg = demoReadFile(folder / "bare.svg");
   EXPECT_NE(bareSvg.find("Чертёж"), std::string::npos);
-  EXPECT_EQ(bareSvg.find("продольный профиль"), std::string::npos);
+  EXPECT_NE(bareSvg.find("продольный профиль"), std::string::npos);
+  // Every text drawn without the modules is one of the picture with them, in its place and size (the
+  // proxy graphics leave out a text that a clip boundary hides).
+  const std::regex textElement(R"re(<text [^>]*>[^<]*</text>)re");
+  auto textsOf = [&](const std::string& svg) {
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), textElement); it != std::sregex_iterator(); ++it)
+      found.insert(it->str());
+    return found;
+  };
+  const std::multiset<std::string> textsWith = textsOf(first), textsWithout = textsOf(bareSvg);
+  EXPECT_FALSE(textsWithout.empty());
+  EXPECT_TRUE(std::includes(textsWith.begin(), textsWith.end(), textsWithout.begin(), textsWithout.end()));
+  // Window by window the two pictures hold the same ink and black, as a whole and cell by cell: the proxy
+  // graphics draw a filled circle as a filled polygon and cut away what clip boundaries hide, which
+  // changes a cell's share by far less than a band, a hatch or a label left undrawn would.
+  for (const std::string& name : windows) {
+    SCOPED_TRACE(name);
+    RvImage with, without;
+    ASSERT_TRUE(rvReadImageFile((folder / ("with-" + name + ".png")).u16string(), with));
+    ASSERT_TRUE(rvReadImageFile((folder / ("without-" + name + ".png")).u16string(), without));
+    ASSERT_EQ(without.width, with.width);
+    ASSERT_EQ(without.height, with.height);
+    const PictureInk a = pictureInkOf(with), b = pictureInkOf(without);
+    EXPECT_GT(a.ink, 0.001) << "the window shows nothing";
+    EXPECT_NEAR(b.ink, a.ink, 0.05 * a.ink);
+    for (size_t c = 0; c < a.cellInk.size(); ++c) {
+      EXPECT_NEAR(b.cellInk[c], a.cellInk[c], 0.02) << "ink of cell " << c;
+      EXPECT_NEAR(b.cellDark[c], a.cellDark[c], 0.02) << "black of cell " << c;
+    }
+  }
   const std::vector<Summary> kept = summariesOf(bare.output);
   const std::vector<Summary> asMade = summariesOf(made.output);
   ASSERT_EQ(kept.size(), 1u);

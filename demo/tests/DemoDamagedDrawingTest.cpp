@@ -269,6 +269,13 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbAlignmentErrorStyle 0 26 0 1e300",
       "value RvDbSectionView 1 9 0 1e300",
       "value RvDbStreet 0 74 0 1e300",
+      // Reals of the profile views kept beyond any measure, whose band hatches were drawn without end: the
+      // gaps of the first view's four bands and the second view's vertical scale.
+      "value RvDbProfileView 0 91 0 1e300",
+      "value RvDbProfileView 0 114 0 1e300",
+      "value RvDbProfileView 0 137 0 1e300",
+      "value RvDbProfileView 0 160 0 1e300",
+      "value RvDbProfileView 1 51 0 1e300",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
@@ -346,3 +353,77 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
 }
 
 }  // namespace
+
+// Damage of the whole-drawing damage sweep that opened silently: a reference at an object of another
+// class than its field keeps (a changed handle), and a flag filed as a value no flag has (a changed
+// item header). Each is reported (`rvhost --audit` answers 1).
+TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreReported) {
+  // The first id item of the record of the first object of the class that names an object of `named`.
+  const auto idNaming = [](const std::u16string& className, const std::u16string& named) {
+    for (const rvdwg::Record& record : layout.records) {
+      if (layout.classes[record.classIndex].name.text.rfind(className, 0) != 0) continue;
+      for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record)) {
+        const rvdwg::Record* target = item.isId() && item.number != 0 ? layout.ofHandle(item.number) : nullptr;
+        if (target != nullptr && layout.classes[target->classIndex].name.text == named)
+          return std::make_pair(&record, item);
+      }
+    }
+    ADD_FAILURE() << "no such reference";
+    return std::make_pair(static_cast<const rvdwg::Record*>(nullptr), rvdwg::Item());
+  };
+  // The handle of the first object whose class name starts with `prefix`.
+  const auto firstHandle = [](const std::u16string& prefix) {
+    for (const rvdwg::Record& record : layout.records)
+      if (layout.classes[record.classIndex].name.text.rfind(prefix, 0) == 0) return record.handle;
+    ADD_FAILURE() << "no such object";
+    return uint64_t(0);
+  };
+  struct Case {
+    const char* what;
+    std::string damaged;
+    std::string reported;
+  };
+  std::vector<Case> cases;
+  // A reference of `className` to an object of `keptClass`, turned to the first object of `wrongClass`.
+  const struct {
+    const char* what;
+    std::u16string className, keptClass, wrongClass;
+    std::string kept;
+  } references[] = {
+      {"a profile view's alignment at an alignment label", u"RvDbProfileView", u"RvDbAlignment",
+       u"RvDbAlignmentLabel", "RvDbAlignment"},
+      {"a band style's text style at a tree node", u"RvDbProfileViewBandStyle", u"AcDbTextStyleTableRecord",
+       u"RvDbTreeNode", "AcDbTextStyleTableRecord"},
+      {"a profile view's profile at an alignment", u"RvDbProfileView", u"RvDbProfile", u"RvDbAlignment",
+       "RvDbProfile"},
+      {"a profile view style's text style at a layer", u"RvDbProfileViewStyle", u"AcDbTextStyleTableRecord",
+       u"AcDbLayerTableRecord", "AcDbTextStyleTableRecord"},
+      {"a rule's line type at a layer", u"RvDbRule", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
+       "AcDbLinetypeTableRecord"},
+  };
+  for (const auto& reference : references) {
+    const auto [record, id] = idNaming(reference.className, reference.keptClass);
+    ASSERT_NE(record, nullptr) << reference.what;
+    cases.push_back({reference.what,
+                     rvdwg::replaced(drawing, id.at, id.end, rvdwg::unsignedItem(id.kind, firstHandle(reference.wrongClass)),
+                                     record),
+                     "where it keeps objects of the class " + reference.kept + "; set to null"});
+  }
+  {
+    // A polyline's first flag that is off, filed as 2 in its header's form.
+    const rvdwg::Record& polyline = *layout.firstOf(u"AcDbPolyline");
+    const rvdwg::Item flag = itemOf(polyline, [](const rvdwg::Item& item) {
+      return item.kind == rvdwg::kBool && item.number == 0;
+    });
+    cases.push_back({"a polyline's flag filed as 2",
+                     rvdwg::replaced(drawing, flag.at, flag.end, rvdwg::unsignedItem(rvdwg::kBool, 2)),
+                     "proxy:      1 AcDbPolyline kept as a proxy: the class's reader refused the data"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = audit("wrong.dwg", c.damaged);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("audit:      nothing found"), std::string::npos) << r.output;
+  }
+}

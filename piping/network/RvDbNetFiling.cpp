@@ -5,6 +5,7 @@
 #include "RvGeDwgIO.h"
 #include "RvNtFiling.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "gedwgio.h"
 #include "rvutSymbolTables.h"
 
@@ -288,7 +289,8 @@ Acad::ErrorStatus RvDbNet::readLaterFields(AcDbDwgFiler* filer) {
   }
   if (v >= kNetVersionProject) {
     AcDbHardPointerId textStyle;
-    if (filer->readHardPointerId(&textStyle) == Acad::eOk) mTextStyleId = textStyle;
+    if (filer->readHardPointerIdOfKind(&textStyle, AcDbTextStyleTableRecord::desc()) == Acad::eOk)
+      mTextStyleId = textStyle;
     RvGeDwgIO::inFields(filer, mProjectGUID);
     readBoolItem(filer, mErasedFromProject);
     readBoolItem(filer, mBlocked);

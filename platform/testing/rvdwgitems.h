@@ -67,12 +67,20 @@ struct ClassEntry {
   Item name, dxfName;
 };
 
+// The proxy graphics of one entity (layout 3): its handle and where its bytes lie.
+struct GraphicsEntry {
+  uint64_t handle = 0;
+  size_t at = 0, end = 0;
+};
+
 struct Layout {
   bool ok = false;
+  uint8_t version = 0;  // 2 compact, 3 compact with proxy graphics
   std::vector<uint64_t> roots;
   std::vector<Item> header;  // the header variables, their version first
   std::vector<ClassEntry> classes;
   std::vector<Record> records;
+  std::vector<GraphicsEntry> graphics;
   // The record of the first object of the class (null when there is none).
   const Record* firstOf(const std::u16string& className) const {
     for (const Record& r : records)
@@ -171,7 +179,9 @@ inline std::vector<Item> itemsOf(const std::string& file, const Record& record) 
 // Takes a compact drawing file apart; ok is false when it does not parse.
 inline Layout layoutOf(const std::string& file) {
   Layout layout;
-  if (file.size() < kPrefixLength + 4 || static_cast<uint8_t>(file[8]) != 2) return layout;
+  if (file.size() < kPrefixLength + 4) return layout;
+  layout.version = static_cast<uint8_t>(file[8]);
+  if (layout.version != 2 && layout.version != 3) return layout;
   Reader r(file, kPrefixLength, file.size() - 4);
   uint64_t n = 0;
   if (!r.number(n)) return layout;  // the handle seed
@@ -218,6 +228,21 @@ inline Layout layoutOf(const std::string& file) {
     if (rec.dataEnd > file.size() - 4) return layout;
     layout.records.push_back(rec);
     r.seek(rec.dataEnd);
+  }
+  uint64_t entries = 0;
+  handle = 0;
+  if (layout.version == 3 && !r.number(entries)) return layout;
+  for (uint64_t g = 0; g < entries; ++g) {
+    GraphicsEntry entry;
+    uint64_t step = 0, length = 0;
+    if (!r.number(step) || !r.number(length)) return layout;
+    handle += step;
+    entry.handle = handle;
+    entry.at = r.position();
+    entry.end = entry.at + size_t(length);
+    if (entry.end > file.size() - 4) return layout;
+    layout.graphics.push_back(entry);
+    r.seek(entry.end);
   }
   layout.ok = r.atEnd();
   return layout;

@@ -101,6 +101,14 @@ RvStStylesApp* gApp = nullptr;
 
 RvStStylesApp* rvstStylesApp() { return gApp; }
 
+namespace {
+// Whether the drawing is made in this session: it was read from no file.
+bool rvIsDrawingMadeNow(AcDbDatabase* database) {
+  const ACHAR* name = nullptr;
+  return database->getFilename(name) != Acad::eOk || name == nullptr || *name == 0;
+}
+}  // namespace
+
 // The settings of a document, made on first request; null while the module holds no manager.
 RvStSettingsDrawing* rvstDocumentSettings(AcApDocument* document) {
   if (gApp == nullptr || gApp->dataManager() == nullptr) return nullptr;
@@ -153,6 +161,11 @@ AcRx::AppRetCode RvStStylesApp::OnkLoadDwgMsg() {
   if (document == nullptr || !rvstIsDrawingValid(document)) return AcRx::kRetOK;
   AcDbDatabase* database = document->database();
   rvstCheckDrawingStorage(database);
+  // A drawing made now gets its settings record with its storage, not by its first save: saved and
+  // opened again, it holds what it held.
+  if (rvIsDrawingMadeNow(database) && m_dataManager) {
+    if (RvStSettingsDrawing* settings = m_dataManager->documentData(document)) settings->saveSettings();
+  }
   rvstDocumentManager().createDatabase(database);
   RvStSemanticDataManager::instance()->fixStorageValues();
   if (m_databaseReactor) m_databaseReactor->attach(database);

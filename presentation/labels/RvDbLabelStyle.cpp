@@ -230,14 +230,14 @@ Acad::ErrorStatus RvDbLabelStyle::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = layout.dwgInFields(filer)) != Acad::eOk) return es;
   if (version >= kLabelStyleDraggedVersion && (es = dragged.dwgInFields(filer)) != Acad::eOk) return es;
   AcDbHardPointerId parent;
-  if (filer->readHardPointerId(&parent) != Acad::eOk) return rvfile::readFailure(filer);
+  if (filer->readHardPointerIdOfKind(&parent, RvDbLabelStyle::desc()) != Acad::eOk) return rvfile::readFailure(filer);
   Adesk::Int32 childCount = 0;
   if ((es = rvfile::readCount(filer, childCount)) != Acad::eOk) return es;
   AcDbObjectIdArray children;
   children.setGrowLength(kLabelStyleChildGrowth);
   for (Adesk::Int32 i = 0; i < childCount; ++i) {
     AcDbHardPointerId child;
-    if (filer->readHardPointerId(&child) != Acad::eOk) return rvfile::readFailure(filer);
+    if (filer->readHardPointerIdOfKind(&child, RvDbLabelStyle::desc()) != Acad::eOk) return rvfile::readFailure(filer);
     children.append(child);
   }
   bool useData = mUseDataFromLabel;

@@ -412,7 +412,8 @@ Acad::ErrorStatus RvDbMarkerStyle::dwgInFields(AcDbDwgFiler* filer) {
       filer->readUInt8(&rotationType) != Acad::eOk || filer->readDouble(&rotation) != Acad::eOk ||
       filer->readBool(&individual) != Acad::eOk || filer->readUInt8(&sizeType) != Acad::eOk ||
       filer->readDouble(&size) != Acad::eOk || filer->readScale3d(&scale) != Acad::eOk ||
-      filer->readUInt8(&form) != Acad::eOk || filer->readHardPointerId(&block) != Acad::eOk ||
+      filer->readUInt8(&form) != Acad::eOk ||
+      filer->readHardPointerIdOfKind(&block, AcDbBlockTableRecord::desc()) != Acad::eOk ||
       filer->readUInt8(&byExtents) != Acad::eOk)
     return rvfile::readFailure(filer);
   mMarkerType = static_cast<RvSt::MarkerType>(type);

@@ -409,7 +409,8 @@ Acad::ErrorStatus RvDbTableStyle::dwgInFields(AcDbDwgFiler* filer) {
   read.copySettings(*this);
   AcDbHardPointerId styleId;
   bool ok = readBool(read.mTitleVisible) && readBool(read.mHeaderVisible) && readBool(read.mHeaderNumberVisible) &&
-            filer->readHardPointerId(&styleId) == Acad::eOk && readText(read.mTitleTextContent) &&
+            filer->readHardPointerIdOfKind(&styleId, AcDbTableStyle::desc()) == Acad::eOk &&
+            readText(read.mTitleTextContent) &&
             readText(read.mEmptyCellText) && readBool(read.mUseDrawingScale) && readBool(read.mCanBeShifted) &&
             readBool(read.mCanBeSorted) && readBool(read.mCanBeSortedExtra) && readDouble(read.mTitleRowHeight) &&
             readDouble(read.mUpperHeaderRowHeight) && readDouble(read.mHeaderRowHeight) &&

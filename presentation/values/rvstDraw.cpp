@@ -138,7 +138,12 @@ void rvstDrawHatch(AcGiWorldDraw* worldDraw, AcDbHatch* hatch) {
     return;
   }
   AcDbVoidPtrArray pieces;
-  if (hatch->explode(pieces) != Acad::eOk) return;
+  // A pattern too fine for its area gives no pieces: the hatch draws its boundary instead, as the host
+  // draws it.
+  if (hatch->explode(pieces) != Acad::eOk) {
+    hatch->worldDraw(worldDraw);
+    return;
+  }
   rvdraw::drawPieces(pieces, [&](AcDbEntity* piece) { piece->worldDraw(worldDraw); });
 }
 

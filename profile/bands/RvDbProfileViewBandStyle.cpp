@@ -13,6 +13,7 @@
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbmtext.h"
+#include "dbsymtb.h"
 #include "gegbl.h"
 #include "rvstContent.h"
 #include "rvstDraw.h"
@@ -171,11 +172,11 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, A
   BandFields band = bandFields();
   Adesk::Int32 mode = mDrawLabelMode;
   read.real(band.height);
-  read.hardId(band.textStyle);
+  read.hardId(band.textStyle, AcDbTextStyleTableRecord::desc());
   read.real(band.titleWidth);
   read.real(band.titleOffset);
   read.real(band.titleTextHeight);
-  read.hardId(band.titleTextStyle);
+  read.hardId(band.titleTextStyle, AcDbTextStyleTableRecord::desc());
   read.text(band.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
     read.u8(band.titleTextAttachmentType);

@@ -121,7 +121,7 @@ Acad::ErrorStatus RvDbProfileEntity::dwgInFieldsWithoutBaseClass(AcDbDwgFiler* f
   AcDbObjectId view;
   bool arrow = true;
   rvpffile::FieldReader read(filer);
-  read.hardId(view);
+  read.hardId(view, RvDbProfileView::desc());
   read.flag(arrow);
   if (!read.ok()) return rvpffile::readFailure(filer);
   mOwnerView = view;

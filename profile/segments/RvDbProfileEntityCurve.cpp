@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RvDbProfileEntityCurveCircular.h"
+#include "RvDbProfileView.h"
 #include "RvPfFiling.h"
 #include "rxboiler.h"
 
@@ -37,7 +38,7 @@ Acad::ErrorStatus RvDbProfileEntityCurve::dwgInFields(AcDbDwgFiler* filer) {
   read.flag(arrow);
   for (bool& fixed : block) read.flag(fixed);
   read.int32(count);
-  read.hardId(view);
+  read.hardId(view, RvDbProfileView::desc());
   if (!read.ok()) return rvpffile::readFailure(filer);
   mStart = start;
   mEnd = end;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "RvDbProfileView.h"
 #include "RvPfFiling.h"
 #include "dbents.h"
 #include "gemat2d.h"
@@ -420,7 +421,7 @@ Acad::ErrorStatus RvDbProfileEntityTangent::dwgInFields(AcDbDwgFiler* filer) {
     read.flag(arrow);
     read.u8(pointLock);
     read.u8(quantityLock);
-    read.hardId(view);
+    read.hardId(view, RvDbProfileView::desc());
     if (!read.ok()) return rvpffile::readFailure(filer);
     setOwnerView(view);
     setArrowVisible(arrow);

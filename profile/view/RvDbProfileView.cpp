@@ -1,5 +1,6 @@
 #include "RvDbProfileView.h"
 
+#include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvPfViewStyleTree.h"
 #include "RvRsProfileOverride.h"
@@ -581,7 +582,7 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Fields& f) {
   rvpffile::FieldReader read(filer);
-  if (version >= 2) read.hardId(f.alignmentId);
+  if (version >= 2) read.hardId(f.alignmentId, RvDbAlignment::desc());
   read.flag(f.showTooltip);
   read.flag(f.clipLabels);
   read.flag(f.autoUpdate);
@@ -602,7 +603,7 @@ Acad::ErrorStatus RvDbProfileView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
   }
   read.softId(f.legacyLinkId);
   if (version >= 4) read.flag(f.showTooltipCurveDistance);
-  read.ids(f.profileIds, version >= 2);
+  read.ids(f.profileIds, version >= 2, RvDbProfile::desc());
   if (version >= 5) read.ids(f.entityIds, false);
   read.points2d(f.segmentStartPoints);
   read.points2d(f.segmentEndPoints);

@@ -271,8 +271,8 @@ Acad::ErrorStatus RvDbProfileViewBandEditVG::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId viewId;
   AcDbObjectId profileId;
   rvpffile::FieldReader read(filer);
-  read.hardId(viewId);
-  read.hardId(profileId);
+  read.hardId(viewId, RvDbProfileView::desc());
+  read.hardId(profileId, RvDbProfile::desc());
   if (!read.ok()) return rvpffile::readFailure(filer);
   mViewId = viewId;
   mProfileId = profileId;

@@ -4,6 +4,7 @@
 #include "RvStValueTypes.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
 
@@ -79,7 +80,7 @@ RvDbProfileViewStyle::Axe stationAxe(Adesk::UInt8 side, double titleOffsetY) {
 
 void readAxe(rvpffile::FieldReader& read, RvDbProfileViewStyle::Axe& a, Adesk::UInt32 version) {
   read.u8(a.side);
-  read.hardId(a.textStyle);
+  read.hardId(a.textStyle, AcDbTextStyleTableRecord::desc());
   read.text(a.title);
   read.real(a.titleTextHeight);
   read.u8(a.titlePosition);
@@ -223,7 +224,7 @@ Acad::ErrorStatus RvDbProfileViewStyle::readOwnFields(AcDbDwgFiler* filer, Adesk
     read.u8(mOwn.graphDirection);
     read.flag(mOwn.useNegateOffset);
   }
-  read.hardId(mTitle.textStyle);
+  read.hardId(mTitle.textStyle, AcDbTextStyleTableRecord::desc());
   read.real(mTitle.textHeight);
   read.text(mTitle.content);
   read.u8(mTitle.location);

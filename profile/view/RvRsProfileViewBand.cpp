@@ -1,5 +1,7 @@
 #include "RvRsProfileViewBand.h"
 
+#include "RvDbAlignment.h"
+#include "RvDbProfile.h"
 #include "RvDbProfileViewBandStyle.h"
 #include "RvPfFiling.h"
 #include "dbmain.h"
@@ -322,14 +324,14 @@ Acad::ErrorStatus RvRsProfileViewBand::readFields(AcDbDwgFiler* filer, Adesk::UI
   read.u8(location);
   read.u8(type);
   read.flag(mVisibility);
-  read.hardId(mStyle);
+  read.hardId(mStyle, RvDbProfileViewBandStyle::desc());
   read.text(mDescription);
   read.real(mGap);
-  if (version >= 2) read.softId(mAlignment);
-  read.softId(mProfile1);
+  if (version >= 2) read.softId(mAlignment, RvDbAlignment::desc());
+  read.softId(mProfile1, RvDbProfile::desc());
   read.flag(mUseAliasProfile1);
   read.text(mAliasProfile1);
-  read.softId(mProfile2);
+  read.softId(mProfile2, RvDbProfile::desc());
   read.flag(mUseAliasProfile2);
   read.text(mAliasProfile2);
   if (version >= 4) {

@@ -2,6 +2,7 @@
 
 #include "RvTcRegistration.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "rxboiler.h"
 
 ACRX_DEFINE_MEMBERS(RvDbRule)
@@ -55,7 +56,8 @@ Acad::ErrorStatus RvDbRule::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   if (version >= kRuleLinetypeVersion) {
     AcDbHardPointerId linetype;
-    if (filer->readHardPointerId(&linetype) != Acad::eOk) return filer->filerStatus();
+    if (filer->readHardPointerIdOfKind(&linetype, AcDbLinetypeTableRecord::desc()) != Acad::eOk)
+      return filer->filerStatus();
     linetypeId = linetype;
   }
   return filer->filerStatus();

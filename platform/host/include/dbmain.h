@@ -264,10 +264,12 @@ public:
 
 class AcDbDatabaseImpl;
 
-// Layouts of this stand-in's drawing files: tagged items (the first files) and compact items with
-// handles, ids and class data filed once (written now).
+// Layouts of this stand-in's drawing files: tagged items (the first files), compact items with
+// handles, ids and class data filed once, and the same followed by the proxy graphics of the entities
+// of modules' classes, which a host without the module draws (written now).
 enum class RvDrawingLayout : Adesk::UInt32 { kTagged = 1,
-                                             kCompact = 2 };
+                                             kCompact = 2,
+                                             kCompactWithGraphics = 3 };
 
 // A drawing: its objects by handle, the fixed tables and dictionaries, header variables, reactors.
 class AcDbDatabase : public AcRxObject {
@@ -409,10 +411,10 @@ public:
   Acad::ErrorStatus save();
   Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shmode = 0, bool bAllowCPConversion = false,
                                 const ACHAR* wszPassword = nullptr);
-  // The same, through memory (a whole file's bytes). Files are written in the compact layout; the
-  // tagged layout of earlier files is still read, and written on request.
+  // The same, through memory (a whole file's bytes). Files are written in the compact layout with
+  // proxy graphics; the layouts of earlier files are still read, and written on request.
   Acad::ErrorStatus writeToBuffer(std::vector<Adesk::UInt8>& bytes,
-                                  RvDrawingLayout layout = RvDrawingLayout::kCompact) const;
+                                  RvDrawingLayout layout = RvDrawingLayout::kCompactWithGraphics) const;
   Acad::ErrorStatus readFromBuffer(const Adesk::UInt8* bytes, size_t length);
   // DXF files (text, UTF-8, version AC1032) that other programs read: every object that is not erased,
   // through its own DXF groups; a class without groups of its own files its drawing-file fields as

@@ -1,8 +1,9 @@
 #pragma once
 // Proxies: objects and entities of classes whose module is not loaded. A proxy keeps the object's
 // own data as it was read and writes it back unchanged, so a drawing passed through a session
-// without the module loses nothing. A proxy entity draws the graphics a DXF file kept beside its data
-// (the proxy entity graphics), and writes them back with it; one without them draws nothing.
+// without the module loses nothing. A proxy entity draws the graphics its DXF or drawing file kept
+// beside its data (the proxy entity graphics), and writes them back with it; one without them draws
+// nothing.
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ public:
   void setData(std::vector<Adesk::UInt8> data) { mData = std::move(data); }
   const std::u16string& dxfGroups() const { return mDxfGroups; }
   void setDxfGroups(std::u16string groups) { mDxfGroups = std::move(groups); }
-  // What the entity draws, in the proxy entity graphics form of DXF files (empty: nothing).
+  // What the entity draws, in the proxy entity graphics form of DXF files, which drawing files keep
+  // too (empty: nothing).
   const std::vector<Adesk::UInt8>& graphics() const { return mGraphics; }
   void setGraphics(std::vector<Adesk::UInt8> graphics) { mGraphics = std::move(graphics); }
 

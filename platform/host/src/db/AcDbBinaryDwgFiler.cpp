@@ -317,6 +317,8 @@ Acad::ErrorStatus AcDbBinaryDwgFiler::readBool(bool* value) {
   if (!value) return Acad::eInvalidInput;
   Adesk::UInt8 b = 0;
   Acad::ErrorStatus es = readInteger(kTagBool, &b, 1);
+  // A flag is filed as 0 or 1: any other value is damage, not "true".
+  if (es == Acad::eOk && b > 1) return mStatus = Acad::eFilerError;
   if (es == Acad::eOk) *value = b != 0;
   return es;
 }

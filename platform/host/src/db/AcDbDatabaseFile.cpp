@@ -1,17 +1,21 @@
 // Drawing files of this stand-in. Layout (little-endian):
 //   8 bytes   magic "RVDWG\r\n\x1a"
-//   u32       layout version: 1 tagged, 2 compact
+//   u32       layout version: 1 tagged, 2 compact, 3 compact with proxy graphics
 //   u64       length of the body
 //   body
 //   u32       CRC-32 of the body
 // The tagged body (version 1, still read) holds items of AcDbBinaryDwgFiler: handle seed, the fixed
 // objects' handles, header variables, the class table, then each object as class index, handle,
 // owner handle and the bytes of its dwgOutFields.
-// The compact body (version 2, written now) holds LEB128 numbers and items of rvdb::CompactDwgFiler:
+// The compact body (version 2, still read) holds LEB128 numbers and items of rvdb::CompactDwgFiler:
 // the handle seed and the fixed objects' handles as numbers, header variables and the class table as
 // items, the number of objects, then each object as three numbers (class index, the step from the
 // previous object's handle, length of its data) and its dwgOutFields as items. The owner is part of
 // the object's own fields, so it is not repeated.
+// Version 3 (written now) is the compact body followed by the proxy graphics of the entities of
+// modules' classes (rvdb::proxyGraphicsOf), so that a host without the module draws them: their
+// number, then each as the step from the previous one's handle, its length and its bytes. A proxy
+// entity takes the graphics of its handle; a loaded class draws itself and leaves them.
 // A file that fails any check is refused as a whole; the database is left as it was. An object whose
 // class's reader refuses its data is kept as a proxy of its class instead, and every drawing read is
 // audited before it is taken over (rvdbaudit.h): what was found, the drawing's open report says.
@@ -28,6 +32,7 @@
 #include "DbCompactFiler.h"
 #include "DbIdFilers.h"
 #include "DbImpl.h"
+#include "DbProxyGraphics.h"
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbproxy.h"
@@ -41,7 +46,7 @@
 
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
-constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompact);
+constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompactWithGraphics);
 constexpr Adesk::UInt32 kHeaderVersion = 3;
 // Headers of version 1 have no insertion base, those before 3 no current table style.
 constexpr Adesk::UInt32 kHeaderVersionWithInsbase = 2;
@@ -256,6 +261,38 @@ Acad::ErrorStatus savedObjects(const AcDbDatabaseImpl& m, SavedObjects& saved) {
   return Acad::eOk;
 }
 
+// The proxy graphics a save files, by rising handle: what each entity of a module's class draws, and
+// what a proxy entity was given. The host's own classes are drawn by every host and file none.
+using SavedGraphics = std::vector<std::pair<Adesk::UInt64, std::vector<std::uint8_t>>>;
+
+bool isHostClass(const AcRxClass* c) { return c->appName() && std::u16string(c->appName()) == u"AcDb"; }
+
+// Drawn once the objects' data is filed: an object that changes itself as it draws (a range it
+// recomputes) is saved as it stood, and what drawing makes is made in the drawing, not in the file.
+// Drawn as the drawing's own regeneration draws them, with the drawing the working one.
+SavedGraphics savedGraphics(const SavedObjects& saved, AcDbDatabase* db) {
+  SavedGraphics graphics;
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  AcDbDatabase* const working = services->workingDatabase();
+  services->setWorkingDatabase(db);
+  for (const AcDbObject* obj : saved.objects) {
+    auto* entity = const_cast<AcDbEntity*>(AcDbEntity::cast(obj));
+    if (!entity) continue;
+    if (const auto* proxy = AcDbProxyEntity::cast(entity)) {
+      if (!proxy->graphics().empty()) graphics.emplace_back(obj->handle().value(), proxy->graphics());
+      continue;
+    }
+    if (isHostClass(entity->isA())) continue;
+    AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
+    ++om->readers;
+    std::vector<std::uint8_t> bytes = rvdb::proxyGraphicsOf(entity, db);
+    --om->readers;
+    if (!bytes.empty()) graphics.emplace_back(obj->handle().value(), std::move(bytes));
+  }
+  services->setWorkingDatabase(working);
+  return graphics;
+}
+
 void writeClassTable(AcDbDwgFiler& f, const std::vector<AcDbProxyClassInfo>& classes) {
   f.writeUInt32(Adesk::UInt32(classes.size()));
   for (const AcDbProxyClassInfo& c : classes) {
@@ -312,7 +349,7 @@ Acad::ErrorStatus writeTaggedBody(const AcDbDatabaseImpl& m, const SavedObjects&
 }
 
 Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects& saved, AcDbDatabase* db,
-                                   std::vector<Adesk::UInt8>& out) {
+                                   std::vector<Adesk::UInt8>& out, bool withGraphics) {
   rvdb::CompactDwgFiler body(out, db);
   body.putNumber(m.handseed.value());
   for (const AcDbObjectId& root : m.roots) body.putNumber(root.isNull() ? 0 : root.handle().value());
@@ -338,6 +375,17 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
     out.insert(out.end(), fields.begin(), fields.end());
     previous = handle;
   }
+  if (!withGraphics) return Acad::eOk;
+  const SavedGraphics graphics = savedGraphics(saved, db);
+  body.putNumber(graphics.size());
+  previous = 0;
+  for (const auto& [handle, bytes] : graphics) {
+    body.putNumber(handle - previous);
+    body.putNumber(bytes.size());
+    rvhost::makeRoom(out, bytes.size());
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    previous = handle;
+  }
   return Acad::eOk;
 }
 }  // namespace
@@ -346,7 +394,9 @@ Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, 
   AcDbDatabaseImpl& m = *mImpl;
   SavedObjects saved;
   if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
-  if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact) return Acad::eInvalidInput;
+  if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact &&
+      layout != RvDrawingLayout::kCompactWithGraphics)
+    return Acad::eInvalidInput;
 
   // The body is written in place after the head, and its length and checksum put in once it is whole.
   bytes.assign(kMagic, kMagic + sizeof kMagic);
@@ -356,8 +406,9 @@ Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, 
   bytes.resize(lengthAt + 8);
   const size_t bodyAt = bytes.size();
   auto* db = const_cast<AcDbDatabase*>(this);
+  const bool withGraphics = layout == RvDrawingLayout::kCompactWithGraphics;
   Acad::ErrorStatus es = layout == RvDrawingLayout::kTagged ? writeTaggedBody(m, saved, db, bytes)
-                                                            : writeCompactBody(m, saved, db, bytes);
+                                                            : writeCompactBody(m, saved, db, bytes, withGraphics);
   if (es != Acad::eOk) {
     bytes.clear();
     return es;
@@ -600,8 +651,39 @@ Acad::ErrorStatus loadTaggedBody(AcDbDatabase& db, const Adesk::UInt8* data, siz
   return finishLoad(m, roots, seed);
 }
 
-// Builds a database from a compact body into `db` (a fresh one), as loadTaggedBody.
-Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n) {
+// The proxy graphics after the objects (version 3): each given to the proxy entity of its handle. A
+// list that is not whole refuses the file; graphics under a handle of no entity the file holds (a
+// damaged handle) are left out, as the open report says: they are a picture only, and the entity's
+// own data is elsewhere.
+Acad::ErrorStatus loadProxyGraphics(AcDbDatabaseImpl& m, rvdb::CompactDwgFiler& body, const Adesk::UInt8* data,
+                                    size_t n) {
+  Adesk::UInt64 count = 0, handle = 0;
+  if (!body.getNumber(count) || count > n) return Acad::eDwgNotRecoverable;
+  for (Adesk::UInt64 i = 0; i < count; ++i) {
+    Adesk::UInt64 step = 0, len = 0;
+    if (!body.getNumber(step) || !body.getNumber(len)) return Acad::eDwgNotRecoverable;
+    if (step == 0 || step > ~handle) return Acad::eDwgNotRecoverable;
+    handle += step;
+    const size_t at = body.position();
+    if (len > n - at) return Acad::eDwgNotRecoverable;
+    body.skipBytes(size_t(len));
+    const AcDbStub* stub = m.stubFor(AcDbHandle(handle), false);
+    if (!stub || !AcDbEntity::cast(stub->object)) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+      m.openReport.findings.push_back(u"the proxy graphics name the handle " + rv::fromUtf8(text) +
+                                      u", which is no entity of the drawing; left out");
+      continue;
+    }
+    if (auto* proxy = AcDbProxyEntity::cast(stub->object))
+      proxy->setGraphics(std::vector<Adesk::UInt8>(data + at, data + at + size_t(len)));
+  }
+  return Acad::eOk;
+}
+
+// Builds a database from a compact body into `db` (a fresh one), as loadTaggedBody; with the proxy
+// graphics after the objects when `withGraphics`.
+Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n, bool withGraphics) {
   AcDbDatabaseImpl& m = *db.impl();
   rvdb::CompactDwgFiler body(data, n, &db);
   Adesk::UInt64 seed = 0;
@@ -634,6 +716,7 @@ Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, si
     if (loadObject(db, classes[size_t(cls)], AcDbHandle(handle), objFiler, om) != Acad::eOk)
       return Acad::eDwgNotRecoverable;
   }
+  if (withGraphics && loadProxyGraphics(m, body, data, n) != Acad::eOk) return Acad::eDwgNotRecoverable;
   if (!body.atEnd()) return Acad::eDwgNotRecoverable;
   return finishLoad(m, roots, seed);
 }
@@ -662,8 +745,10 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   fresh->disableUndoRecording(true);
   Acad::ErrorStatus es = Acad::eDwgNotRecoverable;
   try {
-    es = version == Adesk::UInt32(RvDrawingLayout::kTagged) ? loadTaggedBody(*fresh, body, size_t(bodyLen))
-                                                            : loadCompactBody(*fresh, body, size_t(bodyLen));
+    const bool withGraphics = version >= Adesk::UInt32(RvDrawingLayout::kCompactWithGraphics);
+    es = version == Adesk::UInt32(RvDrawingLayout::kTagged)
+             ? loadTaggedBody(*fresh, body, size_t(bodyLen))
+             : loadCompactBody(*fresh, body, size_t(bodyLen), withGraphics);
     if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
   } catch (const std::exception&) {
     // A value that could not be held (a size beyond memory): the file is damaged.

@@ -347,7 +347,8 @@ Acad::ErrorStatus CompactDwgFiler::readBool(bool* value) {
   if (!value) return Acad::eInvalidInput;
   std::uint64_t b = 0;
   if (!getUnsigned(Tag::kTagBool, b)) return mStatus;
-  if (b > 0xFF) return fail(Acad::eFilerError);
+  // A flag is filed as 0 or 1: any other value is damage, not "true".
+  if (b > 1) return fail(Acad::eFilerError);
   *value = b != 0;
   return Acad::eOk;
 }

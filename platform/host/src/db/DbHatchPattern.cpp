@@ -145,13 +145,19 @@ std::vector<RvDbHatchLineFamily> rvdbPlacedHatchPattern(std::vector<RvDbHatchLin
 namespace {
 
 // Walks the dash list along [t0, t1] of one line, the pattern starting at t = 0. False when the
-// walk would take more steps than the pieces allowed.
+// walk would take more steps than the pieces allowed. The steps are counted as well as foreseen: far
+// from the pattern's start a dash shorter than the precision of the line's parameter does not move
+// the walk on.
 bool dashPieces(const std::vector<double>& dashes, double length, double t0, double t1,
                 std::vector<std::pair<double, double>>& pieces) {
-  if ((t1 - t0) / length * static_cast<double>(dashes.size()) > 4.0 * kRvDbHatchMaxSegments) return false;
+  constexpr size_t kMaxSteps = 4 * kRvDbHatchMaxSegments;
+  if (!((t1 - t0) / length * static_cast<double>(dashes.size()) <= double(kMaxSteps))) return false;
   double s = std::floor(t0 / length) * length;
+  if (!std::isfinite(s)) return false;
+  size_t steps = 0;
   while (s <= t1) {
     for (double d : dashes) {
+      if (++steps > kMaxSteps + 2 * dashes.size()) return false;
       const double len = std::fabs(d);
       if (d > 0) {
         const double a = std::max(s, t0), b = std::min(s + len, t1);
@@ -197,7 +203,10 @@ bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
     const AcGeVector2d shift = along * f.offset.x + across * step;
     std::vector<double> crossings;
     std::vector<std::pair<double, double>> pieces;
-    for (double k = kFirst; k <= kLast; k += 1.0) {
+    // Counted by an integer: far from the pattern's origin a step of 1 no longer moves a real on.
+    const size_t lineCount = kLast < kFirst ? 0 : static_cast<size_t>(kLast - kFirst) + 1;
+    for (size_t line = 0; line < lineCount; ++line) {
+      const double k = kFirst + static_cast<double>(line);
       const AcGePoint2d base = f.origin + shift * k;
       const double c = dot2(base, across);
       crossings.clear();

@@ -8,6 +8,7 @@
 #include "dbhatch.h"
 #include "dbmtext.h"
 #include "dbsymtb.h"
+#include "girecord.h"
 
 namespace {
 constexpr double kMTextHatchPi = 3.14159265358979323846;
@@ -139,4 +140,42 @@ TEST(AcDbMText, ContentsBoxAndFiling) {
   // Two lines: one height plus one line pitch (5/3 heights).
   EXPECT_NEAR(r->actualHeight(), 2.0 + 2.0 * 5.0 / 3.0, 1e-12);
   r->close();
+}
+
+// A hatch far from its pattern's origin, where a step of the pattern is below the precision of the
+// coordinates (a drawing's numbers damaged, or a pattern on a large grid): it draws a bounded number of
+// pattern lines, or its boundary only, and never stalls. Horizontal lines 3.175 apart over a square of
+// 20 at y = 1e17 are 7 lines at most (fewer where the lines' places round alike); dashes of 3.175 along a line at x = 1e17 do not move on (its
+// precision there is 16): the boundary alone is drawn.
+TEST(AcDbHatch, FarFromItsOriginAHatchDrawsBoundedLinesOrItsBoundary) {
+  const struct {
+    const char* name;
+    const ACHAR* pattern;
+    double x, y;
+    size_t mostLines;  // 0: the pattern is refused, the boundary drawn
+  } cases[] = {{"LINE", u"LINE", 0.0, 1e17, 7}, {"DASH", u"DASH", 1e17, 0.0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbHatch hatch;
+    AcGeDoubleArray none;
+    ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline, square(c.x, c.y, 20), none), Acad::eOk);
+    ASSERT_EQ(hatch.setPattern(AcDbHatch::kPreDefined, c.pattern), Acad::eOk);
+    AcDbVoidPtrArray pieces;
+    const Acad::ErrorStatus exploded = hatch.explode(pieces);
+    for (void* piece : pieces) delete static_cast<AcRxObject*>(piece);
+    RvGiDisplayList list;
+    RvGiRecordingContext ctx(list);
+    ctx.draw(&hatch);
+    if (c.mostLines == 0) {
+      EXPECT_EQ(exploded, Acad::eNotApplicable);
+      // The square's four sides.
+      size_t sides = 0;
+      for (const RvGiPrimitive& p : list.primitives()) sides += p.kind == RvGiPrimitive::kPolyline ? p.points.size() - 1 : 0;
+      EXPECT_EQ(sides, 4u);
+      continue;
+    }
+    ASSERT_EQ(exploded, Acad::eOk);
+    EXPECT_LE(static_cast<size_t>(pieces.length()), c.mostLines);
+    EXPECT_LE(list.size(), c.mostLines);
+  }
 }
