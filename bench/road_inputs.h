@@ -164,10 +164,11 @@ inline std::unique_ptr<RvGeSurface> makeGround(const GroundBox& box, int n) {
 
 // A surveyed band along the road: points scattered evenly over the band reaching the half width to each
 // side of the axis, `perKm` to every kilometre of the road, triangulated without the faces that bridge
-// the band's bends.
+// the band's bends (with `maxEdge` 0, every face as the triangulation gives them, as a user's survey is).
 constexpr double kBandHalfWidth = 300.0;
 constexpr double kBandFaceEdge = 40.0;
-inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan, double length, int perKm) {
+inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan, double length, int perKm,
+                                                   double maxEdge = kBandFaceEdge) {
   std::mt19937_64 random(54321);
   std::uniform_real_distribution<double> along(0.0, length), across(-kBandHalfWidth, kBandHalfWidth);
   const int n = static_cast<int>(std::lround(perKm * length / 1000.0));
@@ -178,7 +179,7 @@ inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan
     const AcGePoint2d p = plan.pointLocation(station, offset);
     scattered.append(AcGePoint3d(p.x, p.y, groundHeight(p.x, p.y)));
   }
-  return triangulatedSurface(scattered, u"Земля", kBandFaceEdge);
+  return triangulatedSurface(scattered, u"Земля", maxEdge);
 }
 
 // --- the section module's drawing: the alignment, its sections root and the sample lines ---

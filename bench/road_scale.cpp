@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "../platform/runner/rvhostDrawing.h"
 #include "checksum.h"
@@ -102,6 +103,12 @@ constexpr ChainReference kChainReferences[] = {
     {10, 1, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
     {50, 1, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
     {100, 1, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
+    // The band with every face: commit 2e6ef068, run on 31 December 2026 before the face grid listed a
+    // face only in the cells its triangle meets. The faces left out of ground 1 lie beyond the corridor's
+    // reach, so both bands give the same figures.
+    {10, 2, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
+    {50, 2, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
+    {100, 2, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
 };
 
 const ChainResult* referenceOf(int km, int ground) {
@@ -136,27 +143,31 @@ void checkAgainstReference(benchmark::State& state, int km, int ground, const Ch
 
 // --- the grounds ---
 
-// The surveyed band along the road of the length in km, made once per length.
-const RvGeSurface& bandGroundOf(int km) {
-  static std::map<int, std::unique_ptr<RvGeSurface>> grounds;
-  auto& kept = grounds[km];
-  if (!kept) kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm);
+// The surveyed band along the road of the length in km, made once per length and kind: without the faces
+// that bridge its bends (ground 1) or with every face the triangulation gives (ground 2).
+const RvGeSurface& bandGroundOf(int km, int ground) {
+  static std::map<std::pair<int, int>, std::unique_ptr<RvGeSurface>> grounds;
+  auto& kept = grounds[{km, ground}];
+  if (!kept)
+    kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm, ground == 2 ? 0.0 : kBandFaceEdge);
   return *kept;
 }
 
-// Ground 0: the closed-form terrain (null); 1: the surveyed band.
+// Ground 0: the closed-form terrain (null); 1: the surveyed band without its bridging faces; 2: the
+// surveyed band with every face.
 const RvGeSurface* scaleGround(int km, int ground) {
-  return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km));
+  return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km, ground));
 }
 
-// The peak resident memory of a process that makes the surveyed band of the length in km (argument) and
-// runs the chain on it: `peak_MB` the whole process's peak (the triangulation of the band's points
-// included), `ground_MB` its resident memory with the band's surface and draping index made (before the
-// chain), `chain_peak_MB` the peak from then on (the chain's, with the surface held), and `chain_s` the
-// chain's processor time. Each case runs in a process of its own, registered first so that the process
-// it is forked from holds no ground of the other cases.
+// The peak resident memory of a process that makes the surveyed band of the length in km (first argument;
+// the second is the ground, 1 or 2) and runs the chain on it: `peak_MB` the whole process's peak (the
+// triangulation of the band's points included), `ground_MB` its resident memory with the band's surface and
+// draping index made (before the chain), `chain_peak_MB` the peak from then on (the chain's, with the surface
+// held), and `chain_s` the chain's processor time. Each case runs in a process of its own, registered first
+// so that the process it is forked from holds no ground of the other cases.
 void BM_BandChainMemory(benchmark::State& state) {
   const int km = static_cast<int>(state.range(0));
+  const int ground = static_cast<int>(state.range(1));
   struct Report {
     double setupPeak, ground, chainPeak, chainSeconds;
     ChainResult result;
@@ -166,7 +177,7 @@ void BM_BandChainMemory(benchmark::State& state) {
         [&] {
           Report r{};
           registerCorridorClasses();
-          const RvGeSurface* surface = scaleGround(km, 1);
+          const RvGeSurface* surface = scaleGround(km, ground);
           r.ground = statusBytes("VmRSS");
           r.setupPeak = statusBytes("VmHWM");
           // Writing 5 to clear_refs starts the peak again from the present resident memory.
@@ -190,9 +201,9 @@ void BM_BandChainMemory(benchmark::State& state) {
   state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
   state.counters["chain_s"] = report.chainSeconds;
   chainCounters(state, report.result);
-  checkAgainstReference(state, km, 1, report.result);
+  checkAgainstReference(state, km, ground, report.result);
 }
-BENCHMARK(BM_BandChainMemory)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BandChainMemory)->Args({100, 1})->Args({100, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations) {
   const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
@@ -206,7 +217,7 @@ void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int ite
 }
 
 // The whole chain for the road of the length in km (first argument) on the ground (second: 0 the
-// closed-form terrain, 1 the surveyed band); each iteration in a fresh drawing.
+// closed-form terrain, 1 the surveyed band, 2 the band with every face); each iteration in a fresh drawing.
 void BM_ChainAtLength(benchmark::State& state) {
   const int km = static_cast<int>(state.range(0));
   const int ground = static_cast<int>(state.range(1));
@@ -237,8 +248,40 @@ BENCHMARK(BM_ChainAtLength)
     ->Args({10, 1})
     ->Args({50, 1})
     ->Args({100, 1})
+    ->Args({10, 2})
+    ->Args({50, 2})
+    ->Args({100, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Placing the sample lines every 10 m along the road of the length in km (argument) on the closed-form
+// terrain, each line in its root and the group: the chain's first step alone, to 400 km. Each iteration in
+// a fresh drawing; the lines placed are checked against the road's length.
+void BM_LinePlacement(benchmark::State& state) {
+  const int km = static_cast<int>(state.range(0));
+  registerCorridorClasses();
+  const RvGeSurface* surface = scaleGround(km, 0);
+  const int expected = static_cast<int>(std::lround(km * 1000.0 / kScaleLineStep));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+    state.ResumeTiming();
+    road->addLines(kScaleLineStep);
+    state.PauseTiming();
+    AcDbObjectPointer<RvDbSampleGroup> group(road->groupId, AcDb::kForRead);
+    const int members = group.openStatus() == Acad::eOk ? group->lineCount() : -1;
+    group.close();
+    road.reset();
+    state.ResumeTiming();
+    if (members != expected) {
+      state.SkipWithError(("the group holds " + std::to_string(members) + " lines, not " +
+                           std::to_string(expected)).c_str());
+      return;
+    }
+  }
+  state.counters["lines"] = expected;
+}
+BENCHMARK(BM_LinePlacement)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // --- the drawing the chain leaves ---
 

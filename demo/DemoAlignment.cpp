@@ -1,10 +1,13 @@
 // The alignment module at work: the alignment with its labels, its PI and plan elements tables, its
 // superelevation from the demonstration's design table and a corridor result along it.
 //
-// RVDEMOALIGNMENT (ДЕМОТРАССА) asks for the start point and makes "Трасса 1": a tangent, a left turn of
+// RVDEMOALIGNMENT (ДЕМОТРАССА) asks for the start point and makes "Трасса 1" (" (1)" and so on after it
+// when an alignment of that name is there) with its corridor data: a tangent, a left turn of
 // 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
 // by an arc of R 400 and a last tangent. Its label set is the standard one (major stations, start and
-// end) with the geometry points added, and each arc carries a curve label; all in the standard styles.
+// end) with the geometry points added, and each arc carries a curve label; all in the standard styles,
+// the station texts of this drawing's turned to read across the road beside their ticks, clear of the
+// corridor and the sample lines.
 // RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
 // last alignment and builds both as host tables. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
 // table shipped with the demonstration (civil-superelevation/ beside the module), computes the
@@ -28,6 +31,7 @@
 #include "RvDbCorridorStylePolyline.h"
 #include "RvDbCorridorStyleSet.h"
 #include "RvDbCorridorStyleSurface.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
 #include "RvDbTableDataAlignmentPI.h"
 #include "RvDbTableDataAlignmentSegment.h"
@@ -35,6 +39,8 @@
 #include "RvDemoCommands.h"
 #include "RvMtAlignment.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsSuperElevation.h"
 #include "acedads.h"
 #include "dbobjptr.h"
@@ -128,6 +134,61 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   for (int i = 0; i < labels.length(); ++i) alignment->labelSet().labelAppend(labels[i]);
 }
 
+// The alignments of model space hold names of their own, as the other named objects of the drawing:
+// the wanted name when no alignment has it (letter case ignored), else the name followed by " (n)" with
+// the first free number.
+constexpr int kDemoLastNameNumber = 999999;
+
+CString demoFreeAlignmentName(AcDbDatabase* db, const CString& wanted) {
+  std::vector<CString> taken;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+      AcDbObjectPointer<RvDbAlignment> alignment(id, AcDb::kForRead);
+      if (alignment.openStatus() == Acad::eOk) taken.push_back(alignment->name());
+    }
+  }
+  const auto free = [&taken](const CString& name) {
+    return std::none_of(taken.begin(), taken.end(), [&name](const CString& t) { return t.CompareNoCase(name) == 0; });
+  };
+  if (free(wanted)) return wanted;
+  for (int n = 1; n <= kDemoLastNameNumber; ++n) {
+    CString numbered;
+    numbered.Format(u"%s (%d)", wanted.GetString(), n);
+    if (free(numbered)) return numbered;
+  }
+  return wanted;
+}
+
+// The station texts of the drawing's station label styles (stations, start and end) turned to read
+// across the road beside their ticks, their middles this far left of the axis: clear of the corridor's
+// strings and of the sample lines that stand at the stations. The start's and end's text is longer.
+constexpr double kDemoStationTextOffset = 12.5;
+constexpr double kDemoStartEndTextOffset = 16.5;
+constexpr double kDemoStationTextBeside = 3.0;
+constexpr unsigned kDemoMiddleCentre = 4;
+
+void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
+  for (int i = 0; i < labels.count(); ++i) {
+    const RvRsAlignmentGenerator* generator = labels.at(i);
+    const RvRsAlignmentGenerator::GeneratorType type = generator->generatorType();
+    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd) continue;
+    AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) continue;
+    RvRsLabelLayout& layout = style->layout();
+    for (int k = 0; k < layout.count(); ++k) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+      if (text == nullptr) continue;
+      text->angle() = 90.0 * kDemoAlignmentDegree;
+      text->attachment() = kDemoMiddleCentre;
+      text->offsetX() = kDemoStationTextBeside;
+      text->offsetY() = type == RvRsAlignmentGenerator::kStation ? kDemoStationTextOffset : kDemoStartEndTextOffset;
+    }
+  }
+}
+
 void demoAlignmentCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point start;
@@ -148,7 +209,7 @@ void demoAlignmentCommand() {
   arcCorner.useCurve = 1;
   geometry.getVertexes().append(arcCorner);
   if (geometry.setPolyline(polyline) != 1) {
-    acutPrintf(u"\nГеометрия трассы не построена.");
+    rvDemoFailed(u"\nГеометрия трассы не построена.");
     return;
   }
   RvAgStyleManager styles;
@@ -157,19 +218,23 @@ void demoAlignmentCommand() {
   // A command that gives the alignment its PIs brings their descriptions in line, as every read does.
   alignment->updateInfoPI(false);
   alignment->setStartInternalStation(0.0);
-  alignment->setName(u"Трасса 1");
+  alignment->setName(demoFreeAlignmentName(db, u"Трасса 1"));
   alignment->setStyleId(styles.styleStandard(RvAg::kStyleAlignment, db));
   // The labels: the standard label set, with the points where tangents, spirals and arcs meet.
   AcDbObjectPointer<RvDbAlignmentLabelSet> labelSet(styles.styleStandard(RvAg::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) alignment->labelSet().load(*labelSet.object());
   labelSet.close();
   alignment->labelSet().append(RvRsAlignmentGenerator::kHGP, styles.styleStandard(RvAg::kStyleLabelHGP, db));
+  demoStationTextsAcross(alignment->labelSet());
   const AcDbObjectId id = rvDemoAppend(db, alignment);
   if (id.isNull()) {
-    acutPrintf(u"\nТрасса не добавлена.");
+    rvDemoFailed(u"\nТрасса не добавлена.");
     return;
   }
   demoCurveLabels(db, id);
+  // Every alignment has its corridor data, as the corridor module gives them to the alignments of a
+  // drawing it loads: made now, they are not made anew when the saved drawing is opened.
+  if (rvDemoCorridorData(db, id).isNull()) rvDemoFailed(u"\nДанные коридора трассы не добавлены.");
 }
 
 // A table document of the alignment at the corner the user gives, built as host tables.
@@ -187,7 +252,7 @@ void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleTyp
   AcDbObjectPointer<RvDbTableData> document(id, AcDb::kForWrite);
   const bool rebuild = true;
   if (document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild))
-    acutPrintf(u"\nТаблица \"%s\" не построена.", name);
+    rvDemoFailed(u"\nТаблица \"%s\" не построена.", name);
 }
 
 void demoTablesCommand() {
@@ -262,7 +327,7 @@ void demoSuperElevationCommand() {
   CString tableName;
   if (!rvDemoGetName(prompt, kDemoDesignTable, kDemoLongestTableName, tableName)) return;
   if (tables->getTable(tableName) == nullptr) {
-    acutPrintf(u"\nТаблицы виража \"%s\" нет.", tableName.GetString());
+    rvDemoFailed(u"\nТаблицы виража \"%s\" нет.", tableName.GetString());
     return;
   }
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
@@ -350,7 +415,7 @@ void demoCorridorCommand() {
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
   if (alignment->profileCount() == 0) {
-    acutPrintf(u"\nУ трассы нет профиля.");
+    rvDemoFailed(u"\nУ трассы нет профиля.");
     return;
   }
   demoCorridorStyles(db);
@@ -414,7 +479,7 @@ void demoCorridorCommand() {
   corridor->append(region);
   profile.close();
   alignment.close();
-  if (rvDemoAppend(db, corridor).isNull()) acutPrintf(u"\nКоридор не добавлен.");
+  if (rvDemoAppend(db, corridor).isNull()) rvDemoFailed(u"\nКоридор не добавлен.");
 }
 
 const RvDemoCommandSet kDemoAlignmentCommands{

@@ -111,7 +111,7 @@ void demoPropertyGridCommand() {
   grid.UpdateWindow();
   const RvGdiRecording* picture = rvWindowPicture(grid.m_hWnd);
   if (picture == nullptr || !rvGdiWritePng(*picture, rv::osPath(path.str()))) {
-    acutPrintf(u"\nРисунок \"%s\" не записан.", path.GetString());
+    rvDemoFailed(u"\nРисунок \"%s\" не записан.", path.GetString());
     return;
   }
   std::u16string texts;

@@ -5,9 +5,9 @@
 // the drawing's standard assembly style and code style set: a lane "Полоса" on its axis, 3.50 m wide
 // at a crossfall of 2 % with a pavement 0.50 m deep, and a shoulder "Обочина" hanging on the lane's
 // outer edge, 2.50 m at 4 %. Both are calculated by two subassembly kinds the command registers for the
-// time it runs, as the product's subassembly modules register theirs. It then gives the last alignment
-// its corridor data with the standard code style set, as the corridor module gives them to every
-// alignment of a drawing it loads. What it made goes to the transcript.
+// time it runs, as the product's subassembly modules register theirs. It then names the corridor data of
+// the last alignment (made with the standard code style set when the alignment has none, as the corridor
+// module gives them to every alignment of a drawing it loads). What it made goes to the transcript.
 #include "RvCrCalculatedState.h"
 #include "RvCrObjectManager.h"
 #include "RvCrStyleManager.h"
@@ -92,22 +92,12 @@ AcDbObjectId demoAddAssembly(AcDbDatabase* db, const AcGePoint3d& base) {
   return id;
 }
 
-// The last alignment's corridor data, made with the standard code style set when it has none; its name.
+// The last alignment's corridor data, made when it has none; its name.
 CString demoCorridorData(AcDbDatabase* db) {
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
-  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
-  if (alignment.openStatus() != Acad::eOk) return CString();
-  if (alignment->corridorDataId().isNull()) {
-    auto* data = new RvDbCorridorData(alignmentId, 0);
-    data->setProjectGUID(alignment->projectGUID());
-    data->setHasProject(alignment->hasProject());
-    data->setNumber(alignment->number());
-    data->setCorridorStyleSet(rvcrStyleManager()->styleStandard(RvCr::kStyleSet, db));
-    const AcDbObjectId dataId = rvDemoAppend(db, data, alignment->layerId());
-    if (dataId.isNull()) return CString();
-    alignment->setCorridorDataId(dataId);
-  }
-  return alignment->name();
+  if (alignmentId.isNull() || rvDemoCorridorData(db, alignmentId).isNull()) return CString();
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForRead);
+  return alignment.openStatus() == Acad::eOk ? alignment->name() : CString();
 }
 
 void demoAssembly() {
@@ -115,8 +105,10 @@ void demoAssembly() {
   ads_point picked;
   if (acedGetPoint(nullptr, u"\nБазовая точка конструкции: ", picked) != RTNORM) return;
   // The kinds belong to the registry while they are registered; they go again when the command ends.
-  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoLaneKind, u"Полоса", 3.5, 0.02, 0.5, u"Кромка"));
-  rvcrRegisterSubassemblyBaseClass(new DemoBandKind(kDemoShoulderKind, u"Обочина", 2.5, 0.04, 0.0, u"Бровка"));
+  rvcrRegisterSubassemblyBaseClass(
+      new DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, 0.5, u"Кромка"));
+  rvcrRegisterSubassemblyBaseClass(
+      new DemoBandKind(kDemoShoulderKind, u"Обочина", kRvDemoShoulderWidth, kRvDemoShoulderCrossSlope, 0.0, u"Бровка"));
   const AcDbObjectId assemblyId = demoAddAssembly(db, rvDemoWcs(picked));
   int points = 0;
   AcDbObjectId laneId, shoulderId;
@@ -130,13 +122,32 @@ void demoAssembly() {
   }
   rvcrUnregisterSubassemblyBaseClasses();
   if (assemblyId.isNull() || laneId.isNull() || shoulderId.isNull()) {
-    acutPrintf(u"\nКонструкция не построена.");
+    rvDemoFailed(u"\nКонструкция не построена.");
     return;
   }
   acutPrintf(u"\nКонструкция «%s»: подобъектов 2 (Полоса, Обочина), точек %d.", kDemoAssemblyName, points);
   const CString alignment = demoCorridorData(db);
   if (!alignment.IsEmpty()) acutPrintf(u"\nДанные коридора трассы «%s».", alignment.GetString());
 }
+
+}  // namespace
+
+AcDbObjectId rvDemoCorridorData(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  if (!alignment->corridorDataId().isNull()) return alignment->corridorDataId();
+  auto* data = new RvDbCorridorData(alignmentId, 0);
+  data->setProjectGUID(alignment->projectGUID());
+  data->setHasProject(alignment->hasProject());
+  data->setNumber(alignment->number());
+  if (RvCrStyleManager* styles = rvcrStyleManager())
+    data->setCorridorStyleSet(styles->styleStandard(RvCr::kStyleSet, db));
+  const AcDbObjectId dataId = rvDemoAppend(db, data, alignment->layerId());
+  if (!dataId.isNull()) alignment->setCorridorDataId(dataId);
+  return dataId;
+}
+
+namespace {
 
 const RvDemoCommandSet gDemoCorridorCommands{{u"RVDEMOASSEMBLY", u"ДЕМОКОНСТРУКЦИЯ", demoAssembly}};
 

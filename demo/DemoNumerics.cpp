@@ -78,7 +78,7 @@ void demoGroundCommand() {
   AcArray<AcGePoint3d> points;
   AcArray<int> a, b, c, linkA, linkB, linkC;
   if (RvMtSurface::rebuildSurfase(survey, noLines, noLines, points, a, b, c, linkA, linkB, linkC) != 1) {
-    acutPrintf(u"\nПоверхность не построена.");
+    rvDemoFailed(u"\nПоверхность не построена.");
     return;
   }
   const AcDbObjectId faces = rvDemoLayer(db, u"Поверхность", kDemoFaceColour);
@@ -87,7 +87,7 @@ void demoGroundCommand() {
   }
   AcArray<void*> minor, major;
   if (RvMtSurface::buildNoSmoothContours(points, a, b, c, minor, major, kDemoContourStep, kDemoMajorContourStep) != 1) {
-    acutPrintf(u"\nГоризонтали не построены.");
+    rvDemoFailed(u"\nГоризонтали не построены.");
     return;
   }
   const int count = demoAppendContours(db, minor, rvDemoLayer(db, u"Горизонтали", kDemoContourColour)) +

@@ -86,7 +86,7 @@ void demoNetworkCommand() {
   AcDbBlockTableRecord* space = nullptr;
   if (db == nullptr || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
     delete net;
-    acutPrintf(u"\nСеть не добавлена.");
+    rvDemoFailed(u"\nСеть не добавлена.");
     return;
   }
   net->setDatabaseDefaults(db);
@@ -96,7 +96,7 @@ void demoNetworkCommand() {
     net->close();
   } else {
     delete net;
-    acutPrintf(u"\nСеть не добавлена.");
+    rvDemoFailed(u"\nСеть не добавлена.");
   }
   space->close();
 }
@@ -115,7 +115,7 @@ RvDbNet* openDemoSewer(AcDbDatabase* db) {
     if (net->uniqueName() == u"К1") return net;
     net->close();
   }
-  acutPrintf(u"\nВ чертеже нет сети \"К1\".");
+  rvDemoFailed(u"\nВ чертеже нет сети \"К1\".");
   return nullptr;
 }
 
@@ -198,7 +198,7 @@ void demoTrenchCommand() {
   layDemoTrench(*net, *trench);
   net->close();
   reportDemoTrench(*trench);
-  if (rvDemoAppend(db, trench).isNull()) acutPrintf(u"\nТраншея не добавлена.");
+  if (rvDemoAppend(db, trench).isNull()) rvDemoFailed(u"\nТраншея не добавлена.");
 }
 
 // The casing's pipe (the third, clear of the network's name in the first) and its stretch of it, its pipe,
@@ -231,7 +231,7 @@ void demoNetworkLabelsCommand() {
   const AcDbObjectId labelId =
       rvDemoAppend(db, new RvDbNetworkLabel(RvDbNetworkLabel::kLabelSegment, netId, kDemoSegmentLabelParam, style));
   if (labelId.isNull()) {
-    acutPrintf(u"\nПодпись сети не добавлена.");
+    rvDemoFailed(u"\nПодпись сети не добавлена.");
     return;
   }
   AcDbObjectPointer<RvDbNet> labelled(netId, AcDb::kForWrite);
@@ -282,7 +282,7 @@ void demoNetworkTableCommand() {
   AcDbObjectPointer<RvDbTableData> document(id, AcDb::kForWrite);
   const bool rebuild = true;
   if (document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nВедомость элементов сети не построена.");
+    rvDemoFailed(u"\nВедомость элементов сети не построена.");
     return;
   }
   acutPrintf(u"\nСтрок ведомости элементов сети: %d.\n", rows);

@@ -73,7 +73,7 @@ void demoPropertiesCommand() {
   };
   const AcDbObjectId set = demoPropertySet(db, root, properties);
   if (set.isNull() || !manager->objectAppendPropertySet(alignment, set)) {
-    acutPrintf(u"\nНабор свойств \"%s\" не добавлен.", kDemoPropertySet);
+    rvDemoFailed(u"\nНабор свойств \"%s\" не добавлен.", kDemoPropertySet);
     return;
   }
   acutPrintf(u"\nНабор свойств \"%s\":", kDemoPropertySet);

@@ -7,9 +7,11 @@
 // RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
 // surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
-// 5 m across the line, labelled by the grades of its segments, the design a carriageway 7 m wide with a
-// crossfall of 2 % each way 1 m above the ground at the axis, on an embankment of 1:2 slopes, labelled by
-// its points' offsets and elevations. The fill and cut areas between them go to the transcript.
+// 5 m across the line, labelled by the grades of its segments, and the design of the road there, labelled
+// by its points' offsets and elevations: its axis at the elevation of the alignment's profile "Проектный"
+// at the line's station, the assembly's lane and shoulder falling from it on each side at their cross
+// slopes, and slopes of 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The
+// design and ground elevations at the axis and the fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -35,6 +37,7 @@
 #include "RvDbCrossSectionSource.h"
 #include "RvDbGroupPlotStyle.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbProfile.h"
 #include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
@@ -82,7 +85,7 @@ void demoSampleLinesCommand() {
   if (alignment.openStatus() != Acad::eOk) return;
   const AcDbObjectId rootId = demoSectionsRoot(db, *alignment.object());
   if (rootId.isNull()) {
-    acutPrintf(u"\nЛинии сечения не добавлены.");
+    rvDemoFailed(u"\nЛинии сечения не добавлены.");
     return;
   }
   // The lines draw in plan through a sample-line style of their own.
@@ -108,62 +111,22 @@ void demoSampleLinesCommand() {
     const AcDbObjectId lineId = rvDemoAppend(db, line);
     AcDbObjectPointer<RvDbSampleLine> added(lineId, AcDb::kForWrite);
     if (added.openStatus() != Acad::eOk || !added->updateReferences(nullptr, alignment.object())) {
-      acutPrintf(u"\nЛиния сечения не добавлена.");
+      rvDemoFailed(u"\nЛиния сечения не добавлена.");
       return;
     }
   }
 }
 
 constexpr double kDemoGroundStep = 5.0;
-constexpr double kDemoHalfCarriageway = 3.5;
-constexpr double kDemoCrossfall = 0.02;
-constexpr double kDemoDesignHeight = 1.0;
-// The fall of the embankment's slopes per metre across.
+// The fall of the side slopes per metre across, and the step of the search for their daylight.
 constexpr double kDemoSideSlope = 0.5;
+constexpr double kDemoDaylightStep = 0.5;
+// The design's points labelled: those of the right lane and shoulder, up to the shoulder's edge (the left
+// half is their mirror; the axis is the alignment's mark in the section views).
+constexpr double kDemoLabelledFrom = 0.01;
+constexpr double kDemoLabelledWidth = kRvDemoLaneWidth + kRvDemoShoulderWidth + 0.01;
 constexpr const ACHAR* kDemoGroundSource = u"Земля";
 constexpr const ACHAR* kDemoDesignSource = u"Проект";
-
-// A triangle of the ground surface in plan with its corner elevations.
-struct DemoGroundFace {
-  AcGePoint3d a, b, c;
-};
-
-// The 3D faces of model space: the ground's triangles.
-std::vector<DemoGroundFace> demoGroundFaces(AcDbDatabase* db) {
-  std::vector<DemoGroundFace> faces;
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-  if (space.openStatus() != Acad::eOk) return faces;
-  AcDbBlockTableRecordIterator* it = nullptr;
-  if (space->newIterator(it) != Acad::eOk) return faces;
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    if (const AcDbFace* face = AcDbFace::cast(entity)) {
-      DemoGroundFace triangle;
-      face->getVertexAt(0, triangle.a);
-      face->getVertexAt(1, triangle.b);
-      face->getVertexAt(2, triangle.c);
-      faces.push_back(triangle);
-    }
-    entity->close();
-  }
-  delete it;
-  return faces;
-}
-
-// The ground's elevation at a plan point: the plane of the triangle that holds it; none off the ground.
-std::optional<double> demoGroundAt(const std::vector<DemoGroundFace>& faces, const AcGePoint2d& p) {
-  for (const DemoGroundFace& f : faces) {
-    const double d = (f.b.y - f.c.y) * (f.a.x - f.c.x) + (f.c.x - f.b.x) * (f.a.y - f.c.y);
-    if (d == 0.0) continue;
-    const double u = ((f.b.y - f.c.y) * (p.x - f.c.x) + (f.c.x - f.b.x) * (p.y - f.c.y)) / d;
-    const double v = ((f.c.y - f.a.y) * (p.x - f.c.x) + (f.a.x - f.c.x) * (p.y - f.c.y)) / d;
-    const double w = 1.0 - u - v;
-    if (u < -1e-9 || v < -1e-9 || w < -1e-9) continue;
-    return u * f.a.z + v * f.b.z + w * f.c.z;
-  }
-  return std::nullopt;
-}
 
 // A source of the kind in the root, named as asked.
 AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name, RvSc::SectionSourceType kind,
@@ -180,10 +143,27 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
   return id;
 }
 
+// The points' labels of the design are written as high as the ground's grades (the standard style of
+// point labels writes them at 1, too small to be read beside the grades).
+constexpr double kDemoPointLabelHeight = 2.5;
+
+void demoReadablePointLabels(const RvDbCrossSectionLabelSet& labels) {
+  for (int i = 0; i < labels.count(); ++i) {
+    if (labels.at(i)->generatorType() != RvRsCrossSectionGenerator::kBreakPoints) continue;
+    AcDbObjectPointer<RvDbLabelStyle> style(labels.at(i)->styleId(), AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) continue;
+    RvRsLabelLayout& layout = style->layout();
+    for (int k = 0; k < layout.count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->height() = kDemoPointLabelHeight;
+  }
+}
+
 // A cross section of the source at the line through the points, registered with the line; of its label set
-// only the labels of one kind are kept (of its points or of its segments).
+// only the labels of one kind are kept (of its points or of its segments), those right of the axis up to
+// `labelledWidth` when one is given.
 AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
-                         const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled) {
+                         const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled,
+                         double labelledWidth = 0.0) {
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
@@ -193,6 +173,13 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   RvDbCrossSectionLabelSet& labels = section->labelSet();
   for (int i = labels.count() - 1; i >= 0; --i)
     if (labels.at(i)->generatorType() != labelled) labels.removeAt(i);
+  for (int i = 0; labelledWidth > 0.0 && i < labels.count(); ++i) {
+    labels.at(i)->setUseStart(false);
+    labels.at(i)->setStart(kDemoLabelledFrom);
+    labels.at(i)->setUseEnd(false);
+    labels.at(i)->setEnd(labelledWidth);
+  }
+  demoReadablePointLabels(labels);
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
   AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
@@ -200,78 +187,127 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   return id;
 }
 
-// The design line of the road: the carriageway over the ground at the axis, its 1:2 embankment slopes
-// ending where they reach the ground's elevation at the axis, on the ground there. Empty when the ground
-// does not reach the slopes' toes.
-std::vector<AcGePoint2d> demoDesignLine(const std::vector<DemoGroundFace>& faces, const RvDbSampleLine& line,
-                                        double axis) {
-  const double crown = axis + kDemoDesignHeight;
-  const double edge = crown - kDemoCrossfall * kDemoHalfCarriageway;
-  const double toe = kDemoHalfCarriageway + (edge - axis) / kDemoSideSlope;
-  const std::optional<double> left = demoGroundAt(faces, line.pointLocation(-toe));
-  const std::optional<double> right = demoGroundAt(faces, line.pointLocation(toe));
+// Where a side slope from the shoulder's edge (offset `edge` from the axis on the side `side`, elevation
+// `z`) meets the ground: falling in fill, rising in cut, searched outwards in steps and then halved down to
+// a millimetre. The slope's end at the line's width when it reaches no ground before; none off the ground.
+std::optional<AcGePoint2d> demoDaylight(const RvDemoGround& ground, const RvDbSampleLine& line, double side,
+                                        double edge, double z, double width) {
+  const std::optional<double> atEdge = ground.elevationAt(line.pointLocation(side * edge));
+  if (!atEdge) return std::nullopt;
+  const double rise = z > *atEdge ? -kDemoSideSlope : kDemoSideSlope;
+  // Above the ground while positive (in fill), below it (in cut) while negative.
+  auto gap = [&](double o) -> std::optional<double> {
+    const std::optional<double> g = ground.elevationAt(line.pointLocation(side * o));
+    if (!g) return std::nullopt;
+    return z + rise * (o - edge) - *g;
+  };
+  const double first = *gap(edge);
+  double inside = edge;
+  for (double o = edge + kDemoDaylightStep; o <= width + 1e-9; o += kDemoDaylightStep) {
+    const std::optional<double> d = gap(o);
+    if (!d) return std::nullopt;
+    if ((*d > 0.0) != (first > 0.0)) {
+      double outside = o;
+      while (outside - inside > 0.001) {
+        const double middle = (inside + outside) / 2.0;
+        const std::optional<double> m = gap(middle);
+        if (!m) return std::nullopt;
+        ((*m > 0.0) == (first > 0.0) ? inside : outside) = middle;
+      }
+      return AcGePoint2d(side * outside, z + rise * (outside - edge));
+    }
+    inside = o;
+  }
+  return AcGePoint2d(side * width, z + rise * (width - edge));
+}
+
+// The design line of the road at the line, left to right: the axis at the profile's elevation, the lane
+// and the shoulder of the assembly on each side at their cross slopes, and the side slopes to the ground.
+// Empty when a slope leaves the ground.
+std::vector<AcGePoint2d> demoDesignLine(const RvDemoGround& ground, const RvDbSampleLine& line, double axis) {
+  const double laneEdge = axis - kRvDemoLaneWidth * kRvDemoLaneCrossSlope;
+  const double shoulder = kRvDemoLaneWidth + kRvDemoShoulderWidth;
+  const double shoulderEdge = laneEdge - kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
+  const std::optional<AcGePoint2d> left =
+      demoDaylight(ground, line, -1.0, shoulder, shoulderEdge, std::abs(line.leftOffset()));
+  const std::optional<AcGePoint2d> right =
+      demoDaylight(ground, line, 1.0, shoulder, shoulderEdge, std::abs(line.rightOffset()));
   if (!left || !right) return {};
-  return {AcGePoint2d(-toe, *left), AcGePoint2d(-kDemoHalfCarriageway, edge), AcGePoint2d(0.0, crown),
-          AcGePoint2d(kDemoHalfCarriageway, edge), AcGePoint2d(toe, *right)};
+  return {*left,
+          AcGePoint2d(-shoulder, shoulderEdge),
+          AcGePoint2d(-kRvDemoLaneWidth, laneEdge),
+          AcGePoint2d(0.0, axis),
+          AcGePoint2d(kRvDemoLaneWidth, laneEdge),
+          AcGePoint2d(shoulder, shoulderEdge),
+          *right};
 }
 
 void demoCrossSectionsCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   AcDbObjectPointer<RvDbAlignment> alignment(rvDemoLastAlignment(db), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
+  AcDbObjectPointer<RvDbProfile> profile(alignment->profileAtName(u"Проектный"), AcDb::kForRead);
+  if (profile.openStatus() != Acad::eOk) {
+    rvDemoFailed(u"\nСечения не добавлены: у трассы нет профиля «Проектный».");
+    return;
+  }
   AcDbObjectPointer<RvDbSections> root(alignment->sectionsId(), AcDb::kForWrite);
   if (root.openStatus() != Acad::eOk) {
-    acutPrintf(u"\nСечения не добавлены: у трассы нет линий сечения.");
+    rvDemoFailed(u"\nСечения не добавлены: у трассы нет линий сечения.");
     return;
   }
   const AcDbObjectId ground = demoSource(db, *root.object(), kDemoGroundSource, RvSc::kSourceReliefSurface, u"");
   const AcDbObjectId design =
       demoSource(db, *root.object(), kDemoDesignSource, RvSc::kSourceDesignSection, kDemoGroundSource);
   if (ground.isNull() || design.isNull()) {
-    acutPrintf(u"\nИсточники сечений не добавлены.");
+    rvDemoFailed(u"\nИсточники сечений не добавлены.");
     return;
   }
   AcDbObjectIdArray lines;
   root->lineGetObjectIdArray(lines, true);
   root.close();
-  const std::vector<DemoGroundFace> faces = demoGroundFaces(db);
+  const RvDemoGround surface(db);
   for (const AcDbObjectId& lineId : lines) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     if (line.openStatus() != Acad::eOk) continue;
     const double left = line->leftOffset(), right = line->rightOffset();
     std::vector<AcGePoint2d> groundLine;
     for (double offset = left; offset <= right + 1e-9; offset += kDemoGroundStep) {
-      if (const std::optional<double> z = demoGroundAt(faces, line->pointLocation(offset)))
+      if (const std::optional<double> z = surface.elevationAt(line->pointLocation(offset)))
         groundLine.emplace_back(offset, *z);
     }
-    const std::optional<double> axis = demoGroundAt(faces, line->pointLocation(0.0));
+    const std::optional<double> axis = surface.elevationAt(line->pointLocation(0.0));
+    const double designed = profile->elevationAt(line->station());
     std::vector<AcGePoint2d> designLine;
-    if (axis) designLine = demoDesignLine(faces, *line.object(), *axis);
+    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(surface, *line.object(), designed);
     if (groundLine.size() < 2 || designLine.empty()) {
-      acutPrintf(u"\n%s: линия сечения вне рельефа.", line->name().GetString());
+      rvDemoFailed(u"\n%s: линия сечения вне рельефа или профиля.", line->name().GetString());
       continue;
     }
-    // The ground is labelled by the grades of its segments, the design by its points: labels of both
-    // kinds on both would stand on one another at the slopes and their toes.
+    // The ground is labelled by the grades of its segments, the design by its points on the road: labels of
+    // both kinds on both, or of the slopes' ends on the ground, would stand on one another there.
     const AcDbObjectId groundId =
         demoSection(db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments);
-    const AcDbObjectId designId =
-        demoSection(db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints);
+    const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine,
+                                              RvRsCrossSectionGenerator::kBreakPoints, kDemoLabelledWidth);
     if (groundId.isNull() || designId.isNull()) {
-      acutPrintf(u"\nСечение не добавлено.");
+      rvDemoFailed(u"\nСечение не добавлено.");
       return;
     }
     const CString name = line->name();
     line.close();
-    AcDbObjectPointer<RvDbCrossSection> designed(designId, AcDb::kForRead);
-    RvDbCrossSection* black = designed->blackSection(AcDb::kForRead);
+    AcDbObjectPointer<RvDbCrossSection> section(designId, AcDb::kForRead);
+    RvDbCrossSection* black = section->blackSection(AcDb::kForRead);
     double fill = 0.0, cut = 0.0;
-    const bool measured = black != nullptr && designed->getVolumeArea(black, fill, cut);
+    const bool measured = black != nullptr && section->getVolumeArea(black, fill, cut);
+    const double blackAxis = black != nullptr ? black->elevationAt(0.0) : *axis;
     if (black != nullptr) black->close();
+    const double redAxis = section->elevationAt(0.0);
     if (measured) {
-      acutPrintf(u"\n%s: насыпь %.2f м², выемка %.2f м²", name.GetString(), fill, cut);
+      acutPrintf(u"\n%s: на оси проект %.2f (профиль %.2f), земля %.2f; насыпь %.2f м², выемка %.2f м²",
+                 name.GetString(), redAxis, designed, blackAxis, fill, cut);
     } else {
-      acutPrintf(u"\n%s: площади не вычислены.", name.GetString());
+      rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }
   }
 }
@@ -287,8 +323,17 @@ AcDbObjectId demoAddToDrawing(AcDbDatabase* db, AcDbObject* object) {
   return id;
 }
 
+// Where a label's text stands by its point: the component's own place, or moved by the offsets with the
+// attachment given.
+struct DemoTextPlace {
+  double offsetX = 0.0;
+  double offsetY = 0.0;
+  int attachment = -1;
+};
+
 // A label style of the demonstration: the text of one value at one location of the labelled object.
-AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location) {
+AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsigned location,
+                            const DemoTextPlace& place = {}) {
   auto* style = new RvDbLabelStyle;
   RvRsLabelLayout& layout = style->layout();
   layout.layer() = db->layerZero();
@@ -297,6 +342,11 @@ AcDbObjectId demoLabelStyle(AcDbDatabase* db, int kind, const ACHAR* value, unsi
   text->contents() = field ? field->formatString() : CString(value);
   text->setAnchorEntity(kRvLabelObjectAnchor);
   text->anchorPoint() = location;
+  if (place.attachment >= 0) {
+    text->offsetX() = place.offsetX;
+    text->offsetY() = place.offsetY;
+    text->attachment() = static_cast<unsigned>(place.attachment);
+  }
   if (!layout.append(text)) delete text;
   return demoAddToDrawing(db, style);
 }
@@ -310,6 +360,10 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db, const ACHAR* name) {
 
 constexpr int kDemoElevationKind = 5;
 constexpr double kDemoProjectionOffset = 10.0;
+// The elevations stand above their points and left of them (attachment bottom right), alike: the
+// alignment's clear of the view's centre line through its mark and of the grade label that runs from the
+// mark up to the right, the projection's clear of that label's end.
+constexpr DemoTextPlace kDemoElevationTextPlace{-1.0, 1.0, 8};
 
 void demoSectionViewCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -327,7 +381,7 @@ void demoSectionViewCommand() {
     if (!lines.isEmpty()) lineId = lines[0];
   }
   if (lineId.isNull()) {
-    acutPrintf(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
+    rvDemoFailed(u"\nОкно сечения не добавлено: у трассы нет линий сечения.");
     return;
   }
   const AcDbObjectId viewStyleId = demoViewStyle(db, u"Демонстрация");
@@ -350,7 +404,7 @@ void demoSectionViewCommand() {
   AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
   // The view is listed in its line before the line is read.
   if (view.openStatus() != Acad::eOk || !view->updateReferences()) {
-    acutPrintf(u"\nОкно сечения не добавлено.");
+    rvDemoFailed(u"\nОкно сечения не добавлено.");
     return;
   }
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
@@ -362,16 +416,16 @@ void demoSectionViewCommand() {
   view->alignmentSet().append(mark);
   mark->setAlignmentEntityId(alignmentId);
   mark->setProfileEntityId(profileId);
-  mark->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка профиля", 70));
+  mark->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка профиля", 70, kDemoElevationTextPlace));
   auto* projection = new RvRsSectionViewProjection(kDemoProjectionOffset, 0.0);
   projection->setName(u"Опора");
   projection->setProjectionEntityId(pointId);
   projection->setElevationType(static_cast<RvSt::ProjectionElevationType>(2));
   projection->setElevationSurface(u"Земля");
-  projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90));
+  projection->setLabelStyleId(demoLabelStyle(db, kDemoElevationKind, u"Отметка", 90, kDemoElevationTextPlace));
   view->projectionSet().append(projection);
   if (!mark->updateAlignment(line.object()) || !projection->updateProjection(line.object())) {
-    acutPrintf(u"\n%s: ось или проекция не найдены.", view->name().GetString());
+    rvDemoFailed(u"\n%s: ось или проекция не найдены.", view->name().GetString());
     return;
   }
   // A grade label from the alignment's mark to the projection, listed in the view, in the drawing's
@@ -446,7 +500,7 @@ void demoSectionGroupCommand() {
   AcDbObjectPointer<RvDbSampleGroup> sampleGroup(rvDemoAppend(db, group), AcDb::kForWrite);
   if (sampleGroup.openStatus() != Acad::eOk || !sampleGroup->updateReferences(true) ||
       !sampleGroup->updateGroup(nullptr, alignment.object(), false)) {
-    acutPrintf(u"\nГруппа линий сечения не добавлена.");
+    rvDemoFailed(u"\nГруппа линий сечения не добавлена.");
     return;
   }
   const AcDbObjectId viewStyleId = demoViewStyle(db, u"Окна группы");
@@ -457,7 +511,7 @@ void demoSectionGroupCommand() {
   made->setGroupPlotStyle(demoGroupPlotStyle(db));
   AcDbObjectPointer<RvDbSectionViewGroup> viewGroup(rvDemoAppend(db, made), AcDb::kForWrite);
   if (viewGroup.openStatus() != Acad::eOk || !viewGroup->updateReferences(sampleGroup.object())) {
-    acutPrintf(u"\nГруппа окон сечения не добавлена.");
+    rvDemoFailed(u"\nГруппа окон сечения не добавлена.");
     return;
   }
   AcDbObjectIdArray lines;
@@ -466,7 +520,7 @@ void demoSectionGroupCommand() {
   sampleGroup.close();
   for (const AcDbObjectId& lineId : lines) {
     if (demoGroupView(db, lineId, *viewGroup.object(), viewStyleId).isNull()) {
-      acutPrintf(u"\nОкно сечения не добавлено.");
+      rvDemoFailed(u"\nОкно сечения не добавлено.");
       return;
     }
   }

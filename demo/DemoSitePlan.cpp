@@ -101,7 +101,7 @@ void demoSitePlanCommand() {
   for (const DemoGround& ground : kDemoGrounds) {
     const AcDbObjectId layer = ground.position == 1 ? grounds : walks;
     if (demoGround(db, corner, ground, layer).isNull() || demoGroundMark(db, corner, ground, layer).isNull())
-      acutPrintf(u"\nПлощадка не добавлена.");
+      rvDemoFailed(u"\nПлощадка не добавлена.");
   }
   const CString layerName = objects.objectLayer(RvCv::kObjectTableCommonPavement, db);
   const AcDbObjectId layer = objects.objectLayerId(RvCv::kObjectTableCommonPavement);
@@ -117,7 +117,7 @@ void demoSitePlanCommand() {
   AcDbObjectPointer<RvDbTableDataCivilCommonPavement> document(listId, AcDb::kForWrite);
   const bool rebuild = true;
   if (document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nВедомость площадок не построена.");
+    rvDemoFailed(u"\nВедомость площадок не построена.");
     return;
   }
   acutPrintf(u"\n%s: строк %d.", document->name().GetString(), document->approximateItemCount());
@@ -230,7 +230,7 @@ void demoStreetsCommand() {
   const double carriageway = street3d->getVertexAt(0)->getWidth(1, 1);
   const AcDbObjectId id3d = rvDemoAppend(db, street3d, layer);
   if (planId.isNull() || id3d.isNull()) {
-    acutPrintf(u"\nПроезд не добавлен.");
+    rvDemoFailed(u"\nПроезд не добавлен.");
     return;
   }
   addAllStreetId(planId);
@@ -281,7 +281,7 @@ void demoJunctionCommand() {
   for (size_t i = 0; i < std::size(kDemoJunctionStreets); ++i) {
     ids[i] = rvDemoAppend(db, demoJunctionStreet(at, kDemoJunctionStreets[i]), layer);
     if (ids[i].isNull()) {
-      acutPrintf(u"\nПримыкание не построено.");
+      rvDemoFailed(u"\nПримыкание не построено.");
       return;
     }
     addAllStreetId(ids[i]);
@@ -324,6 +324,15 @@ void demoBuildingCommand() {
   building->setPolyline(outline);
   building->setHouseType(0);
   building->setShowOtmostka(1);
+  // The blind area lies outside the walls: on the right of a counter-clockwise outline, the side of
+  // positive offsets (0), and on the left of a clockwise one.
+  double twiceArea = 0.0;
+  for (size_t i = 0; i < std::size(kDemoBuildingPoints); ++i) {
+    const auto& a = kDemoBuildingPoints[i];
+    const auto& b = kDemoBuildingPoints[(i + 1) % std::size(kDemoBuildingPoints)];
+    twiceArea += a[0] * b[1] - b[0] * a[1];
+  }
+  building->setOtmostkaType(twiceArea > 0.0 ? 0 : 1);
   building->setFloorNum(3);
   RvCmColor porch, ticks;
   porch.setColorIndex(2);
@@ -336,7 +345,7 @@ void demoBuildingCommand() {
   const int openings = building->apertureCount(), storeys = building->floorNum();
   const double height = building->floorHeight();
   if (rvDemoAppend(db, building, rvDemoLayer(db, u"ГП_ЗДАНИЯ", 30)).isNull()) {
-    acutPrintf(u"\nЗдание не добавлено.");
+    rvDemoFailed(u"\nЗдание не добавлено.");
     return;
   }
   acutPrintf(u"\nЗдание: проёмов %d (дверь %s, ворота %s), этажей %d по %.2f м.", openings,

@@ -32,7 +32,7 @@ void demoFenceCommand() {
   const int vertices = fence->numVerts(), gates = fence->countGates();
   const double height = fence->heightFence();
   if (rvDemoAppend(db, fence, layer).isNull()) {
-    acutPrintf(u"\nОграждение не добавлено.");
+    rvDemoFailed(u"\nОграждение не добавлено.");
     return;
   }
   acutPrintf(u"\nОграждение: вершин %d, ворот %d (%s, шириной %.2f м), высота %.2f м.", vertices, gates,
@@ -45,7 +45,7 @@ void demoFenceCommand() {
   const int flights = stairs->flightNumber();
   const double length = stairs->stairsLength(), fall = stairs->stairsHeight();
   if (rvDemoAppend(db, stairs, layer).isNull()) {
-    acutPrintf(u"\nЛестница не добавлена.");
+    rvDemoFailed(u"\nЛестница не добавлена.");
     return;
   }
   acutPrintf(u"\nЛестница: маршей %d по 8 ступеней, длина %.2f м, перепад %.2f м.", flights, length, fall);

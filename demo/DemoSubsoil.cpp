@@ -382,8 +382,9 @@ int demoSectionGround(const AcDbObjectId& lineId, const CString&, AcGePoint2dArr
   return 1;
 }
 
-// The profile view style of the geological section: the standard one with the view's name in its title
-// and the major grid lines of both axes shown; made once per drawing.
+// The profile view style of the geological section: the standard one with the view's name in its title,
+// the major grid lines of both axes shown and the left axis's elevations from its start as the right
+// axis's (the standard left axis leaves out its start); made once per drawing.
 AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   RvPfStyleManager styles;
   const AcDbObjectId id = styles.createDefault(RvPf::kStyleView, u"Геологический разрез", db);
@@ -393,6 +394,7 @@ AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
   style->setTitleContent(u"<[Название окна профиля]>: геологический разрез");
   style->displayLeftAxeMajorGrid()->setVisible(true);
   style->displayBottomAxeMajorGrid()->setVisible(true);
+  style->axeLeft().skipStartTick = false;
   return id;
 }
 
@@ -486,7 +488,7 @@ void demoGeologyCommand() {
   const AcGePoint3d first = rvDemoWcs(picked);
   const AcDbObjectId siteId = demoSite(db);
   if (siteId.isNull()) {
-    acutPrintf(u"\nПлощадка изысканий не добавлена.");
+    rvDemoFailed(u"\nПлощадка изысканий не добавлена.");
     return;
   }
   const AcDbObjectId elementLayer = rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_ИГЭ", 32);
@@ -507,7 +509,7 @@ void demoGeologyCommand() {
   };
   if (elements[0].isNull() || elements[1].isNull() || aquifer.isNull() ||
       std::any_of(std::begin(boreholes), std::end(boreholes), [](const AcDbObjectId& id) { return id.isNull(); })) {
-    acutPrintf(u"\nГеология не добавлена.");
+    rvDemoFailed(u"\nГеология не добавлена.");
     return;
   }
   {
@@ -519,7 +521,7 @@ void demoGeologyCommand() {
   }
   AcDbObjectPointer<RvDbGeologySite> site(siteId, AcDb::kForWrite);
   if (site.openStatus() != Acad::eOk || !site->analysis()) {
-    acutPrintf(u"\nКорреляция не рассчитана.");
+    rvDemoFailed(u"\nКорреляция не рассчитана.");
     return;
   }
   AcArray<DescriptiveAdjectives> adjectives;
@@ -565,7 +567,7 @@ void demoGeologyCommand() {
                          rvDemoLayer(db, u"Т_ГЕОЛОГИЯ_РАЗРЕЗ", 152));
   AcDbObjectPointer<RvDbGeologySection> section(sectionId, AcDb::kForRead);
   if (section.openStatus() != Acad::eOk) {
-    acutPrintf(u"\nРазрез не построен.");
+    rvDemoFailed(u"\nРазрез не построен.");
     return;
   }
   double start = 0.0, end = 0.0, bottom = 0.0, top = 0.0;

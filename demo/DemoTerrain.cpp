@@ -2,12 +2,17 @@
 // name ДЕМОПЛАНИРОВКА) asks for the lower left corner and makes the pad "Площадка 1": its outline, a
 // closed polyline of 40 by 25 at elevation 125, and the grading object set up from it, with its slopes
 // running outward to the demonstration's ground, cut slopes 1:2 and fill slopes 1:1.5, each at most 6
-// high; it computes the grading against the ground and lists it.
+// high; it computes the grading against the ground and lists it. RVDEMOREDPOINTS (ДЕМООТМЕТКИ) marks the
+// pad's corners with design-elevation points: the design elevation the pad's, the ground elevation the
+// ground surface's at the corner, the work elevation their difference; and the ground's grade along the
+// pad's west side, from its first corner to its second, with a grade marker whose text carries the
+// drawing's grade unit.
 //
 // The command module stands for the product's, which installs the terrain module's grading component: its
 // component answers the ground "Рельеф" with the 3D faces that RVDEMOGROUND made on the layer
 // "Поверхность".
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "RvDbGradeMarker.h"
@@ -32,7 +37,6 @@ namespace {
 constexpr double kDemoPadElevation = 125.0;
 constexpr double kDemoPadSlopeHeight = 6.0;
 constexpr const ACHAR* kDemoGroundName = u"Рельеф";
-constexpr const ACHAR* kDemoGroundLayer = u"Поверхность";
 // The outline from its lower left corner, clockwise, so that the left of its direction is outward.
 constexpr double kDemoPadCorners[][2] = {{0, 0}, {0, 25}, {40, 25}, {40, 0}};
 
@@ -42,45 +46,26 @@ class DemoGroundComponent : public RvMtGrade {
 public:
   Adesk::Int32 getSurfaceByName(const CString& name, RvGeSurface& surface) override {
     if (name != kDemoGroundName) return 0;
-    AcDbDatabase* db = rvDemoDatabase();
-    AcDbObjectId layer;
-    {
-      AcDbLayerTable* layers = nullptr;
-      if (db == nullptr || db->getLayerTable(layers, AcDb::kForRead) != Acad::eOk) return 0;
-      const Acad::ErrorStatus found = layers->getAt(kDemoGroundLayer, layer);
-      layers->close();
-      if (found != Acad::eOk) return 0;
-    }
-    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-    if (space.openStatus() != Acad::eOk) return 0;
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) != Acad::eOk) return 0;
+    const RvDemoGround ground(rvDemoDatabase());
     // Shared corners become one point of the surface.
     std::map<std::tuple<double, double, double>, int> numbers;
     RvGeSurfacePoints& points = surface.GetSurfacePoints();
     RvGeSurfaceFaces& faces = surface.GetSurfaceFaces();
     points.RemoveAll();
     faces.RemoveAll();
-    for (; !it->done(); it->step()) {
-      AcDbEntity* entity = nullptr;
-      if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-      if (const AcDbFace* face = AcDbFace::cast(entity); face != nullptr && entity->layerId() == layer) {
-        int corner[3] = {0, 0, 0};
-        for (Adesk::UInt16 k = 0; k < 3; ++k) {
-          AcGePoint3d p;
-          face->getVertexAt(k, p);
-          const auto key = std::make_tuple(p.x, p.y, p.z);
-          const auto known = numbers.find(key);
-          corner[k] = known != numbers.end() ? known->second : (numbers[key] = points.Add(p.x, p.y, p.z));
-        }
-        RvGeFace made;
-        made.SetIndexes(corner[0], corner[1], corner[2]);
-        made.SetLinks(-1, -1, -1);
-        faces.Add(made);
+    for (const auto& triangle : ground.faces()) {
+      int corner[3] = {0, 0, 0};
+      for (int k = 0; k < 3; ++k) {
+        const AcGePoint3d& p = triangle[k];
+        const auto key = std::make_tuple(p.x, p.y, p.z);
+        const auto known = numbers.find(key);
+        corner[k] = known != numbers.end() ? known->second : (numbers[key] = points.Add(p.x, p.y, p.z));
       }
-      entity->close();
+      RvGeFace made;
+      made.SetIndexes(corner[0], corner[1], corner[2]);
+      made.SetLinks(-1, -1, -1);
+      faces.Add(made);
     }
-    delete it;
     return faces.GetCount() > 0 ? 1 : 0;
   }
 };
@@ -112,7 +97,7 @@ void demoGradingCommand() {
   const AcDbObjectId outlineId = rvDemoAppend(db, outline);
   AcDbPolyline* source = nullptr;
   if (outlineId.isNull() || acdbOpenObject(source, outlineId, AcDb::kForRead) != Acad::eOk) {
-    acutPrintf(u"\nПланировка не добавлена.");
+    rvDemoFailed(u"\nПланировка не добавлена.");
     return;
   }
   auto* grade = new RvDbGradeNew;
@@ -136,7 +121,7 @@ void demoGradingCommand() {
   const AcDbObjectId gradeId = rvDemoAppend(db, grade);
   RvDbGradeNew* made = nullptr;
   if (gradeId.isNull() || acdbOpenObject(made, gradeId, AcDb::kForRead) != Acad::eOk) {
-    acutPrintf(u"\nПланировка не добавлена.");
+    rvDemoFailed(u"\nПланировка не добавлена.");
     return;
   }
   made->list();
@@ -145,23 +130,44 @@ void demoGradingCommand() {
                static_cast<int>(made->cutDaylights().size()),
                static_cast<int>(made->fillProjections().size() + made->cutProjections().size()));
   } else {
-    acutPrintf(u"\nПланировка не рассчитана.");
+    rvDemoFailed(u"\nПланировка не рассчитана.");
   }
   made->close();
 }
 
-// The survey's ground elevations at the pad's corners, in the outline's order.
-constexpr double kDemoCornerGround[] = {124.10, 124.60, 126.30, 125.80};
 // Where the corners' texts and the grade marker stand from the pad, beyond its cut slopes (about 11 wide).
 constexpr double kDemoPointTextAside = 14.0;
 constexpr double kDemoPointTextAbove = 16.0;
 constexpr double kDemoMarkerAside = 16.0;
+
+// The sign of the drawing's grade unit, written after the marker's grade: the grades of the sections and
+// profiles beside it are per mille whatever the unit of the drawing's markers.
+const ACHAR* demoGradeUnitSign(int unit) {
+  switch (unit) {
+    case 0: return u" %";
+    case 1: return u" ‰";
+    case 2: return u"°";
+    default: return u"";
+  }
+}
 
 void demoRedPointsCommand() {
   ads_point corner;
   if (acedGetPoint(nullptr, u"\nНижний левый угол площадки: ", corner) != RTNORM) return;
   rvutTransToWcs(corner);
   AcDbDatabase* db = rvDemoDatabase();
+  // The ground elevations of the corners, from the drawing's ground surface.
+  const RvDemoGround ground(db);
+  double black[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<double> z =
+        ground.elevationAt(AcGePoint2d(corner[0] + kDemoPadCorners[i][0], corner[1] + kDemoPadCorners[i][1]));
+    if (!z) {
+      rvDemoFailed(u"\nОпорные точки не добавлены: угол %d площадки вне рельефа.", i + 1);
+      return;
+    }
+    black[i] = *z;
+  }
   int made = 0;
   for (int i = 0; i < 4; ++i) {
     const AcGePoint3d at(corner[0] + kDemoPadCorners[i][0], corner[1] + kDemoPadCorners[i][1], kDemoPadElevation);
@@ -178,24 +184,32 @@ void demoRedPointsCommand() {
     point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible |
                              RvDbRedPoint::kBlackVisible | RvDbRedPoint::kWorkVisible |
                              RvDbRedPoint::kDescriptionVisible);
-    point->setBlackElevation(kDemoCornerGround[i]);
+    point->setBlackElevation(black[i]);
     point->setRedElevation(kDemoPadElevation);
     CString description;
     description.Format(u"Угол %d", i + 1);
     point->setDescription(description);
-    if (!rvDemoAppend(db, point).isNull()) ++made;
+    const double red = point->redElevation(), stored = point->blackElevation();
+    if (rvDemoAppend(db, point).isNull()) continue;
+    ++made;
+    acutPrintf(u"\nУгол %d (%.2f, %.2f): проектная %.2f, черная %.2f, рабочая %+.2f.", i + 1, at.x, at.y, red, stored,
+               red - stored);
   }
   // The ground's grade from the first corner to the second, per mille, over their distance.
   const double length = kDemoPadCorners[1][1] - kDemoPadCorners[0][1];
-  const double grade = (kDemoCornerGround[1] - kDemoCornerGround[0]) / length * 1000.0;
+  const double grade = (black[1] - black[0]) / length * 1000.0;
   const AcGePoint3d middle(corner[0] - kDemoMarkerAside, corner[1] + length / 2.0, 0.0);
-  // The marker's decimals are the drawing's (its settings record is made here when the drawing has none).
-  const auto decimals = static_cast<Adesk::UInt8>(rvobSettingsDrawing(db).markerPrecision);
+  // The marker's unit and decimals are the drawing's (its settings record is made here when the drawing has
+  // none); its text carries the unit's sign.
+  const RvObSettingsDrawing& settings = rvobSettingsDrawing(db);
+  const auto decimals = static_cast<Adesk::UInt8>(settings.markerPrecision);
   auto* marker = new RvDbGradeMarker(middle, M_PI / 2.0, RvDbGradeMarker::kHeadPositive, grade, length, u"Standard",
                                      2.6, 1, 2, kDemoGroundName, kDemoGroundName, decimals);
+  const CString shown = marker->gradeString() + demoGradeUnitSign(settings.gradeUnit);
+  marker->setGradeText(shown);
   const bool markerMade = !rvDemoAppend(db, marker).isNull();
-  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f ‰ на %.2f м%s.", made, grade, length,
-             markerMade ? u"" : u" (уклоноуказатель не добавлен)");
+  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f ‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
+             grade, length, shown.GetString(), markerMade ? u"" : u" (уклоноуказатель не добавлен)");
 }
 
 const RvDemoCommandSet kDemoTerrainCommands{

@@ -25,6 +25,7 @@
 #include "RvDb3dPolylineParam.h"
 #include "RvDbGeneralLabelEntity.h"
 #include "RvDbGeneralLabelNote.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbRule.h"
 #include "RvDbSlope2d.h"
 #include "RvDbQuantityDataRegistry.h"
@@ -32,6 +33,8 @@
 #include "RvDbTableDataQuantitySummary.h"
 #include "RvStQuantityDataManager.h"
 #include "RvDbTrait.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvTcKinds.h"
 #include "RvTcObDataCache.h"
 #include "RvTcObjectManager.h"
@@ -137,14 +140,14 @@ void demoRuleCommand() {
   const CTpDataTrait postData = demoPostTrait();
   AcDbObjectId postId, fenceId;
   if (!demoStoreSign(db, u"Sign", kDemoTraitName, new RvDbTrait(&postData), postId)) {
-    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoTraitName);
+    rvDemoFailed(u"\nЗнак \"%s\" не сохранён.", kDemoTraitName);
     return;
   }
   const CTpDataRule fenceData = demoFenceRule(postId);
   auto* fence = new RvDbRule(&fenceData);
   fence->linetypeId = demoSignLinetype(db);
   if (!demoStoreSign(db, u"Rule", kDemoSignName, fence, fenceId)) {
-    acutPrintf(u"\nЗнак \"%s\" не сохранён.", kDemoSignName);
+    rvDemoFailed(u"\nЗнак \"%s\" не сохранён.", kDemoSignName);
     return;
   }
   acutPrintf(u"\nУсловный знак \"%s\" сохранён в чертеже.", kDemoSignName);
@@ -160,7 +163,7 @@ void demoTopolineCommand() {
   RvTopoplanApp* app = rvtcGetObjectApp();
   AcDbObjectId ruleId;
   if (db == nullptr || app == nullptr || app->dataCache()->getRuleID(kDemoSignName, ruleId, db) == 0) {
-    acutPrintf(u"\nВ чертеже нет знака \"%s\".", kDemoSignName);
+    rvDemoFailed(u"\nВ чертеже нет знака \"%s\".", kDemoSignName);
     return;
   }
   ads_point start;
@@ -188,7 +191,7 @@ void demoTopolineCommand() {
   space->close();
   if (es != Acad::eOk) {
     delete fence;
-    acutPrintf(u"\nОграда не добавлена в чертёж.");
+    rvDemoFailed(u"\nОграда не добавлена в чертёж.");
     return;
   }
   fence->close();
@@ -205,6 +208,28 @@ AcDbObjectId demoStandardStyle(AcDbDatabase* db, int kind) {
   if (!existing.isNull()) return existing;
   styles.createDatabase(db);
   return styles.styleStandard(kind, db);
+}
+
+// A curve label style for the half circle of --demo: the standard one with both its texts centred over
+// the label's point on the outer side of an arc drawn counter-clockwise (the side right of its way),
+// length and tangent nearest: the standard style writes the angle and radius on the inner side, where a
+// straight text longer than a small arc's sag runs into it.
+constexpr double kDemoOuterFirstRow = -4.75;
+constexpr double kDemoOuterSecondRow = -9.0;
+constexpr unsigned kDemoBottomCentre = 7;
+AcDbObjectId demoOuterCurveStyle(AcDbDatabase* db) {
+  const AcDbObjectId id = RvTcStyleManager().createDefaultGeneralLabelStyleCurve(u"Снаружи дуги", db);
+  AcDbObjectPointer<RvDbLabelStyle> style(id, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return id;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr) continue;
+    const bool first = text->name() == CString(u"Длина и тангенс (Текст)");
+    text->offsetY() = first ? kDemoOuterFirstRow : kDemoOuterSecondRow;
+    text->attachment() = kDemoBottomCentre;
+  }
+  return id;
 }
 
 // The first entity of exactly the class in model space; null when there is none.
@@ -247,16 +272,23 @@ void demoLabelsCommand() {
   const AcDbObjectId tangent = demoStandardStyle(db, RvTc::kStyleGeneralLabelTangent);
   const AcDbObjectId curve = demoStandardStyle(db, RvTc::kStyleGeneralLabelCurve);
   const AcDbObjectId note = demoStandardStyle(db, RvTc::kStyleGeneralLabelNote);
-  if (tangent.isNull() || curve.isNull() || note.isNull()) {
-    acutPrintf(u"\nСтили общих подписей не добавлены.");
+  const AcDbObjectId outer = curve.isNull() ? AcDbObjectId::kNull : demoOuterCurveStyle(db);
+  if (tangent.isNull() || curve.isNull() || note.isNull() || outer.isNull()) {
+    rvDemoFailed(u"\nСтили общих подписей не добавлены.");
     return;
   }
   int placed = 0;
-  // A segment label a quarter along the line and one at the middle of the arc (the arc's parameters
-  // run from 0 to 1 for the label).
-  for (const AcDbObjectId& curveId : {demoFirstOf<AcDbLine>(db), demoFirstOf<AcDbArc>(db)}) {
-    if (curveId.isNull()) continue;
-    if (!demoAppendLabel(db, new Label(tangent, curve, 0.25, curveId), RvTc::kObjectGeneralLabelEntity).isNull()) ++placed;
+  // A segment label a quarter along the line and one at the middle of the arc, its top (the parameters of
+  // both run from 0 to 1 for the label): a label turns with its curve where it stands.
+  const struct {
+    AcDbObjectId curve;
+    AcDbObjectId curveStyle;
+    double param;
+  } segments[] = {{demoFirstOf<AcDbLine>(db), curve, 0.25}, {demoFirstOf<AcDbArc>(db), outer, 0.5}};
+  for (const auto& segment : segments) {
+    if (segment.curve.isNull()) continue;
+    auto* label = new Label(tangent, segment.curveStyle, segment.param, segment.curve);
+    if (!demoAppendLabel(db, label, RvTc::kObjectGeneralLabelEntity).isNull()) ++placed;
   }
   auto* noteLabel = new RvDbGeneralLabelNote(note, AcDbObjectId::kNull, AcGePoint3d(picked[0], picked[1], 105.30));
   noteLabel->setElevationRed(105.30);
@@ -294,14 +326,14 @@ void demoSlopeCommand() {
   const AcDbObjectId id = rvDemoAppend(db, slope, rvDemoLayer(db, u"А_2D_ОТКОС", kDemoSlopeColour));
   RvDbSlope2d* appended = nullptr;
   if (id.isNull() || acdbOpenObject(appended, id, AcDb::kForWrite) != Acad::eOk) {
-    acutPrintf(u"\nОткос не добавлен в чертёж.");
+    rvDemoFailed(u"\nОткос не добавлен в чертёж.");
     return;
   }
   const int valid = appended->evaluateSlope();
   const size_t hachures = appended->longHachures().size() + appended->shortHachures().size();
   appended->close();
   if (valid == 0) {
-    acutPrintf(u"\nОткос не построен.");
+    rvDemoFailed(u"\nОткос не построен.");
     return;
   }
   acutPrintf(u"\nОткос построен: %d штрихов.", static_cast<int>(hachures));
@@ -343,7 +375,7 @@ void demoLayerSummaryCommand() {
   AcDbObjectPointer<RvDbTableDataCommonLayerSummary> document(listId, AcDb::kForWrite);
   const bool rebuild = true;
   if (style.isNull() || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nСуммарная ведомость по слоям не построена.");
+    rvDemoFailed(u"\nСуммарная ведомость по слоям не построена.");
     return;
   }
   acutPrintf(u"\nСуммарная ведомость по слоям: строк %d.", document->approximateItemCount());
@@ -390,7 +422,7 @@ void demoMaterialsCommand() {
   AcDbObjectPointer<RvDbTableDataQuantitySummary> document(listId, AcDb::kForWrite);
   const bool rebuild = true;
   if (number < 0 || document.openStatus() != Acad::eOk || !document->createAcadTable(rebuild)) {
-    acutPrintf(u"\nВедомость материалов не построена.");
+    rvDemoFailed(u"\nВедомость материалов не построена.");
     return;
   }
   // The rows once more for the transcript: one per material.

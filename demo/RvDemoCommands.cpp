@@ -3,6 +3,7 @@
 // host program's listing (the styled objects' own).
 #include "RvDemoCommands.h"
 
+#include <cstdarg>
 #include <filesystem>
 
 #include "RvBsApp.h"
@@ -12,9 +13,12 @@
 #include "RvDbStyleCurve.h"
 #include "RvDbStyleEntity.h"
 #include "RvDbStyleObject.h"
+#include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
+#include "dbents.h"
+#include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "RvDemoRequiredModules.h"
 #include "rvdllentry.h"
@@ -71,6 +75,15 @@ RvDemoCommandSet::RvDemoCommandSet(std::initializer_list<RvDemoCommand> commands
 
 const std::vector<RvDemoCommand>& rvDemoCommands() { return demoCommandList(); }
 
+void rvDemoFailed(const ACHAR* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::u16string text = rv::formatV(format, args);
+  va_end(args);
+  acutPrintf(u"%s", text.c_str());
+  if (acDocManager != nullptr) acedFailCommand(acDocManager->curDocument());
+}
+
 AcDbDatabase* rvDemoDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 AcDbObjectId rvDemoAppend(AcDbDatabase* db, AcDbEntity* entity, const AcDbObjectId& layer) {
@@ -101,7 +114,7 @@ AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db) {
       entity->close();
     }
   }
-  if (found.isNull()) acutPrintf(u"\nВ чертеже нет трассы.");
+  if (found.isNull()) rvDemoFailed(u"\nВ чертеже нет трассы.");
   return found;
 }
 
@@ -124,7 +137,7 @@ bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, C
   std::vector<ACHAR> buffer(size_t(longest) + 1, 0);
   const int got = acedGetString(1, prompt.GetString(), buffer.data(), buffer.size());
   if (got == RTINPUTTRUNCATED) {
-    acutPrintf(u"\nИмя длиннее %d знаков не принимается.", longest);
+    rvDemoFailed(u"\nИмя длиннее %d знаков не принимается.", longest);
     return false;
   }
   if (got != RTNORM && got != RTNONE) return false;
@@ -138,6 +151,46 @@ std::u16string rvDemoShippedFile(const std::u16string& relative) {
       ::GetModuleFileNameW(rvModuleFromAddress(reinterpret_cast<const void*>(&rvDemoShippedFile)), module, MAX_PATH);
   const std::filesystem::path folder = std::filesystem::path(rv::osPath(std::u16string(module, length))).parent_path();
   return rv::fromUtf8((folder / rv::osPath(relative)).string());
+}
+
+RvDemoGround::RvDemoGround(AcDbDatabase* db) {
+  if (db == nullptr) return;
+  AcDbObjectId layer;
+  {
+    AcDbLayerTable* layers = nullptr;
+    if (db->getLayerTable(layers, AcDb::kForRead) != Acad::eOk) return;
+    const Acad::ErrorStatus found = layers->getAt(u"Поверхность", layer);
+    layers->close();
+    if (found != Acad::eOk) return;
+  }
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+  if (space.openStatus() != Acad::eOk) return;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  if (space->newIterator(it) != Acad::eOk) return;
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (const AcDbFace* face = AcDbFace::cast(entity); face != nullptr && entity->layerId() == layer) {
+      std::array<AcGePoint3d, 3> corners;
+      for (Adesk::UInt16 k = 0; k < 3; ++k) face->getVertexAt(k, corners[k]);
+      mFaces.push_back(corners);
+    }
+    entity->close();
+  }
+  delete it;
+}
+
+std::optional<double> RvDemoGround::elevationAt(const AcGePoint2d& p) const {
+  for (const auto& [a, b, c] : mFaces) {
+    const double d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+    if (d == 0.0) continue;
+    const double u = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
+    const double v = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
+    const double w = 1.0 - u - v;
+    if (u < -1e-9 || v < -1e-9 || w < -1e-9) continue;
+    return u * a.z + v * b.z + w * c.z;
+  }
+  return std::nullopt;
 }
 
 namespace {

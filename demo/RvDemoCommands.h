@@ -5,13 +5,16 @@
 // static RvDemoCommandSet; the module's application object loads the modules it needs and then adds
 // every registered command to the host's command stack, so a module joins the demonstration with a
 // source of its own and the lines of civil.scr that run it.
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "acedcmd.h"
 #include "afxstr.h"
 #include "dbid.h"
+#include "gepnt2d.h"
 #include "gepnt3d.h"
 
 class AcDbDatabase;
@@ -33,6 +36,10 @@ public:
 // Every registered command, in the order the sources registered them.
 const std::vector<RvDemoCommand>& rvDemoCommands();
 
+// Says on the command line (as acutPrintf) why the command did not do what it was asked, and reports the
+// failure to the host: the command ends failed, and a batch run counts it.
+void rvDemoFailed(const ACHAR* format, ...);
+
 // The working drawing.
 AcDbDatabase* rvDemoDatabase();
 // Appends the entity to model space with the drawing's defaults, on the layer when one is given; its
@@ -40,6 +47,9 @@ AcDbDatabase* rvDemoDatabase();
 AcDbObjectId rvDemoAppend(AcDbDatabase* db, AcDbEntity* entity, const AcDbObjectId& layer = AcDbObjectId::kNull);
 // The last alignment of model space; null, said on the command line, when there is none.
 AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db);
+// The alignment's corridor data, made with the standard code style set on the alignment's layer when it
+// has none; the null id when they cannot be made.
+AcDbObjectId rvDemoCorridorData(AcDbDatabase* db, const AcDbObjectId& alignmentId);
 // A point typed in the current user coordinate system, in world coordinates.
 AcGePoint3d rvDemoWcs(const double point[3]);
 // A layer of the colour, made when the drawing has none of the name; the null id when it cannot be.
@@ -49,3 +59,23 @@ AcDbObjectId rvDemoLayer(AcDbDatabase* db, const ACHAR* name, Adesk::UInt16 colo
 bool rvDemoGetName(const CString& prompt, const CString& offered, int longest, CString& name);
 // The path of a file shipped with the demonstration, beside the command module (in the build's bin/).
 std::u16string rvDemoShippedFile(const std::u16string& relative);
+
+// The drawing's ground as the command modules take it: the triangles of the 3D faces on the layer
+// "Поверхность" of model space (RVDEMOGROUND makes them).
+class RvDemoGround {
+public:
+  explicit RvDemoGround(AcDbDatabase* db);
+  const std::vector<std::array<AcGePoint3d, 3>>& faces() const { return mFaces; }
+  // The elevation at a plan point: the plane of the triangle that holds it; none off the ground.
+  std::optional<double> elevationAt(const AcGePoint2d& p) const;
+
+private:
+  std::vector<std::array<AcGePoint3d, 3>> mFaces;
+};
+
+// The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
+// edge, each falling from the axis outwards at its cross slope; the design sections follow it.
+inline constexpr double kRvDemoLaneWidth = 3.5;
+inline constexpr double kRvDemoLaneCrossSlope = 0.02;
+inline constexpr double kRvDemoShoulderWidth = 2.5;
+inline constexpr double kRvDemoShoulderCrossSlope = 0.04;

@@ -124,7 +124,7 @@ protected:
     fs::remove_all(folder);
     fs::create_directories(folder);
     made = runHost("--demo --script '" + (binFolder() / "civil.scr").string() +
-                   "' --list --svg made.svg --save made.dwg --reopen" + demoModules(true));
+                   "' --list --svg made.svg --save made.dwg --dxf made.dxf --reopen" + demoModules(true));
   }
   static void TearDownTestSuite() { fs::remove_all(folder); }
 
@@ -156,11 +156,14 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   const struct {
     const char* className;
     const char* name;
-  } named[] = {{"RvDbAlignment", "Трасса 1"}, {"RvDbProfile", "Проектный"}, {"RvDbCorridor", "Коридор 1"}, {"RvDbTableDataAlignmentPI", "Углы поворота"}, {"RvDbTableDataAlignmentSegment", "Элементы плана"}, {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}, {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"}, {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"}, {"RvDbGradeNew", "Площадка 1"}};
+  } named[] = {{"RvDbAlignment", "Трасса 1"}, {"RvDbCorridor", "Коридор 1"}, {"RvDbTableDataAlignmentPI", "Углы поворота"}, {"RvDbTableDataAlignmentSegment", "Элементы плана"}, {"RvDbTableDataCivilCommonPavement", "Ведомость тротуаров, дорожек и площадок"}, {"RvDbTableDataCommonLayerSummary", "Суммарная ведомость по слоям"}, {"RvDbTableDataQuantitySummary", "Суммарная ведомость объемов материалов"}, {"RvDbGradeNew", "Площадка 1"}};
   for (const auto& object : named) {
     EXPECT_EQ(drawing.count(object.className), 1) << object.className;
     EXPECT_EQ(drawing.names(object.className), object.name) << object.className;
   }
+  // The design profile and the existing ground's, and the ground's profile style beside the standard one.
+  EXPECT_EQ(drawing.names("RvDbProfile"), "Проектный, Земля");
+  EXPECT_EQ(drawing.names("RvDbProfileStyle"), "Стандартный, Существующая земля");
   // The profile view of the alignment and the one the geological section is shown in.
   EXPECT_EQ(drawing.names("RvDbProfileView"), "Профиль 1, Разрез 1-1");
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
@@ -218,11 +221,10 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSampleLineStyle"), 2);
   EXPECT_NE(made.output.find("Сечение ПК 1+00.00: ось на смещении 0.00 м"), std::string::npos) << made.output;
   EXPECT_NE(made.output.find("проекция «Опора» на смещении 10.00 м"), std::string::npos) << made.output;
-  // The pad's four corners and the grade of its west side: 0.5 m over 25 m of ground.
+  // The pad's four corners and the grade marker of its west side (their values: below).
   EXPECT_EQ(drawing.count("RvDbRedPoint"), 4);
   EXPECT_EQ(drawing.count("RvDbGradeMarker"), 1);
-  EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне 20.0 ‰ на 25.00 м."), std::string::npos)
-      << made.output;
+  EXPECT_NE(made.output.find("Опорных точек: 4, уклон по западной стороне "), std::string::npos) << made.output;
   // The junction's three streets beside the first one: the side street joins the main one, the third
   // continues it.
   EXPECT_EQ(drawing.count("RvDbStreet"), 4);
@@ -513,7 +515,8 @@ TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
     EXPECT_NE(shown.find(text), std::string::npos) << text;
 }
 
-// Without an alignment every command that needs one says so and makes nothing, asking for nothing.
+// Without an alignment every command that needs one says so and makes nothing, asking for nothing; each
+// of them failed, and the run says so last.
 TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   {
     std::ofstream script(folder / "none.scr", std::ios::binary);
@@ -521,7 +524,9 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
               "RVDEMOPROPERTYGRID\n";
   }
   const RunResult r = runHost("--new --script none.scr --list" + demoModules(true));
-  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(hostprogram::lastLine(r.output),
+            "script failed: 0 command(s) cancelled, 7 failed, 0 answer(s) refused, 0 unknown command(s)");
   EXPECT_EQ(countOf(r.output, "В чертеже нет трассы."), 7u) << r.output;
   for (const char* prompt : {"Левый нижний угол", "Левый верхний угол", "Таблица виража", "Файл рисунка"})
     EXPECT_EQ(r.output.find(prompt), std::string::npos) << prompt;
@@ -991,4 +996,211 @@ TEST_F(DemoCivilDrawing, PictureShowsTheStreetsOffsetLinesAndConcentricCorners) 
   const double axisRadius = strokeRadius(axis[1]);
   EXPECT_NEAR(radii[0] / axisRadius, 13.0 / 18.0, 2e-3);
   EXPECT_NEAR(radii[1] / axisRadius, 23.0 / 18.0, 2e-3);
+}
+
+namespace {
+
+// A triangle of the drawing's ground: a 3D face on the layer "Поверхность" of the DXF file.
+struct CivilGroundFace {
+  double x[3] = {}, y[3] = {}, z[3] = {};
+};
+
+// The ground's faces read from the DXF file's entities, group by group.
+std::vector<CivilGroundFace> civilGroundFaces(const std::string& dxf) {
+  std::vector<CivilGroundFace> faces;
+  std::istringstream in(dxf);
+  std::string code, value;
+  bool inFace = false, onGround = false;
+  CivilGroundFace face;
+  auto finish = [&] {
+    if (inFace && onGround) faces.push_back(face);
+    inFace = onGround = false;
+  };
+  while (std::getline(in, code) && std::getline(in, value)) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    const int group = std::stoi(code);
+    if (group == 0) {
+      finish();
+      inFace = value == "3DFACE";
+      face = CivilGroundFace();
+      continue;
+    }
+    if (!inFace) continue;
+    if (group == 8) onGround = value == "Поверхность";
+    if (group >= 10 && group <= 12) face.x[group - 10] = std::stod(value);
+    if (group >= 20 && group <= 22) face.y[group - 20] = std::stod(value);
+    if (group >= 30 && group <= 32) face.z[group - 30] = std::stod(value);
+  }
+  finish();
+  return faces;
+}
+
+// The ground's elevation at a plan point: barycentric in the face that holds it; NaN off the ground.
+double civilGroundAt(const std::vector<CivilGroundFace>& faces, double x, double y) {
+  for (const CivilGroundFace& f : faces) {
+    const double d = (f.y[1] - f.y[2]) * (f.x[0] - f.x[2]) + (f.x[2] - f.x[1]) * (f.y[0] - f.y[2]);
+    if (d == 0.0) continue;
+    const double a = ((f.y[1] - f.y[2]) * (x - f.x[2]) + (f.x[2] - f.x[1]) * (y - f.y[2])) / d;
+    const double b = ((f.y[2] - f.y[0]) * (x - f.x[2]) + (f.x[0] - f.x[2]) * (y - f.y[2])) / d;
+    const double c = 1.0 - a - b;
+    if (a < -1e-9 || b < -1e-9 || c < -1e-9) continue;
+    return a * f.z[0] + b * f.z[1] + c * f.z[2];
+  }
+  return std::nan("");
+}
+
+std::string civilFixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// Whether the picture holds a text that starts with `start`, in the fill colour when one is given.
+bool civilHasText(const std::string& svg, const std::string& start, const std::string& fill = "") {
+  const std::regex pattern(R"re(fill="(#[0-9a-f]{6})"[^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    if ((*it)[2].str().rfind(start, 0) == 0 && (fill.empty() || (*it)[1] == fill)) return true;
+  }
+  return false;
+}
+
+// The two-point polylines of the picture in the stroke colour, as {x1, y1, x2, y2}.
+std::vector<std::vector<double>> civilSegmentsOfColour(const std::string& svg, const std::string& stroke) {
+  std::vector<std::vector<double>> segments;
+  const std::regex pattern(
+      R"re(<polyline points="([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+)" stroke="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it) {
+    if ((*it)[5] != stroke) continue;
+    segments.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  }
+  return segments;
+}
+
+}  // namespace
+
+// The pad "Площадка 1" from (270,90), 40 by 25 at 125, on the drawing's ground: each corner's ground is the
+// surface's there and its work elevation the design's minus it, shown beside the corner; the marker of the
+// west side shows the ground's grade from the first corner to the second, with its unit (per cent by the
+// drawing's settings, two decimals).
+TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
+  ASSERT_EQ(faces.size(), 162u);
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const double corners[4][2] = {{270, 90}, {270, 115}, {310, 115}, {310, 90}};
+  double ground[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    ground[i] = civilGroundAt(faces, corners[i][0], corners[i][1]);
+    ASSERT_FALSE(std::isnan(ground[i])) << i;
+    const std::regex line("Угол " + std::to_string(i + 1) + " \\(" + civilFixed(corners[i][0], 2) + ", " +
+                          civilFixed(corners[i][1], 2) +
+                          "\\): проектная 125\\.00, черная ([0-9.]+), рабочая ([-+][0-9.]+)\\.");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(made.output, m, line)) << i << made.output;
+    EXPECT_NEAR(std::stod(m[1]), ground[i], 0.006) << i;
+    EXPECT_NEAR(std::stod(m[2]), 125.0 - ground[i], 0.006) << i;
+    // The pad is cut into the hill at every corner.
+    EXPECT_LT(std::stod(m[2]), 0.0) << i;
+    EXPECT_TRUE(civilHasText(svg, civilFixed(ground[i], 2))) << i;
+    EXPECT_TRUE(civilHasText(svg, civilFixed(125.0 - ground[i], 2))) << i;
+  }
+  const double grade = (ground[1] - ground[0]) / 25.0 * 1000.0;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m,
+                                std::regex("уклон по западной стороне (-?[0-9.]+) ‰ на 25\\.00 м \\(на "
+                                           "уклоноуказателе «([^»]*)»\\)\\.")))
+      << made.output;
+  EXPECT_NEAR(std::stod(m[1]), grade, 0.051);
+  const std::string shown = civilFixed(grade / 10.0, 2) + " %";
+  EXPECT_EQ(m[2].str(), shown);
+  EXPECT_TRUE(civilHasText(svg, shown)) << shown;
+}
+
+// The existing ground along "Трасса 1", sampled from the surface: its elevation at every station labelled
+// (every 100 m from the start) is the surface's at the alignment's point there, and the view shows it in
+// its bands: the ground's elevations in black, the design's in red (on the tangents at 1+00 and 10+00:
+// 124 + 0.03 · 100 and 129.7 - 4.7 / 235.79 · 200), the ground's grades and the fill and cut ranges.
+TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesign) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
+  const std::string svg = demoReadFile(folder / "made.svg");
+  EXPECT_NE(made.output.find("Профиль «Земля»: точек "), std::string::npos) << made.output;
+  const std::regex line(R"re(Земля на ПК ([0-9.]+) \(([-0-9.]+), ([-0-9.]+)\): ([0-9.]+))re");
+  std::vector<double> stations;
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), line); it != std::sregex_iterator();
+       ++it) {
+    const double station = std::stod((*it)[1]);
+    const double z = civilGroundAt(faces, std::stod((*it)[2]), std::stod((*it)[3]));
+    ASSERT_FALSE(std::isnan(z)) << station;
+    EXPECT_NEAR(std::stod((*it)[4]), z, 0.01) << station;
+    EXPECT_TRUE(civilHasText(svg, civilFixed(z, 2), "#000000")) << station;
+    stations.push_back(station);
+  }
+  std::vector<double> expected;
+  for (int i = 0; i <= 10; ++i) expected.push_back(100.0 * i);
+  EXPECT_EQ(stations, expected);
+  // The ground's line in the view, below its title, in the colour of its style (32, #a55200, which the
+  // major contours have too, in plan): a chain of one segment between each two of its points.
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
+  double viewTitle = 1e300;
+  for (const SvgText& t : svgTexts(svg))
+    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  std::vector<std::vector<double>> groundLine;
+  for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
+    if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
+  ASSERT_EQ(groundLine.size() + 1, std::stoul(count[1]));
+  for (size_t i = 1; i < groundLine.size(); ++i) {
+    EXPECT_NEAR(groundLine[i][0], groundLine[i - 1][2], 1e-3) << i;
+    EXPECT_NEAR(groundLine[i][1], groundLine[i - 1][3], 1e-3) << i;
+  }
+  EXPECT_TRUE(civilHasText(svg, "127.00", "#ff0000"));
+  EXPECT_TRUE(civilHasText(svg, civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2), "#ff0000"));
+  const std::vector<SvgText> texts = svgTexts(svg);
+  for (const char* title : {"Отметки земли", "Проектные отметки", "Уклоны земли"})
+    EXPECT_TRUE(hasText(texts, title)) << title;
+  EXPECT_TRUE(hasText(texts, "насыпь"));
+  EXPECT_TRUE(hasText(texts, "выемка"));
+}
+
+// On every sample line the design section stands at the design profile's elevation on the axis, and its
+// fill and cut follow the profile against the ground there (the surface's at the line's axis): fill where
+// the design lies above the ground, cut where below, beyond the fall of the lane and the shoulder to their
+// edges (3.5 · 2 % + 2.5 · 4 % = 0.17 m) and a little of the ground's own cross fall.
+TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  // The axis points of the stations, as the ground profile's lines give them, and the ground there.
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
+  std::map<int, double> groundAtStation;
+  const std::regex axisPoint(R"re(Земля на ПК ([0-9.]+) \(([-0-9.]+), ([-0-9.]+)\))re");
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), axisPoint);
+       it != std::sregex_iterator(); ++it) {
+    groundAtStation[int(std::lround(std::stod((*it)[1])))] =
+        civilGroundAt(faces, std::stod((*it)[2]), std::stod((*it)[3]));
+  }
+  const std::regex line(R"re(ПК ([0-9+.]+): на оси проект ([0-9.]+) \(профиль ([0-9.]+)\), земля ([0-9.]+); )re"
+                        R"re(насыпь ([0-9.]+) м², выемка ([0-9.]+) м²)re");
+  int lines = 0;
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), line); it != std::sregex_iterator();
+       ++it, ++lines) {
+    const std::string name = (*it)[1];
+    const double design = std::stod((*it)[2]), profile = std::stod((*it)[3]), ground = std::stod((*it)[4]);
+    const double fill = std::stod((*it)[5]), cut = std::stod((*it)[6]);
+    EXPECT_NEAR(design, profile, 0.01) << name;
+    const int station = std::stoi(name.substr(0, name.find('+'))) * 100 + std::stoi(name.substr(name.find('+') + 1));
+    ASSERT_TRUE(groundAtStation.count(station)) << name;
+    EXPECT_NEAR(ground, groundAtStation[station], 0.006) << name;
+    if (design - ground > 0.25) {
+      EXPECT_GT(fill, 0.0) << name;
+      EXPECT_GT(fill, cut) << name;
+    } else if (design - ground < -0.25) {
+      EXPECT_GT(cut, 0.0) << name;
+      EXPECT_GT(cut, fill) << name;
+    }
+  }
+  EXPECT_EQ(lines, 10);
+  // The tangents' stations from the profile's PVIs: 1+00 on the first (124 + 0.03 · 100) and 10+00 on the last.
+  EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 127.00 (профиль 127.00)"), std::string::npos);
+  EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2)),
+            std::string::npos);
 }

@@ -3,7 +3,9 @@
 // civil.scr), and each entity of model space is known by the command that added it and by the extent of
 // what it draws. The objects of different commands stand apart, except where one is placed on another
 // by design; each command's objects lie in the area of their subject, one of the windows of civil.windows
-// that scripts/run-host writes as pictures, and the areas stand apart with room between them.
+// that scripts/run-host writes as pictures, and the areas stand apart with room between them. The texts a
+// reader of those pictures was found unable to read are read: large enough in their picture, turned with
+// their curve and crossed by no line of the objects they stand by.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -91,6 +93,8 @@ struct LayoutMark {
   LayoutBox box;
   std::vector<AcGePoint2d> corners;  // texts only
   std::string text;
+  bool stroke = false;  // a piece of a line, from one end to the other
+  AcGePoint2d from, to;
 };
 
 // A shell's faces, each as a mark (its holes inside it).
@@ -114,14 +118,16 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
 // The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
 void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-      mark.box = layoutBoxOf({points[i], points[i + 1]});
-      marks.push_back(mark);
-    }
-    if (closed && points.size() > 2) {
-      mark.box = layoutBoxOf({points.back(), points.front()});
-      marks.push_back(mark);
-    }
+    LayoutMark piece = mark;
+    piece.stroke = true;
+    const auto add = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+      piece.box = layoutBoxOf({a, b});
+      piece.from.set(a.x, a.y);
+      piece.to.set(b.x, b.y);
+      marks.push_back(piece);
+    };
+    for (size_t i = 0; i + 1 < points.size(); ++i) add(points[i], points[i + 1]);
+    if (closed && points.size() > 2) add(points.back(), points.front());
     if (points.size() == 1) {
       mark.box = layoutBoxOf(points);
       marks.push_back(mark);
@@ -358,8 +364,10 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
-    // The profile in its view.
+    // The profiles in their view, the design crossing the ground.
     {"RVDEMOVIEW", "RVDEMOPROFILE"},
+    {"RVDEMOVIEW", "RVDEMOGROUNDPROFILE"},
+    {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"},
     // The network's labels and station annotations on it, the trench over it.
     {"RVDEMONETWORK", "RVDEMONETWORKLABELS"},
     {"RVDEMONETWORK", "RVDEMOSTATIONLINES"},
@@ -425,6 +433,7 @@ constexpr LayoutSubject kLayoutSubjects[] = {
     {"RVDEMOASSEMBLY", "sections"},
     {"RVDEMOVIEW", "profiles"},
     {"RVDEMOPROFILE", "profiles"},
+    {"RVDEMOGROUNDPROFILE", "profiles"},
     {"RVDEMONETWORK", "networks"},
     {"RVDEMONETWORKLABELS", "networks"},
     {"RVDEMOSTATIONLINES", "networks"},
@@ -453,6 +462,21 @@ std::string layoutAreaOf(const LayoutOwner& owner) {
   return area;
 }
 
+// Whether two shapes (their points) lie apart along an axis: their spans on it do not overlap.
+bool layoutApartAlong(const AcGeVector2d& axis, const std::vector<AcGePoint2d>& p, const std::vector<AcGePoint2d>& q) {
+  const auto span = [&](const std::vector<AcGePoint2d>& c) {
+    double lo = 1e300, hi = -1e300;
+    for (const AcGePoint2d& v : c) {
+      lo = std::min(lo, v.asVector().dotProduct(axis));
+      hi = std::max(hi, v.asVector().dotProduct(axis));
+    }
+    return std::make_pair(lo, hi);
+  };
+  const auto [p0, p1] = span(p);
+  const auto [q0, q1] = span(q);
+  return p1 <= q0 || q1 <= p0;
+}
+
 // Whether two texts' rectangles overlap (separating axes), each lengthened at both ends by a gap of a
 // fifth of its height, so that two texts end to end do not run into one.
 bool layoutTextsMeet(const LayoutMark& a, const LayoutMark& b) {
@@ -467,18 +491,7 @@ bool layoutTextsMeet(const LayoutMark& a, const LayoutMark& b) {
     for (size_t i = 0; i < 2; ++i) {
       const AcGeVector2d edge = (*shape)[i + 1] - (*shape)[i];
       if (edge.length() == 0.0) continue;
-      const AcGeVector2d axis(-edge.y, edge.x);
-      const auto span = [&](const std::vector<AcGePoint2d>& c) {
-        double lo = 1e300, hi = -1e300;
-        for (const AcGePoint2d& v : c) {
-          lo = std::min(lo, v.asVector().dotProduct(axis));
-          hi = std::max(hi, v.asVector().dotProduct(axis));
-        }
-        return std::make_pair(lo, hi);
-      };
-      const auto [p0, p1] = span(p);
-      const auto [q0, q1] = span(q);
-      if (p1 <= q0 || q1 <= p0) return false;
+      if (layoutApartAlong(AcGeVector2d(-edge.y, edge.x), p, q)) return false;
     }
   }
   return true;
@@ -553,3 +566,157 @@ TEST_F(DemoLayout, NoTextCoversAnother) {
     if (layoutTextsMeet(a, b)) ADD_FAILURE() << layoutDescribe(drawing, a) << "  on  " << layoutDescribe(drawing, b);
   });
 }
+
+namespace {
+
+// The least height of a text in the picture of its area (2000 pixels wide), in pixels: a smaller one is
+// not read there.
+constexpr double kLayoutLeastTextPixels = 8.0;
+constexpr double kLayoutPictureWidth = 2000.0;
+
+// Whether a piece of a line crosses a text's rectangle (separating axes of the rectangle's sides and the
+// piece), the rectangle drawn in by a tenth of its height so that a line only touching it, as the
+// underline of a label does, is not taken.
+bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text) {
+  const std::vector<AcGePoint2d>& c = text.corners;
+  const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
+  if (along.length() == 0.0 || up.length() == 0.0) return false;
+  const double inset = 0.1 * up.length();
+  const AcGeVector2d in = along.normal() * inset + up.normal() * inset;
+  const AcGeVector2d inAcross = along.normal() * inset - up.normal() * inset;
+  const std::vector<AcGePoint2d> box{c[0] + in, c[1] - inAcross, c[2] - in, c[3] + inAcross};
+  const std::vector<AcGePoint2d> piece{line.from, line.to};
+  const AcGeVector2d seg = line.to - line.from;
+  std::vector<AcGeVector2d> axes{along, up};
+  if (seg.length() > 0.0) axes.emplace_back(-seg.y, seg.x);
+  return std::none_of(axes.begin(), axes.end(),
+                      [&](const AcGeVector2d& axis) { return layoutApartAlong(axis, box, piece); });
+}
+
+// A text's height in the picture of a window, in pixels.
+double layoutTextPixels(const LayoutMark& text, const LayoutBox& window) {
+  return (text.corners[3] - text.corners[0]).length() * kLayoutPictureWidth / (window.x1 - window.x0);
+}
+
+// The narrowest window of civil.windows (an area or a closer view of it) that holds the text whole: the
+// picture it is read in; null when none holds it.
+const LayoutWindow* layoutNarrowestWindow(const std::vector<LayoutWindow>& windows, const LayoutMark& text) {
+  const LayoutWindow* narrowest = nullptr;
+  for (const LayoutWindow& window : windows)
+    if (text.box.inside(window.box) &&
+        (narrowest == nullptr || window.box.x1 - window.box.x0 < narrowest->box.x1 - narrowest->box.x0))
+      narrowest = &window;
+  return narrowest;
+}
+
+// A text to be read in the pictures of civil.windows: what draws it, the text exactly, the owners whose lines must
+// not cross it (the text's own entity among them only where named), and the direction it reads in
+// (degrees from the X axis; NaN for any).
+struct LayoutReadable {
+  // The window of civil.windows the texts are looked for in (an area or a closer view).
+  const char* within;
+  const char* owner;
+  // The text exactly, or its start followed by "*".
+  const char* text;
+  std::vector<const char*> clearOf;
+  double angle = std::nan("");
+  // How many such texts stand there at least.
+  int least = 1;
+};
+
+bool layoutTextIs(const std::string& text, std::string_view wanted) {
+  if (!wanted.empty() && wanted.back() == '*') return text.starts_with(wanted.substr(0, wanted.size() - 1));
+  return text == wanted;
+}
+
+std::ostream& operator<<(std::ostream& out, const LayoutReadable& c) {
+  return out << c.within << ": " << c.owner << " \"" << c.text << "\"";
+}
+
+class DemoLayoutReadable : public DemoLayout, public ::testing::WithParamInterface<LayoutReadable> {};
+
+}  // namespace
+
+// Each of these texts stands in its window, at least kLayoutLeastTextPixels high in the picture it is read
+// in (the narrowest window that holds it), in its direction, and no line of the objects named crosses it.
+TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
+  ASSERT_EQ(problems, "") << transcript;
+  const LayoutReadable& c = GetParam();
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const auto isWithin = [&](const LayoutWindow& w) { return w.name == c.within; };
+  const auto within = std::find_if(windows.begin(), windows.end(), isWithin);
+  ASSERT_NE(within, windows.end()) << c.within;
+  // The text's own entity's lines count only where its owner is named among them.
+  const bool ownLines = std::any_of(c.clearOf.begin(), c.clearOf.end(),
+                                    [&](const char* pattern) { return std::string_view(pattern) == c.owner; });
+  int found = 0;
+  for (const LayoutMark& text : drawing.marks) {
+    if (text.corners.empty() || !layoutTextIs(text.text, c.text) ||
+        !layoutMatches(c.owner, drawing.owners[text.owner]) || !text.box.inside(within->box))
+      continue;
+    ++found;
+    const LayoutWindow* window = layoutNarrowestWindow(windows, text);
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(layoutTextPixels(text, window->box), kLayoutLeastTextPixels)
+        << window->name << ": " << layoutDescribe(drawing, text);
+    if (!std::isnan(c.angle)) {
+      const AcGeVector2d along = text.corners[1] - text.corners[0];
+      const double degrees = std::atan2(along.y, along.x) * 180.0 / 3.14159265358979323846;
+      EXPECT_NEAR(std::remainder(degrees - c.angle, 360.0), 0.0, 1.0) << layoutDescribe(drawing, text);
+    }
+    for (const LayoutMark& line : drawing.marks) {
+      if (!line.stroke || !line.box.overlaps(text.box)) continue;
+      const LayoutOwner& owner = drawing.owners[line.owner];
+      const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
+                                     [&](const char* pattern) { return layoutMatches(pattern, owner); });
+      if (line.handle == text.handle && !ownLines) continue;
+      if (named && layoutLineCrossesText(line, text))
+        ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
+    }
+  }
+  EXPECT_GE(found, c.least) << "texts \"" << c.text << "\" of " << c.owner << " in " << c.within;
+}
+
+constexpr const char* kLayoutSectionView = "RVDEMOSECTIONVIEW/RvDbSectionView";
+constexpr const char* kLayoutColumnView = "RVDEMOGEOLOGY/RvDbGeologyBoreholeView";
+
+// The texts that a reader of the area pictures must be able to read, each where it was found hard to read:
+// crossed by lines, too small, turned away from its curve or missing.
+const LayoutReadable kLayoutReadables[] = {
+    // The general label of the half circle at its top, along the tangent there, clear of the arc.
+    {"linework", "RVDEMOLABELS", "Y-180°00' P-25", {"--demo/AcDbArc"}, 0.0},
+    {"linework", "RVDEMOLABELS", "K-78.54 T-", {"--demo/AcDbArc"}, 0.0},
+    // The station labels of the plan, clear of the sample lines at their stations and of the corridor.
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 0+00.00", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 1", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 3", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 4", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    // The alignment's elevation in the section view of the first line, clear of the grade label's line and
+    // of the view's centre line; the design's points labelled as large as the grade.
+    {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
+    {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "0.00, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-3.50, *", {}},
+    // The column view's titles within their box; the section view's stations without a unit glued to
+    // them; the profile view's elevations on both axes.
+    {"geology", kLayoutColumnView, "Водоносный горизонт", {kLayoutColumnView}},
+    {"geology", kLayoutColumnView, "Графики зондирования", {kLayoutColumnView}},
+    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "0+00.00", {}},
+    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "2+00.00", {}},
+    {"geology", "RVDEMOGEOLOGY/RvDbProfileView", "90.00", {}, std::nan(""), 2},
+    // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
+
+// Texts not yet readable in their pictures, kept apart until they are: the band of "Окно разреза" writes
+// the elevation of the first borehole across its left border (and of the last across its right one), the
+// boreholes standing at the view's ends.
+const LayoutReadable kLayoutNotYetReadables[] = {
+    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYet, DemoLayoutReadable, ::testing::ValuesIn(kLayoutNotYetReadables));

@@ -165,6 +165,15 @@ protected:
   }
 };
 
+// The lines of the listing that begin with `start`, as made and as reopened.
+std::vector<std::string> demoListLinesStarting(const std::string& output, const std::string& start) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(start, 0) == 0) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
 // With the command module any list makes the whole drawing: the classes and counts of the full list, as
@@ -243,9 +252,12 @@ TEST_F(DemoModuleLists, AnswersBeyondTheDrawingAreRefusedAndNothingHangs) {
     EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
   }
   // The survey at the limits: its relief rises to 1.2e10 and would take that many contour levels.
+  // The ground is made, its contours are not: the command did less than asked, and the run says so.
   writeScript("edge.scr", "RVDEMOGROUND\n-1e12,-1e12\n1e12,1e12\n");
   const RunResult r = runHost("--new --script edge.scr --list --save edge.dwg --reopen" + modules);
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(hostprogram::lastLine(r.output),
+            "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)");
   EXPECT_NE(r.output.find("Горизонтали не построены."), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("proxy:"), std::string::npos) << r.output;
@@ -261,4 +273,65 @@ TEST_F(DemoModuleLists, ANameTooLongForTheCommandIsSaid) {
   EXPECT_NE(r.output.find("Имя длиннее 255 знаков не принимается."), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Имя длиннее 511 знаков не принимается."), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
+}
+
+// The demonstration's commands that cannot do what they were asked report it to the host: the run fails
+// and says so last, as it does for a command the script left in the middle.
+TEST_F(DemoModuleLists, ACommandThatFailsOrIsLeftInTheMiddleFailsTheRun) {
+  const std::string modules = demoListJoined(demomodules::files(true));
+  const struct {
+    const char* what;
+    const char* script;
+    const char* message;
+    const char* lastLine;
+  } cases[] = {
+      {"a ground of no area", "RVDEMOGROUND\n0,0\n0,0\n", "Поверхность не построена.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"a picture into a folder that does not exist",
+       "RVDEMOALIGNMENT\n150,0\nRVDEMOPROPERTYGRID\nno-such-folder/p.png\n",
+       "Рисунок \"no-such-folder/p.png\" не записан.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"a command with no alignment to work on", "RVDEMOTABLES\n", "В чертеже нет трассы.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"the script ends at the second corner", "RVDEMOGROUND\n0,0\n", "Противоположный угол: *Отмена*",
+       "script failed: 1 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeScript("s.scr", c.script);
+    const RunResult r = runHost("--new --script s.scr" + modules);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_EQ(hostprogram::lastLine(r.output), c.lastLine) << r.output;
+  }
+}
+
+// The alignment command run twice makes two alignments of names of their own, each with its corridor
+// data: the drawing saved and opened again holds what it held, and nothing is made for it on opening.
+TEST_F(DemoModuleLists, TwoAlignmentsHaveNamesOfTheirOwnAndReopenAsTheyWere) {
+  const std::string modules = demoListJoined(demomodules::files(true));
+  writeScript("two.scr", "RVDEMOALIGNMENT\n150,0\nRVDEMOALIGNMENT\n150,-1000\nRVDEMOASSEMBLY\n520,700\n");
+  const RunResult r = runHost("--new --script two.scr --list --save two.dwg --reopen" + modules);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("load:"), std::string::npos) << r.output;
+  const std::vector<std::string> alignments = demoListLinesStarting(r.output, "class:      RvDbAlignment ");
+  ASSERT_EQ(alignments.size(), 2u) << r.output;
+  // Two alignments, each name held once.
+  for (const std::string& line : alignments) EXPECT_TRUE(line.ends_with(" 2  Трасса 1, Трасса 1 (1)")) << line;
+  const std::vector<std::string> data = demoListLinesStarting(r.output, "class:      RvDbCorridorData ");
+  ASSERT_EQ(data.size(), 2u) << r.output;
+  EXPECT_EQ(demoListClassLines(data[0] + "\n"), std::vector<std::string>{"RvDbCorridorData 2"});
+  EXPECT_EQ(data[0], data[1]);
+  // The system's objects as made and as reopened (their count and classes).
+  const std::vector<std::string> totals = demoListLinesStarting(r.output, "objects:    ");
+  ASSERT_EQ(totals.size(), 2u) << r.output;
+  const auto systems = [](const std::string& line) {
+    const size_t from = line.find(" objects: ") + 10;
+    return line.substr(from, line.find(" classes") - from);
+  };
+  EXPECT_EQ(systems(totals[0]), systems(totals[1]));
+  const std::vector<std::string> classes = demoListLinesStarting(r.output, "class:");
+  ASSERT_EQ(classes.size() % 2, 0u) << r.output;
+  const auto middle = classes.begin() + std::ptrdiff_t(classes.size() / 2);
+  EXPECT_EQ(std::vector<std::string>(classes.begin(), middle), std::vector<std::string>(middle, classes.end()));
 }

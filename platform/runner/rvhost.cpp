@@ -7,12 +7,14 @@
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "aced.h"
 #include "acutads.h"
 #include "rvdbaudit.h"
 #include "rvedinput.h"
@@ -77,8 +79,11 @@ void printUsage(FILE* out, const char* program) {
                "  --demo        add a line, an arc, a circle, a polyline with a bulge and a text to model space\n"
                "  --script FILE run the script FILE as typed input: each line a command name or an answer to\n"
                "                the prompt waiting (an empty line is Enter, *Cancel* is Esc, ~x,y ... moves\n"
-               "                the cursor, a line starting with ; is a comment); an answer a prompt\n"
-               "                refuses is asked for again, and the count of such answers is reported\n"
+               "                the cursor, a line starting with ; is a comment); the file is UTF-8 (an old\n"
+               "                one in Windows-1251 is read as such when no line of it is UTF-8 beyond\n"
+               "                ASCII); an answer a prompt refuses is asked for again; refused answers,\n"
+               "                cancelled commands (Esc, or the script ending in a command) and failed\n"
+               "                ones are counted on the run's last line and fail the run\n"
                "  --list        summarise the drawing: for each class of the system's objects its count and\n"
                "                the names of its named objects, then the host's entities in model space\n"
                "  --list-all    the same, then one line per object (class, handle, owner's handle)\n"
@@ -278,45 +283,100 @@ bool reportOpen(AcDbDatabase* db, const Options& options) {
   return !report.damaged();
 }
 
-// Runs the script's lines as typed input in the document; the command line's transcript goes to the
-// standard output unless quiet. False for a script that cannot be read, names an unknown command or
-// gives an answer that a prompt refused.
-bool runScript(AcApDocument* doc, const Options& options) {
-  std::ifstream in(rv::osPath(options.scriptFile), std::ios::binary);
+// What went wrong in a script's run, for the last line of the batch run.
+struct ScriptFaults {
+  std::string unread;  // why the script was not read; empty when it was
+  int unknown = 0;
+  int cancelled = 0;
+  int failed = 0;
+  size_t refused = 0;
+  bool any() const { return !unread.empty() || unknown > 0 || cancelled > 0 || failed > 0 || refused > 0; }
+};
+
+// Counts the commands of a script that were cancelled (a prompt answered Esc, or the script ended in
+// the middle of the command) or that reported a failure.
+class ScriptOutcomeReactor : public AcEditorReactor {
+public:
+  explicit ScriptOutcomeReactor(ScriptFaults& faults) : mFaults(faults) { acedEditor->addReactor(this); }
+  ~ScriptOutcomeReactor() override { acedEditor->removeReactor(this); }
+  ScriptOutcomeReactor(const ScriptOutcomeReactor&) = delete;
+  ScriptOutcomeReactor& operator=(const ScriptOutcomeReactor&) = delete;
+  void commandCancelled(const ACHAR*) override { ++mFaults.cancelled; }
+  void commandFailed(const ACHAR*) override { ++mFaults.failed; }
+
+private:
+  ScriptFaults& mFaults;
+};
+
+// Reads the script file: a regular file (not a folder or a device), line by line with the command
+// line's bound on a line. False with the reason in `unread` (the run's last line says it).
+bool readScript(const Options& options, std::vector<RvEdInputItem>& items, std::string& unread) {
+  const std::string path = rv::osPath(options.scriptFile);
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    unread = "script not read: " + utf8(options.scriptFile);
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    unread = "script not read: " + utf8(options.scriptFile) + " is not a file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    reportError("script not read: " + utf8(options.scriptFile));
+    unread = "script not read: " + utf8(options.scriptFile);
     return false;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::vector<RvEdInputItem> items;
   std::string error;
-  if (!rvedParseScript(bytes.str(), items, error)) {
-    reportError("script " + utf8(options.scriptFile) + ", " + error);
+  bool cp1251 = false;
+  if (!rvedReadScript(in, items, error, &cp1251)) {
+    unread = "script " + utf8(options.scriptFile) + ", " + error;
     return false;
   }
+  if (cp1251 && !options.quiet) {
+    std::printf("script:     %s read as Windows-1251 (no line of it is UTF-8)\n", utf8(options.scriptFile).c_str());
+  }
+  return true;
+}
+
+// Runs the script's lines as typed input in the document; the command line's transcript goes to the
+// standard output unless quiet. False for a script that cannot be read, names an unknown command, gives
+// an answer that a prompt refused, or whose commands were cancelled or failed (counted in `faults`).
+bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) {
+  std::vector<RvEdInputItem> items;
+  if (!readScript(options, items, faults.unread)) return false;
   std::ostringstream discarded;
   if (options.quiet) acutSetPrintStream(&discarded);
   rvedClearInput();
   rvedClearRefusedAnswers();
   rvedQueueItems(items);
-  const int unknown = rvedRunInput(doc);
+  {
+    ScriptOutcomeReactor outcomes(faults);
+    faults.unknown = rvedRunInput(doc);
+  }
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
-  bool ok = true;
-  if (unknown > 0) {
-    reportError("the script named " + std::to_string(unknown) + " unknown command(s)");
-    ok = false;
-  }
+  if (faults.unknown > 0) reportError("the script named " + std::to_string(faults.unknown) + " unknown command(s)");
   // A refused answer is asked for again and takes the script's next line, meant for what follows: the
   // run did not do what the script says.
-  if (const size_t refused = rvedRefusedAnswers(); refused > 0) {
-    reportError("the script gave " + std::to_string(refused) + " answer(s) that a prompt refused");
-    ok = false;
+  faults.refused = rvedRefusedAnswers();
+  if (faults.refused > 0) {
+    reportError("the script gave " + std::to_string(faults.refused) + " answer(s) that a prompt refused");
   }
-  if (!ok) return false;
+  if (faults.cancelled > 0) reportError("the script's commands cancelled: " + std::to_string(faults.cancelled));
+  if (faults.failed > 0) reportError("the script's commands failed: " + std::to_string(faults.failed));
+  if (faults.any()) return false;
   if (!options.quiet) std::printf("script:     %s\n", utf8(options.scriptFile).c_str());
   return true;
+}
+
+// The last line of a batch run whose script was not read or did less than it says.
+void reportScriptFaults(const ScriptFaults& faults) {
+  if (!faults.any()) return;
+  if (!faults.unread.empty()) return reportError(faults.unread);
+  reportError("script failed: " + std::to_string(faults.cancelled) + " command(s) cancelled, " +
+              std::to_string(faults.failed) + " failed, " + std::to_string(faults.refused) +
+              " answer(s) refused, " + std::to_string(faults.unknown) + " unknown command(s)");
 }
 
 // The listing and the picture of the current drawing; the picture's text is kept in `svg`.
@@ -374,7 +434,7 @@ bool reopenDrawing(AcRxDynamicLinker& linker, const Options& options, const std:
 }
 
 // The drawing steps asked for on the command line; false when one failed.
-bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
+bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults& faults) {
   std::string error;
   AcApDocument* doc =
       options.openFile.empty() ? rvhostNewDrawing(error) : rvhostOpenDrawing(options.openFile, error);
@@ -397,7 +457,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options) {
       ok = false;
     }
   }
-  if (!options.scriptFile.empty()) ok = runScript(doc, options) && ok;
+  if (!options.scriptFile.empty()) ok = runScript(doc, options, faults) && ok;
   std::string svg;
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
   if (!options.pngFile.empty()) {
@@ -455,10 +515,12 @@ int main(int argc, char** argv) {
   bool allOk = true;
   std::vector<std::u16string> loaded = loadModules(*linker, options, allOk);
   const size_t missingAfterLoading = linker->missingRequiredModules().size();
-  if (options.wantsDrawing() && !runDrawing(*linker, options)) allOk = false;
+  ScriptFaults faults;
+  if (options.wantsDrawing() && !runDrawing(*linker, options, faults)) allOk = false;
   // A module loaded while the drawing steps ran (by a module that needs it) may have missed one too.
   reportMissingRequiredModules(*linker, missingAfterLoading, allOk);
   std::fflush(stdout);
   unloadModules(*linker, options, loaded, allOk);
+  reportScriptFaults(faults);
   return allOk ? kExitOk : kExitFailed;
 }

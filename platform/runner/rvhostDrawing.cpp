@@ -15,6 +15,7 @@
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "gisvg.h"
+#include "rvfile.h"
 #include "rvobjectname.h"
 #include "rvtext.h"
 
@@ -319,11 +320,7 @@ bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& e
 }
 
 bool rvhostWriteFile(const std::u16string& path, const std::string& text) {
-  std::ofstream out(rv::osPath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), std::streamsize(text.size()));
-  out.close();
-  return bool(out);
+  return rv::replaceFileWhole(rv::osPath(path), text);
 }
 
 std::u16string rvhostReopenedName(const std::u16string& path) {

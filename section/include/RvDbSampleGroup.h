@@ -11,6 +11,8 @@
 #include "acarray.h"
 #include "dbidar.h"
 
+#include <unordered_set>
+
 class RvDbSectionViewGroup;
 
 class RvDbSampleGroup : public RvDbStyleEntity, public RvScSampleGroupLinks {
@@ -95,6 +97,11 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  // The members as a set, made again from the list when an edit other than an append changed it, so
+  // that appending many lines costs each a look-up, not a walk of the list.
+  const std::unordered_set<AcDbObjectId>& lineSet() const;
+  void lineSetChanged() { mLineSetFresh = false; }
+
   AcDbObjectId mSectionsId;
   RvSc::SampleGroupType mType = RvSc::kGroupChosenLines;
   bool mUseRange = false;
@@ -102,4 +109,6 @@ private:
   double mEndStation = RvSc::kNoValue;
   AcDbObjectIdArray mLines;
   AcDbObjectIdArray mViewGroups;
+  mutable std::unordered_set<AcDbObjectId> mLineSet;
+  mutable bool mLineSetFresh = false;
 };

@@ -66,6 +66,7 @@ RvDbSampleGroup& RvDbSampleGroup::operator=(const RvDbSampleGroup& other) {
   if (&other != this) {
     mLines = other.mLines;
     mViewGroups = other.mViewGroups;
+    lineSetChanged();
   }
   return *this;
 }
@@ -102,26 +103,39 @@ AcDbObjectId RvDbSampleGroup::lineAt(int index) const {
   return groupIdAt(mLines, index);
 }
 
+const std::unordered_set<AcDbObjectId>& RvDbSampleGroup::lineSet() const {
+  if (!mLineSetFresh) {
+    mLineSet.clear();
+    mLineSet.reserve(static_cast<size_t>(mLines.length()));
+    for (int i = 0; i < mLines.length(); ++i) mLineSet.insert(mLines[i]);
+    mLineSetFresh = true;
+  }
+  return mLineSet;
+}
+
 bool RvDbSampleGroup::lineAppend(const AcDbObjectId& id) {
   assertWriteEnabled();
-  if (mLines.contains(id)) return false;
+  if (lineSet().count(id) != 0) return false;
   mLines.append(id);
+  mLineSet.insert(id);
   return true;
 }
 
 void RvDbSampleGroup::lineRemove(const AcDbObjectId& id) {
   assertWriteEnabled();
   rvscnames::removeFirst(mLines, id);
+  lineSetChanged();
 }
 
 void RvDbSampleGroup::lineRemoveAll() {
   assertWriteEnabled();
   mLines.setPhysicalLength(0);
+  lineSetChanged();
 }
 
 bool RvDbSampleGroup::lineIsExist(const AcDbObjectId& id) const {
   assertReadEnabled();
-  return mLines.contains(id);
+  return lineSet().count(id) != 0;
 }
 
 bool RvDbSampleGroup::lineIsNameExist(const CString& name) const {
@@ -271,6 +285,7 @@ bool RvDbSampleGroup::updateGroup(RvDbSections* sections, RvDbAlignment* alignme
   const double planEnd = alignment->plan().endStation();
   ownAlignment.close();
 
+  lineSetChanged();
   switch (mType) {
     case RvSc::kGroupAllLines:
       mLines = rootLines;
@@ -291,8 +306,9 @@ bool RvDbSampleGroup::updateGroup(RvDbSections* sections, RvDbAlignment* alignme
       break;
     }
     case RvSc::kGroupChosenLines: {
+      const std::unordered_set<AcDbObjectId> inRoot(rootLines.begin(), rootLines.end());
       for (int i = mLines.length() - 1; i >= 0; --i)
-        if (!rootLines.contains(mLines[i])) mLines.removeAt(i);
+        if (inRoot.count(mLines[i]) == 0) mLines.removeAt(i);
       sortLines();
       if (mLines.isEmpty()) {
         mStartStation = planStart;
@@ -314,7 +330,7 @@ bool RvDbSampleGroup::updateGroup(RvDbSections* sections, RvDbAlignment* alignme
       // A view that does not open is kept and passed over, so that the walk always moves on.
       for (int k = 0; k < group->viewCount();) {
         AcDbObjectPointer<RvDbSectionView> view(group->viewAt(k), AcDb::kForRead);
-        if (view.openStatus() != Acad::eOk || mLines.contains(view->sampleLineId())) {
+        if (view.openStatus() != Acad::eOk || lineSet().count(view->sampleLineId()) != 0) {
           ++k;
           continue;
         }
@@ -441,5 +457,6 @@ Acad::ErrorStatus RvDbSampleGroup::dwgInFields(AcDbDwgFiler* filer) {
   mEndStation = end;
   mLines = lines;
   mViewGroups = viewGroups;
+  lineSetChanged();
   return filer->filerStatus();
 }

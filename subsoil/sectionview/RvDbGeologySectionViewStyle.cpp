@@ -231,7 +231,8 @@ int RvDbGeologySectionViewStyle::layout_FeatureGetValue(const LayoutData* contex
   const RvDbGeologySectionView* view = context != nullptr ? context->view : nullptr;
   if (view == nullptr) return 0;
   if (name == kGvsTickStation) {
-    value = COleVariant(rvgoStationToString(context->value, 1, nullptr));
+    // A station on the axis is written as stations are, without the unit that the prompt form adds.
+    value = COleVariant(rvgoStationToString(context->value, 0, nullptr));
     return 1;
   }
   if (name == kGvsTickElevation) {

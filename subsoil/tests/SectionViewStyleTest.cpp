@@ -105,6 +105,10 @@ TEST_F(GeologyViewTest, NamedValuesOfTheView) {
   EXPECT_EQ(value.dblVal, 12.5);
   ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Значение по оси ординат", value, nullptr), 1);
   EXPECT_EQ(value.dblVal, 2.5);
+  // A station tick is written as a station, without the unit of the command line's prompt.
+  drawn.value = 140.0;
+  ASSERT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Значение пикета", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"1+40.00"));
   // A name outside the table gives no value and leaves the variant as it was.
   value = COleVariant(7.0);
   EXPECT_EQ(GssStyle::layout_FeatureGetValue(&drawn, u"Нет такого", value, nullptr), 0);

@@ -28,9 +28,14 @@ enum class AcEdCommandOutcome { kEnded,
 // Starts a command in a document (the reactors hear commandWillStart). Commands nest: one started while
 // another runs in the same document is transparent to it.
 void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName);
-// Ends the innermost command of the document with the outcome's notification. eNotApplicable when no
-// command runs in the document.
+// Ends the innermost command of the document with the outcome's notification; kEnded gives the outcome
+// the command came to while it ran (kCancelled when one of its prompts was cancelled, by Esc or by input
+// that ran out; kFailed when it reported a failure). eNotApplicable when no command runs in the document.
 Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome = AcEdCommandOutcome::kEnded);
+// A command that could not do what it was asked reports it before it returns (after saying why on the
+// command line): it ends with commandFailed, and a batch run counts it. eNotApplicable when no command
+// runs in the document.
+Acad::ErrorStatus acedFailCommand(AcApDocument* doc);
 // Runs a registered command (global or local name) in a document: begins it, calls its function and
 // ends it. The pick-first set is cleared first unless the command's flags hold kUsePickSet, kRedraw or
 // kTransparent. eKeyNotFound (and the reactors' unknownCommand) when no command has that name.

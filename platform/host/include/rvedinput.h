@@ -3,6 +3,7 @@
 // (filled by tests and by the host program's scripts), the script reader, the temporary graphics, the
 // highlighting, the tooltips of the input point manager and the host commands it cannot run.
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,18 @@ void rvedQueueItems(const std::vector<RvEdInputItem>& items);
 void rvedClearInput();
 size_t rvedPendingInput();
 
-// Reads a script: UTF-8 text (a leading byte order mark is skipped; a text that is not UTF-8 is read as
-// Windows-1251), one input per line, CR LF or LF. A line is typed text, except: "*Cancel*" is Esc; "~"
-// followed by points ("~10,5 12,7") moves the cursor over them; ";" starts a comment line. False with
-// "line N: reason" for a line that is too long, holds a control character or gives no cursor points.
-bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error);
+// Reads a script line by line: UTF-8 text (a leading byte order mark is skipped), one input per line,
+// CR LF or LF. An old script in Windows-1251 is read as such only when no line of it is UTF-8 beyond
+// ASCII and it has no byte order mark (`readAsCp1251` says so); otherwise a line that is not UTF-8 is
+// refused. A line is typed text, except: "*Cancel*" is Esc; "~" followed by points ("~10,5 12,7") moves
+// the cursor over them; ";" starts a comment line. False with "line N: reason" for a line that is not
+// UTF-8, is too long (read no further than the longest input the command line holds), holds a control
+// character or gives no cursor points.
+bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::string& error,
+                    bool* readAsCp1251 = nullptr);
+// The same, of a script's bytes.
+bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
+                     bool* readAsCp1251 = nullptr);
 // Runs queued input as the host runs a script file in a document: each line outside a prompt names a
 // command (a leading "_" or "." is dropped), which runs and takes its answers from the lines after it;
 // strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 sent

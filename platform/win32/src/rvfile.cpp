@@ -48,13 +48,34 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
+namespace {
+// A temporary file that a killed write left (a regular file, never a link or a folder someone put there).
+void removeStaleTemporary(const std::string& temporary) {
+  struct stat st;
+  if (::lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(temporary.c_str());
+}
+}  // namespace
+
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix) {
   const std::string temporary = osPath + (tempSuffix ? tempSuffix : ".rvtmp");
+  removeStaleTemporary(temporary);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool written = writeAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temporary.c_str(), osPath.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
+                   const char* tempSuffix) {
+  const std::string temporary = osPath + (tempSuffix ? tempSuffix : ".rvtmp");
+  // What a killed write left is no part of the new file: the writer starts from nothing.
+  removeStaleTemporary(temporary);
+  if (!write(temporary) || std::rename(temporary.c_str(), osPath.c_str()) != 0) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -1,6 +1,6 @@
 // The sample-line group: the coupling of mode and range flag, the members each mode takes from the root
-// and their station order, the detaching of views whose line left, the names of members, the erasure
-// that takes the group out of its root and back, and the group's record.
+// and their station order, membership after each edit, the detaching of views whose line left, the names
+// of members, the erasure that takes the group out of its root and back, and the group's record.
 #include <vector>
 
 #include "../SectionTestSupport.h"
@@ -212,6 +212,37 @@ TEST_F(SampleGroup, ErasureLeavesTheRootAndUneraseComesBackWithItsViewGroups) {
     AcDbObjectPointer<RvDbSampleGroup> again(group, AcDb::kForRead, true);
     EXPECT_EQ(again->viewGroupCount(), 1);
   }
+}
+
+// Whether a line is a member, and whether appending it again is refused, after every kind of edit of the
+// members: each answer is the list's own.
+TEST_F(SampleGroup, MembershipFollowsEveryEditOfTheMembers) {
+  const AcDbObjectId a = rootLine(10.0), b = rootLine(20.0), c = rootLine(30.0);
+  RvDbSampleGroup group;
+  group.setSectionsId(rootId);
+  EXPECT_TRUE(group.lineAppend(a));
+  EXPECT_TRUE(group.lineAppend(b));
+  EXPECT_FALSE(group.lineAppend(a));
+  group.lineRemove(a);
+  EXPECT_FALSE(group.lineIsExist(a));
+  EXPECT_TRUE(group.lineAppend(a));
+  group.lineRemoveAll();
+  EXPECT_FALSE(group.lineIsExist(b));
+  EXPECT_TRUE(group.lineAppend(b));
+  // A copy and a record read take the members of what they come from.
+  RvDbSampleGroup other;
+  EXPECT_TRUE(other.lineAppend(c));
+  other = group;
+  EXPECT_FALSE(other.lineIsExist(c));
+  EXPECT_TRUE(other.lineIsExist(b));
+  EXPECT_TRUE(other.lineAppend(c));
+  RvDbSampleGroup read;
+  EXPECT_TRUE(read.lineAppend(a));
+  ASSERT_EQ(rvsctest::readRecord(read, rvsctest::recordBytes(other, &db), &db), Acad::eOk);
+  EXPECT_FALSE(read.lineIsExist(a));
+  EXPECT_FALSE(read.lineAppend(c));
+  EXPECT_TRUE(read.lineAppend(a));
+  EXPECT_EQ(read.lineCount(), 3);
 }
 
 TEST_F(SampleGroup, TheRecordFilesEveryFieldAndANewerVersionIsRefused) {

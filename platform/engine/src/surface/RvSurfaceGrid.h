@@ -63,8 +63,10 @@ private:
 enum class CellLayout { kOverBox,
                         kAlongFaces };
 
-// Faces of a surface bucketed by their plan boxes on a grid of cells; within a cell the faces come in the
-// order of their indexes.
+// Faces of a surface bucketed on a grid of cells; within a cell the faces come in the order of their
+// indexes. Laid over the box, a face is listed in every cell of its plan box; laid along the faces, a
+// face whose box spans more than a few cells is listed only in the cells its triangle meets, so that the
+// few long faces that bridge a road's bends neither crowd the cells nor make them coarse.
 template <class Faces>
 class BasicFaceGrid {
 public:
@@ -92,6 +94,7 @@ public:
       fill(boxes);
       return;
     }
+    m_covered = false;
     const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
     m_nx = m_ny = std::min(side, 2048);
     m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
@@ -303,23 +306,25 @@ private:
       m_nby = (m_ny + kBlock - 1) >> kBlockShift;
       if (static_cast<long long>(m_nbx) * m_nby > kMostBlocks)
         continue;
+      // Where a cell is too small beside the coordinates for a thousandth of it to hold their rounding,
+      // faces are listed by their boxes.
+      m_covered = side >= 1e-9 * std::max({std::fabs(m_x0), std::fabs(m_y0), std::fabs(x1), std::fabs(y1), 1.0});
       const long long most = kEntriesPerFace * n + (1LL << 20);
       long long entries = 0;
-      for (int f = 0; f < n && entries <= most; ++f) {
-        const PlanBox& t = boxes[f];
-        entries += static_cast<long long>(cellX(t.x1) - cellX(t.x0) + 1) * (cellY(t.y1) - cellY(t.y0) + 1);
-      }
+      for (int f = 0; f < n && entries <= most; ++f)
+        eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
+          entries += static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1);
+        });
       if (entries > most)
         continue;
       // The blocks that hold a face, numbered in order.
       m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
-      for (const PlanBox& t : boxes) {
-        const int b0 = cellX(t.x0) >> kBlockShift, b1 = cellX(t.x1) >> kBlockShift;
-        const int c0 = cellY(t.y0) >> kBlockShift, c1 = cellY(t.y1) >> kBlockShift;
-        for (int a = b0; a <= b1; ++a)
-          for (int b = c0; b <= c1; ++b)
-            m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
-      }
+      for (int f = 0; f < n; ++f)
+        eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
+          for (int a = i0 >> kBlockShift; a <= i1 >> kBlockShift; ++a)
+            for (int b = j0 >> kBlockShift; b <= j1 >> kBlockShift; ++b)
+              m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
+        });
       int used = 0;
       for (int& b : m_blocks)
         if (b == 0)
@@ -332,25 +337,68 @@ private:
     }
   }
 
-  // Lists every face in the cells of its box, in the order of the faces.
+  // Calls f(i0, i1, j0, j1) for runs of the cells face f is listed in: the cells i0..i1 by j0..j1 of its
+  // box, or, where the face is covered and its box spans more than a few cells, for each column of the
+  // box the rows its triangle takes in that column. A column's rows are those of the triangle within the
+  // column widened by a thousandth of a cell to each side, so that a point the face holds always lies in
+  // one of its cells, whatever the rounding of the point's cell.
+  template <class F>
+  void eachCellOf(int f, const PlanBox& box, F&& run) const {
+    const int i0 = cellX(box.x0), i1 = cellX(box.x1), j0 = cellY(box.y0), j1 = cellY(box.y1);
+    if (!m_covered || (i1 - i0 < 2 && j1 - j0 < 2) || i1 == i0) {
+      run(i0, i1, j0, j1);
+      return;
+    }
+    const auto& t = m_faces.at(f);
+    const double mx = 1e-3 * m_cx, my = 1e-3 * m_cy;
+    for (int i = i0; i <= i1; ++i) {
+      const double xa = std::max(box.x0, m_x0 + i * m_cx - mx);
+      const double xb = std::min(box.x1, m_x0 + (i + 1) * m_cx + mx);
+      double lo = HUGE_VAL, hi = -HUGE_VAL;
+      const auto take = [&](double y) {
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+      };
+      for (int k = 0; k < 3; ++k) {
+        const Vec3& a = t.p[k];
+        const Vec3& b = t.p[(k + 1) % 3];
+        if (a.x >= xa && a.x <= xb)
+          take(a.y);
+        if (a.x == b.x)
+          continue;
+        for (const double x : {xa, xb})
+          if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x))
+            take(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
+      }
+      // A column the triangle misses (only by rounding at its box's side) still takes its box's rows.
+      if (!(lo <= hi)) {
+        run(i, i, j0, j1);
+        continue;
+      }
+      run(i, i, std::max(j0, cellY(lo - my)), std::min(j1, cellY(hi + my)));
+    }
+  }
+
+  // Lists every face in its cells (eachCellOf), in the order of the faces.
   void fill(const std::vector<PlanBox>& boxes) {
     const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
     std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
-    auto each = [&](const PlanBox& t, auto&& f) {
-      const int i0 = cellX(t.x0), i1 = cellX(t.x1), j0 = cellY(t.y0), j1 = cellY(t.y1);
-      for (int i = i0; i <= i1; ++i)
-        for (int j = j0; j <= j1; ++j)
-          f(slotOf(i, j));
+    auto each = [&](int f, auto&& g) {
+      eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
+        for (int i = i0; i <= i1; ++i)
+          for (int j = j0; j <= j1; ++j)
+            g(slotOf(i, j));
+      });
     };
     const int n = m_faces.size();
     for (int f = 0; f < n; ++f)
-      each(boxes[f], [&](long long c) { ++count[c + 1]; });
+      each(f, [&](long long c) { ++count[c + 1]; });
     for (size_t c = 1; c < count.size(); ++c)
       count[c] += count[c - 1];
     m_start = count;
     m_items.resize(count.back());
     for (int f = 0; f < n; ++f)
-      each(boxes[f], [&](long long c) { m_items[count[c]++] = f; });
+      each(f, [&](long long c) { m_items[count[c]++] = f; });
   }
 
   Faces m_faces;
@@ -358,6 +406,8 @@ private:
   // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
   std::vector<int> m_blocks;
   long long m_slots = 0;
+  // Whether a face is listed only in the cells its triangle meets (along the faces) or in its box's.
+  bool m_covered = false;
   double m_x0 = 0, m_y0 = 0, m_cx = 1, m_cy = 1;
   int m_nx = 1, m_ny = 1, m_nbx = 1, m_nby = 1;
 };

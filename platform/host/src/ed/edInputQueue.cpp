@@ -1,5 +1,7 @@
 // The editor's input queue and the script reader that fills it.
 #include <deque>
+#include <istream>
+#include <sstream>
 
 #include "edInternal.h"
 #include "rvtext.h"
@@ -15,28 +17,65 @@ std::vector<std::deque<RvEdInputItem>>& frames() {
 
 constexpr size_t kMaxLineLength = 4096;  // the host's command line holds no longer input
 
+// Well-formed UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
 bool validUtf8(std::string_view bytes) {
   size_t i = 0;
   while (i < bytes.size()) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     size_t extra = 0;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if ((c & 0xF0) == 0xE0) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else if (c >= 0x80) return false;
-    if (i + extra >= bytes.size() && extra > 0) return false;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c < 0x80) extra = 0;
+    else if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i <= extra) return false;
     for (size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80) return false;
     }
     i += extra + 1;
   }
   return true;
 }
 
-std::u16string decode(std::string_view bytes) {
-  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
-  return validUtf8(bytes) ? rv::fromUtf8(bytes) : rv::fromCp1251(bytes);
+// Whether the bytes hold a character beyond ASCII.
+bool beyondAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+// The longest line a script may hold in bytes: the longest input in UTF-8, its line end and a byte
+// order mark. A longer line is refused before it is decoded.
+constexpr size_t kMaxLineBytes = 4 * kMaxLineLength + 5;
+
+// Reads the next line (without its LF) of at most kMaxLineBytes; false at the end of the stream or for
+// a longer line (`tooLong` then set).
+bool readScriptLine(std::streambuf& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  using traits = std::char_traits<char>;
+  traits::int_type c = in.sbumpc();
+  if (traits::eq_int_type(c, traits::eof())) return false;
+  for (; !traits::eq_int_type(c, traits::eof()); c = in.sbumpc()) {
+    if (traits::to_char_type(c) == '\n') return true;
+    if (line.size() == kMaxLineBytes) {
+      tooLong = true;
+      return false;
+    }
+    line += traits::to_char_type(c);
+  }
+  return true;
 }
 
 std::string lineError(size_t line, const char* reason) { return "line " + std::to_string(line) + ": " + reason; }
@@ -118,44 +157,88 @@ size_t rvedPendingInput() {
   return n;
 }
 
-bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error) {
+bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::string& error, bool* readAsCp1251) {
   items.clear();
-  const std::u16string text = decode(bytes);
-  size_t start = 0;
-  size_t lineNumber = 0;
-  while (start < text.size()) {
-    ++lineNumber;
-    size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    std::u16string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    if (line.size() > kMaxLineLength) {
+  if (readAsCp1251 != nullptr) *readAsCp1251 = false;
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) {
+    error = "the script cannot be read";
+    return false;
+  }
+  // The lines as bytes first: whether the script is UTF-8 or an old one in Windows-1251 depends on all
+  // of them.
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::vector<std::string> lines;
+  std::string line;
+  bool tooLong = false;
+  bool bom = false;
+  size_t firstInvalid = 0;  // the number of the first line that is not UTF-8; 0: none
+  bool utf8BeyondAscii = false;
+  while (readScriptLine(*buffer, line, tooLong)) {
+    if (lines.empty() && line.substr(0, kBom.size()) == kBom) {
+      line.erase(0, kBom.size());
+      bom = true;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!validUtf8(line)) {
+      if (firstInvalid == 0) firstInvalid = lines.size() + 1;
+    } else if (beyondAscii(line)) {
+      utf8BeyondAscii = true;
+    }
+    lines.push_back(std::move(line));
+  }
+  if (tooLong) {
+    error = lineError(lines.size() + 1, "the line is too long");
+    return false;
+  }
+  if (in.bad()) {
+    error = "the script cannot be read";
+    return false;
+  }
+  // A script is UTF-8; an old one in Windows-1251 is taken whole only when nothing in it says UTF-8 (no
+  // byte order mark, no line that is UTF-8 beyond ASCII), so that one stray byte does not turn a UTF-8
+  // script's text into other letters.
+  const bool cp1251 = firstInvalid != 0 && !bom && !utf8BeyondAscii;
+  if (firstInvalid != 0 && !cp1251) {
+    error = lineError(firstInvalid, "not UTF-8");
+    return false;
+  }
+  if (readAsCp1251 != nullptr) *readAsCp1251 = cp1251;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t lineNumber = i + 1;
+    const std::u16string text = cp1251 ? rv::fromCp1251(lines[i]) : rv::fromUtf8(lines[i]);
+    if (text.size() > kMaxLineLength) {
       error = lineError(lineNumber, "the line is too long");
       return false;
     }
-    for (char16_t c : line) {
+    for (char16_t c : text) {
       if (c < 0x20 || c == 0x7F) {
         error = lineError(lineNumber, "a control character");
         return false;
       }
     }
-    if (!line.empty() && line[0] == u';') continue;
+    if (!text.empty() && text[0] == u';') continue;
     RvEdInputItem item;
-    if (line == u"*Cancel*") {
+    if (text == u"*Cancel*") {
       item.kind = RvEdInputItem::kCancel;
       items.push_back(item);
       continue;
     }
-    if (!line.empty() && line[0] == u'~') {
-      if (!parseCursorLine(line.substr(1), items)) {
+    if (!text.empty() && text[0] == u'~') {
+      if (!parseCursorLine(text.substr(1), items)) {
         error = lineError(lineNumber, "cursor points expected after ~");
         return false;
       }
       continue;
     }
-    item.text = line;
+    item.text = text;
     items.push_back(item);
   }
   return true;
+}
+
+bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
+                     bool* readAsCp1251) {
+  std::istringstream in{std::string(bytes)};
+  return rvedReadScript(in, items, error, readAsCp1251);
 }

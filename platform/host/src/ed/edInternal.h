@@ -42,11 +42,13 @@ void setLastInput(const std::u16string& text);
 inline constexpr double kLargestTyped = kRvDbMaxMeasure / 1e3;
 
 // Points typed: "x,y[,z]", "@dx,dy[,dz]" from LASTPOINT, "dist<angle" and "@dist<angle", in the UCS.
-// Every number typed must be finite and within kLargestTyped.
+// Every number typed must be finite and within kLargestTyped, and so must every coordinate of the point
+// that results (a point given from the last one too).
 bool parsePoint(const std::u16string& text, AcGePoint3d& ucsPoint);
 bool parseNumber(const std::u16string& text, double& value);
 // Whether the text would be a number or a point but for a number beyond kLargestTyped (an overflow
-// or an infinity included): the answer is refused with the drawing's limits named.
+// or an infinity included) or a point that lands beyond it: the answer is refused with the drawing's
+// limits named.
 bool beyondDrawing(const std::u16string& text);
 // An angle typed in the current units, turned by ANGBASE and ANGDIR into a direction, 0 .. 2 pi.
 bool parseAngle(const std::u16string& text, double& radians);
@@ -59,6 +61,11 @@ void setLastPoint(const AcGePoint3d& ucsPoint);
 void showPrompt(const std::u16string& prompt);
 void echo(const std::u16string& answer);
 void message(const char16_t* text);
+// A prompt ends with Esc (typed, or the input ran out): "*Отмена*" is echoed and the command that asked
+// ends cancelled.
+void cancelPrompt();
+// The innermost command of the current document ends cancelled (unless it reported a failure).
+void commandCancelled();
 // The message of a refused answer: `text`, or, when a number beyond the drawing's limits was the
 // reason, one that names the limits.
 void refusal(const std::u16string& answer, const char16_t* text);

@@ -164,7 +164,7 @@ AcEdJig::DragStatus AcEdJig::drag() {
     if (!(mControls & kDontUpdateLastPoint) && rved::parsePoint(item.text, ucs)) rved::setLastPoint(ucs);
     return kNormal;
   }
-  rved::echo(u"*Отмена*");
+  rved::cancelPrompt();
   return kCancel;
 }
 

@@ -177,7 +177,7 @@ bool secondPoint(AcGePoint3d& point) {
     rved::refusal(item.text, u"\nНеверная точка.");
     rved::askAgain(u"\nВторая точка: ");
   }
-  rved::echo(kCancelEcho);
+  rved::cancelPrompt();
   return false;
 }
 
@@ -336,7 +336,7 @@ Answer ask(Want want, const std::u16string& prompt, const double* basePoint, int
     }
     rved::askAgain(prompt);
   }
-  rved::echo(kCancelEcho);
+  rved::cancelPrompt();
   return Answer{};
 }
 
@@ -354,6 +354,9 @@ int copyText(const std::u16string& text, ACHAR* buffer, size_t bufLen) {
   buffer[n] = 0;
   return n == text.size() ? RTNORM : RTINPUTTRUNCATED;
 }
+
+bool parseTypedPoint(const std::u16string& input, AcGePoint3d& ucsPoint);
+bool withinTyped(const AcGePoint3d& p);
 
 std::u16string promptText(const ACHAR* prompt) { return prompt == nullptr ? std::u16string() : std::u16string(prompt); }
 
@@ -424,6 +427,9 @@ bool parseNumber(const std::u16string& text, double& value) {
 }
 
 bool beyondDrawing(const std::u16string& input) {
+  // A point that the numbers typed make beyond the limits (from the last point, or at a distance).
+  AcGePoint3d p;
+  if (parseTypedPoint(input, p) && !withinTyped(p)) return true;
   // The fields of a point ("@", ",", "<" between them): one beyond the limits and every other a number
   // or an angle.
   std::u16string_view text = input;
@@ -442,7 +448,12 @@ bool beyondDrawing(const std::u16string& input) {
   }
 }
 
-bool parsePoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
+}  // namespace rved
+
+namespace {
+
+// A point as typed, wherever it lands: every number typed within the limit, the point itself not checked.
+bool parseTypedPoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
   std::u16string text = input;
   bool relative = !text.empty() && text[0] == u'@';
   if (relative) text.erase(0, 1);
@@ -459,7 +470,7 @@ bool parsePoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
   if (polar != std::u16string::npos) {
     double dist = 0;
     std::optional<double> angle = angleOf(text.substr(polar + 1));
-    if (!parseNumber(text.substr(0, polar), dist) || !angle) return false;
+    if (!rved::parseNumber(text.substr(0, polar), dist) || !angle) return false;
     const double a = typedAngleToAbsolute(*angle);
     ucsPoint.set(from.x + dist * std::cos(a), from.y + dist * std::sin(a), from.z);
     return true;
@@ -469,12 +480,31 @@ bool parsePoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
   int count = 0;
   for (; count < 3; ++count) {
     size_t comma = text.find(u',', start);
-    if (!parseNumber(text.substr(start, comma == std::u16string::npos ? comma : comma - start), c[count])) return false;
+    const std::u16string field = text.substr(start, comma == std::u16string::npos ? comma : comma - start);
+    if (!rved::parseNumber(field, c[count])) return false;
     if (comma == std::u16string::npos) break;
     start = comma + 1;
   }
   if (count < 1 || count > 2) return false;
   ucsPoint.set(from.x + c[0], from.y + c[1], from.z + c[2]);
+  return true;
+}
+
+// Whether a point lies within the limit of what is typed, whichever way it was given: a point chained
+// from the last one must not walk out of the drawing.
+bool withinTyped(const AcGePoint3d& p) {
+  return std::fabs(p.x) <= rved::kLargestTyped && std::fabs(p.y) <= rved::kLargestTyped &&
+         std::fabs(p.z) <= rved::kLargestTyped;
+}
+
+}  // namespace
+
+namespace rved {
+
+bool parsePoint(const std::u16string& input, AcGePoint3d& ucsPoint) {
+  AcGePoint3d p;
+  if (!parseTypedPoint(input, p) || !withinTyped(p)) return false;
+  ucsPoint = p;
   return true;
 }
 
@@ -511,6 +541,11 @@ void showPrompt(const std::u16string& prompt) {
 void echo(const std::u16string& answer) { acutPrintf(u"%s", answer.c_str()); }
 
 void message(const char16_t* text) { acutPrintf(u"%s", text); }
+
+void cancelPrompt() {
+  echo(kCancelEcho);
+  commandCancelled();
+}
 
 void refusal(const std::u16string& answer, const char16_t* text) {
   if (!beyondDrawing(answer)) {

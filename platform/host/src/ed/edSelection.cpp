@@ -449,7 +449,7 @@ std::optional<IdList> pickObjects() {
   RvEdInputItem item;
   while (rved::nextItem(item)) {
     switch (item.kind) {
-      case RvEdInputItem::kCancel: rved::echo(u"*Отмена*"); return std::nullopt;
+      case RvEdInputItem::kCancel: rved::cancelPrompt(); return std::nullopt;
       case RvEdInputItem::kCursor: rved::cursorMoved(item.point); continue;
       case RvEdInputItem::kSelection: {
         AcDbObjectId id;
@@ -473,7 +473,7 @@ std::optional<IdList> pickObjects() {
     if (!hit.empty()) addUnique(ids, hit.back());
     rved::showPrompt(u"\nВыберите объекты: ");
   }
-  rved::echo(u"*Отмена*");
+  rved::cancelPrompt();
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "../db/DbImpl.h"
+#include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
 #include "dbapserv.h"
@@ -43,9 +44,16 @@ AcEditor* acedEditorObject() {
 
 namespace {
 
+// A command running in a document, and how it ends so far: a prompt that was cancelled or the
+// command's own report of a failure changes that.
+struct RunningCommand {
+  std::u16string name;
+  AcEdCommandOutcome outcome = AcEdCommandOutcome::kEnded;
+};
+
 // The commands running in each document, outermost first. Main thread only, as on the host.
-std::map<AcApDocument*, std::vector<std::u16string>>& runningCommands() {
-  static std::map<AcApDocument*, std::vector<std::u16string>> commands;
+std::map<AcApDocument*, std::vector<RunningCommand>>& runningCommands() {
+  static std::map<AcApDocument*, std::vector<RunningCommand>> commands;
   return commands;
 }
 
@@ -102,15 +110,17 @@ rved::SettingSysVar::~SettingSysVar() { varsBeingSet().pop_back(); }
 
 void acedBeginCommand(AcApDocument* doc, const ACHAR* cmdName) {
   std::u16string name = cmdName == nullptr ? std::u16string() : std::u16string(cmdName);
-  runningCommands()[doc].push_back(name);
+  runningCommands()[doc].push_back({name});
   acedEditor->forEachReactor([&](AcEditorReactor* r) { r->commandWillStart(name.c_str()); });
 }
 
 Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome) {
   auto it = runningCommands().find(doc);
   if (it == runningCommands().end() || it->second.empty()) return Acad::eNotApplicable;
-  // The reactors still find the command running while they hear that it ends, as on the host.
-  std::u16string name = it->second.back();
+  // The reactors still find the command running while they hear that it ends, as on the host. A
+  // command that was cancelled or failed ends so, whatever its caller says.
+  const std::u16string name = it->second.back().name;
+  if (outcome == AcEdCommandOutcome::kEnded) outcome = it->second.back().outcome;
   acedEditor->forEachReactor([&](AcEditorReactor* r) {
     switch (outcome) {
       case AcEdCommandOutcome::kEnded: r->commandEnded(name.c_str()); break;
@@ -123,6 +133,22 @@ Acad::ErrorStatus acedEndCommand(AcApDocument* doc, AcEdCommandOutcome outcome) 
   it->second.pop_back();
   if (it->second.empty()) runningCommands().erase(it);
   return Acad::eOk;
+}
+
+Acad::ErrorStatus acedFailCommand(AcApDocument* doc) {
+  auto it = runningCommands().find(doc);
+  if (it == runningCommands().end() || it->second.empty()) return Acad::eNotApplicable;
+  it->second.back().outcome = AcEdCommandOutcome::kFailed;
+  return Acad::eOk;
+}
+
+void rved::commandCancelled() {
+  AcApDocument* doc = acDocManagerPtr() != nullptr ? acDocManagerPtr()->curDocument() : nullptr;
+  auto it = runningCommands().find(doc);
+  if (it == runningCommands().end() || it->second.empty()) return;
+  // A failure the command reported stays what it ended with.
+  AcEdCommandOutcome& outcome = it->second.back().outcome;
+  if (outcome == AcEdCommandOutcome::kEnded) outcome = AcEdCommandOutcome::kCancelled;
 }
 
 Acad::ErrorStatus acedRunCommand(AcApDocument* doc, const ACHAR* cmdName) {
@@ -144,7 +170,7 @@ Acad::ErrorStatus acedGetCommandForDocument(AcApDocument* doc, const ACHAR*& pGl
   pGlobalCmdName = nullptr;
   auto it = runningCommands().find(doc);
   if (it == runningCommands().end() || it->second.empty()) return Acad::eNotApplicable;
-  pGlobalCmdName = it->second.front().c_str();
+  pGlobalCmdName = it->second.front().name.c_str();
   return Acad::eOk;
 }
 

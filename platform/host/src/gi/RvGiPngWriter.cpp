@@ -8,6 +8,7 @@
 #include "RvGiPicture.h"
 #include "gisvg.h"
 #include "rvgifont.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 namespace {
@@ -83,7 +84,7 @@ void pngText(cairo_t* cr, const rvpic::Shape& shape) {
   cairo_text_extents(cr, shape.text.c_str(), &extents);
   cairo_translate(cr, shape.centre.x, shape.centre.y);
   cairo_rotate(cr, -shape.angle * M_PI / 180.0);
-  cairo_scale(cr, shape.widthFactor, 1.0);
+  cairo_scale(cr, shape.widthFactor, shape.mirrored ? -1.0 : 1.0);
   if (std::fabs(shape.skew) > 1e-9) {
     cairo_matrix_t skew;
     cairo_matrix_init(&skew, 1.0, 0.0, std::tan(shape.skew * M_PI / 180.0), 1.0, 0.0, 0.0);
@@ -184,5 +185,8 @@ bool rvgiWritePng(const RvGiDisplayList& list, const char16_t* path, const RvGiS
   if (path == nullptr || *path == 0) return false;
   const PngSurface surface = pngPaint(rvgi_picture::compose(list, options));
   if (!surface) return false;
-  return cairo_surface_write_to_png(surface.get(), rv::osPath(path).c_str()) == CAIRO_STATUS_SUCCESS;
+  // Beside the file first, so that a write that fails or is killed leaves the previous picture.
+  return rv::replaceFileBy(rv::osPath(path), [&surface](const std::string& temporary) {
+    return cairo_surface_write_to_png(surface.get(), temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  });
 }

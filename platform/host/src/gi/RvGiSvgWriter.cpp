@@ -8,6 +8,7 @@
 #include "RvGiPicture.h"
 #include "gisvg.h"
 #include "rvgifont.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 #include "../RvHugePages.h"
@@ -353,9 +354,9 @@ private:
     mOut.num(shape.centre.x) << ' ';
     mOut.num(shape.centre.y) << ") rotate(";
     mOut.num(-shape.angle) << ')';
-    if (std::fabs(shape.widthFactor - 1.0) > 1e-9) {
+    if (std::fabs(shape.widthFactor - 1.0) > 1e-9 || shape.mirrored) {
       mOut << " scale(";
-      mOut.num(shape.widthFactor) << " 1)";
+      mOut.num(shape.widthFactor) << (shape.mirrored ? " -1)" : " 1)");
     }
     if (std::fabs(shape.skew) > 1e-9) {
       mOut << " skewX(";
@@ -390,14 +391,17 @@ std::string rvgiToSvg(const RvGiDisplayList& list, const RvGiSvgOptions& options
 
 bool rvgiWriteSvg(const RvGiDisplayList& list, const char16_t* path, const RvGiSvgOptions& options) {
   if (path == nullptr || *path == 0) return false;
-  std::ofstream file(rv::osPath(path), std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  SvgOut out([&file](const char* data, size_t size) {
-    file.write(data, static_cast<std::streamsize>(size));
+  // Beside the file first, so that a write that fails or is killed leaves the previous picture.
+  return rv::replaceFileBy(rv::osPath(path), [&](const std::string& temporary) {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    SvgOut out([&file](const char* data, size_t size) {
+      file.write(data, static_cast<std::streamsize>(size));
+      return static_cast<bool>(file);
+    });
+    SvgEmitter(out).emit(list, options);
+    if (!out.finish()) return false;
+    file.close();
     return static_cast<bool>(file);
   });
-  SvgEmitter(out).emit(list, options);
-  if (!out.finish()) return false;
-  file.close();
-  return static_cast<bool>(file);
 }

@@ -185,6 +185,50 @@ TEST(ScriptReader, LinesAndTheirKinds) {
   }
 }
 
+// A script is UTF-8 throughout: one line that is not (a comment too) is refused with its number when
+// another line, or a byte order mark, says the script is UTF-8; an old script is read as Windows-1251
+// only when nothing in it is UTF-8 beyond ASCII, and the reader says so. A line is bounded as it is read.
+TEST(ScriptReader, UTF8OrAnOldWindows1251ScriptWhole) {
+  std::string longest;
+  for (int i = 0; i < 4096; ++i) longest += "\xD0\x94";  // "Д" 4096 times: as long as a line may be
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* error;  // empty when read
+    bool cp1251;
+    std::u16string first;  // the first item's text when read
+  } cases[] = {
+      {"UTF-8", "; комментарий\nДОРОГА-1\n", "", false, u"ДОРОГА-1"},
+      {"UTF-8 after a byte order mark", "\xEF\xBB\xBF\xD0\x94\n", "", false, u"Д"},
+      {"Windows-1251 throughout", "; \xEA\n\xC4\xC0\r\n", "", true, u"ДА"},
+      {"a Latin-1 byte in a comment of a UTF-8 script", "; caf\xE9\nДОРОГА-1\n", "line 1: not UTF-8", false, u""},
+      {"a Latin-1 byte after UTF-8 lines", "ДОРОГА-1\nA\nB\xE9\n", "line 3: not UTF-8", false, u""},
+      {"a byte order mark and no UTF-8 beyond it",
+       "\xEF\xBB\xBF"
+       "A\n\xC4\xC0\n",
+       "line 2: not UTF-8", false, u""},
+      {"an overlong form", "ДОРОГА\n\xC0\xAF\n", "line 2: not UTF-8", false, u""},
+      {"a surrogate", "ДОРОГА\n\xED\xA0\x80\n", "line 2: not UTF-8", false, u""},
+      {"the longest line of letters", longest, "", false, std::u16string(4096, u'Д')},
+      {"a line of letters one too long", longest + "\xD0\x94", "line 1: the line is too long", false, u""},
+      {"a line of bytes far too long", "A\n" + std::string(100000, 'a') + "\n", "line 2: the line is too long", false,
+       u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<RvEdInputItem> items;
+    std::string error;
+    bool cp1251 = !c.cp1251;
+    const bool read = rvedParseScript(c.bytes, items, error, &cp1251);
+    EXPECT_EQ(read, std::string(c.error).empty());
+    EXPECT_EQ(error, c.error);
+    if (!read) continue;
+    EXPECT_EQ(cp1251, c.cp1251);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].text, c.first);
+  }
+}
+
 // The damage test of the script reader: every prefix of a script and every byte changed to a set of
 // hostile values reads without a crash, giving items or a line error.
 TEST(ScriptReader, DamagedScriptsNeverCrash) {

@@ -239,3 +239,40 @@ TEST_F(Prompts, NumbersBeyondTheDrawingAreRefusedAndCounted) {
   EXPECT_EQ(window.str().find("вне пределов"), std::string::npos) << window.str();
   EXPECT_EQ(rvedRefusedAnswers(), 1u);
 }
+
+// The limit holds for the point that results, however it was given: from the last point, at a distance
+// from it, or at a distance from the origin; a point that lands on the limit is taken.
+TEST_F(Prompts, APointFromTheLastOneStaysWithinTheLimit) {
+  const struct {
+    const char16_t* last;
+    const char16_t* typed;
+    bool taken;
+  } cases[] = {
+      {u"1e12,0", u"@1e12,0", false},
+      {u"1e12,0", u"@1,0", false},
+      {u"0,-1e12", u"@0,-1", false},
+      {u"1e12,1e12", u"@1e12<90", false},
+      {u"-1e12,0", u"@-1,0,0", false},
+      {u"0,0", u"@0,0,1e12", true},
+      {u"5e11,0", u"@5e11,0", true},
+      {u"1e12,0", u"@-1e12,1e12", true},
+      {u"1e12,0", u"@", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rv::toUtf8(c.last) + " " + rv::toUtf8(c.typed));
+    rvedClearRefusedAnswers();
+    window.str("");
+    type({c.last, c.typed, u"3,4"});
+    ads_point last, p;
+    ASSERT_EQ(acedGetPoint(nullptr, u"?", last), RTNORM);
+    ASSERT_EQ(acedGetPoint(nullptr, u"?", p), RTNORM);
+    EXPECT_EQ(rvedRefusedAnswers(), c.taken ? 0u : 1u);
+    if (!c.taken) {
+      EXPECT_EQ(p[0], 3);
+      EXPECT_NE(window.str().find("Число вне пределов чертежа: по модулю не больше 1e+12."), std::string::npos)
+          << window.str();
+    }
+    for (double coordinate : {p[0], p[1], p[2]}) EXPECT_LE(std::fabs(coordinate), 1e12);
+    rvedClearInput();
+  }
+}

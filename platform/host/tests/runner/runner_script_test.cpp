@@ -19,6 +19,7 @@ namespace {
 
 using hostprogram::binFolder;
 using hostprogram::kSfx;
+using hostprogram::lastLine;
 using hostprogram::RunResult;
 
 class RunnerScript : public ::testing::Test {
@@ -75,6 +76,26 @@ void expectCircle(const AcDbObjectId& id, const AcGePoint3d& center, double radi
   circle->close();
 }
 
+// The names of the saved drawing's layers.
+std::vector<std::u16string> layerNames(AcDbDatabase& db) {
+  std::vector<std::u16string> names;
+  AcDbLayerTable* table = nullptr;
+  if (db.getLayerTable(table, AcDb::kForRead) != Acad::eOk) return names;
+  AcDbLayerTableIterator* it = nullptr;
+  table->newIterator(it);
+  for (; it != nullptr && !it->done(); it->step()) {
+    AcDbLayerTableRecord* record = nullptr;
+    if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+    const ACHAR* name = nullptr;
+    record->getName(name);
+    names.push_back(name);
+    record->close();
+  }
+  delete it;
+  table->close();
+  return names;
+}
+
 }  // namespace
 
 TEST_F(RunnerScript, DemonstrationScriptDrawsWhatItsCommandsAnswered) {
@@ -115,7 +136,10 @@ TEST_F(RunnerScript, EveryFacilityInOneScript) {
               "RVTESTDRAW\n30,0\n_Circle\n*Cancel*\n"
               "RVTESTMONITOR\n");
   RunResult r = run("--new --script all.scr --save out.dwg");
-  ASSERT_EQ(r.status, 0) << r.output;
+  // The two cancelled commands did not do what they began: the run says so last and fails.
+  ASSERT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(lastLine(r.output),
+            "script failed: 2 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)");
   EXPECT_NE(r.output.find("Выбрано: 2"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Подсказка: ДОРОГА-1"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Выборок: 4, показано: 3"), std::string::npos) << r.output;  // the cursor rested once
@@ -201,4 +225,144 @@ TEST_F(RunnerScript, UnknownCommandAndUnreadableScriptsFail) {
 
   r = run("--script");
   EXPECT_EQ(r.status, 2) << r.output;
+}
+
+// Scripts that do less than they say: each run fails, and its last line says why. A script ending in
+// the middle of a command or after a keyword cancels the command; a command that cannot do what it was
+// asked reports a failure; a script that is not UTF-8 in one line only (a comment included) is refused
+// with that line's number, as a line with a control character is.
+TEST_F(RunnerScript, ARunThatDidLessThanTheScriptSaysFailsAndSaysWhyLast) {
+  const std::string kBom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string script;
+    const char* lastLine;
+  } cases[] = {
+      {"the script ends before the end point", "RVTESTDRAW\n0,0\n",
+       "script failed: 1 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"the script ends after a keyword", "RVTESTDRAW\n0,0\nКруг\n",
+       "script failed: 1 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"a command ended with Esc", "RVTESTDRAW\n*Cancel*\nRVTESTDRAW\n0,0\n1,1\n",
+       "script failed: 1 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"a command that failed", "RVTESTLAYER\nА\n300\nRVTESTDRAW\n0,0\n1,1\n",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"a refused radius, then the script ends", "RVTESTDRAW\n1,1\n_Circle\n0\n",
+       "script failed: 1 command(s) cancelled, 0 failed, 1 answer(s) refused, 0 unknown command(s)"},
+      {"an unknown command", "NOSUCHCOMMAND\n",
+       "script failed: 0 command(s) cancelled, 0 failed, 0 answer(s) refused, 1 unknown command(s)"},
+      {"a point chained past the limit from the last one", "RVTESTDRAW\n0,0\n@1e12,0\nRVTESTDRAW\n@1e12,0\n",
+       "script failed: 1 command(s) cancelled, 0 failed, 1 answer(s) refused, 0 unknown command(s)"},
+      {"a point at a distance past the limit", "RVTESTDRAW\n0,0\n@1e12<0\nRVTESTDRAW\n@\n@1e12<0\n@1e12<270\n",
+       "script failed: 0 command(s) cancelled, 0 failed, 1 answer(s) refused, 0 unknown command(s)"},
+      {"a Latin-1 byte in a comment", "; caf\xE9\nRVTESTLAYER\nДОРОГА-1\n1\n", "script s.scr, line 1: not UTF-8"},
+      {"a Latin-1 byte in an answer after a byte order mark", kBom + "RVTESTLAYER\nROUTE-\xE9\n1\n",
+       "script s.scr, line 2: not UTF-8"},
+      {"a letter cut short after UTF-8 ones", "RVTESTLAYER\nДОРОГА-1\n1\nRVTESTLAYER\n\xD0\x94\xD0\n1\n",
+       "script s.scr, line 5: not UTF-8"},
+      {"a control character", "RVTESTDRAW\n0,0\x07\n", "script s.scr, line 2: a control character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeScript("s.scr", c.script);
+    const RunResult r = run("--new --script s.scr --save s.dwg --reopen");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(lastLine(r.output), c.lastLine) << r.output;
+    // Whatever was made reads back whole: nothing beyond the drawing's limits was taken.
+    EXPECT_EQ(r.output.find("audit:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("prox"), std::string::npos) << r.output;
+  }
+}
+
+// The chained points that were taken are the ones within the limit: the line to 1e12 and nothing past it.
+TEST_F(RunnerScript, APointChainedFromTheLastOneStaysWithinTheLimit) {
+  writeScript("chain.scr", "RVTESTDRAW\n0,0\n@1e12,0\nRVTESTDRAW\n@\n@1e12,0\n@-1e12,1e12\n");
+  const RunResult r = run("--new --script chain.scr --save chain.dwg --reopen");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Число вне пределов чертежа: по модулю не больше 1e+12."), std::string::npos) << r.output;
+  AcDbDatabase db(false, true);
+  const std::vector<AcDbObjectId> ids = entities(db, "chain.dwg");
+  ASSERT_EQ(ids.size(), 2u);
+  expectLine(ids[0], AcGePoint3d(0, 0, 0), AcGePoint3d(1e12, 0, 0));
+  expectLine(ids[1], AcGePoint3d(1e12, 0, 0), AcGePoint3d(0, 1e12, 0));
+}
+
+// An old script in Windows-1251 is read as such, and the run says so: the layer is made by its Cyrillic
+// name. A script that is UTF-8 anywhere beyond ASCII is UTF-8 throughout.
+TEST_F(RunnerScript, AnOldWindows1251ScriptIsReadWholeAndSaidSo) {
+  // "ДОРОГА-1" in Windows-1251, with a comment in it too.
+  writeScript("old.scr", "; \xF1\xF2\xE0\xF0\xFB\xE9\r\nRVTESTLAYER\r\n\xC4\xCE\xD0\xCE\xC3\xC0-1\r\n1\r\n");
+  RunResult r = run("--new --script old.scr --save old.dwg");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("script:     old.scr read as Windows-1251 (no line of it is UTF-8)"), std::string::npos)
+      << r.output;
+  AcDbDatabase db(false, true);
+  entities(db, "old.dwg");
+  const std::vector<std::u16string> names = layerNames(db);
+  EXPECT_NE(std::find(names.begin(), names.end(), u"ДОРОГА-1"), names.end());
+
+  writeScript("new.scr", "\xEF\xBB\xBFRVTESTLAYER\nДОРОГА-1\n1\n");
+  r = run("--new --script new.scr --save new.dwg");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("Windows-1251"), std::string::npos) << r.output;
+  AcDbDatabase again(false, true);
+  entities(again, "new.dwg");
+  const std::vector<std::u16string> newNames = layerNames(again);
+  EXPECT_NE(std::find(newNames.begin(), newNames.end(), u"ДОРОГА-1"), newNames.end());
+}
+
+// What is not a script file is refused before anything is read: a folder, a device that never ends,
+// and a file far larger than memory whose first line never ends (read no further than a line may be).
+TEST_F(RunnerScript, WhatIsNotAScriptFileIsRefused) {
+  fs::create_directories(folder / "folder.scr");
+  {
+    std::ofstream(folder / "huge.scr", std::ios::binary) << "RVTESTDRAW";
+  }
+  // Sparse: 1.2 GB of zero bytes that take no room on the disk.
+  fs::resize_file(folder / "huge.scr", 1200u * 1000u * 1000u);
+  const struct {
+    const char* what;
+    std::string file;
+    std::string lastLine;
+  } cases[] = {
+      {"a folder", "folder.scr", "script not read: folder.scr is not a file"},
+      {"a device", "/dev/zero", "script not read: /dev/zero is not a file"},
+      {"a file of one endless line", "huge.scr", "script huge.scr, line 1: the line is too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = run("--new --script '" + c.file + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(lastLine(r.output), c.lastLine) << r.output;
+  }
+}
+
+// The pictures are written beside their files first: a write that cannot be finished leaves the
+// previous picture as it was and no temporary file; a temporary file that a killed run left is replaced.
+TEST_F(RunnerScript, APictureIsReplacedOnlyWhenWrittenWhole) {
+  for (const char* name : {"pic.svg", "pic.png"}) {
+    SCOPED_TRACE(name);
+    const std::string option = std::string(name).ends_with(".png") ? "--png " : "--svg ";
+    writeScript(name, "the previous picture");
+    // The temporary file lands on a full device: every write to it fails.
+    fs::create_symlink("/dev/full", folder / (std::string(name) + ".rvtmp"));
+    RunResult r = run("--new --demo " + option + name);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(std::string("picture not written: ") + name), std::string::npos) << r.output;
+    EXPECT_EQ(read(name), "the previous picture");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(name) + ".rvtmp"))));
+
+    // What a killed run left beside the picture.
+    writeScript(std::string(name) + ".rvtmp", "half a picture");
+    fs::permissions(folder / (std::string(name) + ".rvtmp"), fs::perms::owner_read);
+    r = run("--new --demo " + option + name);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(name) + ".rvtmp"))));
+    const std::string picture = read(name);
+    EXPECT_TRUE(picture.starts_with(option == "--png " ? "\x89PNG" : "<")) << picture.substr(0, 40);
+  }
+  // A folder that does not exist: nothing written, the run fails.
+  const RunResult r = run("--new --demo --svg no-such-folder/pic.svg --png no-such-folder/pic.png");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("picture not written: no-such-folder/pic.svg"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("picture not written: no-such-folder/pic.png"), std::string::npos) << r.output;
 }

@@ -33,4 +33,12 @@ inline RunResult runCommand(const std::string& command) {
   return result;
 }
 
+// The last line the program printed (stdout and stderr together).
+inline std::string lastLine(const std::string& output) {
+  std::string text = output;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const size_t end = text.rfind('\n');
+  return end == std::string::npos ? text : text.substr(end + 1);
+}
+
 }  // namespace hostprogram

@@ -99,6 +99,25 @@ TEST(TextAlignment, MTextBoundingPointsAreItsBoxCorners) {
   EXPECT_NEAR(text.actualWidth(), kAlignW, kAlignTol);
 }
 
+// A line longer than the width set (the stand-in breaks lines at line feeds only) is drawn whole, so its
+// box is as wide as the line and a text attached at its middle centre stands centred on its location.
+TEST(TextAlignment, MTextLineLongerThanItsWidthIsCentredOnItsLocation) {
+  AcDbMText text;
+  text.setLocation(AcGePoint3d(10, 20, 0));
+  text.setTextHeight(2.0);
+  text.setWidth(kAlignW / 2);
+  text.setAttachment(AcDbMText::kMiddleCenter);
+  text.setContents(u"ABCD");
+  AcGePoint3dArray corners;
+  text.getBoundingPoints(corners);
+  ASSERT_EQ(corners.length(), 4);
+  EXPECT_NEAR(text.actualWidth(), kAlignW, kAlignTol);
+  EXPECT_NEAR(corners[0].x, 10 - kAlignW / 2, kAlignTol);
+  EXPECT_NEAR(corners[1].x, 10 + kAlignW / 2, kAlignTol);
+  EXPECT_NEAR(corners[0].y, 21, kAlignTol);
+  EXPECT_NEAR(corners[2].y, 19, kAlignTol);
+}
+
 TEST(TextAlignment, MTextBoundingPointsFollowAttachmentDirectionAndNormal) {
   // One line "ABCD" at height 2: W wide, 2 high. Corners in the order top left, top right, bottom
   // left, bottom right, worked by hand from the location, the attachment and the text's axes.

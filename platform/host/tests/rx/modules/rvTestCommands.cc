@@ -3,10 +3,11 @@
 // line, the keyword asks for a radius and draws a circle about the start point. Both go to model space
 // of the working drawing, on the current layer in the colour RVTESTLAYER chose. RVTESTSEND sends
 // "RVTESTDRAW 0,0 5,5 " to the command line. RVTESTLAYER asks for a layer name (made when missing) and
-// a colour index for what is drawn next. RVTESTSELECT asks for two corners and colours yellow (2)
-// what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG drags a line from a start point
-// until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR switches on (and, given again, off)
-// a monitor that shows the layer under the cursor as its tooltip and in the text window.
+// a colour index for what is drawn next (an index above 256 fails the command). RVTESTSELECT asks for
+// two corners and colours yellow (2) what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG
+// drags a line from a start point until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR
+// switches on (and, given again, off) a monitor that shows the layer under the cursor as its tooltip and
+// in the text window.
 #include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
@@ -70,7 +71,12 @@ void layerCommand() {
   int color = 0;
   if (acedGetString(1, u"\nСлой: ", name, 64) != RTNORM) return;
   acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
-  if (acedGetInt(u"\nЦвет: ", &color) != RTNORM || color > 256) return;
+  if (acedGetInt(u"\nЦвет: ", &color) != RTNORM) return;
+  if (color > 256) {
+    acutPrintf(u"\nЦвета %d нет.", color);
+    acedFailCommand(acDocManager->curDocument());
+    return;
+  }
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbLayerTable* table = nullptr;
   if (db->getLayerTable(table, AcDb::kForWrite) != Acad::eOk) return;
