@@ -28,6 +28,13 @@ function(rv_product_optimization target)
   endif()
 endfunction()
 
+# Optimisation of the tests' own code, not of the product: the configuration users run (RelWithDebInfo)
+# builds its tests with -O0 -g0 (scripts/test), since what they test there is the product's optimised code,
+# and the test code optimised and with debug information would cost more to build than the product.
+# Empty: the build type decides.
+# Given to every test target after the build type's options, so that it wins.
+set(RV_TEST_OPTIMIZATION "" CACHE STRING "Optimisation options for test code, e.g. -O0;-g0 (empty: the build type's)")
+
 # Sets RV_SFX (the family suffix in file names) and the family's release numbers for the current family.
 function(rv_family_settings family)
   if(family STREQUAL "21")
@@ -125,6 +132,7 @@ function(rv_pch_target kind out)
       rv_pch_launcher(${pch})
       target_link_libraries(${pch} PRIVATE GTest::gtest GTest::gmock)
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_NEUTRAL_TEST_HEADERS})
+      target_compile_options(${pch} PRIVATE ${RV_TEST_OPTIMIZATION})
     endif()
     set(${out} ${pch} PARENT_SCOPE)
     return()
@@ -142,6 +150,8 @@ function(rv_pch_target kind out)
     if(kind STREQUAL "test")
       target_link_libraries(${pch} PRIVATE GTest::gtest GTest::gmock)
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_TEST_HEADERS})
+      # The test units that reuse these headers compile with the same options.
+      target_compile_options(${pch} PRIVATE ${RV_TEST_OPTIMIZATION})
     else()
       target_precompile_headers(${pch} PRIVATE ${RV_PCH_MODULE_HEADERS})
       # The module units that reuse these headers compile with the same options.
@@ -168,6 +178,7 @@ function(rv_objects objects family_target)
   set(batch ${RV_UNITY_BATCH_SIZE})
   if(O_PCH STREQUAL "test")
     set(batch ${RV_TEST_UNITY_BATCH_SIZE})
+    target_compile_options(${objects} PRIVATE ${RV_TEST_OPTIMIZATION})
   else()
     rv_product_optimization(${objects})
   endif()
@@ -274,6 +285,8 @@ function(rv_add_test_exe name srcs dir links shards)
   # Test support shared by every module's tests (rvtesttext.h: printing texts in failure messages;
   # rvtestfont.h: texts measured in the font itself).
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testing)
+  # Sources a tree adds to its program itself (the host program's drawing steps, say) compile as tests.
+  target_compile_options(${target} PRIVATE ${RV_TEST_OPTIMIZATION})
   rv_objects(${name}_test_objects ${target} SOURCES ${srcs} LINKS ${links} GTest::gtest GTest::gmock PkgConfig::RV_TEST_FONT
              DEFS RV_TEST_DATA_DIR="${dir}/data" PCH test)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}_test_objects>)

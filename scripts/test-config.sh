@@ -1,7 +1,9 @@
-# The configuration of scripts/test, shared with scripts/build-time so that both build the same thing:
-# Debug with small debug information, AddressSanitizer and UBSan (LeakSanitizer in the tests), both
-# host families; the product's code at -Og (the tests spend most of their time in it), the tests' own
-# code at -O0. Sourced, not run.
+# The configurations of scripts/test, shared with scripts/build-time so that both build the same thing,
+# and with scripts/run-host, which builds the second one without its tests. Sourced, not run.
+#
+# The test configuration: Debug with small debug information, AddressSanitizer and UBSan (LeakSanitizer
+# in the tests), both host families; the product's code at -Og (the tests spend most of their time in
+# it), the tests' own code at -O0. A compiler warning fails the build.
 RV_TEST_CMAKE_ARGS=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Debug
@@ -10,4 +12,18 @@ RV_TEST_CMAKE_ARGS=(
   -DRV_SANITIZE=ON
   -DRV_PRODUCT_OPTIMIZATION=-Og
   "-DRV_HOST_FAMILIES=21;19"
+  -DRV_WERROR=ON
+)
+# The configuration users run: what scripts/run-host builds (RelWithDebInfo, both host families).
+RV_RUN_HOST_CMAKE_ARGS=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+)
+# The same with its tests, as scripts/test builds it: the product exactly as users run it, the tests' own
+# code unoptimised and without debug information (it only drives the product). A warning fails the build.
+RV_HOST_TEST_CMAKE_ARGS=(
+  "${RV_RUN_HOST_CMAKE_ARGS[@]}"
+  -DRV_BUILD_TESTS=ON
+  "-DRV_TEST_OPTIMIZATION=-O0;-g0"
+  -DRV_WERROR=ON
 )

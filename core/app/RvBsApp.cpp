@@ -35,6 +35,28 @@ int lastSeparator(const CString& path) {
   return backslash > slash ? backslash : slash;
 }
 
+// The file of a required module that no module entered into the map yet (its library is not mapped):
+// the names a module of that base name has, looked for beside this module, then where the host looks
+// for modules. Empty when none is found.
+CString findRequiredModuleFile(const RvBsApp& app, const CString& name) {
+  AcRxDynamicLinker* linker = hostDynamicLinker();
+  if (linker == nullptr || name.IsEmpty()) return CString();
+  const CString suffix = RVBS_MODULE_SUFFIX;
+  const CString candidates[] = {name + suffix + u".dbx", name + suffix + u".arx", name + u".dbx", name + u".arx"};
+  const CString folder = app.m_hModule != nullptr ? app.GetPathFolder() : CString();
+  for (const CString& candidate : candidates) {
+    if (!folder.IsEmpty() && !linker->findModuleFile(folder + candidate).empty()) return folder + candidate;
+    if (!linker->findModuleFile(candidate).empty()) return candidate;
+  }
+  return CString();
+}
+
+// Says that a required module is missing and notes it with the host, whose run then fails.
+void reportMissingRequiredModule(RvBsApp& app, const ACHAR* format, const CString& name) {
+  acutPrintf(format, name.GetString(), app.GetModuleName());
+  if (AcRxDynamicLinker* linker = hostDynamicLinker()) linker->noteMissingRequiredModule(name, app.GetModuleName());
+}
+
 }  // namespace
 
 RvBsApp::RvBsApp() = default;
@@ -116,17 +138,22 @@ void RvBsApp::RegisterModuleName() { g_mapModules.SetAt(CString(GetModuleName())
 void RvBsApp::AddModuleDependency() {
   CStringArray* required = GetRequiredModules();
   if (required == nullptr) return;
+  // Every name is tried: one that is missing must not keep the others from loading.
   for (INT_PTR i = 0; i < required->GetSize(); ++i) {
     const CString& name = required->GetAt(i);
+    // A module that named itself would give itself a load call and release itself at its own unload.
+    if (name == GetModuleName()) continue;
     CString file;
-    // Lookup, not indexing: an unknown name must not enter the map with an empty file name.
-    if (!g_mapModules.Lookup(name, file) || file.IsEmpty()) {
-      acutPrintf(u"\nМодуль %s, нужный модулю %s, не зарегистрирован.\n", name.GetString(), GetModuleName());
-      return;
+    // Lookup, not indexing: an unknown name must not enter the map with an empty file name. A module
+    // enters the map only once its library is mapped, which nothing may have done yet.
+    if (!g_mapModules.Lookup(name, file) || file.IsEmpty()) file = findRequiredModuleFile(*this, name);
+    if (file.IsEmpty()) {
+      reportMissingRequiredModule(*this, u"\nМодуль %s, нужный модулю %s, не найден.\n", name);
+      continue;
     }
     if (!acrxAppIsLoaded(file) && !acrxLoadModule(file, false, true)) {
-      acutPrintf(u"\nНе удалось загрузить модуль %s, нужный модулю %s.\n", file.GetString(), GetModuleName());
-      return;
+      reportMissingRequiredModule(*this, u"\nНе удалось загрузить модуль %s, нужный модулю %s.\n", file);
+      continue;
     }
     // One load call of this module's own, answered by one unload call in RemoveModuleDependency.
     if (acrxLoadModule(file, false, false)) m_arrLoadedDependencies.Add(file);

@@ -69,6 +69,9 @@ public:
   // The file name the module is loaded under: base name, build suffix when appended, ".arx" or ".dbx".
   CString GetModuleFileNameForMap();
   // Loads the required modules (giving each one load call of its own) and releases exactly those loaded.
+  // A required module that no module entered into the map is found by its file name, beside this
+  // module or where the host looks for modules. Every one is tried; each that cannot be found or loaded
+  // is said and noted with the host's dynamic linker, whose run then fails.
   void AddModuleDependency();
   void RemoveModuleDependency();
 

@@ -27,28 +27,36 @@ using hostprogram::RunResult;
 
 const std::string kDemoCommandModule = "RvDemoCommands" + kSfx + ".arx";
 
+// Runs the host program in the folder; modules named without folder are found beside it.
+RunResult demoListRunHost(const fs::path& folder, const std::string& arguments) {
+  return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                 "' " + arguments);
+}
+
+// Every drawing step on the demonstration's drawing with the modules of the list.
+RunResult demoListRunAllSteps(const fs::path& folder, const std::vector<std::string>& modules) {
+  std::string list;
+  for (const std::string& module : modules) list += " " + module;
+  return demoListRunHost(folder, "--demo --script '" + (binFolder() / "civil.scr").string() +
+                                     "' --list --svg made.svg --save made.dwg --dxf made.dxf --reopen" + list);
+}
+
 // A folder of its own for each test, removed after it.
 class DemoModuleLists : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("rv_demo_lists_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    folder = fs::temp_directory_path() / ("rv_demo_lists_" + std::to_string(::getpid()) + "_" + test);
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // Runs the host program in the folder; modules named without folder are found beside it.
-  RunResult runHost(const std::string& arguments) const {
-    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
-                                   "' " + arguments);
-  }
-  // Every drawing step on the demonstration's drawing with the modules of the list.
+  RunResult runHost(const std::string& arguments) const { return demoListRunHost(folder, arguments); }
   RunResult runAllSteps(const std::vector<std::string>& modules) const {
-    std::string list;
-    for (const std::string& module : modules) list += " " + module;
-    return runHost("--demo --script '" + (binFolder() / "civil.scr").string() +
-                   "' --list --svg made.svg --save made.dwg --dxf made.dxf --reopen" + list);
+    return demoListRunAllSteps(folder, modules);
   }
   void writeScript(const std::string& name, const std::string& text) const {
     std::ofstream(folder / name, std::ios::binary) << text;
@@ -107,6 +115,56 @@ std::vector<std::string> demoListWithout(std::vector<std::string> modules, const
   return modules;
 }
 
+// A list of modules given to the host program with the command module among them.
+struct DemoModuleList {
+  std::string name;                  // the test's name: letters, digits and underscores
+  std::vector<std::string> modules;  // the command module included
+};
+
+std::vector<std::string> demoListWithCommandModuleLast(std::vector<std::string> modules) {
+  modules.push_back(kDemoCommandModule);
+  return modules;
+}
+
+// The command module alone, every prefix of the module list (the last one the full list), the list
+// reversed, the list without some modules, the site plan before the command module and the rest after
+// it, and the corridor alone: the command module loads every module it needs before it registers its
+// commands, whether or not anything mapped that module's file before.
+std::vector<DemoModuleList> demoModuleLists() {
+  const std::vector<std::string> all = demomodules::files(false);
+  std::vector<DemoModuleList> lists;
+  for (size_t n = 0; n <= all.size(); ++n) {
+    std::vector<std::string> prefix(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+    lists.push_back({n == 0 ? "CommandModuleAlone" : "First" + std::to_string(n),
+                     demoListWithCommandModuleLast(prefix)});
+  }
+  lists.push_back({"Reversed", demoListWithCommandModuleLast({all.rbegin(), all.rend()})});
+  const std::vector<std::string> without = demoListWithout(all, {"RvTopoplan", "RvTerrain", "RvSitePlan", "RvSubsoil"});
+  lists.push_back({"WithoutTopoplanTerrainSitePlanGeology", demoListWithCommandModuleLast(without)});
+  lists.push_back({"CorridorAlone", {"RvCorridor" + kSfx + ".dbx", kDemoCommandModule}});
+  std::vector<std::string> sitePlanFirst = {"RvSitePlan" + kSfx + ".dbx", kDemoCommandModule};
+  for (const std::string& module : demoListWithout(all, {"RvSitePlan"})) sitePlanFirst.push_back(module);
+  lists.push_back({"SitePlanBeforeTheCommandModule", sitePlanFirst});
+  return lists;
+}
+
+class DemoModuleListsWhole : public DemoModuleLists, public ::testing::WithParamInterface<DemoModuleList> {
+protected:
+  // The classes and counts of the full list in its order (as made, then as reopened), made once in this
+  // process, in a folder of its own.
+  static const std::vector<std::string>& wholeDrawing() {
+    static const std::vector<std::string> whole = [] {
+      const fs::path own = fs::temp_directory_path() / ("rv_demo_lists_whole_" + std::to_string(::getpid()));
+      fs::remove_all(own);
+      fs::create_directories(own);
+      const RunResult r = demoListRunAllSteps(own, demomodules::files(true));
+      fs::remove_all(own);
+      return r.status == 0 ? demoListClassLines(r.output) : std::vector<std::string>();
+    }();
+    return whole;
+  }
+};
+
 // The lines of the listing that begin with `start`, as made and as reopened.
 std::vector<std::string> demoListLinesStarting(const std::string& output, const std::string& start) {
   std::vector<std::string> lines;
@@ -118,38 +176,36 @@ std::vector<std::string> demoListLinesStarting(const std::string& output, const 
 
 }  // namespace
 
-// With the command module any list makes the whole drawing: the command module loads every module it
-// needs before it registers its commands, so no command makes an object of a class nobody registered.
-// Each list gives the same classes and counts as the full list in its order.
-TEST_F(DemoModuleLists, WithTheCommandModuleEveryListMakesTheWholeDrawing) {
-  const std::vector<std::string> all = demomodules::files(false);
-  ASSERT_EQ(all.size(), 15u);
-  std::vector<std::string> reversed(all.rbegin(), all.rend());
-  const struct {
-    const char* what;
-    std::vector<std::string> modules;
-  } lists[] = {
-      {"the full list", all},
-      {"numerics to profile", std::vector<std::string>(all.begin(), all.begin() + 7)},
-      {"the command module alone", {}},
-      {"the full list reversed", reversed},
-      {"without topoplan, terrain, site plan and geology",
-       demoListWithout(all, {"RvTopoplan", "RvTerrain", "RvSitePlan", "RvSubsoil"})},
-  };
-  std::vector<std::string> whole;
-  for (const auto& list : lists) {
-    SCOPED_TRACE(std::string(list.what) + ":" + demoListJoined(list.modules));
-    std::vector<std::string> modules = list.modules;
-    modules.push_back(kDemoCommandModule);
-    const RunResult r = runAllSteps(modules);
-    demoListExpectNoCrash(r, folder);
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
-    const std::vector<std::string> classes = demoListClassLines(r.output);
-    if (whole.empty()) whole = classes;
-    EXPECT_EQ(classes, whole) << r.output;
-  }
-  EXPECT_GT(whole.size(), 200u);  // over a hundred classes, listed twice
+// With the command module any list makes the whole drawing: the classes and counts of the full list, as
+// made and as reopened, without a module said to be missing.
+TEST_P(DemoModuleListsWhole, MakesTheWholeDrawing) {
+  const DemoModuleList& list = GetParam();
+  SCOPED_TRACE(demoListJoined(list.modules));
+  const std::vector<std::string>& whole = wholeDrawing();
+  ASSERT_GT(whole.size(), 200u) << "the full list made no drawing";  // over a hundred classes, listed twice
+  const RunResult r = runAllSteps(list.modules);
+  demoListExpectNoCrash(r, folder);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("Неизвестная команда"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(", нужный модулю"), std::string::npos) << r.output;
+  EXPECT_EQ(demoListClassLines(r.output), whole) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DemoModuleListsWhole, ::testing::ValuesIn(demoModuleLists()),
+                         [](const ::testing::TestParamInfo<DemoModuleList>& info) { return info.param.name; });
+
+// The corridor module alone opens the whole drawing and reads the terrain's objects in it: it loads the
+// terrain module it needs by its file name, though no module it links maps that file.
+TEST_F(DemoModuleLists, TheCorridorAloneReadsTheTerrainObjects) {
+  const RunResult made = runAllSteps(demomodules::files(true));
+  ASSERT_EQ(made.status, 0) << made.output;
+  ASSERT_NE(made.output.find("RvDbRedPoint"), std::string::npos) << made.output;
+  const RunResult r = runHost("--open made.dwg --list RvCorridor" + kSfx + ".dbx");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find(", нужный модулю"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("RvTerrain" + kSfx + ".dbx (loaded by a module that needs it)"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("RvDbRedPoint kept as"), std::string::npos) << r.output;
 }
 
 // Without the command module the script's commands are unknown (the run fails), but every list of

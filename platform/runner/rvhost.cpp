@@ -101,8 +101,8 @@ void printUsage(FILE* out, const char* program) {
                "                --list or --list-all), write its picture to the --svg name with -reopened\n"
                "                before the extension and check both pictures agree\n"
                "\n"
-               "Exit status: 0 when every module loaded (and unloaded unless locked) and every drawing step succeeded,\n"
-               "1 when one did not, 2 for a usage error.\n",
+               "Exit status: 0 when every module loaded (with the modules it needs, and unloaded unless locked)\n"
+               "and every drawing step succeeded, 1 when one did not, 2 for a usage error.\n",
                program);
 }
 
@@ -182,11 +182,25 @@ bool parseArguments(int argc, char** argv, Options& options) {
 
 std::string utf8(const std::u16string& s) { return rv::toUtf8(s); }
 
+// The modules needed by a loaded one that it could not load, from the `from`th note on: said (the module
+// said it too, in its own words), and the run fails, since the loaded module lacks what it builds on.
+void reportMissingRequiredModules(AcRxDynamicLinker& linker, size_t from, bool& allOk) {
+  const std::vector<std::u16string>& missing = linker.missingRequiredModules();
+  for (size_t i = from; i < missing.size(); ++i) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "not loaded: %s\n", utf8(missing[i]).c_str());
+    allOk = false;
+  }
+}
+
 // Loads the modules in order; returns those that loaded.
 std::vector<std::u16string> loadModules(AcRxDynamicLinker& linker, const Options& options, bool& allOk) {
   std::vector<std::u16string> loaded;
   for (const std::u16string& module : options.modules) {
-    if (!linker.loadModule(module.c_str(), false)) {
+    const size_t missingBefore = linker.missingRequiredModules().size();
+    const bool ok = linker.loadModule(module.c_str(), false);
+    reportMissingRequiredModules(linker, missingBefore, allOk);
+    if (!ok) {
       std::fflush(stdout);
       std::fprintf(stderr, "not loaded: %s\n", utf8(linker.lastError()).c_str());
       allOk = false;
@@ -500,8 +514,11 @@ int main(int argc, char** argv) {
   AcRxDynamicLinker* linker = acrxDynamicLinker;
   bool allOk = true;
   std::vector<std::u16string> loaded = loadModules(*linker, options, allOk);
+  const size_t missingAfterLoading = linker->missingRequiredModules().size();
   ScriptFaults faults;
   if (options.wantsDrawing() && !runDrawing(*linker, options, faults)) allOk = false;
+  // A module loaded while the drawing steps ran (by a module that needs it) may have missed one too.
+  reportMissingRequiredModules(*linker, missingAfterLoading, allOk);
   std::fflush(stdout);
   unloadModules(*linker, options, loaded, allOk);
   reportScriptFaults(faults);

@@ -2,8 +2,10 @@
 // linker, receiving the host's messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include "../../../platform/host/tests/rx/RunHostProgram.h"
 #include "FrameProbe.h"
 #include "RvBsApp.h"
 #include "acedcmd.h"
@@ -107,19 +109,87 @@ TEST_F(FrameModule, MissingRequiredModuleIsReportedAndInitialisationGoesOn) {
   ASSERT_TRUE(linker().loadModule(dep.c_str(), false));
   probe.control().required[0] = u"RvFrameNobody";
   probe.control().required[1] = u"RvFrameDep";
+  const size_t notedBefore = linker().missingRequiredModules().size();
   std::ostringstream printed;
   acutSetPrintStream(&printed);
   ASSERT_TRUE(linker().loadModule(probe.path(), false));
   acutSetPrintStream(nullptr);
   EXPECT_EQ(probe.control().journal.rfind("init;", 0), 0u);
-  EXPECT_NE(printed.str().find("RvFrameNobody"), std::string::npos) << printed.str();
-  // The unknown name did not enter the map, and the loop stopped at it.
+  EXPECT_NE(printed.str().find("Модуль RvFrameNobody, нужный модулю RvFrameProbe, не найден."), std::string::npos)
+      << printed.str();
+  // Noted with the host, whose run then fails.
+  ASSERT_EQ(linker().missingRequiredModules().size(), notedBefore + 1);
+  EXPECT_EQ(linker().missingRequiredModules().back(), u"RvFrameNobody, needed by RvFrameProbe");
+  // The unknown name did not enter the map, and the name after it was still loaded.
   CString file;
   EXPECT_FALSE(RvBsApp::g_mapModules.Lookup(u"RvFrameNobody", file));
-  EXPECT_EQ(linker().loadCount(dep.c_str()), 1);
-  // Nothing this module did not load is released at its unload.
+  EXPECT_EQ(linker().loadCount(dep.c_str()), 2);
+  // Its own load call is answered at its unload, and nothing else is released.
   ASSERT_TRUE(linker().unloadModule(probe.file(), false));
   EXPECT_EQ(linker().loadCount(dep.c_str()), 1);
+}
+
+// A module enters the module map only when its library is mapped: a required module that nothing mapped
+// yet is found by the file names a module of its name has, an object module's or an application
+// module's.
+TEST_F(FrameModule, RequiredModuleNothingMappedIsFoundByItsFileName) {
+  ASSERT_TRUE(probe.ok());
+  const struct {
+    const char16_t* name;
+    std::u16string file;    // as built
+    std::u16string mapped;  // as the module enters itself
+  } cases[] = {
+      {u"RvFrameObj", moduleFile("RvFrameObj", ".dbx"), moduleFile("RvFrameObj", ".dbx")},
+      {u"RvFrameNoSuffix", moduleFile("RvFrameNoSuffix"), u"RvFrameNoSuffix.arx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rv::toUtf8(c.file));
+    RvBsApp::g_mapModules.RemoveKey(c.name);
+    const std::string path = (rvtest::binFolder() / rv::toUtf8(c.file)).string();
+    ASSERT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "mapped before the test";
+    probe.control().required[0] = c.name;
+    const size_t notedBefore = linker().missingRequiredModules().size();
+    ASSERT_TRUE(linker().loadModule(probe.path(), false));
+    EXPECT_EQ(linker().loadCount(c.file.c_str()), 2);
+    EXPECT_EQ(linker().missingRequiredModules().size(), notedBefore);
+    // Mapped now, it entered itself.
+    CString mapped;
+    EXPECT_TRUE(RvBsApp::g_mapModules.Lookup(c.name, mapped));
+    EXPECT_EQ(std::u16string(mapped.GetString()), c.mapped);
+    ASSERT_TRUE(linker().unloadModule(probe.file(), false));
+    EXPECT_EQ(linker().loadCount(c.file.c_str()), 1);
+    unloadFully(c.file.c_str());
+  }
+}
+
+// The host program's run with a module whose required module is missing: the module says so, every
+// other required module still loads, and the run fails, naming it.
+TEST(FrameModuleHostRun, MissingRequiredModuleFailsTheRun) {
+  const std::filesystem::path bin = rvtest::binFolder();
+  const std::string probeFile = (bin / rv::toUtf8(moduleFile("RvFrameProbe"))).string();
+  const std::string host = (bin / ("rvhost" + rvtest::kSfx)).string();
+  const struct {
+    const char* required;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"RvFrameNobody,RvFrameObj", 1, "Модуль RvFrameNobody, нужный модулю RvFrameProbe, не найден."},
+      {"RvFrameObj", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.required);
+    const hostprogram::RunResult r = hostprogram::runCommand("cd / && RV_FRAME_PROBE_REQUIRES=" +
+                                                             std::string(c.required) + " '" + host + "' '" +
+                                                             probeFile + "'");
+    EXPECT_EQ(r.status, c.status) << r.output;
+    // The object module was found beside the probe though nothing had mapped it, and unloaded last.
+    EXPECT_NE(r.output.find(rv::toUtf8(moduleFile("RvFrameObj", ".dbx")) + " (loaded by a module that needs it)"),
+              std::string::npos)
+        << r.output;
+    if (c.said == nullptr) continue;
+    EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("not loaded: RvFrameNobody, needed by RvFrameProbe"), std::string::npos) << r.output;
+  }
 }
 
 TEST_F(FrameModule, MessagesReachTheirHandlers) {

@@ -40,9 +40,11 @@ public:
 
   AcArray& operator=(const AcArray& other) {
     if (this == &other) return *this;
-    if (m_physicalLen < other.m_logicalLen) setPhysicalLength(other.m_logicalLen);
-    std::copy(other.m_data, other.m_data + other.m_logicalLen, m_data);
-    m_logicalLen = other.m_logicalLen;
+    // A logical length is never negative; the bound says so to the compiler, which cannot see it.
+    const int count = std::max(other.m_logicalLen, 0);
+    if (m_physicalLen < count) setPhysicalLength(count);
+    std::copy(other.m_data, other.m_data + count, m_data);
+    m_logicalLen = count;
     return *this;
   }
   AcArray& operator=(AcArray&& other) noexcept {
@@ -162,7 +164,7 @@ public:
     if (n < 0) n = 0;
     if (n == m_physicalLen) return *this;
     T* fresh = n > 0 ? new T[static_cast<size_t>(n)]() : nullptr;
-    int keep = std::min(n, m_logicalLen);
+    const int keep = std::clamp(m_logicalLen, 0, n);
     std::move(m_data, m_data + keep, fresh);
     delete[] m_data;
     m_data = fresh;

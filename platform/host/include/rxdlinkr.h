@@ -24,6 +24,9 @@ public:
   // separates folders. False, with lastError() set, when the file is missing, cannot be mapped, has no
   // acrxEntryPoint, or its initialisation answers kRetError. printit also writes the error to stderr.
   bool loadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
+  // Where loadModule finds the file: its full path, or empty when it finds none (a file that exists but
+  // cannot be loaded is still found).
+  std::u16string findModuleFile(const ACHAR* fileName) const;
   // Counts one unload; the last one sends kUnloadAppMsg and unmaps the module. False when the module is
   // not loaded, is locked or refuses the unload.
   bool unloadModule(const ACHAR* fileName, bool printit, bool asCmd = false);
@@ -50,11 +53,17 @@ public:
   void* getModuleHandle(const ACHAR* moduleName) const;
   // The address of an exported symbol of a loaded module, or null.
   void* getSymbolAddress(const ACHAR* moduleName, const char* symbol) const;
-  // Full paths of the loaded modules, in the order their initialisation ended: a module that loads
-  // the modules it needs while it initialises comes after them. Messages go to them in this order.
+  // Full paths of the loaded modules, in the order their initialisation ended, but each after the
+  // modules it builds on: those it loaded while it initialised (it needs them) and those whose libraries
+  // it links, loaded later though they were. Messages go to them in this order.
   std::vector<std::u16string> loadedModules() const;
   // Why the last failing call failed (empty after a success).
   const ACHAR* lastError() const { return mLastError.c_str(); }
+
+  // A module that could not load a module it needs notes it here, as it tells the user: the host's run
+  // then did less than asked and ends with failure. Each note is "needed, needed by module".
+  void noteMissingRequiredModule(const ACHAR* needed, const ACHAR* by);
+  const std::vector<std::u16string>& missingRequiredModules() const { return mMissingRequired; }
 
 private:
   struct Module;
@@ -63,9 +72,13 @@ private:
   bool setModuleFlag(void* appId, bool Module::*flag, bool value) const;
   bool fail(bool printit, std::u16string message);
   void unmap(Module* module);
+  static bool buildsOn(const Module& later, const Module& earlier);
+  void orderByWhatModulesBuildOn();
 
   std::vector<std::unique_ptr<Module>> mModules;  // in the order their initialisation ended
   std::u16string mLastError;
+  std::vector<std::u16string> mMissingRequired;
+  std::vector<std::u16string> mInitialising;  // full paths of the modules whose initialisation runs, outermost first
 };
 
 #define acrxDynamicLinker AcRxDynamicLinker::cast(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER))

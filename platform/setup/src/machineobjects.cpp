@@ -44,7 +44,8 @@ std::string objectFileName(const std::string& space, const std::string& name) {
   } else {
     uint64_t h = 14695981039346656037ull;
     for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
-    char text[32];
+    // "h", 16 digits, "-" and up to 20 digits of the length, and the end.
+    char text[40];
     std::snprintf(text, sizeof text, "h%016llx-%zu", static_cast<unsigned long long>(h), name.size());
     hex = text;
   }

@@ -22,7 +22,7 @@ bool startsWithOption(const std::string& argument, char letter) {
 }
 
 struct MsiexecRun {
-  std::string action;  // "i", "a" or "x"
+  char action = 0;  // 'i', 'a' or 'x'; 0 until an action is given
   std::string package;
   int uiLevel = INSTALLUILEVEL_FULL;
   std::string logFile;
@@ -33,9 +33,8 @@ bool parseRun(const std::vector<std::string>& arguments, MsiexecRun& run) {
   for (size_t i = 1; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
     if (isOption(a, "i") || isOption(a, "package") || isOption(a, "a") || isOption(a, "x") || isOption(a, "uninstall")) {
-      if (!run.action.empty() || i + 1 == arguments.size()) return false;
-      run.action = isOption(a, "a") ? "a" : (isOption(a, "x") || isOption(a, "uninstall")) ? "x"
-                                                                                           : "i";
+      if (run.action != 0 || i + 1 == arguments.size()) return false;
+      run.action = isOption(a, "a") ? 'a' : (isOption(a, "x") || isOption(a, "uninstall")) ? 'x' : 'i';
       run.package = arguments[++i];
     } else if (isOption(a, "q") || isOption(a, "qn")) {
       run.uiLevel = INSTALLUILEVEL_NONE;
@@ -60,19 +59,19 @@ bool parseRun(const std::vector<std::string>& arguments, MsiexecRun& run) {
       return false;
     }
   }
-  return !run.action.empty();
+  return run.action != 0;
 }
 
 UINT runInstaller(MsiexecRun& run) {
   rvInstaller::setInternalUI(static_cast<INSTALLUILEVEL>(run.uiLevel), nullptr);
   if (!run.logFile.empty()) rvInstaller::enableLog(0x1FDF, run.logFile.c_str(), 0);
   std::string package = run.package;
-  if (run.action == "x") {
+  if (run.action == 'x') {
     // A product's code names the package it was installed from.
     rvInstaller::Product installed;
     if (rvInstaller::findProduct(package, installed)) package = rv::toCp1251(rv::fromUtf8(installed.source));
     run.properties.push_back("REMOVE=ALL");
-  } else if (run.action == "a") {
+  } else if (run.action == 'a') {
     run.properties.push_back("ACTION=ADMIN");
   }
   std::vector<std::string> words{""};

@@ -209,9 +209,15 @@ TEST_F(GeneralLabelPictureTest, TheFiveKindsShowTheirValuesAtTheirAnchorsBeforeA
   for (const auto& shown : labels) {
     AcDbObjectPointer<AcDbEntity> open(shown.label, AcDb::kForRead);
     ASSERT_EQ(open.openStatus(), Acad::eOk);
-    if (const auto* entity = Entity::cast(open.object())) EXPECT_EQ(entity->layout_data.label, nullptr);
-    if (const auto* noted = Note::cast(open.object())) EXPECT_EQ(noted->layout_data.label, nullptr);
-    if (const auto* two = TwoPoints::cast(open.object())) EXPECT_EQ(two->layout_data.label, nullptr);
+    if (const auto* entity = Entity::cast(open.object())) {
+      EXPECT_EQ(entity->layout_data.label, nullptr);
+    }
+    if (const auto* noted = Note::cast(open.object())) {
+      EXPECT_EQ(noted->layout_data.label, nullptr);
+    }
+    if (const auto* two = TwoPoints::cast(open.object())) {
+      EXPECT_EQ(two->layout_data.label, nullptr);
+    }
   }
 
   const std::unique_ptr<AcDbDatabase> reopened = saveAndReopen();

@@ -1,12 +1,15 @@
 // A module on the application frame that journals what the frame calls, for the frame's tests. The test
 // configures it (through rvProbeControl, after mapping the file itself) before the host loads it.
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "rvFrameProbe.h"
 #include "RvBsApp.h"
 #include "RvBsCmd.h"
 #include "dbapserv.h"
 #include "rvdllentry.h"
+#include "rvtext.h"
 #include "rxregsvc.h"
 
 
@@ -71,12 +74,25 @@ public:
   AcRx::AppRetCode OnkSuspendMsg() override { return note("suspend"); }
 
   const ACHAR* GetModuleName() override { return RV_PROBE_NAME; }
+  // The names the test set, or, in a host program's run (where no test reaches the control), those of
+  // RV_FRAME_PROBE_REQUIRES, separated by commas, for the probe RvFrameProbe only.
   CStringArray* GetRequiredModules() override {
     static CStringArray required;
     required.RemoveAll();
     for (const char16_t* name : ctl().required) {
       if (name == nullptr) break;
       required.Add(name);
+    }
+    const char* listed = std::getenv("RV_FRAME_PROBE_REQUIRES");
+    if (required.GetSize() > 0 || listed == nullptr || std::u16string_view(RV_PROBE_NAME) != u"RvFrameProbe") {
+      return &required;
+    }
+    std::string names = listed;
+    for (size_t at = 0; at <= names.size();) {
+      size_t comma = names.find(',', at);
+      if (comma == std::string::npos) comma = names.size();
+      if (comma > at) required.Add(CString(rv::fromUtf8(names.substr(at, comma - at)).c_str()));
+      at = comma + 1;
     }
     return &required;
   }

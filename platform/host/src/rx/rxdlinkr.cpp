@@ -5,8 +5,10 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "dbapserv.h"
@@ -22,6 +24,11 @@ struct AcRxDynamicLinker::Module {
   int loadCount = 1;
   bool locked = true;
   bool mdiAware = false;
+  // What the module builds on: the file names (without folder) of the libraries it links, directly or
+  // through them, and the full paths of the modules whose initialisation ended while its own ran (those
+  // it loaded because it needs them).
+  std::set<std::string> linked;
+  std::vector<std::u16string> needed;
 };
 
 namespace {
@@ -68,6 +75,48 @@ bool definedBy(void* handle, void* addr) {
   return owner == own;
 }
 
+// The names of the libraries a mapped object names as needed (its DT_NEEDED entries).
+std::vector<std::string> neededLibraryNames(const struct link_map* map) {
+  std::vector<std::string> names;
+  const char* strings = nullptr;
+  for (const ElfW(Dyn)* d = map->l_ld; d != nullptr && d->d_tag != DT_NULL; ++d) {
+    if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(d->d_un.d_ptr);
+  }
+  if (strings == nullptr) return names;
+  // The loader makes the dynamic section's addresses absolute where the section is writable; where it is
+  // not, they stay relative to the object's base.
+  if (reinterpret_cast<ElfW(Addr)>(strings) < map->l_addr) strings += map->l_addr;
+  for (const ElfW(Dyn)* d = map->l_ld; d->d_tag != DT_NULL; ++d) {
+    if (d->d_tag == DT_NEEDED) names.emplace_back(fs::path(strings + d->d_un.d_val).filename().string());
+  }
+  return names;
+}
+
+// The file names (without folder) of every library the mapped object links, directly or through them.
+std::set<std::string> linkedLibraryNames(void* handle) {
+  std::set<std::string> linked;
+  struct link_map* own = nullptr;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 || own == nullptr) return linked;
+  struct link_map* first = own;
+  while (first->l_prev != nullptr) first = first->l_prev;
+  const auto mapped = [first](const std::string& name) -> const struct link_map* {
+    for (const struct link_map* l = first; l != nullptr; l = l->l_next) {
+      if (l->l_name != nullptr && fs::path(l->l_name).filename() == name) return l;
+    }
+    return nullptr;
+  };
+  std::vector<const struct link_map*> open{own};
+  while (!open.empty()) {
+    const struct link_map* map = open.back();
+    open.pop_back();
+    for (const std::string& name : neededLibraryNames(map)) {
+      if (!linked.insert(name).second) continue;
+      if (const struct link_map* library = mapped(name)) open.push_back(library);
+    }
+  }
+  return linked;
+}
+
 std::u16string quoted(const ACHAR* name) { return u"\"" + std::u16string(name == nullptr ? u"" : name) + u"\""; }
 
 }  // namespace
@@ -110,6 +159,25 @@ AcRxDynamicLinker::Module* AcRxDynamicLinker::moduleOfApp(void* appId) const {
   return nullptr;
 }
 
+std::u16string AcRxDynamicLinker::findModuleFile(const ACHAR* fileName) const {
+  if (fileName == nullptr || *fileName == 0) return {};
+  // As named, then beside the host program, then beside the loaded modules.
+  const fs::path named = toPath(fileName);
+  if (isFile(named)) return fromPath(fullPath(named));
+  if (named.has_parent_path()) return {};
+  std::vector<fs::path> folders{programFolder()};
+  for (const auto& m : mModules) folders.push_back(toPath(m->path.c_str()).parent_path());
+  for (const fs::path& folder : folders) {
+    if (!folder.empty() && isFile(folder / named)) return fromPath(fullPath(folder / named));
+  }
+  return {};
+}
+
+void AcRxDynamicLinker::noteMissingRequiredModule(const ACHAR* needed, const ACHAR* by) {
+  mMissingRequired.push_back(std::u16string(needed == nullptr ? u"" : needed) + u", needed by " +
+                             std::u16string(by == nullptr ? u"" : by));
+}
+
 bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   if (fileName == nullptr || *fileName == 0) return fail(printit, u"No module file named");
   if (Module* loaded = findModule(fileName)) {
@@ -118,24 +186,9 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     return true;
   }
 
-  // Look for the file: as named, then beside the host program, then beside the loaded modules.
-  fs::path named = toPath(fileName);
-  fs::path found;
-  if (isFile(named)) {
-    found = named;
-  } else if (!named.has_parent_path()) {
-    std::vector<fs::path> folders{programFolder()};
-    for (const auto& m : mModules) folders.push_back(toPath(m->path.c_str()).parent_path());
-    for (const fs::path& folder : folders) {
-      if (!folder.empty() && isFile(folder / named)) {
-        found = folder / named;
-        break;
-      }
-    }
-  }
-  if (found.empty()) return fail(printit, u"Module file not found: " + quoted(fileName));
-  found = fullPath(found);
-  std::u16string path = fromPath(found);
+  std::u16string path = findModuleFile(fileName);
+  if (path.empty()) return fail(printit, u"Module file not found: " + quoted(fileName));
+  const fs::path found = toPath(path.c_str());
   if (Module* loaded = findModule(path.c_str())) {  // the same file under another name
     ++loaded->loadCount;
     mLastError.clear();
@@ -168,25 +221,32 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   module->path = path;
   module->handle = handle;
   module->entry = reinterpret_cast<AcRxEntryPointFunc>(entry);
+  module->linked = linkedLibraryNames(handle);
   Module* m = module.get();
   // Known (and locked) before its initialisation, so that it can unlock itself with its id.
   mModules.push_back(std::move(module));
 
   AcRx::AppRetCode answer = AcRx::kRetError;
   bool threw = false;
+  mInitialising.push_back(m->path);
   try {
     answer = m->entry(AcRx::kInitAppMsg, m);
   } catch (...) {
     threw = true;
   }
+  mInitialising.pop_back();
   if (answer != AcRx::kRetOK || threw) {
     unmap(m);
     return fail(printit, u"Module " + quoted(fileName) +
                              (threw ? std::u16string(u" failed in its initialisation")
                                     : u" refused to initialise (code " + rv::fromUtf8(std::to_string(answer)) + u")"));
   }
-  // Listed once initialised, after the modules its initialisation loaded (those it needs): the
-  // messages of every drawing reach a module after the modules it builds on.
+  // Listed once initialised, after the modules it builds on: those its initialisation loaded (it needs
+  // them) and those whose libraries it links. The messages of every drawing reach a module after them,
+  // also when a module named first mapped the libraries of modules initialised only later.
+  for (const std::u16string& outer : mInitialising) {
+    if (Module* needing = findModule(outer.c_str())) needing->needed.push_back(m->path);
+  }
   for (auto it = mModules.begin(); it != mModules.end(); ++it) {
     if (it->get() != m) continue;
     std::unique_ptr<Module> done = std::move(*it);
@@ -194,8 +254,35 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     mModules.push_back(std::move(done));
     break;
   }
+  orderByWhatModulesBuildOn();
   mLastError.clear();
   return true;
+}
+
+bool AcRxDynamicLinker::buildsOn(const Module& later, const Module& earlier) {
+  if (&later == &earlier) return false;
+  if (std::find(later.needed.begin(), later.needed.end(), earlier.path) != later.needed.end()) return true;
+  return later.linked.count(toPath(earlier.path.c_str()).filename().string()) > 0;
+}
+
+void AcRxDynamicLinker::orderByWhatModulesBuildOn() {
+  // A stable order: each time the first module left that builds on none of the others left (on a
+  // cycle, which nothing should make, the first one left).
+  std::vector<std::unique_ptr<Module>> left = std::move(mModules);
+  mModules.clear();
+  while (!left.empty()) {
+    size_t next = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+      const auto buildsOnIt = [&](const std::unique_ptr<Module>& other) { return buildsOn(*left[i], *other); };
+      const bool free = std::none_of(left.begin(), left.end(), buildsOnIt);
+      if (free) {
+        next = i;
+        break;
+      }
+    }
+    mModules.push_back(std::move(left[next]));
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(next));
+  }
 }
 
 bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit, bool) {

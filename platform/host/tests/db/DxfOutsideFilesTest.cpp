@@ -535,7 +535,7 @@ TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   bool text = false, alongLine = false;
   int primitives = 0;
   for (const RvGiPrimitive& p : drawn.primitives()) {
-    if (p.position.x > 50 || p.points.size() > 0 && p.points[0].x > 70) continue;  // the other dimension
+    if (p.position.x > 50 || (!p.points.empty() && p.points[0].x > 70)) continue;  // the other dimension
     ++primitives;
     if (p.kind == RvGiPrimitive::kText && rv::toUtf8(p.text) == "7211.1") text = true;
     if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2) {

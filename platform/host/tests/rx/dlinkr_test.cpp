@@ -94,6 +94,26 @@ TEST_F(DynamicLinkerTest, LoadSendsInitUnloadSendsUnloadAndCountsLoads) {
   EXPECT_NE(std::u16string(linker->lastError()).find(u"is not loaded"), std::u16string::npos);
 }
 
+// A module named first maps the library of a module it links, which the host initialises only later: the
+// messages of every drawing still reach the linked module first, as it is what the other builds on.
+TEST_F(DynamicLinkerTest, AModuleHearsAfterTheModuleItLinksLoadedLater) {
+  const std::u16string linking = moduleFile("RvTestLinking");
+  const std::u16string linked = moduleFile("RvTestModule");
+  ASSERT_TRUE(linker->loadModule(linking.c_str(), false)) << rv::toUtf8(linker->lastError());
+  ASSERT_TRUE(linker->loadModule(linked.c_str(), false)) << rv::toUtf8(linker->lastError());
+  const std::vector<std::u16string> loaded = linker->loadedModules();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(fs::path(rv::toUtf8(loaded[0])).filename(), rv::toUtf8(linked));
+  EXPECT_EQ(fs::path(rv::toUtf8(loaded[1])).filename(), rv::toUtf8(linking));
+  EXPECT_EQ(linker->broadcastMessage(AcRx::kLoadDwgMsg, nullptr), AcRx::kRetOK);
+  const std::vector<std::string> heard = messages();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()),
+            (std::vector<std::string>{line("RvTestModule", AcRx::kLoadDwgMsg), line("RvTestLinking", AcRx::kLoadDwgMsg)}));
+  EXPECT_TRUE(linker->unloadModule(linking.c_str(), false));
+  EXPECT_TRUE(linker->unloadModule(linked.c_str(), false));
+}
+
 TEST_F(DynamicLinkerTest, MessagesReachTheModuleWithTheirPacket) {
   const std::u16string file = moduleFile("RvTestModule");
   ASSERT_TRUE(linker->loadModule(file.c_str(), false));
