@@ -8,10 +8,11 @@
 // surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
 // 5 m across the line, labelled by the grades of its segments, and the design of the road there, labelled
-// by its points' offsets and elevations: its axis at the elevation of the alignment's profile "Проектный"
-// at the line's station, the assembly's lane and shoulder falling from it on each side at their cross
-// slopes, and slopes of 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The
-// design and ground elevations at the axis and the fill and cut areas go to the transcript.
+// by its points' offsets and elevations right of the axis up to the shoulder's edge (the ground's grades
+// left out there): its axis at the elevation of the alignment's profile "Проектный" at the line's station,
+// the assembly's lane and shoulder falling from it on each side at their cross slopes, and slopes of 1:2
+// from the shoulders' edges down to the ground in fill or up to it in cut. The design and ground
+// elevations at the axis and the fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -143,9 +144,15 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
   return id;
 }
 
-// The points' labels of the design are written as high as the ground's grades (the standard style of
-// point labels writes them at 1, too small to be read beside the grades).
-constexpr double kDemoPointLabelHeight = 2.5;
+// The points' labels of the design are written nearly as high as the ground's grades (2.5; the standard
+// style of point labels writes them at 1, too small to be read beside the grades), above their points and
+// left of them (attachment bottom right), as the section view's elevations: over the labelled lane and
+// shoulder, clear of the side slope beyond the shoulder's edge, and short enough to stay under the grade
+// label that rises from the alignment's mark in the section view of the first line.
+constexpr double kDemoPointLabelHeight = 2.0;
+constexpr double kDemoPointLabelOffsetX = -1.0;
+constexpr double kDemoPointLabelOffsetY = 1.0;
+constexpr unsigned kDemoPointLabelAttachment = 8;
 
 void demoReadablePointLabels(const RvDbCrossSectionLabelSet& labels) {
   for (int i = 0; i < labels.count(); ++i) {
@@ -153,14 +160,21 @@ void demoReadablePointLabels(const RvDbCrossSectionLabelSet& labels) {
     AcDbObjectPointer<RvDbLabelStyle> style(labels.at(i)->styleId(), AcDb::kForWrite);
     if (style.openStatus() != Acad::eOk) continue;
     RvRsLabelLayout& layout = style->layout();
-    for (int k = 0; k < layout.count(); ++k)
-      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->height() = kDemoPointLabelHeight;
+    for (int k = 0; k < layout.count(); ++k) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+      if (text == nullptr) continue;
+      text->height() = kDemoPointLabelHeight;
+      text->offsetX() = kDemoPointLabelOffsetX;
+      text->offsetY() = kDemoPointLabelOffsetY;
+      text->attachment() = kDemoPointLabelAttachment;
+    }
   }
 }
 
 // A cross section of the source at the line through the points, registered with the line; of its label set
-// only the labels of one kind are kept (of its points or of its segments), those right of the axis up to
-// `labelledWidth` when one is given.
+// only the labels of one kind are kept (of its points or of its segments). Where `labelledWidth` is given
+// the design's points are labelled right of the axis up to it, and the ground's segments outside that
+// stretch only (a generator for each side), so that the grades do not stand on the points' labels there.
 AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
                          const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled,
                          double labelledWidth = 0.0) {
@@ -173,11 +187,25 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   RvDbCrossSectionLabelSet& labels = section->labelSet();
   for (int i = labels.count() - 1; i >= 0; --i)
     if (labels.at(i)->generatorType() != labelled) labels.removeAt(i);
-  for (int i = 0; labelledWidth > 0.0 && i < labels.count(); ++i) {
-    labels.at(i)->setUseStart(false);
-    labels.at(i)->setStart(kDemoLabelledFrom);
-    labels.at(i)->setUseEnd(false);
-    labels.at(i)->setEnd(labelledWidth);
+  if (labelledWidth > 0.0 && labels.count() > 0) {
+    if (labelled == RvRsCrossSectionGenerator::kSegments) {
+      // Left of the stretch: from the section's start; right of it: to the section's end.
+      RvRsCrossSectionGenerator* left = labels.at(0);
+      RvRsCrossSectionGenerator* right = labels.append(labelled, left->styleId());
+      left->setUseEnd(false);
+      left->setEnd(kDemoLabelledFrom);
+      if (right != nullptr) {
+        right->setUseStart(false);
+        right->setStart(labelledWidth);
+      }
+    } else {
+      for (int i = 0; i < labels.count(); ++i) {
+        labels.at(i)->setUseStart(false);
+        labels.at(i)->setStart(kDemoLabelledFrom);
+        labels.at(i)->setUseEnd(false);
+        labels.at(i)->setEnd(labelledWidth);
+      }
+    }
   }
   demoReadablePointLabels(labels);
   for (const AcGePoint2d& point : points) section->pointAppend(point);
@@ -285,9 +313,10 @@ void demoCrossSectionsCommand() {
       continue;
     }
     // The ground is labelled by the grades of its segments, the design by its points on the road: labels of
-    // both kinds on both, or of the slopes' ends on the ground, would stand on one another there.
-    const AcDbObjectId groundId =
-        demoSection(db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments);
+    // both kinds on both, or of the slopes' ends on the ground, would stand on one another there; the
+    // ground's grades are left out where the design's points are labelled.
+    const AcDbObjectId groundId = demoSection(db, ground, *line.object(), groundLine,
+                                              RvRsCrossSectionGenerator::kSegments, kDemoLabelledWidth);
     const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine,
                                               RvRsCrossSectionGenerator::kBreakPoints, kDemoLabelledWidth);
     if (groundId.isNull() || designId.isNull()) {

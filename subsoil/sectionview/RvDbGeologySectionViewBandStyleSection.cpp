@@ -1,5 +1,6 @@
 // The section data band style: the borehole and distance layouts of the boreholes of the view's geology
 // section line, their values and locations, defaults and filing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,8 +17,10 @@
 #include "RvGoRegistration.h"
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelEntityLine.h"
+#include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
+#include "dbents.h"
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
@@ -262,6 +265,33 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
   if (!data) return 0;
   if (data->sampleObjectType() != 0) return 0;
   const double top = y + height();
+  // A borehole at (or near) the view's start or end would have its texts written across the band's side:
+  // the borehole's label is moved along the band, as a whole, until its texts stand inside the frame with
+  // a gap of a quarter of their height; a label wider than the band stays where it is.
+  const double frameLeft = view->transToAcadForGeology(view->startStation(), view->startElevation()).x;
+  const double frameRight = view->transToAcadForGeology(view->endStation(), view->startElevation()).x;
+  const auto textsInside = [&](const LayoutData& context) {
+    const RvGoLayoutBinding<LayoutData> bound(mLayoutBorehole, &layout_FeatureGetLocation,
+                                              &layout_FeatureGetValueBorehole, context);
+    double low = 0.0, high = 0.0, gap = 0.0;
+    bool any = false;
+    for (int k = 0; k < mLayoutBorehole.count(); ++k) {
+      auto* text = dynamic_cast<RvRsLabelEntityText*>(mLayoutBorehole.at(k));
+      if (text == nullptr || !text->visibility().value()) continue;
+      const std::unique_ptr<AcDbEntity> entity(text->acadEntity());
+      AcDbExtents extents;
+      if (entity == nullptr || entity->getGeomExtents(extents) != Acad::eOk) continue;
+      low = any ? std::min(low, extents.minPoint().x) : extents.minPoint().x;
+      high = any ? std::max(high, extents.maxPoint().x) : extents.maxPoint().x;
+      gap = std::max(gap, (extents.maxPoint().y - extents.minPoint().y) / 4.0);
+      any = true;
+    }
+    if (!any || high - low > std::fabs(frameRight - frameLeft) - 2.0 * gap) return 0.0;
+    const double left = std::min(frameLeft, frameRight) + gap, right = std::max(frameLeft, frameRight) - gap;
+    if (low < left) return left - low;
+    if (high > right) return right - high;
+    return 0.0;
+  };
   const bool showBorehole = displayBorehole() != nullptr && displayBorehole()->visibleForDraw(view);
   const bool showDistance = displayDistance() != nullptr && displayDistance()->visibleForDraw(view);
   for (int i = 0; i < data->boreholeCount(); ++i) {
@@ -274,6 +304,9 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
         context.upperY = top;
         const AcGePoint3d at = data->boreholePosition(i, 1);
         context.x1 = context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), at.z).x;
+        const double shift = textsInside(context);
+        context.x1 += shift;
+        context.x2 += shift;
         rvgoDrawLayoutFor(mLayoutBorehole, worldDraw, view, &layout_FeatureGetLocation,
                           &layout_FeatureGetValueBorehole, context);
       }
