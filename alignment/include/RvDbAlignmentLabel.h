@@ -141,13 +141,31 @@ public:
   // Each declares the fields and locations of one kind into the feature data and installs the
   // callbacks, bound to the context (null: nothing is drawn, every callback answers 0); with append
   // (element kinds) only the fields are appended and the expressions attached.
-  static void connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataPI(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append, const LayoutData* context);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append, const LayoutData* context);
+  static void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append, const LayoutData* context);
+  static void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataPI(RvStFeatureData& data) const { connectToLabelStyleDataPI(data, &layout_data); }
+  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, &layout_data); }
+  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
+    connectToLabelStyleDataPointOn(data, &layout_data);
+  }
+  void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append) const {
+    connectToLabelStyleDataTangent(data, append, &layout_data);
+  }
+  void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append) const {
+    connectToLabelStyleDataCurve(data, append, &layout_data);
+  }
+  void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append) const {
+    connectToLabelStyleDataSpiral(data, append, &layout_data);
+  }
+  void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append) const {
+    connectToLabelStyleDataBreak(data, append, &layout_data);
+  }
 
   // The feature data callbacks, of the draw context (null: nothing is drawn): 1 when answered (or the
   // name is not the kind's), 0 for no value.

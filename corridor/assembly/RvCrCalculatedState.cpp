@@ -159,7 +159,7 @@ void RvCrCalculatedState::setFromCriticalStation(const RvRsSuperElevationCritica
   setGradeShoulderRightOutside(station.gradeShoulderOutsideRight());
 }
 
-void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) const {
+void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) {
   if (applied == nullptr) return;
   applied->removePoints();
   applied->removeLinks();
@@ -169,6 +169,12 @@ void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied)
   for (RvRsCorridorShape* shape : mShapes) applied->addShape(shape, 1);
   applied->setParamsOutput(mOutput);
   applied->setBaseSubassemblyId(mSubassemblyId);
+  // Everything handed over is the applied subassembly's: a caller may destroy or assign the state
+  // without clearing it first.
+  mPoints.releaseAll();
+  mLinks.releaseAll();
+  mShapes.releaseAll();
+  mOutput.clear();
 }
 
 RvRsTarget* RvCrCalculatedState::findTarget(const CString& key, const AcDbObjectId& subassemblyId) const {

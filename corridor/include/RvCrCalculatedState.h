@@ -2,9 +2,9 @@
 // RvCrCalculatedState: the working record of one subassembly calculation. The caller fills it with what
 // the kind needs (base point, parameter values, targets, markers, superelevation values); the kind adds
 // its points, links, shapes, outputs and markers. The state owns the elements it made (or copied) until
-// the caller hands them to an applied subassembly and clears the lists, or deletes them; what is still
-// listed when the state is assigned to or destroyed is deleted. Targets and input values are only
-// referenced.
+// it hands them to an applied subassembly, which leaves its element lists and output map empty, or the
+// caller deletes them; what is still listed when the state is assigned to or destroyed is deleted.
+// Targets and input values are only referenced.
 #include <map>
 
 #include "RvCrOwnedList.h"
@@ -83,9 +83,10 @@ public:
   const AcArray<RvRsCorridorShape*>& shapes() const { return mShapes.items(); }
   // Hands the result to the applied subassembly (nothing for null): its old elements are deleted, the
   // state's elements and output values become its own, and its subassembly id becomes the state's. The
-  // caller then empties the state's lists and output map.
-  void setAppliedSubassembly(RvRsAppliedSubassembly* applied) const;
-  // Empties the element lists without deleting (the elements were handed over).
+  // state lists none of them afterwards, so that destroying, assigning, clearing or deleting its
+  // elements later frees nothing the applied subassembly owns.
+  void setAppliedSubassembly(RvRsAppliedSubassembly* applied);
+  // Empties the element lists without deleting (for elements that went to an owner by other means).
   void clearPointsShapesLinks();
   // Deletes every point, shape and link, each list from its end.
   void deletePointsShapesLinks();

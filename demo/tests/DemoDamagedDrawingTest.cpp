@@ -54,7 +54,8 @@ protected:
     folder = fs::temp_directory_path() / ("rv_demo_damage_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const RunResult made = runHost("--demo --script civil.scr --save " + at("made.dwg") + auditedModules() +
+    const std::string script = "'" + (binFolder() / "civil.scr").string() + "'";
+    const RunResult made = runHost("--demo --script " + script + " --save " + at("made.dwg") + auditedModules() +
                                    " RvDemoCommands" + kSfx + ".arx");
     ASSERT_EQ(made.status, 0) << made.output;
     drawing = fileText(folder / "made.dwg");
@@ -67,8 +68,10 @@ protected:
     ASSERT_NE(layout.firstOf(u"RvDbProfile"), nullptr);
   }
 
+  // Run in the suite's folder, where the script's pictures named without a folder go.
   static RunResult runHost(const std::string& arguments) {
-    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
   }
   static std::string at(const std::string& name) { return "'" + (folder / name).string() + "'"; }
 

@@ -1,8 +1,9 @@
 // The demonstration's drawing as other programs see its DXF file: ezdxf's proxy graphics decoder reads
 // the graphics of every entity of the system and its drawing add-on draws each of them, the host's
 // tables are standard tables drawn by their blocks, every layer names a line type the file defines,
-// and what the add-on draws covers what the host draws, entity by entity. And the host reopens the
-// file (`--dxf FILE --reopen`) with the same picture.
+// and what the add-on draws covers what the host draws, entity by entity; its pictures of every window
+// of the demonstration, and the host's without the modules, look as the host's own picture does. And
+// the host reopens the file (`--dxf FILE --reopen`) with the same picture.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -67,7 +68,8 @@ protected:
     folder = fs::temp_directory_path() / ("rv_demo_dxf_outside_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    made = host("--demo --script civil.scr --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
+    const std::string script = "'" + (binFolder() / "civil.scr").string() + "'";
+    made = host("--demo --script " + script + " --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
                 demomodules::arguments(true));
     if (made.status == 0) drawByTheHost();
   }
@@ -76,8 +78,10 @@ protected:
   static void drawByTheHost();
   static void TearDownTestSuite() { fs::remove_all(folder); }
 
+  // Run in the suite's folder, where the script's pictures named without a folder go.
   static RunResult host(const std::string& arguments) {
-    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
   }
   static std::string at(const std::string& name) { return "'" + (folder / name).string() + "'"; }
   static RunResult ezdxf(const std::string& mode) {
@@ -229,6 +233,78 @@ TEST_F(DemoDxfOutside, OutsideDrawingCoversWhatTheHostDraws) {
   EXPECT_NEAR(outsideAll.y0, hostAll.y0, tolerance);
   EXPECT_NEAR(outsideAll.x1, hostAll.x1, tolerance);
   EXPECT_NEAR(outsideAll.y1, hostAll.y1, tolerance);
+}
+
+// The shares of a window's picture that are ink and nearly black in the host's own picture and in
+// another one, and their largest differences over a grid of cells of the window.
+struct PictureShares {
+  double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, worstCellInk = 0, worstCellDark = 0;
+};
+
+std::map<std::string, PictureShares> picturesShares(const RunResult& compared) {
+  std::map<std::string, PictureShares> shares;
+  for (const auto& w : outsideLines(compared.output)) {
+    if (w.size() != 7) continue;
+    shares[w[0]] = {std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4]), std::stod(w[5]), std::stod(w[6])};
+  }
+  return shares;
+}
+
+// Every window of the demonstration (civil.windows) drawn by the host from the file with the modules,
+// by the host without them (each entity of the system from its proxy graphics) and by ezdxf's drawing
+// add-on on white paper. A mask the host fills with the paper's white drawn black, a polyline's width
+// dropped or a filled circle drawn as its outline changes the share of ink or of black of the cells
+// it stands in by far more than the fonts and the smoothing of the two renderers do.
+TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const fs::path windowsFile = binFolder() / "civil.windows";
+  std::ifstream in(windowsFile);
+  ASSERT_TRUE(in) << windowsFile;
+  std::string windowsOf[2];
+  std::set<std::string> names;
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::vector<std::string>> w = outsideLines(line);
+    if (w.empty() || w[0].size() != 3 || (w[0][0] != "area" && w[0][0] != "detail")) continue;
+    names.insert(w[0][1]);
+    for (int i = 0; i < 2; ++i)
+      windowsOf[i] += " --window " + w[0][2] + " " + at((i == 0 ? "host/" : "proxies/") + w[0][1] + ".png");
+  }
+  ASSERT_GE(names.size(), 8u);
+  for (const char* sub : {"host", "proxies", "outside"}) fs::create_directories(folder / sub);
+  const RunResult host = this->host("--open " + at("made.dxf") + windowsOf[0] + demomodules::arguments(false));
+  ASSERT_EQ(host.status, 0) << host.output;
+  const RunResult proxies = this->host("--open " + at("made.dxf") + windowsOf[1]);
+  ASSERT_EQ(proxies.status, 0) << proxies.output;
+  const std::string windows = " '" + windowsFile.string() + "' ";
+  const std::string drawOutside = rvdxftest::ezdxfCommand("areas", (folder / "made.dxf").string());
+  ASSERT_FALSE(drawOutside.empty()) << "ezdxf is missing: scripts/deps.sh installs python3-ezdxf";
+  const RunResult outside = hostprogram::runCommand(drawOutside + windows + at("host") + " " + at("outside") + " 2>/dev/null");
+  ASSERT_EQ(outside.status, 0) << outside.output << "\nezdxf's matplotlib backend: scripts/deps.sh installs python3-matplotlib";
+  const RunResult withoutModules = hostprogram::runCommand(rvdxftest::ezdxfCommand("pictures", windowsFile.string()) + " " +
+                                                           at("host") + " " + at("proxies"));
+  ASSERT_EQ(withoutModules.status, 0) << withoutModules.output;
+
+  const struct Compared {
+    const char* who;
+    std::map<std::string, PictureShares> shares;
+    double cell;  // the largest difference of a cell's share of ink or of black
+    double share;  // the largest relative difference of the window's share of ink
+  } compared[] = {
+      // The host draws the same graphics with or without the modules.
+      {"the host without the modules", picturesShares(withoutModules), 0.02, 0.05},
+      // ezdxf sets texts in fonts of its own and smooths otherwise.
+      {"ezdxf", picturesShares(outside), 0.06, 0.25},
+  };
+  for (const Compared& c : compared) {
+    for (const std::string& name : names) {
+      ASSERT_TRUE(c.shares.count(name)) << c.who << " made no picture of " << name << "\n" << outside.output;
+      const PictureShares& s = c.shares.at(name);
+      EXPECT_LE(s.worstCellInk, c.cell) << c.who << ", " << name << ": ink of a cell";
+      EXPECT_LE(s.worstCellDark, c.cell) << c.who << ", " << name << ": black of a cell";
+      EXPECT_NEAR(s.otherInk, s.hostInk, c.share * s.hostInk) << c.who << ", " << name << ": ink";
+      EXPECT_GT(s.hostInk, 0.001) << name << " shows nothing";
+    }
+  }
 }
 
 // Damaged copies of the file: a damaged type name, subclass marker, fields marker or entity marker

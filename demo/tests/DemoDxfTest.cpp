@@ -74,8 +74,10 @@ protected:
   }
   void TearDown() override { fs::remove_all(folder); }
 
+  // Run in the test's folder, where the script's pictures named without a folder go.
   RunResult host(const std::string& arguments) const {
-    return hostprogram::runCommand("cd '" + binFolder().string() + "' && ./rvhost" + kSfx + " " + arguments);
+    return hostprogram::runCommand("cd '" + folder.string() + "' && '" + (binFolder() / ("rvhost" + kSfx)).string() +
+                                   "' " + arguments);
   }
   std::string at(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
   RunResult ezdxf(const std::string& mode, const std::string& name) const {

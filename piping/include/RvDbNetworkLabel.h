@@ -128,12 +128,25 @@ public:
   // nothing is resolved, every callback answers as for an empty context), declares the kind's values
   // (the general network values first, but for crossings) and locations, and attaches the expression
   // storage of the kind's style type in the working drawing ----
-  static void connectToLabelDataGeneral(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataVertex(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataSegment(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataCase(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataIntersection(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelDataGeneral(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataVertex(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataSegment(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataCase(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataIntersection(RvStFeatureData& data, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelDataGeneral(RvStFeatureData& data) const { connectToLabelDataGeneral(data, &layout_data); }
+  void connectToLabelStyleDataVertex(RvStFeatureData& data) const { connectToLabelStyleDataVertex(data, &layout_data); }
+  void connectToLabelStyleDataSegment(RvStFeatureData& data) const {
+    connectToLabelStyleDataSegment(data, &layout_data);
+  }
+  void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
+    connectToLabelStyleDataPointOn(data, &layout_data);
+  }
+  void connectToLabelStyleDataCase(RvStFeatureData& data) const { connectToLabelStyleDataCase(data, &layout_data); }
+  void connectToLabelStyleDataIntersection(RvStFeatureData& data) const {
+    connectToLabelStyleDataIntersection(data, &layout_data);
+  }
 
   // ---- callbacks, of the context they are bound to ----
   static int layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,

@@ -16,6 +16,10 @@ scripts/deps.sh).
   ezdxf_check.py proxies FILE   prints each model space entity: its type, handle and the number of
                                 entities ezdxf's proxy graphics decoder makes of its proxy graphics (0
                                 without any; an error ends the line with "error")
+  ezdxf_check.py looks FILE     prints each entity ezdxf's proxy graphics decoder makes of the proxy
+                                graphics of each model space entity, one a line: its type, its true
+                                colour (six hexadecimal digits, "-" for none), its constant width
+                                ("-" where it has none) and its vertices x,y (of a HATCH its first path's)
   ezdxf_check.py tables FILE    prints each ACAD_TABLE: its handle, block name and the number of
                                 entities in that block; then each layer record of the file: its line
                                 type ("-" for none), whether the file defines that line type, its name
@@ -26,10 +30,33 @@ scripts/deps.sh).
                                 a block with an attribute definition inserted with its attribute, a
                                 rotated dimension, a solid, a trace, a multiline text rotated by 30
                                 degrees and a line
+  ezdxf_check.py areas FILE WINDOWS HOST OUT
+                                renders model space with ezdxf's drawing add-on (matplotlib) on white
+                                paper into OUT/NAME.png for each window of WINDOWS (lines "KIND NAME
+                                X1,Y1,X2,Y2") whose host picture HOST/NAME.png exists, at that picture's
+                                size and placement (the window 16 pixels inside its edges; the texts
+                                wholly inside the window, as the host shows them there), and prints
+                                for each: its name, then the shares of the picture inside the window
+                                that are ink (not white) and dark (nearly black) in the host's picture
+                                and in ezdxf's, then the largest such differences over a grid of cells
+  ezdxf_check.py pictures WINDOWS HOST OTHER
+                                prints the same of the pictures OTHER/NAME.png against HOST/NAME.png
   ezdxf_check.py summary FILE   prints each model space entity: type, layer, and what places it (the
                                 vertices of polylines, attribute tags and texts, the text of multiline
                                 texts and its rotation, corners of solids and traces), reals rounded
+  ezdxf_check.py case FILE NAME VERSION
+                                writes one of the outside drawings the host once drew wrong, in that DXF
+                                version: meshes (a polyface and a polygon mesh), dimensions (a rotated
+                                linear and a diameter one), ellipse (an arc across parameter 0), block (a
+                                red dashed reference of a block with an attribute definition, its own
+                                colour, a ByLayer and a ByBlock entity), text (texts upside down and in
+                                mirrored and stretched references), widths (a polyline widening from 1 to
+                                6), mtext (a height change and a middle-centre text of two lines), hatch
+                                (the predefined pattern BRICK)
+  ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
+                                block: its type and what places it, reals rounded
 """
+import math
 import sys
 
 import ezdxf
@@ -174,6 +201,120 @@ def draw(path):
     return 0
 
 
+def areas(path, windows, host_folder, out_folder):
+    import os
+
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.image as mpimg
+    import matplotlib.pyplot as plt
+    from ezdxf.addons.drawing import Frontend, RenderContext
+    from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+
+    margin = 16  # pixels between a host picture's edge and its window
+    dpi = 72  # a line of the thinnest weight is a pixel wide, as in the host's picture
+
+    doc = ezdxf.readfile(path)
+    ctx = RenderContext(doc)
+    msp = doc.modelspace()
+    ctx.set_current_layout(msp)
+    ctx.current_layout_properties.set_colors("#ffffff")
+    figure = plt.figure()
+    ax = figure.add_axes([0, 0, 1, 1])
+
+    class TextNotingBackend(MatplotlibBackend):
+        """Notes the shapes of the texts, so that a window shows only the texts wholly inside it, as
+        the host's window pictures do."""
+
+        texts = []
+
+        def draw_text(self, text, transform, properties, cap_height):
+            before = len(self.ax.patches)
+            super().draw_text(text, transform, properties, cap_height)
+            # The glyphs and the text's start, where the host begins its box.
+            start = transform.transform((0, 0, 0))
+            for patch in self.ax.patches[before:]:
+                box = patch.get_path().get_extents()
+                self.texts.append((patch, (min(box.x0, start.x), min(box.y0, start.y), max(box.x1, start.x),
+                                           max(box.y1, start.y))))
+
+    Frontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
+    ax.set_axis_off()
+    ax.set_facecolor("#ffffff")
+    figure.set_facecolor("#ffffff")
+    for line in open(windows, encoding="utf8"):
+        words = line.split()
+        if len(words) != 3 or line.startswith("#"):
+            continue
+        name = words[1]
+        host_png = os.path.join(host_folder, name + ".png")
+        if not os.path.exists(host_png):
+            continue
+        x0, y0, x1, y1 = (float(v) for v in words[2].split(","))
+        host = mpimg.imread(host_png)[:, :, :3]
+        height, width = host.shape[:2]
+        sx = (width - 2 * margin) / (x1 - x0)
+        sy = (height - 2 * margin) / (y1 - y0)
+        for text, (bx0, by0, bx1, by1) in TextNotingBackend.texts:
+            text.set_visible(bx0 >= x0 and bx1 <= x1 and by0 >= y0 and by1 <= y1)
+        ax.set_xlim(x0 - margin / sx, x1 + margin / sx)
+        ax.set_ylim(y0 - margin / sy, y1 + margin / sy)
+        figure.set_size_inches(width / dpi, height / dpi)
+        out_png = os.path.join(out_folder, name + ".png")
+        figure.savefig(out_png, dpi=dpi, facecolor="#ffffff")
+        _compare_pictures(name, host, mpimg.imread(out_png)[:, :, :3])
+    return 0
+
+
+def _compare_pictures(name, host, other):
+    """Prints the shares of ink and of dark of two pictures of one window (the window 16 pixels inside
+    their edges), and their largest differences over a grid of 8 by 8 cells."""
+    margin, cells = 16, 8
+    if other.shape != host.shape:
+        print(name, "size", host.shape[1], host.shape[0], other.shape[1], other.shape[0])
+        return
+
+    def shares(rgb):
+        ink = (rgb.max(axis=2) - rgb.min(axis=2) > 0.15) | (rgb.min(axis=2) < 0.85)
+        dark = rgb.max(axis=2) < 0.3
+        return ink, dark
+
+    height, width = host.shape[:2]
+    # Inside the window, clear of the host's frame along it.
+    inner = (slice(margin + 3, height - margin - 3), slice(margin + 3, width - margin - 3))
+    host_ink, host_dark = shares(host[inner])
+    other_ink, other_dark = shares(other[inner])
+    ch, cw = host_ink.shape[0] // cells, host_ink.shape[1] // cells
+    worst_ink = worst_dark = 0.0
+    for i in range(cells):
+        for j in range(cells):
+            cell = (slice(i * ch, (i + 1) * ch), slice(j * cw, (j + 1) * cw))
+            worst_ink = max(worst_ink, abs(float(host_ink[cell].mean()) - float(other_ink[cell].mean())))
+            worst_dark = max(worst_dark, abs(float(host_dark[cell].mean()) - float(other_dark[cell].mean())))
+    print(name, f"{host_ink.mean():.5f}", f"{other_ink.mean():.5f}", f"{host_dark.mean():.5f}",
+          f"{other_dark.mean():.5f}", f"{worst_ink:.5f}", f"{worst_dark:.5f}")
+
+
+def pictures(windows, host_folder, other_folder):
+    import os
+
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.image as mpimg
+
+    for line in open(windows, encoding="utf8"):
+        words = line.split()
+        if len(words) != 3 or line.startswith("#"):
+            continue
+        host_png = os.path.join(host_folder, words[1] + ".png")
+        other_png = os.path.join(other_folder, words[1] + ".png")
+        if os.path.exists(host_png) and os.path.exists(other_png):
+            _compare_pictures(words[1], mpimg.imread(host_png)[:, :, :3], mpimg.imread(other_png)[:, :, :3])
+    return 0
+
+
 def proxies(path):
     from ezdxf.proxygraphic import ProxyGraphic
     doc = ezdxf.readfile(path)
@@ -187,6 +328,29 @@ def proxies(path):
             print(e.dxftype(), e.dxf.handle, count)
         except Exception as error:
             print(e.dxftype(), e.dxf.handle, 0, "error", error)
+    return 0
+
+
+def looks(path):
+    from ezdxf.proxygraphic import ProxyGraphic
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace():
+        data = getattr(e, "proxy_graphic", None)
+        if not data:
+            continue
+        for v in ProxyGraphic(data, doc).virtual_entities():
+            t = v.dxftype()
+            color = f"{v.dxf.true_color:06X}" if v.dxf.hasattr("true_color") else "-"
+            width = "-"
+            points = []
+            if t == "LWPOLYLINE":
+                width = repr(v.dxf.const_width) if v.dxf.hasattr("const_width") else "-"
+                points = [(x, y) for x, y in v.get_points("xy")]
+            elif t == "HATCH" and len(v.paths):
+                points = [(p[0], p[1]) for p in v.paths[0].vertices]
+            elif t == "POLYLINE":
+                points = [(p.dxf.location.x, p.dxf.location.y) for p in v.vertices]
+            print(t, color, width, *[f"{x!r},{y!r}" for x, y in points])
     return 0
 
 
@@ -269,8 +433,128 @@ def summary(path):
     return 0
 
 
+def case(path, name, version):
+    doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        doc.encoding = "cp1251"
+    msp = doc.modelspace()
+    if name == "meshes":
+        face = msp.add_polyface()
+        cube = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0), (0, 0, 10), (10, 0, 10), (10, 10, 10), (0, 10, 10)]
+        for f in ((0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)):
+            face.append_face([cube[i] for i in f])
+        face.optimize()
+        mesh = msp.add_polymesh((3, 4))
+        for m in range(3):
+            for n in range(4):
+                mesh.set_mesh_vertex((m, n), (20 + 5 * n, 10 * m, m * n))
+    elif name == "dimensions":
+        # From (0, 0) to (60, 40) along the line between them: 72.111 at 33.69 degrees.
+        angle = math.degrees(math.atan2(40, 60))
+        msp.add_linear_dim(base=(-10, 15), p1=(0, 0), p2=(60, 40), angle=angle, dimstyle="EZDXF").render()
+        msp.add_diameter_dim(center=(100, 0), radius=20, angle=30, dimstyle="EZ_RADIUS").render()
+    elif name == "ellipse":
+        msp.add_ellipse((0, 0), major_axis=(20, 0), ratio=0.5, start_param=3 * math.pi / 2, end_param=math.pi / 2)
+    elif name == "block":
+        doc.layers.add("Блоки", color=3, linetype="CONTINUOUS")
+        block = doc.blocks.new("ЗНАК")
+        block.add_line((0, 0), (10, 0), dxfattribs={"color": 7})
+        block.add_circle((5, 5), 3, dxfattribs={"linetype": "BYLAYER", "layer": "Блоки"})
+        block.add_line((0, 10), (10, 10), dxfattribs={"color": 0, "linetype": "BYBLOCK"})
+        block.add_attdef("НОМЕР", (0, -3), dxfattribs={"height": 1})
+        ref = msp.add_blockref("ЗНАК", (100, 100), dxfattribs={"color": 1, "linetype": "DASHED"})
+        ref.add_attrib("НОМЕР", "17", (100, 97), dxfattribs={"height": 1})
+    elif name == "text":
+        msp.add_text("Вниз", dxfattribs={"insert": (-10, 0), "height": 2, "extrusion": (0, 0, -1)})
+        block = doc.blocks.new("НАДПИСЬ")
+        block.add_text("Знак", dxfattribs={"insert": (0, 0), "height": 2})
+        msp.add_blockref("НАДПИСЬ", (0, 20), dxfattribs={"xscale": -1})
+        msp.add_blockref("НАДПИСЬ", (0, 40), dxfattribs={"xscale": 2, "yscale": 0.5})
+    elif name == "widths":
+        msp.add_lwpolyline([(0, 0, 1, 6), (50, 0, 0, 0)], format="xyse")
+    elif name == "mtext":
+        msp.add_mtext("Ab{\\H2x;Cd}", dxfattribs={"insert": (0, 0), "char_height": 2})
+        centred = msp.add_mtext("Одна\\PДлинная строка",
+                                dxfattribs={"insert": (50, 0), "char_height": 2})
+        centred.dxf.attachment_point = 5
+    elif name == "hatch":
+        hatch = msp.add_hatch()
+        hatch.set_pattern_fill("BRICK", scale=1)
+        hatch.paths.add_polyline_path([(0, 0), (40, 0), (40, 30), (0, 30)], is_closed=True)
+    else:
+        print("no such case", name)
+        return 2
+    doc.saveas(path)
+    return 0
+
+
+def geometry(path):
+    doc = ezdxf.readfile(path)
+
+    def r(v):
+        v = round(v, 4)
+        return f"{v + 0.0:.4f}"
+
+    def pt(p):
+        return ",".join(r(c) for c in p)
+
+    def describe(e, indent=""):
+        t = e.dxftype()
+        values = [t, e.dxf.get("layer", "0"), "color=%d" % e.dxf.get("color", 256),
+                  "linetype=" + e.dxf.get("linetype", "BYLAYER").upper()]
+        if t == "POLYLINE":
+            if e.is_poly_face_mesh:
+                values.append("polyface")
+                for f in e.faces():
+                    values.append("/".join(pt(v.dxf.location) for v in f[:-1]))
+            elif e.is_polygon_mesh:
+                values.append("mesh %d %d" % (e.dxf.m_count, e.dxf.n_count))
+                values += [pt(v.dxf.location) for v in e.vertices]
+            else:
+                values += [pt(v.dxf.location) for v in e.vertices]
+        elif t == "DIMENSION":
+            values += ["type=%d" % e.dimtype, "measurement=" + r(e.get_measurement()),
+                       "angle=" + r(e.dxf.get("angle", 0))]
+            values += [k + "=" + pt(e.dxf.get(k)) for k in ("defpoint", "defpoint2", "defpoint3", "defpoint4")
+                       if e.dxf.hasattr(k)]
+            block = e.get_geometry_block()
+            values.append("block=%s" % ("-" if block is None else ",".join(sorted(b.dxftype() for b in block))))
+        elif t == "ELLIPSE":
+            # The same arc whatever turn its parameters are given in: its start and its sweep.
+            start, sweep = e.dxf.start_param % math.tau, (e.dxf.end_param - e.dxf.start_param) % math.tau
+            values += [pt(e.dxf.center), pt(e.dxf.major_axis), r(e.dxf.ratio), r(start), r(sweep or math.tau)]
+        elif t in ("TEXT", "ATTRIB", "ATTDEF"):
+            values += [e.dxf.text, pt(e.dxf.insert), r(e.dxf.height), r(e.dxf.get("rotation", 0)),
+                       r(e.dxf.get("width", 1)), pt(e.dxf.get("extrusion", (0, 0, 1)))]
+        elif t == "MTEXT":
+            values += [e.text, pt(e.dxf.insert), r(e.dxf.char_height), "attach=%d" % e.dxf.attachment_point]
+        elif t == "LWPOLYLINE":
+            values += ["%s:%s:%s" % (pt((x, y)), r(s), r(w)) for x, y, s, w in e.get_points("xyse")]
+        elif t == "INSERT":
+            values += [e.dxf.name, pt(e.dxf.insert), r(e.dxf.xscale), r(e.dxf.yscale)]
+            values += [f"{a.dxf.tag}={a.dxf.text}" for a in e.attribs]
+        elif t == "HATCH":
+            values += [e.dxf.pattern_name]
+            if e.pattern:
+                values += ["%s@%s+%s" % (r(l.angle), pt(l.base_point), pt(l.offset)) + ":" +
+                           "/".join(r(d) for d in l.dash_length_items) for l in e.pattern.lines]
+        elif t == "LINE":
+            values += [pt(e.dxf.start), pt(e.dxf.end)]
+        elif t == "CIRCLE":
+            values += [pt(e.dxf.center), r(e.dxf.radius)]
+        print(indent + " ".join(values))
+        if t == "INSERT":
+            for b in doc.blocks.get(e.dxf.name):
+                describe(b, indent + "  ")
+
+    for e in doc.modelspace():
+        describe(e)
+    return 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
-             "picture": picture}
+             "picture": picture, "areas": areas, "looks": looks,
+             "pictures": pictures, "case": case, "geometry": geometry}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -83,8 +83,13 @@ public:
   // The vocabularies: each empties the feature data, installs the callbacks of this class bound to the
   // drawing context (null: no label is drawn) and declares its values and anchors, then attaches the
   // expressions of its style type.
-  static void connectToLabelStyleDataStationElevation(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelDataStyleDepth(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataStationElevation(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelDataStyleDepth(RvStFeatureData& data, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataStationElevation(RvStFeatureData& data) const {
+    connectToLabelStyleDataStationElevation(data, &layout_data);
+  }
+  void connectToLabelDataStyleDepth(RvStFeatureData& data) const { connectToLabelDataStyleDepth(data, &layout_data); }
 
   // The feature data callbacks, of the drawing context (null: no label is drawn): nonzero when answered.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

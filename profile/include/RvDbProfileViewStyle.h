@@ -85,8 +85,8 @@ public:
   // The view's title text and its border; the marker is not used.
   void drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int& marker);
 
-  // The values of the title, axis titles and tick texts, read from the drawing context. 1 when the name
-  // is known and the result set; 0 (result untouched) for any other name or a value that cannot be formed.
+  // The values of the title, axis titles and tick texts, read from the drawing context. Always 1; the
+  // result is left untouched for any other name, without a view, or for a value that cannot be formed.
   static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& result,
                                     const RvStValue* format);
   // Each fills the feature data with its values and the value callback bound to this style's context.

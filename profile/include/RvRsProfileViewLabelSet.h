@@ -71,8 +71,13 @@ public:
   // callbacks bound to the context (null: nothing is drawn) and declares the values of the matching view
   // label type with their anchors (no default anchor, no expressions).
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
-  static void connectToLabelStyleStationElevation(RvDbLabelStyle* style, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDepth(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStyleStationElevation(RvDbLabelStyle* style, const LayoutData* context);
+  static void connectToLabelStyleDepth(RvDbLabelStyle* style, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleStationElevation(RvDbLabelStyle* style) const {
+    connectToLabelStyleStationElevation(style, &layout_data);
+  }
+  void connectToLabelStyleDepth(RvDbLabelStyle* style) const { connectToLabelStyleDepth(style, &layout_data); }
 
   // The legacy callbacks: the values, anchors and direction of the current record of the context in its
   // view, as a view label entity answers them; 0 without a context, a current record or a view.

@@ -113,15 +113,24 @@ int RvDbProfileViewStyle::layout_FeatureGetValue(const LayoutData& current, cons
     result = COleVariant(RvMtProfile::stationToStringView(current.value, format));
     return 1;
   }
+  // Whatever the name and the context, the answer is 1: a value that cannot be formed leaves the result
+  // as it was.
   RvDbProfileView* view = current.view;
-  if (view == nullptr) return 0;
+  if (view == nullptr) return 1;
   if (name == kViewNameValue) {
     result = COleVariant(view->name());
     return 1;
   }
-  if (name == rvview::kValueScaleHorizontal) return rvview::scaleRatio(view->scaleHorizontal(), false, result) ? 1 : 0;
-  if (name == rvview::kValueScaleVertical) return rvview::scaleRatio(view->scaleVertical(), false, result) ? 1 : 0;
-  if (name == kScaleGroundValue) return rvview::scaleRatio(view->scaleGround(), false, result) ? 1 : 0;
+  const std::pair<const ACHAR*, double> scales[] = {
+      {rvview::kValueScaleHorizontal, view->scaleHorizontal()},
+      {rvview::kValueScaleVertical, view->scaleVertical()},
+      {kScaleGroundValue, view->scaleGround()},
+  };
+  for (const auto& [valueName, scale] : scales) {
+    if (name != valueName) continue;
+    rvview::scaleRatio(scale, false, result);
+    return 1;
+  }
   const std::pair<const ACHAR*, double> numbers[] = {
       {kStationRangeValue, view->endStation() - view->startStation()},
       {rvview::kValueElevationRange, view->endElevation() - view->startElevation()},
@@ -136,9 +145,8 @@ int RvDbProfileViewStyle::layout_FeatureGetValue(const LayoutData& current, cons
   if (name == kStartStationValue || name == kEndStationValue) {
     const double station = name == kStartStationValue ? view->startStation() : view->endStation();
     result = COleVariant(RvMtProfile::stationToStringView(station, format));
-    return 1;
   }
-  return 0;
+  return 1;
 }
 
 void RvDbProfileViewStyle::connectToTitleData(RvStFeatureData& data) {

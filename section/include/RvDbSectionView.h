@@ -186,9 +186,11 @@ public:
     const RvDbSampleLine* sampleLine = nullptr;
   };
   LayoutData layout_data;
-  // Empties the feature data and registers the values of view name templates, read from the context
-  // (a view's layout_data; null: no sample line).
-  static void connectToViewNameData(RvStFeatureData& data, const LayoutData* context = nullptr);
+  // Empties the feature data and registers the values of view name templates, read from this view's
+  // layout_data: connect, fill, compose. The data must not outlive the view.
+  void connectToViewNameData(RvStFeatureData& data) const;
+  // The same bound to any context (null: no sample line, the values are only declared).
+  static void connectToViewNameData(RvStFeatureData& data, const LayoutData* context);
   // The sample line whose values the templates bound to this view's layout_data show until cleared.
   void fillLayoutData(const RvDbSampleLine* sampleLine);
   void clearLayoutData();

@@ -74,8 +74,13 @@ public:
   // Each empties the feature data, installs the callbacks of this class and declares its values and
   // locations, then attaches the expressions of its style type. The callbacks are bound to the context
   // (null: nothing is drawn).
-  static void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataGrade(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataGrade(RvStFeatureData& data, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data) const {
+    connectToLabelStyleDataOffsetElevation(data, &layout_data);
+  }
+  void connectToLabelStyleDataGrade(RvStFeatureData& data) const { connectToLabelStyleDataGrade(data, &layout_data); }
 
   // The feature data callbacks: 1 when answered, 0 (untouched) without layout data, for a name or
   // code of neither list and where a value cannot be had.

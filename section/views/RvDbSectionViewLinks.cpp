@@ -193,6 +193,8 @@ void RvDbSectionView::connectToViewNameData(RvStFeatureData& data, const LayoutD
   data.valueAppend(rvstDefaultValue(kScViewStationKind, kScViewLineStation), 1, 0, 0);
 }
 
+void RvDbSectionView::connectToViewNameData(RvStFeatureData& data) const { connectToViewNameData(data, &layout_data); }
+
 void RvDbSectionView::fillLayoutData(const RvDbSampleLine* sampleLine) { layout_data.sampleLine = sampleLine; }
 void RvDbSectionView::clearLayoutData() { layout_data.sampleLine = nullptr; }
 

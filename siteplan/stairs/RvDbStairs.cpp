@@ -364,8 +364,10 @@ void RvDbStairs::CalculateRail() const {}
 
 namespace {
 
-// The background colour the substrate is filled with: model space's while TILEMODE is 1, else the layout's.
-AcCmEntityColor stairsBackground() {
+// The background colour the substrate is filled with: the paper's white on a plot, else model space's
+// while TILEMODE is 1 and the layout's otherwise.
+AcCmEntityColor stairsBackground(AcGiWorldDraw* mode) {
+  if (mode->context() != nullptr && mode->context()->isPlotGeneration()) return AcCmEntityColor(255, 255, 255);
   AcColorSettings colours{};
   acedGetCurrentColors(&colours);
   resbuf tilemode{};
@@ -413,7 +415,7 @@ Adesk::Boolean RvDbStairs::subWorldDraw(AcGiWorldDraw* mode) {
       if (mDrawSubstrate && !mode->isDragging() && (normalZ == 1.0 || normalZ == -1.0) && left.length() > 0) {
         AcGiSubEntityTraits& traits = mode->subEntityTraits();
         const AcCmEntityColor saved = traits.trueColor();
-        traits.setTrueColor(stairsBackground());
+        traits.setTrueColor(stairsBackground(mode));
         traits.setFillType(kAcGiFillAlways);
         const AcGePoint3d outline[4] = {left.first(), right.first(), right.last(), left.last()};
         mode->geometry().polygon(4, outline);

@@ -94,7 +94,8 @@ public:
   // The label style's callbacks, bound to the context (none: they answer as outside a drawing).
   static void connectToLabelStyleLine(RvDbLabelStyle* labelStyle, LayoutData* context = nullptr);
   static void disconnectFromLabelStyle(RvDbLabelStyle* labelStyle);
-  // The callbacks, of the drawing context (null, or one without a line: no label is drawn, 0).
+  // The callbacks, of the drawing context (null, or one without a line: no label is drawn, 0). With a
+  // line the value callback answers 1 for any name, the variant left as it was for one it does not publish.
   static int layout_FeatureGetLocation(LayoutData* context, unsigned code, AcGePoint2d& point,
                                        const RvRsLabelEntity* component);
   static int layout_FeatureGetValue(LayoutData* context, const CString& name, COleVariant& value,

@@ -54,7 +54,9 @@ public:
 
   // The vocabulary of a point label style: the four values and the insertion point, with this class's
   // callbacks bound to the context (none: they answer as outside a drawing).
-  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, &layout_data); }
   // The feature data callbacks, of the drawing context: 0 while no label is being drawn (no context, or
   // an empty one: it is clipped) and for values the label cannot give; 1 when answered.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

@@ -93,7 +93,9 @@ public:
 
   // The vocabulary of the legacy records: the four values and the insertion point, with this set's callbacks
   // bound to the context (none: they answer as outside a drawing).
-  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context = nullptr);
+  static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, &layout_data); }
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks, of the drawing context: 0 without a context or without its view or record.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

@@ -371,9 +371,8 @@ int RvDbGeologySampleLine::layout_FeatureGetValue(LayoutData* context, const CSt
     value = COleVariant(first);
   } else if (name == u"Вторая часть названия") {
     value = COleVariant(second);
-  } else {
-    return 0;  // a value the line does not publish
   }
+  // A value the line does not publish leaves the variant as it was.
   return 1;
 }
 

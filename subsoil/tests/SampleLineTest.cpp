@@ -192,7 +192,7 @@ TEST_F(GeologyLineTest, ErasingTheLineErasesItsDataAndSection) {
   EXPECT_EQ(s->extendedDataCount(), 0);
 }
 
-// The callbacks answer only while a label draws, and 0 for what the line does not publish.
+// The callbacks answer only while a label draws; the value callback then answers every name.
 TEST_F(GeologyLineTest, LabelCallbacks) {
   list({b[0], b[1], b[2]});
   AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForRead);
@@ -209,7 +209,11 @@ TEST_F(GeologyLineTest, LabelCallbacks) {
   EXPECT_NEAR(value.dblVal, 150.0, 1e-9);
   EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Вторая часть названия", value, nullptr), 1);
   EXPECT_EQ(CString(value.bstrVal), CString(u"Б"));
-  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Нет такого", value, nullptr), 0);
+  // A name the line does not publish is answered too, the variant left as it was.
+  COleVariant kept(7.0);
+  EXPECT_EQ(Line::layout_FeatureGetValue(&context, u"Нет такого", kept, nullptr), 1);
+  EXPECT_EQ(kept.vt, VT_R8);
+  EXPECT_EQ(kept.dblVal, 7.0);
   EXPECT_EQ(Line::layout_FeatureGetLocation(&context, 32, point, nullptr), 1);
   EXPECT_EQ(point, AcGePoint2d(100, 50));
   EXPECT_EQ(Line::layout_FeatureGetDirection(&context, direction), 1);

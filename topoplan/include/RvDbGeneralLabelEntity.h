@@ -141,12 +141,21 @@ public:
   // ---- vocabularies: unless appending, each empties the feature data, installs this class's callbacks
   // and declares its anchors; each declares its fields and attaches the expressions of its style kind. The
   // callbacks are bound to the drawing context (null: no label is drawn) ----
-  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly,
-                                             const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context = nullptr);
-  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly,
-                                             const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly, const LayoutData* context);
+  static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly, const LayoutData* context);
+  static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context);
+  static void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly) const {
+    connectToLabelStyleDataTangent(data, appendOnly, &layout_data);
+  }
+  void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly) const {
+    connectToLabelStyleDataCurve(data, appendOnly, &layout_data);
+  }
+  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, &layout_data); }
+  void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly) const {
+    connectToLabelStyleDataPointOn(data, appendOnly, &layout_data);
+  }
 
   // ---- callbacks and value functions, of a drawing context (null: none) ----
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

@@ -90,7 +90,9 @@ public:
 
   // Empties the feature data, installs this class's callbacks, declares the fields and the anchor and
   // attaches the expressions of the note style kind.
-  static void connectToLabelStyleDataNote(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataNote(RvStFeatureData& data, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataNote(RvStFeatureData& data) const { connectToLabelStyleDataNote(data, &layout_data); }
   // The callbacks, of the drawing context (null: no label is drawn).
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
                                        const RvRsLabelEntity* component);

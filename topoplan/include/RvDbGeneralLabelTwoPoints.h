@@ -61,7 +61,11 @@ public:
 
   // Empties the feature data, installs this class's callbacks, declares the fields and anchors and
   // attaches the expressions of the two-point style kind.
-  static void connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context = nullptr);
+  static void connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context);
+  // The same bound to this object's layout_data, which the caller fills before composing.
+  void connectToLabelStyleDataTwoPoints(RvStFeatureData& data) const {
+    connectToLabelStyleDataTwoPoints(data, &layout_data);
+  }
   // The callbacks, of the drawing context (null: no label is drawn).
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
                                        const RvRsLabelEntity* component);

@@ -161,8 +161,10 @@ void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& f
   featureData.setFeatureGetValueFunc({&layout_FeatureGetValue, list});
   featureData.setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, list});
   featureData.setFeatureGetMultiTypeFeatureIndexFunc({&layout_FeatureGetMultiTypeFeatureIndex, list});
-  for (auto connectLabel : {&RvDbGeneralLabelEntity::connectToLabelStyleDataTangent,
-                            &RvDbGeneralLabelEntity::connectToLabelStyleDataCurve}) {
+  using Connect = void (*)(RvStFeatureData&, bool, const RvDbGeneralLabelEntity::LayoutData*);
+  const Connect kinds[] = {&RvDbGeneralLabelEntity::connectToLabelStyleDataTangent,
+                           &RvDbGeneralLabelEntity::connectToLabelStyleDataCurve};
+  for (const Connect connectLabel : kinds) {
     auto* sub = new RvStFeatureData();
     sub->setFeatureGetValueFunc({&layout_FeatureGetValue, list});
     sub->setFeatureGetDataObjectInfoFunc({&layout_FeatureGetDataObjectInfo, list});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../platform/host/tests/rx/RunHostProgram.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ size_t countObjects(const std::vector<std::string>& lines, const std::string& cl
 
 TEST(AlignmentModuleLoad, ANewDrawingGetsTheStyleBranchAndKeepsItWhenReopened) {
   using hostprogram::kSfx;
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("rvag-module-branch-" + std::to_string(::getpid()) + ".dwg");
+  const rvtest::TestFolder ownFolder("rvag-module-branch");
+  const std::filesystem::path file = ownFolder / "rvag-module-branch.dwg";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
                         " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";

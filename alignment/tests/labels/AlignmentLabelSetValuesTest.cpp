@@ -53,13 +53,13 @@ Answer askValue(const RvStFeatureData::ValueCallback& func, const ACHAR* name, i
 std::vector<std::pair<CString, int>> declaredFields(RvAg::StyleType kind) {
   RvStFeatureData data;
   switch (kind) {
-    case RvAg::kStyleLabelPI: Label::connectToLabelStyleDataPI(data); break;
-    case RvAg::kStyleLabelSO: Label::connectToLabelStyleDataSO(data); break;
-    case RvAg::kStyleLabelPointOn: Label::connectToLabelStyleDataPointOn(data); break;
-    case RvAg::kStyleLabelTangent: Label::connectToLabelStyleDataTangent(data, false); break;
-    case RvAg::kStyleLabelCurve: Label::connectToLabelStyleDataCurve(data, false); break;
-    case RvAg::kStyleLabelSpiral: Label::connectToLabelStyleDataSpiral(data, false); break;
-    default: Label::connectToLabelStyleDataBreak(data, false); break;
+    case RvAg::kStyleLabelPI: Label::connectToLabelStyleDataPI(data, nullptr); break;
+    case RvAg::kStyleLabelSO: Label::connectToLabelStyleDataSO(data, nullptr); break;
+    case RvAg::kStyleLabelPointOn: Label::connectToLabelStyleDataPointOn(data, nullptr); break;
+    case RvAg::kStyleLabelTangent: Label::connectToLabelStyleDataTangent(data, false, nullptr); break;
+    case RvAg::kStyleLabelCurve: Label::connectToLabelStyleDataCurve(data, false, nullptr); break;
+    case RvAg::kStyleLabelSpiral: Label::connectToLabelStyleDataSpiral(data, false, nullptr); break;
+    default: Label::connectToLabelStyleDataBreak(data, false, nullptr); break;
   }
   std::vector<std::pair<CString, int>> fields;
   for (int i = 0; i < data.valueCount(); ++i) fields.emplace_back(data.valueAt(i)->name(), int(data.valueAt(i)->valueType()));

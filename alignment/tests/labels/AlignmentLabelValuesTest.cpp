@@ -81,13 +81,13 @@ TEST_F(AlignmentLabelValues, EachKindDeclaresItsFieldsAndLocations) {
     SCOPED_TRACE(c.kind);
     RvStFeatureData data;
     switch (c.kind) {
-      case 34: Label::connectToLabelStyleDataPI(data); break;
-      case 38: Label::connectToLabelStyleDataSO(data); break;
-      case 39: Label::connectToLabelStyleDataPointOn(data); break;
-      case 40: Label::connectToLabelStyleDataTangent(data, false); break;
-      case 41: Label::connectToLabelStyleDataCurve(data, false); break;
-      case 42: Label::connectToLabelStyleDataSpiral(data, false); break;
-      default: Label::connectToLabelStyleDataBreak(data, false); break;
+      case 34: Label::connectToLabelStyleDataPI(data, nullptr); break;
+      case 38: Label::connectToLabelStyleDataSO(data, nullptr); break;
+      case 39: Label::connectToLabelStyleDataPointOn(data, nullptr); break;
+      case 40: Label::connectToLabelStyleDataTangent(data, false, nullptr); break;
+      case 41: Label::connectToLabelStyleDataCurve(data, false, nullptr); break;
+      case 42: Label::connectToLabelStyleDataSpiral(data, false, nullptr); break;
+      default: Label::connectToLabelStyleDataBreak(data, false, nullptr); break;
     }
     ASSERT_EQ(data.valueCount(), c.fields);
     EXPECT_EQ(data.valueAt(0)->name(), CString(c.first));
@@ -98,10 +98,10 @@ TEST_F(AlignmentLabelValues, EachKindDeclaresItsFieldsAndLocations) {
 
 TEST_F(AlignmentLabelValues, AppendingElementFieldsKeepsWhatIsThere) {
   RvStFeatureData data;
-  Label::connectToLabelStyleDataTangent(data, false);
-  Label::connectToLabelStyleDataCurve(data, true);
-  Label::connectToLabelStyleDataSpiral(data, true);
-  Label::connectToLabelStyleDataBreak(data, true);
+  Label::connectToLabelStyleDataTangent(data, false, nullptr);
+  Label::connectToLabelStyleDataCurve(data, true, nullptr);
+  Label::connectToLabelStyleDataSpiral(data, true, nullptr);
+  Label::connectToLabelStyleDataBreak(data, true, nullptr);
   EXPECT_EQ(data.valueCount(), 9 + 38 + 19 + 7);
   EXPECT_EQ(data.locationCount(), 1);
 }
@@ -293,7 +293,7 @@ TEST_F(AlignmentLabelValues, NothingIsAnsweredWithoutADrawnAlignment) {
   AcGeVector2d along;
   EXPECT_EQ(Label::layout_FeatureGetDirection(nullptr, along), 0);
   RvStFeatureData data;
-  Label::connectToLabelStyleDataPI(data);
+  Label::connectToLabelStyleDataPI(data, nullptr);
   COleVariant value;
   EXPECT_EQ(data.featureGetValueFunc()(u"ВУ - Номер", value, nullptr), 0);
 }

@@ -21,6 +21,7 @@
 #include "afxdisp.h"
 #include "rvstValueFactory.h"
 #include "dbapserv.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -382,8 +383,8 @@ TEST_F(DefaultLabelStyleTest, EachStyleSavesAndReopensUnchanged) {
     added->close();
     handles.push_back(id.handle());
   }
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("default-label-styles-reopen-" + std::to_string(::getpid()) + ".dwg");
+  const rvtest::TestFolder ownFolder("default-label-styles-reopen");
+  const std::filesystem::path file = ownFolder / "default-label-styles-reopen.dwg";
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

@@ -18,6 +18,7 @@
 #include "dbobjptr.h"
 #include "rvstTree.h"
 #include "rxclass.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -271,8 +272,8 @@ TEST_F(StyleManagerBranch, SavingAndReopeningKeepsTheBranch) {
   ASSERT_EQ(manager.createDatabase(&db), 1);
   const std::vector<std::string> before = describeBranch(db);
   ASSERT_GT(before.size(), 40u);
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("rvag-style-branch-" + std::to_string(::getpid()) + ".dwg");
+  const rvtest::TestFolder ownFolder("rvag-style-branch");
+  const std::filesystem::path file = ownFolder / "rvag-style-branch.dwg";
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

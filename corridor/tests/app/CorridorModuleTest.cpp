@@ -26,6 +26,7 @@
 #include "rvtext.h"
 #include "rxclass.h"
 #include "rxdict.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ size_t frameCount(const std::vector<std::string>& lines, const std::string& clas
 }
 
 TEST(CorridorModuleLoad, ANewDrawingGetsTheCorridorStorageSavedAndReopenedTheSame) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("rvcr-module-" + std::to_string(::getpid()) + ".dwg");
+  const rvtest::TestFolder ownFolder("rvcr-module");
+  const std::filesystem::path file = ownFolder / "rvcr-module.dwg";
   const hostprogram::RunResult result =
       hostprogram::runCommand(frameHostCommand("--new --list --list-all --save '" + file.string() + "' --reopen", true));
   std::filesystem::remove(file);

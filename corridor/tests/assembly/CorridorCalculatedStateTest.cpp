@@ -4,6 +4,8 @@
 // fresh state.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "RvCrCalculatedState.h"
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
@@ -183,6 +185,57 @@ TEST(CorridorCalculatedState, HandOverToTheAppliedSubassembly) {
   EXPECT_EQ(applied.idBaseSubassembly(), id);
   state.clearPointsShapesLinks();
   state.outputParameters().clear();
+}
+
+// After the hand-over the caller may leave the state as it is: whatever it does with the state next,
+// the applied subassembly keeps its elements and output value whole and alone frees them.
+TEST(CorridorCalculatedState, AHandedOverStateOwnsNothingItHandedOver) {
+  struct Next {
+    const char* what;
+    void (*act)(std::unique_ptr<RvCrCalculatedState>& state);
+  };
+  const Next nexts[] = {
+      {"destroyed", [](std::unique_ptr<RvCrCalculatedState>& state) { state.reset(); }},
+      {"assigned", [](std::unique_ptr<RvCrCalculatedState>& state) { *state = RvCrCalculatedState(); }},
+      {"its elements deleted", [](std::unique_ptr<RvCrCalculatedState>& state) { state->deletePointsShapesLinks(); }},
+      {"its outputs deleted",
+       [](std::unique_ptr<RvCrCalculatedState>& state) {
+         for (auto& entry : state->outputParameters()) delete entry.second;
+         state->outputParameters().clear();
+       }},
+      {"given another output of the key",
+       [](std::unique_ptr<RvCrCalculatedState>& state) {
+         auto* later = new RvRsParamValue;
+         later->setKey(u"Depth");
+         state->addOutputParameter(later, true);
+         delete later;
+         state->outputParameters().clear();
+       }},
+  };
+  for (const Next& next : nexts) {
+    RvRsAppliedSubassembly applied;
+    auto state = std::make_unique<RvCrCalculatedState>();
+    RvRsCorridorPoint* a = state->addPoint(0.0, 10.0, 1, stateCodes(u"Crown"));
+    RvRsCorridorPoint* b = state->addPoint(3.5, 9.93, 2, stateCodes(u"ETW"));
+    state->addLink(a, b, 1, stateCodes(u"Top"));
+    state->addShape(AcArray<RvRsCorridorPoint*>({a, b}), stateCodes(u"Pave"));
+    auto* depth = new RvRsParamValue;
+    depth->setKey(u"Depth");
+    depth->setValueDouble(0.3);
+    state->addOutputParameter(depth, true);
+    state->setAppliedSubassembly(&applied);
+    EXPECT_EQ(state->pointsCont(), 0) << next.what;
+    EXPECT_TRUE(state->links().isEmpty()) << next.what;
+    EXPECT_TRUE(state->shapes().isEmpty()) << next.what;
+    EXPECT_TRUE(state->outputParameters().empty()) << next.what;
+    next.act(state);
+    ASSERT_EQ(applied.points().length(), 2) << next.what;
+    EXPECT_EQ(applied.points()[1]->offset(), 3.5) << next.what;
+    EXPECT_EQ(applied.links()[0]->endPoint(), b) << next.what;
+    EXPECT_EQ(applied.shapes().length(), 1) << next.what;
+    ASSERT_EQ(applied.outputParamByKey(u"Depth"), depth) << next.what;
+    EXPECT_EQ(depth->valueDouble(), 0.3) << next.what;
+  }
 }
 
 TEST(CorridorCalculatedState, CriticalStationValuesSwapTheirSides) {

@@ -15,6 +15,7 @@
 #include "RvNtRegistration.h"
 #include "rvtext.h"
 #include "rxclass.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ size_t pipingCountObjects(const std::vector<std::string>& lines, const std::stri
 
 TEST(PipingModuleLoad, ANewDrawingGetsTheStyleTreeAndSettingsAndKeepsThemWhenReopened) {
   using hostprogram::kSfx;
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("rvnt-module-tree-" + std::to_string(::getpid()) + ".dwg");
+  const rvtest::TestFolder ownFolder("rvnt-module-tree");
+  const std::filesystem::path file = ownFolder / "rvnt-module-tree.dwg";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
                         " --new --list-all --save '" + file.string() + "' --reopen";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";

@@ -14,6 +14,7 @@
 #include "StyleTreeSupport.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_F(StyleTree, ANewDrawingGetsTheWholeBranchOnce) {
 
 TEST_F(StyleTree, TheBranchReopensUnchanged) {
   ASSERT_EQ(manager.createDatabase(&db), 1);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "piping_style_tree.dwg";
+  const rvtest::TestFolder folder("piping-style-tree");
+  const std::filesystem::path file = folder / "piping_style_tree.dwg";
   ASSERT_EQ(db.saveAs(file.u16string().c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);
   ASSERT_EQ(reopened.readDwgFile(file.u16string().c_str()), Acad::eOk);

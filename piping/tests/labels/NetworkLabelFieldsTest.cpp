@@ -350,7 +350,7 @@ TEST_F(NetworkLabelFields, DeclarationsOfEachKind) {
   }
   // Hidden keys are not offered.
   RvStFeatureData data;
-  Label::connectToLabelStyleDataSegment(data);
+  Label::connectToLabelStyleDataSegment(data, nullptr);
   EXPECT_EQ(data.valueAt(u"Труба.Изоляция"), nullptr);
   EXPECT_EQ(data.locationNumber(3), Label::kLocationSegmentEnd);
 }

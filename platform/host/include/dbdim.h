@@ -70,7 +70,7 @@ protected:
   // DXF: the dimension of DXF files (DIMENSION), whose anonymous block draws it for other readers
   // (the drawing's DXF writer makes that block and names it to the dimension), and every field after
   // each class's groups as the drawing file holds them. The groups of the dimension subclass: 2 the
-  // block, 10 the definition point, 11 the text's middle, 70 the kind (0 rotated, 1 aligned, 4 radius;
+  // block, 10 the definition point, 11 the text's middle, 70 the kind (0 rotated, 1 aligned, 3 diameter, 4 radius;
   // 32 drawn by its block, 128 the text where it was put), 1 the text, 53 its rotation, 51 the
   // horizontal direction, 210 the normal, 3 the style.
   Acad::ErrorStatus dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int16 kind, const AcGePoint3d& definition) const;
@@ -81,6 +81,9 @@ protected:
   virtual AcGePoint3d defaultTextPosition() const = 0;
   // Draws the text at its position, along the direction.
   void drawText(AcGiWorldDraw* mode, const AcGeVector3d& direction) const;
+  // Draws the dimension by the block its outside file drew it by, while it is as it was read; false,
+  // drawing nothing, when it has none or has changed since.
+  bool drawPicture(AcGiWorldDraw* mode) const;
   // The width the shown text takes at the database's text size.
   double displayedTextWidth() const;
   double displayedTextHeight() const;
@@ -134,9 +137,10 @@ public:
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
-  // The groups of the aligned subclass after the dimension's, and their reader.
-  Acad::ErrorStatus dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind) const;
-  Acad::ErrorStatus dxfInAligned(AcDbDxfFiler* filer);
+  // The groups of the aligned subclass after the dimension's, and their reader; the rotation of a
+  // rotated dimension (50) is among them, where DXF readers look for it.
+  Acad::ErrorStatus dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind, const double* rotation = nullptr) const;
+  Acad::ErrorStatus dxfInAligned(AcDbDxfFiler* filer, double* rotation = nullptr);
   // The unit direction the distance is measured along.
   virtual AcGeVector3d measureDirection() const;
   double measure() const override;
@@ -206,5 +210,37 @@ protected:
 
 private:
   AcGePoint3d mCenter, mChord;
+  double mLeader = 0;
+};
+
+// The diameter of a circle or arc: between two points of it across its centre (the chord point, where
+// the leader goes out, and the far chord point), with a leader beyond the chord point.
+class AcDbDiametricDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbDiametricDimension);
+  AcDbDiametricDimension();
+  AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint, double leaderLength,
+                         const ACHAR* dimText = nullptr, const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
+  AcGePoint3d chordPoint() const;
+  Acad::ErrorStatus setChordPoint(const AcGePoint3d& point);
+  AcGePoint3d farChordPoint() const;
+  Acad::ErrorStatus setFarChordPoint(const AcGePoint3d& point);
+  double leaderLength() const;
+  Acad::ErrorStatus setLeaderLength(double length);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the far chord point, 15 the chord point, 40 the leader's length.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mChord, mFarChord;
   double mLeader = 0;
 };

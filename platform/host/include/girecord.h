@@ -88,6 +88,10 @@ struct RvGiPrimitive {
   std::vector<AcGePoint3d> outline(double deviation) const;
 };
 
+// The outline of a clip boundary in its clip space: its points, or for two the rectangle they are the
+// corners of; empty for fewer.
+std::vector<AcGePoint2d> rvgiClipOutline(const AcGiClipBoundary& boundary);
+
 // The display list of one regeneration.
 class RvGiDisplayList {
 public:

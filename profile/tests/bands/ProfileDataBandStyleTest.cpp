@@ -21,6 +21,7 @@
 #include "afxdisp.h"
 #include "rvdamage.h"
 #include "rxboiler.h"
+#include "rvtestfolder.h"
 
 using rvpfviewtest::handBytes;
 using rvpfviewtest::readRecord;
@@ -1071,7 +1072,8 @@ TEST_F(DataBandStyleTest, SaveAndReopenTheDrawing) {
   expected.displayProjDistanceBorder()->setVisible(false);
   auto* style = new DataBand(expected);
   const AcDbObjectId id = addStyle(u"View_Band_Profile", u"Отметки", style);
-  const std::string path = ::testing::TempDir() + "profile_data_band_" + std::to_string(::getpid()) + ".dwg";
+  const rvtest::TestFolder ownFolder("profile_data_band");
+  const std::string path = ownFolder.file("profile_data_band.dwg");
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

@@ -299,14 +299,14 @@ TEST_F(ProfileViewLabelTest, AnchorsAndDirections) {
 
 TEST_F(ProfileViewLabelTest, VocabulariesByType) {
   RvStFeatureData data;
-  ViewLabel::connectToLabelStyleDataStationElevation(data);
+  ViewLabel::connectToLabelStyleDataStationElevation(data, nullptr);
   ASSERT_EQ(data.valueCount(), 9);
   EXPECT_EQ(data.valueAt(0)->name(), CString(u"Пикет точки вставки"));
   EXPECT_EQ(data.valueAt(8)->name(), CString(u"Номер ИГЭ"));
   ASSERT_EQ(data.locationCount(), 1);
   EXPECT_EQ(data.locationNumber(0), RvPfViewLabelLocation::kInsertion);
   EXPECT_EQ(data.locationIsertion(), RvPfViewLabelLocation::kInsertion);
-  ViewLabel::connectToLabelDataStyleDepth(data);
+  ViewLabel::connectToLabelDataStyleDepth(data, nullptr);
   ASSERT_EQ(data.valueCount(), 9);
   EXPECT_EQ(data.valueAt(4)->name(), CString(u"Уклон между Точкой 1 и Точкой 2"));
   ASSERT_EQ(data.locationCount(), 4);

@@ -190,8 +190,8 @@ TEST_F(ProfileViewLegacyLabel, VocabulariesDeclareTheViewLabelValuesAndAnchorsWi
     EXPECT_EQ(style->featureData().featureGetValueFunc(), nullptr);
   }
   // No style: nothing to do.
-  LegacySet::connectToLabelStyleStationElevation(nullptr);
-  LegacySet::connectToLabelStyleDepth(nullptr);
+  LegacySet::connectToLabelStyleStationElevation(nullptr, nullptr);
+  LegacySet::connectToLabelStyleDepth(nullptr, nullptr);
   LegacySet::disconnectFromLabelStyle(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "StationDataTestSupport.h"
 #include "dbdict.h"
 #include "rvdamage.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -326,7 +327,8 @@ TEST_F(StationDataFilingTest, SetInADrawingSurvivesSaveAndReopen) {
   EXPECT_EQ(stored->ownerDbObject(), stored);
   stored->close();
   named->close();
-  const std::string path = ::testing::TempDir() + "profile_station_data_set_" + std::to_string(::getpid()) + ".dwg";
+  const rvtest::TestFolder ownFolder("profile_station_data_set");
+  const std::string path = ownFolder.file("profile_station_data_set.dwg");
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

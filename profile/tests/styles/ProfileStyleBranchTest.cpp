@@ -29,6 +29,7 @@
 #include "dbobjptr.h"
 #include "rvstTree.h"
 #include "rxboiler.h"
+#include "rvtestfolder.h"
 
 namespace rvpfstyletest {
 
@@ -321,7 +322,8 @@ TEST_F(ProfileStyleBranchTest, VerticalGeometryDefaultsAreTheGroundAndDesignLayo
     ids.push_back(id);
     written.push_back(rvpfviewtest::recordBytes(*style, &db));
   }
-  const std::string path = ::testing::TempDir() + "profile_vg_band_defaults_" + std::to_string(::getpid()) + ".dwg";
+  const rvtest::TestFolder ownFolder("profile_vg_band_defaults");
+  const std::string path = ownFolder.file("profile_vg_band_defaults.dwg");
   const std::u16string widePath(path.begin(), path.end());
   ASSERT_EQ(db.saveAs(widePath.c_str()), Acad::eOk);
   AcDbDatabase reopened(false, true);

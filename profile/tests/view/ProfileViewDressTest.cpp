@@ -231,25 +231,26 @@ TEST_F(ProfileViewDressTest, TitleAndAxisValues) {
   EXPECT_DOUBLE_EQ(axis.dblVal, 12.5);
 }
 
-TEST_F(ProfileViewDressTest, UnknownNamesAndZeroScalesGiveNoValue) {
+// The callback answers 1 whatever it is asked: an unknown name, a scale that gives no ratio and a
+// context without a view leave the result as it was.
+TEST_F(ProfileViewDressTest, UnknownNamesZeroScalesAndNoViewAnswerOneWithTheResultUntouched) {
   RvDbProfileView view;
   RvDbProfileViewStyle::LayoutData context;
   context.view = &view;
-  COleVariant untouched(7.0);
+  const auto untouchedAfter = [&](const char16_t* name) {
+    COleVariant untouched(7.0);
+    const int answer = RvDbProfileViewStyle::layout_FeatureGetValue(context, name, untouched, nullptr);
+    return answer == 1 && untouched.vt == VT_R8 && untouched.dblVal == 7.0;
+  };
   // Names compare exactly: another case is another name.
-  for (const char16_t* name : {u"Нет такого", u"масштаб горизонтальный", u""}) {
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, name, untouched, nullptr), 0);
-    EXPECT_EQ(untouched.vt, VT_R8);
-    EXPECT_EQ(untouched.dblVal, 7.0);
-  }
+  for (const char16_t* name : {u"Нет такого", u"масштаб горизонтальный", u""}) EXPECT_TRUE(untouchedAfter(name));
   view.setScale(0, 0, 0);
-  for (const char16_t* name : {u"Масштаб горизонтальный", u"Масштаб вертикальный", u"Масштаб вертикальный грунтов"}) {
-    EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, name, untouched, nullptr), 0);
-    EXPECT_EQ(untouched.dblVal, 7.0);
-  }
+  for (const char16_t* name : {u"Масштаб горизонтальный", u"Масштаб вертикальный", u"Масштаб вертикальный грунтов"})
+    EXPECT_TRUE(untouchedAfter(name)) << CString(name).ToUtf8();
   // Without a view being drawn the view's values are not there either.
   context.view = nullptr;
-  EXPECT_EQ(RvDbProfileViewStyle::layout_FeatureGetValue(context, u"Нижняя отметка", untouched, nullptr), 0);
+  for (const char16_t* name : {u"Нижняя отметка", u"Название окна профиля", u"Начальный пикет", u"Нет такого"})
+    EXPECT_TRUE(untouchedAfter(name)) << CString(name).ToUtf8();
 }
 
 TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {

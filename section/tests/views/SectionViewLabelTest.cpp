@@ -274,7 +274,7 @@ TEST_F(SectionViewLabelTest, VocabulariesByTheStyleNode) {
   grade.close();
 
   RvStFeatureData pointData;
-  SvLabelEntity::connectToLabelStyleDataOffsetElevation(pointData);
+  SvLabelEntity::connectToLabelStyleDataOffsetElevation(pointData, nullptr);
   ASSERT_EQ(pointData.valueCount(), 9);
   EXPECT_EQ(pointData.valueAt(8)->name(), CString(u"Номер ИГЭ"));
   ASSERT_EQ(pointData.locationCount(), 3);

@@ -11,9 +11,11 @@
 #include "RvDbSampleLine.h"
 #include "RvScExports.h"
 #include "RvStFeatureData.h"
+#include "RvStFeatureDataProvider.h"
 #include "SectionViewTestSupport.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
+#include "rvstContent.h"
 
 namespace {
 
@@ -185,6 +187,22 @@ TEST_F(SectionViewLinks, TheLabelListErasesWhatItRemovesByIndex) {
   EXPECT_EQ(labels.at(5), AcDbObjectId::kNull);
 }
 
+// A caller outside the module connects the data through the view, fills the view with its line and
+// composes: the values come from that line.
+TEST_F(SectionViewLinks, ViewNameDataConnectedThroughTheViewComposesItsLine) {
+  AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
+  ASSERT_EQ(line.openStatus(), Acad::eOk);
+  RvDbSectionView view;
+  RvStFeatureData names;
+  view.connectToViewNameData(names);
+  view.fillLayoutData(line.object());
+  const RvStFeatureDataProvider provider(names);
+  EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider),
+            CString(u"Трасса: ПК 0+40"));
+  view.clearLayoutData();
+  EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider), CString(u": "));
+}
+
 // Two views name their own sample lines: the values of a view name template read the line of the view
 // they are bound to, and none once it is cleared or without a view.
 TEST_F(SectionViewLinks, ViewNameValuesReadTheLineOfTheirView) {
@@ -198,7 +216,7 @@ TEST_F(SectionViewLinks, ViewNameValuesReadTheLineOfTheirView) {
   RvStFeatureData aNames, bNames, unbound;
   RvDbSectionView::connectToViewNameData(aNames, &a.layout_data);
   RvDbSectionView::connectToViewNameData(bNames, &b.layout_data);
-  RvDbSectionView::connectToViewNameData(unbound);
+  RvDbSectionView::connectToViewNameData(unbound, nullptr);
   EXPECT_EQ(aNames.valueCount(), 3);
   const auto text = [](const RvStFeatureData& data, const CString& name) -> std::optional<CString> {
     COleVariant value;

@@ -130,12 +130,12 @@ TEST_F(SectionViewSets, ValuesOfTheLabelStylesOfOlderLabels) {
 // The label styles of the two kinds are told the values and locations their layouts may use.
 TEST(SectionViewLabelList, TheLabelStylesAreConnected) {
   RvDbLabelStyle style;
-  LabelSet::connectToLabelStyleOffsetElevation(&style);
+  LabelSet::connectToLabelStyleOffsetElevation(&style, nullptr);
   EXPECT_EQ(style.featureData().valueCount(), 9);
   EXPECT_NE(style.featureData().valueAt(CString(u"Номер ИГЭ")), nullptr);
   ASSERT_EQ(style.featureData().locationCount(), 3);
   EXPECT_EQ(style.featureData().locationNumber(2), 66u);
-  LabelSet::connectToLabelStyleGrade(&style);
+  LabelSet::connectToLabelStyleGrade(&style, nullptr);
   EXPECT_EQ(style.featureData().valueCount(), 9);
   EXPECT_NE(style.featureData().valueAt(CString(u"Уклон между Точкой 1 и Точкой 2")), nullptr);
   EXPECT_EQ(style.featureData().locationCaption(1), u"Середина отрезка");

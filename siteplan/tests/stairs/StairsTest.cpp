@@ -181,6 +181,17 @@ TEST_F(Stairs, TheSubstrateIsDrawnOnlyUnderAUcsAlongZ) {
   EXPECT_TRUE(substrate[0]->points[1].isEqualTo(sides[half]));
   EXPECT_TRUE(substrate[0]->points[2].isEqualTo(sides.last()));
   EXPECT_TRUE(substrate[0]->points[3].isEqualTo(sides[half - 1]));
+  // On a plot the substrate is the paper's white, whatever the window's background.
+  {
+    RvGiDisplayList plotted;
+    RvGiRecordingOptions plotting;
+    plotting.plotGeneration = true;
+    RvGiRecordingContext context(plotted, plotting);
+    context.draw(&stairs);
+    const auto paper = stairsPrims(plotted, RvGiPrimitive::kPolygon);
+    ASSERT_EQ(paper.size(), 1u);
+    EXPECT_EQ(paper[0]->traits.trueColor, AcCmEntityColor(255, 255, 255));
+  }
   // Both sides and an edge per pair drawn after it, with no fill.
   const auto lines = stairsPrims(plan, RvGiPrimitive::kPolyline);
   EXPECT_EQ(static_cast<int>(lines.size()), 2 + half);

@@ -26,6 +26,7 @@
 #include "rvtext.h"
 #include "rxclass.h"
 #include "rxregsvc.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -201,8 +202,8 @@ TEST(TerrainModule, TheExportedFunctions) {
 // after the terrain module.
 TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsAndUnloadsThem) {
   using hostprogram::kSfx;
-  const std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("rvsf-report-" + std::to_string(::getpid()) + ".scr");
+  const rvtest::TestFolder ownFolder("rvsf-report");
+  const std::filesystem::path script = ownFolder / "rvsf-report.scr";
   std::ofstream(script) << "RVSFREPORT\n";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";

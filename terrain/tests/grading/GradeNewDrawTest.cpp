@@ -16,6 +16,7 @@
 #include "dbobjptr.h"
 #include "gisvg.h"
 #include "rvgripedit.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ TEST_F(GradeNewDraw, ExplodeGivesWhatThePlanShows) {
 // No grips while the footprint follows an object; its own grips otherwise. Moving a grip during the
 // drag only moves the footprint; the move that ends the drag computes the object again, once.
 TEST_F(GradeNewDraw, AGripDragMovesTheFootprintAndRecomputesOnceAtItsEnd) {
-  const std::filesystem::path none = std::filesystem::temp_directory_path() / "rvsf-no-surfaces";
-  FolderGradingComponent counting(none);
+  const rvtest::TestFolder folder("rvsf-grade-draw");
+  FolderGradingComponent counting(folder / "no-surfaces");
   rvsfSetMathematicsGrade(&counting);
   const AcDbObjectId id = distanceGrade();
   EXPECT_EQ(counting.asked, 1);

@@ -27,6 +27,7 @@
 #include "RvStDrawingStorage.h"
 #include "rvstTree.h"
 #include "rvtesttext.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -147,8 +148,8 @@ int branchObjectCount(AcDbDatabase* db) {
 class TopoplanDefaultStyles : public rvtclabeltest::GeneralLabelTest {
 protected:
   std::unique_ptr<AcDbDatabase> saveAndReopen() {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("topoplan-default-styles-" + std::to_string(::getpid()) + ".dwg");
+    const rvtest::TestFolder ownFolder("topoplan-default-styles");
+    const std::filesystem::path file = ownFolder / "topoplan-default-styles.dwg";
     EXPECT_EQ(db()->saveAs(file.u16string().c_str()), Acad::eOk);
     auto reopened = std::make_unique<AcDbDatabase>(false, true);
     EXPECT_EQ(reopened->readDwgFile(file.u16string().c_str()), Acad::eOk);

@@ -19,6 +19,7 @@
 #include "dbents.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ class GeneralLabelFilingTest : public rvtclabeltest::GeneralLabelTest {
 protected:
   // Saves the fixture's drawing and opens the file again.
   std::unique_ptr<AcDbDatabase> saveAndReopen() {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("topoplan-general-labels-" + std::to_string(::getpid()) + ".dwg");
+    const rvtest::TestFolder ownFolder("topoplan-general-labels");
+    const std::filesystem::path file = ownFolder / "topoplan-general-labels.dwg";
     EXPECT_EQ(db()->saveAs(file.u16string().c_str()), Acad::eOk);
     auto reopened = std::make_unique<AcDbDatabase>(false, true);
     EXPECT_EQ(reopened->readDwgFile(file.u16string().c_str()), Acad::eOk);

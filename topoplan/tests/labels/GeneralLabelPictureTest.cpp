@@ -22,6 +22,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvstValueFactory.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ protected:
     }
   }
   std::unique_ptr<AcDbDatabase> saveAndReopen() {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("topoplan-label-picture-" + std::to_string(::getpid()) + ".dwg");
+    const rvtest::TestFolder ownFolder("topoplan-label-picture");
+    const std::filesystem::path file = ownFolder / "topoplan-label-picture.dwg";
     EXPECT_EQ(db()->saveAs(file.u16string().c_str()), Acad::eOk);
     auto reopened = std::make_unique<AcDbDatabase>(false, true);
     EXPECT_EQ(reopened->readDwgFile(file.u16string().c_str()), Acad::eOk);

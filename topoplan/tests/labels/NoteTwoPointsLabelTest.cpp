@@ -5,6 +5,7 @@
 #include "GeneralLabelTestSupport.h"
 #include "RvDbGeneralLabelNote.h"
 #include "RvDbGeneralLabelTwoPoints.h"
+#include "RvStFeatureData.h"
 #include "RvTcKinds.h"
 
 namespace {
@@ -30,6 +31,21 @@ TEST_F(NoteTwoPointsLabelTest, TheGradeAngleIsKeptApartFromTheTextAngle) {
   EXPECT_NEAR(note.textAngle(), 0.7, 1e-12);
   EXPECT_EQ(note.gradeAngle(), 0.0);
   EXPECT_EQ(note.typeRotateByGrade(), 2);
+}
+
+// The vocabulary connected through a note reads that note once its drawing has begun, as the label's
+// own drawing does.
+TEST_F(NoteTwoPointsLabelTest, AVocabularyConnectedThroughANoteReadsIt) {
+  Note note(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint3d(1, 2, 3));
+  note.setName(u"Заметка 2");
+  RvStFeatureData data;
+  note.connectToLabelStyleDataNote(data);
+  COleVariant value;
+  EXPECT_EQ(data.getValue(u"Название", value, nullptr), 0);
+  note.initLabelDraw(nullptr, nullptr);
+  ASSERT_EQ(data.getValue(u"Название", value, nullptr), 1);
+  EXPECT_EQ(CString(value.bstrVal), CString(u"Заметка 2"));
+  note.endLabelDraw(nullptr, nullptr);
 }
 
 TEST_F(NoteTwoPointsLabelTest, ANoteStandsAtItsPointAndShowsItsValues) {

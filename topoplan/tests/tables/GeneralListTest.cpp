@@ -30,6 +30,7 @@
 #include "dbpl.h"
 #include "dbsymtb.h"
 #include "rvstValueFactory.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ TEST_F(GeneralListTest, ValuesByNameAndNamesNotKnown) {
 // The drawing name is the file of the drawing the list is in, not of another document.
 TEST_F(GeneralListTest, RowsNameTheDrawingOfTheList) {
   appendEntity(db(), new AcDbPoint(AcGePoint3d(1, 2, 3)));
-  const std::string path = ::testing::TempDir() + "general_list_drawing.dwg";
+  const rvtest::TestFolder folder("general-list");
+  const std::string path = folder.file("general_list_drawing.dwg");
   const CString fileName = CString(rv::fromUtf8(path).c_str());
   ASSERT_EQ(db()->saveAs(fileName), Acad::eOk);
   auto* list = new Point();
@@ -274,7 +276,6 @@ TEST_F(GeneralListTest, RowsNameTheDrawingOfTheList) {
   const auto loose = rows<Point>();
   ASSERT_EQ(loose.size(), 1u);
   EXPECT_TRUE(loose[0].drawingName.IsEmpty());
-  std::remove(path.c_str());
 }
 
 struct ColumnCase {

@@ -277,14 +277,86 @@ AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
 
 // Draws each entity of the block under the block transform, then the attributes (already placed in
 // the world).
+namespace {
+
+// The properties a reference passes to what it draws ByBlock: its own, those it takes by layer taken
+// from its layer (a ByBlock entity drawn on a layer of its own keeps the reference's colour).
+struct BlockReferenceDrawTraits {
+  Adesk::UInt16 colorIndex = 7;
+  AcCmEntityColor trueColor;
+  bool hasTrueColor = false;
+  AcDbObjectId layerId, linetypeId;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+  double linetypeScale = 1.0;
+};
+
+BlockReferenceDrawTraits blockReferenceTraits(const AcGiSubEntityTraits& traits) {
+  BlockReferenceDrawTraits t;
+  const AcCmEntityColor colour = traits.trueColor();
+  t.colorIndex = traits.color();
+  t.hasTrueColor = colour.isByColor();
+  t.trueColor = colour;
+  t.layerId = traits.layerId();
+  t.linetypeId = traits.lineTypeId();
+  t.lineWeight = traits.lineWeight();
+  t.linetypeScale = traits.lineTypeScale();
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, t.layerId, AcDb::kForRead) != Acad::eOk) return t;
+  AcDbDatabase* db = layer->database();
+  if (!t.hasTrueColor && t.colorIndex == 256) {
+    const AcCmEntityColor own = layer->entityColor();
+    t.hasTrueColor = own.isByColor();
+    t.trueColor = own;
+    t.colorIndex = own.isByColor() ? Adesk::UInt16(256) : own.colorIndex();
+  }
+  if (db && (t.linetypeId.isNull() || t.linetypeId == db->byLayerLinetype())) t.linetypeId = layer->linetypeObjectId();
+  if (t.lineWeight == AcDb::kLnWtByLayer) t.lineWeight = layer->lineWeight();
+  layer->close();
+  return t;
+}
+
+void setBlockReferenceColour(AcGiSubEntityTraits& traits, const BlockReferenceDrawTraits& t) {
+  if (t.hasTrueColor) traits.setTrueColor(t.trueColor);
+  else traits.setColor(t.colorIndex);
+}
+
+// Draws an entity of the reference with its own properties; what it has ByBlock it takes from the
+// reference, and an entity of the block on layer 0 is drawn on the reference's layer.
+void drawInBlockReference(AcGiWorldDraw* mode, AcDbEntity* ent, const BlockReferenceDrawTraits& ref, bool inBlock) {
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  AcDbDatabase* db = ent->database();
+  const AcCmColor colour = ent->color();
+  if (colour.isByBlock()) setBlockReferenceColour(traits, ref);
+  else if (colour.isByColor()) traits.setTrueColor(colour.entityColor());
+  else traits.setColor(colour.colorIndex());
+  const bool onLayerZero = inBlock && db && ent->layerId() == db->layerZero();
+  traits.setLayer(onLayerZero ? ref.layerId : ent->layerId());
+  const AcDbObjectId linetype = ent->linetypeId();
+  traits.setLineType(db && linetype == db->byBlockLinetype() ? ref.linetypeId : linetype);
+  traits.setLineWeight(ent->lineWeight() == AcDb::kLnWtByBlock ? ref.lineWeight : ent->lineWeight());
+  traits.setLineTypeScale(ent->linetypeScale());
+  ent->worldDraw(mode);
+}
+
+}  // namespace
+
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const BlockReferenceDrawTraits own = {traits.color(),     traits.trueColor(),  traits.trueColor().isByColor(),
+                                        traits.layerId(),   traits.lineTypeId(), traits.lineWeight(),
+                                        traits.lineTypeScale()};
+  const BlockReferenceDrawTraits passed = blockReferenceTraits(traits);
   AcDbBlockTableRecord* btr = nullptr;
   if (acdbOpenObject(btr, mBlock, AcDb::kForRead) == Acad::eOk) {
     mode->geometry().pushModelTransform(blockTransform());
     for (const AcDbObjectId& id : btr->entityIds()) {
       AcDbEntity* ent = nullptr;
       if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
-      if (ent->visibility() == AcDb::kVisible) ent->worldDraw(mode);
+      // An attribute definition is drawn in its block, not in a reference: there the reference's
+      // attribute stands for it (a constant one has none, and is drawn).
+      const auto* definition = AcDbAttributeDefinition::cast(ent);
+      if (ent->visibility() == AcDb::kVisible && (!definition || definition->isConstant()))
+        drawInBlockReference(mode, ent, passed, true);
       ent->close();
     }
     mode->geometry().popModelTransform();
@@ -293,9 +365,14 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   for (const AcDbObjectId& id : mAttributes) {
     AcDbEntity* attr = nullptr;
     if (acdbOpenAcDbEntity(attr, id, AcDb::kForRead) != Acad::eOk) continue;
-    attr->worldDraw(mode);
+    if (attr->visibility() == AcDb::kVisible) drawInBlockReference(mode, attr, passed, false);
     attr->close();
   }
+  setBlockReferenceColour(traits, own);
+  traits.setLayer(own.layerId);
+  traits.setLineType(own.linetypeId);
+  traits.setLineWeight(own.lineWeight);
+  traits.setLineTypeScale(own.linetypeScale);
   return true;
 }
 

@@ -54,34 +54,35 @@ AcDbDatabaseImpl::~AcDbDatabaseImpl() {
   }
 }
 
-AcDbStub* AcDbDatabaseImpl::stubFor(AcDbHandle h, bool create) {
-  // A handle above every known one (each new object's) goes at the end without a search.
-  const bool last = stubs.empty() || h.value() > stubs.rbegin()->first;
-  if (!last) {
-    if (lookupCursorSet) {
-      if (lookupCursor->first == h.value()) return lookupCursor->second;
-      const auto after = std::next(lookupCursor);
-      if (after != stubs.end() && after->first == h.value()) {
-        lookupCursor = after;
-        return after->second;
-      }
-    }
-    auto it = stubs.find(h.value());
-    if (it != stubs.end()) {
-      lookupCursor = it;
-      lookupCursorSet = true;
-      return it->second;
-    }
+AcDbStub* AcDbDatabaseImpl::stubForUnindexed(AcDbHandle h, bool create) {
+  const Adesk::UInt64 v = h.value();
+  if (v < stubIndex.size()) {
+    if (stubIndex[v] || !create) return stubIndex[v];
+  } else if (!stubs.empty() && v <= stubs.rbegin()->first) {
+    auto it = stubs.find(v);
+    if (it != stubs.end()) return it->second;
+    if (!create) return nullptr;
+  } else if (!create) {
+    return nullptr;
   }
-  if (!create) return nullptr;
   AcDbStub* raw = stubStore.make();
   raw->db = self;
   raw->handle = h;
+  const bool last = stubs.empty() || v > stubs.rbegin()->first;
   if (last)
-    stubs.emplace_hint(stubs.end(), h.value(), raw);
+    stubs.emplace_hint(stubs.end(), v, raw);
   else
-    stubs.emplace(h.value(), raw);
-  if (!(h < handseed)) handseed = AcDbHandle(h.value() + 1);
+    stubs.emplace(v, raw);
+  if (v < stubIndex.size()) {
+    stubIndex[v] = raw;
+  } else if (v < 2 * stubs.size() + 4096) {
+    // Dense enough to index: the index grows to take it in, with the entries above its old end.
+    const size_t from = stubIndex.size();
+    stubIndex.resize(std::max<size_t>(size_t(v) + 1, 2 * from), nullptr);
+    for (auto it = stubs.lower_bound(from); it != stubs.end() && it->first < stubIndex.size(); ++it)
+      stubIndex[size_t(it->first)] = it->second;
+  }
+  if (!(h < handseed)) handseed = AcDbHandle(v + 1);
   return raw;
 }
 

@@ -17,6 +17,7 @@
 // its line (eDwgNotRecoverable, eInvalidDxfCode or eBadDxfSequence), and the database is left as it
 // was.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -164,6 +165,23 @@ std::u16string asciiUpper(std::u16string s) {
   for (char16_t& c : s)
     if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
   return s;
+}
+
+// Whether an unknown name of a section or table is a damaged form of `known`: the same letters but for
+// one (two in a name of five or more), whatever their case, as a changed, lost or extra byte leaves it.
+bool dxfNameNear(const std::u16string& name, const std::u16string& known) {
+  const std::u16string a = asciiUpper(name), b = asciiUpper(known);
+  const size_t allowed = b.size() >= 5 ? 2 : 1;
+  if (a.size() + allowed < b.size() || b.size() + allowed < a.size()) return false;
+  std::vector<size_t> row(b.size() + 1), next(b.size() + 1);
+  for (size_t k = 0; k <= b.size(); ++k) row[k] = k;
+  for (size_t i = 0; i < a.size(); ++i) {
+    next[0] = i + 1;
+    for (size_t k = 0; k < b.size(); ++k)
+      next[k + 1] = std::min({row[k + 1] + 1, next[k] + 1, row[k] + (a[i] == b[k] ? 0 : 1)});
+    row.swap(next);
+  }
+  return row[b.size()] <= allowed;
 }
 
 // The tables in the order of a DXF file, with their names there and their places among the roots.
@@ -752,7 +770,15 @@ void DxfWriter::recordGraphics() {
       mGraphicsBlocks.push_back({id.handle().value(), u"*T", rvdb::dxfBlockEntitiesOf(list, table->position(), &mDb)});
       continue;
     }
-    if (AcDbDimension::cast(entity)) {
+    if (const auto* dimension = AcDbDimension::cast(entity)) {
+      // A dimension drawn by the block its file gave it has that block written as it is, with the
+      // drawing's blocks; one changed since has a block of its own drawing, named anew.
+      if (!rvdbDimensionPicture(dimension).isNull()) continue;
+      AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[id.handle().value()];
+      if (!m.picture.isNull()) {
+        m.picture = AcDbObjectId::kNull;
+        m.block.clear();
+      }
       // A dimension's block is in the drawing's coordinates (it names no insertion point).
       RvGiDisplayList list;
       rvdb::recordForProxy(entity, &mDb, list);
@@ -950,6 +976,7 @@ private:
   // false for a coordinate that is no number.
   bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
   AcDbHandle objectHandle(size_t start, size_t end, bool& found) const;
+  Acad::ErrorStatus passOverSection(size_t& i, const std::u16string& name);
   Acad::ErrorStatus readHeader(size_t& i);
   Acad::ErrorStatus readClasses(size_t& i);
   Acad::ErrorStatus readTables(size_t& i);
@@ -970,6 +997,7 @@ private:
   std::u16string mMessage;
   std::u16string mVersion;
   std::map<std::u16string, std::vector<Group>> mHeader;
+  std::map<std::u16string, size_t> mHeaderLines;                 // where each variable's name stands
   std::map<std::u16string, FileClass> mClasses;                  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
   // The tables and dimensions read and the blocks they name as the ones that draw them.
@@ -977,6 +1005,7 @@ private:
     Adesk::UInt64 entity;
     std::u16string name;
     AcDbHandle record;
+    bool picture = false;  // an outside file's dimension: its block is its picture, kept
   };
   std::vector<DrawnByBlock> mDrawnByBlocks;
   void noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj);
@@ -1140,8 +1169,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
     else if (name == u"BLOCKS") es = readBlocks(i);
     else if (name == u"ENTITIES") es = readEntities(i, AcDbObjectId::kNull);
     else if (name == u"OBJECTS") es = readObjects(i);
-    else
-      while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;  // a section this host keeps nothing of
+    else es = passOverSection(i, name);
     if (es != Acad::eOk) return es;
     if (!isGroup(i, 0, u"ENDSEC")) return fail(Acad::eBadDxfSequence, i, u"ENDSEC is expected");
     ++i;
@@ -1149,10 +1177,27 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
   return finish();
 }
 
+// A section this host keeps nothing of. The preview image and the data of other applications are
+// DXF's own and passed over; a damaged name of a section the drawing is read from refuses the file
+// (its entities, blocks or tables would be lost); any other name is passed over and reported.
+Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& name) {
+  const size_t at = i - 1;
+  if (name != u"THUMBNAILIMAGE" && name != u"ACDSDATA") {
+    for (const ACHAR* read : {u"HEADER", u"CLASSES", u"TABLES", u"BLOCKS", u"ENTITIES", u"OBJECTS"})
+      if (dxfNameNear(name, read))
+        return fail(Acad::eBadDxfSequence, at, u"the section " + name + u" is not known (a damaged " + read + u"?)");
+    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[at].line)) + u": the section " +
+                                        name + u" is not known; passed over");
+  }
+  while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus DxfReader::readHeader(size_t& i) {
   while (i < mGroups.size() && mGroups[i].code != 0) {
     if (mGroups[i].code != 9) return fail(Acad::eBadDxfSequence, i, u"a header variable is expected");
     std::vector<Group>& values = mHeader[mGroups[i].value];
+    mHeaderLines[mGroups[i].value] = mGroups[i].line;
     for (++i; i < mGroups.size() && mGroups[i].code != 9 && mGroups[i].code != 0; ++i) values.push_back(mGroups[i]);
   }
   return Acad::eOk;
@@ -1382,14 +1427,26 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
 }
 
 Acad::ErrorStatus DxfReader::readTables(size_t& i) {
+  std::map<AcDbDatabaseImpl::Root, size_t> tableLines;  // where each table read starts
   while (isGroup(i, 0, u"TABLE")) {
-    const size_t end = objectEnd(i);
+    const size_t start = i, end = objectEnd(i);
     if (end <= i + 1 || mGroups[i + 1].code != 2) return fail(Acad::eBadDxfSequence, i, u"a table without its name");
     const std::u16string name = mGroups[i + 1].value;
     const TableKind* kind = nullptr;
     for (const TableKind& k : kTableKinds)
       if (name == k.name) kind = &k;
     AcDbSymbolTable* table = nullptr;
+    if (!kind) {
+      // A table this host does not know is passed over with its records and reported; a damaged name
+      // of one it reads refuses the file (its layers, line types or blocks would be lost).
+      for (const TableKind& k : kTableKinds)
+        if (dxfNameNear(name, k.name))
+          return fail(Acad::eBadDxfSequence, i + 1,
+                      u"the table " + name + u" is not known (a damaged " + k.name + u"?)");
+      const std::u16string line = rv::fromUtf8(std::to_string(mGroups[i + 1].line));
+      mImpl.openReport.findings.push_back(u"line " + line + u": the table " + name +
+                                          u" is not known; passed over with its records");
+    }
     if (kind) {
       if (!mImpl.roots[kind->root].isNull()) return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
       bool hasHandle = false;
@@ -1421,8 +1478,32 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
     if (!isGroup(i, 0, u"ENDTAB")) return fail(Acad::eBadDxfSequence, i, u"ENDTAB is expected");
     ++i;
     if (table) RvDbDxfAccess::setRecords(table, std::move(records));
+    if (table) tableLines[kind->root] = mGroups[start].line;
   }
   mImpl.findFixedRecords();
+  // A table of the file without a record every drawing has (a damaged name, as a rule): the record is
+  // made as in a new drawing, which the report says.
+  const struct {
+    AcDbDatabaseImpl::Root root;
+    const ACHAR* name;
+    const AcDbObjectId& found;
+  } fixed[] = {
+      {AcDbDatabaseImpl::kBlockTable, ACDB_MODEL_SPACE, mImpl.modelSpace},
+      {AcDbDatabaseImpl::kBlockTable, ACDB_PAPER_SPACE, mImpl.paperSpace},
+      {AcDbDatabaseImpl::kLinetypeTable, u"ByLayer", mImpl.byLayer},
+      {AcDbDatabaseImpl::kLinetypeTable, u"ByBlock", mImpl.byBlock},
+      {AcDbDatabaseImpl::kLinetypeTable, u"Continuous", mImpl.continuous},
+      {AcDbDatabaseImpl::kLayerTable, u"0", mImpl.layerZero},
+  };
+  for (const auto& f : fixed) {
+    auto line = tableLines.find(f.root);
+    if (line == tableLines.end() || !f.found.isNull()) continue;
+    std::u16string table;
+    for (const TableKind& k : kTableKinds)
+      if (k.root == f.root) table = k.name;
+    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(line->second)) + u": the table " +
+                                        table + u" holds no record " + f.name + u"; made as in a new drawing");
+  }
   return Acad::eOk;
 }
 
@@ -1568,15 +1649,21 @@ Acad::ErrorStatus DxfReader::readObjects(size_t& i) {
 // The block an entity read names as the one that draws it: 2 its name, 343 its record.
 void DxfReader::noteGraphicsBlock(size_t start, size_t end, const AcDbObject* obj) {
   DrawnByBlock d{obj->handle().value(), u"", AcDbHandle()};
+  bool ownFields = false;
   for (size_t k = start + 1; k < end; ++k) {
     if (mGroups[k].code == AcDb::kDxfSymbolTableName && d.name.empty()) d.name = rvdb::dxfCaretDecoded(mGroups[k].value);
     if (mGroups[k].code == 343 && d.record.isNull()) d.record = AcDbHandle(mGroups[k].value.c_str());
+    if (mGroups[k].code == AcDb::kDxfControlString && mGroups[k].value == rvdb::kDwgFieldsGroup) ownFields = true;
   }
+  // A dimension this host wrote is drawn by the host again; another writer's is drawn by its block.
+  d.picture = AcDbDimension::cast(obj) && !ownFields;
   if (!d.name.empty() || !d.record.isNull()) mDrawnByBlocks.push_back(d);
 }
 
 // The anonymous blocks that draw the tables and dimensions read: the host draws those itself, so the
-// blocks are dropped with what they hold, and their names and handles kept for the next file.
+// blocks are dropped with what they hold, and their names and handles kept for the next file. The
+// block of an outside file's dimension is its picture, as its writer drew it: kept, and named to the
+// dimension with the dimension's fields as read (while they stay so, the block draws it).
 void DxfReader::dropGraphicsBlocks() {
   std::set<Adesk::UInt64> dropped;
   for (const DrawnByBlock& d : mDrawnByBlocks) {
@@ -1586,6 +1673,17 @@ void DxfReader::dropGraphicsBlocks() {
       continue;
     const Adesk::UInt64 record = block->objectId().handle().value();
     AcDbDatabaseImpl::DxfMarkers& m = mImpl.dxfMarkers[d.entity];
+    if (d.picture) {
+      const AcDbStub* owner = mImpl.stubFor(AcDbHandle(d.entity), false);
+      if (!owner || !owner->object) continue;
+      AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &mDb);
+      const ReadEnabled reading(owner->object);
+      if (owner->object->dwgOutFields(&fields) != Acad::eOk) continue;
+      m.picture = block->objectId();
+      m.pictureOf.assign(fields.data(), fields.data() + fields.size());
+      m.block = block->getName();
+      continue;
+    }
     const AcDbDatabaseImpl::DxfMarkers& blockMarkers = mImpl.dxfMarkers[record];
     m.block = block->getName();
     m.blockRecord = block->objectId().handle();
@@ -1635,14 +1733,28 @@ Acad::ErrorStatus DxfReader::finish() {
     AcDbDxfFiler one(t.c_str(), &mDb);
     return one.readResBuf(&rb) == Acad::eOk;
   };
+  // A variable whose value is no number of its group (or that holds no group of its kind) keeps its
+  // default, which the report says, as it says so of a drawing file's header.
+  auto junk = [&](const ACHAR* name, const Group* g) {
+    const std::u16string line = rv::fromUtf8(std::to_string(g ? g->line + 1 : mHeaderLines[name] + 1));
+    mImpl.openReport.findings.push_back(u"line " + line + u": the header variable " + std::u16string(name) +
+                                        (g ? u" holds \"" + g->value + u"\"" : std::u16string(u" holds no value")) +
+                                        u", which is no number; set to its default");
+  };
   auto real = [&](const ACHAR* name, double& out) {
+    if (!mHeader.count(name)) return;
     resbuf rb;
-    if (const Group* g = headerGroup(name, 40); g && readGroup(*g, rb)) out = rb.resval.rreal;
-    if (const Group* g = headerGroup(name, 50); g && readGroup(*g, rb)) out = rb.resval.rreal;
+    const Group* g = headerGroup(name, 40);
+    if (!g) g = headerGroup(name, 50);
+    if (g && readGroup(*g, rb) && std::isfinite(rb.resval.rreal)) out = rb.resval.rreal;
+    else junk(name, g);
   };
   auto shortValue = [&](const ACHAR* name, int code, Adesk::Int16& out) {
+    if (!mHeader.count(name)) return;
     resbuf rb;
-    if (const Group* g = headerGroup(name, code); g && readGroup(*g, rb)) out = rb.resval.rint;
+    const Group* g = headerGroup(name, code);
+    if (g && readGroup(*g, rb)) out = rb.resval.rint;
+    else junk(name, g);
   };
   auto flag = [&](const ACHAR* name, bool& out) {
     Adesk::Int16 value = out ? 1 : 0;
@@ -1680,12 +1792,17 @@ Acad::ErrorStatus DxfReader::finish() {
     const Group* z = headerGroup(u"$INSBASE", 30);
     const std::u16string t = u"10\n" + g->value + u"\n20\n" + (y ? y->value : u"0") + u"\n30\n" + (z ? z->value : u"0") + u"\n";
     AcDbDxfFiler one(t.c_str(), &mDb);
-    if (one.readResBuf(&rb) == Acad::eOk) v.insbase = rvdb::dxfPoint(rb);
+    if (one.readResBuf(&rb) == Acad::eOk && rvdbIsMeasure(rb.resval.rpoint[0]) && rvdbIsMeasure(rb.resval.rpoint[1]) &&
+        rvdbIsMeasure(rb.resval.rpoint[2]))
+      v.insbase = rvdb::dxfPoint(rb);
+    else junk(u"$INSBASE", g);
   }
   AcCmEntityColor color = v.cecolor.entityColor();
   if (auto it = mHeader.find(u"$CECOLOR"); it != mHeader.end())
-    for (const Group& g : it->second)
+    for (const Group& g : it->second) {
       if (readGroup(g, rb)) rvdb::dxfInColor(rb, color);
+      else junk(u"$CECOLOR", &g);
+    }
   v.cecolor.setColor(color.color());
   record(u"$CLAYER", 8, AcDbDatabaseImpl::kLayerTable, v.clayer);
   record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype);

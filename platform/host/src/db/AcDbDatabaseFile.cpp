@@ -82,7 +82,10 @@ bool keepsDxfGroups(const AcDbObject* obj) {
   return false;
 }
 const AcDbProxyClassInfo* proxyInfo(const AcDbObject* obj) {
-  return keepsDxfGroups(obj) ? nullptr : rvdbProxyClassInfo(obj);
+  // As keepsDxfGroups and rvdbProxyClassInfo together, with one class test of each kind of proxy.
+  if (auto* p = AcDbProxyObject::cast(obj)) return p->dxfGroups().empty() ? &p->classInfo() : nullptr;
+  if (auto* p = AcDbProxyEntity::cast(obj)) return p->dxfGroups().empty() ? &p->classInfo() : nullptr;
+  return nullptr;
 }
 AcDbProxyClassInfo classInfoOf(const AcDbObject* obj) {
   if (!keepsDxfGroups(obj)) return rvdbFiledClassInfo(obj);
@@ -657,8 +660,8 @@ void AcDbDatabaseImpl::takeOver(AcDbDatabaseImpl& from) {
   stubs = std::move(from.stubs);
   from.stubs.clear();
   stubStore = std::move(from.stubStore);
-  lookupCursorSet = false;
-  from.lookupCursorSet = false;
+  stubIndex = std::move(from.stubIndex);
+  from.stubIndex.clear();
   for (auto& [h, stub] : stubs) stub->db = self;
   handseed = from.handseed;
   for (int i = 0; i < kRootCount; ++i) roots[i] = from.roots[i];

@@ -1,11 +1,15 @@
-// Aligned, rotated and radial dimensions.
+// Aligned, rotated, radial and diametric dimensions.
 #include "dbdim.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
+#include "DbImpl.h"
 #include "acgi.h"
+#include "dbents.h"
+#include "dbfiler.h"
 #include "gitextstyle.h"
 #include "rvgifont.h"
 #include "acutads.h"
@@ -18,6 +22,8 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, AcDb::kDHL_CURRENT,
 ACRX_DXF_DEFINE_MEMBERS(AcDbRotatedDimension, AcDbAlignedDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         DIMENSION, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbRadialDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        DIMENSION, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         DIMENSION, "AcDb")
 
 namespace {
@@ -370,7 +376,34 @@ void drawDimensionSegment(AcGiWorldDraw* mode, const AcGePoint3d& a, const AcGeP
 
 }  // namespace
 
+AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension) {
+  AcDbDatabase* db = dimension ? dimension->database() : nullptr;
+  if (!db) return AcDbObjectId::kNull;
+  const auto& markers = db->impl()->dxfMarkers;
+  const auto it = markers.find(dimension->handle().value());
+  if (it == markers.end() || it->second.picture.isNull() || it->second.picture.isErased() ||
+      !it->second.picture.stub() || !it->second.picture.stub()->object)
+    return AcDbObjectId::kNull;
+  AcDbBinaryDwgFiler fields(AcDb::kFileFiler, db);
+  if (dimension->dwgOutFields(&fields) != Acad::eOk) return AcDbObjectId::kNull;
+  const std::vector<Adesk::UInt8>& read = it->second.pictureOf;
+  if (fields.size() != read.size() || std::memcmp(fields.data(), read.data(), read.size()) != 0)
+    return AcDbObjectId::kNull;
+  return it->second.picture;
+}
+
+bool AcDbDimension::drawPicture(AcGiWorldDraw* mode) const {
+  const AcDbObjectId picture = rvdbDimensionPicture(this);
+  if (picture.isNull()) return false;
+  // The block is in the drawing's coordinates: drawn as a reference at the origin, its ByBlock
+  // entities in the dimension's properties.
+  AcDbBlockReference drawing(AcGePoint3d::kOrigin, picture);
+  drawing.worldDraw(mode);
+  return true;
+}
+
 Adesk::Boolean AcDbAlignedDimension::subWorldDraw(AcGiWorldDraw* mode) {
+  if (drawPicture(mode)) return Adesk::kTrue;
   AcGePoint3d from, to;
   dimensionLine(from, to);
   if (!dimse1()) drawDimensionSegment(mode, mXLine1, from);
@@ -498,6 +531,7 @@ AcGePoint3d AcDbRadialDimension::defaultTextPosition() const {
 }
 
 Adesk::Boolean AcDbRadialDimension::subWorldDraw(AcGiWorldDraw* mode) {
+  if (drawPicture(mode)) return Adesk::kTrue;
   const AcGePoint3d line[3] = {mCenter, mChord, defaultTextPosition()};
   mode->geometry().polyline(3, line);
   drawText(mode, mChord - mCenter);
@@ -523,6 +557,82 @@ Acad::ErrorStatus AcDbRadialDimension::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   f->readPoint3d(&mCenter);
   f->readPoint3d(&mChord);
+  f->readDouble(&mLeader);
+  return f->filerStatus();
+}
+
+// --- diametric ---------------------------------------------------------------------------------
+
+AcDbDiametricDimension::AcDbDiametricDimension() = default;
+AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint,
+                                               double leaderLength, const ACHAR* dimText,
+                                               const AcDbObjectId& dimStyle)
+    : mChord(chordPoint), mFarChord(farChordPoint), mLeader(leaderLength) {
+  setDimensionText(dimText);
+  setDimensionStyle(dimStyle);
+}
+AcGePoint3d AcDbDiametricDimension::chordPoint() const {
+  assertReadEnabled();
+  return mChord;
+}
+Acad::ErrorStatus AcDbDiametricDimension::setChordPoint(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mChord = p;
+  return Acad::eOk;
+}
+AcGePoint3d AcDbDiametricDimension::farChordPoint() const {
+  assertReadEnabled();
+  return mFarChord;
+}
+Acad::ErrorStatus AcDbDiametricDimension::setFarChordPoint(const AcGePoint3d& p) {
+  assertWriteEnabled();
+  mFarChord = p;
+  return Acad::eOk;
+}
+double AcDbDiametricDimension::leaderLength() const {
+  assertReadEnabled();
+  return mLeader;
+}
+Acad::ErrorStatus AcDbDiametricDimension::setLeaderLength(double length) {
+  assertWriteEnabled();
+  mLeader = length;
+  return Acad::eOk;
+}
+
+double AcDbDiametricDimension::measure() const { return mChord.distanceTo(mFarChord); }
+
+AcGePoint3d AcDbDiametricDimension::defaultTextPosition() const {
+  const AcGeVector3d out = mChord - mFarChord;
+  return out.isZeroLength() ? mChord : mChord + out.normal() * mLeader;
+}
+
+Adesk::Boolean AcDbDiametricDimension::subWorldDraw(AcGiWorldDraw* mode) {
+  if (drawPicture(mode)) return Adesk::kTrue;
+  const AcGePoint3d line[3] = {mFarChord, mChord, defaultTextPosition()};
+  mode->geometry().polyline(3, line);
+  drawText(mode, mChord - mFarChord);
+  return Adesk::kTrue;
+}
+
+void AcDbDiametricDimension::transformPoints(const AcGeMatrix3d& xform) {
+  mChord.transformBy(xform);
+  mFarChord.transformBy(xform);
+}
+
+Acad::ErrorStatus AcDbDiametricDimension::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writePoint3d(mChord);
+  f->writePoint3d(mFarChord);
+  f->writeDouble(mLeader);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDiametricDimension::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  f->readPoint3d(&mChord);
+  f->readPoint3d(&mFarChord);
   f->readDouble(&mLeader);
   return f->filerStatus();
 }

@@ -1,6 +1,8 @@
 // The DXF groups of the dimensions: the dimension of DXF files (DIMENSION), which other readers draw
 // by its anonymous block, then each dimension's fields as typed groups, so that it reads back whole.
 // A file's dimension without those fields is read from its groups.
+#include <cmath>
+
 #include "DbDxf.h"
 #include "DbImpl.h"
 #include "dbdim.h"
@@ -9,6 +11,7 @@
 namespace {
 enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0,
                                     kDimensionAligned = 1,
+                                    kDimensionDiameter = 3,
                                     kDimensionRadius = 4 };
 constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionUserText = 128;
 
@@ -28,6 +31,24 @@ std::u16string dimensionStyleName(const AcDbObjectId& id) {
 
 Acad::ErrorStatus dimensionInvalid(AcDbDxfFiler* filer, const ACHAR* what, int code) {
   return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid %s (group code %d)", what, code);
+}
+// The groups after the dimension's of a dimension to a point of a circle: 15 the chord point, 40 the
+// leader's length, under `marker`; and their reader.
+void dimensionChordOut(AcDbDxfFiler* filer, const ACHAR* marker, const AcGePoint3d& chord, double leader) {
+  filer->writeString(AcDb::kDxfSubclass, marker);
+  filer->writePoint3d(AcDb::DxfCode(15), chord);
+  filer->writeDouble(AcDb::kDxfReal, leader);
+}
+
+Acad::ErrorStatus dimensionChordIn(AcDbDxfFiler* filer, const ACHAR* marker, AcGePoint3d& chord, double& leader) {
+  Acad::ErrorStatus es = rvdb::dxfSeekSubclass(filer, marker);
+  if (es != Acad::eOk) return es;
+  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == 15) chord = rvdb::dxfPoint(rb);
+    if (rb.restype == 40) leader = rb.resval.rreal;
+  });
+  if (es == Acad::eOk && !std::isfinite(leader)) return dimensionInvalid(filer, u"leader length", 40);
+  return es;
 }
 }  // namespace
 
@@ -96,17 +117,19 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
 
 // --- aligned and rotated ------------------------------------------------------------------------
 
-Acad::ErrorStatus AcDbAlignedDimension::dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind) const {
+Acad::ErrorStatus AcDbAlignedDimension::dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind,
+                                                    const double* rotation) const {
   Acad::ErrorStatus es = dxfOutDimension(filer, kind, mDimLine);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbAlignedDimension");
   filer->writePoint3d(AcDb::DxfCode(13), mXLine1);
   filer->writePoint3d(AcDb::DxfCode(14), mXLine2);
   if (mOblique != 0) rvdb::dxfOutDegrees(filer, 52, mOblique);
+  if (rotation) rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, *rotation);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::dxfInAligned(AcDbDxfFiler* filer) {
+Acad::ErrorStatus AcDbAlignedDimension::dxfInAligned(AcDbDxfFiler* filer, double* rotation) {
   AcGePoint3d definition;
   Acad::ErrorStatus es = dxfInDimension(filer, definition);
   if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbAlignedDimension");
@@ -117,6 +140,7 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfInAligned(AcDbDxfFiler* filer) {
     if (rb.restype == 13) first = rvdb::dxfPoint(rb);
     if (rb.restype == 14) second = rvdb::dxfPoint(rb);
     if (rb.restype == 52) oblique = rvdb::dxfInRadians(filer, rb);
+    if (rb.restype == 50 && rotation) *rotation = rvdb::dxfInRadians(filer, rb);
   });
   if (es != Acad::eOk) return es;
   mXLine1 = first;
@@ -139,24 +163,24 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbRotatedDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutAligned(filer, kDimensionRotated);
+  Acad::ErrorStatus es = dxfOutAligned(filer, kDimensionRotated, &mRotation);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbRotatedDimension");
-  rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, mRotation);
   return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbRotatedDimension");
 }
 
 Acad::ErrorStatus AcDbRotatedDimension::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbRotatedDimension")) return es;
-  es = dxfInAligned(filer);
+  double rotation = 0;
+  es = dxfInAligned(filer, &rotation);
   if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbRotatedDimension");
   if (es != Acad::eOk) return es;
-  double rotation = 0;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (rb.restype == 50) rotation = rvdb::dxfInRadians(filer, rb);
   });
   if (es != Acad::eOk) return es;
+  if (!std::isfinite(rotation)) return dimensionInvalid(filer, u"rotation", 50);
   mRotation = rotation;
   return Acad::eOk;
 }
@@ -166,28 +190,43 @@ Acad::ErrorStatus AcDbRotatedDimension::dxfInFields(AcDbDxfFiler* filer) {
 Acad::ErrorStatus AcDbRadialDimension::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionRadius, mCenter);
   if (es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, u"AcDbRadialDimension");
-  filer->writePoint3d(AcDb::DxfCode(15), mChord);
-  filer->writeDouble(AcDb::kDxfReal, mLeader);
+  dimensionChordOut(filer, u"AcDbRadialDimension", mChord, mLeader);
   return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbRadialDimension");
 }
 
 Acad::ErrorStatus AcDbRadialDimension::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbRadialDimension")) return es;
-  AcGePoint3d center;
-  es = dxfInDimension(filer, center);
-  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbRadialDimension");
-  if (es != Acad::eOk) return es;
-  AcGePoint3d chord;
+  AcGePoint3d center, chord;
   double leader = 0;
-  es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
-    if (rb.restype == 15) chord = rvdb::dxfPoint(rb);
-    if (rb.restype == 40) leader = rb.resval.rreal;
-  });
+  es = dxfInDimension(filer, center);
+  if (es == Acad::eOk) es = dimensionChordIn(filer, u"AcDbRadialDimension", chord, leader);
   if (es != Acad::eOk) return es;
   mCenter = center;
   mChord = chord;
+  mLeader = leader;
+  return Acad::eOk;
+}
+
+// --- diametric ---------------------------------------------------------------------------------
+
+Acad::ErrorStatus AcDbDiametricDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionDiameter, mFarChord);
+  if (es != Acad::eOk) return es;
+  dimensionChordOut(filer, u"AcDbDiametricDimension", mChord, mLeader);
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbDiametricDimension");
+}
+
+Acad::ErrorStatus AcDbDiametricDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbDiametricDimension")) return es;
+  AcGePoint3d far, chord;
+  double leader = 0;
+  es = dxfInDimension(filer, far);
+  if (es == Acad::eOk) es = dimensionChordIn(filer, u"AcDbDiametricDimension", chord, leader);
+  if (es != Acad::eOk) return es;
+  mChord = chord;
+  mFarChord = far;
   mLeader = leader;
   return Acad::eOk;
 }

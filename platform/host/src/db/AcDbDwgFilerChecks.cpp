@@ -5,25 +5,25 @@
 #include "gepnt2d.h"
 #include "gepnt3d.h"
 
-bool rvdbIsMeasure(double value) {
-  return (std::isfinite(value) && std::fabs(value) <= kRvDbMaxMeasure) || value == kRvDbNoValue;
-}
-
 namespace {
 // Refuses the values read when one fails `valid`, for a reader of a drawing file only; `read` is the
 // read's own status. A refused read sticks as any failed read does.
 template <class Valid>
 Acad::ErrorStatus checkReals(AcDbDwgFiler& filer, Acad::ErrorStatus read, const double* values, int n, Valid valid) {
-  if (read != Acad::eOk || filer.filerType() != AcDb::kFileFiler) return read;
-  for (int i = 0; i < n; ++i) {
-    if (valid(values[i])) continue;
-    filer.setFilerStatus(Acad::eInvalidInput);
-    return Acad::eInvalidInput;
-  }
-  return Acad::eOk;
+  // Values that all pass leave the read's own status, whatever the filer: the filer is asked only
+  // about a value that fails.
+  int i = 0;
+  while (i < n && valid(values[i])) ++i;
+  if (i == n || read != Acad::eOk || filer.filerType() != AcDb::kFileFiler) return read;
+  filer.setFilerStatus(Acad::eInvalidInput);
+  return Acad::eInvalidInput;
 }
 
-bool isFiniteReal(double value) { return std::isfinite(value); }
+// The checks' tests, as objects of their own types so that the checks inline them.
+constexpr auto isFiniteReal = [](double value) { return std::isfinite(value); };
+constexpr auto isMeasureReal = [](double value) {
+  return (std::isfinite(value) && std::fabs(value) <= kRvDbMaxMeasure) || value == kRvDbNoValue;
+};
 
 template <class Valid>
 Acad::ErrorStatus readCheckedDouble(AcDbDwgFiler& filer, double* value, Valid valid) {
@@ -35,7 +35,9 @@ Acad::ErrorStatus readCheckedDouble(AcDbDwgFiler& filer, double* value, Valid va
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDwgFiler::readMeasure(double* value) { return readCheckedDouble(*this, value, rvdbIsMeasure); }
+bool rvdbIsMeasure(double value) { return isMeasureReal(value); }
+
+Acad::ErrorStatus AcDbDwgFiler::readMeasure(double* value) { return readCheckedDouble(*this, value, isMeasureReal); }
 
 Acad::ErrorStatus AcDbDwgFiler::readFinite(double* value) { return readCheckedDouble(*this, value, isFiniteReal); }
 
@@ -44,7 +46,7 @@ Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint2d* value) {
   AcGePoint2d read;
   Acad::ErrorStatus es = readPoint2d(&read);
   const double both[2] = {read.x, read.y};
-  es = checkReals(*this, es, both, 2, rvdbIsMeasure);
+  es = checkReals(*this, es, both, 2, isMeasureReal);
   if (es == Acad::eOk) *value = read;
   return es;
 }
@@ -54,13 +56,13 @@ Acad::ErrorStatus AcDbDwgFiler::readMeasure(AcGePoint3d* value) {
   AcGePoint3d read;
   Acad::ErrorStatus es = readPoint3d(&read);
   const double all[3] = {read.x, read.y, read.z};
-  es = checkReals(*this, es, all, 3, rvdbIsMeasure);
+  es = checkReals(*this, es, all, 3, isMeasureReal);
   if (es == Acad::eOk) *value = read;
   return es;
 }
 
 Acad::ErrorStatus AcDbDwgFiler::checkMeasure(double value) {
-  return checkReals(*this, filerStatus(), &value, 1, rvdbIsMeasure);
+  return checkReals(*this, filerStatus(), &value, 1, isMeasureReal);
 }
 
 Acad::ErrorStatus AcDbDwgFiler::checkValue(bool valid) {
@@ -90,6 +92,8 @@ Acad::ErrorStatus AcDbDwgFiler::checkReadReals(Acad::ErrorStatus read, const dou
   if (read != Acad::eOk || !mNotes) return read;
   for (int i = 0; i < n; ++i) {
     const double value = values[i];
+    // A value within any measure is finite (a NaN fails the comparison): the common case first.
+    if (std::fabs(value) <= kRvDbMaxMeasure) continue;
     if (!std::isfinite(value)) {
       mNotes->refusedReal = true;
       setFilerStatus(Acad::eInvalidInput);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DbDxf.h"
+#include "DbHatchPattern.h"
 #include "DbImpl.h"
 #include "dbelipse.h"
 #include "dbhatch.h"
@@ -694,6 +695,13 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   if (!(major.length() > 0)) return invalid(filer, u"major axis", 11);
   if (!(ratio > 0) || ratio > 1) return invalid(filer, u"ratio", 40);
+  if (!std::isfinite(start) || std::fabs(start) > 1e6) return invalid(filer, u"start parameter", 41);
+  if (!std::isfinite(end) || std::fabs(end) > 1e6) return invalid(filer, u"end parameter", 42);
+  // Writers give an arc across parameter 0 as it is drawn, from its start to an end below it: the end
+  // is a turn on.
+  constexpr double kEllipseTurn = 2 * 3.14159265358979323846;
+  while (end <= start + 1e-12) end += kEllipseTurn;
+  while (end - start > kEllipseTurn + 1e-9) end -= kEllipseTurn;
   mCenter = center;
   mMajor = major;
   mNormal = normal;
@@ -1071,15 +1079,47 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   rvdb::dxfOutDegrees(filer, 52, mAngle);
   filer->writeDouble(AcDb::DxfCode(41), mScale);
   filer->writeInt16(AcDb::DxfCode(77), mDouble ? 1 : 0);
-  filer->writeInt16(AcDb::DxfCode(78), 1);
-  rvdb::dxfOutDegrees(filer, 53, mAngle);
-  filer->writePoint2d(AcDb::DxfCode(43), AcGePoint2d(0, 0));
-  filer->writeDouble(AcDb::DxfCode(45), 0);
-  filer->writeDouble(AcDb::DxfCode(46), mSpace);
-  filer->writeInt16(AcDb::DxfCode(79), 0);
+  // The pattern's lines as they are laid: each family's angle, base point, offset (in the drawing's
+  // axes) and dashes, for readers that draw a pattern from the file alone. A solid fill has one line
+  // that keeps the spacing of a pattern of the user's for when it becomes one.
+  std::vector<RvDbHatchLineFamily> families;
+  if (!isSolidFill()) families = patternFamilies();
+  else families.push_back({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}});
+  filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(families.size()));
+  for (const RvDbHatchLineFamily& f : families) {
+    const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);
+    rvdb::dxfOutDegrees(filer, 53, f.angle);
+    filer->writeDouble(AcDb::DxfCode(43), f.origin.x);
+    filer->writeDouble(AcDb::DxfCode(44), f.origin.y);
+    const AcGeVector2d offset = along * f.offset.x + across * f.offset.y;
+    filer->writeDouble(AcDb::DxfCode(45), offset.x);
+    filer->writeDouble(AcDb::DxfCode(46), offset.y);
+    filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(f.dashes.size()));
+    for (double d : f.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
+  }
   filer->writeInt32(AcDb::DxfCode(98), 0);
   return filer->filerStatus();
 }
+
+namespace {
+
+// The spacing of a pattern of the user's from its first line: the offset across the line. Of the
+// doubles next to it, the one whose offset is written as the file has it, so that the spacing comes
+// back as it was written.
+double userPatternSpacing(double angle, const AcGeVector2d& offset) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double across = -offset.x * s + offset.y * c;
+  double up = across, down = across;
+  for (int step = 0; step < 8; ++step) {
+    for (double t : {up, down})
+      if (-s * t == offset.x && c * t == offset.y) return t;
+    up = std::nextafter(up, 1e300);
+    down = std::nextafter(down, -1e300);
+  }
+  return across;
+}
+
+}  // namespace
 
 Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = readStart(this, filer, u"AcDbHatch");
@@ -1094,6 +1134,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   AcGePoint2d edgeStart, edgeEnd, center;
   double radius = 0, startAngle = 0, endAngle = 0;
   bool patternSpaceRead = false;
+  double firstAngle = 0;
+  AcGeVector2d firstOffset;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     const int code = rb.restype;
     if (code == 91) inLoops = true;
@@ -1152,8 +1194,11 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       return;
     }
     if (inPattern) {
+      // The first line's angle and offset give the spacing of a pattern of the user's.
+      if (code == 53 && !patternSpaceRead) firstAngle = rvdb::dxfInRadians(filer, rb);
+      if (code == 45 && !patternSpaceRead) firstOffset.x = rb.resval.rreal;
       if (code == 46 && !patternSpaceRead) {
-        space = rb.resval.rreal;
+        firstOffset.y = rb.resval.rreal;
         patternSpaceRead = true;
       }
       return;
@@ -1178,6 +1223,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     if (l.pts.size() < 2) return invalid(filer, u"boundary", 93);
   if (style < kNormal || style > kIgnore) return invalid(filer, u"style", 75);
   if (patternType < kUserDefined || patternType > kCustomDefined) return invalid(filer, u"pattern kind", 76);
+  const bool solid = patternType != kUserDefined && rv::compareNoCase(name, u"SOLID") == 0;
+  if (patternSpaceRead && (patternType == kUserDefined || solid)) space = userPatternSpacing(firstAngle, firstOffset);
   mElevation = elevation;
   mNormal = normal;
   mPatternName = name;

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "DbList.h"
@@ -20,37 +22,41 @@ constexpr Adesk::UInt32 kMTextVersion = 1;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
 
-// A piece of a paragraph in one colour: the colour index that "\C" set for the group it stands in, or
-// -1 for the text's own colour.
+// A piece of a paragraph in one colour and height: the colour index that "\C" set for the group it
+// stands in, or -1 for the text's own colour; its height as a multiple of the text's ("\H").
 struct MTextRun {
   std::u16string text;
   int colorIndex = -1;
+  double scale = 1.0;
 };
 using MTextLine = std::vector<MTextRun>;
 
 // The paragraphs of the contents with the formatting codes taken out, each as its runs of one colour:
 // "\P" and a line feed (a carriage return before it dropped) break a line, "\~" is a hard space, "\\",
 // "\{", "\}" are the characters, "\Cn;" colours the rest of its group (braces scope it); other codes up to
-// ';' are dropped. A tab stays, for the text's measure to take to its tab stop; other control characters
-// are spaces.
-std::vector<MTextLine> styledLines(const std::u16string& s) {
+// ';' are dropped. "\Hn;" makes the rest of its group n high, "\Hnx;" n times as high as before
+// (`height` is the text's own). A tab stays, for the text's measure to take to its tab stop; other
+// control characters are spaces.
+std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0) {
   std::vector<MTextLine> lines(1);
-  std::vector<int> groups;  // the colour in force outside each open group
+  std::vector<std::pair<int, double>> groups;  // the colour and height in force outside each open group
   int color = -1;
+  double scale = 1.0;
   auto put = [&](char16_t c) {
     MTextLine& line = lines.back();
-    if (line.empty() || line.back().colorIndex != color) line.push_back({std::u16string(), color});
+    if (line.empty() || line.back().colorIndex != color || line.back().scale != scale)
+      line.push_back({std::u16string(), color, scale});
     line.back().text += c;
   };
   for (size_t i = 0; i < s.size(); ++i) {
     const char16_t c = s[i];
     if (c == u'{') {
-      groups.push_back(color);
+      groups.emplace_back(color, scale);
       continue;
     }
     if (c == u'}') {
       if (!groups.empty()) {
-        color = groups.back();
+        std::tie(color, scale) = groups.back();
         groups.pop_back();
       }
       continue;
@@ -96,11 +102,36 @@ std::vector<MTextLine> styledLines(const std::u16string& s) {
           }
           if (digits && index <= 256) color = index;
         }
+        if (code == u'H') {
+          // A height, or with "x" a factor; one that is no positive number leaves the height as it was.
+          std::string value(s.begin() + std::ptrdiff_t(i) + 1, s.begin() + std::ptrdiff_t(end));
+          const bool relative = !value.empty() && (value.back() == 'x' || value.back() == 'X');
+          if (relative) value.pop_back();
+          char* stop = nullptr;
+          const double n = value.empty() || value.size() > 32 ? 0.0 : std::strtod(value.c_str(), &stop);
+          if (stop == value.c_str() + value.size() && n > 0 && std::isfinite(n) && n < 1e6) {
+            if (relative) scale = std::min(scale * n, 1e6);
+            else if (height > 0) scale = n / height;
+          }
+        }
         i = end;
       }
     }
   }
   return lines;
+}
+
+// A line's width at the text's height: its runs one after another, each at its own height.
+double styledLineWidth(const MTextLine& line, double height) {
+  bool oneHeight = true;
+  for (const MTextRun& run : line) oneHeight = oneHeight && run.scale == 1.0;
+  std::u16string before;
+  double width = 0.0;
+  for (const MTextRun& run : line) {
+    before += run.text;
+    width += rvgiTextWidth(run.text, height * run.scale);
+  }
+  return oneHeight ? rvgiTextWidth(before, height) : width;
 }
 
 std::u16string lineText(const MTextLine& line) {
@@ -276,7 +307,8 @@ double AcDbMText::actualWidth() const {
   // a line longer than the width set is drawn longer than it, and the box that places it by its
   // attachment is as wide as that line.
   double natural = 0.0;
-  for (const std::u16string& l : plainLines(contentsConst())) natural = std::max(natural, rvgiTextWidth(l, mHeight));
+  for (const MTextLine& l : styledLines(contentsConst(), mHeight))
+    natural = std::max(natural, styledLineWidth(l, mHeight));
   return natural;
 }
 
@@ -348,26 +380,40 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
                         mUseBackgroundColor ? mtextBackgroundColor(mode) : mBackgroundColor.entityColor());
   AcGiSubEntityTraits& traits = mode->subEntityTraits();
   const AcCmEntityColor own = traits.trueColor();
-  const std::vector<MTextLine> lines = styledLines(mContents);
+  const std::vector<MTextLine> lines = styledLines(mContents, mHeight);
+  // Each line stands in the box as the attachment puts it: at the left, centred, or at the right.
+  const double boxWidth = c[3].distanceTo(c[2]), column = double((mAttachment - 1) % 3) / 2.0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    AcGePoint3d at = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing);
+    const double lineWidth = styledLineWidth(lines[i], mHeight);
+    AcGePoint3d at = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing) +
+                     mDirection * (std::max(boxWidth - lineWidth, 0.0) * column);
     if (lines[i].empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
-    // Each run of one colour after the runs before it on the line; a tab is white space to the line's
-    // next tab stop, so the spans between tabs stand each where the line's measure puts it.
+    // Each run of one colour and height after the runs before it on the line; a tab is white space to
+    // the line's next tab stop, so the spans between tabs stand each where the line's measure puts it.
     std::u16string before;
+    double runsBefore = 0.0;  // the width of the runs before, each at its height
+    bool oneHeight = true;
+    for (const MTextRun& run : lines[i]) oneHeight = oneHeight && run.scale == 1.0;
     for (const MTextRun& run : lines[i]) {
       if (run.colorIndex >= 0) traits.setColor(Adesk::UInt16(run.colorIndex));
       else traits.setTrueColor(own);
+      const double runHeight = mHeight * run.scale;
+      std::u16string inRun;
       for (size_t from = 0; from <= run.text.size();) {
         const size_t tab = std::min(run.text.find(u'\t', from), run.text.size());
         const std::u16string span = run.text.substr(from, tab - from);
+        const double offset = oneHeight ? rvgiTextWidth(before, mHeight) : runsBefore + rvgiTextWidth(inRun, runHeight);
         if (!span.empty())
-          mode->geometry().text(at + mDirection * rvgiTextWidth(before, mHeight), mNormal, mDirection, mHeight, 1.0,
-                                0.0, span.c_str());
+          mode->geometry().text(at + mDirection * offset, mNormal, mDirection, runHeight, 1.0, 0.0, span.c_str());
         before += span;
-        if (tab < run.text.size()) before += u'\t';
+        inRun += span;
+        if (tab < run.text.size()) {
+          before += u'\t';
+          inRun += u'\t';
+        }
         from = tab + 1;
       }
+      runsBefore += rvgiTextWidth(run.text, runHeight);
     }
   }
   traits.setTrueColor(own);

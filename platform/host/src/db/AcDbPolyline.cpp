@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DbCurvePath.h"
 #include "DbList.h"
@@ -514,10 +515,76 @@ Acad::ErrorStatus AcDbPolyline::offsetCurves(double dist, AcDbVoidPtrArray& out)
   return Acad::eOk;
 }
 
+namespace {
+
+// Whether every segment of the polyline has one width from its start to its end, the same for all.
+bool polylineOfOneWidth(const AcDbPolyline& pl) {
+  double first = 0.0, start = 0.0, end = 0.0;
+  // The last vertex of an open polyline starts no segment: its widths are not drawn.
+  const unsigned int segments = pl.isClosed() ? pl.numVerts() : pl.numVerts() - 1;
+  for (unsigned int i = 0; i < segments; ++i) {
+    if (pl.getWidthsAt(i, start, end) != Acad::eOk) return false;
+    if (i == 0) first = start;
+    if (start != first || end != first) return false;
+  }
+  return true;
+}
+
+// A segment whose width changes along it, filled: the outline of its two edges, each point half the
+// width (grown evenly from the start's to the end's) to either side of the centre line.
+void drawTaperedPolylineSegment(AcGiWorldDraw* mode, const AcDbPolyline& pl, unsigned int i) {
+  double startWidth = 0.0, endWidth = 0.0;
+  if (pl.getWidthsAt(i, startWidth, endWidth) != Acad::eOk) return;
+  std::vector<AcGePoint3d> centre;
+  if (pl.segType(i) == AcDbPolyline::kArc) {
+    AcGeCircArc3d arc;
+    if (pl.getArcSegAt(i, arc) != Acad::eOk) return;
+    const double sweep = arc.endAng() - arc.startAng();
+    const int steps = std::max(8, static_cast<int>(std::ceil(std::fabs(sweep) * 16 / 3.14159265358979323846)));
+    for (int k = 0; k <= steps; ++k)
+      centre.push_back(arc.evalPoint(arc.startAng() + sweep * k / steps));
+  } else {
+    AcGeLineSeg3d seg;
+    if (pl.getLineSegAt(i, seg) != Acad::eOk) return;
+    centre = {seg.startPoint(), seg.endPoint()};
+  }
+  if (centre.size() < 2 || centre.front().isEqualTo(centre.back())) return;
+  if (startWidth == 0.0 && endWidth == 0.0) {
+    mode->geometry().polyline(Adesk::UInt32(centre.size()), centre.data());
+    return;
+  }
+  const AcGeVector3d n = pl.normal();
+  std::vector<AcGePoint3d> left, right;
+  for (size_t k = 0; k < centre.size(); ++k) {
+    const AcGeVector3d along = centre[std::min(k + 1, centre.size() - 1)] - centre[k > 0 ? k - 1 : 0];
+    if (along.isZeroLength()) continue;
+    const AcGeVector3d side = n.crossProduct(along).normal();
+    const double half = (startWidth + (endWidth - startWidth) * double(k) / double(centre.size() - 1)) / 2;
+    left.push_back(centre[k] + side * half);
+    right.push_back(centre[k] - side * half);
+  }
+  std::vector<AcGePoint3d> outline(left.begin(), left.end());
+  outline.insert(outline.end(), right.rbegin(), right.rend());
+  if (outline.size() < 3) return;
+  mode->geometry().polygon(Adesk::UInt32(outline.size()), outline.data());
+}
+
+}  // namespace
+
 Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  // A polyline with width draws as one wide polyline.
+  // A polyline of one width draws as one wide polyline; one whose widths change, segment by segment as
+  // filled outlines.
   if (mThickness == 0.0 && hasWidth() && numVerts() >= 2) {
-    mode->geometry().pline(*this);
+    if (polylineOfOneWidth(*this)) {
+      mode->geometry().pline(*this);
+      return true;
+    }
+    AcGiSubEntityTraits& traits = mode->subEntityTraits();
+    const AcGiFillType fill = traits.fillType();
+    traits.setFillType(kAcGiFillAlways);
+    const unsigned int segments = isClosed() ? numVerts() : numVerts() - 1;
+    for (unsigned int i = 0; i < segments; ++i) drawTaperedPolylineSegment(mode, *this, i);
+    traits.setFillType(fill);
     return true;
   }
   RvDbCurvePath path;
@@ -683,6 +750,8 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kPolylineMaxVerts) return Acad::eFilerError;
   std::vector<Vertex> verts;
+  // Room for the vertices a file names, up to a bound that damaged counts cannot make dear.
+  verts.reserve(std::min<Adesk::UInt32>(n, 4096));
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     Vertex v;
     f->readMeasure(&v.pt);

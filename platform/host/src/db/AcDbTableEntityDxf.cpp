@@ -72,7 +72,10 @@ Acad::ErrorStatus AcDbTable::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus AcDbTable::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, u"AcDbBlockReference");
+  // The older form that files of this host hold: its fields only, as the drawing file has them,
+  // which the drawing's reader takes.
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbTable")) return es;
+  es = rvdb::dxfSeekSubclass(filer, u"AcDbBlockReference");
   if (es != Acad::eOk) return es;
   AcGePoint3d position = mPosition;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {

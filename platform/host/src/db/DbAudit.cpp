@@ -116,7 +116,7 @@ Acad::ErrorStatus fileInForAudit(AcDbObject* obj, const AcDbBinaryDwgFiler& byte
 
 // A file filer that notes the ids an object writes, with the kind each is filed as, and keeps nothing
 // else: what the audit learns of an object without the cost of its bytes. One serves every object.
-class RefNoter : public AcDbDwgFiler {
+class RefNoter final : public AcDbDwgFiler {
 public:
   RefNoter(AcDbDatabase* db, std::vector<FiledRef>* into) : refs(into), mDb(db) {}
   // Where the ids noted go (appended).
@@ -211,16 +211,21 @@ private:
   std::span<const FiledRef> refsOf(const Audited& a) const { return {mRefs.data() + a.refsAt, a.refsCount}; }
 
   Holds holdsOf(const AcDbStub* stub) const {
-    const auto range = std::equal_range(mHolds.begin(), mHolds.end(), Hold(stub, nullptr),
-                                        [](const Hold& a, const Hold& b) { return a.first < b.first; });
-    return {range.first, range.second};
+    const size_t i = indexOf(stub);
+    if (i == mObjects.size()) return {mHolds.end(), mHolds.end()};
+    return {mHolds.begin() + std::ptrdiff_t(mHoldsAt[i]), mHolds.begin() + std::ptrdiff_t(mHoldsAt[i + 1])};
   }
 
   // The object's place in mObjects (in handle order); mObjects.size() for none.
   size_t indexOf(const AcDbStub* stub) const {
     if (!objectOf(stub)) return mObjects.size();
-    auto it = std::lower_bound(mObjects.begin(), mObjects.end(), stub->handle.value(),
-                               [](const Audited& a, Adesk::UInt64 h) { return a.stub->handle.value() < h; });
+    const Adesk::UInt64 h = stub->handle.value();
+    if (h < mIndexByHandle.size()) {
+      const size_t i = mIndexByHandle[size_t(h)];
+      return i < mObjects.size() && mObjects[i].stub == stub ? i : mObjects.size();
+    }
+    auto it = std::lower_bound(mObjects.begin(), mObjects.end(), h,
+                               [](const Audited& a, Adesk::UInt64 v) { return a.stub->handle.value() < v; });
     return it != mObjects.end() && it->stub == stub ? size_t(it - mObjects.begin()) : mObjects.size();
   }
 
@@ -256,10 +261,31 @@ private:
       noteRefs(a);
       mObjects.push_back(a);
     }
+    // The places of the objects of the low handles, which are nearly all (mImpl.stubIndex reaches as
+    // far as the handles are dense).
+    mIndexByHandle.assign(mImpl.stubIndex.size(), mObjects.size());
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      const Adesk::UInt64 h = mObjects[i].stub->handle.value();
+      if (h < mIndexByHandle.size()) mIndexByHandle[size_t(h)] = i;
+    }
+    // The holders of each object, object by object: counted, then laid out in one pass.
+    std::vector<size_t> held;
     for (const Audited& a : mObjects)
       for (const FiledRef& r : refsOf(a))
-        if (r.owns() && objectOf(r.stub)) mHolds.push_back({r.stub, a.stub});
-    std::sort(mHolds.begin(), mHolds.end());
+        if (r.owns()) held.push_back(indexOf(r.stub));
+    mHoldsAt.assign(mObjects.size() + 1, 0);
+    for (size_t i : held)
+      if (i < mObjects.size()) ++mHoldsAt[i + 1];
+    for (size_t i = 0; i < mObjects.size(); ++i) mHoldsAt[i + 1] += mHoldsAt[i];
+    mHolds.resize(mHoldsAt.back());
+    std::vector<size_t> next(mHoldsAt.begin(), mHoldsAt.end() - 1);
+    size_t k = 0;
+    for (const Audited& a : mObjects)
+      for (const FiledRef& r : refsOf(a)) {
+        if (!r.owns()) continue;
+        const size_t i = held[k++];
+        if (i < mObjects.size()) mHolds[next[i]++] = {r.stub, a.stub};
+      }
   }
 
   // The root table a record of this kind belongs in; -1 for an object that is no record.
@@ -553,8 +579,12 @@ private:
   RvDbOpenReport& mReport;
   std::vector<Audited> mObjects;  // in handle order
   std::vector<FiledRef> mRefs;
-  // Each object held as owned with what holds it, ordered by the object.
+  // Each object held as owned with what holds it, object by object in the order of mObjects: the
+  // holders of mObjects[i] are mHolds[mHoldsAt[i]] to mHolds[mHoldsAt[i + 1]].
   std::vector<Hold> mHolds;
+  std::vector<size_t> mHoldsAt;
+  // The place in mObjects of the object of each low handle; mObjects.size() for none.
+  std::vector<size_t> mIndexByHandle;
   // The objects each holder holds as owned without owning them.
   std::unordered_map<const AcDbStub*, std::set<const AcDbStub*>> mWrongHolds;
   RefNoter mNoter{&mDb, &mRefs};

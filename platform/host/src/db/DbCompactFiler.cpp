@@ -1,10 +1,12 @@
 #include "DbCompactFiler.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include "DbImpl.h"
 #include "DbStub.h"
 #include "DbTaggedItem.h"
 #include "acutads.h"
@@ -32,7 +34,14 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool isIdKind(std::uint8_t kind) { return kind >= Tag::kTagHardOwnership && kind <= Tag::kTagSoftPointer; }
 
-size_t integerWidth(std::uint8_t kind) { return taggedIntegerWidth(kind); }
+// As taggedIntegerWidth, in reach of the inliner: every integer read asks it.
+constexpr size_t integerWidth(std::uint8_t kind) {
+  return kind == Tag::kTagInt8    ? 1
+         : kind == Tag::kTagInt16 ? 2
+         : kind == Tag::kTagInt32 ? 4
+         : kind == Tag::kTagInt64 ? 8
+                                  : 0;
+}
 
 bool fitsWidth(std::int64_t v, size_t width) {
   if (width >= 8) return true;
@@ -151,7 +160,7 @@ Acad::ErrorStatus CompactDwgFiler::putId(std::uint8_t kind, const AcDbObjectId& 
 // --- reading ------------------------------------------------------------------------------------
 
 // Reads the header of the next item, which must be of `kind` (a 3d value also of the unit-z kind).
-bool CompactDwgFiler::header(std::uint8_t kind, std::uint8_t& form) {
+inline bool CompactDwgFiler::header(std::uint8_t kind, std::uint8_t& form) {
   if (mStatus != Acad::eOk) return false;
   if (mPos >= mLength) {
     mStatus = Acad::eEndOfObject;
@@ -170,7 +179,7 @@ bool CompactDwgFiler::header(std::uint8_t kind, std::uint8_t& form) {
   return true;
 }
 
-bool CompactDwgFiler::getUnsigned(std::uint8_t kind, std::uint64_t& value) {
+inline bool CompactDwgFiler::getUnsigned(std::uint8_t kind, std::uint64_t& value) {
   std::uint8_t form = 0;
   if (!header(kind, form)) return false;
   if (form < kFormFollows) {
@@ -195,7 +204,7 @@ Acad::ErrorStatus CompactDwgFiler::getSigned(std::uint8_t kind, T* value) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus CompactDwgFiler::getDoubles(std::uint8_t kind, double* v, int n) {
+inline Acad::ErrorStatus CompactDwgFiler::getDoubles(std::uint8_t kind, double* v, int n) {
   std::uint8_t form = 0;
   const size_t start = mPos;
   if (!header(kind, form)) return mStatus;
@@ -242,7 +251,7 @@ Acad::ErrorStatus CompactDwgFiler::getId(AcDbObjectId* id) {
   if (!id) return Acad::eInvalidInput;
   std::uint64_t h = 0;
   if (!getUnsigned(Tag::kTagHardOwnership, h)) return mStatus;
-  *id = h == 0 ? AcDbObjectId::kNull : rvdbIdForHandle(mDb, AcDbHandle(h), true);
+  *id = h == 0 || !mDb ? AcDbObjectId::kNull : AcDbObjectId(mDb->impl()->stubFor(AcDbHandle(h), true));
   return Acad::eOk;
 }
 
@@ -342,7 +351,15 @@ Acad::ErrorStatus CompactDwgFiler::readBoolean(Adesk::Boolean* value) { return r
 Acad::ErrorStatus CompactDwgFiler::writeBoolean(Adesk::Boolean value) { return writeBool(value); }
 
 Acad::ErrorStatus CompactDwgFiler::readReals(std::uint8_t kind, double* v, int n) {
-  return checkReadReals(getDoubles(kind, v, n), v, n);
+  const Acad::ErrorStatus es = getDoubles(kind, v, n);
+  // Reals within any measure are what checkReadReals lets pass without a note: the common case is
+  // decided here.
+  if (es == Acad::eOk) {
+    int i = 0;
+    while (i < n && std::fabs(v[i]) <= kRvDbMaxMeasure) ++i;
+    if (i == n) return es;
+  }
+  return checkReadReals(es, v, n);
 }
 
 Acad::ErrorStatus CompactDwgFiler::readDouble(double* value) {

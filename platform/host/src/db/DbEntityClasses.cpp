@@ -44,6 +44,7 @@ void rvdbInitEntityClasses() {
   AcDbAlignedDimension::rxInit();
   AcDbRotatedDimension::rxInit();
   AcDbRadialDimension::rxInit();
+  AcDbDiametricDimension::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }

@@ -5,6 +5,7 @@
 
 #include "DbDxf.h"
 #include "DbStub.h"
+#include "aced.h"
 #include "dbsymtb.h"
 
 namespace rvdb {
@@ -223,8 +224,38 @@ std::vector<DxfBlockEntity> dxfBlockEntitiesOf(const RvGiDisplayList& list, cons
   return out;
 }
 
+namespace {
+
+// The graphics kept for other programs are drawn on their paper: for as long as they are recorded,
+// what an entity draws in the colour behind the drawing (masks under texts and openings) is in the
+// paper's white, as on a plot, and not in the colour of this host's window.
+class PaperBehindProxyGraphics {
+public:
+  PaperBehindProxyGraphics() {
+    mKept = acedGetCurrentColors(&mWindow);
+    if (!mKept) return;
+    AcColorSettings paper = mWindow;
+    constexpr Adesk::UInt32 kPaperWhite = 0xFFFFFF;
+    paper.dwGfxModelBkColor = kPaperWhite;
+    paper.dwGfxLayoutBkColor = kPaperWhite;
+    acedSetCurrentColors(&paper);
+  }
+  ~PaperBehindProxyGraphics() {
+    if (mKept) acedSetCurrentColors(&mWindow);
+  }
+  PaperBehindProxyGraphics(const PaperBehindProxyGraphics&) = delete;
+  PaperBehindProxyGraphics& operator=(const PaperBehindProxyGraphics&) = delete;
+
+private:
+  AcColorSettings mWindow{};
+  bool mKept = false;
+};
+
+}  // namespace
+
 void recordForProxy(AcDbEntity* entity, AcDbDatabase* db, RvGiDisplayList& list) {
   if (!entity) return;
+  const PaperBehindProxyGraphics paper;
   RvGiRecordingOptions options;
   options.regenType = kAcGiSaveWorldDrawForProxy;
   options.database = db;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "acedads.h"
+#include "adscodes.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 namespace {
@@ -16,13 +21,13 @@ struct HatchLineDefinition {
 };
 
 struct HatchPatternDefinition {
-  const char16_t* name;
+  std::u16string name;
   std::vector<HatchLineDefinition> lines;
 };
 
-// The metric definitions of the host's standard patterns most drawings use (millimetres).
-const std::vector<HatchPatternDefinition>& hatchPatternTable() {
-  static const std::vector<HatchPatternDefinition> table = {
+// The definitions the host has when its pattern file cannot be read (millimetres).
+std::vector<HatchPatternDefinition> builtInHatchPatterns() {
+  return {
       {u"ANSI31", {{45, 0, 0, 0, 3.175, {}}}},
       {u"ANSI32", {{45, 0, 0, 0, 9.525, {}}, {45, 4.490128, 0, 0, 9.525, {}}}},
       {u"ANSI33", {{45, 0, 0, 0, 6.35, {}}, {45, 4.490128, 0, 0, 6.35, {3.175, -1.5875}}}},
@@ -31,6 +36,69 @@ const std::vector<HatchPatternDefinition>& hatchPatternTable() {
       {u"LINE", {{0, 0, 0, 0, 3.175, {}}}},
       {u"DASH", {{0, 0, 0, 3.175, 3.175, {3.175, -3.175}}}},
   };
+}
+
+// The numbers of a pattern file's line "a, x, y, dx, dy[, dash...]"; false for anything else.
+bool hatchPatternNumbers(std::string_view line, std::vector<double>& numbers) {
+  numbers.clear();
+  std::string text(line);
+  const char* at = text.c_str();
+  while (*at) {
+    char* end = nullptr;
+    const double value = std::strtod(at, &end);
+    if (end == at || !std::isfinite(value) || numbers.size() > 64) return false;
+    numbers.push_back(value);
+    at = end;
+    while (*at == ' ' || *at == '\t' || *at == '\r') ++at;
+    if (*at == ',') ++at;
+    else if (*at) return false;
+  }
+  return numbers.size() >= 5;
+}
+
+// The patterns of a pattern file's text: "*NAME[, description]" opens a pattern, each line after it is
+// one family; ";" opens a comment. A line that is no family ends the pattern, which is kept without it.
+std::vector<HatchPatternDefinition> readHatchPatternFile(std::string_view text) {
+  std::vector<HatchPatternDefinition> patterns;
+  bool open = false;
+  std::vector<double> numbers;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    line = line.substr(0, line.find(';'));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty()) continue;
+    if (line.front() == '*') {
+      std::string_view name = line.substr(1, line.find(',') == std::string_view::npos ? line.npos : line.find(',') - 1);
+      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+      patterns.push_back({rv::fromUtf8(std::string(name)), {}});
+      open = !name.empty();
+      continue;
+    }
+    if (!open) continue;
+    if (!hatchPatternNumbers(line, numbers)) {
+      open = false;
+      continue;
+    }
+    const std::vector<double> dashes(numbers.begin() + 5, numbers.end());
+    patterns.back().lines.push_back({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], dashes});
+  }
+  return patterns;
+}
+
+// The host's predefined patterns: those of its metric pattern file, read once; the built-in ones when
+// the file cannot be read.
+const std::vector<HatchPatternDefinition>& hatchPatternTable() {
+  static const std::vector<HatchPatternDefinition> table = [] {
+    ACHAR found[1024] = {};
+    std::string bytes;
+    std::vector<HatchPatternDefinition> read;
+    if (acedFindFile(u"acadiso.pat", found, 1024) == RTNORM && rv::readWholeFile(rv::osPath(found), bytes))
+      read = readHatchPatternFile(bytes);
+    return read.empty() ? builtInHatchPatterns() : read;
+  }();
   return table;
 }
 
@@ -42,8 +110,14 @@ std::vector<RvDbHatchLineFamily> rvdbPredefinedHatchPattern(std::u16string_view 
   std::u16string upper;
   for (char16_t c : name) upper.push_back(rv::toUpper(c));
   const std::vector<HatchPatternDefinition>& table = hatchPatternTable();
-  auto found = std::find_if(table.begin(), table.end(), [&](const HatchPatternDefinition& d) { return upper == d.name; });
-  if (found == table.end()) found = table.begin();  // ANSI31
+  auto named = [&](const std::u16string& name) {
+    return std::find_if(table.begin(), table.end(), [&](const HatchPatternDefinition& d) {
+      return rv::compareNoCase(d.name, name) == 0;
+    });
+  };
+  auto found = named(upper);
+  if (found == table.end()) found = named(u"ANSI31");  // the host's default pattern
+  if (found == table.end()) return {};
   std::vector<RvDbHatchLineFamily> families;
   for (const HatchLineDefinition& line : found->lines) {
     RvDbHatchLineFamily f;

@@ -17,8 +17,9 @@ struct RvDbHatchLineFamily {
   std::vector<double> dashes;
 };
 
-// The families of a predefined pattern by name, case ignored, at scale 1 and angle 0 (the host's metric
-// definitions); the ANSI31 family, the host's default pattern, for a name it does not know.
+// The families of a predefined pattern by name, case ignored, at scale 1 and angle 0: the definitions of
+// the host's metric pattern file ("acadiso.pat", found as support files are; a few built in when it
+// cannot be read); the ANSI31 family, the host's default pattern, for a name it does not know.
 std::vector<RvDbHatchLineFamily> rvdbPredefinedHatchPattern(std::u16string_view name);
 
 // The families turned by `angle` and scaled by `scale` about the pattern's origin.

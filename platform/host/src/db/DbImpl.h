@@ -12,6 +12,8 @@
 #include "dbmain.h"
 #include "rvdbaudit.h"
 
+class AcDbDimension;
+
 class AcDbObjectImpl {
 public:
   AcDbObject* self = nullptr;
@@ -92,10 +94,11 @@ public:
   // The entries by handle; they live in `stubStore`.
   std::map<Adesk::UInt64, AcDbStub*> stubs;
   AcDbStubStore stubStore;
-  // Where the last search for a known handle ended: a drawing being opened asks for rising handles,
-  // as a rule the one after it. Forgotten whenever `stubs` is replaced or cleared.
-  std::map<Adesk::UInt64, AcDbStub*>::iterator lookupCursor;
-  bool lookupCursorSet = false;
+  // The entries of the low handles by handle value, null where there is none: handles are given out
+  // one after another, so nearly all of a drawing's entries are found here without a search of
+  // `stubs`. It reaches only as far as the handles are dense (a damaged file may name a handle of 2^60);
+  // entries above it are found in `stubs` alone. Replaced with `stubs`.
+  std::vector<AcDbStub*> stubIndex;
   AcDbHandle handseed = AcDbHandle(1);
   enum Root { kBlockTable,
               kLayerTable,
@@ -125,6 +128,10 @@ public:
     std::u16string block;
     AcDbHandle blockRecord, blockBegin, blockEnd;
     std::vector<AcDbHandle> blockEntities;
+    // For a dimension of an outside file: the block its file drew it by, kept in the drawing, and the
+    // dimension's fields (as its drawing file has them) when it was read.
+    AcDbObjectId picture;
+    std::vector<Adesk::UInt8> pictureOf;
   };
   std::map<Adesk::UInt64, DxfMarkers> dxfMarkers;
   // What the last read from a file found (rvdbaudit.h). The objects read have handles below
@@ -138,7 +145,13 @@ public:
   std::map<Adesk::UInt64, AcDbDwgFiler::ReadNotes> readNotes;
 
   ~AcDbDatabaseImpl();
-  AcDbStub* stubFor(AcDbHandle h, bool create);
+  AcDbStub* stubFor(AcDbHandle h, bool create) {
+    const Adesk::UInt64 v = h.value();
+    if (v < stubIndex.size() && stubIndex[size_t(v)]) return stubIndex[size_t(v)];
+    return stubForUnindexed(h, create);
+  }
+  // stubFor of a handle the index does not hold (yet).
+  AcDbStub* stubForUnindexed(AcDbHandle h, bool create);
   AcDbObjectId add(AcDbObject* obj, AcDbHandle handle);
   void buildDefaultDrawing();
   void completeStandardDrawing();
@@ -164,6 +177,9 @@ extern RvDbHeaderVarObserver gRvDbHeaderVarObserver;
 
 // Erases (or unerases) the objects an owner takes with it; those already in that state and those
 // that cannot be opened are left alone.
+// The block an outside file drew the dimension by (DxfMarkers::picture), while the dimension's fields
+// are as they were read; null otherwise.
+AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension);
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing);
 
 // Adds the sub-objects made while their owner was outside a database (vertices, attributes) at the

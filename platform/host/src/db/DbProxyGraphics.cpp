@@ -7,7 +7,9 @@
 
 #include "DbGraphicsBlock.h"
 #include "DbImpl.h"
+#include "DbProxyClip.h"
 #include "acgi.h"
+#include "dbpl.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvtext.h"
@@ -40,10 +42,14 @@ enum ProxyChunk : std::uint32_t {
   kChunkPushMatrix = 29,
   kChunkPopMatrix = 31,
   kChunkPolylineWithNormal = 32,
+  kChunkLwPolyline = 33,
   kChunkUnicodeText = 36,
 };
 
 constexpr size_t kProxyHeadSize = 8;
+// The flags of a lightweight polyline chunk: the values that follow them, and whether it is closed.
+constexpr unsigned kLwExtrusion = 1, kLwThickness = 2, kLwConstantWidth = 4, kLwElevation = 8, kLwBulges = 16,
+                   kLwWidths = 32, kLwClosed = 512, kLwVertexIds = 1024;
 // Model transforms a block may nest: deeper ones are damage.
 constexpr int kMostProxyTransforms = 64;
 
@@ -60,6 +66,61 @@ std::vector<AcDbObjectId> proxyTableRecords(AcDbDatabase* db, AcDbDatabaseImpl::
 }
 
 // --- writing ---------------------------------------------------------------------------------------
+
+// The bit stream a lightweight polyline chunk holds its values in: each byte filled from its highest
+// bit, numbers little-endian, short forms marked by two leading bits.
+class ProxyBitWriter {
+public:
+  void bits(std::uint32_t value, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+      if (mUsed % 8 == 0) mBytes.push_back(0);
+      if ((value >> i) & 1u) mBytes.back() |= std::uint8_t(0x80u >> (mUsed % 8));
+      ++mUsed;
+    }
+  }
+  void rawDouble(double v) {
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) bits(std::uint32_t(b >> (8 * i)) & 0xFFu, 8);
+  }
+  // A whole number: two bits 10 for zero, 01 and a byte below 256, else 00 and its `bytes` bytes.
+  void bitNumber(std::uint32_t v, int bytes) {
+    if (v == 0) {
+      bits(2, 2);
+    } else if (v < 256) {
+      bits(1, 2);
+      bits(v, 8);
+    } else {
+      bits(0, 2);
+      for (int i = 0; i < bytes; ++i) bits((v >> (8 * i)) & 0xFFu, 8);
+    }
+  }
+  void bitShort(std::uint16_t v) { bitNumber(v, 2); }
+  void bitLong(std::uint32_t v) { bitNumber(v, 4); }
+  void bitDouble(double v) {
+    if (v == 0.0 && !std::signbit(v)) {
+      bits(2, 2);
+    } else if (v == 1.0) {
+      bits(1, 2);
+    } else {
+      bits(0, 2);
+      rawDouble(v);
+    }
+  }
+  // A real given as the same as `before` or in full.
+  void bitDoubleAfter(double v, double before) {
+    if (std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(before)) {
+      bits(0, 2);
+    } else {
+      bits(3, 2);
+      rawDouble(v);
+    }
+  }
+  const std::vector<std::uint8_t>& bytes() const { return mBytes; }
+
+private:
+  std::vector<std::uint8_t> mBytes;
+  size_t mUsed = 0;
+};
 
 class ProxyGraphicsWriter {
 public:
@@ -131,6 +192,9 @@ private:
     return -1;
   }
   void traits(const RvGiTraits& t, bool fill);
+  bool widePolyline(const RvGiPrimitive& p);
+  void filledPolygon(const RvGiTraits& t, const std::vector<AcGePoint3d>& pts);
+  bool filledFaces(const RvGiPrimitive& p);
 
   std::vector<AcDbObjectId> mLayers, mLinetypes;
   AcDbObjectId mContinuous;
@@ -163,7 +227,8 @@ void ProxyGraphicsWriter::traits(const RvGiTraits& t, bool fill) {
   if ((mFirst || t.lineTypeScale != mLast.lineTypeScale) && std::isfinite(t.lineTypeScale))
     one(kChunkLinetypeScale, t.lineTypeScale);
   if ((mFirst || t.thickness != mLast.thickness) && std::isfinite(t.thickness)) one(kChunkThickness, t.thickness);
-  if (mFirst || fill != mLastFill) one(kChunkFill, std::uint32_t(fill ? 1 : 0));
+  // Readers take the fill back to none after each primitive: it is given again for every filled one.
+  if (mFirst || fill != mLastFill || fill) one(kChunkFill, std::uint32_t(fill ? 1 : 0));
   mFirst = false;
   mLast = t;
   mLastFill = fill;
@@ -180,14 +245,73 @@ bool primitiveFinite(const RvGiPrimitive& p) {
          std::isfinite(p.widthFactor) && std::isfinite(p.oblique);
 }
 
+// A polyline drawn with a width, flat in the plan, as a lightweight polyline of that constant width
+// (its arcs as the recording gave them, a closed one ending where it starts); false for one that is
+// not flat, which is written as a polyline without width.
+bool ProxyGraphicsWriter::widePolyline(const RvGiPrimitive& p) {
+  if (!(p.width > 0.0) || !std::isfinite(p.width) || p.points.size() < 2) return false;
+  const AcGeVector3d& n = p.polylineNormal;
+  if (!n.isZeroLength() && (n.x != 0.0 || n.y != 0.0 || n.z <= 0.0)) return false;
+  const double elevation = p.points[0].z;
+  for (const AcGePoint3d& q : p.points)
+    if (q.z != elevation) return false;
+  traits(p.traits, false);
+  ProxyBitWriter bits;
+  // The count of vertex identifiers is flagged, so that readers of every version find it.
+  const unsigned flags = kLwConstantWidth | kLwVertexIds | (elevation != 0.0 ? kLwElevation : 0u);
+  bits.bitShort(std::uint16_t(flags));
+  bits.bitDouble(p.width);
+  if (flags & kLwElevation) bits.bitDouble(elevation);
+  bits.bitLong(std::uint32_t(p.points.size()));
+  bits.bitLong(0);  // no vertex identifiers
+  bits.rawDouble(p.points[0].x);
+  bits.rawDouble(p.points[0].y);
+  for (size_t i = 1; i < p.points.size(); ++i) {
+    bits.bitDoubleAfter(p.points[i].x, p.points[i - 1].x);
+    bits.bitDoubleAfter(p.points[i].y, p.points[i - 1].y);
+  }
+  begin(kChunkLwPolyline);
+  mBytes.insert(mBytes.end(), bits.bytes().begin(), bits.bytes().end());
+  end();
+  return true;
+}
+
+void ProxyGraphicsWriter::filledPolygon(const RvGiTraits& t, const std::vector<AcGePoint3d>& pts) {
+  traits(t, true);
+  begin(kChunkPolygon);
+  put(std::uint32_t(pts.size()));
+  for (const AcGePoint3d& q : pts) put(q);
+  end();
+}
+
+// The faces of a filled shell or mesh, each a filled polygon, as readers fill polygons and not faces;
+// false for a shell with holes or a face list that names missing vertices, written as a shell.
+bool ProxyGraphicsWriter::filledFaces(const RvGiPrimitive& p) {
+  std::vector<std::vector<AcGePoint3d>> faces;
+  if (!proxyFacesOf(p, faces)) return false;
+  for (const std::vector<AcGePoint3d>& face : faces) filledPolygon(p.traits, face);
+  return true;
+}
+
 void ProxyGraphicsWriter::add(const RvGiPrimitive& p) {
   if (p.space == RvGiPrimitive::kDisplay || !primitiveFinite(p)) return;
-  const bool filled = p.traits.fillType == kAcGiFillAlways &&
-                      (p.kind == RvGiPrimitive::kPolygon || p.kind == RvGiPrimitive::kShell || p.kind == RvGiPrimitive::kMesh);
+  // Readers draw no clips: what the boundaries hide is left out.
+  if (!p.clips.empty()) {
+    for (const RvGiPrimitive& piece : clippedForProxy(p)) add(piece);
+    return;
+  }
+  const bool fillAsked = p.traits.fillType == kAcGiFillAlways;
+  const bool filled = fillAsked && (p.kind == RvGiPrimitive::kPolygon || p.kind == RvGiPrimitive::kShell || p.kind == RvGiPrimitive::kMesh);
+  // Readers fill polygons: a filled circle, sector or chord is written as one.
+  const bool filledRound = fillAsked && p.radius > 0.0 && !p.normal.isZeroLength() &&
+                           (p.kind == RvGiPrimitive::kCircle || (p.kind == RvGiPrimitive::kArc && p.arcType != kAcGiArcSimple));
+  if (filledRound) return filledPolygon(p.traits, proxyArcOutline(p));
+  if (filled && (p.kind == RvGiPrimitive::kShell || p.kind == RvGiPrimitive::kMesh) && filledFaces(p)) return;
   switch (p.kind) {
     case RvGiPrimitive::kPolyline:
     case RvGiPrimitive::kPolygon:
       if (p.points.empty()) return;
+      if (p.kind == RvGiPrimitive::kPolyline && widePolyline(p)) return;
       traits(p.traits, filled);
       begin(p.kind == RvGiPrimitive::kPolygon ? kChunkPolygon : kChunkPolyline);
       put(std::uint32_t(p.points.size()));
@@ -269,6 +393,7 @@ public:
   ProxyChunkReader(const std::uint8_t* data, size_t size) : mData(data), mSize(size) {}
   bool ok() const { return mOk; }
   size_t left() const { return mOk ? mSize - mAt : 0; }
+  const std::uint8_t* here() const { return mData + mAt; }
   std::uint32_t u32() {
     if (!need(4)) return 0;
     std::uint32_t v = 0;
@@ -322,6 +447,89 @@ private:
   bool mOk = true;
 };
 
+// The bit stream of a lightweight polyline chunk, read with its bounds checked as the chunk is.
+class ProxyBitReader {
+public:
+  ProxyBitReader(const std::uint8_t* data, size_t size) : mData(data), mBits(size * 8) {}
+  bool ok() const { return mOk; }
+  size_t bitsLeft() const { return mOk ? mBits - mAt : 0; }
+  std::uint32_t bits(int count) {
+    if (!mOk || mBits - mAt < size_t(count)) {
+      mOk = false;
+      return 0;
+    }
+    std::uint32_t v = 0;
+    for (int i = 0; i < count; ++i, ++mAt) v = (v << 1) | ((mData[mAt / 8] >> (7 - mAt % 8)) & 1u);
+    return v;
+  }
+  std::uint32_t rawLong() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= bits(8) << (8 * i);
+    return v;
+  }
+  double rawDouble() {
+    std::uint64_t b = 0;
+    for (int i = 0; i < 8; ++i) b |= std::uint64_t(bits(8)) << (8 * i);
+    return finite(std::bit_cast<double>(b));
+  }
+  std::int32_t bitShort() {
+    switch (bits(2)) {
+      case 0: {
+        const std::uint32_t lo = bits(8), hi = bits(8);
+        return std::int16_t(std::uint16_t(lo | (hi << 8)));
+      }
+      case 1: return std::int32_t(bits(8));
+      case 2: return 0;
+      default: return 256;
+    }
+  }
+  std::uint32_t bitLong() {
+    switch (bits(2)) {
+      case 0: return rawLong();
+      case 1: return bits(8);
+      case 2: return 0;
+      default: mOk = false; return 0;
+    }
+  }
+  double bitDouble() {
+    switch (bits(2)) {
+      case 0: return rawDouble();
+      case 1: return 1.0;
+      case 2: return 0.0;
+      default: mOk = false; return 0.0;
+    }
+  }
+  // A real given against `before`: the same, its low four bytes or six bytes replaced, or in full.
+  double bitDoubleAfter(double before) {
+    std::uint64_t b = std::bit_cast<std::uint64_t>(before);
+    switch (bits(2)) {
+      case 0: return before;
+      case 1:
+        b &= ~std::uint64_t(0xFFFFFFFFu);
+        for (int i = 0; i < 4; ++i) b |= std::uint64_t(bits(8)) << (8 * i);
+        return finite(std::bit_cast<double>(b));
+      case 2: {
+        b &= ~std::uint64_t(0xFFFFFFFFFFFFull);
+        const std::uint64_t b4 = bits(8), b5 = bits(8);
+        b |= (b4 << 32) | (b5 << 40);
+        for (int i = 0; i < 4; ++i) b |= std::uint64_t(bits(8)) << (8 * i);
+        return finite(std::bit_cast<double>(b));
+      }
+      default: return rawDouble();
+    }
+  }
+
+private:
+  double finite(double v) {
+    if (!std::isfinite(v)) mOk = false;
+    return v;
+  }
+  const std::uint8_t* mData;
+  size_t mBits;
+  size_t mAt = 0;
+  bool mOk = true;
+};
+
 class ProxyGraphicsDrawer {
 public:
   ProxyGraphicsDrawer(AcGiWorldDraw* mode, AcDbDatabase* db)
@@ -344,6 +552,7 @@ private:
     return in.ok();
   }
   bool text(ProxyChunkReader& in, int width);
+  bool lwPolyline(const std::uint8_t* data, size_t size);
   bool shell(ProxyChunkReader& in);
   bool mesh(ProxyChunkReader& in);
 
@@ -361,6 +570,54 @@ bool ProxyGraphicsDrawer::text(ProxyChunkReader& in, int width) {
   if (!in.ok()) return false;
   if (normal.isZeroLength() || direction.isZeroLength()) return true;  // nothing to place it by
   mGeometry.text(position, normal, direction, height, widthFactor, oblique, message.c_str());
+  return true;
+}
+
+// A lightweight polyline in its bit-stream form: flags, the values they announce, the counts, the
+// vertices (each against the one before), bulges, vertex identifiers and widths.
+bool ProxyGraphicsDrawer::lwPolyline(const std::uint8_t* data, size_t size) {
+  ProxyBitReader in(data, size);
+  const unsigned flags = unsigned(in.bitShort());
+  double width = 0.0, elevation = 0.0, thickness = 0.0;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  if (flags & kLwConstantWidth) width = in.bitDouble();
+  if (flags & kLwElevation) elevation = in.bitDouble();
+  if (flags & kLwThickness) thickness = in.bitDouble();
+  if (flags & kLwExtrusion) {
+    const double x = in.bitDouble(), y = in.bitDouble(), z = in.bitDouble();
+    normal.set(x, y, z);
+  }
+  const std::uint32_t count = in.bitLong();
+  const std::uint32_t bulges = (flags & kLwBulges) ? in.bitLong() : 0;
+  const std::uint32_t ids = (flags & kLwVertexIds) ? in.bitLong() : 0;
+  const std::uint32_t widths = (flags & kLwWidths) ? in.bitLong() : 0;
+  // Every vertex takes at least two bits a coordinate, every other value two bits.
+  const size_t least = size_t(count) * 4 + (size_t(bulges) + ids + 2 * size_t(widths)) * 2;
+  if (!in.ok() || count == 0 || bulges > count || widths > count || least > in.bitsLeft()) return false;
+  std::vector<AcGePoint2d> vertices(count);
+  vertices[0].x = in.rawDouble();
+  vertices[0].y = in.rawDouble();
+  for (std::uint32_t i = 1; i < count; ++i) {
+    vertices[i].x = in.bitDoubleAfter(vertices[i - 1].x);
+    vertices[i].y = in.bitDoubleAfter(vertices[i - 1].y);
+  }
+  std::vector<double> bulge(count, 0.0), start(count, 0.0), end(count, 0.0);
+  for (std::uint32_t i = 0; i < bulges; ++i) bulge[i] = in.bitDouble();
+  for (std::uint32_t i = 0; i < ids; ++i) in.bitLong();
+  for (std::uint32_t i = 0; i < widths; ++i) {
+    start[i] = in.bitDouble();
+    end[i] = in.bitDouble();
+  }
+  if (!in.ok()) return false;
+  if (normal.isZeroLength()) return true;  // nothing to place it by
+  AcDbPolyline pline;
+  for (std::uint32_t i = 0; i < count; ++i) pline.addVertexAt(i, vertices[i], bulge[i], start[i], end[i]);
+  pline.setClosed((flags & kLwClosed) != 0);
+  pline.setNormal(normal.normal());
+  pline.setElevation(elevation);
+  pline.setThickness(thickness);
+  if ((flags & kLwConstantWidth) && width > 0.0) pline.setConstantWidth(width);
+  mGeometry.pline(pline);
   return true;
 }
 
@@ -436,6 +693,7 @@ bool ProxyGraphicsDrawer::chunk(std::uint32_t kind, ProxyChunkReader& in) {
       return true;
     }
     case kChunkMesh: return mesh(in);
+    case kChunkLwPolyline: return lwPolyline(in.here(), in.left());
     case kChunkShell: return shell(in);
     case kChunkText: return text(in, 1);
     case kChunkUnicodeText: return text(in, 2);

@@ -249,15 +249,8 @@ private:
   // the prism over it along the clip space's Z axis, seen from the view: the outline itself when the view
   // looks along that axis, else the union of the prism's faces over the depth of the drawing.
   bool clipRegion(const AcGiClipBoundary& boundary, const AcGeMatrix3d& modelToWorld, Clip& clip) const {
-    const AcGePoint2dArray& given = boundary.m_aptPoints;
-    if (given.length() < 2) return false;
-    std::vector<AcGePoint2d> outline;
-    if (given.length() == 2) {
-      const AcGePoint2d a = given[0], b = given[1];
-      outline = {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)};
-    } else {
-      for (int i = 0; i < given.length(); ++i) outline.push_back(given[i]);
-    }
+    const std::vector<AcGePoint2d> outline = rvgiClipOutline(boundary);
+    if (outline.empty()) return false;
     if (std::fabs(modelToWorld.det()) < 1e-300 || std::fabs(boundary.m_xToClipSpace.det()) < 1e-300) return false;
     const AcGeMatrix3d worldToClip = boundary.m_xToClipSpace * modelToWorld.inverse();
     const AcGeMatrix3d clipToWorld = worldToClip.inverse();
@@ -449,6 +442,10 @@ private:
     shape.fontSize = prim.height * mScale / rvgiFontCapHeight();
     shape.widthFactor = prim.widthFactor > 0.0 ? prim.widthFactor : 1.0;
     shape.skew = -prim.oblique * kPictureDegrees;
+    // Text whose up direction is on the right of its line as seen is mirrored (a text seen from
+    // below, or in a mirrored reference), not turned.
+    const Pt up = pxVector(prim.normal.normal().crossProduct(prim.direction.normal()));
+    shape.mirrored = dir.x * up.y - dir.y * up.x > 0.0;
     // The text is stretched to the width the font measures, so that the picture and its extents agree
     // whichever font a viewer of the picture substitutes. A tab is white space to its tab stop: the
     // spans between tabs stand each where the measure puts it.

@@ -54,6 +54,7 @@ struct Shape {
   double fontSize = 0.0;
   double widthFactor = 1.0;
   double skew = 0.0;
+  bool mirrored = false;  // seen from behind: the characters stand the other way up across the text's line
   double length = 0.0;
   Paint paint;
   std::vector<size_t> clips;  // into Picture::clips, the outermost first

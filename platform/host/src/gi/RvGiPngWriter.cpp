@@ -84,7 +84,7 @@ void pngText(cairo_t* cr, const rvpic::Shape& shape) {
   cairo_text_extents(cr, shape.text.c_str(), &extents);
   cairo_translate(cr, shape.centre.x, shape.centre.y);
   cairo_rotate(cr, -shape.angle * M_PI / 180.0);
-  cairo_scale(cr, shape.widthFactor, 1.0);
+  cairo_scale(cr, shape.widthFactor, shape.mirrored ? -1.0 : 1.0);
   if (std::fabs(shape.skew) > 1e-9) {
     cairo_matrix_t skew;
     cairo_matrix_init(&skew, 1.0, 0.0, std::tan(shape.skew * M_PI / 180.0), 1.0, 0.0, 0.0);

@@ -95,3 +95,15 @@ bool RvGiDisplayList::extents(AcGePoint3d& minPoint, AcGePoint3d& maxPoint) cons
   }
   return any;
 }
+
+std::vector<AcGePoint2d> rvgiClipOutline(const AcGiClipBoundary& boundary) {
+  const AcGePoint2dArray& given = boundary.m_aptPoints;
+  if (given.length() < 2) return {};
+  if (given.length() == 2) {
+    const AcGePoint2d a = given[0], b = given[1];
+    return {a, AcGePoint2d(b.x, a.y), b, AcGePoint2d(a.x, b.y)};
+  }
+  std::vector<AcGePoint2d> outline;
+  for (int i = 0; i < given.length(); ++i) outline.push_back(given[i]);
+  return outline;
+}

@@ -298,6 +298,10 @@ RvGiPrimitive startText(const RvGiRecordingContextImpl& ctx, bool viewport, cons
   p.normal = mapNormal(m, normal, dir);
   p.direction = mapDirection(m, dir);
   p.height = mapLength(m, up, height);
+  // A transform that stretches along the text more than across it widens the characters: the width
+  // factor the caller gives is multiplied by this.
+  const double across = mapLength(m, up, 1.0), along = mapLength(m, dir, 1.0);
+  p.widthFactor = across > 0 && std::isfinite(along / across) ? along / across : 1.0;
   return p;
 }
 
@@ -531,7 +535,7 @@ Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const 
                                              const double oblique, const ACHAR* pMsg) const {
   if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
   RvGiPrimitive p = startText(mCtx, mViewport, position, normal, direction, height);
-  p.widthFactor = width;
+  p.widthFactor *= width;
   p.oblique = oblique;
   p.text = pMsg;
   mCtx.record(std::move(p));
@@ -545,7 +549,7 @@ Adesk::Boolean RecordingGeometry<Base>::text(const AcGePoint3d& position, const 
                                              const AcGiTextStyle& style) const {
   if (pMsg == nullptr || normal.isZeroLength() || direction.isZeroLength()) return mCtx.abort;
   RvGiPrimitive p = startText(mCtx, mViewport, position, normal, direction, style.textSize());
-  p.widthFactor = style.xScale();
+  p.widthFactor *= style.xScale();
   p.oblique = style.obliquingAngle();
   p.text = textOf(pMsg, length);
   p.raw = raw;

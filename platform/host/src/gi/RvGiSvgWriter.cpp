@@ -354,9 +354,9 @@ private:
     mOut.num(shape.centre.x) << ' ';
     mOut.num(shape.centre.y) << ") rotate(";
     mOut.num(-shape.angle) << ')';
-    if (std::fabs(shape.widthFactor - 1.0) > 1e-9) {
+    if (std::fabs(shape.widthFactor - 1.0) > 1e-9 || shape.mirrored) {
       mOut << " scale(";
-      mOut.num(shape.widthFactor) << " 1)";
+      mOut.num(shape.widthFactor) << (shape.mirrored ? " -1)" : " 1)");
     }
     if (std::fabs(shape.skew) > 1e-9) {
       mOut << " skewX(";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dbmain.h"
 
 TEST(AcDbHandle, HexTextRoundTrip) {
@@ -96,4 +98,54 @@ TEST(AcDbErrorStatus, NumbersOfTheHost) {
     EXPECT_EQ(int(c.es), c.number);
     EXPECT_EQ(std::u16string(acadErrorStatusText(c.es)), std::u16string(c.text));
   }
+}
+
+// Ids by handle, asked in an order that is not rising, near the drawing's handles and far beyond them
+// (as a damaged file names them): each handle keeps its one id, and a handle never made has none.
+TEST(AcDbHandle, IdsByHandleOutOfOrderAndFarOff) {
+  AcDbDatabase db(false, true);
+  const Adesk::UInt64 handles[] = {0x5000, 0x20, 0x21, 0x4FFF, 0x1000000000000000ull, 0x7, 0x100000, 0x5001};
+  std::vector<AcDbObjectId> made;
+  for (Adesk::UInt64 h : handles) {
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, true, AcDbHandle(h)), Acad::eOk) << std::hex << h;
+    EXPECT_EQ(id.handle().value(), h);
+    made.push_back(id);
+  }
+  for (size_t i = 0; i < made.size(); ++i) {
+    AcDbObjectId again;
+    ASSERT_EQ(db.getAcDbObjectId(again, false, AcDbHandle(handles[i])), Acad::eOk) << std::hex << handles[i];
+    EXPECT_EQ(again, made[i]);
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(made[j], made[i]);
+  }
+  for (Adesk::UInt64 h : {0x8ull, 0x4FFEull, 0x5002ull, 0xFFFFFull, 0x1000000000000001ull}) {
+    AcDbObjectId none;
+    EXPECT_EQ(db.getAcDbObjectId(none, false, AcDbHandle(h)), Acad::eUnknownHandle) << std::hex << h;
+    EXPECT_TRUE(none.isNull());
+  }
+  EXPECT_EQ(db.handseed().value(), 0x1000000000000001ull);
+}
+
+// A handle named long before the handles below it are made keeps its id as they fill the gap.
+TEST(AcDbHandle, IdOfAHandleNamedBeforeTheGapFills) {
+  AcDbDatabase db(false, true);
+  AcDbObjectId early;
+  ASSERT_EQ(db.getAcDbObjectId(early, true, AcDbHandle(0x1800u, 0u)), Acad::eOk);
+  std::vector<AcDbObjectId> filled;
+  for (Adesk::UInt32 h = 1; h < 0x1800u; ++h) {
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, true, AcDbHandle(h, 0u)), Acad::eOk) << std::hex << h;
+    filled.push_back(id);
+  }
+  AcDbObjectId again;
+  ASSERT_EQ(db.getAcDbObjectId(again, false, AcDbHandle(0x1800u, 0u)), Acad::eOk);
+  EXPECT_EQ(again, early);
+  for (Adesk::UInt32 h = 1; h < 0x1800u; ++h) {
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, false, AcDbHandle(h, 0u)), Acad::eOk) << std::hex << h;
+    ASSERT_EQ(id, filled[h - 1]) << std::hex << h;
+    ASSERT_EQ(id.handle().value(), h);
+  }
+  AcDbObjectId none;
+  EXPECT_EQ(db.getAcDbObjectId(none, false, AcDbHandle(0x1801u, 0u)), Acad::eUnknownHandle);
 }

@@ -10,6 +10,7 @@
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
 #include "rvdbaudit.h"
+#include "rvtestfolder.h"
 #include "rxregsvc.h"
 
 namespace {
@@ -310,9 +311,8 @@ TEST_F(DrawingFile, SaveAsAndReadDwgFile) {
   AcDbDatabase db;
   AcDbObjectId thingId, layerId;
   fill(db, thingId, layerId);
-  std::string dir = ::testing::TempDir();
-  std::u16string path(dir.begin(), dir.end());
-  path += u"rv_db_test.dwg";
+  const rvtest::TestFolder folder("rv-db-test");
+  const std::u16string path = (folder / "rv_db_test.dwg").u16string();
   ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
   EXPECT_EQ(std::u16string(db.filename()), path);
   AcDbDatabase back(false, true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "dbsymtb.h"
 #include "dbxrecrd.h"
 #include "dbdict.h"
+#include "dbproxy.h"
 #include "girecord.h"
+#include "rvdbaudit.h"
 #include "rvdamage.h"
 #include "rvtext.h"
 
@@ -198,6 +201,170 @@ TEST(DxfFileDamage, MessagesNameTheLine) {
     std::u16string message;
     EXPECT_NE(db.dxfInFromText(c.text.data(), c.text.size(), &message), Acad::eOk) << c.message;
     EXPECT_EQ(rv::toUtf8(message).rfind(c.message, 0), 0u) << rv::toUtf8(message);
+  }
+}
+
+// The text with the first `from` replaced by `to` (the text unchanged when it holds no `from`).
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The text with the value of the header variable `name` (the line after its group code) as `value`.
+std::string withHeaderValue(std::string text, const std::string& name, const std::string& value) {
+  const size_t at = text.find("\n" + name + "\n");
+  if (at == std::string::npos) return text;
+  const size_t valueAt = text.find('\n', at + name.size() + 2) + 1;
+  text.replace(valueAt, text.find('\n', valueAt) - valueAt, value);
+  return text;
+}
+
+// A section or table whose name is damaged, or that is not known, and a header variable that holds no
+// number: each refuses the file, or opens it with a report that names the line. What a drawing is
+// read from (its entities, blocks, tables) is never lost in silence.
+TEST(DxfFileDamage, DamagedNamesAndHeaderValuesAreRefusedOrReported) {
+  const std::string host = hostFile();
+  struct Case {
+    std::string text;
+    bool refused;
+    const char* said;  // the refusal's message or a finding of the report, after the line
+  } cases[] = {
+      {replacedOnce(host, "  2\nENTITIES\n", "  2\nENTITIEZ\n"), true,
+       "the section ENTITIEZ is not known (a damaged ENTITIES?)"},
+      {replacedOnce(host, "  2\nENTITIES\n", "  2\nentities\n"), true,
+       "the section entities is not known (a damaged ENTITIES?)"},
+      {replacedOnce(host, "  2\nBLOCKS\n", "  2\nBLOCKR\n"), true,
+       "the section BLOCKR is not known (a damaged BLOCKS?)"},
+      {replacedOnce(host, "  2\nTABLES\n", "  2\nTAB\001ES\n"), true,
+       "the section TAB\001ES is not known (a damaged TABLES?)"},
+      {replacedOnce(host, "  2\nHEADER\n", "  2\nHEADEQ\n"), true,
+       "the section HEADEQ is not known (a damaged HEADER?)"},
+      {replacedOnce(host, "  2\nOBJECTS\n", "  2\nOBJECT\n"), true,
+       "the section OBJECT is not known (a damaged OBJECTS?)"},
+      {replacedOnce(host, "  2\nENTITIES\n", "  2\nMYDATA\n"), false, "the section MYDATA is not known; passed over"},
+      {replacedOnce(host, "  0\nTABLE\n  2\nLAYER\n", "  0\nTABLE\n  2\nLAYEZ\n"), true,
+       "the table LAYEZ is not known (a damaged LAYER?)"},
+      {replacedOnce(host, "  0\nTABLE\n  2\nLTYPE\n", "  0\nTABLE\n  2\nL\xc2\xa0YPE\n"), true,
+       "the table L\xc2\xa0YPE is not known (a damaged LTYPE?)"},
+      {replacedOnce(host, "  0\nTABLE\n  2\nBLOCK_RECORD\n", "  0\nTABLE\n  2\nBLOCK-RECORD\n"), true,
+       "the table BLOCK-RECORD is not known (a damaged BLOCK_RECORD?)"},
+      {replacedOnce(host, "  0\nTABLE\n  2\nLAYER\n", "  0\nTABLE\n  2\nPLANTS\n"), false,
+       "the table PLANTS is not known; passed over with its records"},
+      {replacedOnce(host, "  2\nContinuous\n", "  2\nC\035ntinuous\n"), false,
+       "the table LTYPE holds no record Continuous; made as in a new drawing"},
+      {withHeaderValue(host, "$LTSCALE", "2x5"), false,
+       "the header variable $LTSCALE holds \"2x5\", which is no number; set to its default"},
+      {withHeaderValue(host, "$INSUNITS", "4Q"), false,
+       "the header variable $INSUNITS holds \"4Q\", which is no number; set to its default"},
+      {withHeaderValue(host, "$TEXTSIZE", "1e999"), false,
+       "the header variable $TEXTSIZE holds \"1e999\", which is no number; set to its default"},
+      {withHeaderValue(host, "$INSBASE", "nan"), false,
+       "the header variable $INSBASE holds \"nan\", which is no number; set to its default"},
+      {withHeaderValue(host, "$CECOLOR", "red"), false,
+       "the header variable $CECOLOR holds \"red\", which is no number; set to its default"},
+      {replacedOnce(host, "$LTSCALE\n 40\n", "$LTSCALE\n 41\n"), false,
+       "the header variable $LTSCALE holds no value, which is no number; set to its default"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.text, host) << c.said;
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    const Acad::ErrorStatus es = db.dxfInFromText(c.text.data(), c.text.size(), &message);
+    EXPECT_EQ(es != Acad::eOk, c.refused) << c.said << ": " << rv::toUtf8(message);
+    std::vector<std::string> said;
+    if (es != Acad::eOk) said.push_back(rv::toUtf8(message));
+    else
+      for (const std::u16string& f : rvdbOpenReport(&db).findings) said.push_back(rv::toUtf8(f));
+    // The line named is the damaged one's.
+    bool found = false;
+    for (const std::string& m : said) {
+      const size_t colon = m.find(": ");
+      if (m.rfind("line ", 0) != 0 || colon == std::string::npos || m.substr(colon + 2) != c.said) continue;
+      const std::vector<std::string> lines = linesOf(c.text);
+      const size_t line = size_t(std::strtol(m.c_str() + 5, nullptr, 10));
+      ASSERT_TRUE(line >= 1 && line <= lines.size()) << m;
+      const std::vector<std::string> valid = linesOf(host);
+      // The damaged text first differs from the valid on the named line or on one of the two after it,
+      // or (for a record missing from a table) within the table that starts there.
+      size_t first = 0;
+      while (first < lines.size() && first < valid.size() && lines[first] == valid[first]) ++first;
+      bool inTable = first + 1 >= line;
+      for (size_t k = line - 1; k < first && inTable; ++k) inTable = lines[k] != "ENDTAB";
+      EXPECT_TRUE(first + 1 >= line && (first < line + 2 || inTable)) << m;
+      found = true;
+    }
+    EXPECT_TRUE(found) << c.said << " is not among: " << (said.empty() ? "" : said.front());
+    if (es == Acad::eOk) useDrawing(db);
+  }
+  // The valid files open without findings: the host's own, a file with entities only, and one with
+  // the preview image and other applications' data that readers pass over.
+  const std::string entitiesOnly =
+      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+      "  0\nENDSEC\n  0\nEOF\n";
+  const std::string withOthers = replacedOnce(entitiesOnly, "  0\nEOF\n",
+                                              "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n0\n  0\nENDSEC\n"
+                                              "  0\nSECTION\n  2\nACDSDATA\n 70\n2\n  0\nENDSEC\n  0\nEOF\n");
+  for (const std::string& valid : {host, entitiesOnly, withOthers, std::string(kOtherWriterFile)}) {
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_TRUE(rvdbOpenReport(&db).findings.empty()) << rv::toUtf8(rvdbOpenReport(&db).findings.front());
+  }
+}
+
+// What a drawing read is, as the damage sweep lists it: each object's class (a proxy's that of its
+// original), handle and owner.
+std::vector<std::string> listedObjects(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : db.objectIds()) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) {
+      lines.push_back("?");
+      continue;
+    }
+    std::u16string cls = obj->isA()->name();
+    if (auto* p = AcDbProxyEntity::cast(obj)) cls += u" " + std::u16string(p->originalClassName());
+    if (auto* p = AcDbProxyObject::cast(obj)) cls += u" " + std::u16string(p->originalClassName());
+    ACHAR handle[20], owner[20];
+    obj->handle().getIntoAsciiBuffer(handle, 20);
+    obj->ownerId().handle().getIntoAsciiBuffer(owner, 20);
+    lines.push_back(rv::toUtf8(cls) + " " + rv::toUtf8(handle) + " (owner " + rv::toUtf8(owner) + ")");
+    obj->close();
+  }
+  return lines;
+}
+
+// Random single-byte changes of a file an outside writer (ezdxf) made: each damaged copy is refused
+// with a message that names a line, or opens with a report the valid file does not have, or opens as
+// the same drawing (the same objects of the same classes where the valid file has them).
+TEST(DxfFileDamage, ByteChangesOfAnOutsideFileOpenNothingSilentlyDifferent) {
+  const std::string valid = rvdamage::fileBytes(std::string(RV_TEST_DATA_DIR) + "/outside-picture.dxf");
+  ASSERT_FALSE(valid.empty());
+  std::vector<std::string> listing, report;
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    listing = listedObjects(db);
+    for (const std::u16string& l : rvdbOpenReport(&db).lines()) report.push_back(rv::toUtf8(l));
+  }
+  std::mt19937_64 random(166);
+  for (int n = 0; n < 1000; ++n) {
+    std::string damaged = valid;
+    const size_t at = size_t(random() % damaged.size());
+    damaged[at] = char(static_cast<unsigned char>(damaged[at]) ^ (1 + random() % 255));
+    const std::string what =
+        "byte " + std::to_string(at) + " as " + std::to_string(static_cast<unsigned char>(damaged[at]));
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
+      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
+      continue;
+    }
+    std::vector<std::string> said;
+    for (const std::u16string& l : rvdbOpenReport(&db).lines()) said.push_back(rv::toUtf8(l));
+    if (said != report) continue;
+    EXPECT_EQ(listedObjects(db), listing) << what << " opens silently different";
   }
 }
 

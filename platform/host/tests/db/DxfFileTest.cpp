@@ -319,8 +319,9 @@ const HostCase kHostCases[] = {
                                               AcGeVector3d(0, -1, 0), 4, 0.25));
      }},
     {"hatch", [](AcDbDatabase& db) {
+       // A pattern of the user's: DXF keeps its spacing in its line, as it keeps none of a predefined one.
        auto* h = new AcDbHatch;
-       h->setPattern(AcDbHatch::kPreDefined, u"ANSI31");
+       h->setPattern(AcDbHatch::kUserDefined, u"_USER");
        h->setPatternAngle(0.25);
        AcGePoint2dArray square;
        for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(4, 4), AcGePoint2d(0, 4)}) square.append(p);

@@ -2,7 +2,8 @@
 // polylines (vertices owned by the layout or by nobody), a reference with its attribute, a block with
 // an attribute definition, a dimension, a solid, a trace, a multiline text turned by 30 degrees, and
 // integers padded with spaces, open with every entity where it belongs, DXF's own kinds this host does
-// not read reported as proxies, and save back into files that ezdxf and GDAL read the same.
+// not read reported as proxies, and save back into files that ezdxf and GDAL read the same. Outside
+// drawings of what the host once drew wrong are drawn as their writer meant them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,8 @@
 #include "dbpl.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "girecord.h"
+#include "gisvg.h"
 #include "rvdbaudit.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
@@ -265,5 +268,286 @@ TEST_F(DxfOutsideFiles, GdalFileOpensWithItsVerticesAndObjectsAndSavesBackTheSam
   EXPECT_NE(before.output.find(" LINESTRING Z (0 0 1,10 0 2,10 5 3)"), std::string::npos) << before.output;
   EXPECT_EQ(after.output, before.output);
 }
+
+// Outside drawings (written by ezdxf) that the host must draw as their writer meant them: each is read,
+// drawn into a recording (checked against the entity's own geometry: extents, directions, widths,
+// pattern line angles), and written back into a file that ezdxf reads with the same entities and
+// geometry.
+class DxfOutsideDrawn : public DxfOutsideFiles, public ::testing::WithParamInterface<const char*> {
+protected:
+  // ezdxf writes the case's drawing in the version of the test; the host opens it, draws its model
+  // space into `drawn` and writes it back; ezdxf reads the same geometry from both files.
+  void openDrawAndWriteBack(const std::string& name) {
+    const std::string version = GetParam();
+    const std::string made = name + "-" + version + ".dxf", again = name + "-again.dxf";
+    const RunResult written = ezdxf("case", made, " " + name + " " + version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    std::u16string message;
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(made)).c_str()), Acad::eOk);
+    ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+    std::string text;
+    ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    std::ofstream(path(again), std::ios::binary) << text;
+    const RunResult before = ezdxf("geometry", made), after = ezdxf("geometry", again);
+    ASSERT_EQ(before.status, 0) << before.output;
+    ASSERT_EQ(after.status, 0) << after.output;
+    EXPECT_EQ(after.output, before.output);
+    const RunResult audit = ezdxf("audit", again);
+    EXPECT_EQ(audit.status, 0) << audit.output;
+  }
+
+  // The primitives drawn of that kind, in their order.
+  std::vector<const RvGiPrimitive*> drawnOf(RvGiPrimitive::Kind kind) const {
+    std::vector<const RvGiPrimitive*> found;
+    for (const RvGiPrimitive& p : drawn.primitives())
+      if (p.kind == kind) found.push_back(&p);
+    return found;
+  }
+
+  AcDbDatabase db{false, true};
+  RvGiDisplayList drawn;
+};
+
+// The plan box of primitives.
+struct DrawnBox {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  void add(const RvGiPrimitive& p) {
+    for (const AcGePoint3d& q : p.outline(1e-4)) {
+      x0 = std::min(x0, q.x);
+      y0 = std::min(y0, q.y);
+      x1 = std::max(x1, q.x);
+      y1 = std::max(y1, q.y);
+    }
+  }
+};
+
+// An ellipse arc from parameter 3 pi / 2 to pi / 2 runs through parameter 0: the right half of the
+// ellipse of axes 20 and 10, from (0, -10) through (20, 0) to (0, 10).
+TEST_P(DxfOutsideDrawn, EllipseArcAcrossParameterZeroIsDrawnAsItsRightHalf) {
+  openDrawAndWriteBack("ellipse");
+  if (HasFatalFailure()) return;
+  DrawnBox box;
+  for (const RvGiPrimitive& p : drawn.primitives()) box.add(p);
+  ASSERT_GT(drawn.size(), 0u);
+  EXPECT_NEAR(box.x0, 0, 1e-6);
+  EXPECT_NEAR(box.x1, 20, 1e-3);
+  EXPECT_NEAR(box.y0, -10, 1e-3);
+  EXPECT_NEAR(box.y1, 10, 1e-3);
+}
+
+// The id of a record of one of the drawing's symbol tables, by name.
+template <class Table>
+AcDbObjectId recordOfDrawn(AcDbDatabase& db, const char16_t* name) {
+  Table* table = nullptr;
+  AcDbObjectId id;
+  if (db.getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
+  table->getAt(name, id);
+  table->close();
+  return id;
+}
+
+// A red reference drawn DASHED of a block of a white line, a circle ByLayer on the block's layer
+// "Блоки" (continuous), a ByBlock line and an attribute definition: each entity keeps its own colour
+// and line type, only the ByBlock line takes the reference's; the definition is not drawn, the
+// reference's attribute is.
+TEST_P(DxfOutsideDrawn, BlockEntitiesKeepTheirOwnPropertiesAndOnlyTheAttributeIsDrawn) {
+  openDrawAndWriteBack("block");
+  if (HasFatalFailure()) return;
+  const AcDbObjectId dashed = recordOfDrawn<AcDbLinetypeTable>(db, u"DASHED");
+  const AcDbObjectId blockLayer = recordOfDrawn<AcDbLayerTable>(db, u"Блоки");
+  ASSERT_FALSE(dashed.isNull());
+  ASSERT_FALSE(blockLayer.isNull());
+  const std::vector<const RvGiPrimitive*> lines = drawnOf(RvGiPrimitive::kPolyline);
+  const std::vector<const RvGiPrimitive*> circles = drawnOf(RvGiPrimitive::kCircle);
+  const std::vector<const RvGiPrimitive*> texts = drawnOf(RvGiPrimitive::kText);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(circles.size(), 1u);
+  // The white line (0, 0)-(10, 0) at (100, 100).
+  EXPECT_TRUE(lines[0]->points.front().isEqualTo(AcGePoint3d(100, 100, 0)));
+  EXPECT_EQ(lines[0]->traits.colorIndex, 7);
+  EXPECT_NE(lines[0]->traits.lineTypeId, dashed);
+  // The circle by its layer's colour and line type.
+  EXPECT_TRUE(circles[0]->center.isEqualTo(AcGePoint3d(105, 105, 0)));
+  EXPECT_EQ(circles[0]->traits.colorIndex, 256);
+  EXPECT_EQ(circles[0]->traits.layerId, blockLayer);
+  EXPECT_EQ(circles[0]->traits.lineTypeId, db.byLayerLinetype());
+  // The ByBlock line (0, 10)-(10, 10) in the reference's red and dashes.
+  EXPECT_TRUE(lines[1]->points.front().isEqualTo(AcGePoint3d(100, 110, 0)));
+  EXPECT_EQ(lines[1]->traits.colorIndex, 1);
+  EXPECT_EQ(lines[1]->traits.lineTypeId, dashed);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(rv::toUtf8(texts[0]->text), "17");
+}
+
+// The up direction of a drawn text: its normal across its direction.
+AcGeVector3d drawnUp(const RvGiPrimitive& text) { return text.normal.normal().crossProduct(text.direction.normal()); }
+
+// A text seen from below (extrusion (0, 0, -1)) and one in a reference mirrored in x both run to the
+// left and stand upright: mirrored, not turned half round. In a reference scaled 2 by 0.5 a text of
+// height 2 is 1 high and its characters twice as wide as before (width factor 4).
+TEST_P(DxfOutsideDrawn, TextsSeenFromBelowMirroredAndStretchedAreDrawnSo) {
+  openDrawAndWriteBack("text");
+  if (HasFatalFailure()) return;
+  const std::vector<const RvGiPrimitive*> texts = drawnOf(RvGiPrimitive::kText);
+  ASSERT_EQ(texts.size(), 3u);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(texts[size_t(i)]->direction.normal().isEqualTo(AcGeVector3d(-1, 0, 0), AcGeTol(1e-9, 1e-9)));
+    EXPECT_TRUE(drawnUp(*texts[size_t(i)]).isEqualTo(AcGeVector3d(0, 1, 0), AcGeTol(1e-9, 1e-9)));
+    EXPECT_NEAR(texts[size_t(i)]->height, 2, 1e-9);
+  }
+  // From below, (-10, 0) of its own plane is (10, 0) of the world's.
+  EXPECT_TRUE(texts[0]->position.isEqualTo(AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(texts[1]->position.isEqualTo(AcGePoint3d(0, 20, 0)));
+  EXPECT_TRUE(texts[2]->direction.normal().isEqualTo(AcGeVector3d(1, 0, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(drawnUp(*texts[2]).isEqualTo(AcGeVector3d(0, 1, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_NEAR(texts[2]->height, 1, 1e-9);
+  EXPECT_NEAR(texts[2]->widthFactor, 4, 1e-9);
+  // The picture mirrors the two (their characters stand the other way up across the line, which runs
+  // to the left) and widens the third.
+  const std::string svg = rvgiToSvg(drawn);
+  std::vector<std::string> transforms;
+  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const size_t from = svg.find("transform=\"", at) + 11;
+    transforms.push_back(svg.substr(from, svg.find('"', from) - from));
+  }
+  ASSERT_EQ(transforms.size(), 3u) << svg;
+  EXPECT_NE(transforms[0].find("rotate(-180) scale(1 -1)"), std::string::npos) << transforms[0];
+  EXPECT_NE(transforms[1].find("rotate(-180) scale(1 -1)"), std::string::npos) << transforms[1];
+  EXPECT_NE(transforms[2].find("rotate(0) scale(4 1)"), std::string::npos) << transforms[2];
+}
+
+// A polyline widening from 1 to 6 along (0, 0)-(50, 0) is drawn filled, 1 wide at its start and 6 at
+// its end.
+TEST_P(DxfOutsideDrawn, PolylineOfChangingWidthIsDrawnAtItsWidths) {
+  openDrawAndWriteBack("widths");
+  if (HasFatalFailure()) return;
+  double startWidth = 0, endWidth = 0;
+  DrawnBox box;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    box.add(p);
+    if (p.kind != RvGiPrimitive::kPolygon) continue;
+    EXPECT_EQ(p.traits.fillType, kAcGiFillAlways);
+    for (const AcGePoint3d& q : p.points) {
+      if (std::fabs(q.x) < 1e-9) startWidth = std::max(startWidth, 2 * std::fabs(q.y));
+      if (std::fabs(q.x - 50) < 1e-9) endWidth = std::max(endWidth, 2 * std::fabs(q.y));
+    }
+  }
+  EXPECT_NEAR(startWidth, 1, 1e-9);
+  EXPECT_NEAR(endWidth, 6, 1e-9);
+  EXPECT_NEAR(box.x0, 0, 1e-9);
+  EXPECT_NEAR(box.x1, 50, 1e-9);
+  EXPECT_NEAR(box.y0, -3, 1e-9);
+  EXPECT_NEAR(box.y1, 3, 1e-9);
+}
+
+// "Ab{\H2x;Cd}": "Cd" twice the height of "Ab". The lines of a text attached middle-centre at
+// (50, 0) are each centred on x = 50, and the two lines together on y = 0.
+TEST_P(DxfOutsideDrawn, MTextHeightChangeAndCentredLinesAreDrawnSo) {
+  openDrawAndWriteBack("mtext");
+  if (HasFatalFailure()) return;
+  const std::vector<const RvGiPrimitive*> texts = drawnOf(RvGiPrimitive::kText);
+  double ab = 0, cd = 0;
+  std::vector<const RvGiPrimitive*> centred;
+  for (const RvGiPrimitive* t : texts) {
+    const std::string text = rv::toUtf8(t->text);
+    if (text == "Ab") ab = t->height;
+    if (text == "Cd") cd = t->height;
+    if (text == "Одна" || text == "Длинная строка") centred.push_back(t);
+  }
+  EXPECT_NEAR(ab, 2, 1e-9);
+  EXPECT_NEAR(cd, 4, 1e-9);
+  ASSERT_EQ(centred.size(), 2u);
+  DrawnBox both;
+  for (const RvGiPrimitive* t : centred) {
+    DrawnBox line;
+    line.add(*t);
+    both.add(*t);
+    EXPECT_NEAR((line.x0 + line.x1) / 2, 50, 1e-6) << rv::toUtf8(t->text);
+  }
+  EXPECT_GT(centred[0]->position.y, centred[1]->position.y);
+  EXPECT_LT(both.y0, 0);
+  EXPECT_GT(both.y1, 0);
+}
+
+// The predefined pattern BRICK is drawn from its definition: lines at 0 and 90 degrees only, inside
+// the hatch's rectangle (0, 0)-(40, 30), and some of each.
+TEST_P(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
+  openDrawAndWriteBack("hatch");
+  if (HasFatalFailure()) return;
+  int across = 0, up = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
+    const AcGeVector3d d = p.points[1] - p.points[0];
+    if (d.isZeroLength()) continue;
+    const double angle = std::atan2(d.y, d.x) * 180 / kOutsidePi;
+    const bool level = std::fabs(std::sin(angle * kOutsidePi / 180)) < 1e-9;
+    const bool upright = std::fabs(std::cos(angle * kOutsidePi / 180)) < 1e-9;
+    EXPECT_TRUE(level || upright) << angle;
+    across += level;
+    up += upright;
+    for (const AcGePoint3d& q : p.points) {
+      EXPECT_GE(q.x, -1e-9);
+      EXPECT_LE(q.x, 40 + 1e-9);
+      EXPECT_GE(q.y, -1e-9);
+      EXPECT_LE(q.y, 30 + 1e-9);
+    }
+  }
+  EXPECT_GT(across, 0);
+  EXPECT_GT(up, 0);
+}
+
+// A linear dimension from (0, 0) to (60, 40) turned along them (33.69 degrees) measures 72.111 and is
+// drawn by its block as ezdxf drew it: its text "7211.1" (ezdxf's style shows hundredths of a unit),
+// its dimension line along the measured direction, its arrowheads. A diameter dimension of a circle
+// of radius 20 about (100, 0) measures 40 and is drawn by its block about the circle. Written back,
+// their blocks hold what they held (ezdxf compares the kinds of their entities), with the rotation
+// and the definition points.
+TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
+  openDrawAndWriteBack("dimensions");
+  if (HasFatalFailure()) return;
+  const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
+  ASSERT_EQ(ids.size(), 2u);
+  AcDbDiametricDimension* diameter = nullptr;
+  ASSERT_EQ(acdbOpenObject(diameter, ids[1], AcDb::kForRead), Acad::eOk);
+  double across = 0;
+  EXPECT_EQ(diameter->measurement(across), Acad::eOk);
+  EXPECT_NEAR(across, 40, 1e-9);
+  diameter->close();
+  // ezdxf drew its arrowhead on the circle at the chord point, 210 degrees round, and its text "%%c4000"
+  // (the diameter sign and hundredths of a unit) beside it.
+  const AcGePoint3d chord(100 + 20 * std::cos(210 * kOutsidePi / 180), 20 * std::sin(210 * kOutsidePi / 180), 0);
+  bool arrowAtChord = false, diameterText = false;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    for (const AcGePoint3d& q : p.points) arrowAtChord = arrowAtChord || q.distanceTo(chord) < 1e-6;
+    if (p.kind == RvGiPrimitive::kText && rv::toUtf8(p.text).find("4000") != std::string::npos)
+      diameterText = p.position.distanceTo(chord) < 5;
+  }
+  EXPECT_TRUE(arrowAtChord);
+  EXPECT_TRUE(diameterText);
+  AcDbRotatedDimension* dim = nullptr;
+  ASSERT_EQ(acdbOpenObject(dim, ids[0], AcDb::kForRead), Acad::eOk);
+  double measured = 0;
+  EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+  EXPECT_NEAR(measured, std::sqrt(60.0 * 60 + 40 * 40), 1e-9);
+  EXPECT_NEAR(dim->rotation(), std::atan2(40.0, 60.0), 1e-12);
+  dim->close();
+  bool text = false, alongLine = false;
+  int primitives = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.position.x > 50 || p.points.size() > 0 && p.points[0].x > 70) continue;  // the other dimension
+    ++primitives;
+    if (p.kind == RvGiPrimitive::kText && rv::toUtf8(p.text) == "7211.1") text = true;
+    if (p.kind == RvGiPrimitive::kPolyline && p.points.size() == 2) {
+      const AcGeVector3d d = p.points[1] - p.points[0];
+      if (d.length() > 50 && std::fabs(d.x * 40 - d.y * 60) < 1e-6 * d.length()) alongLine = true;
+    }
+  }
+  EXPECT_TRUE(text);
+  EXPECT_TRUE(alongLine);
+  EXPECT_GT(primitives, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideDrawn, ::testing::Values("R2000", "R2018"));
 
 }  // namespace dxfoutside_test

@@ -1,24 +1,33 @@
 // Proxy entity graphics (groups 92 and 310): an entity of a class no loaded module defines draws the
 // graphics its file gives, bytes built here by hand in the public format (little-endian chunks: size,
 // kind, values), and writes them back unchanged; ezdxf's decoder reads them the same; damaged graphics
-// (every cut, every changed byte) draw what stands before the damage and never crash.
+// (every cut, every changed byte) draw what stands before the damage and never crash. The graphics an
+// entity of a module gives its file carry its look: polyline widths, filled circles, true colours, and
+// masks in the colour of the paper behind them, as ezdxf and the host without the module draw them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "aced.h"
+#include "dbpl.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
+#include "rvtestfolder.h"
+#include "rxregsvc.h"
 
 namespace dxfproxygraphics_test {
 
@@ -114,6 +123,22 @@ RvGiDisplayList drawnFrom(const std::string& file, Acad::ErrorStatus& status) {
   return list;
 }
 
+// What ezdxf_check.py prints in `mode` of a file of the text (written to a file of the test's own).
+hostprogram::RunResult ezdxfOfText(const std::string& mode, const std::string& text) {
+  namespace fs = std::filesystem;
+  const rvtest::TestFolder ownFolder("rv_proxy_graphics");
+  const fs::path path = ownFolder / "rv_proxy_graphics.dxf";
+  std::ofstream(path, std::ios::binary) << text;
+  const std::string command = rvdxftest::ezdxfCommand(mode, path.string());
+  if (command.empty()) {
+    fs::remove(path);
+    return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+  }
+  hostprogram::RunResult result = hostprogram::runCommand(command);
+  fs::remove(path);
+  return result;
+}
+
 TEST(DxfProxyGraphics, ProxyDrawsTheGraphicsOfItsFileAndWritesThemBack) {
   const std::string file = fileWithGraphics(handGraphics());
   Acad::ErrorStatus es = Acad::eOk;
@@ -140,14 +165,7 @@ TEST(DxfProxyGraphics, ProxyDrawsTheGraphicsOfItsFileAndWritesThemBack) {
   rvdamage::writeSeed("dxf_file", "proxy-graphics.dxf", file);
 
   // The outside decoder makes the same three entities of them.
-  namespace fs = std::filesystem;
-  const fs::path path = fs::temp_directory_path() / ("rv_proxy_graphics_" + std::to_string(::getpid()) + ".dxf");
-  std::ofstream(path, std::ios::binary) << again;
-  const std::string command = rvdxftest::ezdxfCommand("proxies", path.string());
-  ASSERT_FALSE(command.empty()) << "ezdxf is missing: scripts/deps.sh installs python3-ezdxf";
-  const hostprogram::RunResult decoded = hostprogram::runCommand(command);
-  fs::remove(path);
-  EXPECT_EQ(decoded.output, "RVDXFUNKNOWNTHING 2A 3\n");
+  EXPECT_EQ(ezdxfOfText("proxies", again).output, "RVDXFUNKNOWNTHING 2A 3\n");
 }
 
 // Every cut and every changed byte of the graphics: read, drawn as far as they are whole, never a
@@ -163,6 +181,254 @@ TEST(DxfProxyGraphics, DamagedGraphicsDrawWhatStandsBeforeTheDamage) {
   rvdamage::forEachPrefix(valid, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
   size_t n = 0;
   rvdamage::forEachByteChange(valid, [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
+}
+
+// A module's entity that draws a wall 0.7 wide (0,0)-(10,0)-(10,5), a post filled in a true colour
+// (radius 1.5 about (20,0)) and an opening's mask (30,0)-(34,2) filled in the colour behind the
+// drawing, as the host's window gives it.
+class RvProxyLookThing : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvProxyLookThing);
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+    AcGiSubEntityTraits& traits = mode->subEntityTraits();
+    AcDbPolyline wall;
+    wall.addVertexAt(0, AcGePoint2d(0, 0));
+    wall.addVertexAt(1, AcGePoint2d(10, 0));
+    wall.addVertexAt(2, AcGePoint2d(10, 5));
+    wall.setConstantWidth(0.7);
+    mode->geometry().pline(wall);
+    traits.setTrueColor(AcCmEntityColor(10, 120, 200));
+    traits.setFillType(kAcGiFillAlways);
+    mode->geometry().circle(AcGePoint3d(20, 0, 0), 1.5, AcGeVector3d::kZAxis);
+    AcColorSettings window{};
+    acedGetCurrentColors(&window);
+    const Adesk::UInt32 behind = window.dwGfxModelBkColor;
+    traits.setTrueColor(AcCmEntityColor(Adesk::UInt8(behind & 0xFF), Adesk::UInt8((behind >> 8) & 0xFF),
+                                        Adesk::UInt8((behind >> 16) & 0xFF)));
+    const AcGePoint3d mask[4] = {{30, 0, 0}, {34, 0, 0}, {34, 2, 0}, {30, 2, 0}};
+    mode->geometry().polygon(4, mask);
+    traits.setFillType(kAcGiFillNever);
+    return Adesk::kTrue;
+  }
+};
+// clang-format off
+ACRX_DXF_DEFINE_MEMBERS(RvProxyLookThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVPROXYLOOKTHING,
+                        RvProxyLookTest|Product Desc: test)
+// clang-format on
+
+// A module's entity that draws under the clip boundary (0,0)-(10,10): a line (-5,5)-(15,5), an area
+// (5,5)-(15,8) filled, a text at (2,2) and one at (20,20).
+class RvProxyClipThing : public AcDbEntity {
+public:
+  ACRX_DECLARE_MEMBERS(RvProxyClipThing);
+
+protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override {
+    AcGiClipBoundary boundary;
+    boundary.m_aptPoints.append(AcGePoint2d(0, 0));
+    boundary.m_aptPoints.append(AcGePoint2d(10, 10));
+    mode->geometry().pushClipBoundary(&boundary);
+    const AcGePoint3d line[2] = {{-5, 5, 0}, {15, 5, 0}};
+    mode->geometry().polyline(2, line);
+    mode->subEntityTraits().setFillType(kAcGiFillAlways);
+    const AcGePoint3d area[4] = {{5, 5, 0}, {15, 5, 0}, {15, 8, 0}, {5, 8, 0}};
+    mode->geometry().polygon(4, area);
+    mode->subEntityTraits().setFillType(kAcGiFillNever);
+    mode->geometry().text(AcGePoint3d(2, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, u"А");
+    mode->geometry().text(AcGePoint3d(20, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, u"Б");
+    mode->geometry().popClipBoundary();
+    return Adesk::kTrue;
+  }
+};
+// clang-format off
+ACRX_DXF_DEFINE_MEMBERS(RvProxyClipThing, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RVPROXYCLIPTHING,
+                        RvProxyLookTest|Product Desc: test)
+// clang-format on
+
+// The file of a drawing holding one entity of the class T, whose name is `name`.
+template <class T>
+std::string fileOfOneThing(const char16_t* name) {
+  T::rxInit();
+  acrxBuildClassHierarchy();
+  std::string text;
+  {
+    AcDbDatabase db(true, false);
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) == Acad::eOk) {
+      AcDbObjectId id;
+      auto* thing = new T;
+      if (space->appendAcDbEntity(id, thing) == Acad::eOk) thing->close();
+      else delete thing;
+      space->close();
+    }
+    if (db.dxfOutToText(text) != Acad::eOk) text.clear();
+  }
+  if (AcRxClass* c = acrxFindClass(name)) deleteAcRxClass(c);
+  return text;
+}
+
+// The same file as a host without the entity's module reads it: the class renamed to one no module
+// defines.
+std::string withUnknownClass(std::string file, const std::string& dxfName) {
+  const std::string unknown = dxfName.substr(0, dxfName.size() - 1) + "X";
+  for (size_t at = 0; (at = file.find(dxfName, at)) != std::string::npos;) file.replace(at, dxfName.size(), unknown);
+  return file;
+}
+
+// The words of each line of an output.
+std::vector<std::vector<std::string>> wordsOfLines(const std::string& output) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (!w.empty()) lines.push_back(w);
+  }
+  return lines;
+}
+
+// The proxy graphics of the first entity of a file that has some: its 310 groups after its 92 group.
+std::string graphicsOfFile(const std::string& file) {
+  std::string bytes;
+  size_t at = file.find("\n 92\n");
+  if (at == std::string::npos) return bytes;
+  at = file.find('\n', at + 5);
+  while (at != std::string::npos && file.compare(at, 5, "\n310\n") == 0) {
+    const size_t from = at + 5, to = file.find('\n', from);
+    if (to == std::string::npos) break;
+    for (size_t i = from; i + 1 < to; i += 2) bytes += char(std::stoi(file.substr(i, 2), nullptr, 16));
+    at = to;
+  }
+  return bytes;
+}
+
+// The graphics cut after the first chunk of `kind`, their head made right; empty without such a chunk.
+std::string graphicsUpToChunk(const std::string& graphics, std::uint32_t kind) {
+  const auto u32At = [&graphics](size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t(std::uint8_t(graphics[at + size_t(i)])) << (8 * i);
+    return v;
+  };
+  std::uint32_t chunks = 0;
+  for (size_t at = 8; at + 8 <= graphics.size();) {
+    const std::uint32_t size = u32At(at);
+    ++chunks;
+    if (size < 8 || size > graphics.size() - at) return "";
+    if (u32At(at + 4) != kind) {
+      at += size;
+      continue;
+    }
+    std::string cut = graphics.substr(0, at + size);
+    for (int i = 0; i < 4; ++i) cut[size_t(i)] = char(std::uint8_t(cut.size() >> (8 * i)));
+    for (int i = 0; i < 4; ++i) cut[size_t(4 + i)] = char(std::uint8_t(chunks >> (8 * i)));
+    return cut;
+  }
+  return "";
+}
+
+double distanceOfPoints(double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0); }
+
+TEST(DxfProxyGraphics, GraphicsOfAnEntityCarryWidthsFillsTrueColoursAndMasksOnPaper) {
+  AcColorSettings window{};
+  ASSERT_TRUE(acedGetCurrentColors(&window));
+  const AcColorSettings before = window;
+  window.dwGfxModelBkColor = 0x000000;
+  window.dwGfxLayoutBkColor = 0x000000;
+  ASSERT_TRUE(acedSetCurrentColors(&window));
+  // The file of a drawing holding one such entity, written while the host's window is black.
+  const std::string file = fileOfOneThing<RvProxyLookThing>(u"RvProxyLookThing");
+  ASSERT_FALSE(file.empty());
+  // The window keeps its own colours once the graphics are recorded.
+  AcColorSettings after{};
+  ASSERT_TRUE(acedGetCurrentColors(&after));
+  EXPECT_EQ(after.dwGfxModelBkColor, 0x000000u);
+  acedSetCurrentColors(const_cast<AcColorSettings*>(&before));
+
+  // ezdxf: a polyline of constant width 0.7 through the wall's corners, the post and the mask as
+  // filled areas (hatches) in their colours, the mask in the paper's white.
+  const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
+  ASSERT_EQ(decoded.status, 0) << decoded.output;
+  const std::vector<std::vector<std::string>> lines = wordsOfLines(decoded.output);
+  ASSERT_EQ(lines.size(), 3u) << decoded.output;
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"LWPOLYLINE", "-", "0.7", "0.0,0.0", "10.0,0.0", "10.0,5.0"}));
+  ASSERT_GE(lines[1].size(), 3u + 16u);
+  EXPECT_EQ(lines[1][0], "HATCH");
+  EXPECT_EQ(lines[1][1], "0A78C8");
+  for (size_t i = 3; i < lines[1].size(); ++i) {
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(lines[1][i].c_str(), "%lf,%lf", &x, &y), 2) << lines[1][i];
+    EXPECT_NEAR(distanceOfPoints(20, 0, x, y), 1.5, 1e-9) << lines[1][i];
+  }
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"HATCH", "FFFFFF", "-", "30.0,0.0", "34.0,0.0", "34.0,2.0", "30.0,2.0"}));
+
+  // The host without the module: the same file's entity is a proxy drawn from its graphics, the same
+  // width, fills and colours.
+  const std::string unknown = withUnknownClass(file, "RVPROXYLOOKTHING");
+  Acad::ErrorStatus es = Acad::eOk;
+  const RvGiDisplayList list = drawnFrom(unknown, es);
+  ASSERT_EQ(es, Acad::eOk);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 5, 0)}));
+  EXPECT_DOUBLE_EQ(list[0].width, 0.7);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(list[i].kind, RvGiPrimitive::kPolygon) << i;
+    EXPECT_EQ(list[i].traits.fillType, kAcGiFillAlways) << i;
+    EXPECT_TRUE(list[i].traits.hasTrueColor) << i;
+  }
+  EXPECT_EQ(list[1].traits.trueColor, AcCmEntityColor(10, 120, 200));
+  EXPECT_GE(list[1].points.size(), 16u);
+  for (const AcGePoint3d& q : list[1].points) EXPECT_NEAR(distanceOfPoints(20, 0, q.x, q.y), 1.5, 1e-9);
+  EXPECT_EQ(list[2].traits.trueColor, AcCmEntityColor(255, 255, 255));
+  EXPECT_EQ(list[2].points, (std::vector<AcGePoint3d>{{30, 0, 0}, {34, 0, 0}, {34, 2, 0}, {30, 2, 0}}));
+
+  // The traits and the wide polyline alone, cut and changed byte by byte: read, drawn as far as they
+  // are whole (the polyline or nothing), never a crash.
+  const std::string wall = graphicsUpToChunk(graphicsOfFile(unknown), 33);
+  ASSERT_FALSE(wall.empty());
+  auto check = [&](const std::string& graphics, const std::string& what) {
+    const RvGiDisplayList drawn = drawnFrom(fileWithGraphics(graphics), es);
+    ASSERT_EQ(es, Acad::eOk) << what;
+    EXPECT_LE(drawn.size(), 1u) << what;
+  };
+  check(wall, "whole");
+  EXPECT_EQ(drawnFrom(fileWithGraphics(wall), es).size(), 1u);
+  rvdamage::forEachPrefix(wall, [&](const std::string& cut) { check(cut, "cut at " + std::to_string(cut.size())); });
+  size_t n = 0;
+  rvdamage::forEachByteChange(wall, [&](const std::string& changed) { check(changed, "change " + std::to_string(n++)); });
+}
+
+// Readers draw no clips: the graphics hold what the boundary leaves visible, the line's run inside it,
+// the filled area cut to it, the text inside it, for ezdxf and for the host without the module alike.
+TEST(DxfProxyGraphics, GraphicsHoldOnlyWhatTheClipBoundaryLeavesVisible) {
+  const std::string file = fileOfOneThing<RvProxyClipThing>(u"RvProxyClipThing");
+  ASSERT_FALSE(file.empty());
+  const hostprogram::RunResult decoded = ezdxfOfText("looks", file);
+  ASSERT_EQ(decoded.status, 0) << decoded.output;
+  const std::vector<std::vector<std::string>> lines = wordsOfLines(decoded.output);
+  ASSERT_EQ(lines.size(), 3u) << decoded.output;
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"POLYLINE", "-", "-", "0.0,5.0", "10.0,5.0"}));
+  ASSERT_EQ(lines[1].size(), 3u + 4u) << decoded.output;
+  EXPECT_EQ(lines[1][0], "HATCH");
+  const std::set<std::string> corners(lines[1].begin() + 3, lines[1].end());
+  EXPECT_EQ(corners, (std::set<std::string>{"5.0,5.0", "10.0,5.0", "10.0,8.0", "5.0,8.0"}));
+  EXPECT_EQ(lines[2][0], "TEXT");
+
+  Acad::ErrorStatus es = Acad::eOk;
+  const RvGiDisplayList list = drawnFrom(withUnknownClass(file, "RVPROXYCLIPTHING"), es);
+  ASSERT_EQ(es, Acad::eOk);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  EXPECT_EQ(list[0].points, (std::vector<AcGePoint3d>{{0, 5, 0}, {10, 5, 0}}));
+  EXPECT_EQ(list[1].kind, RvGiPrimitive::kPolygon);
+  EXPECT_EQ(list[1].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(list[1].points.size(), 4u);
+  for (const AcGePoint3d& q : list[1].points) EXPECT_TRUE(q.x >= 5 && q.x <= 10 && q.y >= 5 && q.y <= 8) << q.x << " " << q.y;
+  EXPECT_EQ(list[2].kind, RvGiPrimitive::kText);
+  EXPECT_EQ(list[2].text, u"А");
 }
 
 }  // namespace dxfproxygraphics_test

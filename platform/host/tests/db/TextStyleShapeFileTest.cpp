@@ -5,6 +5,7 @@
 
 #include "dbmain.h"
 #include "dbsymtb.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ TEST(TextStyleShapeFile, MarkIsSavedAndReloaded) {
   font->close();
   table->close();
 
-  std::string dir = ::testing::TempDir();
-  std::u16string path(dir.begin(), dir.end());
-  path += u"rv_shapefile_test.dwg";
+  const rvtest::TestFolder folder("rv-shapefile-test");
+  const std::u16string path = (folder / "rv_shapefile_test.dwg").u16string();
   ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readDwgFile(path.c_str()), Acad::eOk);

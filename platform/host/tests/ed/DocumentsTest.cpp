@@ -7,6 +7,7 @@
 #include "acdocman.h"
 #include "acedads.h"
 #include "dbapserv.h"
+#include "rvtestfolder.h"
 
 namespace {
 struct LockRecorder : AcApDocManagerReactor {
@@ -64,9 +65,8 @@ TEST_F(Documents, LocksNestAndReport) {
 }
 
 TEST_F(Documents, OpenSavedDrawingAndRefuseMissingFile) {
-  std::string dir = ::testing::TempDir();
-  std::u16string path(dir.begin(), dir.end());
-  path += u"rv_doc_test.dwg";
+  const rvtest::TestFolder folder("rv-doc-test");
+  const std::u16string path = (folder / "rv_doc_test.dwg").u16string();
   {
     AcDbDatabase db;
     db.setLuprec(6);

@@ -13,6 +13,7 @@
 #include "dbhatch.h"
 #include "dbpl.h"
 #include "gisvg.h"
+#include "rvtestfolder.h"
 #include "rvtestfont.h"
 
 namespace gi_picture_test {
@@ -104,11 +105,11 @@ TEST(RvGiPicture, ASquareClippedToACircleStaysInsideIt) {
   EXPECT_EQ(list[0].points.size(), 4u);
   EXPECT_TRUE(list[0].points[2].isEqualTo(AcGePoint3d(2, 2, 0)));
   ASSERT_EQ(list[0].clips.size(), 1u);
-  const std::string path = testing::TempDir() + "rvgi_clipped_square.png";
+  const rvtest::TestFolder folder("rvgi-picture");
+  const std::string path = folder.file("clipped_square.png");
   ASSERT_TRUE(rvgiWritePng(list, std::u16string(path.begin(), path.end()).c_str(), atScale(40)));
   RvImage image;
   ASSERT_TRUE(rvReadImageFile(std::u16string(path.begin(), path.end()), image));
-  std::remove(path.c_str());
   ASSERT_EQ(image.width, 180);
   ASSERT_EQ(image.height, 180);
   const Ink ink = inkOf(image, 90, 90);

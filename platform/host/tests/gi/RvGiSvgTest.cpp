@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gisvg.h"
+#include "rvtestfolder.h"
 #include "rvtestfont.h"
 #include "rvtext.h"
 
@@ -183,7 +184,8 @@ TEST(RvGiSvg, ABrowserGradeRendererAcceptsThePicture) {
   options.width = 220;
   options.margin = 10;
   // Named for this process: both host families' test programs run this test at the same time.
-  const std::string stem = testing::TempDir() + "rvgi_sample_" + std::to_string(::getpid());
+  const rvtest::TestFolder ownFolder("rvgi-sample");
+  const std::string stem = ownFolder.file("rvgi_sample");
   const std::string svgPath = stem + ".svg", pngPath = stem + ".png";
   std::u16string widePath(svgPath.begin(), svgPath.end());
   ASSERT_TRUE(rvgiWriteSvg(sampleDrawing(), widePath.c_str(), options));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "afxwin.h"
+#include "rvtestfolder.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ const RvGdiCall* textCall(const RvGdiRecording& r, const std::u16string& text) {
   return nullptr;
 }
 
+// In RV_PICTURE_DIR when set, to be looked at; else in a folder of this process, gone when it ends.
 std::string picturePath(const char* name) {
   const char* dir = std::getenv("RV_PICTURE_DIR");
-  std::string base = dir != nullptr ? std::string(dir) + "/" : ::testing::TempDir();
-  return base + name;
+  if (dir != nullptr) return std::string(dir) + "/" + name;
+  static const rvtest::TestFolder folder("rv-list-tree-pictures");
+  return folder.file(name);
 }
 
 // Width and height from the IHDR chunk of a PNG file: 8 signature bytes, 4 length, "IHDR", then the two
