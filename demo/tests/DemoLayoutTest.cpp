@@ -699,6 +699,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {}},
+    // The design's points labelled below the road in a shallow cut (the ground just above it), the ground's
+    // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
+     std::nan(""), 4},
     // The column view's titles within their box; the section view's stations without a unit glued to
     // them; the profile view's elevations on both axes.
     {"geology", kLayoutColumnView, "Водоносный горизонт", {kLayoutColumnView}},
