@@ -718,6 +718,12 @@ const LayoutReadable kLayoutReadables[] = {
      std::nan(""), 3},
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
+    // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
+    // bands' sides.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "124.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "125.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));

@@ -17,10 +17,8 @@
 #include "RvGoRegistration.h"
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelEntityLine.h"
-#include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
 #include "afxdisp.h"
-#include "dbents.h"
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
@@ -267,26 +265,16 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
   const double top = y + height();
   // A borehole at (or near) the view's start or end would have its texts written across the band's side:
   // the borehole's label is moved along the band, as a whole, until its texts stand inside the frame with
-  // a gap of a quarter of their height; a label wider than the band stays where it is.
+  // a gap of a quarter of their height (their narrower extent); a label wider than the band stays put.
   const double frameLeft = view->transToAcadForGeology(view->startStation(), view->startElevation()).x;
   const double frameRight = view->transToAcadForGeology(view->endStation(), view->startElevation()).x;
   const auto textsInside = [&](const LayoutData& context) {
     const RvGoLayoutBinding<LayoutData> bound(mLayoutBorehole, &layout_FeatureGetLocation,
                                               &layout_FeatureGetValueBorehole, context);
-    double low = 0.0, high = 0.0, gap = 0.0;
-    bool any = false;
-    for (int k = 0; k < mLayoutBorehole.count(); ++k) {
-      auto* text = dynamic_cast<RvRsLabelEntityText*>(mLayoutBorehole.at(k));
-      if (text == nullptr || !text->visibility().value()) continue;
-      const std::unique_ptr<AcDbEntity> entity(text->acadEntity());
-      AcDbExtents extents;
-      if (entity == nullptr || entity->getGeomExtents(extents) != Acad::eOk) continue;
-      low = any ? std::min(low, extents.minPoint().x) : extents.minPoint().x;
-      high = any ? std::max(high, extents.maxPoint().x) : extents.maxPoint().x;
-      gap = std::max(gap, (extents.maxPoint().y - extents.minPoint().y) / 4.0);
-      any = true;
-    }
-    if (!any || high - low > std::fabs(frameRight - frameLeft) - 2.0 * gap) return 0.0;
+    double low = 0.0, high = 0.0, narrow = 0.0;
+    if (!mLayoutBorehole.textSpanX(low, high, narrow)) return 0.0;
+    const double gap = narrow / 4.0;
+    if (high - low > std::fabs(frameRight - frameLeft) - 2.0 * gap) return 0.0;
     const double left = std::min(frameLeft, frameRight) + gap, right = std::max(frameLeft, frameRight) - gap;
     if (low < left) return left - low;
     if (high > right) return right - high;
