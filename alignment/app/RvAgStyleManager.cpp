@@ -11,6 +11,7 @@
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbobjptr.h"
+#include "RvStStyleFiling.h"
 #include "rvstTree.h"
 #include "rxclass.h"
 
@@ -254,35 +255,20 @@ AcDbObjectId RvAgStyleManager::styleDefault(RvAg::StyleType kind, AcDbDatabase* 
 }
 
 AcDbObjectId RvAgStyleManager::styleExpressionStorage(RvAg::StyleType kind, AcDbDatabase* db) const {
-  const AcDbObjectId node = styleRoot(kind, db);
-  if (node.isNull()) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> folder(node, AcDb::kForRead);
-  if (folder.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  return folder->expressionStorageId();
+  return rvstFolderExpressionStorage(styleRoot(kind, db));
 }
 
 RvAg::StyleType RvAgStyleManager::styleType(const AcDbObjectId& id) const { return styleTypeAtDepth(id, 0); }
 
 RvAg::StyleType RvAgStyleManager::styleTypeAtDepth(const AcDbObjectId& id, int depth) const {
-  if (id.isNull() || depth > kMaxOwnerDepth) return RvAg::kStyleUnknown;
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
-  if (object.openStatus() != Acad::eOk) return RvAg::kStyleUnknown;
-  const CString className = object->isA()->name();
-  for (const RvAgKindText& style : kStyleClasses) {
-    if (className == style.text) return style.kind;
-  }
-  if (object->isA() == RvDbTreeNode::desc()) return kindOfNodeKey(RvDbTreeNode::cast(object.object())->key());
-  const bool byOwner = object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbTableStyle::desc()) ||
-                       object->isKindOf(RvDbExpressionStorage::desc());
-  if (!byOwner) return RvAg::kStyleUnknown;
-  const AcDbObjectId ownerId = object->ownerId();
-  object.close();
-  if (ownerId.isNull()) return RvAg::kStyleUnknown;
-  AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
-  if (owner.openStatus() != Acad::eOk) return RvAg::kStyleUnknown;
-  if (const RvDbTreeNode* node = RvDbTreeNode::cast(owner.object())) return kindOfFolderKey(node->key(), false);
-  owner.close();
-  return styleTypeAtDepth(ownerId, depth + 1);
+  const auto ofClass = [](const CString& className) -> std::optional<RvAg::StyleType> {
+    for (const RvAgKindText& style : kStyleClasses) {
+      if (className == style.text) return style.kind;
+    }
+    return std::nullopt;
+  };
+  return rvstStyleKindAtDepth(id, depth, kMaxOwnerDepth, RvAg::kStyleUnknown, ofClass, kindOfNodeKey,
+                              [](const CString& key) { return kindOfFolderKey(key, false); });
 }
 
 CString RvAgStyleManager::styleTypeString(RvAg::StyleType kind) const {

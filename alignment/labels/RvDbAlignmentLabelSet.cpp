@@ -151,12 +151,10 @@ bool RvDbAlignmentLabelSet::insertAt(int index, RvRsAlignmentGenerator* generato
 void RvDbAlignmentLabelSet::removeAt(int index) {
   assertWriteEnabled();
   if (index < 0 || size_t(index) >= mGenerators.size()) return;
-  const RvRsAlignmentGenerator* removed = mGenerators[size_t(index)].get();
   // No generator keeps a link to a deleted parent.
-  for (const auto& generator : mGenerators) {
-    if (generator->mParentGenerator == removed) generator->mParentGenerator = nullptr;
-  }
-  mGenerators.erase(mGenerators.begin() + index);
+  eraseGenerator(mGenerators, size_t(index), [](RvRsAlignmentGenerator& generator) -> RvRsAlignmentGenerator*& {
+    return generator.mParentGenerator;
+  });
 }
 
 void RvDbAlignmentLabelSet::removeAll() {
@@ -166,15 +164,7 @@ void RvDbAlignmentLabelSet::removeAll() {
 
 void RvDbAlignmentLabelSet::sort() {
   assertWriteEnabled();
-  // Every pair is looked at, so the order of generators of equal type follows from the exchanges
-  // alone; drawings sorted before keep their order when sorted again.
-  const size_t n = mGenerators.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      if (mGenerators[i]->mData.generatorType < mGenerators[j]->mData.generatorType)
-        std::swap(mGenerators[i], mGenerators[j]);
-    }
-  }
+  sortGenerators(mGenerators, [](const RvRsAlignmentGenerator& generator) { return generator.mData.generatorType; });
 }
 
 void RvDbAlignmentLabelSet::createDefault() {

@@ -20,6 +20,7 @@
 #include "RvDbTableDataAlignmentSegment.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
+#include "RvStStyleFiling.h"
 #include "dbobjptr.h"
 
 using namespace rvagbranch;
@@ -92,6 +93,12 @@ AcDbObjectId rvagAddAndFile(RvDbTreeNode* folder, std::unique_ptr<Style> style, 
 
 }  // namespace
 
+template <class Factory>
+AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
+                                            Factory makeStyle) {
+  return rvstFileNewStyle(styleRoot(kind, db), name, styleTypeString(kind), db, makeStyle);
+}
+
 AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString& name, AcDbDatabase* db) {
   if (isLabelStyleKind(kind)) return createDefaultAlignmentLabelStyle(kind, name, db);
   if (isTableStyleKind(kind)) return createDefaultAlignmentTableStyle(kind, name, db);
@@ -111,25 +118,6 @@ AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString
     default:
       return AcDbObjectId::kNull;
   }
-}
-
-template <class Factory>
-AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString& name, AcDbDatabase* db,
-                                            Factory makeStyle) {
-  const AcDbObjectId folderId = styleRoot(kind, db);
-  if (folderId.isNull() || db == nullptr) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
-  if (folder.openStatus() != Acad::eOk || folder->isKeyExist(name)) return AcDbObjectId::kNull;
-  std::unique_ptr<RvDbStyleObject> style = makeStyle();
-  if (!style) return AcDbObjectId::kNull;
-  style->setName(name);
-  style->setTypeString(styleTypeString(kind));
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
-  style->updateCreated(true);
-  style.release()->close();
-  folder->setAt(name, id, true);
-  return id;
 }
 
 AcDbObjectId RvAgStyleManager::createDefaultAlignmentObjectStyle(const CString& name, AcDbDatabase* db) {

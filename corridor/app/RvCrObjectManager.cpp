@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const ACHAR* kCrProductDictionary = u"VESTREL";
 constexpr const ACHAR* kCrModuleDictionary = u"Corridor";
 constexpr const ACHAR* kCrAssemblyRegistry = u"CorridorAssembly";
 // Passes of the unique-name search: the trimmed name, then the numbers 1 to 998.
@@ -43,18 +42,6 @@ CString crTrimmed(const CString& name) {
   CString text = name;
   text.Trim();
   return text;
-}
-
-// The entry of a dictionary open for write, made as an empty dictionary when missing; null when it
-// cannot be made.
-AcDbObjectId crChildDictionary(AcDbDictionary* parent, const ACHAR* key) {
-  AcDbObjectId id;
-  if (parent->getAt(key, id) == Acad::eOk) return id;
-  auto made = std::make_unique<AcDbDictionary>();
-  if (parent->setAt(key, made.get(), id) != Acad::eOk) return AcDbObjectId::kNull;
-  // The parent holds it now.
-  made.release()->close();
-  return id;
 }
 
 // Every sample line of the drawing that opens for read, in the alignments' order.
@@ -116,25 +103,10 @@ AcArray<CString> crNamesOf(const AcDbObjectIdArray& ids) {
 }  // namespace
 
 bool RvCrObjectManager::createDatabase(AcDbDatabase* database) {
-  database = crManagerDatabase(database);
-  if (database == nullptr) return false;
-  AcDbDictionary* named = nullptr;
-  if (database->getNamedObjectsDictionary(named, AcDb::kForWrite) != Acad::eOk) return false;
-  const AcDbObjectId productId = crChildDictionary(named, kCrProductDictionary);
-  named->close();
-  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
-  if (product.openStatus() != Acad::eOk) return false;
-  const AcDbObjectId moduleId = crChildDictionary(product.object(), kCrModuleDictionary);
-  product.close();
-  AcDbObjectPointer<AcDbDictionary> module(moduleId, AcDb::kForWrite);
-  if (module.openStatus() != Acad::eOk) return false;
-  AcDbObjectId nodeId;
-  if (module->getAt(kCrAssemblyRegistry, nodeId) == Acad::eOk) return true;
-  auto node = std::make_unique<RvDbTreeNode>(kCrAssemblyRegistry, 0);
-  if (module->setAt(kCrAssemblyRegistry, node.get(), nodeId) != Acad::eOk) return false;
-  // The dictionary holds it now.
-  node.release()->close();
-  return true;
+  return rvstMakeProductNode(crManagerDatabase(database), kCrModuleDictionary, kCrAssemblyRegistry,
+                             []() -> std::unique_ptr<AcDbObject> {
+                               return std::make_unique<RvDbTreeNode>(kCrAssemblyRegistry, 0);
+                             });
 }
 
 AcDbObjectId RvCrObjectManager::root(AcDbDatabase* database) const {
@@ -143,11 +115,7 @@ AcDbObjectId RvCrObjectManager::root(AcDbDatabase* database) const {
 
 AcDbObjectId RvCrObjectManager::root(RvCr::ObjectType type, AcDbDatabase* database) const {
   if (type != RvCr::kObjectAssembly) return AcDbObjectId::kNull;
-  AcDbObjectPointer<AcDbDictionary> module(root(database), AcDb::kForRead);
-  AcDbObjectId nodeId;
-  if (module.openStatus() != Acad::eOk || module->getAt(kCrAssemblyRegistry, nodeId) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return nodeId;
+  return rvstGetDictionaryEntry(root(database), kCrAssemblyRegistry);
 }
 
 bool RvCrObjectManager::getObjectArray(RvCr::ObjectType type, AcDbObjectIdArray& ids, AcDbDatabase* database) {

@@ -11,27 +11,13 @@
 #include "dbdict.h"
 #include "dbobjptr.h"
 #include "rvstNames.h"
+#include "rvstTree.h"
 
 namespace {
 
-constexpr const ACHAR* kVlProductDictionary = u"VESTREL";
 constexpr const ACHAR* kVlRegistryName = u"Volume";
 // Attempts of isObjectExist to find a free name.
 constexpr int kVlNameAttempts = 999;
-
-// The entry of a dictionary open for write, made as an empty dictionary when missing; null when it
-// cannot be made or is no dictionary.
-AcDbObjectId vlChildDictionary(AcDbDictionary* parent, const ACHAR* key) {
-  AcDbObjectId id;
-  if (parent->getAt(key, id) == Acad::eOk) return id;
-  auto* made = new AcDbDictionary;
-  if (parent->setAt(key, made, id) != Acad::eOk) {
-    delete made;
-    return AcDbObjectId::kNull;
-  }
-  made->close();
-  return id;
-}
 
 CString vlTrimmedName(const CString& name) {
   CString text = name;
@@ -45,57 +31,25 @@ AcDbDatabase* vlManagerDatabase(AcDbDatabase* database) {
 
 }  // namespace
 
+// The registry node is made here too: without it no computation object would be registered and no name
+// found taken. The answer is true whatever could be made.
 bool RvVlObjectManager::createDatabase(AcDbDatabase* database) {
-  database = vlManagerDatabase(database);
-  if (database == nullptr) return true;
-  AcDbDictionary* named = nullptr;
-  if (database->getNamedObjectsDictionary(named, AcDb::kForWrite) != Acad::eOk) return true;
-  const AcDbObjectId productId = vlChildDictionary(named, kVlProductDictionary);
-  named->close();
-  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
-  if (product.openStatus() != Acad::eOk) return true;
-  const AcDbObjectId registryId = vlChildDictionary(product.object(), kVlRegistryName);
-  product.close();
-  // The registry node is made here too: without it no computation object would be registered and no
-  // name found taken.
-  AcDbObjectPointer<AcDbDictionary> registry(registryId, AcDb::kForWrite);
-  if (registry.openStatus() != Acad::eOk) return true;
-  AcDbObjectId nodeId;
-  if (registry->getAt(kVlRegistryName, nodeId) != Acad::eOk) {
-    auto* node = new RvDbTreeNode(u"Объемы", 0);
-    node->setKey(kVlRegistryName);
-    if (registry->setAt(kVlRegistryName, node, nodeId) == Acad::eOk) {
-      node->close();
-    } else {
-      delete node;
-    }
-  }
+  rvstMakeProductNode(vlManagerDatabase(database), kVlRegistryName, kVlRegistryName,
+                      []() -> std::unique_ptr<AcDbObject> {
+                        auto node = std::make_unique<RvDbTreeNode>(u"Объемы", 0);
+                        node->setKey(kVlRegistryName);
+                        return node;
+                      });
   return true;
 }
 
 AcDbObjectId RvVlObjectManager::root(AcDbDatabase* database) const {
-  database = vlManagerDatabase(database);
-  AcDbDictionary* named = nullptr;
-  if (database == nullptr || database->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  AcDbObjectId productId;
-  const bool found = named->getAt(kVlProductDictionary, productId) == Acad::eOk;
-  named->close();
-  if (!found) return AcDbObjectId::kNull;
-  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForRead);
-  AcDbObjectId registryId;
-  if (product.openStatus() != Acad::eOk || product->getAt(kVlRegistryName, registryId) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return registryId;
+  return rvstGetProductEntry(vlManagerDatabase(database), kVlRegistryName);
 }
 
 AcDbObjectId RvVlObjectManager::root(RvVl::ObjectType type, AcDbDatabase* database) const {
   if (type != RvVl::kObjectComputeMaterials) return AcDbObjectId::kNull;
-  AcDbObjectPointer<AcDbDictionary> registry(root(database), AcDb::kForRead);
-  AcDbObjectId nodeId;
-  if (registry.openStatus() != Acad::eOk || registry->getAt(kVlRegistryName, nodeId) != Acad::eOk)
-    return AcDbObjectId::kNull;
-  return nodeId;
+  return rvstGetDictionaryEntry(root(database), kVlRegistryName);
 }
 
 AcDbObjectId RvVlObjectManager::rvdbAppendComputeMaterial(RvDbVolumeComputeMaterials* object,

@@ -3,6 +3,8 @@
 // diagonal cross, tick) optionally framed by a box or a circle, or a block; with its size, scale and
 // rotation. One display component in each list colours the marker. The box the last drawn marker
 // covered is kept so that a label's leader can end on it.
+#include <functional>
+
 #include "RvDbObjectStyle.h"
 #include "dbmain.h"
 #include "gepnt2d.h"
@@ -28,6 +30,43 @@ enum MarkerFormType : Adesk::Int32 { kMarkerFormPoint = 0,
                                      kMarkerFormSymbol = 1,
                                      kMarkerFormBlock = 2 };
 }  // namespace RvSt
+
+// The marker fields every marker-drawing style files, in their filed order, as they are filed.
+struct RvStMarkerFields {
+  Adesk::UInt8 type = 0;
+  Adesk::UInt8 additional = 0;
+  Adesk::UInt8 rotationType = 0;
+  double rotation = 0.0;
+  bool individualRotation = false;
+  Adesk::UInt8 sizeType = 0;
+  double size = 0.0;
+  AcGeScale3d scale;
+  Adesk::UInt8 form = 0;
+  AcDbObjectId block;
+};
+
+// The marker fields of a marker-drawing style class, from its members of the same names (the class makes
+// this its friend).
+template <class Style>
+RvStMarkerFields rvstMarkerFieldsOf(const Style& style) {
+  return {.type = Adesk::UInt8(style.mMarkerType),
+          .additional = style.mAdditionalMarkerType,
+          .rotationType = Adesk::UInt8(style.mMarkerRotationType),
+          .rotation = style.mMarkerRotation,
+          .individualRotation = style.mUseIndividualMarkerRotation,
+          .sizeType = Adesk::UInt8(style.mMarkerSizeType),
+          .size = style.mMarkerSize,
+          .scale = style.mMarkerScale,
+          .form = Adesk::UInt8(style.mMarkerForm),
+          .block = style.mMarkerBlock};
+}
+
+// Writes the record of a marker-drawing style: the object style's fields, the style's version, the
+// marker fields and then the style's own fields (writeOwn); the filer's status, or the object style's
+// when that part failed.
+Acad::ErrorStatus rvstWriteMarkerRecord(const RvDbObjectStyle& style, AcDbDwgFiler* filer, Adesk::UInt32 version,
+                                        const RvStMarkerFields& fields,
+                                        const std::function<void(AcDbDwgFiler*)>& writeOwn);
 
 class RvDbMarkerStyle : public RvDbObjectStyle {
 public:
@@ -93,6 +132,9 @@ protected:
   virtual bool drawAdditionalMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
 
 private:
+  // The marker record is written from the marker members.
+  template <class Style>
+  friend RvStMarkerFields rvstMarkerFieldsOf(const Style& style);
   friend class RvDbLabeling;
   bool drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
   // Half height and half width of the symbol; false when they cannot be worked out.

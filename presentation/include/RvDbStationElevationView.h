@@ -4,16 +4,14 @@
 // the insertion point and the two scales as the view files them, the band set and label set it owns, the
 // drag of the frame's far ends by its grips, and the grip records and label subentities of the view. It is
 // not a class of the drawing: each view registers with RvDbBaseView as its parent and files its fields and
-// sets itself. View is the view; it keeps its filed fields in mF (startStation, endStation, startElevation,
-// endElevation, stationDynamic, elevationDynamic, position, scaleHorizontal, scaleVertical, useFaults, faults,
-// useWipeoutInView, useWipeoutInBand, showTooltip, clipLabels, autoUpdate, overloadStyle, sectionStyleId),
-// names a grip's glyph by gripGlyph(kind) (-1 draws none), the stations of the frame's left
-// and right axes by leftStation() and rightStation(), the middle of a frame axis by axisMiddle(axis), and
-// crosses an entity with its drawn segments by intersectSegment.
+// sets itself. What the frame needs of View, BandSet and LabelSet is stated by the concepts below; the view
+// keeps its filed fields in mF and befriends rvview::StationElevationAccess.
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <concepts>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,6 +37,97 @@ std::vector<int> labelIndexesDown(const AcDbFullSubentPathArray& paths);
 // nothing is added, for an entity of any other class.
 Acad::ErrorStatus intersectChainByClass(const AcGePoint3dArray& chain, const AcDbEntity* entity, AcDb::Intersect mode,
                                         const AcGePlane* plane, AcGePoint3dArray& points, bool& handled);
+
+// What RvDbStationElevationView needs of its view and its sets, stated so that a view that lacks one fails
+// where it derives from the frame, with the missing member named. The view keeps its filed fields and its
+// hooks private and befriends StationElevationAccess, through which the frame and the needs reach them.
+struct StationElevationAccess {
+  template <class View>
+  static auto fields(View& view) -> decltype((view.mF)) {
+    return view.mF;
+  }
+  template <class View>
+  static auto gripGlyph(Adesk::Int32 kind) -> decltype(View::gripGlyph(kind)) {
+    return View::gripGlyph(kind);
+  }
+  template <class View>
+  static auto leftStation(const View& view) -> decltype(view.leftStation()) {
+    return view.leftStation();
+  }
+  template <class View>
+  static auto rightStation(const View& view) -> decltype(view.rightStation()) {
+    return view.rightStation();
+  }
+  template <class View>
+  static auto axisMiddle(const AcGeLineSeg2d& axis) -> decltype(View::axisMiddle(axis)) {
+    return View::axisMiddle(axis);
+  }
+  template <class View>
+  static auto intersectSegment(const View& view, const AcDbEntity* entity, AcDb::Intersect type,
+                               const AcGePlane* plane, AcGePoint3dArray& points, Adesk::GsMarker thisMarker,
+                               Adesk::GsMarker otherMarker)
+      -> decltype(view.intersectSegment(entity, type, plane, points, thisMarker, otherMarker)) {
+    return view.intersectSegment(entity, type, plane, points, thisMarker, otherMarker);
+  }
+};
+
+// The filed fields the frame reads and writes: the range with its dynamic flags, the position, the two
+// scales, the faults, the wipeout, tooltip, label clipping, update and style override flags and the
+// section style.
+template <class Fields>
+concept StationElevationFields = requires(Fields& f) {
+  { f.startStation } -> std::same_as<double&>;
+  { f.endStation } -> std::same_as<double&>;
+  { f.startElevation } -> std::same_as<double&>;
+  { f.endElevation } -> std::same_as<double&>;
+  { f.stationDynamic } -> std::same_as<bool&>;
+  { f.elevationDynamic } -> std::same_as<bool&>;
+  { f.position } -> std::same_as<AcGePoint3d&>;
+  { f.scaleHorizontal } -> std::same_as<double&>;
+  { f.scaleVertical } -> std::same_as<double&>;
+  { f.useFaults } -> std::same_as<bool&>;
+  { f.faults } -> std::same_as<AcGePoint2dArray&>;
+  { f.useWipeoutInView } -> std::same_as<bool&>;
+  { f.useWipeoutInBand } -> std::same_as<bool&>;
+  { f.showTooltip } -> std::same_as<bool&>;
+  { f.clipLabels } -> std::same_as<bool&>;
+  { f.autoUpdate } -> std::same_as<bool&>;
+  { f.overloadStyle } -> std::same_as<bool&>;
+  { f.sectionStyleId } -> std::same_as<AcDbObjectId&>;
+};
+// The view keeps those fields in mF.
+template <class View>
+concept StationElevationViewFields = requires(View& view) { StationElevationAccess::fields(view); } &&
+    StationElevationFields<std::remove_reference_t<decltype(StationElevationAccess::fields(std::declval<View&>()))>>;
+// The view names a grip's glyph (-1 draws none), the stations of the frame's left and right axes, the middle
+// of a frame axis, the crossings of an entity with the drawn segment a marker names, and its class.
+template <class View>
+concept StationElevationViewHooks = requires(const View& view, Adesk::Int32 kind, const AcGeLineSeg2d& axis,
+                                             const AcDbEntity* entity, AcDb::Intersect type, const AcGePlane* plane,
+                                             AcGePoint3dArray& points, Adesk::GsMarker marker) {
+  { StationElevationAccess::gripGlyph<View>(kind) } -> std::same_as<int>;
+  { StationElevationAccess::leftStation(view) } -> std::same_as<double>;
+  { StationElevationAccess::rightStation(view) } -> std::same_as<double>;
+  { StationElevationAccess::axisMiddle<View>(axis) } -> std::same_as<AcGePoint2d>;
+  { StationElevationAccess::intersectSegment(view, entity, type, plane, points, marker, marker) }
+      -> std::same_as<Acad::ErrorStatus>;
+  { View::desc() } -> std::convertible_to<AcRxClass*>;
+};
+template <class View>
+concept StationElevationView = StationElevationViewFields<View> && StationElevationViewHooks<View>;
+// The band set is made empty, answers to the view and is copied by assignment.
+template <class BandSet>
+concept StationElevationBandSet = std::default_initializable<BandSet> && std::is_copy_assignable_v<BandSet> &&
+    requires(BandSet& set, AcDbObject* owner) { set.setOwnerDbObject(owner); };
+// The label set is made empty, answers to the view, gives the id of the label at an index and lets a label
+// go.
+template <class LabelSet>
+concept StationElevationLabelSet = std::default_initializable<LabelSet> &&
+    requires(LabelSet& set, AcDbObject* owner, int index, const AcDbObjectId& id) {
+  set.setOwnerDbObject(owner);
+  { set.at(index) } -> std::convertible_to<AcDbObjectId>;
+  set.remove(id);
+};
 }  // namespace rvview
 
 template <class View, class BandSet, class LabelSet>
@@ -129,25 +218,25 @@ public:
     return AcGeBoundBlock2d(drawn(startStation(), startElevation()), drawn(endStation(), endElevation()));
   }
   AcGeLineSeg2d acadLeftAxe() const override {
-    const double left = view().leftStation();
+    const double left = leftAxisStation();
     return frameLine(left, startElevation(), left, endElevation());
   }
   AcGeLineSeg2d acadRightAxe() const override {
-    const double right = view().rightStation();
+    const double right = rightAxisStation();
     return frameLine(right, startElevation(), right, endElevation());
   }
   AcGeLineSeg2d acadTopAxe() const override {
-    return frameLine(view().leftStation(), endElevation(), view().rightStation(), endElevation());
+    return frameLine(leftAxisStation(), endElevation(), rightAxisStation(), endElevation());
   }
   AcGeLineSeg2d acadBottomAxe() const override {
-    return frameLine(view().leftStation(), startElevation(), view().rightStation(), startElevation());
+    return frameLine(leftAxisStation(), startElevation(), rightAxisStation(), startElevation());
   }
   AcGeLineSeg2d acadDiagonal() const override {
     return frameLine(startStation(), startElevation(), endStation(), endElevation());
   }
   // Corners, side middles and centre of the frame; (0, 0) for a code outside 0 to 11.
   AcGePoint2d acadLocationPoint(RvSt::AnchorLocationType anchor) const override {
-    return anchorOnAxes(anchor, &View::axisMiddle);
+    return anchorOnAxes(anchor, &rvview::StationElevationAccess::axisMiddle<View>);
   }
 
   BandSet& bandSet() { return *mBandSet; }
@@ -183,13 +272,15 @@ public:
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override {
     assertReadEnabled();
-    return view().intersectSegment(entity, intType, nullptr, points, thisGsMarker, otherGsMarker);
+    return rvview::StationElevationAccess::intersectSegment(view(), entity, intType, nullptr, points, thisGsMarker,
+                                                            otherGsMarker);
   }
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* entity, AcDb::Intersect intType, const AcGePlane& projPlane,
                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                      Adesk::GsMarker otherGsMarker) const override {
     assertReadEnabled();
-    return view().intersectSegment(entity, intType, &projPlane, points, thisGsMarker, otherGsMarker);
+    return rvview::StationElevationAccess::intersectSegment(view(), entity, intType, &projPlane, points, thisGsMarker,
+                                                            otherGsMarker);
   }
   // The labels the paths name are erased and leave the label set, from the largest index down so that the
   // smaller ones still name the same labels.
@@ -216,7 +307,12 @@ public:
 
 protected:
   // Empty sets of the view's own.
+  // The needs are checked here, where the view is complete.
   RvDbStationElevationView() : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
+    static_assert(rvview::StationElevationViewFields<View>, "the view's mF lacks a field the frame needs");
+    static_assert(rvview::StationElevationViewHooks<View>, "the view lacks a member function the frame needs");
+    static_assert(rvview::StationElevationBandSet<BandSet>, "the band set lacks what the frame needs");
+    static_assert(rvview::StationElevationLabelSet<LabelSet>, "the label set lacks what the frame needs");
     takeOwnership();
   }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;
@@ -232,7 +328,7 @@ protected:
     auto& f = fields();
     const Segments drawnStarts = f.*starts;
     const Segments drawnEnds = f.*ends;
-    f = other.mF;
+    f = rvview::StationElevationAccess::fields(other);
     f.*starts = drawnStarts;
     f.*ends = drawnEnds;
     *mBandSet = *other.mBandSet;
@@ -308,6 +404,9 @@ protected:
 
 private:
   const View& view() const { return static_cast<const View&>(*this); }
+  // The stations of the frame's left and right axes, as the view names them.
+  double leftAxisStation() const { return rvview::StationElevationAccess::leftStation(view()); }
+  double rightAxisStation() const { return rvview::StationElevationAccess::rightStation(view()); }
   AcGePoint2d drawn(double station, double elevation) const {
     const AcGePoint3d at = transToAcad(station, elevation, false);
     return AcGePoint2d(at.x, at.y);
@@ -315,8 +414,8 @@ private:
   AcGeLineSeg2d frameLine(double station1, double elevation1, double station2, double elevation2) const {
     return AcGeLineSeg2d(drawn(station1, elevation1), drawn(station2, elevation2));
   }
-  auto& fields() { return static_cast<View&>(*this).mF; }
-  const auto& fields() const { return static_cast<const View&>(*this).mF; }
+  auto& fields() { return rvview::StationElevationAccess::fields(static_cast<View&>(*this)); }
+  const auto& fields() const { return rvview::StationElevationAccess::fields(view()); }
   const auto& read() const {
     assertReadEnabled();
     return fields();
@@ -356,6 +455,7 @@ private:
                        AcDbGripOperations::DrawType type, AcGePoint3d* imageGripPoint, double gripSize) {
     const auto* record = grip != nullptr ? static_cast<const GripRecord*>(grip->appData()) : nullptr;
     if (record == nullptr) return true;
-    return rvview::drawGripGlyph(View::gripGlyph(record->kind), grip, draw, entityId, type, imageGripPoint, gripSize);
+    const int glyph = rvview::StationElevationAccess::gripGlyph<View>(record->kind);
+    return rvview::drawGripGlyph(glyph, grip, draw, entityId, type, imageGripPoint, gripSize);
   }
 };

@@ -3,7 +3,7 @@
 // (the band styles of the geology section view and the column styles of the borehole view): the text style
 // of the layouts, the title text's height, text style and template content, the registry of the kind's
 // label layouts, and the display components 0 (the band's or column's border), 1 (the title's border) and 2
-// (the title text).
+// (the title text). The band styles add the band's own fields through RvDbTitledBandStyle.
 // It is not a class of the drawing: each style registers with RvDbObjectStyle as its parent and files these
 // fields itself, among its own and in its own order.
 #include "RvDbObjectStyle.h"
@@ -43,10 +43,16 @@ protected:
   // The working drawing's text style for the layouts and the title, the title "Заголовок" and the three
   // display components.
   RvDbTitledLayoutStyle();
+  // The tag of the constructor that sets nothing but the object style: a style made so takes
+  // setTitledDefaults or an assignment after.
+  struct NoDefaults {};
+  explicit RvDbTitledLayoutStyle(NoDefaults) {}
   RvDbTitledLayoutStyle(const RvDbTitledLayoutStyle&) = delete;
   // The object style's part and the shared fields; the registry is emptied (a kind registers its own layouts
   // again).
   RvDbTitledLayoutStyle& operator=(const RvDbTitledLayoutStyle& other);
+  // What the default constructor sets.
+  void setTitledDefaults();
 
   // Registers a layout under the name and connects it: no scaling, this style as owner, the style's text
   // style, empty feature data with the kind's two callbacks (the kind appends its values and locations).

@@ -1,14 +1,13 @@
 #pragma once
-// RvDbViewBandStyle: what the base band styles of the profile view and of the section view share: the
-// band height, the text style of the labels, the title box to the left of the band with its text (style,
-// height, template content, attachment and inset), the three display components (band border, title
-// border, title text), the registry of the kind's label layouts, the drawing of a band's frame and title,
-// and the reading of a kind's layouts aside. It is not a class of the drawing: each base band style
-// registers with RvDbObjectStyle as its parent and files these fields itself, in its own record.
+// RvDbViewBandStyle: what the base band styles of the profile view and of the section view add to the
+// titled band style: the title text's attachment in its box and its inset from the box's side, the drawing
+// of a band's frame and title, and the reading of a kind's layouts aside. It is not a class of the drawing:
+// each base band style registers with RvDbObjectStyle as its parent and files these fields itself, in its
+// own record.
 #include <memory>
 #include <vector>
 
-#include "RvDbObjectStyle.h"
+#include "RvDbTitledBandStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
 #include "RvViewLayoutRegistry.h"
@@ -20,34 +19,21 @@
 class AcDbDwgFiler;
 class RvRsLabelLayout;
 
-class RvDbViewBandStyle : public RvDbObjectStyle {
+// The height, the title box and its text (style, height, template content), the layout registry, the three
+// display components (band border, title border, title text) and the title's values come from the titled
+// band style.
+class RvDbViewBandStyle : public RvDbTitledBandStyle {
 public:
-  double height() const;
-  void setHeight(double height);
-  AcDbObjectId textStyle() const;
+  // The labels' text style alone: the registered layouts keep theirs.
   void setTextStyle(const AcDbObjectId& id);
-  double titleWidth() const;
-  void setTitleWidth(double width);
-  double titleOffset() const;
-  void setTitleOffset(double offset);
-  double titleTextHeight() const;
-  void setTitleTextHeight(double height);
-  AcDbObjectId titleTextStyle() const;
-  void setTitleTextStyle(const AcDbObjectId& id);
-  CString titleTextContent() const;
-  void setTitleTextContent(const CString& content);
   // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
   Adesk::UInt8 titleTextAttachmentType() const;
   void setTitleTextAttachmentType(Adesk::UInt8 attachment);
   double titleTextOffset() const;
   void setTitleTextOffset(double offset);
 
-  RvRsDisplayStyle* displayBandBorder() const { return displayStyle2dAt(0); }
-  RvRsDisplayStyle* displayTitleBorder() const { return displayStyle2dAt(1); }
-  RvRsDisplayStyle* displayTitleText() const { return displayStyle2dAt(2); }
-
 protected:
-  // The fields, in their filing order.
+  // The fields, in their filing order: a copy a kind reads into and keeps.
   struct BandFields {
     double height = 8.0;
     AcDbObjectId textStyle;
@@ -59,16 +45,18 @@ protected:
     Adesk::UInt8 titleTextAttachmentType = 4;
     double titleTextOffset = 1.0;
   };
+  BandFields bandFields() const;
+  void setBandFields(const BandFields& fields);
 
   using LayoutsReadAside = RvViewLayoutsReadAside;
 
   // Nothing but the object style: a new style takes setBandDefaults, a copy the assignment.
-  RvDbViewBandStyle() = default;
+  RvDbViewBandStyle() : RvDbTitledBandStyle(NoDefaults{}) {}
   RvDbViewBandStyle(const RvDbViewBandStyle&) = delete;
   // The object style's part and the fields; the registry is emptied for the kind to fill again.
   RvDbViewBandStyle& operator=(const RvDbViewBandStyle& other);
   // The text styles of the working drawing, the title "Заголовок" and the three display components.
-  void setBandDefaults();
+  void setBandDefaults() { setTitledDefaults(); }
 
   // The title text of a band with the rectangle, placed, sized and attached but without contents: at
   // titleTextOffset inside the title box's side (or on its centre line) that its attachment names; an
@@ -89,21 +77,19 @@ protected:
     fillLayout();
     drawBandTitle(worldDraw, text.get(), RvStFeatureDataProvider(data));
   }
-  // The values a band's title offers ("Тип полоски", "Описание полоски", "Стиль полоски").
-  static void connectTitleValues(RvStFeatureData& data, RvStFeatureData::ValueCallback getValue);
-  static constexpr const ACHAR* kTitleTypeValue = rvview::kValueBandType;
-  static constexpr const ACHAR* kTitleDescriptionValue = rvview::kValueBandDescription;
-  static constexpr const ACHAR* kTitleStyleValue = rvview::kValueBandStyle;
-
   // The fields in their filing order.
   void writeBandFields(AcDbDwgFiler* filer) const;
-
-  BandFields mBand;
-  RvViewLayoutRegistry mLayouts;
 
 private:
   // The frame and the title box; false when the title text is not drawn.
   bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
                      const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
   void drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text, const RvStValueProvider& provider) const;
+
+  // Where the title text stands in its box.
+  struct TitleTextPlace {
+    Adesk::UInt8 attachment = 4;
+    double inset = 1.0;
+  };
+  TitleTextPlace mTitleText;
 };

@@ -4,6 +4,9 @@
 // RvRsLabelGenerator: the base of the generators that place labels repeatedly along an object (name,
 // visibility, label style, the optional own start and end of the labelled range and the step).
 // Both are records of the database object that holds and files them.
+#include <memory>
+#include <utility>
+
 #include "RvRsObject.h"
 #include "afxstr.h"
 #include "dbfiler.h"
@@ -90,6 +93,25 @@ public:
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A damaged record leaves the generator as it was.
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+
+protected:
+  // The assignment of a generator kind that owns minor generators of its own kind: its own data, its
+  // list of owned minors (a vector of unique pointers) and the member that adopts a minor, named by
+  // member pointers. Everything is copied before the own minors go, since the other may be one of
+  // them; the copies are adopted, and the generator keeps its owner.
+  template <class Generator, class Data, class Minors>
+  static Generator& assignWithMinors(Generator& self, const Generator& other, Data Generator::*data,
+                                     Minors Generator::*minors, void (Generator::*adopt)(Generator&)) {
+    if (&other == &self) return self;
+    Minors copies;
+    for (const auto& minor : other.*minors) copies.push_back(std::make_unique<Generator>(*minor));
+    const Data kept = other.*data;
+    self.RvRsLabelGenerator::operator=(other);
+    self.*data = kept;
+    self.*minors = std::move(copies);
+    for (const auto& minor : self.*minors) (self.*adopt)(*minor);
+    return self;
+  }
 
 private:
   struct Fields {

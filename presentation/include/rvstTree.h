@@ -3,6 +3,8 @@
 // keyed tree, names of layers, text styles and styled objects, the erased-from-project and drawing-only
 // tests, the expression storage that applies to a node or label style, and the labels connected to an
 // object, kept in its extended data (1001 application name, then one 1005 handle per connection).
+#include <memory>
+
 #include "AdAChar.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -18,6 +20,14 @@ AcDbObjectId rvstGetDocumentsRoot(AcDbDatabase* db);
 AcDbObjectId rvstGetStylesRoot(AcDbDatabase* db);
 // Any entry of the product dictionary by its key; null when it or the dictionary is missing.
 AcDbObjectId rvstGetProductEntry(AcDbDatabase* db, const ACHAR* key);
+// The entry of a dictionary by its key; null when it or the dictionary is missing.
+AcDbObjectId rvstGetDictionaryEntry(const AcDbObjectId& dictionaryId, const ACHAR* key);
+// The registry node of a module in a drawing: the object filed under the key in the product
+// dictionary's entry, which is a dictionary. The product dictionary and its entry are made as empty
+// dictionaries when missing, the node by make when the key is free (and deleted when it cannot be
+// filed). True when the node is there afterwards; false without a drawing.
+bool rvstMakeProductNode(AcDbDatabase* db, const ACHAR* entry, const ACHAR* key,
+                         std::unique_ptr<AcDbObject> (*make)());
 AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id);
 CString rvstGetLayerName(const AcDbObjectId& layerId);
 CString rvstGetTextStyleName(const AcDbObjectId& textStyleId);

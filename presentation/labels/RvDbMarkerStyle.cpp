@@ -369,23 +369,30 @@ AcGePoint2d RvDbMarkerStyle::getAttachmentPointByExtents(const AcGePoint2d& from
   return nearest;
 }
 
+Acad::ErrorStatus rvstWriteMarkerRecord(const RvDbObjectStyle& style, AcDbDwgFiler* filer, Adesk::UInt32 version,
+                                        const RvStMarkerFields& fields,
+                                        const std::function<void(AcDbDwgFiler*)>& writeOwn) {
+  const Acad::ErrorStatus es = style.RvDbObjectStyle::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  if (filer->writeUInt32(version) != Acad::eOk) return filer->filerStatus();
+  filer->writeUInt8(fields.type);
+  filer->writeUInt8(fields.additional);
+  filer->writeUInt8(fields.rotationType);
+  filer->writeDouble(fields.rotation);
+  filer->writeBool(fields.individualRotation);
+  filer->writeUInt8(fields.sizeType);
+  filer->writeDouble(fields.size);
+  filer->writeScale3d(fields.scale);
+  filer->writeUInt8(fields.form);
+  filer->writeHardPointerId(AcDbHardPointerId(fields.block));
+  writeOwn(filer);
+  return filer->filerStatus();
+}
+
 Acad::ErrorStatus RvDbMarkerStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerType));
-  filer->writeUInt8(mAdditionalMarkerType);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerRotationType));
-  filer->writeDouble(mMarkerRotation);
-  filer->writeBool(mUseIndividualMarkerRotation);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerSizeType));
-  filer->writeDouble(mMarkerSize);
-  filer->writeScale3d(mMarkerScale);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerForm));
-  filer->writeHardPointerId(AcDbHardPointerId(mMarkerBlock));
-  filer->writeUInt8(mLeaderAttachmentByExtents ? 1 : 0);
-  return filer->filerStatus();
+  return rvstWriteMarkerRecord(*this, filer, kCurrentVersionNumber, rvstMarkerFieldsOf(*this),
+                               [this](AcDbDwgFiler* out) { out->writeUInt8(mLeaderAttachmentByExtents ? 1 : 0); });
 }
 
 // The marker fields are read aside and kept only when all of them read.

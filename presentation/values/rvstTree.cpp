@@ -32,6 +32,18 @@ AcDbObjectId rootOf(AcDbDatabase* db, const ACHAR* entry) {
   return root;
 }
 
+// The entry of a dictionary open for write, made as an empty dictionary when missing; null when it
+// cannot be made.
+AcDbObjectId childDictionary(AcDbDictionary* parent, const ACHAR* key) {
+  AcDbObjectId id;
+  if (parent->getAt(key, id) == Acad::eOk) return id;
+  auto made = std::make_unique<AcDbDictionary>();
+  if (parent->setAt(key, made.get(), id) != Acad::eOk) return AcDbObjectId::kNull;
+  // The parent holds it now.
+  made.release()->close();
+  return id;
+}
+
 template <class Record>
 CString recordName(const AcDbObjectId& id) {
   AcDbObjectPointer<Record> record(id, AcDb::kForRead);
@@ -58,6 +70,35 @@ AcDbObjectId rvstGetDocumentsRoot(AcDbDatabase* db) { return rvtree::rootOf(db, 
 AcDbObjectId rvstGetStylesRoot(AcDbDatabase* db) { return rvtree::rootOf(db, u"Styles"); }
 AcDbObjectId rvstGetProductEntry(AcDbDatabase* db, const ACHAR* key) { return rvtree::rootOf(db, key); }
 AcDbObjectId rvstObjectIdFromOldId(const AcDbObjectId& id) { return id; }
+
+AcDbObjectId rvstGetDictionaryEntry(const AcDbObjectId& dictionaryId, const ACHAR* key) {
+  AcDbObjectPointer<AcDbDictionary> dictionary(dictionaryId, AcDb::kForRead);
+  AcDbObjectId id;
+  if (dictionary.openStatus() != Acad::eOk || dictionary->getAt(key, id) != Acad::eOk) return AcDbObjectId::kNull;
+  return id;
+}
+
+bool rvstMakeProductNode(AcDbDatabase* db, const ACHAR* entry, const ACHAR* key,
+                         std::unique_ptr<AcDbObject> (*make)()) {
+  if (db == nullptr) return false;
+  AcDbDictionary* named = nullptr;
+  if (db->getNamedObjectsDictionary(named, AcDb::kForWrite) != Acad::eOk) return false;
+  const AcDbObjectId productId = rvtree::childDictionary(named, rvtree::kProductDictionary);
+  named->close();
+  AcDbObjectPointer<AcDbDictionary> product(productId, AcDb::kForWrite);
+  if (product.openStatus() != Acad::eOk) return false;
+  const AcDbObjectId entryId = rvtree::childDictionary(product.object(), entry);
+  product.close();
+  AcDbObjectPointer<AcDbDictionary> registry(entryId, AcDb::kForWrite);
+  if (registry.openStatus() != Acad::eOk) return false;
+  AcDbObjectId nodeId;
+  if (registry->getAt(key, nodeId) == Acad::eOk) return true;
+  std::unique_ptr<AcDbObject> node = make();
+  if (!node || registry->setAt(key, node.get(), nodeId) != Acad::eOk) return false;
+  // The dictionary holds it now.
+  node.release()->close();
+  return true;
+}
 
 CString rvstGetLayerName(const AcDbObjectId& layerId) { return rvtree::recordName<AcDbLayerTableRecord>(layerId); }
 CString rvstGetTextStyleName(const AcDbObjectId& textStyleId) {

@@ -3,7 +3,9 @@
 
 #include "rvviewFrame.h"
 
-RvDbTitledLayoutStyle::RvDbTitledLayoutStyle() {
+RvDbTitledLayoutStyle::RvDbTitledLayoutStyle() { setTitledDefaults(); }
+
+void RvDbTitledLayoutStyle::setTitledDefaults() {
   mTitled.textStyle = rvview::workingTextStyle();
   mTitled.titleTextStyle = rvview::workingTextStyle();
   mTitled.titleTextContent = u"Заголовок";

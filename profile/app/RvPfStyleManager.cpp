@@ -9,6 +9,7 @@
 #include "RvDbTreeNode.h"
 #include "RvPfStyleBranch.h"
 #include "dbobjptr.h"
+#include "RvStStyleFiling.h"
 #include "rvstTree.h"
 #include "rxclass.h"
 
@@ -153,35 +154,23 @@ AcDbObjectId RvPfStyleManager::styleDefault(RvPf::StyleType type, AcDbDatabase* 
 }
 
 AcDbObjectId RvPfStyleManager::styleExpressionStorage(RvPf::StyleType type, AcDbDatabase* db) const {
-  const AcDbObjectId node = styleRoot(type, db);
-  if (node.isNull()) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> folder(node, AcDb::kForRead);
-  if (folder.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
-  return folder->expressionStorageId();
+  return rvstFolderExpressionStorage(styleRoot(type, db));
 }
 
 RvPf::StyleType RvPfStyleManager::styleType(const AcDbObjectId& id) const { return styleTypeAtDepth(id, 0); }
 
+// A tree node counts by any key of the branch, the folder of a label or table style only as a leaf that
+// holds such styles.
 RvPf::StyleType RvPfStyleManager::styleTypeAtDepth(const AcDbObjectId& id, int depth) const {
-  if (id.isNull() || depth > kRvpfMaxOwnerDepth) return RvPf::kStyleUnknown;
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
-  if (object.openStatus() != Acad::eOk) return RvPf::kStyleUnknown;
-  const CString className = object->isA()->name();
-  for (const RvPfClassType& style : kRvpfStyleClasses) {
-    if (className == style.className) return style.type;
-  }
-  if (object->isA() == RvDbTreeNode::desc()) return rvpfTypeOfKey(RvDbTreeNode::cast(object.object())->key(), false);
-  const bool byOwner = object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbTableStyle::desc()) ||
-                       object->isKindOf(RvDbExpressionStorage::desc());
-  if (!byOwner) return RvPf::kStyleUnknown;
-  const AcDbObjectId ownerId = object->ownerId();
-  object.close();
-  if (ownerId.isNull()) return RvPf::kStyleUnknown;
-  AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
-  if (owner.openStatus() != Acad::eOk) return RvPf::kStyleUnknown;
-  if (const RvDbTreeNode* node = RvDbTreeNode::cast(owner.object())) return rvpfTypeOfKey(node->key(), true);
-  owner.close();
-  return styleTypeAtDepth(ownerId, depth + 1);
+  const auto ofClass = [](const CString& className) -> std::optional<RvPf::StyleType> {
+    for (const RvPfClassType& style : kRvpfStyleClasses) {
+      if (className == style.className) return style.type;
+    }
+    return std::nullopt;
+  };
+  const auto ofNode = [](const CString& key) { return rvpfTypeOfKey(key, false); };
+  const auto ofFolder = [](const CString& key) { return rvpfTypeOfKey(key, true); };
+  return rvstStyleKindAtDepth(id, depth, kRvpfMaxOwnerDepth, RvPf::kStyleUnknown, ofClass, ofNode, ofFolder);
 }
 
 CString RvPfStyleManager::styleTypeString(RvPf::StyleType type) const {

@@ -109,21 +109,11 @@ void RvDbProfileViewBandStyle::connectToTitleData(RvStFeatureData& data) {
 
 int RvDbProfileViewBandStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name,
                                                      COleVariant& value, const RvStValue*) {
-  if (name == kTitleTypeValue) {
-    const int kind = current.band != nullptr ? static_cast<int>(current.band->type()) : -1;
-    value = COleVariant(kind >= 0 && kind <= RvRsProfileViewBand::kBandErrorControl ? CString(kBandKindNames[kind])
-                                                                                    : CString());
-    return 1;
-  }
-  if (name == kTitleDescriptionValue) {
-    value = COleVariant(current.band != nullptr ? current.band->description() : CString());
-    return 1;
-  }
-  if (name == kTitleStyleValue) {
-    value = COleVariant(current.style != nullptr ? current.style->name() : CString());
-    return 1;
-  }
-  return 0;
+  const auto kindName = [](const RvRsProfileViewBand& band) {
+    const int kind = static_cast<int>(band.type());
+    return kind >= 0 && kind <= RvRsProfileViewBand::kBandErrorControl ? CString(kBandKindNames[kind]) : CString();
+  };
+  return titleValue(name, current.band, current.style, kindName, value) ? 1 : 0;
 }
 
 // Drawing.
@@ -141,12 +131,12 @@ void RvDbProfileViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbProf
 // Filing.
 
 RvDbProfileViewBandStyle::BaseState RvDbProfileViewBandStyle::saveBase() {
-  return BaseState{filedState(), mBand, mDrawLabelMode};
+  return BaseState{filedState(), bandFields(), mDrawLabelMode};
 }
 
 void RvDbProfileViewBandStyle::restoreBase(BaseState state) {
   restoreFiledState(std::move(state.style));
-  mBand = std::move(state.band);
+  setBandFields(state.band);
   mDrawLabelMode = state.drawLabelMode;
 }
 
@@ -167,34 +157,33 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvpffile::readFailure(filer);
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
-  const BandFields before = mBand;
-  const Adesk::Int32 modeBefore = mDrawLabelMode;
   es = readOwnFields(filer, version);
-  if (es != Acad::eOk) {
-    mBand = before;
-    mDrawLabelMode = modeBefore;
-    return es;
-  }
+  if (es != Acad::eOk) return es;
   if (version < kBandStyleVersionWithMode) mDrawLabelMode = RvPf::kDrawLabelMode1;
-  if (mBand.titleTextAttachmentType > kBandTitleLastAttachment)
-    mBand.titleTextAttachmentType = kBandTitleDefaultAttachment;
+  if (titleTextAttachmentType() > kBandTitleLastAttachment) setTitleTextAttachmentType(kBandTitleDefaultAttachment);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
   if (version == 0) return Acad::eOk;
+  // Read aside and taken only when the whole part read.
   rvpffile::FieldReader read(filer);
-  read.real(mBand.height);
-  read.hardId(mBand.textStyle);
-  read.real(mBand.titleWidth);
-  read.real(mBand.titleOffset);
-  read.real(mBand.titleTextHeight);
-  read.hardId(mBand.titleTextStyle);
-  read.text(mBand.titleTextContent);
+  BandFields band = bandFields();
+  Adesk::Int32 mode = mDrawLabelMode;
+  read.real(band.height);
+  read.hardId(band.textStyle);
+  read.real(band.titleWidth);
+  read.real(band.titleOffset);
+  read.real(band.titleTextHeight);
+  read.hardId(band.titleTextStyle);
+  read.text(band.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
-    read.u8(mBand.titleTextAttachmentType);
-    read.real(mBand.titleTextOffset);
+    read.u8(band.titleTextAttachmentType);
+    read.real(band.titleTextOffset);
   }
-  if (version >= kBandStyleVersionWithMode) read.int32(mDrawLabelMode);
-  return read.ok() ? Acad::eOk : rvpffile::readFailure(filer);
+  if (version >= kBandStyleVersionWithMode) read.int32(mode);
+  if (!read.ok()) return rvpffile::readFailure(filer);
+  setBandFields(band);
+  mDrawLabelMode = mode;
+  return Acad::eOk;
 }

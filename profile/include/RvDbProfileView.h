@@ -183,7 +183,8 @@ protected:
                                                    int bitflags) override;
 
 private:
-  friend class RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>;
+  // The station-elevation frame reaches the fields and hooks below through its access.
+  friend struct rvview::StationElevationAccess;
   // The glyph drawn for a grip kind; -1 draws nothing.
   static int gripGlyph(Adesk::Int32 kind);
   // The half sum of the axis's ends.

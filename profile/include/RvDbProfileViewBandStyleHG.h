@@ -221,7 +221,7 @@ protected:
   void connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption, RvPf::ViewBandDrawLabelMode mode);
 
 private:
-  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleHG, 21>;
+  friend struct rvpfband::LayoutBandStyleAccess;
   struct Settings {
     Adesk::Int32 legacyOption = 0;
     bool curvePIVisibility = true;

@@ -264,7 +264,7 @@ protected:
   void connectToCurveLayout(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
 
 private:
-  friend RvPfLayoutBandStyle<RvDbProfileViewBandStyleVG, 15>;
+  friend struct rvpfband::LayoutBandStyleAccess;
   struct Settings {
     Adesk::Int32 gradePrecision = 4;
     bool curveVisibility = true;

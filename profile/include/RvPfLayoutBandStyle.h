@@ -2,12 +2,13 @@
 // RvPfLayoutBandStyle<Style, kLayouts>: what the band styles with label layouts of their own share (the
 // horizontal and vertical geometry bands, each its Style): the layouts, whole copies whose layouts are
 // connected to the copy, clone and copyFrom, the frame of the record around the kind's own settings, and
-// the display insertion of the conversions of older records. Style gives connectLayouts (registers and
-// connects every layout), readFields (the whole record, the bases' parts included) and its settings
-// (mSettings, with useProjectGraphic).
+// the display insertion of the conversions of older records. What it needs of Style is stated by
+// rvpfband::LayoutBandStyleKind; Style keeps those members private and befriends rvpfband::LayoutBandStyleAccess.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <memory>
+#include <type_traits>
 
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsDisplayStyle.h"
@@ -19,6 +20,38 @@ class AcGiWorldDraw;
 class RvDbProfileView;
 class RvRsLabelEntity;
 class RvRsStyleSelector;
+
+namespace rvpfband {
+// What the layout band style reaches of its kind: the settings, the connection of the layouts and the
+// reading of the whole record.
+struct LayoutBandStyleAccess {
+  template <class Style>
+  static auto settings(Style& style) -> decltype((style.mSettings)) {
+    return style.mSettings;
+  }
+  template <class Style>
+  static auto connectLayouts(Style& style) -> decltype(style.connectLayouts()) {
+    return style.connectLayouts();
+  }
+  template <class Style>
+  static auto readFields(Style& style, AcDbDwgFiler* filer) -> decltype(style.readFields(filer)) {
+    return style.readFields(filer);
+  }
+};
+
+// A kind of layout band style: copied whole (copy and assignment), cast from an object of the drawing,
+// filed in its own version; it connects every layout (registered and connected to the style), reads its
+// whole record, the bases' parts included, and keeps its settings in mSettings, with useProjectGraphic.
+template <class Style>
+concept LayoutBandStyleKind = std::copy_constructible<Style> && std::is_copy_assignable_v<Style> &&
+    requires(Style& style, const AcRxObject* object, AcDbDwgFiler* filer) {
+  { Style::cast(object) } -> std::convertible_to<const Style*>;
+  { Style::kCurrentVersionNumber } -> std::convertible_to<Adesk::UInt32>;
+  LayoutBandStyleAccess::connectLayouts(style);
+  { LayoutBandStyleAccess::readFields(style, filer) } -> std::same_as<Acad::ErrorStatus>;
+  { LayoutBandStyleAccess::settings(style).useProjectGraphic } -> std::same_as<bool&>;
+};
+}  // namespace rvpfband
 
 template <class Style, int kLayouts>
 class RvPfLayoutBandStyle : public RvDbProfileViewBandStyle {
@@ -47,13 +80,16 @@ public:
   // are read aside, so only the bases' part needs keeping. The projected form is not kept on reading.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
     assertWriteEnabled();
-    const Acad::ErrorStatus es = readKeepingBase([&] { return style().readFields(filer); });
-    if (es == Acad::eOk) style().mSettings.useProjectGraphic = false;
+    const Acad::ErrorStatus es = readKeepingBase([&] { return Access::readFields(style(), filer); });
+    if (es == Acad::eOk) Access::settings(style()).useProjectGraphic = false;
     return es;
   }
 
 protected:
-  RvPfLayoutBandStyle() = default;
+  // The needs are checked here, where the kind is complete.
+  RvPfLayoutBandStyle() {
+    static_assert(rvpfband::LayoutBandStyleKind<Style>, "the band style kind lacks what its layouts need");
+  }
   RvPfLayoutBandStyle(const RvPfLayoutBandStyle&) = delete;
   RvPfLayoutBandStyle& operator=(const RvPfLayoutBandStyle&) = delete;
 
@@ -65,8 +101,8 @@ protected:
     assertWriteEnabled();
     RvDbProfileViewBandStyle::operator=(other);
     mLayouts = other.mLayouts;
-    self.mSettings = other.mSettings;
-    self.connectLayouts();
+    Access::settings(self) = Access::settings(other);
+    Access::connectLayouts(self);
     return self;
   }
   // The bases' part, the kind's version and the layouts; the kind writes its settings after them.
@@ -89,6 +125,7 @@ protected:
   std::array<RvRsLabelLayout, kLayouts> mLayouts;
 
 private:
+  using Access = rvpfband::LayoutBandStyleAccess;
   Style& style() { return static_cast<Style&>(*this); }
   const Style& style() const { return static_cast<const Style&>(*this); }
 };

@@ -144,12 +144,10 @@ void RvDbProfileLabelSet::place(int index, std::unique_ptr<RvRsProfileGenerator>
 void RvDbProfileLabelSet::removeAt(int index) {
   assertWriteEnabled();
   if (index < 0 || size_t(index) >= mGenerators.size()) return;
-  const RvRsProfileGenerator* removed = mGenerators[size_t(index)].get();
   // No minor keeps a link to a destroyed major.
-  for (const auto& generator : mGenerators) {
-    if (generator->mMajorGenerator == removed) generator->mMajorGenerator = nullptr;
-  }
-  mGenerators.erase(mGenerators.begin() + index);
+  eraseGenerator(mGenerators, size_t(index), [](RvRsProfileGenerator& generator) -> RvRsProfileGenerator*& {
+    return generator.mMajorGenerator;
+  });
 }
 
 void RvDbProfileLabelSet::removeAll() {
@@ -159,15 +157,7 @@ void RvDbProfileLabelSet::removeAll() {
 
 void RvDbProfileLabelSet::sort() {
   assertWriteEnabled();
-  // Every pair is looked at, so the order of generators of equal kind follows from the exchanges
-  // alone and drawings sorted before keep their order when sorted again.
-  const size_t n = mGenerators.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      if (mGenerators[i]->mData.generatorType < mGenerators[j]->mData.generatorType)
-        std::swap(mGenerators[i], mGenerators[j]);
-    }
-  }
+  sortGenerators(mGenerators, [](const RvRsProfileGenerator& generator) { return generator.mData.generatorType; });
 }
 
 void RvDbProfileLabelSet::createDefault() {

@@ -22,16 +22,8 @@ RvRsProfileGenerator::RvRsProfileGenerator(const RvRsProfileGenerator& other) : 
 RvRsProfileGenerator::~RvRsProfileGenerator() = default;
 
 RvRsProfileGenerator& RvRsProfileGenerator::operator=(const RvRsProfileGenerator& other) {
-  if (&other == this) return *this;
-  // Everything is copied before the own minors go: the other may be one of them.
-  Minors copies;
-  for (const auto& minor : other.mMinors) copies.push_back(std::make_unique<RvRsProfileGenerator>(*minor));
-  const Data data = other.mData;
-  RvRsLabelGenerator::operator=(other);
-  mData = data;
-  mMinors = std::move(copies);
-  for (const auto& minor : mMinors) adoptMinor(*minor);
-  return *this;
+  return assignWithMinors(*this, other, &RvRsProfileGenerator::mData, &RvRsProfileGenerator::mMinors,
+                          &RvRsProfileGenerator::adoptMinor);
 }
 
 void RvRsProfileGenerator::adoptMinor(RvRsProfileGenerator& minor) {

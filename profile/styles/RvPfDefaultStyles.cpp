@@ -20,6 +20,7 @@
 #include "RvPfDefaultLabelStyles.h"
 #include "RvPfStyleBranch.h"
 #include "RvPfStyleManager.h"
+#include "RvStStyleFiling.h"
 #include "dbobjptr.h"
 
 using namespace rvpfbranch;
@@ -34,19 +35,13 @@ std::unique_ptr<RvDbStyleObject> rvpfWithDefault() {
   return style;
 }
 
-// Adds an unfiled style to the drawing, stamps it, closes it and files it under the name with ownership in
-// the open node; null (and the style deleted) without a style or when the drawing refuses it.
-AcDbObjectId rvpfAddAndFile(RvDbTreeNode& node, std::unique_ptr<RvDbStyleObject> style, const CString& name,
-                            AcDbDatabase* db) {
-  AcDbObjectId id;
-  if (!style || db->addAcDbObject(id, style.get()) != Acad::eOk) return AcDbObjectId::kNull;
-  style->updateCreated(true);
-  style.release()->close();
-  node.setAt(name, id, true);
-  return id;
-}
-
 }  // namespace
+
+template <class Factory>
+AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
+                                            Factory make) {
+  return rvstFileNewStyle(styleRoot(type, db), name, styleTypeString(type), db, make);
+}
 
 AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString& name, AcDbDatabase* db) {
   if (isLabelStyleType(type)) return createDefaultProfileLabelStyle(type, name, db);
@@ -75,20 +70,6 @@ AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString
     default:
       return AcDbObjectId::kNull;
   }
-}
-
-template <class Factory>
-AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString& name, AcDbDatabase* db,
-                                            Factory make) {
-  const AcDbObjectId nodeId = styleRoot(type, db);
-  if (nodeId.isNull() || db == nullptr) return AcDbObjectId::kNull;
-  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
-  if (node.openStatus() != Acad::eOk || node->isKeyExist(name)) return AcDbObjectId::kNull;
-  std::unique_ptr<RvDbStyleObject> style = make();
-  if (!style) return AcDbObjectId::kNull;
-  style->setName(name);
-  style->setTypeString(styleTypeString(type));
-  return rvpfAddAndFile(*node, std::move(style), name, db);
 }
 
 AcDbObjectId RvPfStyleManager::createDefaultProfileObjectStyle(const CString& name, AcDbDatabase* db) {
@@ -149,7 +130,7 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileLabelStyle(RvPf::StyleType ty
   AcDbObjectPointer<RvDbTreeNode> node(styleRoot(type, db), AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   AcDbObjectId id;
-  if (!node->isKeyExist(name)) id = rvpfAddAndFile(*node, createDefaultLabelStyle(type, name), name, db);
+  if (!node->isKeyExist(name)) id = rvstAddAndFileStyle(*node, createDefaultLabelStyle(type, name), name, db);
   createDefaultExpressStorage(node.object(), db);
   return id;
 }
@@ -160,7 +141,7 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileTableStyle(RvPf::StyleType ty
   AcDbObjectPointer<RvDbTreeNode> node(styleRoot(type, db), AcDb::kForWrite);
   if (node.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   AcDbObjectId id;
-  if (!node->isKeyExist(name)) id = rvpfAddAndFile(*node, createDefaultTableStyle(type, name), name, db);
+  if (!node->isKeyExist(name)) id = rvstAddAndFileStyle(*node, createDefaultTableStyle(type, name), name, db);
   if (type != RvPf::kStyleTableEntity) createDefaultExpressStorage(node.object(), db);
   return id;
 }

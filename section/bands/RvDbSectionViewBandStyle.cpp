@@ -92,7 +92,7 @@ void RvDbSectionViewBandStyle::layoutAppend(RvRsLabelLayout* layout, const CStri
 void RvDbSectionViewBandStyle::connectLayoutBase(RvRsLabelLayout* layout, const CString& name,
                                                  RvStFeatureData::LocationCallback location,
                                                  RvStFeatureData::ValueCallback value) {
-  mLayouts.connect(*layout, name, this, mBand.textStyle, location, value);
+  mLayouts.connect(*layout, name, this, mTitled.textStyle, location, value);
 }
 
 int RvDbSectionViewBandStyle::layoutCount() const { return mLayouts.count(); }
@@ -110,19 +110,8 @@ void RvDbSectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const L
 int RvDbSectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
                                                      COleVariant& value, const RvStValue*) {
   const LayoutData current = context != nullptr ? *context : LayoutData{};
-  if (name == kTitleTypeValue) {
-    value = COleVariant(current.band != nullptr ? current.band->typeString() : CString());
-    return 1;
-  }
-  if (name == kTitleDescriptionValue) {
-    value = COleVariant(current.band != nullptr ? current.band->description() : CString());
-    return 1;
-  }
-  if (name == kTitleStyleValue) {
-    value = COleVariant(current.style != nullptr ? current.style->name() : CString());
-    return 1;
-  }
-  return 0;
+  const auto kindName = [](const RvRsSectionViewBand& band) { return band.typeString(); };
+  return titleValue(name, current.band, current.style, kindName, value) ? 1 : 0;
 }
 
 // ---- frame and title ----
@@ -140,11 +129,13 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
 
 // ---- filing ----
 
-RvDbSectionViewBandStyle::BaseState RvDbSectionViewBandStyle::saveBase() { return BaseState{filedState(), mBand}; }
+RvDbSectionViewBandStyle::BaseState RvDbSectionViewBandStyle::saveBase() {
+  return BaseState{filedState(), bandFields()};
+}
 
 void RvDbSectionViewBandStyle::restoreBase(BaseState state) {
   restoreFiledState(std::move(state.style));
-  mBand = std::move(state.band);
+  setBandFields(state.band);
 }
 
 Acad::ErrorStatus RvDbSectionViewBandStyle::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -163,12 +154,12 @@ Acad::ErrorStatus RvDbSectionViewBandStyle::dwgInFields(AcDbDwgFiler* filer) {
   if (const Acad::ErrorStatus es = rvscfile::readVersion(in, kCurrentVersionNumber, version); es != Acad::eOk)
     return es;
   if (version == 0) return filer->filerStatus();
-  BandFields read = mBand;
+  BandFields read = bandFields();
   in.measure(read.height).read(read.textStyle, AcDbTextStyleTableRecord::desc());
   in.measure(read.titleWidth).measure(read.titleOffset).measure(read.titleTextHeight);
   in.read(read.titleTextStyle, AcDbTextStyleTableRecord::desc()).read(read.titleTextContent);
   if (version >= kScBandVersionWithAttachment) in.read(read.titleTextAttachmentType).measure(read.titleTextOffset);
   if (!in.ok()) return in.status();
-  mBand = read;
+  setBandFields(read);
   return Acad::eOk;
 }

@@ -82,8 +82,7 @@ public:
 
 private:
   friend class RvRsSectionViewAlignmentSet;
-  friend class RvScNumberedRecordSet<RvRsSectionViewAlignmentSet, RvRsSectionViewAlignment>;
-  friend class RvScViewRecord<RvRsSectionViewAlignment>;
+  friend struct rvscrecord::Access;
   struct Fields {
     Adesk::Int32 number = -1;
     CString name;

@@ -90,8 +90,7 @@ public:
 
 private:
   friend class RvRsSectionViewIntertrackSet;
-  friend class RvScNumberedRecordSet<RvRsSectionViewIntertrackSet, RvRsSectionViewIntertrack>;
-  friend class RvScViewRecord<RvRsSectionViewIntertrack>;
+  friend struct rvscrecord::Access;
   struct Fields {
     Adesk::Int32 number = -1;
     CString name;

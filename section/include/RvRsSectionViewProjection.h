@@ -81,7 +81,7 @@ public:
 
 private:
   friend class RvRsSectionViewProjectionSet;
-  friend class RvScViewRecord<RvRsSectionViewProjection>;
+  friend struct rvscrecord::Access;
   struct Fields {
     CString name;
     CString description;

@@ -2,13 +2,18 @@
 // RvScViewRecord<Record>: what the records a section view labels share (its alignment marks, intertrack
 // dimensions and projections): a name and a description, whether it is shown and the label style that
 // labels it; RvScPlacedRecord<Record> adds the (offset, elevation) point of the view where the record
-// stands. Record keeps these in mFields (name, description, visibility, labelStyleId and, placed, position).
+// stands.
 // RvScViewRecordSet<Set, Record>: the list of one kind of those records a view owns, looked up by index and
 // name, each record answering to the list's owner; RvScNumberedRecordSet adds the numbers given 1, 2, 3, ...
 // as records are appended and never given again. A copy of a record or list answers to no owner and an
 // assignment keeps the owner, so that the kinds' own copies and assignments are the defaults over their
-// fields. None is a class of the drawing; each files itself.
+// fields. None is a class of the drawing; each files itself. What each needs of its Record and Set is
+// stated by the concepts of rvscrecord; a record keeps its fields in mFields and befriends
+// rvscrecord::Access.
 #include <algorithm>
+#include <concepts>
+#include <type_traits>
+#include <utility>
 
 #include "RvRsObject.h"
 #include "RvScRecordList.h"
@@ -16,6 +21,57 @@
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
+
+namespace rvscrecord {
+// What the records' templates reach of a record: its fields.
+struct Access {
+  template <class Record>
+  static auto fields(Record& record) -> decltype((record.mFields)) {
+    return record.mFields;
+  }
+};
+template <class Record>
+concept HasFields = requires(Record& record) { Access::fields(record); };
+template <class Record>
+using FieldsOf = std::remove_reference_t<decltype(Access::fields(std::declval<Record&>()))>;
+
+// The fields of every record: its name, description, visibility and label style.
+template <class Fields>
+concept ViewRecordFields = requires(Fields& f) {
+  { f.name } -> std::same_as<CString&>;
+  { f.description } -> std::same_as<CString&>;
+  { f.visibility } -> std::same_as<bool&>;
+  { f.labelStyleId } -> std::same_as<AcDbObjectId&>;
+};
+// A placed record's fields add the (offset, elevation) point.
+template <class Fields>
+concept PlacedRecordFields = ViewRecordFields<Fields> && requires(Fields& f) {
+  { f.position } -> std::same_as<AcGePoint2d&>;
+};
+template <class Record>
+concept ViewRecordKind = HasFields<Record> && ViewRecordFields<FieldsOf<Record>>;
+template <class Record>
+concept PlacedRecordKind = HasFields<Record> && PlacedRecordFields<FieldsOf<Record>>;
+// A record a list holds: copied, named, answering to the list's owner and filed by itself.
+template <class Record>
+concept ListedRecord = std::copy_constructible<Record> &&
+    requires(Record& record, const Record& named, AcDbObject* owner, AcDbDwgFiler* filer) {
+  { named.name() } -> std::convertible_to<CString>;
+  record.setOwnerDbObject(owner);
+  record.dwgOutFields(filer);
+  { record.dwgInFields(filer) } -> std::same_as<Acad::ErrorStatus>;
+};
+// A record a numbered list holds keeps its number in its fields.
+template <class Record>
+concept NumberedRecord = ListedRecord<Record> && HasFields<Record> && requires(Record& record) {
+  { Access::fields(record).number } -> std::same_as<Adesk::Int32&>;
+};
+// A numbered list removes a record by index, as its own removeAt does (false outside the list).
+template <class Set>
+concept NumberedSet = requires(Set& set, int index) {
+  { set.removeAt(index) } -> std::same_as<bool>;
+};
+}  // namespace rvscrecord
 
 template <class Record>
 class RvScViewRecord : public RvRsObject {
@@ -29,7 +85,10 @@ public:
   void setLabelStyleId(const AcDbObjectId& id) { write().labelStyleId = id; }
 
 protected:
-  explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {}
+  // The needs are checked here, where the record is complete.
+  explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {
+    static_assert(rvscrecord::ViewRecordKind<Record>, "the record's mFields lacks a field every record needs");
+  }
   RvScViewRecord(const RvScViewRecord&) : RvRsObject(nullptr) {}
   RvScViewRecord& operator=(const RvScViewRecord& other) {
     if (this != &other) assertWriteEnabled();
@@ -55,11 +114,11 @@ protected:
 
   const auto& read() const {
     assertReadEnabled();
-    return static_cast<const Record&>(*this).mFields;
+    return rvscrecord::Access::fields(static_cast<const Record&>(*this));
   }
   auto& write() {
     assertWriteEnabled();
-    return static_cast<Record&>(*this).mFields;
+    return rvscrecord::Access::fields(static_cast<Record&>(*this));
   }
 };
 
@@ -80,7 +139,9 @@ public:
   }
 
 protected:
-  explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {}
+  explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {
+    static_assert(rvscrecord::PlacedRecordKind<Record>, "the placed record's mFields lacks its position");
+  }
 };
 
 template <class Set, class Record>
@@ -123,7 +184,9 @@ public:
   }
 
 protected:
-  explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {}
+  explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {
+    static_assert(rvscrecord::ListedRecord<Record>, "the record lacks what its list needs");
+  }
   // The kind copies the records.
   RvScViewRecordSet(const RvScViewRecordSet&) : RvRsObject(nullptr) {}
   RvScViewRecordSet& operator=(const RvScViewRecordSet&) { return *this; }
@@ -154,14 +217,17 @@ public:
   bool append(Record* record) {
     if (record == nullptr) return false;
     this->assertWriteEnabled();
-    record->mFields.number = mNextNumber++;
+    rvscrecord::Access::fields(*record).number = mNextNumber++;
     record->setOwnerDbObject(this->ownerDbObject());
     this->mRecords.emplace_back(record);
     return true;
   }
 
 protected:
-  explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {}
+  explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {
+    static_assert(rvscrecord::NumberedRecord<Record>, "the record's mFields lacks its number");
+    static_assert(rvscrecord::NumberedSet<Set>, "the numbered list lacks removeAt");
+  }
   RvScNumberedRecordSet(const RvScNumberedRecordSet& other) : RvScViewRecordSet<Set, Record>(other) {
     assignNumbered(other);
   }
@@ -204,7 +270,7 @@ protected:
     rvsclist::read(in, records, make);
     if (!in.ok()) return in.status();
     // A damaged next number never gives a number a read record has.
-    for (const auto& record : records) next = std::max(next, record->mFields.number + 1);
+    for (const auto& record : records) next = std::max(next, rvscrecord::Access::fields(*record).number + 1);
     mNextNumber = next;
     this->mRecords = std::move(records);
     rvsclist::giveOwner(this->mRecords, this->ownerDbObject());
@@ -214,7 +280,7 @@ protected:
 private:
   int indexOfNumber(int number) const {
     for (size_t i = 0; i < this->mRecords.size(); ++i) {
-      if (this->mRecords[i]->mFields.number == number) return static_cast<int>(i);
+      if (rvscrecord::Access::fields(*this->mRecords[i]).number == number) return static_cast<int>(i);
     }
     return -1;
   }

@@ -125,12 +125,9 @@ void RvDbCrossSectionLabelSet::place(size_t index, std::unique_ptr<RvRsCrossSect
 void RvDbCrossSectionLabelSet::removeAt(int index) {
   assertWriteEnabled();
   if (index < 0 || static_cast<size_t>(index) >= mGenerators.size()) return;
-  const RvRsCrossSectionGenerator* removed = mGenerators[static_cast<size_t>(index)].get();
   // No minor generator keeps a link to a destroyed major one.
-  for (const auto& generator : mGenerators) {
-    if (generator->mMajor == removed) generator->mMajor = nullptr;
-  }
-  mGenerators.erase(mGenerators.begin() + index);
+  eraseGenerator(mGenerators, static_cast<size_t>(index),
+                 [](RvRsCrossSectionGenerator& generator) -> RvRsCrossSectionGenerator*& { return generator.mMajor; });
 }
 
 void RvDbCrossSectionLabelSet::removeAll() {
@@ -140,15 +137,8 @@ void RvDbCrossSectionLabelSet::removeAll() {
 
 void RvDbCrossSectionLabelSet::sort() {
   assertWriteEnabled();
-  // Every pair is looked at, so the order among generators of equal kind follows from the exchanges
-  // alone, as drawings sorted before expect.
-  const size_t n = mGenerators.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      if (mGenerators[i]->mData.generatorType < mGenerators[j]->mData.generatorType)
-        std::swap(mGenerators[i], mGenerators[j]);
-    }
-  }
+  sortGenerators(mGenerators,
+                 [](const RvRsCrossSectionGenerator& generator) { return generator.mData.generatorType; });
 }
 
 void RvDbCrossSectionLabelSet::createDefault() {

@@ -21,16 +21,8 @@ RvRsCrossSectionGenerator::RvRsCrossSectionGenerator(const RvRsCrossSectionGener
 RvRsCrossSectionGenerator::~RvRsCrossSectionGenerator() = default;
 
 RvRsCrossSectionGenerator& RvRsCrossSectionGenerator::operator=(const RvRsCrossSectionGenerator& other) {
-  if (&other == this) return *this;
-  // Everything is copied before the own minors go: the other may be one of them.
-  Minors copies;
-  for (const auto& minor : other.mMinors) copies.push_back(std::make_unique<RvRsCrossSectionGenerator>(*minor));
-  const Data data = other.mData;
-  RvRsLabelGenerator::operator=(other);
-  mData = data;
-  mMinors = std::move(copies);
-  for (const auto& minor : mMinors) adoptMinor(*minor);
-  return *this;
+  return assignWithMinors(*this, other, &RvRsCrossSectionGenerator::mData, &RvRsCrossSectionGenerator::mMinors,
+                          &RvRsCrossSectionGenerator::adoptMinor);
 }
 
 void RvRsCrossSectionGenerator::adoptMinor(RvRsCrossSectionGenerator& minor) {

@@ -298,23 +298,11 @@ bool RvDbGeologyBoreholeStyle::drawAdditionalMarker(const AcGePoint3d& point, do
   return true;
 }
 
+// Filed as the presentation's marker style files its marker, the class colour flag last.
 Acad::ErrorStatus RvDbGeologyBoreholeStyle::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerType));
-  filer->writeUInt8(mAdditionalMarkerType);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerRotationType));
-  filer->writeDouble(mMarkerRotation);
-  filer->writeBool(mUseIndividualMarkerRotation);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerSizeType));
-  filer->writeDouble(mMarkerSize);
-  filer->writeScale3d(mMarkerScale);
-  filer->writeUInt8(static_cast<Adesk::UInt8>(mMarkerForm));
-  filer->writeHardPointerId(AcDbHardPointerId(mMarkerBlock));
-  filer->writeBoolean(mUseClassColor);
-  return filer->filerStatus();
+  return rvstWriteMarkerRecord(*this, filer, kCurrentVersionNumber, rvstMarkerFieldsOf(*this),
+                               [this](AcDbDwgFiler* out) { out->writeBoolean(mUseClassColor); });
 }
 
 Acad::ErrorStatus RvDbGeologyBoreholeStyle::dwgInFields(AcDbDwgFiler* filer) {

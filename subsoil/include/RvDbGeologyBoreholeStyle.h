@@ -3,6 +3,7 @@
 // marked in plan (a host point, a drawn base marker with an optional frame and ellipse, or a block), how
 // big and how turned the marker is, and holds the two display components of each view kind: 0 the marker,
 // 1 the 3D picture of the layers.
+#include "RvDbMarkerStyle.h"
 #include "RvDbObjectStyle.h"
 #include "RvGoTypes.h"
 #include "gescl3d.h"
@@ -76,6 +77,9 @@ protected:
   virtual bool drawAdditionalMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
 
 private:
+  // The marker record is written from the marker members.
+  template <class Style>
+  friend RvStMarkerFields rvstMarkerFieldsOf(const Style& style);
   // The marker by its form (a point, the drawn markers, nothing for a block); true.
   bool drawMarker(const AcGePoint3d& point, double rotation, AcGiWorldDraw* worldDraw) const;
   // Half height and half width of the marker; false (both untouched) when VIEWSIZE cannot be read for

@@ -142,8 +142,8 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
-  friend class RvDbStationElevationView<RvDbGeologySectionView, RvDbGeologySectionViewBandSet,
-                                        RvRsGeologySectionViewLabelSet>;
+  // The station-elevation frame reaches the fields and hooks below through its access.
+  friend struct rvview::StationElevationAccess;
   // The glyph drawn for a grip kind.
   static int gripGlyph(Adesk::Int32 kind);
   // The start of the axis moved by half the way to its end.

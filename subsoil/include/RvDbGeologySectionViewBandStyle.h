@@ -6,7 +6,7 @@
 // RvDbGeologySectionViewBandStyleSection ("Стиль полоски данных разреза"): the data of the boreholes of
 // the view's geology section line, one borehole layout per borehole (component 3) and one distance layout
 // per pair of neighbouring boreholes (component 4).
-#include "RvDbTitledLayoutStyle.h"
+#include "RvDbTitledBandStyle.h"
 #include "RvRsLabelLayout.h"
 #include "acarray.h"
 #include "gepnt2d.h"
@@ -20,9 +20,9 @@ class RvRsLabelEntity;
 class RvStFeatureData;
 class RvStValue;
 
-// The layouts' text style, the title text, the layout registry and the title's display components come from
-// the titled layout style.
-class RvDbGeologySectionViewBandStyle : public RvDbTitledLayoutStyle {
+// The height, the title box, the layouts' text style, the title text, the layout registry, the display
+// components and the title's values come from the titled band style.
+class RvDbGeologySectionViewBandStyle : public RvDbTitledBandStyle {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologySectionViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
@@ -40,14 +40,6 @@ public:
   // The object style's part and the seven fields; the layout registry is emptied (a kind registers its own
   // layouts again).
   RvDbGeologySectionViewBandStyle& operator=(const RvDbGeologySectionViewBandStyle& other);
-
-  double height() const;
-  void setHeight(double height);
-  double titleWidth() const;
-  void setTitleWidth(double width);
-  double titleOffset() const;
-  void setTitleOffset(double offset);
-  RvRsDisplayStyle* displayBandBorder() const;
 
   // The band's border (four snap segments), the title box and the title text, in plan views only.
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbGeologySectionView* view, RvRsGeologySectionViewBand* band,
@@ -77,19 +69,11 @@ protected:
   // part is refused.
   struct BandFiledState {
     FiledState object;
-    double height = 0.0;
-    double titleWidth = 0.0;
-    double titleOffset = 0.0;
+    BoxFields box;
     TitledFields titled;
   };
   BandFiledState bandFiledState();
   void restoreBandFiledState(BandFiledState state);
-
-  double mHeight = 8.0;
-
-private:
-  double mTitleWidth = 80.0;
-  double mTitleOffset = 5.0;
 };
 
 class RvDbGeologySectionViewBandStyleSection : public RvDbGeologySectionViewBandStyle {

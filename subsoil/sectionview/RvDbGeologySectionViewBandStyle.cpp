@@ -22,7 +22,6 @@
 #include "rvstDraw.h"
 #include "rvstValueFactory.h"
 #include "rvviewFrame.h"
-#include "RvStValueTypes.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyle)
 
@@ -45,7 +44,7 @@ constexpr double kGbsTitleTextMargin = 4.0;
 RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle() = default;
 
 RvDbGeologySectionViewBandStyle::RvDbGeologySectionViewBandStyle(const RvDbGeologySectionViewBandStyle& other)
-    : RvDbTitledLayoutStyle() {
+    : RvDbTitledBandStyle() {
   *this = other;
 }
 
@@ -55,38 +54,9 @@ RvDbGeologySectionViewBandStyle& RvDbGeologySectionViewBandStyle::operator=(
     const RvDbGeologySectionViewBandStyle& other) {
   assertWriteEnabled();
   if (&other == this) return *this;
-  RvDbTitledLayoutStyle::operator=(other);
-  mHeight = other.mHeight;
-  mTitleWidth = other.mTitleWidth;
-  mTitleOffset = other.mTitleOffset;
+  RvDbTitledBandStyle::operator=(other);
   return *this;
 }
-
-double RvDbGeologySectionViewBandStyle::height() const {
-  assertReadEnabled();
-  return mHeight;
-}
-void RvDbGeologySectionViewBandStyle::setHeight(double height) {
-  assertWriteEnabled();
-  mHeight = height;
-}
-double RvDbGeologySectionViewBandStyle::titleWidth() const {
-  assertReadEnabled();
-  return mTitleWidth;
-}
-void RvDbGeologySectionViewBandStyle::setTitleWidth(double width) {
-  assertWriteEnabled();
-  mTitleWidth = width;
-}
-double RvDbGeologySectionViewBandStyle::titleOffset() const {
-  assertReadEnabled();
-  return mTitleOffset;
-}
-void RvDbGeologySectionViewBandStyle::setTitleOffset(double offset) {
-  assertWriteEnabled();
-  mTitleOffset = offset;
-}
-RvRsDisplayStyle* RvDbGeologySectionViewBandStyle::displayBandBorder() const { return displayStyle2dAt(0); }
 
 RvStFeatureData& RvDbGeologySectionViewBandStyle::connectLayout(RvRsLabelLayout& layout, const CString& name,
                                                                 RvStFeatureData::LocationCallback location,
@@ -114,7 +84,7 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
     for (int i = 0; i < 4; ++i)
       rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
   }
-  const double left = x1 - mTitleOffset - mTitleWidth, right = x1 - mTitleOffset;
+  const double left = x1 - mBox.titleOffset - mBox.titleWidth, right = x1 - mBox.titleOffset;
   if (RvRsDisplayStyle* title = displayTitleBorder(); rvview::visible(title, view)) {
     rvview::useTraits(worldDraw, title, view);
     const AcGePoint2d corners[4] = {{left, y1}, {left, y2}, {right, y2}, {right, y1}};
@@ -126,7 +96,7 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   mtext.setTextStyle(mTitled.titleTextStyle);
   mtext.setTextHeight(mTitled.titleTextHeight);
   mtext.setLocation(AcGePoint3d((left + right) / 2, (y1 + y2) / 2, 0.0));
-  mtext.setWidth(mTitleWidth - kGbsTitleTextMargin);
+  mtext.setWidth(mBox.titleWidth - kGbsTitleTextMargin);
   mtext.setAttachment(AcDbMText::kMiddleCenter);
   const LayoutData context{band, this};
   RvStFeatureData data;
@@ -138,10 +108,7 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
 }
 
 void RvDbGeologySectionViewBandStyle::connectToTitleData(RvStFeatureData& data, const LayoutData* context) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, context},
-                       {{RvSt::kValueString, rvview::kValueBandType},
-                        {RvSt::kValueString, rvview::kValueBandDescription},
-                        {RvSt::kValueString, rvview::kValueBandStyle}});
+  connectTitleValues(data, {&layout_FeatureGetValue, context});
 }
 
 int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const LayoutData* context, const CString& name,
@@ -150,25 +117,19 @@ int RvDbGeologySectionViewBandStyle::layout_FeatureGetValue(const LayoutData* co
   // the title, leaves the value as it is.
   const RvRsGeologySectionViewBand* band = context != nullptr ? context->band : nullptr;
   const RvDbGeologySectionViewBandStyle* style = context != nullptr ? context->style : nullptr;
-  if (band != nullptr && name == rvview::kValueBandType) {
-    value = COleVariant(band->typeString());
-  } else if (band != nullptr && name == rvview::kValueBandDescription) {
-    value = COleVariant(band->description());
-  } else if (style != nullptr && name == rvview::kValueBandStyle) {
-    value = COleVariant(style->name());
-  }
+  const bool inContext = name == kTitleStyleValue ? style != nullptr : band != nullptr;
+  const auto kindName = [](const RvRsGeologySectionViewBand& titled) { return titled.typeString(); };
+  if (inContext) titleValue(name, band, style, kindName, value);
   return 1;
 }
 
 RvDbGeologySectionViewBandStyle::BandFiledState RvDbGeologySectionViewBandStyle::bandFiledState() {
-  return {filedState(), mHeight, mTitleWidth, mTitleOffset, mTitled};
+  return {filedState(), mBox, mTitled};
 }
 
 void RvDbGeologySectionViewBandStyle::restoreBandFiledState(BandFiledState state) {
   restoreFiledState(std::move(state.object));
-  mHeight = state.height;
-  mTitleWidth = state.titleWidth;
-  mTitleOffset = state.titleOffset;
+  mBox = state.box;
   mTitled = std::move(state.titled);
 }
 
@@ -177,13 +138,7 @@ Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgOutFields(AcDbDwgFiler* fi
   const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeDouble(mHeight);
-  filer->writeHardPointerId(AcDbHardPointerId(mTitled.textStyle));
-  filer->writeDouble(mTitleWidth);
-  filer->writeDouble(mTitleOffset);
-  filer->writeDouble(mTitled.titleTextHeight);
-  filer->writeHardPointerId(AcDbHardPointerId(mTitled.titleTextStyle));
-  filer->writeString(mTitled.titleTextContent);
+  writeTitledBandFields(filer);
   return filer->filerStatus();
 }
 
@@ -207,9 +162,7 @@ Acad::ErrorStatus RvDbGeologySectionViewBandStyle::dwgInFields(AcDbDwgFiler* fil
     return es;
   }
   if (version == 1) {
-    mHeight = height;
-    mTitleWidth = width;
-    mTitleOffset = offset;
+    mBox = BoxFields{height, width, offset};
     mTitled = titled;
   }
   return filer->filerStatus();

@@ -86,7 +86,7 @@ void gbsAppendLine(RvRsLabelLayout& layout, const ACHAR* name, unsigned int from
 }  // namespace
 
 RvDbGeologySectionViewBandStyleSection::RvDbGeologySectionViewBandStyleSection() {
-  mHeight = kGbsSectionHeight;
+  mBox.height = kGbsSectionHeight;
   mTitled.titleTextContent = u"Данные разреза";
   mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Выработка", this, true, false));
   mDisplayStyles2d.push_back(std::make_unique<RvRsDisplayStyle>(u"Расстояния", this, false, false));

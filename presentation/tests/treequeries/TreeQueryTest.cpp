@@ -110,3 +110,36 @@ TEST_F(TreeQueries, LabelConnections) {
   EXPECT_FALSE(rvstLabelRemoveConnection(app, object, labelA));
   EXPECT_FALSE(rvstLabelGetConnectedIdArray(app, object, ids));
 }
+
+namespace {
+int gMadeNodes = 0;
+std::unique_ptr<AcDbObject> makeRegistryNode() {
+  ++gMadeNodes;
+  return std::make_unique<RvDbTreeNode>(u"Реестр");
+}
+std::unique_ptr<AcDbObject> makeNothing() { return nullptr; }
+}  // namespace
+
+TEST_F(TreeQueries, ProductNodeIsMadeOnceWithTheDictionariesAbove) {
+  gMadeNodes = 0;
+  EXPECT_FALSE(rvstMakeProductNode(nullptr, u"Module", u"Registry", makeRegistryNode));
+  EXPECT_TRUE(rvstGetProductEntry(&db, u"Module").isNull());
+  ASSERT_TRUE(rvstMakeProductNode(&db, u"Module", u"Registry", makeRegistryNode));
+  const AcDbObjectId entry = rvstGetProductEntry(&db, u"Module");
+  ASSERT_FALSE(entry.isNull());
+  const AcDbObjectId node = rvstGetDictionaryEntry(entry, u"Registry");
+  ASSERT_FALSE(node.isNull());
+  {
+    Opened<RvDbTreeNode> opened(node);
+    EXPECT_EQ(opened->caption(), CString(u"Реестр"));
+  }
+  EXPECT_TRUE(rvstMakeProductNode(&db, u"Module", u"Registry", makeRegistryNode));
+  EXPECT_EQ(gMadeNodes, 1);
+  EXPECT_EQ(rvstGetDictionaryEntry(entry, u"Registry"), node);
+  // A second module's entry goes into the same product dictionary; a node that cannot be made is not filed.
+  EXPECT_FALSE(rvstMakeProductNode(&db, u"Other", u"Registry", makeNothing));
+  const AcDbObjectId other = rvstGetProductEntry(&db, u"Other");
+  ASSERT_FALSE(other.isNull());
+  EXPECT_TRUE(rvstGetDictionaryEntry(other, u"Registry").isNull());
+  EXPECT_TRUE(rvstGetDictionaryEntry(AcDbObjectId::kNull, u"Registry").isNull());
+}

@@ -22,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include "DbCompactFiler.h"
@@ -390,6 +391,11 @@ struct LoadedClass {
   AcDbProxyClassInfo info;
   AcRxClass* rxClass = nullptr;
   bool isEntity = false;
+  // What rxClass is, for the objects it makes (of that class): an object, an entity, a proxy (one
+  // just made keeps no DXF groups), one whose reader keeps every id as read (rvdbKeepsIdsAsRead).
+  struct Made {
+    bool object = false, entity = false, proxy = false, keepsIds = false;
+  } made;
 };
 
 // The one loaded class whose DXF name and parents are those of a class table entry whose name no
@@ -425,6 +431,12 @@ std::vector<LoadedClass> loadedClasses(std::vector<AcDbProxyClassInfo>& classes,
       c.info = classInfoOfClass(c.rxClass);
     }
     c.isEntity = std::find(c.info.ancestors.begin(), c.info.ancestors.end(), u"AcDbEntity") != c.info.ancestors.end();
+    if (const AcRxClass* r = c.rxClass) {
+      c.made.object = r->isDerivedFrom(AcDbObject::desc());
+      c.made.entity = r->isDerivedFrom(AcDbEntity::desc());
+      c.made.proxy = r->isDerivedFrom(AcDbProxyObject::desc()) || r->isDerivedFrom(AcDbProxyEntity::desc());
+      c.made.keepsIds = rvdbKeepsIdsAsRead(r);
+    }
   }
   return loaded;
 }
@@ -454,10 +466,12 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
 
   const AcDbProxyClassInfo& info = cls.info;
   AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
-  AcDbObject* obj = AcDbObject::cast(made);
+  // An object of the class itself is what the class says of its objects.
+  const bool ofClass = made && made->isA() == cls.rxClass;
+  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made) : nullptr;
   if (made && !obj) delete made;
   // A proxy of an entity class stands in a block: the loaded class says what it is when there is one.
-  const bool isEntity = obj ? obj->isKindOf(AcDbEntity::desc()) : cls.isEntity;
+  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity : obj->isKindOf(AcDbEntity::desc());
   auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
   RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
   if (!obj) obj = makeProxy();
@@ -468,7 +482,14 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   Acad::ErrorStatus es = Acad::eOk;
   // A proxy takes its data as it comes: only a class's own reader checks it.
   AcDbDwgFiler::ReadNotes notes;
-  if (!proxyInfo(obj)) filer.setReadNotes(&notes);
+  const bool proxy = obj == made && ofClass ? cls.made.proxy : proxyInfo(obj) != nullptr;
+  // The ids a compact file's reader reads are kept for the audit where they are what the object names.
+  const bool keepsIds = obj == made && ofClass ? cls.made.keepsIds : rvdbKeepsIdsAsRead(obj->isA());
+  const bool notesIds = std::is_same_v<Filer, rvdb::CompactDwgFiler> && !proxy && keepsIds;
+  const size_t idsFrom = m.idsRead.size();
+  if (!proxy) filer.setReadNotes(&notes);
+  if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>)
+    if (notesIds) filer.noteIdsRead(&m.idsRead);
   try {
     es = obj->dwgInFields(&filer);
   } catch (const std::exception&) {
@@ -476,14 +497,19 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
     es = Acad::eOutOfMemory;
   }
   filer.setReadNotes(nullptr);
+  if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>) filer.noteIdsRead(nullptr);
   // A real that is no number refuses the object, also when its reader let the refused read pass.
   if (es == Acad::eOk && notes.refusedReal) es = Acad::eInvalidInput;
   const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
   if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
+  if (notesIds && es == Acad::eOk)
+    m.idsReadOf.push_back({m.stubFor(handle, false), om->owner.stub(), idsFrom, m.idsRead.size() - idsFrom});
+  else
+    m.idsRead.resize(idsFrom);
   const Acad::ErrorStatus refused = es;
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.
-  if (es != Acad::eOk && !proxyInfo(obj)) {
+  if (es != Acad::eOk && !proxy) {
     reason = es == Acad::eMakeMeProxy ? RvDbProxyReason::kNewerVersion : RvDbProxyReason::kUnreadable;
     AcDbStub* stub = m.stubFor(handle, false);
     stub->object = nullptr;
@@ -499,7 +525,8 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   om->modified = false;
   loaded = om;
   if (es != Acad::eOk) return Acad::eDwgNotRecoverable;
-  if (proxyInfo(obj))
+  // An object of no proxy class read as it was made is none.
+  if ((proxy || refused != Acad::eOk) && proxyInfo(obj))
     m.openReport.addProxy(info.name, reason, reason == RvDbProxyReason::kUnreadable ? refused : Acad::eOk);
   return Acad::eOk;
 }
@@ -644,6 +671,8 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   }
   if (es != Acad::eOk) return es;
   fresh->mImpl->readNotes.clear();
+  fresh->mImpl->idsRead = {};
+  fresh->mImpl->idsReadOf = {};
 
   mImpl->takeOver(*fresh->mImpl);
   // A damaged drawing is opened repaired: the status says so, the report says what was done.

@@ -34,6 +34,7 @@
 #include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "dbdict.h"
+#include "dbpl.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "rvdbaudit.h"
@@ -73,13 +74,19 @@ std::u16string objectText(const AcDbStub* stub) {
   return text;
 }
 
-// An id an object files, with the kind it is filed as: its database entry, so that the object named
-// is found at once.
-struct FiledRef {
-  AcDbStub* stub = nullptr;
-  Adesk::UInt8 tag = 0;
-  bool owns() const { return tag == Tag::kTagHardOwnership || tag == Tag::kTagSoftOwnership; }
-};
+using FiledRef = rvdb::FiledId;
+
+}  // namespace
+
+// The classes of the drawing's most numerous entities, whose readers read no ids beyond those of every
+// object and entity, and the block, whose reader reads its entities (a null one dropped, as a null id
+// is no id read): each id kept as read, in the order and with the kind read, and filed so.
+bool rvdbKeepsIdsAsRead(const AcRxClass* c) {
+  return c == AcDbLine::desc() || c == AcDbArc::desc() || c == AcDbCircle::desc() || c == AcDbPolyline::desc() ||
+         c == AcDbBlockTableRecord::desc();
+}
+
+namespace {
 
 // One object of the drawing as the audit sees it.
 struct Audited {
@@ -90,6 +97,7 @@ struct Audited {
   // What it files, its own owner apart: refsCount items of the audit's store from refsAt.
   size_t refsAt = 0;
   size_t refsCount = 0;
+  bool refsRead = false;  // the items are those of the ids read (AcDbDatabaseImpl::idsRead)
 };
 
 // Files the object out (it is read-enabled for the call) as a file would hold it.
@@ -208,11 +216,12 @@ private:
 
   void finding(std::u16string text) { mReport.findings.push_back(std::move(text)); }
 
-  std::span<const FiledRef> refsOf(const Audited& a) const { return {mRefs.data() + a.refsAt, a.refsCount}; }
+  std::span<const FiledRef> refsOf(const Audited& a) const {
+    return {(a.refsRead ? mImpl.idsRead.data() : mRefs.data()) + a.refsAt, a.refsCount};
+  }
 
-  Holds holdsOf(const AcDbStub* stub) const {
-    const size_t i = indexOf(stub);
-    if (i == mObjects.size()) return {mHolds.end(), mHolds.end()};
+  // The holders of mObjects[i].
+  Holds holdsAt(size_t i) const {
     return {mHolds.begin() + std::ptrdiff_t(mHoldsAt[i]), mHolds.begin() + std::ptrdiff_t(mHoldsAt[i + 1])};
   }
 
@@ -229,10 +238,30 @@ private:
     return it != mObjects.end() && it->stub == stub ? size_t(it - mObjects.begin()) : mObjects.size();
   }
 
-  // Notes what the object names in the store, its own owner apart (the first soft pointer of its base
-  // fields, checked apart). A proxy writes its data whole, ids within, so it is filed and scanned.
-  void noteRefs(Audited& a) {
+  // Takes the ids the object's reader read as what it names, its own owner apart, when its owner is
+  // the one read (the first id every object's reader reads, when there is one); false when it is not.
+  bool takeRefsRead(Audited& a, const AcDbDatabaseImpl::IdsRead& read) const {
     const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+    if (read.owner != owner) return false;
+    const size_t skip = owner ? 1 : 0;
+    if (owner) {
+      const FiledRef* first = read.count != 0 ? &mImpl.idsRead[read.from] : nullptr;
+      if (!first || first->tag != Tag::kTagSoftPointer || first->stub != owner) return false;
+    }
+    a.refsRead = true;
+    a.refsAt = read.from + skip;
+    a.refsCount = read.count - skip;
+    return true;
+  }
+
+  // Notes what the object names in the store, its own owner apart (the first soft pointer of its base
+  // fields, checked apart): the ids its reader read (`read`, when there are and they are what it
+  // names), else what it files out. A proxy writes its data whole, ids within, so it is filed and
+  // scanned.
+  void noteRefs(Audited& a, const AcDbDatabaseImpl::IdsRead* read = nullptr) {
+    if (read && takeRefsRead(a, *read)) return;
+    const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
+    a.refsRead = false;
     a.refsAt = mRefs.size();
     mNoter.resetFilerStatus();
     if (a.proxy || !fileOutForAudit(a.object, mNoter)) {
@@ -249,18 +278,30 @@ private:
   }
 
   void collect() {
+    mRootHandles[0] = ~Adesk::UInt64(0);
+    for (const AcDbObjectId& root : mImpl.roots) {
+      if (!root.stub()) continue;
+      mRootHandles[0] = std::min(mRootHandles[0], root.stub()->handle.value());
+      mRootHandles[1] = std::max(mRootHandles[1], root.stub()->handle.value());
+    }
     mObjects.reserve(mImpl.stubs.size());
-    for (auto& [handle, stub] : mImpl.stubs) {
-      if (!stub->object) continue;
+    // The ids read are in the order of rising handles, as the objects are walked here: those of the
+    // dense index first, then those beyond it.
+    auto read = mImpl.idsReadOf.begin();
+    const auto take = [&](AcDbStub* stub) {
+      if (!stub || !stub->object) return;
       Audited a;
       a.stub = stub;
       a.object = stub->object;
-      a.proxy = auditProxyInfo(stub->object) != nullptr;
-      a.root = std::any_of(std::begin(mImpl.roots), std::end(mImpl.roots),
-                           [&](const AcDbObjectId& root) { return root.stub() == a.stub; });
-      noteRefs(a);
+      a.proxy = mProxyClass.of(stub->object, [](const AcDbObject* o) { return auditProxyInfo(o) != nullptr; });
+      a.root = isRoot(stub);
+      const Adesk::UInt64 handle = stub->handle.value();
+      while (read != mImpl.idsReadOf.end() && read->object->handle.value() < handle) ++read;
+      noteRefs(a, read != mImpl.idsReadOf.end() && read->object == stub ? &*read : nullptr);
       mObjects.push_back(a);
-    }
+    };
+    for (AcDbStub* stub : mImpl.stubIndex) take(stub);
+    for (auto it = mImpl.stubs.lower_bound(mImpl.stubIndex.size()); it != mImpl.stubs.end(); ++it) take(it->second);
     // The places of the objects of the low handles, which are nearly all (mImpl.stubIndex reaches as
     // far as the handles are dense).
     mIndexByHandle.assign(mImpl.stubIndex.size(), mObjects.size());
@@ -308,8 +349,10 @@ private:
   // dictionary anything (an extension dictionary), any other object anything but a table or record.
   bool mayOwn(const AcDbObject* owner, const AcDbObject* obj) const {
     if (!owner) return false;
-    if (obj->isKindOf(AcDbEntity::desc()))
-      return owner->isKindOf(AcDbBlockTableRecord::desc()) || owner->isKindOf(AcDbEntity::desc());
+    if (mEntityClass.of(obj, [](const AcDbObject* o) { return o->isKindOf(AcDbEntity::desc()); }))
+      return mOwnsEntitiesClass.of(owner, [](const AcDbObject* o) {
+        return o->isKindOf(AcDbBlockTableRecord::desc()) || o->isKindOf(AcDbEntity::desc());
+      });
     // A proxy object's class is not known here: whatever holds it may own it.
     if (AcDbProxyObject::cast(obj)) return true;
     const int table = tableOfRecord(obj);
@@ -319,7 +362,8 @@ private:
   }
 
   void checkOwners() {
-    for (Audited& a : mObjects) {
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      Audited& a = mObjects[i];
       AcDbObjectImpl* om = AcDbObjectImpl::of(a.object);
       AcDbStub* const owner = om->owner.stub();
       if (a.root) {
@@ -329,7 +373,7 @@ private:
                 u"; set to none");
         continue;
       }
-      const Holds holders = holdsOf(a.stub);
+      const Holds holders = holdsAt(i);
       // An object added without an owner that nothing holds is free, as the database lets it be.
       if (!owner && holders.empty()) continue;
       AcDbObject* ownerObject = objectOf(owner);
@@ -369,16 +413,22 @@ private:
   // An object held as owned by another than its owner (a root by anything): that holder's reference
   // is set to null, as one to nothing is.
   void checkHolders() {
-    for (const Audited& a : mObjects) {
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+      const Audited& a = mObjects[i];
       const AcDbStub* owner = AcDbObjectImpl::of(a.object)->owner.stub();
       if (!a.root && !owner) continue;
-      for (const Hold& h : holdsOf(a.stub))
+      for (const Hold& h : holdsAt(i))
         if (a.root || h.second != owner) mWrongHolds[h.second].insert(a.stub);
     }
   }
 
-  bool isSymbolTable(const AcDbStub* stub) const {
-    for (int i = 0; i < AcDbDatabaseImpl::kNamedObjects; ++i)
+  // The roots' handles lie within mRootHandles (the first and last), which decides most objects at once.
+  bool isRoot(const AcDbStub* stub) const { return rootAt(stub, AcDbDatabaseImpl::kRootCount); }
+  bool isSymbolTable(const AcDbStub* stub) const { return rootAt(stub, AcDbDatabaseImpl::kNamedObjects); }
+  bool rootAt(const AcDbStub* stub, int count) const {
+    const Adesk::UInt64 h = stub->handle.value();
+    if (h < mRootHandles[0] || h > mRootHandles[1]) return false;
+    for (int i = 0; i < count; ++i)
       if (mImpl.roots[i].stub() == stub) return true;
     return false;
   }
@@ -404,8 +454,19 @@ private:
     return !k.namesBack || namesObject(named, a.stub);
   }
 
+  // Whether checkReferences may find anything of the object: a reference to nothing or to a symbol
+  // table, a pointer its reader noted, a holder that does not own what it holds. Most objects have
+  // none, and are passed without the lists the findings need.
+  bool mayBeWrong(const Audited& a) const {
+    for (const FiledRef& r : refsOf(a))
+      if (!objectOf(r.stub) || (!r.owns() && isSymbolTable(r.stub))) return true;
+    if (!readNotesOf(a.stub).kinds.empty()) return true;
+    return !mWrongHolds.empty() && mWrongHolds.count(a.stub) != 0;
+  }
+
   void checkReferences() {
     for (Audited& a : mObjects) {
+      if (!mayBeWrong(a)) continue;
       std::set<const AcDbStub*> gone;
       std::vector<std::u16string> whats;
       std::u16string nothing;
@@ -465,6 +526,41 @@ private:
     return false;
   }
 
+  // Whether an id names an object of one class, the last answer kept (the records named do not change
+  // while they are checked).
+  struct RecordTest {
+    AcRxClass* cls;
+    const AcDbStub* last = nullptr;
+    bool lastIs = false;
+    bool of(const AcDbObjectId& id) {
+      if (!last || id.stub() != last) {
+        last = id.stub();
+        lastIs = recordOf(id, cls) != nullptr;
+      }
+      return lastIs;
+    }
+  };
+
+  // A test of an object's class (`test` must answer by its class alone), the answers for the last few
+  // classes kept: a drawing's objects are of a few classes, mixed.
+  struct ClassTest {
+    static constexpr size_t kKept = 8;
+    const AcRxClass* classes[kKept] = {};
+    bool answers[kKept] = {};
+    size_t next = 0;  // the place the next class takes
+    template <class Test>
+    bool of(const AcDbObject* obj, Test test) {
+      const AcRxClass* c = obj->isA();
+      for (size_t i = 0; i < kKept; ++i)
+        if (classes[i] == c) return answers[i];
+      const bool answer = test(obj);
+      classes[next] = c;
+      answers[next] = answer;
+      next = (next + 1) % kKept;
+      return answer;
+    }
+  };
+
   // The object an id names when it is one of the class; null otherwise.
   static AcDbObject* recordOf(const AcDbObjectId& id, AcRxClass* cls) {
     AcDbObject* obj = objectOf(id.stub());
@@ -502,17 +598,21 @@ private:
               u", which is no record of its kind; set to " + hexHandle(h.fallback.handle().value()));
       *h.id = h.fallback;
     }
+    // The entities name a few records each many times: each kind's last answer is kept.
+    RecordTest isBlock{AcDbBlockTableRecord::desc()}, isLayer{AcDbLayerTableRecord::desc()},
+        isLinetype{AcDbLinetypeTableRecord::desc()};
     for (Audited& a : mObjects) {
-      auto* entity = AcDbEntity::cast(a.object);
-      if (!entity || a.proxy) continue;
+      if (a.proxy || !mEntityClass.of(a.object, [](const AcDbObject* o) { return o->isKindOf(AcDbEntity::desc()); }))
+        continue;
+      auto* entity = static_cast<AcDbEntity*>(a.object);
       AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
       ++om->readers;
       const AcDbObjectId layer = entity->layerId(), linetype = entity->linetypeId();
       --om->readers;
       // An entity of a block always has a layer and a line type: appending it gives them.
-      const bool inBlock = recordOf(om->owner, AcDbBlockTableRecord::desc()) != nullptr;
-      const bool badLayer = layer.isNull() ? inBlock : !recordOf(layer, AcDbLayerTableRecord::desc());
-      const bool badLinetype = linetype.isNull() ? inBlock : !recordOf(linetype, AcDbLinetypeTableRecord::desc());
+      const bool inBlock = isBlock.of(om->owner);
+      const bool badLayer = layer.isNull() ? inBlock : !isLayer.of(layer);
+      const bool badLinetype = linetype.isNull() ? inBlock : !isLinetype.of(linetype);
       if (!badLayer && !badLinetype) continue;
       om->writer = true;
       if (badLayer) {
@@ -540,7 +640,7 @@ private:
     // under them.
     for (size_t i = 0; i < mObjects.size(); ++i) {
       const Audited& a = mObjects[i];
-      if (a.root || (AcDbObjectImpl::of(a.object)->owner.isNull() && holdsOf(a.stub).empty())) todo.push_back(i);
+      if (a.root || (AcDbObjectImpl::of(a.object)->owner.isNull() && holdsAt(i).empty())) todo.push_back(i);
     }
     while (!todo.empty()) {
       const size_t i = todo.back();
@@ -588,6 +688,10 @@ private:
   // The objects each holder holds as owned without owning them.
   std::unordered_map<const AcDbStub*, std::set<const AcDbStub*>> mWrongHolds;
   RefNoter mNoter{&mDb, &mRefs};
+  // Whether an object is an entity, and whether it may own entities, by its class (mayOwn).
+  mutable ClassTest mEntityClass, mOwnsEntitiesClass;
+  ClassTest mProxyClass;  // whether an object is a proxy
+  Adesk::UInt64 mRootHandles[2] = {0, 0};
 };
 
 }  // namespace

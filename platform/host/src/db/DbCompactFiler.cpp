@@ -247,23 +247,28 @@ bool CompactDwgFiler::getLength(std::uint8_t kind, size_t unit, size_t& count) {
   return true;
 }
 
-Acad::ErrorStatus CompactDwgFiler::getId(AcDbObjectId* id) {
+Acad::ErrorStatus CompactDwgFiler::getId(AcDbObjectId* id, std::uint8_t tag) {
   if (!id) return Acad::eInvalidInput;
   std::uint64_t h = 0;
   if (!getUnsigned(Tag::kTagHardOwnership, h)) return mStatus;
   *id = h == 0 || !mDb ? AcDbObjectId::kNull : AcDbObjectId(mDb->impl()->stubFor(AcDbHandle(h), true));
+  if (mIdsRead && !id->isNull()) mIdsRead->push_back({id->stub(), tag});
   return Acad::eOk;
 }
 
 // --- the filer's items --------------------------------------------------------------------------
 
-Acad::ErrorStatus CompactDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) { return getId(id); }
+Acad::ErrorStatus CompactDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
+  return getId(id, Tag::kTagHardOwnership);
+}
 Acad::ErrorStatus CompactDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) { return putId(Tag::kTagHardOwnership, id); }
-Acad::ErrorStatus CompactDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) { return getId(id); }
+Acad::ErrorStatus CompactDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+  return getId(id, Tag::kTagSoftOwnership);
+}
 Acad::ErrorStatus CompactDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) { return putId(Tag::kTagSoftOwnership, id); }
-Acad::ErrorStatus CompactDwgFiler::readHardPointerId(AcDbHardPointerId* id) { return getId(id); }
+Acad::ErrorStatus CompactDwgFiler::readHardPointerId(AcDbHardPointerId* id) { return getId(id, Tag::kTagHardPointer); }
 Acad::ErrorStatus CompactDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) { return putId(Tag::kTagHardPointer, id); }
-Acad::ErrorStatus CompactDwgFiler::readSoftPointerId(AcDbSoftPointerId* id) { return getId(id); }
+Acad::ErrorStatus CompactDwgFiler::readSoftPointerId(AcDbSoftPointerId* id) { return getId(id, Tag::kTagSoftPointer); }
 Acad::ErrorStatus CompactDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) { return putId(Tag::kTagSoftPointer, id); }
 
 Acad::ErrorStatus CompactDwgFiler::writeString(const ACHAR* value) {

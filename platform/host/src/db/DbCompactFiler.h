@@ -18,7 +18,19 @@
 
 #include "dbfiler.h"
 
+class AcDbStub;
+
 namespace rvdb {
+
+// An id an object files or its reader read, with the kind it is filed as (a tag of AcDbBinaryDwgFiler):
+// its database entry, so that the object named is found at once.
+struct FiledId {
+  AcDbStub* stub = nullptr;
+  std::uint8_t tag = 0;
+  bool owns() const {
+    return tag == AcDbBinaryDwgFiler::kTagHardOwnership || tag == AcDbBinaryDwgFiler::kTagSoftOwnership;
+  }
+};
 
 class CompactDwgFiler : public AcDbDwgFiler {
 public:
@@ -38,6 +50,9 @@ public:
     mPos = 0;
     mStatus = Acad::eOk;
   }
+
+  // Where a reader notes each id it reads that is not null, with the kind read (none: nowhere).
+  void noteIdsRead(std::vector<FiledId>* into) { mIdsRead = into; }
 
   // Unsigned LEB128 numbers without a header byte (the file's own frame).
   void putNumber(std::uint64_t value);
@@ -116,7 +131,7 @@ private:
   // getDoubles for the typed reads, whose reals are checked (checkReadReals).
   Acad::ErrorStatus readReals(std::uint8_t kind, double* v, int n);
   bool getLength(std::uint8_t kind, size_t unit, size_t& count);
-  Acad::ErrorStatus getId(AcDbObjectId* id);
+  Acad::ErrorStatus getId(AcDbObjectId* id, std::uint8_t tag);
   Acad::ErrorStatus fail(Acad::ErrorStatus es) { return mStatus = es; }
 
   std::vector<std::uint8_t>* mOut = nullptr;
@@ -124,6 +139,7 @@ private:
   size_t mLength = 0;
   size_t mPos = 0;
   AcDbDatabase* mDb = nullptr;
+  std::vector<FiledId>* mIdsRead = nullptr;
 };
 
 }  // namespace rvdb

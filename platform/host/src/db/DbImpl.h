@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DbCompactFiler.h"
 #include "DbStub.h"
 #include "dbents.h"
 #include "dbfiler.h"
@@ -143,6 +144,17 @@ public:
   // While a drawing is read: what the objects' readers noted for the audit (the kinds that their
   // pointer fields must name, their reals beyond any measure), by object handle.
   std::map<Adesk::UInt64, AcDbDwgFiler::ReadNotes> readNotes;
+  // While a compact drawing file is read: the ids that the readers of objects that keep every id as
+  // read (rvdbKeepsIdsAsRead) read, of those read whole and kept as their class, for the audit, which
+  // then need not file them out again to learn what they name. An object's are idsRead[from] to
+  // idsRead[from + count], with the owner it had when read; in the order read, of rising handles.
+  struct IdsRead {
+    AcDbStub* object = nullptr;
+    AcDbStub* owner = nullptr;
+    size_t from = 0, count = 0;
+  };
+  std::vector<rvdb::FiledId> idsRead;
+  std::vector<IdsRead> idsReadOf;
 
   ~AcDbDatabaseImpl();
   AcDbStub* stubFor(AcDbHandle h, bool create) {
@@ -247,6 +259,10 @@ AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
 
 // Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
+// Whether the readers of the class's objects keep every id they read as read and their writers file
+// those ids and no others: the ids read are then what an object names, for the audit
+// (AcDbDatabaseImpl::idsRead).
+bool rvdbKeepsIdsAsRead(const AcRxClass* c);
 
 // Header variables filed with the drawing.
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* filer);

@@ -353,6 +353,57 @@ TEST_F(DrawingAudit, ACleanDrawingOpensWithoutReportAndSavesTheSameBytes) {
   EXPECT_TRUE(rvdbOpenReport(&made).empty());
 }
 
+// The audit learns what a line names from what its reader read: its extension dictionary, which the
+// line owns, and its reactor. A clean drawing opens without a finding and saves the same bytes; a
+// reactor's handle that names nothing is found and set to null; an owner damaged in the file is found
+// as one the line names.
+TEST_F(DrawingAudit, WhatALineReadNamesIsCheckedAsWhatItFiles) {
+  std::string file;
+  uint64_t dictionary = 0;
+  {
+    AcDbDatabase db;
+    const AcDbObjectId circleId =
+        appendToModelSpace(db, new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
+    const AcDbObjectId lineId = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(line->createExtensionDictionary(), Acad::eOk);
+    line->addPersistentReactor(circleId);
+    dictionary = line->extensionDictionary().handle().value();
+    line->close();
+    file = saved(db);
+  }
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& line = *layout.firstOf(u"AcDbLine");
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, file), Acad::eOk);
+    EXPECT_TRUE(rvdbOpenReport(&db).empty()) << findingsOf(db);
+    EXPECT_EQ(saved(db), file);
+  }
+  const std::string lineText = "object " + auditHex(line.handle) + " (AcDbLine)";
+  // The base fields: version, owner, extension dictionary, the count of reactors, the reactor.
+  const size_t reactor = firstItem(file, line, rvdwg::kSoftPointer, kOwnerItem + 1);
+  const struct {
+    size_t item;
+    uint64_t handle;
+    std::string finding;
+  } cases[] = {
+      {reactor, kNoSuchHandle, lineText + " names 1B3, which the drawing does not hold; set to null"},
+      {kOwnerItem, dictionary,
+       lineText + " names the owner object " + auditHex(dictionary) + " (AcDbDictionary), which cannot own it"},
+  };
+  for (const auto& c : cases) {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, withItem(file, line, c.item, rvdwg::unsignedItem(rvdwg::kSoftPointer, c.handle))),
+              Acad::eDwgObjectImproperlyRead);
+    const std::string report = findingsOf(db);
+    EXPECT_NE(report.find(c.finding), std::string::npos) << report;
+    // The dictionary the line owns is held by it, whatever else is damaged.
+    EXPECT_EQ(report.find("(AcDbDictionary) names the owner"), std::string::npos) << report;
+  }
+}
+
 TEST_F(DrawingAudit, AReferenceToAnObjectThatIsNotSavedIsSavedAsNull) {
   uint64_t circle = 0;
   const std::string file = smallDrawing(&circle, true);
