@@ -7,11 +7,13 @@
 // RVDEMOCROSSSECTIONS (ДЕМОСЕЧЕНИЯ) gives the root two section sources, the ground "Земля" (by relief
 // surface) and the design "Проект" (a corridor's design section, its existing ground "Земля"), and each
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
-// 5 m across the line, labelled by the grades of its segments, and the design of the road there, labelled
-// by its points' offsets and elevations: its axis at the elevation of the alignment's profile "Проектный"
-// at the line's station, the assembly's lane and shoulder falling from it on each side at their cross
-// slopes, and slopes of 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The
-// design and ground elevations at the axis and the fill and cut areas go to the transcript.
+// 5 m across the line, labelled by the grades of its segments beyond the road and its side slopes, and the
+// design of the road there, labelled by its points' offsets and elevations right of the axis up to the
+// shoulder's edge, on the side away from the ground (above the road in fill, below it in cut): its axis at
+// the elevation of the alignment's profile "Проектный" at the line's station, the assembly's lane and
+// shoulder falling from it on each side at their cross slopes, and slopes of 1:2 from the shoulders' edges
+// down to the ground in fill or up to it in cut. The design and ground elevations at the axis and the fill
+// and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -125,6 +127,8 @@ constexpr double kDemoDaylightStep = 0.5;
 // half is their mirror; the axis is the alignment's mark in the section views).
 constexpr double kDemoLabelledFrom = 0.01;
 constexpr double kDemoLabelledWidth = kRvDemoLaneWidth + kRvDemoShoulderWidth + 0.01;
+// How far beyond the design's ends the middle of a ground segment must lie for its grade to be written.
+constexpr double kDemoGradeClearance = 1.5;
 constexpr const ACHAR* kDemoGroundSource = u"Земля";
 constexpr const ACHAR* kDemoDesignSource = u"Проект";
 
@@ -143,27 +147,68 @@ AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name,
   return id;
 }
 
-// The points' labels of the design are written as high as the ground's grades (the standard style of
-// point labels writes them at 1, too small to be read beside the grades).
-constexpr double kDemoPointLabelHeight = 2.5;
+// The points' labels of the design are written nearly as high as the ground's grades (2.5; the standard
+// style of point labels writes them at 1, too small to be read beside the grades), left of their points
+// and on the side of the road away from the ground and the side slopes: above them where the road is in
+// fill (attachment bottom right), below them where it is in cut (top right), so that the ground a little
+// above a road in a shallow cut does not run through them. Left of the points keeps them clear of the side
+// slope beyond the shoulder's edge; above them they are short enough to stay under the grade label that
+// rises from the alignment's mark in the section view of the first line.
+constexpr double kDemoPointLabelHeight = 2.0;
+constexpr double kDemoPointLabelOffsetX = -1.0;
+constexpr double kDemoPointLabelOffsetY = 1.0;
+constexpr unsigned kDemoPointLabelAbove = RvSt::kTextBottomRight;
+constexpr unsigned kDemoPointLabelBelow = RvSt::kTextTopRight;
 
-void demoReadablePointLabels(const RvDbCrossSectionLabelSet& labels) {
+AcDbObjectId demoAddToDrawing(AcDbDatabase* db, AcDbObject* object);
+
+// Sets the texts of a point label style's layout to the demonstration's height and place.
+void demoPlacePointLabelTexts(RvDbLabelStyle& style, bool below) {
+  RvRsLabelLayout& layout = style.layout();
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    text->height() = kDemoPointLabelHeight;
+    text->offsetX() = kDemoPointLabelOffsetX;
+    text->offsetY() = below ? -kDemoPointLabelOffsetY : kDemoPointLabelOffsetY;
+    text->attachment() = below ? kDemoPointLabelBelow : kDemoPointLabelAbove;
+  }
+}
+
+// The point label styles of the design's sections: the standard one placed above the points, and a copy of
+// it placed below them, made once for all sections.
+struct DemoPointLabelStyles {
+  AcDbObjectId standard;
+  AcDbObjectId below;
+};
+
+// Places the point labels of the set above their points, or below them with the copy of their style.
+void demoReadablePointLabels(AcDbDatabase* db, RvDbCrossSectionLabelSet& labels, bool below,
+                             DemoPointLabelStyles& styles) {
   for (int i = 0; i < labels.count(); ++i) {
-    if (labels.at(i)->generatorType() != RvRsCrossSectionGenerator::kBreakPoints) continue;
-    AcDbObjectPointer<RvDbLabelStyle> style(labels.at(i)->styleId(), AcDb::kForWrite);
-    if (style.openStatus() != Acad::eOk) continue;
-    RvRsLabelLayout& layout = style->layout();
-    for (int k = 0; k < layout.count(); ++k)
-      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->height() = kDemoPointLabelHeight;
+    RvRsCrossSectionGenerator* generator = labels.at(i);
+    if (generator->generatorType() != RvRsCrossSectionGenerator::kBreakPoints) continue;
+    if (styles.standard.isNull()) {
+      AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
+      if (style.openStatus() != Acad::eOk) continue;
+      demoPlacePointLabelTexts(*style.object(), false);
+      auto* copy = new RvDbLabelStyle(*style.object());
+      copy->setName(style->name() + u" (под точкой)");
+      demoPlacePointLabelTexts(*copy, true);
+      styles.standard = generator->styleId();
+      styles.below = demoAddToDrawing(db, copy);
+    }
+    if (below && generator->styleId() == styles.standard && !styles.below.isNull())
+      generator->setStyleId(styles.below);
   }
 }
 
 // A cross section of the source at the line through the points, registered with the line; of its label set
-// only the labels of one kind are kept (of its points or of its segments), those right of the axis up to
-// `labelledWidth` when one is given.
+// only the labels of one kind are kept (of its points or of its segments), limited by `limit`.
+template <typename Limit>
 AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSampleLine& line,
                          const std::vector<AcGePoint2d>& points, RvRsCrossSectionGenerator::GeneratorType labelled,
-                         double labelledWidth = 0.0) {
+                         Limit&& limit) {
   RvDbCrossSection* section = nullptr;
   {
     AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForRead);
@@ -173,13 +218,7 @@ AcDbObjectId demoSection(AcDbDatabase* db, const AcDbObjectId& sourceId, RvDbSam
   RvDbCrossSectionLabelSet& labels = section->labelSet();
   for (int i = labels.count() - 1; i >= 0; --i)
     if (labels.at(i)->generatorType() != labelled) labels.removeAt(i);
-  for (int i = 0; labelledWidth > 0.0 && i < labels.count(); ++i) {
-    labels.at(i)->setUseStart(false);
-    labels.at(i)->setStart(kDemoLabelledFrom);
-    labels.at(i)->setUseEnd(false);
-    labels.at(i)->setEnd(labelledWidth);
-  }
-  demoReadablePointLabels(labels);
+  limit(labels);
   for (const AcGePoint2d& point : points) section->pointAppend(point);
   const AcDbObjectId id = rvDemoAppend(db, section, line.layerId());
   AcDbObjectPointer<RvDbCrossSection> added(id, AcDb::kForWrite);
@@ -267,6 +306,7 @@ void demoCrossSectionsCommand() {
   root->lineGetObjectIdArray(lines, true);
   root.close();
   const RvDemoGround surface(db);
+  DemoPointLabelStyles pointStyles;
   for (const AcDbObjectId& lineId : lines) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     if (line.openStatus() != Acad::eOk) continue;
@@ -284,12 +324,42 @@ void demoCrossSectionsCommand() {
       rvDemoFailed(u"\n%s: линия сечения вне рельефа или профиля.", line->name().GetString());
       continue;
     }
-    // The ground is labelled by the grades of its segments, the design by its points on the road: labels of
-    // both kinds on both, or of the slopes' ends on the ground, would stand on one another there.
-    const AcDbObjectId groundId =
-        demoSection(db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments);
-    const AcDbObjectId designId = demoSection(db, design, *line.object(), designLine,
-                                              RvRsCrossSectionGenerator::kBreakPoints, kDemoLabelledWidth);
+    // The ground is labelled by the grades of its segments outside the road and its side slopes (with room
+    // for half a grade's text beyond their ends), the design by its points right of the axis up to the
+    // shoulder's edge: labels of both kinds on both, or of the slopes' ends on the ground, or grades under
+    // the road and its slopes, would stand on one another or be struck through by the other line there.
+    const double designStart = designLine.front().x - kDemoGradeClearance;
+    const double designEnd = designLine.back().x + kDemoGradeClearance;
+    const AcDbObjectId groundId = demoSection(
+        db, ground, *line.object(), groundLine, RvRsCrossSectionGenerator::kSegments,
+        [&](RvDbCrossSectionLabelSet& labels) {
+          if (labels.count() == 0) return;
+          // Left of the design: from the section's start; right of it: to the section's end.
+          RvRsCrossSectionGenerator* leftOf = labels.at(0);
+          RvRsCrossSectionGenerator* rightOf = labels.append(RvRsCrossSectionGenerator::kSegments, leftOf->styleId());
+          leftOf->setUseEnd(false);
+          leftOf->setEnd(designStart);
+          if (rightOf != nullptr) {
+            rightOf->setUseStart(false);
+            rightOf->setStart(designEnd);
+          }
+        });
+    // In cut where the shoulder's edge is below the ground, the points' labels go below the road.
+    const double edge = kRvDemoLaneWidth + kRvDemoShoulderWidth;
+    const std::optional<double> groundAtEdge = surface.elevationAt(line->pointLocation(edge));
+    const AcGePoint2d& shoulderEdge = designLine[designLine.size() - 2];
+    const bool inCut = groundAtEdge && *groundAtEdge > shoulderEdge.y;
+    const AcDbObjectId designId = demoSection(
+        db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints,
+        [&](RvDbCrossSectionLabelSet& labels) {
+          for (int i = 0; i < labels.count(); ++i) {
+            labels.at(i)->setUseStart(false);
+            labels.at(i)->setStart(kDemoLabelledFrom);
+            labels.at(i)->setUseEnd(false);
+            labels.at(i)->setEnd(kDemoLabelledWidth);
+          }
+          demoReadablePointLabels(db, labels, inCut, pointStyles);
+        });
     if (groundId.isNull() || designId.isNull()) {
       rvDemoFailed(u"\nСечение не добавлено.");
       return;

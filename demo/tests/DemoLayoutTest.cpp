@@ -694,11 +694,17 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
-    // of the view's centre line; the design's points labelled as large as the grade.
+    // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "0.00, *", {}},
-    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-3.50, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {}},
+    {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {}},
+    // The design's points labelled below the road in a shallow cut (the ground just above it), the ground's
+    // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
+    {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
+     std::nan(""), 4},
     // The column view's titles within their box; the section view's stations without a unit glued to
     // them; the profile view's elevations on both axes.
     {"geology", kLayoutColumnView, "Водоносный горизонт", {kLayoutColumnView}},
@@ -706,17 +712,19 @@ const LayoutReadable kLayoutReadables[] = {
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "0+00.00", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "2+00.00", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbProfileView", "90.00", {}, std::nan(""), 2},
+    // The band of "Окно разреза" writes the elevations of the boreholes at the view's ends inside its
+    // frame, not across its sides.
+    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"},
+     std::nan(""), 3},
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
+    // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
+    // bands' sides.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "124.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "125.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
 
-// Texts not yet readable in their pictures, kept apart until they are: the band of "Окно разреза" writes
-// the elevation of the first borehole across its left border (and of the last across its right one), the
-// boreholes standing at the view's ends.
-const LayoutReadable kLayoutNotYetReadables[] = {
-    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYet, DemoLayoutReadable, ::testing::ValuesIn(kLayoutNotYetReadables));

@@ -92,6 +92,9 @@ public:
   CString nextEntityName(RvSt::LabelEntityType type, const std::vector<CString>* excluded = nullptr) const;
   // Appends each component's host entity (the caller owns them); 0.
   int getAcadEntities(AcArray<AcDbEntity*>& entities) const;
+  // The span across X of the visible texts as they would be drawn now, and the largest of their narrower
+  // extents (across or up); false when no text would be drawn.
+  bool textSpanX(double& low, double& high, double& narrow) const;
 
   // The direction texts anchored to the object follow at the location: the object's, the current UCS
   // X axis or the world X axis, as the orientation reference says.

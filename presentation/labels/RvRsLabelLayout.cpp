@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "RvFilingChecks.h"
+#include "RvRsLabelEntityText.h"
 #include "acedads.h"
 #include "dbapserv.h"
+#include "dbents.h"
 #include "dbsymutl.h"
 #include "gemat3d.h"
 
@@ -363,6 +366,24 @@ int RvRsLabelLayout::getAcadEntities(AcArray<AcDbEntity*>& entities) const {
     if (AcDbEntity* made = entity->acadEntity()) entities.append(made);
   }
   return 0;
+}
+
+bool RvRsLabelLayout::textSpanX(double& low, double& high, double& narrow) const {
+  bool any = false;
+  for (int k = 0; k < count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(at(k));
+    if (text == nullptr || !text->visibility().value()) continue;
+    const std::unique_ptr<AcDbEntity> entity(text->acadEntity());
+    AcDbExtents extents;
+    if (entity == nullptr || entity->getGeomExtents(extents) != Acad::eOk) continue;
+    const AcGeVector3d size = extents.maxPoint() - extents.minPoint();
+    const double across = std::min(size.x, size.y);
+    low = any ? std::min(low, extents.minPoint().x) : extents.minPoint().x;
+    high = any ? std::max(high, extents.maxPoint().x) : extents.maxPoint().x;
+    narrow = any ? std::max(narrow, across) : across;
+    any = true;
+  }
+  return any;
 }
 
 AcGeVector2d RvRsLabelLayout::referenceDirection(unsigned anchorPoint) const {

@@ -13,6 +13,7 @@
 #include "RvDbProfileViewBandStyleProfileDrawSupport.h"
 #include "RvMtProfile.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsStyleSelector.h"
 #include "RvStLayoutBinding.h"
@@ -112,7 +113,23 @@ private:
     if (!visible(kind) || !drawable(station)) return;
     place(station);
     if (mStyle.stationShift()) shiftByElevation(station);
+    keepInside(mStyle.layoutOfKind(kind));
     draw(kind);
+  }
+  // The texts of a mark at the view's start or end stand across the band's side there, which would strike
+  // them through: the mark is moved into the band, as a whole, until they stand inside it with a gap of a
+  // quarter of their narrower extent. Texts wider than the band stay where they are.
+  void keepInside(const RvRsLabelLayout& layout) {
+    double low = 0.0, high = 0.0, narrow = 0.0;
+    if (!layout.textSpanX(low, high, narrow)) return;
+    const double gap = narrow / 4.0;
+    const double left = std::min(x(viewLow()), x(viewHigh())) + gap;
+    const double right = std::max(x(viewLow()), x(viewHigh())) - gap;
+    if (high - low > right - left) return;
+    const double shift = low < left ? left - low : (high > right ? right - high : 0.0);
+    DataBandStyle::LayoutData& d = mStyle.layout_data;
+    d.left += shift;
+    d.right += shift;
   }
 
   void dropViewEnds() {

@@ -1,5 +1,6 @@
 // The section data band style: the borehole and distance layouts of the boreholes of the view's geology
 // section line, their values and locations, defaults and filing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -262,6 +263,22 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
   if (!data) return 0;
   if (data->sampleObjectType() != 0) return 0;
   const double top = y + height();
+  // A borehole at (or near) the view's start or end would have its texts written across the band's side:
+  // the borehole's label is moved along the band, as a whole, until its texts stand inside the frame with
+  // a gap of a quarter of their height (their narrower extent); a label wider than the band stays put.
+  const double frameLeft = view->transToAcadForGeology(view->startStation(), view->startElevation()).x;
+  const double frameRight = view->transToAcadForGeology(view->endStation(), view->startElevation()).x;
+  const auto textsInside = [&](const LayoutData& context) {
+    const RvStLayoutBinding bound(mLayoutBorehole, context);
+    double low = 0.0, high = 0.0, narrow = 0.0;
+    if (!mLayoutBorehole.textSpanX(low, high, narrow)) return 0.0;
+    const double gap = narrow / 4.0;
+    if (high - low > std::fabs(frameRight - frameLeft) - 2.0 * gap) return 0.0;
+    const double left = std::min(frameLeft, frameRight) + gap, right = std::max(frameLeft, frameRight) - gap;
+    if (low < left) return left - low;
+    if (high > right) return right - high;
+    return 0.0;
+  };
   const bool showBorehole = displayBorehole() != nullptr && displayBorehole()->visibleForDraw(view);
   const bool showDistance = displayDistance() != nullptr && displayDistance()->visibleForDraw(view);
   for (int i = 0; i < data->boreholeCount(); ++i) {
@@ -274,6 +291,9 @@ int RvDbGeologySectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, d
         context.upperY = top;
         const AcGePoint3d at = data->boreholePosition(i, 1);
         context.x1 = context.x2 = view->transToAcadForGeology(gbsStation(*data.get(), i), at.z).x;
+        const double shift = textsInside(context);
+        context.x1 += shift;
+        context.x2 += shift;
         rvstDrawLayoutFor(mLayoutBorehole, worldDraw, view, context);
       }
     }

@@ -1,7 +1,10 @@
 // The bands of a geology section view: the band set's lists and links, stacking against the frame, the
 // default set, filing of the set, and the band styles: their title box, values, defaults and filing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "GeologyViewTestSupport.h"
 #include "RvDbGeologyBorehole.h"
@@ -185,6 +188,50 @@ TEST_F(GeologyViewTest, BandBorderAndTitleBox) {
   EXPECT_EQ(bandSides, 4);
   EXPECT_DOUBLE_EQ(titleLeft, 1000.0 - 5.0 - 80.0);
   EXPECT_DOUBLE_EQ(titleRight, 1000.0 - 5.0);
+}
+
+// The boreholes' elevations written in a visible band (lower edge at y 85, height 10), its title aside: the
+// x span of each text there, in the order drawn.
+std::vector<std::pair<double, double>> gsbBandTextSpans(const RvGiDisplayList& list) {
+  std::vector<std::pair<double, double>> spans;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.kind != RvGiPrimitive::kText || p.position.y < 85.0 || p.position.y > 95.0) continue;
+    if (p.text.empty() || p.text[0] < u'0' || p.text[0] > u'9') continue;
+    const std::vector<AcGePoint3d> box = p.outline(0.01);
+    if (box.size() < 2) continue;
+    spans.emplace_back(std::min(box[0].x, box[1].x), std::max(box[0].x, box[1].x));
+  }
+  return spans;
+}
+
+// A borehole's elevation is written centred on the borehole, and kept inside the band's frame by moving it
+// along the band when the borehole stands at the view's start or end: the view over stations 0-60 has the
+// first borehole (station 0) on its left side and the second (station 60) on its right one.
+TEST_F(GeologyViewTest, BoreholeTextsStayInsideTheBandsFrame) {
+  const AcDbObjectId id = addView();
+  changeView(id, [&](RvDbGeologySectionView& view) {
+    GsbBand* band = gsbBandWithGap(5.0);
+    band->setStyle(bandStyleId);
+    view.bandSet().bandBottomAppend(band);
+  });
+  RvGiDisplayList wide;
+  draw(id, wide);
+  const auto centred = gsbBandTextSpans(wide);
+  ASSERT_EQ(centred.size(), 2u);
+  // Over stations 0-100 the second borehole's text is centred on its station, 60 m from the frame's left.
+  EXPECT_NEAR((centred[1].first + centred[1].second) / 2.0, 1060.0, 1e-6);
+  EXPECT_GT(centred[0].first, 1000.0);
+  changeView(id, [&](RvDbGeologySectionView& view) { view.setStationElevation(0.0, 10.0, 60.0, 30.0); });
+  RvGiDisplayList narrow;
+  draw(id, narrow);
+  const auto spans = gsbBandTextSpans(narrow);
+  ASSERT_EQ(spans.size(), 2u);
+  for (const auto& [left, right] : spans) {
+    EXPECT_GT(left, 1000.0);
+    EXPECT_LT(right, 1060.0);
+  }
+  // Moved along the band only: each text keeps its width.
+  EXPECT_NEAR(spans[1].second - spans[1].first, centred[1].second - centred[1].first, 1e-9);
 }
 
 // The title's values: the band's type text and description and the style's name; every name counts as

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../model/ProfileEntityTestSupport.h"
@@ -508,3 +509,60 @@ TEST_F(ProfileDataBandDrawTest, PviValuesComeFromThePvi) {
 }
 
 }  // namespace
+
+// The elevations of the elevation form are written across the band, centred on their marks: those of the
+// view's ends would stand across the band's sides and be struck through by them, so they are moved into the
+// band as a whole, a quarter of the text's height clear of the side; the inner marks stay on their stations.
+TEST_F(ProfileDataBandDrawTest, TheViewEndsTextsStandInsideTheBand) {
+  FullBand style;
+  style.createDefaultElevation();
+  // The ends and the stations only: the profile's PVIs at the ends would be marks of their own there.
+  style.setProfile1UsePVI(false);
+  style.setProfile1UseVGP(false);
+  style.displayProfile1VGP()->setVisible(false);
+  auto profile = detachedProfile({{0, 10}, {1000, 10}});
+  RvDbProfileView view;
+  view.setStationElevation(0, 0, 1000, 50);
+  marks.clear();
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  ASSERT_EQ(style.drawBandFull(context.worldDraw(), 0.0, &view, profile.get(), nullptr, 0.0, 1000.0, 0.0, nullptr,
+                               nullptr),
+            1);
+  const auto stations = marksOf(FullBand::kStation);
+  ASSERT_GE(stations.size(), 2u);
+  // The band's sides, from two stations' marks, which stand where their stations are.
+  const double step = (stations[1]->data.left - stations[0]->data.left) /
+                      (stations[1]->data.station - stations[0]->data.station);
+  const double side0 = stations[0]->data.left - step * stations[0]->data.station;
+  const double side1 = side0 + step * 1000.0;
+  std::vector<std::pair<double, double>> spans;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.kind != RvGiPrimitive::kText || p.text.empty()) continue;
+    const std::vector<AcGePoint3d> box = p.outline(0.01);
+    if (box.empty()) continue;
+    double low = box[0].x, high = box[0].x;
+    for (const AcGePoint3d& corner : box) {
+      low = std::min(low, corner.x);
+      high = std::max(high, corner.x);
+    }
+    spans.emplace_back(low, high);
+  }
+  // A text at each station 100 to 900 and at both ends, every one inside the band.
+  ASSERT_GE(spans.size(), stations.size() + 2);
+  std::sort(spans.begin(), spans.end());
+  for (const auto& [low, high] : spans) {
+    EXPECT_GT(low, std::min(side0, side1));
+    EXPECT_LT(high, std::max(side0, side1));
+  }
+  const double height = spans.front().second - spans.front().first;
+  EXPECT_NEAR(spans.front().first, std::min(side0, side1) + height / 4.0, 1e-6);
+  EXPECT_NEAR(spans.back().second, std::max(side0, side1) - height / 4.0, 1e-6);
+  // The inner ones centred on their stations.
+  for (const FullBandMark* mark : stations) {
+    const auto centred = [&](const std::pair<double, double>& span) {
+      return std::fabs((span.first + span.second) / 2.0 - mark->data.left) < 1e-6;
+    };
+    EXPECT_EQ(std::count_if(spans.begin(), spans.end(), centred), 1) << mark->data.station;
+  }
+}
