@@ -111,11 +111,8 @@ AcDb2dPolyline::~AcDb2dPolyline() {
 }
 
 std::vector<const AcDb2dVertex*> AcDb2dPolyline::vertices() const {
-  std::vector<const AcDb2dVertex*> out;
-  for (const AcDbObjectId& id : mVertexIds)
-    if (auto* v = id.stub() ? AcDb2dVertex::cast(id.stub()->object) : nullptr; v && !id.isErased()) out.push_back(v);
-  for (const AcDb2dVertex* v : mPending) out.push_back(v);
-  return out;
+  const std::vector<AcDb2dVertex*> all = rvdbOwnedObjects<AcDb2dVertex>(mVertexIds, mPending);
+  return {all.begin(), all.end()};
 }
 
 Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDb2dVertex* vertex) {
@@ -244,13 +241,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeBool(mClosed);
   f->writeDouble(mElevation);
   f->writeVector3d(mNormal);
-  bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
-  f->writeBool(asObjects);
-  if (asObjects) {
-    std::vector<AcDbObjectId> live = rvdbLiveIds(mVertexIds);
-    f->writeUInt32(Adesk::UInt32(live.size()));
-    for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
-  } else {
+  if (!rvdbWriteOwnedAsObjects(f, mPending, mVertexIds)) {
     std::vector<const AcDb2dVertex*> vs = vertices();
     f->writeUInt32(Adesk::UInt32(vs.size()));
     for (const AcDb2dVertex* v : vs) {
@@ -277,14 +268,10 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&asObjects);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kMaxVerts) return Acad::eFilerError;
-  for (AcDb2dVertex* p : mPending) delete p;
-  mPending.clear();
-  mVertexIds.clear();
+  rvdbClearOwned(mPending, mVertexIds);
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     if (asObjects) {
-      AcDbHardOwnershipId id;
-      f->readHardOwnershipId(&id);
-      mVertexIds.push_back(id);
+      rvdbReadOwnedId(f, mVertexIds);
     } else {
       auto* vx = new AcDb2dVertex;
       f->readPoint3d(&vx->mPosition);

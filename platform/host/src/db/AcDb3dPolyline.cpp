@@ -16,10 +16,6 @@ constexpr Adesk::UInt32 k3dPolylineVersion = 2;
 // Version 2 added the polyline's kind.
 constexpr Adesk::UInt32 k3dPolylineVersionWithKind = 2;
 constexpr Adesk::UInt32 k3dPolylineMaxVerts = 1u << 26;
-
-AcDb3dPolylineVertex* peekVertex(const AcDbObjectId& id) {
-  return id.stub() ? AcDb3dPolylineVertex::cast(id.stub()->object) : nullptr;
-}
 }  // namespace
 
 // --- vertex -----------------------------------------------------------------------------------
@@ -158,11 +154,8 @@ Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDb
 
 Acad::ErrorStatus AcDb3dPolyline::getVertices(AcGePoint3dArray& points) const {
   assertReadEnabled();
-  for (const AcDbObjectId& id : mVertexIds) {
-    AcDb3dPolylineVertex* v = peekVertex(id);
-    if (v && !id.isErased()) points.append(v->mPosition);
-  }
-  for (const AcDb3dPolylineVertex* v : mPending) points.append(v->mPosition);
+  for (const AcDb3dPolylineVertex* v : rvdbOwnedObjects<AcDb3dPolylineVertex>(mVertexIds, mPending))
+    points.append(v->mPosition);
   return Acad::eOk;
 }
 
@@ -211,12 +204,12 @@ Adesk::Boolean AcDb3dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   return true;
 }
 
-// Each vertex moves with the polyline.
+// Each vertex moves with the polyline, the erased ones too, so that an unerased vertex is where its
+// polyline is.
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  for (const AcDbObjectId& id : mVertexIds)
-    if (AcDb3dPolylineVertex* v = peekVertex(id)) v->mPosition.transformBy(xform);
-  for (AcDb3dPolylineVertex* v : mPending) v->mPosition.transformBy(xform);
+  for (AcDb3dPolylineVertex* v : rvdbOwnedObjects<AcDb3dPolylineVertex>(mVertexIds, mPending, true))
+    v->mPosition.transformBy(xform);
   return Acad::eOk;
 }
 
@@ -237,10 +230,7 @@ Acad::ErrorStatus AcDb3dPolyline::subGetGripPoints(AcGePoint3dArray& grips, AcDb
 
 Acad::ErrorStatus AcDb3dPolyline::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   assertWriteEnabled();
-  std::vector<AcDb3dPolylineVertex*> verts;
-  for (const AcDbObjectId& id : mVertexIds)
-    if (AcDb3dPolylineVertex* v = peekVertex(id); v && !id.isErased()) verts.push_back(v);
-  for (AcDb3dPolylineVertex* v : mPending) verts.push_back(v);
+  const std::vector<AcDb3dPolylineVertex*> verts = rvdbOwnedObjects<AcDb3dPolylineVertex>(mVertexIds, mPending);
   for (int i = 0; i < indices.length(); ++i)
     if (indices[i] >= 0 && size_t(indices[i]) < verts.size()) verts[size_t(indices[i])]->mPosition += offset;
   return Acad::eOk;
@@ -265,13 +255,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   if (es != Acad::eOk) return es;
   f->writeUInt32(k3dPolylineVersion);
   f->writeBool(mClosed);
-  bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
-  f->writeBool(asObjects);
-  if (asObjects) {
-    std::vector<AcDbObjectId> live = rvdbLiveIds(mVertexIds);
-    f->writeUInt32(Adesk::UInt32(live.size()));
-    for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
-  } else {
+  if (!rvdbWriteOwnedAsObjects(f, mPending, mVertexIds)) {
     AcGePoint3dArray pts;
     getVertices(pts);
     f->writeUInt32(Adesk::UInt32(pts.length()));
@@ -292,14 +276,10 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&asObjects);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > k3dPolylineMaxVerts) return Acad::eFilerError;
-  for (AcDb3dPolylineVertex* p : mPending) delete p;
-  mPending.clear();
-  mVertexIds.clear();
+  rvdbClearOwned(mPending, mVertexIds);
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     if (asObjects) {
-      AcDbHardOwnershipId id;
-      f->readHardOwnershipId(&id);
-      mVertexIds.push_back(id);
+      rvdbReadOwnedId(f, mVertexIds);
     } else {
       AcGePoint3d p;
       f->readPoint3d(&p);

@@ -455,9 +455,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeScale3d(mScale);
   f->writeDouble(mRotation);
   f->writeVector3d(mNormal);
-  std::vector<AcDbObjectId> live = rvdbLiveIds(mAttributes);
-  f->writeUInt32(Adesk::UInt32(live.size()));
-  for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
+  rvdbWriteOwnedIds(f, mAttributes);
   return f->filerStatus();
 }
 
@@ -476,11 +474,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > kMaxAttributes) return Acad::eFilerError;
   std::vector<AcDbObjectId> attrs;
-  for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-    AcDbHardOwnershipId id;
-    f->readHardOwnershipId(&id);
-    attrs.push_back(id);
-  }
+  for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) rvdbReadOwnedId(f, attrs);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   mBlock = block;
   // Copies made in the session share no attribute objects with their source; a clone names the source's

@@ -717,6 +717,18 @@ std::vector<AcDbObjectId> rvdbLiveIds(const std::vector<AcDbObjectId>& ids) {
   return live;
 }
 
+void rvdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids) {
+  const std::vector<AcDbObjectId> live = rvdbLiveIds(ids);
+  filer->writeUInt32(Adesk::UInt32(live.size()));
+  for (const AcDbObjectId& id : live) filer->writeHardOwnershipId(id);
+}
+
+void rvdbReadOwnedId(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
+  AcDbHardOwnershipId id;
+  filer->readHardOwnershipId(&id);
+  ids.push_back(id);
+}
+
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing) {
   for (const AcDbObjectId& id : ids) {
     AcDbObject* obj = nullptr;

@@ -14,10 +14,6 @@ constexpr Adesk::UInt32 kPolyFaceVersion = 1;
 // A mesh numbers its corners and faces in 16 bits (the file's counts are 16-bit integers).
 constexpr Adesk::UInt32 kPolyFaceMaxParts = 1u << 16;
 constexpr Adesk::UInt16 kFaceCorners = 4;
-
-AcDbVertex* peekPart(const AcDbObjectId& id) {
-  return id.stub() && !id.isErased() ? AcDbVertex::cast(id.stub()->object) : nullptr;
-}
 }  // namespace
 
 // --- corner -----------------------------------------------------------------------------------
@@ -147,12 +143,10 @@ AcDbObjectIterator* AcDbPolyFaceMesh::vertexIterator() const {
 }
 
 void AcDbPolyFaceMesh::parts(std::vector<AcGePoint3d>& corners, std::vector<const AcDbFaceRecord*>& faces) const {
-  auto take = [&](const AcDbVertex* part) {
+  for (const AcDbVertex* part : rvdbOwnedObjects<AcDbVertex>(mVertexIds, mPending)) {
     if (auto* corner = AcDbPolyFaceMeshVertex::cast(part)) corners.push_back(corner->mPosition);
     if (auto* face = AcDbFaceRecord::cast(part)) faces.push_back(face);
-  };
-  for (const AcDbObjectId& id : mVertexIds) take(peekPart(id));
-  for (const AcDbVertex* v : mPending) take(v);
+  }
 }
 
 Adesk::Int16 AcDbPolyFaceMesh::numVertices() const {
@@ -228,10 +222,8 @@ Adesk::Boolean AcDbPolyFaceMesh::subWorldDraw(AcGiWorldDraw* mode) {
 // The corners move with the mesh.
 Acad::ErrorStatus AcDbPolyFaceMesh::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  for (const AcDbObjectId& id : mVertexIds)
-    if (auto* corner = AcDbPolyFaceMeshVertex::cast(peekPart(id))) corner->mPosition.transformBy(xform);
-  for (AcDbVertex* v : mPending)
-    if (auto* corner = AcDbPolyFaceMeshVertex::cast(v)) corner->mPosition.transformBy(xform);
+  for (AcDbPolyFaceMeshVertex* corner : rvdbOwnedObjects<AcDbPolyFaceMeshVertex>(mVertexIds, mPending))
+    corner->mPosition.transformBy(xform);
   return Acad::eOk;
 }
 
@@ -251,14 +243,7 @@ Acad::ErrorStatus AcDbPolyFaceMesh::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   f->writeUInt32(kPolyFaceVersion);
-  const bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
-  f->writeBool(asObjects);
-  if (asObjects) {
-    const std::vector<AcDbObjectId> live = rvdbLiveIds(mVertexIds);
-    f->writeUInt32(Adesk::UInt32(live.size()));
-    for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
-    return f->filerStatus();
-  }
+  if (rvdbWriteOwnedAsObjects(f, mPending, mVertexIds)) return f->filerStatus();
   std::vector<AcGePoint3d> corners;
   std::vector<const AcDbFaceRecord*> faces;
   parts(corners, faces);
@@ -283,15 +268,9 @@ Acad::ErrorStatus AcDbPolyFaceMesh::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&asObjects);
   if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
   if (n > 2 * kPolyFaceMaxParts) return Acad::eFilerError;
-  for (AcDbVertex* p : mPending) delete p;
-  mPending.clear();
-  mVertexIds.clear();
+  rvdbClearOwned(mPending, mVertexIds);
   if (asObjects) {
-    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
-      AcDbHardOwnershipId id;
-      f->readHardOwnershipId(&id);
-      mVertexIds.push_back(id);
-    }
+    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) rvdbReadOwnedId(f, mVertexIds);
     return f->filerStatus();
   }
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {

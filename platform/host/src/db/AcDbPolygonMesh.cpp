@@ -10,10 +10,6 @@ namespace {
 constexpr Adesk::UInt32 kPolygonMeshVersion = 1;
 constexpr Adesk::UInt32 kPolygonMeshMaxVerts = 1u << 26;
 
-AcDbPolygonMeshVertex* peekVertex(const AcDbObjectId& id) {
-  return id.stub() && !id.isErased() ? AcDbPolygonMeshVertex::cast(id.stub()->object) : nullptr;
-}
-
 // Closes or opens one direction of the mesh (its member `direction`).
 Acad::ErrorStatus setClosed(AcDbPolygonMesh* mesh, bool& direction, bool closed) {
   mesh->assertWriteEnabled();
@@ -133,11 +129,8 @@ AcDbObjectIterator* AcDbPolygonMesh::vertexIterator() const {
 // frame) are left out.
 std::vector<AcGePoint3d> AcDbPolygonMesh::positions() const {
   std::vector<AcGePoint3d> points;
-  auto take = [&](const AcDbPolygonMeshVertex* v) {
-    if (v && v->mType != AcDb::k3dFitVertex) points.push_back(v->mPosition);
-  };
-  for (const AcDbObjectId& id : mVertexIds) take(peekVertex(id));
-  for (const AcDbPolygonMeshVertex* v : mPending) take(v);
+  for (const AcDbPolygonMeshVertex* v : rvdbOwnedObjects<AcDbPolygonMeshVertex>(mVertexIds, mPending))
+    if (v->mType != AcDb::k3dFitVertex) points.push_back(v->mPosition);
   return points;
 }
 
@@ -167,9 +160,8 @@ Adesk::Boolean AcDbPolygonMesh::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbPolygonMesh::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  for (const AcDbObjectId& id : mVertexIds)
-    if (AcDbPolygonMeshVertex* v = peekVertex(id)) v->mPosition.transformBy(xform);
-  for (AcDbPolygonMeshVertex* v : mPending) v->mPosition.transformBy(xform);
+  for (AcDbPolygonMeshVertex* v : rvdbOwnedObjects<AcDbPolygonMeshVertex>(mVertexIds, mPending))
+    v->mPosition.transformBy(xform);
   return Acad::eOk;
 }
 
@@ -195,18 +187,8 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeInt16(mDensityN);
   f->writeBool(mClosedM);
   f->writeBool(mClosedN);
-  const bool asObjects = f->filerType() == AcDb::kFileFiler && mPending.empty();
-  f->writeBool(asObjects);
-  if (asObjects) {
-    const std::vector<AcDbObjectId> live = rvdbLiveIds(mVertexIds);
-    f->writeUInt32(Adesk::UInt32(live.size()));
-    for (const AcDbObjectId& id : live) f->writeHardOwnershipId(id);
-    return f->filerStatus();
-  }
-  std::vector<const AcDbPolygonMeshVertex*> all;
-  for (const AcDbObjectId& id : mVertexIds)
-    if (const AcDbPolygonMeshVertex* v = peekVertex(id)) all.push_back(v);
-  for (const AcDbPolygonMeshVertex* v : mPending) all.push_back(v);
+  if (rvdbWriteOwnedAsObjects(f, mPending, mVertexIds)) return f->filerStatus();
+  const std::vector<AcDbPolygonMeshVertex*> all = rvdbOwnedObjects<AcDbPolygonMeshVertex>(mVertexIds, mPending);
   f->writeUInt32(Adesk::UInt32(all.size()));
   for (const AcDbPolygonMeshVertex* v : all) {
     f->writePoint3d(v->mPosition);
@@ -241,14 +223,10 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* f) {
   mDensityN = dn;
   mClosedM = closedM;
   mClosedN = closedN;
-  for (AcDbPolygonMeshVertex* p : mPending) delete p;
-  mPending.clear();
-  mVertexIds.clear();
+  rvdbClearOwned(mPending, mVertexIds);
   for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     if (asObjects) {
-      AcDbHardOwnershipId id;
-      f->readHardOwnershipId(&id);
-      mVertexIds.push_back(id);
+      rvdbReadOwnedId(f, mVertexIds);
       continue;
     }
     auto* corner = new AcDbPolygonMeshVertex;

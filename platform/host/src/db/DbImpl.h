@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DbCompactFiler.h"
@@ -238,6 +239,9 @@ Acad::ErrorStatus rvdbAppendOwned(AcDbEntity* owner, std::vector<T*>& pending, s
 
 // The ids of the sub-objects that are not erased.
 std::vector<AcDbObjectId> rvdbLiveIds(const std::vector<AcDbObjectId>& ids);
+// Files the count and the ids of the live sub-objects, which the owner owns; reads one such id.
+void rvdbWriteOwnedIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids);
+void rvdbReadOwnedId(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids);
 
 // An iterator over the live sub-objects, or over the pending ones of an owner outside a database.
 template <class T>
@@ -245,6 +249,45 @@ AcDbObjectIterator* rvdbOwnedIterator(const std::vector<T*>& pending, const std:
   std::vector<AcDbObjectId> live = rvdbLiveIds(ids);
   std::vector<AcDbEntity*> items(pending.begin(), pending.end());
   return new AcDbObjectIterator(live, live.empty() ? items : std::vector<AcDbEntity*>{});
+}
+
+// The sub-objects of class T an owner holds, in its order: those in the database (the erased ones only
+// when `withErased`), then the pending ones of an owner outside a database. Objects of another class
+// among them are left out.
+template <class T, class P>
+std::vector<T*> rvdbOwnedObjects(const std::vector<AcDbObjectId>& ids, const std::vector<P*>& pending,
+                                 bool withErased = false) {
+  std::vector<T*> out;
+  for (const AcDbObjectId& id : ids)
+    if (T* item = id.stub() ? T::cast(id.stub()->object) : nullptr; item && (withErased || !id.isErased()))
+      out.push_back(item);
+  for (P* item : pending) {
+    if constexpr (std::is_base_of_v<T, P>)
+      out.push_back(item);
+    else if (T* own = T::cast(item))
+      out.push_back(own);
+  }
+  return out;
+}
+
+// Files whether the sub-objects go as objects of their own (into a drawing file, once all are in the
+// database), and then, if so, the ids of the live ones; true if they did. Otherwise the owner files
+// copies of their fields, so that a copy of it owns new ones.
+template <class P>
+bool rvdbWriteOwnedAsObjects(AcDbDwgFiler* filer, const std::vector<P*>& pending,
+                             const std::vector<AcDbObjectId>& ids) {
+  const bool asObjects = filer->filerType() == AcDb::kFileFiler && pending.empty();
+  filer->writeBool(asObjects);
+  if (asObjects) rvdbWriteOwnedIds(filer, ids);
+  return asObjects;
+}
+
+// Drops what an owner held before it reads its sub-objects anew: the pending ones are deleted.
+template <class P>
+void rvdbClearOwned(std::vector<P*>& pending, std::vector<AcDbObjectId>& ids) {
+  for (P* item : pending) delete item;
+  pending.clear();
+  ids.clear();
 }
 
 // A text read from a filer; empty when none could be read (the filer's status tells).

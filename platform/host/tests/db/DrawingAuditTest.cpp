@@ -16,11 +16,14 @@
 #include "dbxrecrd.h"
 #include "gisvg.h"
 #include "rvdbaudit.h"
+#include "rvdbtest.h"
 #include "rvdwgchanges.h"
 #include "rvdwgitems.h"
 #include "rxregsvc.h"
 
 namespace {
+
+using rvdbtest::appendToModelSpace;
 
 constexpr double kAuditNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kAuditInf = std::numeric_limits<double>::infinity();
@@ -154,17 +157,6 @@ struct DrawingAudit : ::testing::Test {
   void TearDown() override {
     for (const char16_t* name : {u"RvAuditPiece", u"RvAuditLoosePiece", u"RvAuditStyle"})
       if (AcRxClass* c = acrxFindClass(name)) deleteAcRxClass(c);
-  }
-
-  // Appends the entity to model space and closes it; its id.
-  static AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
   }
 
   // A drawing with a style listing the loose piece that uses it and the line of model space, which

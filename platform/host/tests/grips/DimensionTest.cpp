@@ -12,20 +12,11 @@
 #include "dbdim.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvdbtest.h"
 
 namespace {
 
 constexpr double kDimTol = 1e-12;
-
-AcDbObjectId appendDimension(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  space->close();
-  return id;
-}
 
 AcDbObjectId reopenedDimension(const AcDbDatabase& from, AcDbDatabase& to, const AcDbObjectId& id) {
   std::vector<Adesk::UInt8> bytes;
@@ -84,7 +75,7 @@ TEST(Dimensions, AnAlignedDimensionDrawsExtensionLinesDimensionLineAndText) {
   db.setLuprec(1);
   db.setTextsize(2.5);
   // Horizontal 10 long, dimension line 3 above.
-  const AcDbObjectId id = appendDimension(
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(
       db, new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(4, 3, 0)));
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
@@ -101,7 +92,7 @@ TEST(Dimensions, AnAlignedDimensionDrawsExtensionLinesDimensionLineAndText) {
 
 TEST(Dimensions, ARadialDimensionDrawsItsLeaderBeyondTheChordPoint) {
   AcDbDatabase db;
-  appendDimension(db, new AcDbRadialDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0), 1.5, u"R<>"));
+  rvdbtest::appendToModelSpace(db, new AcDbRadialDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 4, 0), 1.5, u"R<>"));
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   ASSERT_EQ(list.size(), 2u);
@@ -119,11 +110,11 @@ TEST(Dimensions, SaveAndReopenKeepEveryField) {
   aligned->setElevation(1.5);
   aligned->setTextRotation(0.75);
   aligned->setDynamicDimension(true);
-  const AcDbObjectId alignedId = appendDimension(db, aligned);
+  const AcDbObjectId alignedId = rvdbtest::appendToModelSpace(db, aligned);
   auto* rotated = new AcDbRotatedDimension(1.25, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 1, 0));
-  const AcDbObjectId rotatedId = appendDimension(db, rotated);
+  const AcDbObjectId rotatedId = rvdbtest::appendToModelSpace(db, rotated);
   const AcDbObjectId radialId =
-      appendDimension(db, new AcDbRadialDimension(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0), 2.5, u"R"));
+      rvdbtest::appendToModelSpace(db, new AcDbRadialDimension(AcGePoint3d(1, 1, 0), AcGePoint3d(4, 5, 0), 2.5, u"R"));
 
   AcDbDatabase back(false, true);
   AcDbAlignedDimension* a = nullptr;
@@ -218,7 +209,7 @@ TEST(Dimensions, SuppressedLinesAreNotDrawnAndTooWideTextsGoOutside) {
     db.setTextsize(2.5);
     auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(c.length, 0, 0), AcGePoint3d(1, 3, 0));
     setSwitches(*dimension, c.switches);
-    appendDimension(db, dimension);
+    rvdbtest::appendToModelSpace(db, dimension);
     RvGiDisplayList list;
     ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
     ASSERT_EQ(list.size(), c.segments.size() + 1) << i;
@@ -233,7 +224,7 @@ TEST(Dimensions, ATextRotationTurnsTheTextFromTheXAxis) {
   // A dimension along (1, 1): its text follows the line until a rotation of 30 degrees is set, which
   // then gives the direction (cos 30, sin 30) whatever the line's own angle.
   auto* dimension = new AcDbAlignedDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 4, 0), AcGePoint3d(0, 1, 0));
-  const AcDbObjectId id = appendDimension(db, dimension);
+  const AcDbObjectId id = rvdbtest::appendToModelSpace(db, dimension);
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_TRUE(list[list.size() - 1].direction.isEqualTo(AcGeVector3d(1, 1, 0).normal()));
@@ -256,7 +247,7 @@ TEST(Dimensions, HorizontalRotationAndSwitchesSurviveSaveAndReopen) {
     auto* d = new AcDbRotatedDimension(0.25, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(0, 3, 0), u"<>");
     d->setHorizontalRotation(rotations[i]);
     setSwitches(*d, patterns[i]);
-    ids[i] = appendDimension(db, d);
+    ids[i] = rvdbtest::appendToModelSpace(db, d);
   }
   AcDbDatabase back(false, true);
   std::vector<Adesk::UInt8> bytes;
@@ -329,8 +320,9 @@ TEST(DimensionDamage, DamagedFieldsAreRefused) {
   auto* rotated = new AcDbRotatedDimension(0.5, AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 0), AcGePoint3d(0, 5, 0), u"<>");
   rotated->setHorizontalRotation(1.5);
   setSwitches(*rotated, {true, false, true, false, true, true});
-  const AcDbObjectId aligned = appendDimension(db, rotated);
-  const AcDbObjectId radial = appendDimension(db, new AcDbRadialDimension(AcGePoint3d(), AcGePoint3d(1, 0, 0), 1));
+  const AcDbObjectId aligned = rvdbtest::appendToModelSpace(db, rotated);
+  const AcDbObjectId radial =
+      rvdbtest::appendToModelSpace(db, new AcDbRadialDimension(AcGePoint3d(), AcGePoint3d(1, 0, 0), 1));
   auto ask = [](AcDbDimension& d) {
     double v = 0;
     d.measurement(v);
