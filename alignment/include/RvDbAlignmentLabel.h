@@ -148,23 +148,24 @@ public:
   static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append, const LayoutData* context);
   static void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append, const LayoutData* context);
   static void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
-  void connectToLabelStyleDataPI(RvStFeatureData& data) const { connectToLabelStyleDataPI(data, &layout_data); }
-  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, &layout_data); }
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
+  void connectToLabelStyleDataPI(RvStFeatureData& data) const { connectToLabelStyleDataPI(data, nullptr); }
+  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, nullptr); }
   void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
-    connectToLabelStyleDataPointOn(data, &layout_data);
+    connectToLabelStyleDataPointOn(data, nullptr);
   }
   void connectToLabelStyleDataTangent(RvStFeatureData& data, bool append) const {
-    connectToLabelStyleDataTangent(data, append, &layout_data);
+    connectToLabelStyleDataTangent(data, append, nullptr);
   }
   void connectToLabelStyleDataCurve(RvStFeatureData& data, bool append) const {
-    connectToLabelStyleDataCurve(data, append, &layout_data);
+    connectToLabelStyleDataCurve(data, append, nullptr);
   }
   void connectToLabelStyleDataSpiral(RvStFeatureData& data, bool append) const {
-    connectToLabelStyleDataSpiral(data, append, &layout_data);
+    connectToLabelStyleDataSpiral(data, append, nullptr);
   }
   void connectToLabelStyleDataBreak(RvStFeatureData& data, bool append) const {
-    connectToLabelStyleDataBreak(data, append, &layout_data);
+    connectToLabelStyleDataBreak(data, append, nullptr);
   }
 
   // The feature data callbacks, of the draw context (null: nothing is drawn): 1 when answered (or the
@@ -200,6 +201,8 @@ protected:
   void connectToLabelStyle(RvDbLabelStyle* style) override;
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 private:
   struct Fields {

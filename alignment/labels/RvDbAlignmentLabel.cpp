@@ -1,5 +1,7 @@
 #include "RvDbAlignmentLabel.h"
 
+#include <memory>
+
 #include "RvAgFiling.h"
 #include "RvAgLabelIds.h"
 #include "RvAgRegistration.h"
@@ -7,6 +9,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabelStyle.h"
+#include "RvStLayoutBinding.h"
 #include "dbfiler.h"
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
@@ -200,7 +203,7 @@ Acad::ErrorStatus RvDbAlignmentLabel::subGetClassID(CLSID* classId) const {
 void RvDbAlignmentLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
-  const LayoutData* context = &layout_data;
+  const LayoutData* context = nullptr;  // unbound: the draw binds layout_data
   switch (RvAgStyleManager().styleType(style->objectId())) {
     case RvAg::kStyleLabelPI: connectToLabelStyleDataPI(data, context); break;
     case RvAg::kStyleLabelSO: connectToLabelStyleDataSO(data, context); break;
@@ -218,6 +221,10 @@ void RvDbAlignmentLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
 }
 
 void RvDbAlignmentLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { finishLabelDraw(layout_data); }
+
+std::unique_ptr<RvStLayoutBinding> RvDbAlignmentLabel::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 // ---- erase ----
 

@@ -134,18 +134,19 @@ public:
   static void connectToLabelStyleDataPointOn(RvStFeatureData& data, const LayoutData* context);
   static void connectToLabelStyleDataCase(RvStFeatureData& data, const LayoutData* context);
   static void connectToLabelStyleDataIntersection(RvStFeatureData& data, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
-  void connectToLabelDataGeneral(RvStFeatureData& data) const { connectToLabelDataGeneral(data, &layout_data); }
-  void connectToLabelStyleDataVertex(RvStFeatureData& data) const { connectToLabelStyleDataVertex(data, &layout_data); }
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
+  void connectToLabelDataGeneral(RvStFeatureData& data) const { connectToLabelDataGeneral(data, nullptr); }
+  void connectToLabelStyleDataVertex(RvStFeatureData& data) const { connectToLabelStyleDataVertex(data, nullptr); }
   void connectToLabelStyleDataSegment(RvStFeatureData& data) const {
-    connectToLabelStyleDataSegment(data, &layout_data);
+    connectToLabelStyleDataSegment(data, nullptr);
   }
   void connectToLabelStyleDataPointOn(RvStFeatureData& data) const {
-    connectToLabelStyleDataPointOn(data, &layout_data);
+    connectToLabelStyleDataPointOn(data, nullptr);
   }
-  void connectToLabelStyleDataCase(RvStFeatureData& data) const { connectToLabelStyleDataCase(data, &layout_data); }
+  void connectToLabelStyleDataCase(RvStFeatureData& data) const { connectToLabelStyleDataCase(data, nullptr); }
   void connectToLabelStyleDataIntersection(RvStFeatureData& data) const {
-    connectToLabelStyleDataIntersection(data, &layout_data);
+    connectToLabelStyleDataIntersection(data, nullptr);
   }
 
   // ---- callbacks, of the context they are bound to ----
@@ -158,6 +159,8 @@ public:
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
   // The crossing context of this label on the labelled network, in its own context or the one given: the
   // other network opened for read (kept until the context is reset) and the upper and lower networks by
   // their bottoms, the labelled network on a tie; no networks when the other network is missing or does

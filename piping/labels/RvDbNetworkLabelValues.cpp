@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 
 #include "RvDbCase.h"
 #include "RvDbChannel.h"
@@ -17,6 +18,7 @@
 #include "RvNtVertexFields.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "dbapserv.h"
 #include "rvstContent.h"
@@ -404,11 +406,11 @@ void RvDbNetworkLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (RvNtStyleManager().styleType(style->objectId())) {
-    case RvNt::kStyleNetworkLabelVertex: connectToLabelStyleDataVertex(data, &layout_data); break;
-    case RvNt::kStyleNetworkLabelSegment: connectToLabelStyleDataSegment(data, &layout_data); break;
-    case RvNt::kStyleNetworkLabelPointOn: connectToLabelStyleDataPointOn(data, &layout_data); break;
-    case RvNt::kStyleNetworkLabelCase: connectToLabelStyleDataCase(data, &layout_data); break;
-    case RvNt::kStyleNetworkLabelIntersection: connectToLabelStyleDataIntersection(data, &layout_data); break;
+    case RvNt::kStyleNetworkLabelVertex: connectToLabelStyleDataVertex(data, nullptr); break;
+    case RvNt::kStyleNetworkLabelSegment: connectToLabelStyleDataSegment(data, nullptr); break;
+    case RvNt::kStyleNetworkLabelPointOn: connectToLabelStyleDataPointOn(data, nullptr); break;
+    case RvNt::kStyleNetworkLabelCase: connectToLabelStyleDataCase(data, nullptr); break;
+    case RvNt::kStyleNetworkLabelIntersection: connectToLabelStyleDataIntersection(data, nullptr); break;
     default: break;
   }
 }
@@ -423,6 +425,10 @@ void RvDbNetworkLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
 }
 
 void RvDbNetworkLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.reset(); }
+
+std::unique_ptr<RvStLayoutBinding> RvDbNetworkLabel::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 void RvDbNetworkLabel::initIntersectionLayoutData(RvDbNet* network) { initIntersectionLayoutData(layout_data, network); }
 
@@ -557,7 +563,8 @@ CString rvntComposeVertexTemplate(const CString& templateText, const RvDbVertex&
   context.vertex = &vertex;
   context.network = vertex.ownerNet();
   RvStFeatureData fields;
-  RvDbNetworkLabel::connectToLabelStyleDataVertex(fields, &context);
+  RvDbNetworkLabel::connectToLabelStyleDataVertex(fields, nullptr);
+  const RvStLayoutBinding bound(fields, context);
   const RvStFeatureDataProvider provider(fields);
   return rvstContentToDisplay(templateText, &provider);
 }
@@ -580,7 +587,8 @@ CString composeWithLabel(const CString& templateText, RvDbNetworkLabel& label, R
     context.lowerParam = otherAbove ? param : otherParam;
   }
   RvStFeatureData fields;
-  declare(fields, &context);
+  declare(fields, nullptr);
+  const RvStLayoutBinding bound(fields, context);
   const RvStFeatureDataProvider provider(fields);
   return rvstContentToDisplay(templateText, &provider);
 }

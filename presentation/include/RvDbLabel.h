@@ -6,11 +6,14 @@
 // texts and hidden components). It offers grips for its place on the object, its position, a reset and
 // the two ends of a two-point placement, and object snaps at those points. Labels are never copied by
 // the host's copy or block-write commands.
+#include <memory>
 #include <vector>
 
 #include "RvDbLabeling.h"
 #include "RvStPlacement.h"
 #include "afxstr.h"
+
+class RvStLayoutBinding;
 
 class RvDbLabel : public RvDbLabeling {
 public:
@@ -130,6 +133,10 @@ protected:
   // Called around every generation with the style to draw and the labelled entity; nothing here.
   virtual void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
   virtual void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled);
+  // The label's draw context (filled by initLabelDraw) bound to the style's layout while the label draws:
+  // connectToLabelStyle connects the values unbound, and the generation binds them for its drawing; null (as
+  // here) for a label that keeps no context.
+  virtual std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style);
   // Resets what the label published into the style's feature data for drawing.
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,

@@ -19,8 +19,8 @@ class AcDbEntity;
 class RvStLayoutBinding {
 public:
   // The layout's callbacks of the context's type, unbound or bound to another context of that type, answer
-  // from the context: the location, value, station-data, direction, direction-on-location and graph-reversed
-  // callbacks; the layout's expressions take their values from its value callback.
+  // from the context: the location, value, station-data, direction, direction-on-location, graph-reversed
+  // and data-object callbacks; the layout's expressions take their values from its value callback.
   template <class Context>
   RvStLayoutBinding(const RvRsLabelLayout& layout, Context& context)
       : RvStLayoutBinding(const_cast<RvStFeatureData&>(layout.featureData()), static_cast<const Context*>(nullptr),
@@ -41,6 +41,7 @@ public:
     mData.setFeatureGetDirectionFunc(mHad.direction);
     mData.setFeatureGetDirectionOnLocationFunc(mHad.directionOnLocation);
     mData.setFeatureGetIsGraphReversedFunc(mHad.isGraphReversed);
+    mData.setFeatureGetDataObjectInfoFunc(mHad.dataObjectInfo);
     if (RvDbExpressionStorage* storage = mData.expressionStorage()) storage->setExpressionGetValueFunc(mStorageValue);
   }
   RvStLayoutBinding(const RvStLayoutBinding&) = delete;
@@ -54,6 +55,7 @@ private:
     RvStFeatureData::DirectionCallback direction;
     RvStFeatureData::DirectionOnLocationCallback directionOnLocation;
     RvStFeatureData::IsGraphReversedCallback isGraphReversed;
+    RvStFeatureData::DataObjectInfoCallback dataObjectInfo;
   };
 
   template <class Context>
@@ -61,13 +63,14 @@ private:
       : mData(data),
         mHad{mData.featureGetLocationFunc(), mData.featureGetValueFunc(), mData.featureGetStationDataFunc(),
              mData.featureGetDirectionFunc(), mData.featureGetDirectionOnLocationFunc(),
-             mData.featureGetIsGraphReversedFunc()} {
+             mData.featureGetIsGraphReversedFunc(), mData.featureGetDataObjectInfoFunc()} {
     mData.setFeatureGetLocationFunc(mHad.location.rebound(from, to));
     mData.setFeatureGetValueFunc(mHad.value.rebound(from, to));
     mData.setFeatureGetStationDataFunc(mHad.stationData.rebound(from, to));
     mData.setFeatureGetDirectionFunc(mHad.direction.rebound(from, to));
     mData.setFeatureGetDirectionOnLocationFunc(mHad.directionOnLocation.rebound(from, to));
     mData.setFeatureGetIsGraphReversedFunc(mHad.isGraphReversed.rebound(from, to));
+    mData.setFeatureGetDataObjectInfoFunc(mHad.dataObjectInfo.rebound(from, to));
     if (RvDbExpressionStorage* storage = mData.expressionStorage()) {
       mStorageValue = storage->expressionGetValueFunc();
       storage->setExpressionGetValueFunc(mData.featureGetValueFunc());

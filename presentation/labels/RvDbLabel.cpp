@@ -5,6 +5,7 @@
 
 #include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
+#include "RvStLayoutBinding.h"
 #include "RvFilingChecks.h"
 #include "RvRsLabelEntityText.h"
 #include "dbapserv.h"
@@ -346,6 +347,8 @@ void RvDbLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) {}
 
 void RvDbLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) {}
 
+std::unique_ptr<RvStLayoutBinding> RvDbLabel::bindLabelDraw(RvDbLabelStyle*) { return nullptr; }
+
 namespace rvlabel {
 // The rotation the feature data holds when no label published one.
 constexpr double kNoValueRotation = -1e20;
@@ -459,10 +462,13 @@ void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
   connectToLabelStyle(style);
   layout.featureData().setIsFlipped(mFields.flipped ? 1 : 0);
   layout.featureData().setRotation(mFields.textAngle);
-  if (isDragged()) {
-    drawDragged(worldDraw, style, labelled);
-  } else {
-    drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
+  {
+    const std::unique_ptr<RvStLayoutBinding> bound = bindLabelDraw(style);
+    if (isDragged()) {
+      drawDragged(worldDraw, style, labelled);
+    } else {
+      drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
+    }
   }
   disconnectFromLabelStyle(style);
   endLabelDraw(style, labelled);

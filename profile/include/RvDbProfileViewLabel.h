@@ -85,11 +85,12 @@ public:
   // expressions of its style type.
   static void connectToLabelStyleDataStationElevation(RvStFeatureData& data, const LayoutData* context);
   static void connectToLabelDataStyleDepth(RvStFeatureData& data, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelStyleDataStationElevation(RvStFeatureData& data) const {
-    connectToLabelStyleDataStationElevation(data, &layout_data);
+    connectToLabelStyleDataStationElevation(data, nullptr);
   }
-  void connectToLabelDataStyleDepth(RvStFeatureData& data) const { connectToLabelDataStyleDepth(data, &layout_data); }
+  void connectToLabelDataStyleDepth(RvStFeatureData& data) const { connectToLabelDataStyleDepth(data, nullptr); }
 
   // The feature data callbacks, of the drawing context (null: no label is drawn): nonzero when answered.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -101,6 +102,8 @@ public:
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -73,11 +73,11 @@ public:
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   static void connectToLabelStyleStationElevation(RvDbLabelStyle* style, const LayoutData* context);
   static void connectToLabelStyleDepth(RvDbLabelStyle* style, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound: whoever composes binds layout_data to them with an RvStLayoutBinding.
   void connectToLabelStyleStationElevation(RvDbLabelStyle* style) const {
-    connectToLabelStyleStationElevation(style, &layout_data);
+    connectToLabelStyleStationElevation(style, nullptr);
   }
-  void connectToLabelStyleDepth(RvDbLabelStyle* style) const { connectToLabelStyleDepth(style, &layout_data); }
+  void connectToLabelStyleDepth(RvDbLabelStyle* style) const { connectToLabelStyleDepth(style, nullptr); }
 
   // The legacy callbacks: the values, anchors and direction of the current record of the context in its
   // view, as a view label entity answers them; 0 without a context, a current record or a view.

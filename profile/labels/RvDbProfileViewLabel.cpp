@@ -1,12 +1,14 @@
 // The profile view label entity: construction, fields, registration, erase and filing.
 #include "RvDbProfileViewLabel.h"
 
+#include <memory>
 #include <utility>
 
 #include "RvDbLabelStyle.h"
 #include "RvDbProfileView.h"
 #include "RvPfFiling.h"
 #include "RvPfRegistration.h"
+#include "RvStLayoutBinding.h"
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
@@ -134,8 +136,8 @@ Acad::ErrorStatus RvDbProfileViewLabel::subGetClassID(CLSID* classId) const {
 
 void RvDbProfileViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
-  if (mFields.type == kTypeStationElevation) connectToLabelStyleDataStationElevation(style->featureData(), &layout_data);
-  if (mFields.type == kTypeDepth) connectToLabelDataStyleDepth(style->featureData(), &layout_data);
+  if (mFields.type == kTypeStationElevation) connectToLabelStyleDataStationElevation(style->featureData(), nullptr);
+  if (mFields.type == kTypeDepth) connectToLabelDataStyleDepth(style->featureData(), nullptr);
 }
 
 void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
@@ -157,6 +159,10 @@ void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
 }
 
 void RvDbProfileViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
+
+std::unique_ptr<RvStLayoutBinding> RvDbProfileViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 Acad::ErrorStatus RvDbProfileViewLabel::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;

@@ -186,10 +186,10 @@ public:
     const RvDbSampleLine* sampleLine = nullptr;
   };
   LayoutData layout_data;
-  // Empties the feature data and registers the values of view name templates, read from this view's
-  // layout_data: connect, fill, compose. The data must not outlive the view.
+  // Empties the feature data and registers the values of view name templates, connected unbound: connect,
+  // fill, bind this view's layout_data with an RvStLayoutBinding, compose.
   void connectToViewNameData(RvStFeatureData& data) const;
-  // The same bound to any context (null: no sample line, the values are only declared).
+  // The same bound to any context (null: unbound, no sample line until a binding gives one).
   static void connectToViewNameData(RvStFeatureData& data, const LayoutData* context);
   // The sample line whose values the templates bound to this view's layout_data show until cleared.
   void fillLayoutData(const RvDbSampleLine* sampleLine);

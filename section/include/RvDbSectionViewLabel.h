@@ -76,11 +76,12 @@ public:
   // (null: nothing is drawn).
   static void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data, const LayoutData* context);
   static void connectToLabelStyleDataGrade(RvStFeatureData& data, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelStyleDataOffsetElevation(RvStFeatureData& data) const {
-    connectToLabelStyleDataOffsetElevation(data, &layout_data);
+    connectToLabelStyleDataOffsetElevation(data, nullptr);
   }
-  void connectToLabelStyleDataGrade(RvStFeatureData& data) const { connectToLabelStyleDataGrade(data, &layout_data); }
+  void connectToLabelStyleDataGrade(RvStFeatureData& data) const { connectToLabelStyleDataGrade(data, nullptr); }
 
   // The feature data callbacks: 1 when answered, 0 (untouched) without layout data, for a name or
   // code of neither list and where a value cannot be had.
@@ -96,12 +97,14 @@ public:
   // Publishes (view, label) when the label's point, or both its ends, lie in the view's grid.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   // Out of the view's label list when erased alone, back in it when unerased; nothing when the view
   // erases its labels. eOnLockedLayer (87) when the view's layer is locked.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
-  // By the type of the style: 81 and 82 declare their vocabularies, bound to this label's layout_data;
+  // By the type of the style: 81 and 82 declare their vocabularies, unbound (the drawing binds layout_data);
   // any other changes nothing.
   void connectToLabelStyle(RvDbLabelStyle* style) override;
 

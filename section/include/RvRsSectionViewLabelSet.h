@@ -120,11 +120,11 @@ public:
   // The callbacks bound to the context (null: nothing is drawn).
   static void connectToLabelStyleOffsetElevation(RvDbLabelStyle* style, const LayoutData* context);
   static void connectToLabelStyleGrade(RvDbLabelStyle* style, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound: whoever composes binds layout_data to them with an RvStLayoutBinding.
   void connectToLabelStyleOffsetElevation(RvDbLabelStyle* style) const {
-    connectToLabelStyleOffsetElevation(style, &layout_data);
+    connectToLabelStyleOffsetElevation(style, nullptr);
   }
-  void connectToLabelStyleGrade(RvDbLabelStyle* style) const { connectToLabelStyleGrade(style, &layout_data); }
+  void connectToLabelStyleGrade(RvDbLabelStyle* style) const { connectToLabelStyleGrade(style, nullptr); }
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // 1 with the point, value or direction set; 0 (untouched) when there is no record, for another type,
   // a name or code of neither list and where a value cannot be had (a section that does not open, an

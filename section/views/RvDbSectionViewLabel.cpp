@@ -2,6 +2,8 @@
 // and filing; and the converter of the placements of labels in section views.
 #include "RvDbSectionViewLabel.h"
 
+#include <memory>
+
 #include "RvDbLabelStyle.h"
 #include "RvDbSectionView.h"
 #include "RvScFiling.h"
@@ -11,6 +13,7 @@
 #include "RvScTypes.h"
 #include "RvScViewLabelValues.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -158,9 +161,9 @@ Acad::ErrorStatus RvDbSectionViewLabel::subGetClassID(CLSID* classId) const {
 void RvDbSectionViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   switch (scLabelStyleType(style)) {
     case RvSc::kStyleViewLabelOffsetElevation:
-      connectToLabelStyleDataOffsetElevation(style->featureData(), &layout_data);
+      connectToLabelStyleDataOffsetElevation(style->featureData(), nullptr);
       break;
-    case RvSc::kStyleViewLabelGrade: connectToLabelStyleDataGrade(style->featureData(), &layout_data); break;
+    case RvSc::kStyleViewLabelGrade: connectToLabelStyleDataGrade(style->featureData(), nullptr); break;
     default: break;
   }
 }
@@ -198,6 +201,10 @@ void RvDbSectionViewLabel::generateInView(AcGiWorldDraw* worldDraw, RvDbSectionV
 }
 
 void RvDbSectionViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
+
+std::unique_ptr<RvStLayoutBinding> RvDbSectionViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 int RvDbSectionViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
                                                  const RvStValue*) {

@@ -193,7 +193,7 @@ void RvDbSectionView::connectToViewNameData(RvStFeatureData& data, const LayoutD
   data.valueAppend(rvstDefaultValue(kScViewStationKind, kScViewLineStation), 1, 0, 0);
 }
 
-void RvDbSectionView::connectToViewNameData(RvStFeatureData& data) const { connectToViewNameData(data, &layout_data); }
+void RvDbSectionView::connectToViewNameData(RvStFeatureData& data) const { connectToViewNameData(data, nullptr); }
 
 void RvDbSectionView::fillLayoutData(const RvDbSampleLine* sampleLine) { layout_data.sampleLine = sampleLine; }
 void RvDbSectionView::clearLayoutData() { layout_data.sampleLine = nullptr; }

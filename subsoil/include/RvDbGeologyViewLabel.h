@@ -55,8 +55,9 @@ public:
   // The vocabulary of a point label style: the four values and the insertion point, with this class's
   // callbacks bound to the context (none: they answer as outside a drawing).
   static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
-  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, &layout_data); }
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
+  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, nullptr); }
   // The feature data callbacks, of the drawing context: 0 while no label is being drawn (no context, or
   // an empty one: it is clipped) and for values the label cannot give; 1 when answered.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -68,6 +69,8 @@ public:
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 keeps type 73.

@@ -94,8 +94,8 @@ public:
   // The vocabulary of the legacy records: the four values and the insertion point, with this set's callbacks
   // bound to the context (none: they answer as outside a drawing).
   static void connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
-  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, &layout_data); }
+  // The same connected unbound: whoever composes binds layout_data to them with an RvStLayoutBinding.
+  void connectToLabelStylePoint(RvDbLabelStyle* style) const { connectToLabelStylePoint(style, nullptr); }
   static void disconnectFromLabelStyle(RvDbLabelStyle* style);
   // The callbacks, of the drawing context: 0 without a context or without its view or record.
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

@@ -1,6 +1,8 @@
 // The geology section view's label entity: construction, the values it publishes, erasing and filing.
 #include "RvDbGeologyViewLabel.h"
 
+#include <memory>
+
 #include "RvDbGeologySectionView.h"
 #include "RvDbLabelStyle.h"
 #include "RvGoFiling.h"
@@ -8,6 +10,7 @@
 #include "RvGoStyleManager.h"
 #include "RvGoViewLabelValues.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbfiler.h"
 #include "rvutSymbolTables.h"
@@ -84,7 +87,7 @@ void RvDbGeologyViewLabel::connectToLabelStyle(RvDbLabelStyle* style) {
   const AcDbObjectId ownerId = style->ownerId();
   if (!ownerId.isNull() &&
       ownerId == RvGoStyleManager().styleRoot(RvGo::kStyleSectionViewLabelPoint, style->database()))
-    connectToLabelStylePoint(style, &layout_data);
+    connectToLabelStylePoint(style, nullptr);
 }
 
 void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style, const LayoutData* context) {
@@ -107,6 +110,10 @@ void RvDbGeologyViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
 }
 
 void RvDbGeologyViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
+
+std::unique_ptr<RvStLayoutBinding> RvDbGeologyViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 int RvDbGeologyViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
                                                     const RvRsLabelEntity*) {

@@ -145,16 +145,17 @@ public:
   static void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly, const LayoutData* context);
   static void connectToLabelStyleDataSO(RvStFeatureData& data, const LayoutData* context);
   static void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelStyleDataTangent(RvStFeatureData& data, bool appendOnly) const {
-    connectToLabelStyleDataTangent(data, appendOnly, &layout_data);
+    connectToLabelStyleDataTangent(data, appendOnly, nullptr);
   }
   void connectToLabelStyleDataCurve(RvStFeatureData& data, bool appendOnly) const {
-    connectToLabelStyleDataCurve(data, appendOnly, &layout_data);
+    connectToLabelStyleDataCurve(data, appendOnly, nullptr);
   }
-  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, &layout_data); }
+  void connectToLabelStyleDataSO(RvStFeatureData& data) const { connectToLabelStyleDataSO(data, nullptr); }
   void connectToLabelStyleDataPointOn(RvStFeatureData& data, bool appendOnly) const {
-    connectToLabelStyleDataPointOn(data, appendOnly, &layout_data);
+    connectToLabelStyleDataPointOn(data, appendOnly, nullptr);
   }
 
   // ---- callbacks and value functions, of a drawing context (null: none) ----
@@ -183,6 +184,8 @@ public:
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -62,9 +62,10 @@ public:
   // Empties the feature data, installs this class's callbacks, declares the fields and anchors and
   // attaches the expressions of the two-point style kind.
   static void connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context);
-  // The same bound to this object's layout_data, which the caller fills before composing.
+  // The same connected unbound, as the label connects them: its drawing binds layout_data (bindLabelDraw);
+  // a caller composing on its own binds its context with an RvStLayoutBinding.
   void connectToLabelStyleDataTwoPoints(RvStFeatureData& data) const {
-    connectToLabelStyleDataTwoPoints(data, &layout_data);
+    connectToLabelStyleDataTwoPoints(data, nullptr);
   }
   // The callbacks, of the drawing context (null: no label is drawn).
   static int layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
@@ -76,6 +77,8 @@ public:
 
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
   void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

@@ -1,11 +1,13 @@
 // The general label attached to a curve while it draws: the vocabularies of its four style kinds, the
 // drawing context, and the location, direction and value callbacks that read it.
 #include <cmath>
+#include <memory>
 
 #include "RvDb3dPolyline.h"
 #include "RvDbGeneralLabelEntity.h"
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "RvTcKinds.h"
 #include "RvTcLabelValues.h"
@@ -251,6 +253,10 @@ void RvDbGeneralLabelEntity::makeStationOffsetContext(AcDbCurve* curve) {
 
 void RvDbGeneralLabelEntity::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.reset(); }
 
+std::unique_ptr<RvStLayoutBinding> RvDbGeneralLabelEntity::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
+
 int RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(LayoutData& context, AcDbCurve* curve, double param,
                                                           RvDbGeneralLabelEntity* label) {
   context.curve = curve;
@@ -287,10 +293,10 @@ void RvDbGeneralLabelEntity::connectToLabelStyle(RvDbLabelStyle* style) {
   if (style == nullptr) return;
   RvStFeatureData& data = style->featureData();
   switch (RvTcStyleManager().styleType(style->objectId())) {
-    case RvTc::kStyleGeneralLabelTangent: connectToLabelStyleDataTangent(data, false, &layout_data); break;
-    case RvTc::kStyleGeneralLabelCurve: connectToLabelStyleDataCurve(data, false, &layout_data); break;
-    case RvTc::kStyleGeneralLabelSO: connectToLabelStyleDataSO(data, &layout_data); break;
-    case RvTc::kStyleGeneralLabelPointOn: connectToLabelStyleDataPointOn(data, false, &layout_data); break;
+    case RvTc::kStyleGeneralLabelTangent: connectToLabelStyleDataTangent(data, false, nullptr); break;
+    case RvTc::kStyleGeneralLabelCurve: connectToLabelStyleDataCurve(data, false, nullptr); break;
+    case RvTc::kStyleGeneralLabelSO: connectToLabelStyleDataSO(data, nullptr); break;
+    case RvTc::kStyleGeneralLabelPointOn: connectToLabelStyleDataPointOn(data, false, nullptr); break;
     default: break;
   }
 }

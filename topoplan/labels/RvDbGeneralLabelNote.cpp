@@ -2,10 +2,12 @@
 // erase and filing.
 #include "RvDbGeneralLabelNote.h"
 
+#include <memory>
 #include <utility>
 
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValueTypes.h"
 #include "RvTcKinds.h"
 #include "RvTcLabelFiling.h"
@@ -193,7 +195,7 @@ Acad::ErrorStatus RvDbGeneralLabelNote::subErase(Adesk::Boolean erasing) {
 // ---- vocabulary and callbacks ----
 
 void RvDbGeneralLabelNote::connectToLabelStyle(RvDbLabelStyle* style) {
-  if (style != nullptr) connectToLabelStyleDataNote(style->featureData(), &layout_data);
+  if (style != nullptr) connectToLabelStyleDataNote(style->featureData(), nullptr);
 }
 
 void RvDbGeneralLabelNote::connectToLabelStyleDataNote(RvStFeatureData& data, const LayoutData* context) {
@@ -207,6 +209,10 @@ void RvDbGeneralLabelNote::connectToLabelStyleDataNote(RvStFeatureData& data, co
 void RvDbGeneralLabelNote::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = this; }
 
 void RvDbGeneralLabelNote::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = nullptr; }
+
+std::unique_ptr<RvStLayoutBinding> RvDbGeneralLabelNote::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 int RvDbGeneralLabelNote::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
                                                     const RvRsLabelEntity*) {

@@ -2,9 +2,11 @@
 #include "RvDbGeneralLabelTwoPoints.h"
 
 #include <cmath>
+#include <memory>
 
 #include "RvDbLabelStyle.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvTcLabelFiling.h"
 #include "RvTcKinds.h"
 #include "RvTcLabelValues.h"
@@ -100,7 +102,7 @@ Acad::ErrorStatus RvDbGeneralLabelTwoPoints::subErase(Adesk::Boolean erasing) {
 // ---- vocabulary and callbacks ----
 
 void RvDbGeneralLabelTwoPoints::connectToLabelStyle(RvDbLabelStyle* style) {
-  if (style != nullptr) connectToLabelStyleDataTwoPoints(style->featureData(), &layout_data);
+  if (style != nullptr) connectToLabelStyleDataTwoPoints(style->featureData(), nullptr);
 }
 
 void RvDbGeneralLabelTwoPoints::connectToLabelStyleDataTwoPoints(RvStFeatureData& data, const LayoutData* context) {
@@ -114,6 +116,10 @@ void RvDbGeneralLabelTwoPoints::connectToLabelStyleDataTwoPoints(RvStFeatureData
 void RvDbGeneralLabelTwoPoints::initLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = this; }
 
 void RvDbGeneralLabelTwoPoints::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data.label = nullptr; }
+
+std::unique_ptr<RvStLayoutBinding> RvDbGeneralLabelTwoPoints::bindLabelDraw(RvDbLabelStyle* style) {
+  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+}
 
 int RvDbGeneralLabelTwoPoints::layout_FeatureGetLocation(const LayoutData* context, unsigned int number,
                                                          AcGePoint2d& point, const RvRsLabelEntity*) {

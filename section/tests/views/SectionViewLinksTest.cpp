@@ -12,6 +12,7 @@
 #include "RvScExports.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "SectionViewTestSupport.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
@@ -187,8 +188,8 @@ TEST_F(SectionViewLinks, TheLabelListErasesWhatItRemovesByIndex) {
   EXPECT_EQ(labels.at(5), AcDbObjectId::kNull);
 }
 
-// A caller outside the module connects the data through the view, fills the view with its line and
-// composes: the values come from that line.
+// A caller outside the module connects the data through the view, fills the view with its line, binds the
+// view's context and composes: the values come from that line, and none once cleared or unbound.
 TEST_F(SectionViewLinks, ViewNameDataConnectedThroughTheViewComposesItsLine) {
   AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForRead);
   ASSERT_EQ(line.openStatus(), Acad::eOk);
@@ -197,9 +198,14 @@ TEST_F(SectionViewLinks, ViewNameDataConnectedThroughTheViewComposesItsLine) {
   view.connectToViewNameData(names);
   view.fillLayoutData(line.object());
   const RvStFeatureDataProvider provider(names);
-  EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider),
-            CString(u"Трасса: ПК 0+40"));
-  view.clearLayoutData();
+  {
+    const RvStLayoutBinding bound(names, view.layout_data);
+    EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider),
+              CString(u"Трасса: ПК 0+40"));
+    view.clearLayoutData();
+    EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider), CString(u": "));
+    view.fillLayoutData(line.object());
+  }
   EXPECT_EQ(rvstContentToDisplay(u"<[Название трассы]>: <[Название линии сечения]>", &provider), CString(u": "));
 }
 

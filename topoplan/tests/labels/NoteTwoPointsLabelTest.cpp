@@ -6,6 +6,7 @@
 #include "RvDbGeneralLabelNote.h"
 #include "RvDbGeneralLabelTwoPoints.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvTcKinds.h"
 
 namespace {
@@ -33,18 +34,22 @@ TEST_F(NoteTwoPointsLabelTest, TheGradeAngleIsKeptApartFromTheTextAngle) {
   EXPECT_EQ(note.typeRotateByGrade(), 2);
 }
 
-// The vocabulary connected through a note reads that note once its drawing has begun, as the label's
-// own drawing does.
+// The vocabulary connected through a note answers nothing until bound to the note's drawing context, and
+// reads that note once its drawing has begun, as the label's own drawing does; unbound again afterwards.
 TEST_F(NoteTwoPointsLabelTest, AVocabularyConnectedThroughANoteReadsIt) {
   Note note(AcDbObjectId::kNull, AcDbObjectId::kNull, AcGePoint3d(1, 2, 3));
   note.setName(u"Заметка 2");
   RvStFeatureData data;
   note.connectToLabelStyleDataNote(data);
   COleVariant value;
-  EXPECT_EQ(data.getValue(u"Название", value, nullptr), 0);
   note.initLabelDraw(nullptr, nullptr);
-  ASSERT_EQ(data.getValue(u"Название", value, nullptr), 1);
-  EXPECT_EQ(CString(value.bstrVal), CString(u"Заметка 2"));
+  EXPECT_EQ(data.getValue(u"Название", value, nullptr), 0);
+  {
+    const RvStLayoutBinding bound(data, note.layout_data);
+    ASSERT_EQ(data.getValue(u"Название", value, nullptr), 1);
+    EXPECT_EQ(CString(value.bstrVal), CString(u"Заметка 2"));
+  }
+  EXPECT_EQ(data.getValue(u"Название", value, nullptr), 0);
   note.endLabelDraw(nullptr, nullptr);
 }
 
