@@ -400,6 +400,8 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
        u"AcDbLayerTableRecord", "AcDbTextStyleTableRecord"},
       {"a rule's line type at a layer", u"RvDbRule", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
        "AcDbLinetypeTableRecord"},
+      {"a section view's profile at an alignment", u"RvDbSectionView", u"RvDbProfile", u"RvDbAlignment",
+       "RvDbProfile"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);

@@ -1,6 +1,7 @@
 // The DWG record of a pipe network: the host entity's fields, the version, the vertex chain, the
 // network's fields, its segment records and structures, then the fields later versions added.
 #include "RvDbNet.h"
+#include "RvDbNetworkStyle.h"
 #include "RvDbSegmentInfo.h"
 #include "RvGeDwgIO.h"
 #include "RvNtFiling.h"
@@ -279,7 +280,7 @@ Acad::ErrorStatus RvDbNet::readLaterFields(AcDbDwgFiler* filer) {
   }
   if (v >= kNetVersionStyle) {
     AcDbHardPointerId style;
-    if (filer->readHardPointerId(&style) == Acad::eOk) mStyleId = style;
+    if (filer->readHardPointerIdOfKind(&style, RvDbNetworkStyle::desc()) == Acad::eOk) mStyleId = style;
     if (const Acad::ErrorStatus es = mLabelSet.dwgInFields(filer); es != Acad::eOk) return es;
     rvntfile::readFlag(filer, mIsNetTrack);
     rvntfile::readFlag(filer, mIsDesigned);

@@ -1,5 +1,6 @@
 #include "RvRsProfileGenerator.h"
 
+#include "RvDbProfile.h"
 #include "RvPfFiling.h"
 
 namespace {
@@ -294,7 +295,7 @@ Acad::ErrorStatus RvRsProfileGenerator::readOwnFields(AcDbDwgFiler* filer, int d
   rvpffile::FieldReader in(filer);
   in.u8(read.generatorType);
   in.real(read.reservedValue);
-  in.softId(read.otherProfileId);
+  in.softId(read.otherProfileId, RvDbProfile::desc());
   in.text(read.stationDataName);
   in.u8(read.dimensionType);
   in.real(read.dimensionValue);

@@ -1,5 +1,6 @@
 #include "RvRsProfileViewLabel.h"
 
+#include "RvDbProfile.h"
 #include "RvPfFiling.h"
 
 RvRsProfileViewLabel::RvRsProfileViewLabel(AcDbObject* owner) : RvRsLabel(owner) {}
@@ -134,8 +135,8 @@ Acad::ErrorStatus RvRsProfileViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   rvpffile::FieldReader in(filer);
   in.u8(read.type);
   in.point2d(read.position);
-  in.hardId(read.profile1);
-  in.hardId(read.profile2);
+  in.hardId(read.profile1, RvDbProfile::desc());
+  in.hardId(read.profile2, RvDbProfile::desc());
   in.point2d(read.start);
   in.point2d(read.end);
   if (!in.ok()) return refuse(rvpffile::readFailure(filer));

@@ -560,7 +560,7 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
     read.hardId(fields.sectionStyleId);
   }
   if (version >= 7) read.measure(fields.groundOffset);
-  if (version >= 8) read.ids(fields.faultStyleIds, false);
+  if (version >= 8) read.ids(fields.faultStyleIds, false, RvDbProfileViewStyle::desc());
   if (!read.ok()) return rvpffile::readFailure(filer);
   if (version < 8) {
     fields.faultStyleIds.removeAll();

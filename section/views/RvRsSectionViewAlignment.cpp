@@ -173,7 +173,9 @@ Acad::ErrorStatus RvRsSectionViewAlignment::dwgInFields(AcDbDwgFiler* filer) {
                                 in.measure(read.position.x).measure(read.position.y).measure(read.profileOtherElevation);
                                 in.read(read.visibility).read(read.labelStyleId, RvDbLabelStyle::desc());
                                 in.read(read.alignmentType);
-                                in.softId(read.alignmentId).softId(read.profileId).softId(read.profileOtherId);
+                                in.softId(read.alignmentId, RvDbAlignment::desc());
+                                in.softId(read.profileId, RvDbProfile::desc());
+                                in.softId(read.profileOtherId, RvDbProfile::desc());
                                 in.read(read.useIntertrack).read(read.intertrackNumber);
                                 return Acad::eOk;
                               });

@@ -1,6 +1,8 @@
 // The borehole's record: its fields after the styled part, its three record lists (each record by its
 // own writer and reader), its column windows and its sounding readings.
 #include "RvDbGeologyBorehole.h"
+
+#include "RvDbAlignment.h"
 #include "RvGoFiling.h"
 
 namespace {
@@ -83,7 +85,7 @@ Acad::ErrorStatus RvDbGeologyBorehole::dwgInFields(AcDbDwgFiler* filer) {
   rvgofile::date(in, read.startDate);
   rvgofile::date(in, read.endDate);
   in.flag(read.isVirtual).read(read.positionType).read(read.picket).measure(read.plus).measure(read.offset);
-  in.softId(read.alignmentId);
+  in.softId(read.alignmentId, RvDbAlignment::desc());
   readRecords(in, this, elements);
   readRecords(in, this, aquifers);
   readRecords(in, this, probes);
