@@ -10,6 +10,7 @@
 #include "dbsymtb.h"
 #include "geplane.h"
 #include "rvdamage.h"
+#include "rvdbtest.h"
 
 namespace {
 using rvagtest::Bytes;
@@ -314,15 +315,7 @@ void fillEveryField(RvDbAlignment& a, const AcDbObjectId& profile, const AcDbObj
   labels.aliasAppend(u"Проектный", profile);
 }
 
-AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  space->close();
-  return id;
-}
+using rvdbtest::appendToModelSpace;
 
 TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   auto* alignment = new RvDbAlignment();

@@ -26,6 +26,7 @@
 #include "girecord.h"
 #include "gisvg.h"
 #include "rvdbaudit.h"
+#include "rvdamage.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
 
@@ -689,6 +690,14 @@ TEST_P(DxfOutsideDrawn, ByteChangesOfTheMeshesOpenNothingSilentlyDifferent) {
     meshes = meshesOf(db);
   }
   EXPECT_EQ(meshes, (std::vector<std::string>{"AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12"}));
+  rvdamage::writeSeed("dxf_file", made.c_str(), valid);
+  // Cut after each line of the meshes' entities: refused, or read as far as the cut allows and drawn.
+  for (size_t at = valid.find('\n', from); at != std::string::npos && at < to; at = valid.find('\n', at + 1)) {
+    AcDbDatabase db(false, true);
+    if (db.dxfInFromText(valid.data(), at + 1) != Acad::eOk) continue;
+    RvGiDisplayList list;
+    EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << "cut after byte " << at;
+  }
   rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 64,
                                                     [&](AcDbDatabase& db, const std::string& what) {
                                                       EXPECT_EQ(meshesOf(db), meshes)

@@ -12,6 +12,7 @@
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvdamage.h"
 #include "rvdbtest.h"
 
 namespace mesh_entity_test {
@@ -238,6 +239,43 @@ TEST(PolygonMesh, CornersNotMTimesNDrawNothing) {
   RvGiDisplayList list;
   ASSERT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
   EXPECT_EQ(list.size(), 0u);
+}
+
+
+// The meshes' records in a drawing file: every prefix (with the body's checksum made right) is refused,
+// and every seventh byte changed behind the checksum is refused or opens a drawing that draws.
+TEST(MeshRecordDamage, EveryPrefixIsRefusedAndEveryChangedByteRefusedOrDrawn) {
+  constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
+  AcGePoint3dArray corners;
+  for (int m = 0; m < 2; ++m)
+    for (int n = 0; n < 3; ++n) corners.append(AcGePoint3d(n, 4 * m, m));
+  AcDbDatabase db;
+  rvdbtest::appendToModelSpace(db, pyramid());
+  rvdbtest::appendToModelSpace(db, new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, corners, false, true));
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  const std::string valid(bytes.begin(), bytes.end());
+  rvdamage::writeSeed("drawing_file", "meshes.dwg", valid);
+  const auto load = [](AcDbDatabase& into, const std::string& file) {
+    return into.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+  };
+  rvdamage::forEachPrefix(valid, [&](const std::string& prefix) {
+    AcDbDatabase cut(false, true);
+    EXPECT_NE(load(cut, rvdamage::withBodyChecksum(prefix, kFilePrefix)), Acad::eOk) << prefix.size();
+  });
+  size_t opened = 0;
+  rvdamage::forEachByteChange(
+      valid,
+      [&](const std::string& changed) {
+        AcDbDatabase damaged(false, true);
+        if (load(damaged, rvdamage::withBodyChecksum(changed, kFilePrefix)) != Acad::eOk) return;
+        ++opened;
+        RvGiDisplayList list;
+        EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk);
+      },
+      7);
+  // Changes inside the corners' coordinates still make a drawing.
+  EXPECT_GT(opened, 0u);
 }
 
 }  // namespace mesh_entity_test
