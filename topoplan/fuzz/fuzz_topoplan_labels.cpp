@@ -71,21 +71,22 @@ bool fuzzRead(Record& record, const uint8_t* data, size_t size, AcDbDatabase* db
   return true;
 }
 
-using FuzzValue = int (*)(const CString&, COleVariant&, const RvStValue*);
-using FuzzLocation = int (*)(unsigned int, AcGePoint2d&, const RvRsLabelEntity*);
-using FuzzDirection = int (*)(AcGeVector2d&);
-
-void askEverything(FuzzValue value, FuzzLocation location, FuzzDirection direction) {
-  for (const ACHAR* name : kFuzzFieldNames) {
-    COleVariant answer;
-    value(name, answer, nullptr);
+// Every question of the label's callbacks, asked of its own drawing context and of none.
+template <class Label>
+void askEverything(const Label& label) {
+  using Context = typename Label::LayoutData;
+  for (const Context* context : {&label.layout_data, static_cast<const Context*>(nullptr)}) {
+    for (const ACHAR* name : kFuzzFieldNames) {
+      COleVariant answer;
+      Label::layout_FeatureGetValue(context, name, answer, nullptr);
+    }
+    for (unsigned int number : kFuzzAnchors) {
+      AcGePoint2d point;
+      Label::layout_FeatureGetLocation(context, number, point, nullptr);
+    }
+    AcGeVector2d along;
+    Label::layout_FeatureGetDirection(context, along);
   }
-  for (unsigned int number : kFuzzAnchors) {
-    AcGePoint2d point;
-    location(number, point, nullptr);
-  }
-  AcGeVector2d along;
-  direction(along);
 }
 
 template <class Label>
@@ -93,7 +94,7 @@ void fuzzLabel(const uint8_t* data, size_t size, AcDbDatabase* db, AcDbCurve* cu
   Label label;
   if (!fuzzRead(label, data, size, db)) return;
   label.initLabelDraw(nullptr, curve);
-  askEverything(&Label::layout_FeatureGetValue, &Label::layout_FeatureGetLocation, &Label::layout_FeatureGetDirection);
+  askEverything(label);
   label.endLabelDraw(nullptr, curve);
   (void)label.labelTypeString();
   (void)label.markerPosition();
@@ -103,12 +104,12 @@ void fuzzEntityLabel(const uint8_t* data, size_t size, AcDbDatabase* db, AcDbCur
   fuzzLabel<RvDbGeneralLabelEntity>(data, size, db, curve);
   RvDbGeneralLabelEntity label;
   if (!fuzzRead(label, data, size, db)) return;
-  RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(curve, label.placement().param(), &label);
+  RvDbGeneralLabelEntity::LayoutData context;
+  RvDbGeneralLabelEntity::layout_MakeFeatureDataPointOn(context, curve, label.placement().param(), &label);
   for (const ACHAR* name : kFuzzFieldNames) {
     COleVariant answer;
-    RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(name, answer, nullptr);
+    RvDbGeneralLabelEntity::layout_FeatureGetValuePointOn(&context, name, answer, nullptr);
   }
-  RvDbGeneralLabelEntity::layout_data.reset();
 }
 
 template <class Settings>

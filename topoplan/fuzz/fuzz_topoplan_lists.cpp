@@ -49,12 +49,14 @@ void askValues() {
     data.featureGetValueFunc()(name, value, nullptr);
   }
 }
+// The other lists answer for the list they are given, and for none.
 template <class List>
-void askValues(int) {
-  for (const ACHAR* name : kListFuzzNames) {
-    COleVariant value;
-    List::layout_FeatureGetValue(name, value, nullptr);
-  }
+void askValues(const List& list) {
+  for (const List* asked : {&list, static_cast<const List*>(nullptr)})
+    for (const ACHAR* name : kListFuzzNames) {
+      COleVariant value;
+      List::layout_FeatureGetValue(asked, name, value, nullptr);
+    }
 }
 
 template <class List, bool kMaterials = false>
@@ -71,7 +73,7 @@ void fuzzList(const uint8_t* data, size_t size, AcDbDatabase* db) {
   if constexpr (kMaterials) {
     askValues<List>();
   } else {
-    askValues<List>(0);
+    askValues(list);
   }
   list.finishCreateTable(nullptr);
 }
