@@ -2,8 +2,10 @@
 # and with scripts/run-host, which builds the second one without its tests. Sourced, not run.
 #
 # The test configuration: Debug with small debug information, AddressSanitizer and UBSan (LeakSanitizer
-# in the tests), both host families; the product's code at -Og (the tests spend most of their time in
-# it), the tests' own code at -O0. A compiler warning fails the build.
+# in the tests), family 21; the product's code at -Og (the tests spend most of their time in it), the
+# tests' own code at -O0. A compiler warning fails the build. One family is enough under the sanitizers:
+# both families run the same compiled code and differ only in the answers of rvfamily.h, and the
+# configuration users run below builds and tests both.
 RV_TEST_CMAKE_ARGS=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Debug
@@ -11,7 +13,7 @@ RV_TEST_CMAKE_ARGS=(
   -DCMAKE_C_FLAGS_DEBUG=-g1
   -DRV_SANITIZE=ON
   -DRV_PRODUCT_OPTIMIZATION=-Og
-  "-DRV_HOST_FAMILIES=21;19"
+  -DRV_HOST_FAMILIES=21
   -DRV_WERROR=ON
 )
 # The configuration users run: what scripts/run-host builds (RelWithDebInfo, both host families).
