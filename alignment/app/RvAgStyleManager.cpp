@@ -146,17 +146,6 @@ const char16_t* kindText(const RvAgKindText* begin, const RvAgKindText* end, RvA
   return nullptr;
 }
 
-// Style classes recognised by their exact class name, so that classes of other modules need not be
-// linked in.
-constexpr RvAgKindText kStyleClasses[] = {
-    {RvAg::kStyleAlignment, u"RvDbAlignmentStyle"},
-    {RvAg::kStyleError, u"RvDbAlignmentErrorStyle"},
-    {RvAg::kStyleLabelSet, u"RvDbAlignmentLabelSet"},
-    {RvAg::kStyleCorridorPolyline, u"RvDbCorridorStylePolyline"},
-    {RvAg::kStyleCorridorSurface, u"RvDbCorridorStyleSurface"},
-    {RvAg::kStyleCorridorSet, u"RvDbCorridorStyleSet"},
-};
-
 // Node keys and the kinds they stand for.
 constexpr RvAgKindText kNodeKinds[] = {
     {RvAg::kStyleModuleRoot, kModuleRootKey},
@@ -191,6 +180,19 @@ RvAg::StyleType kindOfNodeKey(const CString& key) {
 }
 
 }  // namespace
+
+// Style classes recognised by their exact class name, so that classes of other modules need not be
+// linked in, with the creators of their kinds.
+const RvStStyleClass<RvAgStyleManager, RvAg::StyleType> RvAgStyleManager::kStyleClasses[6] = {
+    {RvAg::kStyleAlignment, u"RvDbAlignmentStyle", &RvAgStyleManager::createDefaultAlignmentObjectStyle},
+    {RvAg::kStyleError, u"RvDbAlignmentErrorStyle", &RvAgStyleManager::createDefaultAlignmentErrorStyle},
+    {RvAg::kStyleLabelSet, u"RvDbAlignmentLabelSet", &RvAgStyleManager::createDefaultAlignmentLabelSet},
+    {RvAg::kStyleCorridorPolyline, u"RvDbCorridorStylePolyline",
+     &RvAgStyleManager::createDefaultCorridorStylePolyline},
+    {RvAg::kStyleCorridorSurface, u"RvDbCorridorStyleSurface",
+     &RvAgStyleManager::createDefaultCorridorStyleSurface},
+    {RvAg::kStyleCorridorSet, u"RvDbCorridorStyleSet", &RvAgStyleManager::createDefaultCorridorStyleSet},
+};
 
 AcDbObjectId RvAgStyleManager::root(AcDbDatabase* db) const {
   const AcDbObjectId stylesRoot = rvstGetStylesRoot(db);
@@ -261,12 +263,7 @@ AcDbObjectId RvAgStyleManager::styleExpressionStorage(RvAg::StyleType kind, AcDb
 RvAg::StyleType RvAgStyleManager::styleType(const AcDbObjectId& id) const { return styleTypeAtDepth(id, 0); }
 
 RvAg::StyleType RvAgStyleManager::styleTypeAtDepth(const AcDbObjectId& id, int depth) const {
-  const auto ofClass = [](const CString& className) -> std::optional<RvAg::StyleType> {
-    for (const RvAgKindText& style : kStyleClasses) {
-      if (className == style.text) return style.kind;
-    }
-    return std::nullopt;
-  };
+  const auto ofClass = [](const CString& name) { return rvstKindOfStyleClass(kStyleClasses, name); };
   return rvstStyleKindAtDepth(id, depth, kMaxOwnerDepth, RvAg::kStyleUnknown, ofClass, kindOfNodeKey,
                               [](const CString& key) { return kindOfFolderKey(key, false); });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "RvAgStyleType.h"
+#include "RvStStyleClass.h"
 #include "afxstr.h"
 #include "dbid.h"
 
@@ -120,6 +121,8 @@ protected:
 
 private:
   static constexpr int kCurrentStyleVersion = 3;
+  // The kinds whose styles are objects of a class of their own: the class's name and the kind's creator.
+  static const RvStStyleClass<RvAgStyleManager, RvAg::StyleType> kStyleClasses[6];
 
   // Files the label or table style the builder makes under the name unless the name is taken, then gives
   // the folder its expression storage (never the plan elements table folder).

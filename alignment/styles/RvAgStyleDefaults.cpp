@@ -99,27 +99,6 @@ AcDbObjectId RvAgStyleManager::fileNewStyle(RvAg::StyleType kind, const CString&
   return rvstFileNewStyle(styleRoot(kind, db), name, styleTypeString(kind), db, makeStyle);
 }
 
-AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString& name, AcDbDatabase* db) {
-  if (isLabelStyleKind(kind)) return createDefaultAlignmentLabelStyle(kind, name, db);
-  if (isTableStyleKind(kind)) return createDefaultAlignmentTableStyle(kind, name, db);
-  switch (kind) {
-    case RvAg::kStyleAlignment:
-      return createDefaultAlignmentObjectStyle(name, db);
-    case RvAg::kStyleLabelSet:
-      return createDefaultAlignmentLabelSet(name, db);
-    case RvAg::kStyleError:
-      return createDefaultAlignmentErrorStyle(name, db);
-    case RvAg::kStyleCorridorSet:
-      return createDefaultCorridorStyleSet(name, db);
-    case RvAg::kStyleCorridorPolyline:
-      return createDefaultCorridorStylePolyline(name, db);
-    case RvAg::kStyleCorridorSurface:
-      return createDefaultCorridorStyleSurface(name, db);
-    default:
-      return AcDbObjectId::kNull;
-  }
-}
-
 AcDbObjectId RvAgStyleManager::createDefaultAlignmentObjectStyle(const CString& name, AcDbDatabase* db) {
   return fileNewStyle(RvAg::kStyleAlignment, name, db, [] { return std::make_unique<RvDbAlignmentStyle>(); });
 }
@@ -146,6 +125,13 @@ AcDbObjectId RvAgStyleManager::createDefaultCorridorStylePolyline(const CString&
 }
 AcDbObjectId RvAgStyleManager::createDefaultCorridorStyleSurface(const CString& name, AcDbDatabase* db) {
   return fileNewStyle(RvAg::kStyleCorridorSurface, name, db, [] { return std::make_unique<RvDbCorridorStyleSurface>(); });
+}
+
+// Label and table kinds by their builders, any other kind by the creator its class names.
+AcDbObjectId RvAgStyleManager::createDefault(RvAg::StyleType kind, const CString& name, AcDbDatabase* db) {
+  if (isLabelStyleKind(kind)) return createDefaultAlignmentLabelStyle(kind, name, db);
+  if (isTableStyleKind(kind)) return createDefaultAlignmentTableStyle(kind, name, db);
+  return rvstCreateDefaultOfClass(*this, kStyleClasses, kind, name, db);
 }
 
 template <class Build>
@@ -245,20 +231,9 @@ void RvAgStyleManager::createAdditionalAlignmentLabelStyles(AcDbDatabase* db) {
 }
 
 void RvAgStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* db) {
-  if (node == nullptr || db == nullptr || !node->expressionStorageId().isNull()) return;
-  auto storage = std::make_unique<RvDbExpressionStorage>();
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, storage.get()) != Acad::eOk) return;
-  storage->setOwnerId(node->objectId());
-  storage->updateCreated(true);
-  storage.release()->close();
-  node->setExpressionStorageId(id);
+  rvstAddExpressionStorage(node, db);
 }
 
 void RvAgStyleManager::createDefaultExpressStorage(RvAg::StyleType kind, AcDbDatabase* db) {
-  const AcDbObjectId folderId = styleRoot(kind, db);
-  if (folderId.isNull()) return;
-  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
-  if (folder.openStatus() != Acad::eOk) return;
-  createDefaultExpressStorage(folder.object(), db);
+  rvstAddFolderExpressionStorage(styleRoot(kind, db), db);
 }

@@ -33,3 +33,20 @@ AcDbObjectId rvstFolderExpressionStorage(const AcDbObjectId& folderId) {
   if (folder.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   return folder->expressionStorageId();
 }
+
+void rvstAddExpressionStorage(RvDbTreeNode* folder, AcDbDatabase* db) {
+  if (folder == nullptr || db == nullptr || !folder->expressionStorageId().isNull()) return;
+  auto storage = std::make_unique<RvDbExpressionStorage>();
+  AcDbObjectId id;
+  if (db->addAcDbObject(id, storage.get()) != Acad::eOk) return;
+  storage->setOwnerId(folder->objectId());
+  storage->updateCreated(true);
+  storage.release()->close();
+  folder->setExpressionStorageId(id);
+}
+
+void rvstAddFolderExpressionStorage(const AcDbObjectId& folderId, AcDbDatabase* db) {
+  if (folderId.isNull()) return;
+  AcDbObjectPointer<RvDbTreeNode> folder(folderId, AcDb::kForWrite);
+  if (folder.openStatus() == Acad::eOk) rvstAddExpressionStorage(folder.object(), db);
+}

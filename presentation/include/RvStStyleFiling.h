@@ -31,6 +31,12 @@ AcDbObjectId rvstFileNewStyle(const AcDbObjectId& folderId, const CString& name,
 // The expression storage of a style folder; null when the folder is missing or does not open.
 AcDbObjectId rvstFolderExpressionStorage(const AcDbObjectId& folderId);
 
+// Gives the folder (open for write) an expression storage owned by it, marked created, unless it has one;
+// nothing without a folder or drawing, or when the drawing refuses the storage.
+void rvstAddExpressionStorage(RvDbTreeNode* folder, AcDbDatabase* db);
+// The same for the folder of that id, opened for write; nothing when it is missing or does not open.
+void rvstAddFolderExpressionStorage(const AcDbObjectId& folderId, AcDbDatabase* db);
+
 // The kind of an object of a style branch, at the depth of owners already followed (none above maxDepth):
 // by its class name (ofClass, nothing for a class the branch does not know), of a tree node by its key
 // (ofNode), and of a label style, table style or expression storage by the key of the folder owning it

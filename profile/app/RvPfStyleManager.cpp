@@ -86,25 +86,6 @@ namespace {
 // An owner chain longer than this is taken for a damaged drawing rather than followed on.
 constexpr int kRvpfMaxOwnerDepth = 64;
 
-struct RvPfClassType {
-  RvPf::StyleType type;
-  const char16_t* className;
-};
-
-// Style classes recognised by their exact class name, so that no class needs to be registered.
-constexpr RvPfClassType kRvpfStyleClasses[] = {
-    {RvPf::kStyleProfile, u"RvDbProfileStyle"},
-    {RvPf::kStyleView, u"RvDbProfileViewStyle"},
-    {RvPf::kStyleLabelSet, u"RvDbProfileLabelSet"},
-    {RvPf::kStyleStationDataSet, u"RvDbProfileStationDataSet"},
-    {RvPf::kStyleBandSet, u"RvDbProfileViewBandSet"},
-    {RvPf::kStyleBandProfile, u"RvDbProfileViewBandStyleProfile"},
-    {RvPf::kStyleBandVG, u"RvDbProfileViewBandStyleVG"},
-    {RvPf::kStyleBandHG, u"RvDbProfileViewBandStyleHG"},
-    {RvPf::kStyleBandSD, u"RvDbProfileViewBandStyleSD"},
-    {RvPf::kStyleBandError, u"RvDbProfileViewBandStyleError"},
-};
-
 // The type of the node key (letter case ignored); with `styleLeavesOnly` only the leaves that hold label
 // or table styles count.
 RvPf::StyleType rvpfTypeOfKey(const CString& key, bool styleLeavesOnly) {
@@ -119,6 +100,25 @@ RvPf::StyleType rvpfTypeOfKey(const CString& key, bool styleLeavesOnly) {
 }
 
 }  // namespace
+
+// Style classes recognised by their exact class name, so that no class needs to be registered, with the
+// builders of their types.
+using RvPfStyleClass = RvStStyleClass<RvPfStyleManager, RvPf::StyleType>;
+const RvPfStyleClass RvPfStyleManager::kStyleClasses[10] = {
+    {RvPf::kStyleProfile, u"RvDbProfileStyle", &RvPfStyleManager::createDefaultProfileObjectStyle},
+    {RvPf::kStyleView, u"RvDbProfileViewStyle", &RvPfStyleManager::createDefaultProfileViewObjectStyle},
+    {RvPf::kStyleLabelSet, u"RvDbProfileLabelSet", &RvPfStyleManager::createDefaultProfileLabelSet},
+    {RvPf::kStyleStationDataSet, u"RvDbProfileStationDataSet",
+     &RvPfStyleManager::createDefaultProfileStationDataSet},
+    {RvPf::kStyleBandSet, u"RvDbProfileViewBandSet", &RvPfStyleManager::createDefaultProfileViewBandSet},
+    {RvPf::kStyleBandProfile, u"RvDbProfileViewBandStyleProfile",
+     &RvPfStyleManager::createDefaultProfileViewBandStyleProfile},
+    {RvPf::kStyleBandVG, u"RvDbProfileViewBandStyleVG", &RvPfStyleManager::createDefaultProfileViewBandStyleVG},
+    {RvPf::kStyleBandHG, u"RvDbProfileViewBandStyleHG", &RvPfStyleManager::createDefaultProfileViewBandStyleHG},
+    {RvPf::kStyleBandSD, u"RvDbProfileViewBandStyleSD", &RvPfStyleManager::createDefaultProfileViewBandStyleSD},
+    {RvPf::kStyleBandError, u"RvDbProfileViewBandStyleError",
+     &RvPfStyleManager::createDefaultProfileViewBandStyleError},
+};
 
 AcDbObjectId RvPfStyleManager::root(AcDbDatabase* db) const {
   if (db == nullptr) return AcDbObjectId::kNull;
@@ -162,12 +162,7 @@ RvPf::StyleType RvPfStyleManager::styleType(const AcDbObjectId& id) const { retu
 // A tree node counts by any key of the branch, the folder of a label or table style only as a leaf that
 // holds such styles.
 RvPf::StyleType RvPfStyleManager::styleTypeAtDepth(const AcDbObjectId& id, int depth) const {
-  const auto ofClass = [](const CString& className) -> std::optional<RvPf::StyleType> {
-    for (const RvPfClassType& style : kRvpfStyleClasses) {
-      if (className == style.className) return style.type;
-    }
-    return std::nullopt;
-  };
+  const auto ofClass = [](const CString& name) { return rvstKindOfStyleClass(kStyleClasses, name); };
   const auto ofNode = [](const CString& key) { return rvpfTypeOfKey(key, false); };
   const auto ofFolder = [](const CString& key) { return rvpfTypeOfKey(key, true); };
   return rvstStyleKindAtDepth(id, depth, kRvpfMaxOwnerDepth, RvPf::kStyleUnknown, ofClass, ofNode, ofFolder);

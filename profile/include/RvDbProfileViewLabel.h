@@ -5,7 +5,7 @@
 // difference, and the geology element at the point; a two-point label (type 82) joins two such points
 // and shows their stations and elevations, the grade between them and the horizontal and sloped
 // lengths. The labelled object is the view, which keeps the label's id in its label set.
-#include "RvDbLabel.h"
+#include "RvDbViewLabel.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
@@ -28,23 +28,14 @@ inline constexpr unsigned int kEnd = 94;        // "Конечная точка"
 inline constexpr unsigned int kAnchor = 95;     // "Точка привязки" of a two-point label
 }  // namespace RvPfViewLabelLocation
 
-class RvDbProfileViewLabel : public RvDbLabel {
+// The drawing context (layout_data), its binding for the drawing, the end of a draw and swap come with the
+// view label base; the context stays empty while a clipped label lies outside its view.
+class RvDbProfileViewLabel : public RvDbViewLabel<RvDbProfileView, RvDbProfileViewLabel> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewLabel);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   static constexpr Adesk::UInt8 kTypeStationElevation = 81;
   static constexpr Adesk::UInt8 kTypeDepth = 82;
-  // The position of a new two-point label along its segment.
-  static constexpr double kDefaultGradeParam = 0.5;
-
-  // The view being drawn and the label drawn in it; both null outside a draw, or while a clipped label
-  // lies outside its view. Each label has its own, which its style's callbacks are bound to while it
-  // draws.
-  struct LayoutData {
-    RvDbProfileView* view = nullptr;
-    const RvDbProfileViewLabel* label = nullptr;
-  };
-  LayoutData layout_data;
 
   RvDbProfileViewLabel();
   // A station-elevation label at the point, with a marker style (marker use on).
@@ -68,8 +59,6 @@ public:
   void setProfile1(const AcDbObjectId& id);
   AcDbObjectId profile2() const;
   void setProfile2(const AcDbObjectId& id);
-  // Exchanges the start and end points of the placement.
-  void swap();
 
   AcGePoint3d markerPosition() const override;
   CString labelTypeString() const override;
@@ -101,9 +90,6 @@ public:
 
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  // layout_data bound to the style's layout for the drawing.
-  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;

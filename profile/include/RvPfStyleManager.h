@@ -6,6 +6,7 @@
 // lookup of it. It keeps no state: every call opens and closes what it needs in the drawing it is given.
 #include <memory>
 
+#include "RvStStyleClass.h"
 #include "afxstr.h"
 #include "dbid.h"
 
@@ -144,6 +145,8 @@ protected:
   int fixDatabaseOldStyles(AcDbDatabase* db, const AcDbObjectId& profileRootId);
 
 private:
+  // The types whose styles are objects of a class of their own: the class's name and the type's builder.
+  static const RvStStyleClass<RvPfStyleManager, RvPf::StyleType> kStyleClasses[10];
   // Files the object the factory builds as a new style of the type under the name: named, given the
   // type string, added, stamped as made by the system. Null (nothing built) when the node does not
   // open or the name is taken, or (object deleted) when the drawing refuses it.

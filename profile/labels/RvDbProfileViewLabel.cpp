@@ -35,25 +35,25 @@ RvDbProfileViewLabel::RvDbProfileViewLabel() = default;
 
 RvDbProfileViewLabel::RvDbProfileViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId,
                                            const AcGePoint2d& positionSE, const AcDbObjectId& viewId)
-    : RvDbLabel(styleId, markerStyleId, viewId) {
+    : RvDbViewLabel(styleId, markerStyleId, viewId) {
   mFields.type = kTypeStationElevation;
   placement().initStationElevation(positionSE.x, positionSE.y);
 }
 
 RvDbProfileViewLabel::RvDbProfileViewLabel(const AcDbObjectId& styleId, const AcGePoint2d& startSE,
                                            const AcGePoint2d& endSE, const AcDbObjectId& viewId)
-    : RvDbLabel(styleId, viewId) {
+    : RvDbViewLabel(styleId, viewId) {
   mFields.type = kTypeDepth;
   placement().initGradeSE(startSE, endSE, kDefaultGradeParam);
 }
 
-RvDbProfileViewLabel::RvDbProfileViewLabel(const RvDbProfileViewLabel& other) : RvDbLabel() { *this = other; }
+RvDbProfileViewLabel::RvDbProfileViewLabel(const RvDbProfileViewLabel& other) : RvDbViewLabel() { *this = other; }
 
 RvDbProfileViewLabel::~RvDbProfileViewLabel() = default;
 
 RvDbProfileViewLabel& RvDbProfileViewLabel::operator=(const RvDbProfileViewLabel& other) {
   if (&other == this) return *this;
-  RvDbLabel::operator=(other);
+  RvDbViewLabel::operator=(other);
   mFields = other.mFields;
   return *this;
 }
@@ -104,18 +104,9 @@ void RvDbProfileViewLabel::setProfile2(const AcDbObjectId& id) {
   mFields.profile2 = id;
 }
 
-void RvDbProfileViewLabel::swap() {
-  assertWriteEnabled();
-  RvStPlacement& place = placement();
-  const AcGePoint2d start = place.startPoint();
-  place.setStartPoint(place.endPoint());
-  place.setEndPoint(start);
-}
-
 AcGePoint3d RvDbProfileViewLabel::markerPosition() const {
   if (mFields.type != kTypeStationElevation) return RvDbLabel::markerPosition();
-  const AcGePoint2d at = placement().locationFromPlacement(static_cast<AcDbEntity*>(layout_data.view));
-  return AcGePoint3d(at.x, at.y, 0.0);
+  return placementInView();
 }
 
 CString RvDbProfileViewLabel::labelTypeString() const {
@@ -154,14 +145,7 @@ void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
       return;
     }
   }
-  layout_data.view = view;
-  layout_data.label = this;
-}
-
-void RvDbProfileViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
-
-std::unique_ptr<RvStLayoutBinding> RvDbProfileViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
-  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+  publishLabelDraw(view);
 }
 
 Acad::ErrorStatus RvDbProfileViewLabel::subErase(Adesk::Boolean erasing) {

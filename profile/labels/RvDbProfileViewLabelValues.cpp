@@ -227,11 +227,6 @@ rvpfviewlabel::ViewLabelSubject drawnViewLabel(const RvDbProfileViewLabel& label
   return subject;
 }
 
-// Whether the context names a label drawn in a view.
-bool rvpfViewLabelDrawn(const RvDbProfileViewLabel::LayoutData* context) {
-  return context != nullptr && context->view != nullptr && context->label != nullptr;
-}
-
 }  // namespace
 
 void RvDbProfileViewLabel::connectToLabelStyleDataStationElevation(RvStFeatureData& data,
@@ -254,17 +249,17 @@ void RvDbProfileViewLabel::connectToLabelDataStyleDepth(RvStFeatureData& data, c
 
 int RvDbProfileViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
                                                  const RvStValue* format) {
-  if (!rvpfViewLabelDrawn(context)) return 0;
+  if (!labelDrawn(context)) return 0;
   return rvpfviewlabel::subjectValue(drawnViewLabel(*context->label), *context->view, name, value, format);
 }
 
 int RvDbProfileViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,
                                                     const RvRsLabelEntity*) {
-  if (!rvpfViewLabelDrawn(context)) return 0;
+  if (!labelDrawn(context)) return 0;
   return rvpfviewlabel::subjectLocation(drawnViewLabel(*context->label), *context->view, number, point);
 }
 
 int RvDbProfileViewLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
-  if (!rvpfViewLabelDrawn(context)) return 0;
+  if (!labelDrawn(context)) return 0;
   return rvpfviewlabel::subjectDirection(drawnViewLabel(*context->label), *context->view, direction);
 }

@@ -43,35 +43,6 @@ AcDbObjectId RvPfStyleManager::fileNewStyle(RvPf::StyleType type, const CString&
   return rvstFileNewStyle(styleRoot(type, db), name, styleTypeString(type), db, make);
 }
 
-AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString& name, AcDbDatabase* db) {
-  if (isLabelStyleType(type)) return createDefaultProfileLabelStyle(type, name, db);
-  if (isTableStyleType(type)) return createDefaultProfileTableStyle(type, name, db);
-  switch (type) {
-    case RvPf::kStyleProfile:
-      return createDefaultProfileObjectStyle(name, db);
-    case RvPf::kStyleLabelSet:
-      return createDefaultProfileLabelSet(name, db);
-    case RvPf::kStyleStationDataSet:
-      return createDefaultProfileStationDataSet(name, db);
-    case RvPf::kStyleView:
-      return createDefaultProfileViewObjectStyle(name, db);
-    case RvPf::kStyleBandSet:
-      return createDefaultProfileViewBandSet(name, db);
-    case RvPf::kStyleBandProfile:
-      return createDefaultProfileViewBandStyleProfile(name, db);
-    case RvPf::kStyleBandVG:
-      return createDefaultProfileViewBandStyleVG(name, db);
-    case RvPf::kStyleBandHG:
-      return createDefaultProfileViewBandStyleHG(name, db);
-    case RvPf::kStyleBandSD:
-      return createDefaultProfileViewBandStyleSD(name, db);
-    case RvPf::kStyleBandError:
-      return createDefaultProfileViewBandStyleError(name, db);
-    default:
-      return AcDbObjectId::kNull;
-  }
-}
-
 AcDbObjectId RvPfStyleManager::createDefaultProfileObjectStyle(const CString& name, AcDbDatabase* db) {
   return fileNewStyle(RvPf::kStyleProfile, name, db,
                       [] { return std::unique_ptr<RvDbStyleObject>(std::make_unique<RvDbProfileStyle>()); });
@@ -120,6 +91,13 @@ AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleSD(const CString
 AcDbObjectId RvPfStyleManager::createDefaultProfileViewBandStyleError(const CString& name, AcDbDatabase* db) {
   return fileNewStyle(RvPf::kStyleBandError, name, db,
                       [] { return rvpfWithDefault<RvDbProfileViewBandStyleError>(); });
+}
+
+// Label and table types by their builders, any other type by the builder its class names.
+AcDbObjectId RvPfStyleManager::createDefault(RvPf::StyleType type, const CString& name, AcDbDatabase* db) {
+  if (isLabelStyleType(type)) return createDefaultProfileLabelStyle(type, name, db);
+  if (isTableStyleType(type)) return createDefaultProfileTableStyle(type, name, db);
+  return rvstCreateDefaultOfClass(*this, kStyleClasses, type, name, db);
 }
 
 // Label and table styles come with their type string from their builders and share the leaf's expression
@@ -173,19 +151,9 @@ std::unique_ptr<RvDbTableStyle> RvPfStyleManager::createDefaultTableStyle(RvPf::
 }
 
 void RvPfStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* db) {
-  if (node == nullptr || db == nullptr || !node->expressionStorageId().isNull()) return;
-  auto storage = std::make_unique<RvDbExpressionStorage>();
-  AcDbObjectId id;
-  if (db->addAcDbObject(id, storage.get()) != Acad::eOk) return;
-  storage->setOwnerId(node->objectId());
-  storage->updateCreated(true);
-  storage.release()->close();
-  node->setExpressionStorageId(id);
+  rvstAddExpressionStorage(node, db);
 }
 
 void RvPfStyleManager::createDefaultExpressStorage(RvPf::StyleType type, AcDbDatabase* db) {
-  const AcDbObjectId nodeId = styleRoot(type, db);
-  if (nodeId.isNull()) return;
-  AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
-  if (node.openStatus() == Acad::eOk) createDefaultExpressStorage(node.object(), db);
+  rvstAddFolderExpressionStorage(styleRoot(type, db), db);
 }

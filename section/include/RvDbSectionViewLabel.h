@@ -5,7 +5,7 @@
 // their differences, and the geology element at the point; a grade label (type 82) joins two points
 // and shows their offsets and elevations, the grade between them and the horizontal and sloped
 // lengths. The labelled object is the view, which keeps the label's id in its label set.
-#include "RvDbLabel.h"
+#include "RvDbViewLabel.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
@@ -19,23 +19,14 @@ class RvRsLabelEntity;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbSectionViewLabel : public RvDbLabel {
+// The drawing context (layout_data), its binding for the drawing, the end of a draw and swap come with the
+// view label base; the context stays empty while a label lies outside its view's grid.
+class RvDbSectionViewLabel : public RvDbViewLabel<RvDbSectionView, RvDbSectionViewLabel> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbSectionViewLabel);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   static constexpr Adesk::UInt8 kTypeOffsetElevation = 81;
   static constexpr Adesk::UInt8 kTypeGrade = 82;
-  // The position of a new grade label along its segment.
-  static constexpr double kDefaultGradeParam = 0.5;
-
-  // The view being drawn and the label drawn in it; both null outside a draw, and while a label lies
-  // outside its view's grid. The label's own, neither copied nor filed; its style's callbacks are bound
-  // to it.
-  struct LayoutData {
-    RvDbSectionView* view = nullptr;
-    const RvDbSectionViewLabel* label = nullptr;
-  };
-  LayoutData layout_data;
 
   // Type 0, no names.
   RvDbSectionViewLabel();
@@ -59,8 +50,6 @@ public:
   AcGePoint2d startOE() const;
   AcGePoint2d endOE() const;
   AcGePoint2d middleOE() const;
-  // Exchanges the start and end points of the placement.
-  void swap();
 
   AcGePoint3d markerPosition() const override;
   CString labelTypeString() const override;
@@ -96,9 +85,6 @@ public:
 
   // Publishes (view, label) when the label's point, or both its ends, lie in the view's grid.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  // layout_data bound to the style's layout for the drawing.
-  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
 protected:
   // Out of the view's label list when erased alone, back in it when unerased; nothing when the view

@@ -18,6 +18,7 @@
 #include "RvDbTreeNode.h"
 #include "RvScStyleBranch.h"
 #include "RvScStyleManager.h"
+#include "RvStStyleFiling.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
@@ -304,20 +305,9 @@ AcDbObjectId RvScStyleManager::createDefaultViewLabelStyleProjection(const CStri
 }
 
 void RvScStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* database) {
-  if (node == nullptr || database == nullptr || !node->expressionStorageId().isNull()) return;
-  auto storage = std::make_unique<RvDbExpressionStorage>();
-  AcDbObjectId id;
-  if (database->addAcDbObject(id, storage.get()) != Acad::eOk) return;
-  storage->setOwnerId(node->objectId());
-  storage->updateCreated(true);
-  storage.release()->close();
-  node->setExpressionStorageId(id);
+  rvstAddExpressionStorage(node, database);
 }
 
 void RvScStyleManager::createDefaultExpressStorage(RvSc::StyleType type, AcDbDatabase* database) {
-  const AcDbObjectId nodeId = styleRoot(type, database);
-  if (nodeId.isNull()) return;
-  RvScNodePointer node(nodeId, AcDb::kForWrite);
-  if (node.openStatus() != Acad::eOk) return;
-  createDefaultExpressStorage(node.object(), database);
+  rvstAddFolderExpressionStorage(styleRoot(type, database), database);
 }

@@ -71,25 +71,25 @@ RvDbSectionViewLabel::RvDbSectionViewLabel() = default;
 
 RvDbSectionViewLabel::RvDbSectionViewLabel(const AcDbObjectId& viewId, const AcDbObjectId& styleId,
                                            const AcGePoint2d& point, const AcDbObjectId& markerStyleId)
-    : RvDbLabel(styleId, markerStyleId, viewId) {
+    : RvDbViewLabel(styleId, markerStyleId, viewId) {
   mFields.type = kTypeOffsetElevation;
   placement().initOffsetElevation(point.x, point.y);
 }
 
 RvDbSectionViewLabel::RvDbSectionViewLabel(const AcDbObjectId& viewId, const AcGePoint2d& startOE,
                                            const AcGePoint2d& endOE, const AcDbObjectId& styleId)
-    : RvDbLabel(styleId, viewId) {
+    : RvDbViewLabel(styleId, viewId) {
   mFields.type = kTypeGrade;
   placement().initGradeOE(startOE, endOE, kDefaultGradeParam);
 }
 
-RvDbSectionViewLabel::RvDbSectionViewLabel(const RvDbSectionViewLabel& other) : RvDbLabel() { *this = other; }
+RvDbSectionViewLabel::RvDbSectionViewLabel(const RvDbSectionViewLabel& other) : RvDbViewLabel() { *this = other; }
 
 RvDbSectionViewLabel::~RvDbSectionViewLabel() = default;
 
 RvDbSectionViewLabel& RvDbSectionViewLabel::operator=(const RvDbSectionViewLabel& other) {
   if (&other == this) return *this;
-  RvDbLabel::operator=(other);
+  RvDbViewLabel::operator=(other);
   mFields = other.mFields;
   return *this;
 }
@@ -128,18 +128,9 @@ AcGePoint2d RvDbSectionViewLabel::middleOE() const {
   return AcGePoint2d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0);
 }
 
-void RvDbSectionViewLabel::swap() {
-  assertWriteEnabled();
-  RvStPlacement& place = placement();
-  const AcGePoint2d start = place.startPoint();
-  place.setStartPoint(place.endPoint());
-  place.setEndPoint(start);
-}
-
 AcGePoint3d RvDbSectionViewLabel::markerPosition() const {
   if (mFields.type != kTypeOffsetElevation) return RvDbLabel::markerPosition();
-  const AcGePoint2d at = placement().locationFromPlacement(static_cast<AcDbEntity*>(layout_data.view));
-  return AcGePoint3d(at.x, at.y, 0.0);
+  return placementInView();
 }
 
 CString RvDbSectionViewLabel::labelTypeString() const {
@@ -192,29 +183,22 @@ void RvDbSectionViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
     inside = bound.contains(place.startPoint()) && bound.contains(place.endPoint());
   }
   if (!inside) return;
-  layout_data.view = view;
-  layout_data.label = this;
+  publishLabelDraw(view);
 }
 
 void RvDbSectionViewLabel::generateInView(AcGiWorldDraw* worldDraw, RvDbSectionView* view) {
   generateLabel(worldDraw, view);
 }
 
-void RvDbSectionViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
-
-std::unique_ptr<RvStLayoutBinding> RvDbSectionViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
-  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
-}
-
 int RvDbSectionViewLabel::layout_FeatureGetValue(const LayoutData* context, const CString& name, COleVariant& value,
                                                  const RvStValue*) {
-  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  if (!labelDrawn(context)) return 0;
   return rvscviewlabel::value(scLabelSubject(*context->label), context->view, name, value);
 }
 
 int RvDbSectionViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int code, AcGePoint2d& point,
                                                     const RvRsLabelEntity*) {
-  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  if (!labelDrawn(context)) return 0;
   RvDbSectionView* view = context->view;
   const RvDbSectionViewLabel* label = context->label;
   auto* entity = static_cast<AcDbEntity*>(view);
@@ -240,7 +224,7 @@ int RvDbSectionViewLabel::layout_FeatureGetLocation(const LayoutData* context, u
 }
 
 int RvDbSectionViewLabel::layout_FeatureGetDirection(const LayoutData* context, AcGeVector2d& direction) {
-  if (context == nullptr || context->view == nullptr || context->label == nullptr) return 0;
+  if (!labelDrawn(context)) return 0;
   const RvDbSectionView* view = context->view;
   const RvDbSectionViewLabel* label = context->label;
   if (label->type() == kTypeOffsetElevation) {

@@ -154,6 +154,33 @@ TEST_F(SectionViewLabelTest, TwoPointsAtOneOffsetHaveNoGrade) {
   EXPECT_EQ(svLabelNumber(u"Длина уклона"), 1.0);
 }
 
+// The drawing context is the label's own: a copy made or assigned while the label draws has none and leaves
+// the drawn label's context as it is, while the placement and names come across.
+TEST_F(SectionViewLabelTest, CopiesTakeNoDrawingContext) {
+  SvLabelEntity drawnLabel(viewId, AcDbObjectId::kNull, AcGePoint2d(5, 104), AcDbObjectId::kNull);
+  drawnLabel.setSectionName1(u"Земля");
+  beginDraw(drawnLabel);
+  ASSERT_EQ(drawnLabel.layout_data.label, &drawnLabel);
+  const SvLabelEntity copy(drawnLabel);
+  SvLabelEntity assigned;
+  assigned = drawnLabel;
+  for (const SvLabelEntity* other : {&copy, static_cast<const SvLabelEntity*>(&assigned)}) {
+    EXPECT_EQ(other->layout_data.view, nullptr);
+    EXPECT_EQ(other->layout_data.label, nullptr);
+    EXPECT_EQ(other->type(), SvLabelEntity::kTypeOffsetElevation);
+    EXPECT_EQ(other->sectionName1(), CString(u"Земля"));
+    EXPECT_DOUBLE_EQ(other->placement().offset(), 5.0);
+    EXPECT_DOUBLE_EQ(other->placement().elevation(), 104.0);
+  }
+  // Assigning to the drawn label keeps the context it is drawn with.
+  drawnLabel = copy;
+  EXPECT_EQ(drawnLabel.layout_data.label, &drawnLabel);
+  EXPECT_EQ(drawnLabel.layout_data.view, openView);
+  drawnLabel.endLabelDraw(nullptr, nullptr);
+  EXPECT_EQ(drawnLabel.layout_data.view, nullptr);
+  EXPECT_EQ(drawnLabel.layout_data.label, nullptr);
+}
+
 // A label drawn while another is being drawn (a label of the view drawn from within the draw of the
 // first): each style answers for its own label, before, during and after the inner draw.
 TEST_F(SectionViewLabelTest, ALabelDrawnWithinAnotherReadsItsOwn) {

@@ -1,0 +1,75 @@
+#pragma once
+// RvDbViewLabel<View, Label>: what the labels standing in a view (a profile view, a section view) share
+// beside the label base. Such a label is placed in the view's own coordinates, by one point or by a
+// segment of two points; its labelled object is the view. While it draws, its drawing context names the
+// view and the label: initLabelDraw of the label publishes it (or leaves it empty for a label lying outside
+// its view), bindLabelDraw binds it to the style's layout for the drawing, endLabelDraw clears it. The
+// context is the label's own, neither copied nor filed. No run-time class of its own: the labels register
+// with the label base as their parent.
+#include <memory>
+
+#include "RvDbLabel.h"
+#include "RvDbLabelStyle.h"
+#include "RvStLayoutBinding.h"
+#include "gepnt2d.h"
+#include "gepnt3d.h"
+
+template <class View, class Label>
+class RvDbViewLabel : public RvDbLabel {
+public:
+  // The position of a new two-point label along its segment.
+  static constexpr double kDefaultGradeParam = 0.5;
+
+  // The view being drawn and the label drawn in it; both null outside a draw, and while the label lies
+  // outside its view. The label's style's callbacks are bound to it while the label draws.
+  struct LayoutData {
+    View* view = nullptr;
+    const Label* label = nullptr;
+  };
+  LayoutData layout_data;
+
+  // Whether the context names a label drawn in a view; the callbacks answer nothing otherwise.
+  static bool labelDrawn(const LayoutData* context) {
+    return context != nullptr && context->view != nullptr && context->label != nullptr;
+  }
+
+  // Exchanges the start and end points of the placement.
+  void swap() {
+    assertWriteEnabled();
+    RvStPlacement& place = placement();
+    const AcGePoint2d start = place.startPoint();
+    place.setStartPoint(place.endPoint());
+    place.setEndPoint(start);
+  }
+
+  void endLabelDraw(RvDbLabelStyle*, AcDbEntity*) override { layout_data = LayoutData(); }
+  // layout_data bound to the style's layout for the drawing.
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override {
+    return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+  }
+
+protected:
+  RvDbViewLabel() = default;
+  // A label of the style in the view, with a marker style (marker use on) or without.
+  RvDbViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, const AcDbObjectId& viewId)
+      : RvDbLabel(styleId, markerStyleId, viewId) {}
+  RvDbViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& viewId) : RvDbLabel(styleId, viewId) {}
+  // Copies the label base, never the drawing context.
+  RvDbViewLabel(const RvDbViewLabel&) : RvDbLabel() {}
+  RvDbViewLabel& operator=(const RvDbViewLabel& other) {
+    if (&other != this) RvDbLabel::operator=(other);
+    return *this;
+  }
+  ~RvDbViewLabel() override = default;
+
+  // Publishes the view and this label as the drawing context.
+  void publishLabelDraw(View* view) {
+    layout_data.view = view;
+    layout_data.label = static_cast<const Label*>(this);
+  }
+  // The placement's location in the view being drawn, with z 0: the marker of a one-point label.
+  AcGePoint3d placementInView() const {
+    const AcGePoint2d at = placement().locationFromPlacement(static_cast<AcDbEntity*>(layout_data.view));
+    return AcGePoint3d(at.x, at.y, 0.0);
+  }
+};

@@ -1,0 +1,42 @@
+#pragma once
+// RvStStyleClass<Manager, Kind>: a kind of a module's style branch whose styles are objects of a class of
+// their own (no label or table styles): the class by its exact name, so that the kind of a filed object is
+// told without the class being linked in or registered, and the branch manager's creator of a new default
+// style of the kind. A branch lists its kinds once; telling the kind of a class and making the default style
+// of a kind both read that list.
+#include <cstddef>
+#include <optional>
+
+#include "afxstr.h"
+#include "dbid.h"
+
+class AcDbDatabase;
+
+template <class Manager, class Kind>
+struct RvStStyleClass {
+  Kind kind;
+  const char16_t* className;
+  AcDbObjectId (Manager::*create)(const CString& name, AcDbDatabase* db);
+};
+
+// The kind of the class of that exact name among the branch's classes; nothing for a class the branch does
+// not know.
+template <class Manager, class Kind, std::size_t N>
+std::optional<Kind> rvstKindOfStyleClass(const RvStStyleClass<Manager, Kind> (&classes)[N],
+                                         const CString& className) {
+  for (const RvStStyleClass<Manager, Kind>& style : classes) {
+    if (className == style.className) return style.kind;
+  }
+  return std::nullopt;
+}
+
+// The new default style of the kind under the name, made by the branch's creator of the kind; the null id for
+// a kind without a class of its own.
+template <class Manager, class Kind, std::size_t N>
+AcDbObjectId rvstCreateDefaultOfClass(Manager& manager, const RvStStyleClass<Manager, Kind> (&classes)[N], Kind kind,
+                                      const CString& name, AcDbDatabase* db) {
+  for (const RvStStyleClass<Manager, Kind>& style : classes) {
+    if (style.kind == kind) return (manager.*style.create)(name, db);
+  }
+  return AcDbObjectId::kNull;
+}
