@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ size_t linesStartingWith(const std::string& output, const std::string& start) {
 class DemoDamagedDrawing : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
+    clean.reset();
     folder = fs::temp_directory_path() / ("rv_demo_damage_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -79,6 +81,16 @@ protected:
   static RunResult audit(const std::string& name, const std::string& damaged) {
     std::ofstream(folder / name, std::ios::binary) << damaged;
     return runHost("-q --audit " + at(name) + " --list-all --svg " + at(name + ".svg") + auditedModules());
+  }
+
+  // The undamaged drawing audited as the damaged copies are, and its picture: audited once for the tests
+  // that compare with it.
+  static const RunResult& cleanAudit() {
+    if (!clean) {
+      clean = audit("clean.dwg", drawing);
+      cleanPicture = fileText(folder / "clean.dwg.svg");
+    }
+    return *clean;
   }
 
   static const rvdwg::Record& alignment() { return *layout.firstOf(u"RvDbAlignment"); }
@@ -117,10 +129,12 @@ protected:
   static inline fs::path folder;
   static inline std::string drawing;
   static inline rvdwg::Layout layout;
+  static inline std::optional<RunResult> clean;
+  static inline std::string cleanPicture;
 };
 
 TEST_F(DemoDamagedDrawing, TheUndamagedDrawingOpensWithoutReport) {
-  const RunResult audited = audit("clean.dwg", drawing);
+  const RunResult& audited = cleanAudit();
   EXPECT_EQ(audited.status, 0) << audited.output;
   EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
   const RunResult opened = runHost("--open " + at("made.dwg") + auditedModules());
@@ -131,9 +145,8 @@ TEST_F(DemoDamagedDrawing, TheUndamagedDrawingOpensWithoutReport) {
 // Damage the readers and the audit repair: the drawing opens repaired, with the picture and the
 // objects of the undamaged drawing.
 TEST_F(DemoDamagedDrawing, RepairedDamageKeepsThePictureAndTheObjects) {
-  const RunResult clean = audit("clean.dwg", drawing);
-  ASSERT_EQ(clean.status, 0) << clean.output;
-  const std::string cleanPicture = fileText(folder / "clean.dwg.svg");
+  const RunResult& undamaged = cleanAudit();
+  ASSERT_EQ(undamaged.status, 0) << undamaged.output;
   ASSERT_FALSE(cleanPicture.empty());
   const rvdwg::Item owner = rvdwg::itemsOf(drawing, alignment())[1];
   ASSERT_EQ(owner.kind, rvdwg::kSoftPointer);

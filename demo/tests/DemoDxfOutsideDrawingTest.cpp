@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -69,6 +70,7 @@ protected:
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string script = "'" + (binFolder() / "civil.scr").string() + "'";
+    outsideDrawn.reset();
     made = host("--demo --script " + script + " --svg " + at("made.svg") + " --dxf " + at("made.dxf") + " --reopen" +
                 demomodules::arguments(true));
     if (made.status == 0) drawByTheHost();
@@ -90,8 +92,15 @@ protected:
     return hostprogram::runCommand(command);
   }
 
+  // What ezdxf's drawing add-on draws of each entity (its `draw` mode), drawn once for the tests that read it.
+  static const RunResult& drawnOutside() {
+    if (!outsideDrawn) outsideDrawn = ezdxf("draw");
+    return *outsideDrawn;
+  }
+
   static fs::path folder;
   static RunResult made;
+  static std::optional<RunResult> outsideDrawn;
   struct HostDrawn {
     std::string cls;
     Box box;
@@ -100,6 +109,7 @@ protected:
 };
 fs::path DemoDxfOutside::folder;
 RunResult DemoDxfOutside::made;
+std::optional<RunResult> DemoDxfOutside::outsideDrawn;
 std::map<std::string, DemoDxfOutside::HostDrawn> DemoDxfOutside::hostDrawn;
 
 void DemoDxfOutside::drawByTheHost() {
@@ -149,7 +159,7 @@ TEST_F(DemoDxfOutside, EveryEntityOfTheSystemHasProxyGraphicsThatAreDrawn) {
   ASSERT_EQ(made.status, 0) << made.output;
   const RunResult proxies = ezdxf("proxies");
   ASSERT_EQ(proxies.status, 0) << proxies.output;
-  const RunResult drawn = ezdxf("draw");
+  const RunResult& drawn = drawnOutside();
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   std::map<std::string, int> drawnByHandle, drawnByKind, entitiesByKind;
   for (const auto& w : outsideLines(drawn.output))
@@ -201,7 +211,7 @@ TEST_F(DemoDxfOutside, TablesAreStandardTablesWithTheirBlocksAndLayersNameDefine
 // draws: the same extents, and every entity of the system drawn by both where the host draws it.
 TEST_F(DemoDxfOutside, OutsideDrawingCoversWhatTheHostDraws) {
   ASSERT_EQ(made.status, 0) << made.output;
-  const RunResult drawn = ezdxf("draw");
+  const RunResult& drawn = drawnOutside();
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   std::map<std::string, Box> outside;
   Box outsideAll;

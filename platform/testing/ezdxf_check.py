@@ -225,6 +225,43 @@ def areas(path, windows, host_folder, out_folder):
     ctx.current_layout_properties.set_colors("#ffffff")
     figure = plt.figure()
     ax = figure.add_axes([0, 0, 1, 1])
+    # Each window sets the axes' limits, so the data limits that matplotlib works out for every shape
+    # added (the extrema of each of its curves) would never be used.
+    ax._update_patch_limits = lambda patch: None
+
+    class TextBox:
+        """The box of a text's glyphs and its start, where the host begins its box. The box of the
+        glyphs' control points holds that of their curves: a window holds the text wholly when it
+        holds the first, and not at all when it misses it; only in between are the curves' own
+        extrema worked out (once)."""
+
+        def __init__(self, patch, start):
+            self.patch, self.start = patch, start
+            vertices = patch.get_path().vertices
+            self.outer = self._with_start(vertices[:, 0].min(), vertices[:, 1].min(), vertices[:, 0].max(),
+                                          vertices[:, 1].max()) if len(vertices) else None
+            self.exact = None
+
+        def _with_start(self, x0, y0, x1, y1):
+            s = self.start
+            return min(x0, s.x), min(y0, s.y), max(x1, s.x), max(y1, s.y)
+
+        def box(self):
+            if self.exact is None:
+                b = self.patch.get_path().get_extents()
+                self.exact = self._with_start(b.x0, b.y0, b.x1, b.y1)
+            return self.exact
+
+        def inside(self, x0, y0, x1, y1):
+            def holds(b):
+                return b[0] >= x0 and b[2] <= x1 and b[1] >= y0 and b[3] <= y1
+
+            if self.outer is not None and holds(self.outer):
+                return True
+            if self.outer is not None and (self.outer[2] < x0 or self.outer[0] > x1 or self.outer[3] < y0 or
+                                           self.outer[1] > y1):
+                return False
+            return holds(self.box())
 
     class TextNotingBackend(MatplotlibBackend):
         """Notes the shapes of the texts, so that a window shows only the texts wholly inside it, as
@@ -235,14 +272,15 @@ def areas(path, windows, host_folder, out_folder):
         def draw_text(self, text, transform, properties, cap_height):
             before = len(self.ax.patches)
             super().draw_text(text, transform, properties, cap_height)
-            # The glyphs and the text's start, where the host begins its box.
             start = transform.transform((0, 0, 0))
             for patch in self.ax.patches[before:]:
-                box = patch.get_path().get_extents()
-                self.texts.append((patch, (min(box.x0, start.x), min(box.y0, start.y), max(box.x1, start.x),
-                                           max(box.y1, start.y))))
+                self.texts.append(TextBox(patch, start))
 
     Frontend(ctx, TextNotingBackend(ax)).draw_layout(msp, finalize=False, layout_properties=ctx.current_layout_properties)
+    # The plan extents of every other artist: a window's picture renders only those that reach into it.
+    texts = {id(text.patch) for text in TextNotingBackend.texts}
+    shapes = [(artist, _artist_extents(artist)) for artist in ax.get_children() if id(artist) not in texts]
+    shapes = [(artist, box) for artist, box in shapes if box is not None]
     ax.set_axis_off()
     ax.set_facecolor("#ffffff")
     figure.set_facecolor("#ffffff")
@@ -259,8 +297,13 @@ def areas(path, windows, host_folder, out_folder):
         height, width = host.shape[:2]
         sx = (width - 2 * margin) / (x1 - x0)
         sy = (height - 2 * margin) / (y1 - y0)
-        for text, (bx0, by0, bx1, by1) in TextNotingBackend.texts:
-            text.set_visible(bx0 >= x0 and bx1 <= x1 and by0 >= y0 and by1 <= y1)
+        for text in TextNotingBackend.texts:
+            text.patch.set_visible(text.inside(x0, y0, x1, y1))
+        # Beyond the picture by more than any line's width and its smoothing, an artist leaves no pixel in it.
+        far = 4 * margin
+        fx0, fy0, fx1, fy1 = x0 - far / sx, y0 - far / sy, x1 + far / sx, y1 + far / sy
+        for shape, (bx0, by0, bx1, by1) in shapes:
+            shape.set_visible(bx1 >= fx0 and bx0 <= fx1 and by1 >= fy0 and by0 <= fy1)
         ax.set_xlim(x0 - margin / sx, x1 + margin / sx)
         ax.set_ylim(y0 - margin / sy, y1 + margin / sy)
         figure.set_size_inches(width / dpi, height / dpi)
@@ -270,17 +313,63 @@ def areas(path, windows, host_folder, out_folder):
     return 0
 
 
+def _artist_extents(artist):
+    """The plan extents (x0, y0, x1, y1) of what an artist of ezdxf's matplotlib backend draws, every
+    control point of its curves included; None for any other artist (the axes' own background, spines
+    and labels) and for one without a point, which are left as they are."""
+    import numpy as np
+    from matplotlib.collections import Collection
+    from matplotlib.lines import Line2D
+    from matplotlib.patches import Patch
+
+    plan = artist.axes.transData if artist.axes is not None else None
+    points = []
+    if isinstance(artist, Line2D) and artist.get_transform() == plan:
+        points.append(artist.get_xydata())
+    elif isinstance(artist, Patch) and artist.get_transform() == plan:
+        points.append(artist.get_path().vertices)
+    elif isinstance(artist, Collection):
+        # Scatter marks are placed by their offsets (their shapes are a fraction of a pixel); lines by
+        # their paths.
+        if artist.get_offset_transform() == plan:
+            points.append(artist.get_offsets())
+        if artist.get_transform() == plan:
+            points += [path.vertices for path in artist.get_paths()]
+        elif not points:
+            return None
+    else:
+        return None
+    points = [np.asarray(p, dtype=float).reshape(-1, 2) for p in points]
+    points = [p for p in points if len(p)]
+    if not points:
+        return None
+    every = np.concatenate(points)
+    if not np.isfinite(every).any():
+        return None
+    with np.errstate(all="ignore"):
+        box = (np.nanmin(every[:, 0]), np.nanmin(every[:, 1]), np.nanmax(every[:, 0]), np.nanmax(every[:, 1]))
+    if not all(np.isfinite(box)):
+        return None
+    return tuple(float(v) for v in box)
+
+
 def _compare_pictures(name, host, other):
     """Prints the shares of ink and of dark of two pictures of one window (the window 16 pixels inside
     their edges), and their largest differences over a grid of 8 by 8 cells."""
+    import numpy as np
+
     margin, cells = 16, 8
     if other.shape != host.shape:
         print(name, "size", host.shape[1], host.shape[0], other.shape[1], other.shape[0])
         return
 
     def shares(rgb):
-        ink = (rgb.max(axis=2) - rgb.min(axis=2) > 0.15) | (rgb.min(axis=2) < 0.85)
-        dark = rgb.max(axis=2) < 0.3
+        # The largest and the smallest of each pixel's channels (np.maximum over the channel planes is
+        # the same as max along the last axis, and much quicker).
+        r, g, b = rgb[:, :, 0], rgb[:, :, 1], rgb[:, :, 2]
+        top, bottom = np.maximum(np.maximum(r, g), b), np.minimum(np.minimum(r, g), b)
+        ink = (top - bottom > 0.15) | (bottom < 0.85)
+        dark = top < 0.3
         return ink, dark
 
     height, width = host.shape[:2]

@@ -218,9 +218,15 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
   }
   std::string python;
   if (const char* named = std::getenv("RV_EZDXF_PYTHON")) python = named;
-  for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-    if (!python.empty()) break;
-    if (std::system((std::string(candidate) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) python = candidate;
+  if (python.empty()) {
+    // Looked for once a process: each look starts an interpreter and imports ezdxf, which costs as much as
+    // a short check does.
+    static const std::string found = [] {
+      for (const std::string candidate : {"/usr/bin/python3", "python3"})
+        if (std::system((candidate + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) return candidate;
+      return std::string();
+    }();
+    python = found;
   }
   if (python.empty() || script.empty()) return "";
   return python + " '" + script.string() + "' " + mode + " '" + file + "'";

@@ -3,6 +3,7 @@
 // components by draw-label mode.
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "RvDbAlignment.h"
@@ -73,7 +74,9 @@ const HGValueList& hgPIEndBlock() {
   return list;
 }
 
-// The named values of a layout kind, with the prefixed names of the PI layout built once.
+// The named values of a layout kind, with the prefixed names of the PI layout built once. Each layout kind
+// keeps its set (a static of its connection): every style made connects its layouts to them, and reading a
+// style's record makes one more style to try the record on.
 struct HGValueSet {
   HGValueList values;
   std::vector<CString> prefixed;  // names of the entries whose name is null, in order
@@ -253,28 +256,49 @@ enum class HGLocations { Cells,
                          GroupsAll,
                          GroupsSpirals };
 
+// The captions of the locations as the layouts keep them, made once.
+struct HGLocationCaptions {
+  std::vector<CString> cells, graph, spiralIn, curve, spiralOut;
+};
+
+const HGLocationCaptions& hgLocationCaptions() {
+  static const HGLocationCaptions kept = [] {
+    HGLocationCaptions captions;
+    for (const HGLocationDef& def : kHGCellLocations) captions.cells.emplace_back(def.caption);
+    for (const HGLocationDef& def : kHGGraphLocations) captions.graph.emplace_back(def.caption);
+    for (unsigned int k = 0; k < kHGGroupCells; ++k) {
+      captions.spiralIn.push_back(CString(u"Клотоида 1 - ") + kHGGroupCellCaptions[k]);
+      captions.curve.push_back(CString(u"Кривая - ") + kHGGroupCellCaptions[k]);
+      captions.spiralOut.push_back(CString(u"Клотоида 2 - ") + kHGGroupCellCaptions[k]);
+    }
+    return captions;
+  }();
+  return kept;
+}
+
 void hgAppendLocations(RvStFeatureData& data, HGLocations which) {
-  auto cell = [&data](const HGLocationDef& def) { data.locationAppend(CString(def.caption), def.number, false); };
-  auto group = [&data](unsigned int first, const ACHAR* prefix) {
-    for (unsigned int k = 0; k < kHGGroupCells; ++k)
-      data.locationAppend(CString(prefix) + kHGGroupCellCaptions[k], first + k, false);
+  const HGLocationCaptions& captions = hgLocationCaptions();
+  auto cell = [&](size_t i) { data.locationAppend(captions.cells[i], kHGCellLocations[i].number, false); };
+  auto group = [&data](unsigned int first, const std::vector<CString>& groupCaptions) {
+    for (unsigned int k = 0; k < kHGGroupCells; ++k) data.locationAppend(groupCaptions[k], first + k, false);
   };
   switch (which) {
     case HGLocations::Cells:
     case HGLocations::CellsAndGraph:
-      for (const HGLocationDef& def : kHGCellLocations) cell(def);
+      for (size_t i = 0; i < std::size(kHGCellLocations); ++i) cell(i);
       if (which == HGLocations::CellsAndGraph) {
-        for (const HGLocationDef& def : kHGGraphLocations) cell(def);
+        for (size_t i = 0; i < std::size(kHGGraphLocations); ++i)
+          data.locationAppend(captions.graph[i], kHGGraphLocations[i].number, false);
       }
       return;
     case HGLocations::CellMiddles:
-      for (const int i : {1, 4, 7}) cell(kHGCellLocations[i]);
+      for (const size_t i : {1, 4, 7}) cell(i);
       return;
     case HGLocations::GroupsAll:
     case HGLocations::GroupsSpirals:
-      group(kHGGroupSpiralIn, u"Клотоида 1 - ");
-      if (which == HGLocations::GroupsAll) group(kHGGroupCurve, u"Кривая - ");
-      group(kHGGroupSpiralOut, u"Клотоида 2 - ");
+      group(kHGGroupSpiralIn, captions.spiralIn);
+      if (which == HGLocations::GroupsAll) group(kHGGroupCurve, captions.curve);
+      group(kHGGroupSpiralOut, captions.spiralOut);
       return;
   }
 }
@@ -323,7 +347,7 @@ struct HGConnection {
   using Context = RvDbProfileViewBandStyleHG::LayoutData;
   int (*location)(const Context&, unsigned int, AcGePoint2d&, const RvRsLabelEntity*);
   int (*direction)(const Context&, AcGeVector2d&, unsigned int);
-  HGValueSet values;
+  const HGValueSet& values;
   HGLocations locations;
 };
 }  // namespace
@@ -343,58 +367,66 @@ static void rvHGConnect(RvDbProfileViewBandStyleHG* style, RvRsLabelLayout* layo
   if (connection.direction != nullptr) data.setFeatureGetDirectionOnLocationFunc({connection.direction, context});
   size_t prefixed = 0;
   for (const HGValueDef& v : connection.values.values) {
-    const CString name = v.name != nullptr ? CString(v.name) : connection.values.prefixed[prefixed++];
-    data.valueAppend(rvstDefaultValue(v.kind, name.GetString()), 1, 0, 0);
+    const ACHAR* name = v.name != nullptr ? v.name : connection.values.prefixed[prefixed++].GetString();
+    data.valueAppend(rvstDefaultValue(v.kind, name), 1, 0, 0);
   }
   hgAppendLocations(data, connection.locations);
 }
 
 void RvDbProfileViewBandStyleHG::connectToTangentLayout(RvRsLabelLayout* layout, const CString& caption,
                                                         RvPf::ViewBandDrawLabelMode mode) {
-  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, hgTangentValues(), HGLocations::Cells});
+  static const HGValueSet values = hgTangentValues();
+  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, values, HGLocations::Cells});
 }
 
 void RvDbProfileViewBandStyleHG::connectToCurveLayout(RvRsLabelLayout* layout, const CString& caption,
                                                       RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgCurveValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, hgCurveValues(),
+              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, values,
                HGLocations::CellsAndGraph});
 }
 
 void RvDbProfileViewBandStyleHG::connectToSpiralLayout(RvRsLabelLayout* layout, const CString& caption,
                                                        RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgSpiralValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, hgSpiralValues(),
+              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, values,
                HGLocations::CellsAndGraph});
 }
 
 void RvDbProfileViewBandStyleHG::connectToBreakLayout(RvRsLabelLayout* layout, const CString& caption,
                                                       RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgBreakValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, nullptr, hgBreakValues(), HGLocations::CellMiddles});
+              {&layout_FeatureGetLocation, nullptr, values, HGLocations::CellMiddles});
 }
 
 void RvDbProfileViewBandStyleHG::connectToPILayout(RvRsLabelLayout* layout, const CString& caption,
                                                    RvPf::ViewBandDrawLabelMode mode) {
-  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, hgPIValues(), HGLocations::CellMiddles});
+  static const HGValueSet values = hgPIValues();
+  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, values, HGLocations::CellMiddles});
 }
 
 void RvDbProfileViewBandStyleHG::connectToComboSpiCurSpi(RvRsLabelLayout* layout, const CString& caption,
                                                          RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgComboSpiCurSpiValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocationCombo, nullptr, hgComboSpiCurSpiValues(), HGLocations::GroupsAll});
+              {&layout_FeatureGetLocationCombo, nullptr, values, HGLocations::GroupsAll});
 }
 
 void RvDbProfileViewBandStyleHG::connectToComboSpiSpi(RvRsLabelLayout* layout, const CString& caption,
                                                       RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgComboSpiSpiValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocationCombo, nullptr, hgComboSpiSpiValues(), HGLocations::GroupsSpirals});
+              {&layout_FeatureGetLocationCombo, nullptr, values, HGLocations::GroupsSpirals});
 }
 
 void RvDbProfileViewBandStyleHG::connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption,
                                                      RvPf::ViewBandDrawLabelMode mode) {
+  static const HGValueSet values = hgMultiCurveValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, nullptr, hgMultiCurveValues(), HGLocations::Cells});
+              {&layout_FeatureGetLocation, nullptr, values, HGLocations::Cells});
 }
 
 void RvDbProfileViewBandStyleHG::connectLayouts() {

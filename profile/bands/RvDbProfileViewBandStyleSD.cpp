@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "RvPfBandStations.h"
 #include "RvPfFiling.h"
@@ -201,11 +202,18 @@ void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CS
     for (const rvpfsdband::ValueName& v : rvpfsdband::kStationValues) appendValue(v.kind, v.name);
   }
   appendValue(rvpfsdband::kStringKind, rvpfsdband::kDataValue);
-  for (int n = 1; n <= rvpfsdband::kNumberedDataValues; ++n) {
-    CString numbered;
-    numbered.Format(u"%s %d", rvpfsdband::kDataValue, n);
-    appendValue(rvpfsdband::kStringKind, numbered);
-  }
+  // The numbered names are made once: every style made (each record read makes one more to try the record
+  // on) connects both layouts to them.
+  static const std::vector<CString> numberedNames = [] {
+    std::vector<CString> names;
+    for (int n = 1; n <= rvpfsdband::kNumberedDataValues; ++n) {
+      CString numbered;
+      numbered.Format(u"%s %d", rvpfsdband::kDataValue, n);
+      names.push_back(numbered);
+    }
+    return names;
+  }();
+  for (const CString& numbered : numberedNames) appendValue(rvpfsdband::kStringKind, numbered);
   for (const rvpfsdband::LocationName& location : rvpfsdband::kLocations) {
     if (ranges || rvpfsdband::pointLocation(location.number)) data.locationAppend(location.caption, location.number, false);
   }

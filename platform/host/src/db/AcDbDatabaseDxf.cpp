@@ -1080,6 +1080,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     return unicodeEscapesDecoded(out);
   };
   std::vector<size_t> invalidLines;
+  mGroups.reserve(mGroups.size() + lines.size() / 2);
   for (size_t i = 0; i < lines.size(); i += 2) {
     const std::string_view code = trimmed(lines[i]);
     int value = 0;
@@ -1100,7 +1101,10 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       return Acad::eInvalidDxfCode;
     }
     std::u16string text = decode(lines[i + 1]);
-    if (newVersion && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
+    // A line of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
+    const bool ascii = std::all_of(lines[i + 1].begin(), lines[i + 1].end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (newVersion && !ascii && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
     mGroups.push_back({value, std::move(text), i + 1});
   }
   // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.

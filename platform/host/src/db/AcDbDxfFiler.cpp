@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DbDxf.h"
@@ -123,27 +124,29 @@ AcDbDxfFiler::AcDbDxfFiler(AcDbDatabase* db) : mImpl(new Impl), mDb(db) {}
 
 AcDbDxfFiler::AcDbDxfFiler(const ACHAR* text, AcDbDatabase* db) : mImpl(new Impl), mDb(db) {
   mImpl->reader = true;
-  std::u16string all = text ? text : u"";
-  mImpl->out = all;
-  std::vector<std::u16string> lines;
+  mImpl->out = text ? text : u"";
+  // The lines as views of the text kept: an object's groups are read one by one, each copied once.
+  const std::u16string_view all = mImpl->out;
+  std::vector<std::u16string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i <= all.size(); ++i) {
     if (i == all.size() || all[i] == u'\n') {
-      std::u16string line = all.substr(start, i - start);
-      if (!line.empty() && line.back() == u'\r') line.pop_back();
+      std::u16string_view line = all.substr(start, i - start);
+      if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
       if (i < all.size() || !line.empty()) lines.push_back(line);
       start = i + 1;
     }
   }
+  mImpl->groups.reserve(lines.size() / 2);
   for (size_t i = 0; i + 1 < lines.size(); i += 2) {
     long long code = 0;
-    std::u16string c = lines[i];
-    while (!c.empty() && c.front() == u' ') c.erase(c.begin());
-    if (!parseInt(c, code, SHRT_MIN, SHRT_MAX)) {
+    std::u16string_view c = lines[i];
+    while (!c.empty() && c.front() == u' ') c.remove_prefix(1);
+    if (!parseInt(std::u16string(c), code, SHRT_MIN, SHRT_MAX)) {
       mStatus = Acad::eInvalidDxfCode;
       break;
     }
-    mImpl->groups.push_back({int(code), lines[i + 1]});
+    mImpl->groups.push_back({int(code), std::u16string(lines[i + 1])});
   }
   if (lines.size() % 2) mStatus = Acad::eInvalidDxfCode;
 }

@@ -39,11 +39,46 @@ int findSpan(const AcGeKnotVector& U, int p, int n, double t) {
   return lo;
 }
 
+// The zeroed working rows of one evaluation of the basis: on the stack for the degrees drawings use, on the
+// heap beyond them. The basis is evaluated for every point of a curve drawn or sampled, and a heap block for
+// each row costs more than the arithmetic.
+class BasisScratch {
+public:
+  explicit BasisScratch(size_t count) : mHeap(count > kOnStack ? count : 0, 0.0) {
+    mData = count > kOnStack ? mHeap.data() : mOnStack;
+    std::fill(mData, mData + std::min(count, kOnStack), 0.0);
+  }
+  BasisScratch(const BasisScratch&) = delete;
+  BasisScratch& operator=(const BasisScratch&) = delete;
+  double* take(size_t count) {
+    double* row = mData + mTaken;
+    mTaken += count;
+    return row;
+  }
+
+private:
+  static constexpr size_t kOnStack = 128;  // rows of a basis up to degree 8
+  double mOnStack[kOnStack];
+  std::vector<double> mHeap;
+  double* mData = nullptr;
+  size_t mTaken = 0;
+};
+
+// Rows of `width` doubles one after another, indexed as a table.
+struct BasisRows {
+  double* data;
+  size_t width;
+  double* operator[](size_t row) const { return data + row * width; }
+};
+
 // The p + 1 basis functions that do not vanish on span s at t, and their derivatives up to `derivs`
 // (at most 2): ders[k][j] is the k-th derivative of N_{s-p+j}.
 void basisDerivs(const AcGeKnotVector& U, int p, int s, double t, int derivs, std::vector<double> ders[3]) {
-  std::vector<double> left(p + 1), right(p + 1);
-  std::vector<std::vector<double>> ndu(p + 1, std::vector<double>(p + 1, 0.0));
+  const size_t width = static_cast<size_t>(p) + 1;
+  BasisScratch scratch(width * (width + 4));
+  double* left = scratch.take(width);
+  double* right = scratch.take(width);
+  const BasisRows ndu{scratch.take(width * width), width};
   ndu[0][0] = 1.0;
   for (int j = 1; j <= p; ++j) {
     left[j] = t - U[s + 1 - j];
@@ -59,7 +94,7 @@ void basisDerivs(const AcGeKnotVector& U, int p, int s, double t, int derivs, st
   }
   for (int k = 0; k <= derivs; ++k) ders[k].assign(p + 1, 0.0);
   for (int j = 0; j <= p; ++j) ders[0][j] = ndu[j][p];
-  std::vector<std::vector<double>> a(2, std::vector<double>(p + 1, 0.0));
+  const BasisRows a{scratch.take(2 * width), width};
   for (int r = 0; r <= p; ++r) {
     int s1 = 0, s2 = 1;
     a[0][0] = 1.0;
