@@ -1,0 +1,102 @@
+// References of the profile module's records that keep objects of one class, saved pointing at an
+// object of another class (an alignment, or a layer): the drawing opens with the audit's report of the
+// reference and the reference null, the rest of the record as saved.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../ProfileViewTestObjects.h"
+#include "RvDbAlignment.h"
+#include "RvDbProfile.h"
+#include "RvDbProfileLabelSet.h"
+#include "RvDbProfileView.h"
+#include "RvDbProfileViewLabel.h"
+#include "RvDbProfileViewStyle.h"
+#include "RvRsProfileGenerator.h"
+#include "RvRsProfileOverride.h"
+#include "dbobjptr.h"
+#include "rvdbaudit.h"
+#include "rvdwgchanges.h"
+
+namespace {
+
+class ReferenceOfAnotherClass : public rvpfviewtest::ViewDrawingTest {
+protected:
+  // The drawing saved and opened again into `read`; the audit's report as one text.
+  std::string reopened(AcDbDatabase& read) {
+    EXPECT_EQ(rvdwg::loadDrawing(read, rvdwg::fileOf(db)), Acad::eDwgObjectImproperlyRead);
+    std::string text;
+    for (const std::u16string& line : rvdbOpenReport(&read).lines()) text += rv::toUtf8(line) + "\n";
+    return text;
+  }
+};
+
+// Appends an entity to model space and closes it; its id.
+using Append = std::function<AcDbObjectId(AcDbEntity*)>;
+
+struct Case {
+  const char* what;
+  std::string keptClass;
+  // Makes the record in the drawing with the reference at `wrong`; the id of the object that holds it.
+  std::function<AcDbObjectId(const Append& append, const AcDbObjectId& wrong)> make;
+  // The reference as the object opened again holds it.
+  std::function<AcDbObjectId(const AcDbObject&)> reference;
+};
+
+TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
+  const Case cases[] = {
+      {"a profile view's fault style", "RvDbProfileViewStyle",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* view = new RvDbProfileView();
+         view->setStationElevation(0, 0, 200, 50);
+         view->faultNew(100, 20, wrong, AcDbObjectId::kNull);
+         return append(view);
+       },
+       [](const AcDbObject& o) { return RvDbProfileView::cast(&o)->faultStyleIdAt(1); }},
+      {"a profile label generator's other profile", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* profile = new RvDbProfile();
+         RvRsProfileGenerator* generator = profile->labelSet().append(RvRsProfileGenerator::kPVI, AcDbObjectId::kNull);
+         generator->setProfile(wrong);
+         return append(profile);
+       },
+       // Its getter answers a profile only, whatever the record holds: the report says the id was set to null.
+       [](const AcDbObject& o) { return RvDbProfile::cast(&o)->labelSet().at(0)->profile(); }},
+      {"a profile view label's profile", "RvDbStyleEntity",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* label = new RvDbProfileViewLabel();
+         label->setProfile1(wrong);
+         return append(label);
+       },
+       [](const AcDbObject& o) { return RvDbProfileViewLabel::cast(&o)->profile1(); }},
+      {"a profile's view record's style", "RvDbProfileStyle",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* view = new RvDbProfileView();
+         view->setStationElevation(0, 0, 200, 50);
+         const AcDbObjectId viewId = append(view);
+         auto* profile = new RvDbProfile();
+         profile->viewAppend(viewId);
+         profile->overrideAt(0)->setStyleId(wrong);
+         return append(profile);
+       },
+       [](const AcDbObject& o) { return RvDbProfile::cast(&o)->overrideAt(0)->storedStyleId(); }},
+  };
+  // The drawing keeps the records of the cases before: each case's finding is told by its class.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A layer is no entity: of no class a reference of these records keeps.
+    const AcDbObjectId holder = c.make([this](AcDbEntity* e) { return appendEntityTo(e); }, db.layerZero());
+    AcDbDatabase read(false, true);
+    const std::string report = reopened(read);
+    EXPECT_NE(report.find("where it keeps objects of the class " + c.keptClass + "; set to null"), std::string::npos)
+        << report;
+    AcDbObjectId readHolder;
+    ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
+    AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    EXPECT_TRUE(c.reference(*object).isNull());
+  }
+}
+
+}  // namespace
