@@ -35,9 +35,16 @@ protected:
 // Appends an entity to model space and closes it; its id.
 using Append = std::function<AcDbObjectId(AcDbEntity*)>;
 
+// A handle as the report writes it.
+std::string hexHandle(const AcDbObjectId& id) {
+  ACHAR text[32] = {};
+  id.handle().getIntoAsciiBuffer(text, 32);
+  return rv::toUtf8(text);
+}
+
 struct Case {
   const char* what;
-  std::string keptClass;
+  std::string holderClass, keptClass;
   // Makes the record in the drawing with the reference at `wrong`; the id of the object that holds it.
   std::function<AcDbObjectId(const Append& append, const AcDbObjectId& wrong)> make;
   // The reference as the object opened again holds it.
@@ -46,7 +53,7 @@ struct Case {
 
 TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
   const Case cases[] = {
-      {"a profile view's fault style", "RvDbProfileViewStyle",
+      {"a profile view's fault style", "RvDbProfileView", "RvDbProfileViewStyle",
        [](const Append& append, const AcDbObjectId& wrong) {
          auto* view = new RvDbProfileView();
          view->setStationElevation(0, 0, 200, 50);
@@ -54,7 +61,7 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return append(view);
        },
        [](const AcDbObject& o) { return RvDbProfileView::cast(&o)->faultStyleIdAt(1); }},
-      {"a profile label generator's other profile", "RvDbProfile",
+      {"a profile label generator's other profile", "RvDbProfile", "RvDbProfile",
        [](const Append& append, const AcDbObjectId& wrong) {
          auto* profile = new RvDbProfile();
          RvRsProfileGenerator* generator = profile->labelSet().append(RvRsProfileGenerator::kPVI, AcDbObjectId::kNull);
@@ -63,14 +70,14 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
        },
        // Its getter answers a profile only, whatever the record holds: the report says the id was set to null.
        [](const AcDbObject& o) { return RvDbProfile::cast(&o)->labelSet().at(0)->profile(); }},
-      {"a profile view label's profile", "RvDbStyleEntity",
+      {"a profile view label's profile", "RvDbProfileViewLabel", "RvDbStyleEntity",
        [](const Append& append, const AcDbObjectId& wrong) {
          auto* label = new RvDbProfileViewLabel();
          label->setProfile1(wrong);
          return append(label);
        },
        [](const AcDbObject& o) { return RvDbProfileViewLabel::cast(&o)->profile1(); }},
-      {"a profile's view record's style", "RvDbProfileStyle",
+      {"a profile's view record's style", "RvDbProfile", "RvDbProfileStyle",
        [](const Append& append, const AcDbObjectId& wrong) {
          auto* view = new RvDbProfileView();
          view->setStationElevation(0, 0, 200, 50);
@@ -81,16 +88,54 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return append(profile);
        },
        [](const AcDbObject& o) { return RvDbProfile::cast(&o)->overrideAt(0)->storedStyleId(); }},
+      {"a profile label generator's style of a rise", "RvDbProfile", "RvDbLabelStyle",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* profile = new RvDbProfile();
+         profile->labelSet().append(RvRsProfileGenerator::kPVI, AcDbObjectId::kNull)->setStylePositive(wrong);
+         return append(profile);
+       },
+       [](const AcDbObject& o) { return RvDbProfile::cast(&o)->labelSet().at(0)->stylePositive(); }},
+      {"a profile view's alias profile", "RvDbProfileView", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* view = new RvDbProfileView();
+         view->setStationElevation(0, 0, 200, 50);
+         view->bandSet().aliasAppend(u"Земля", wrong);
+         return append(view);
+       },
+       // Its getter answers a profile only: the report says the id was set to null.
+       [](const AcDbObject& o) { return RvDbProfileView::cast(&o)->bandSet().aliasProfileAt(0); }},
+      {"an alignment's current profile", "RvDbAlignment", "RvDbProfile",
+       [this](const Append&, const AcDbObjectId& wrong) {
+         return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setCurrentProfile(wrong); });
+       },
+       [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->currentProfile(); }},
+      {"an alignment's error profile", "RvDbAlignment", "RvDbProfile",
+       [this](const Append&, const AcDbObjectId& wrong) {
+         return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setErrorProfileId(wrong); });
+       },
+       [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->errorProfileId(); }},
+      {"an alignment's first tooltip profile", "RvDbAlignment", "RvDbProfile",
+       [this](const Append&, const AcDbObjectId& wrong) {
+         return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setTooltipProfile1(wrong); });
+       },
+       [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->tooltipProfile1(); }},
+      {"an alignment's error style", "RvDbAlignment", "RvDbAlignmentErrorStyle",
+       [this](const Append&, const AcDbObjectId& wrong) {
+         return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setErrorStyleId(wrong); });
+       },
+       [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->errorStyleId(); }},
   };
-  // The drawing keeps the records of the cases before: each case's finding is told by its class.
+  // The drawing keeps the records of the cases before: each case's finding is told by its holder.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A layer is no entity: of no class a reference of these records keeps.
     const AcDbObjectId holder = c.make([this](AcDbEntity* e) { return appendEntityTo(e); }, db.layerZero());
     AcDbDatabase read(false, true);
     const std::string report = reopened(read);
-    EXPECT_NE(report.find("where it keeps objects of the class " + c.keptClass + "; set to null"), std::string::npos)
-        << report;
+    const std::string finding = "object " + hexHandle(holder) + " (" + c.holderClass + ") names object " +
+                                hexHandle(db.layerZero()) + " (AcDbLayerTableRecord) where it keeps objects of the class " +
+                                c.keptClass + "; set to null";
+    EXPECT_NE(report.find(finding), std::string::npos) << report;
     AcDbObjectId readHolder;
     ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
     AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
