@@ -13,6 +13,8 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewLabel.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvRsProfileViewLabel.h"
+#include "RvRsProfileViewLabelSet.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfileOverride.h"
 #include "dbobjptr.h"
@@ -142,6 +144,30 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
     ASSERT_EQ(object.openStatus(), Acad::eOk);
     EXPECT_TRUE(c.reference(*object).isNull());
   }
+}
+
+// The label records of an older view's label set are never saved again (they become label entities),
+// so no drawing of today holds one: their reader is shown to note its profiles as of the class the
+// audit of a drawing read checks them against.
+TEST_F(ReferenceOfAnotherClass, AnOlderViewLabelRecordReadsItsProfilesAsProfiles) {
+  RvRsProfileViewLabel record;
+  record.setProfile1(idA());
+  record.setProfile2(idB());
+  const std::string bytes = rvpfviewtest::handBytes(&db, [&](AcDbDwgFiler& f) {
+    f.writeUInt32(RvRsProfileViewLabelSet::kLegacyRecordsVersion);
+    f.writeInt32(1);
+    record.dwgOutFields(&f);
+  });
+  AcDbBinaryDwgFiler filer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size(), AcDb::kFileFiler, &db);
+  AcDbDwgFiler::ReadNotes notes;
+  filer.setReadNotes(&notes);
+  RvRsProfileViewLabelSet set;
+  ASSERT_EQ(set.dwgInFields(&filer), Acad::eOk);
+  int profiles = 0;
+  for (const AcDbDwgFiler::PointerKind& k : notes.kinds) {
+    if ((k.id == idA() || k.id == idB()) && k.kind == RvDbProfile::desc()) ++profiles;
+  }
+  EXPECT_EQ(profiles, 2);
 }
 
 }  // namespace
