@@ -499,7 +499,7 @@ Acad::ErrorStatus RvDbGeologyExtendedData::dwgInFields(AcDbDwgFiler* filer) {
   CString surface = mSurfaceName;
   bool recalculate = mNeedRecalculate;
   in.read(kind).read(site, RvDbGeologySite::desc());
-  rvgofile::pointerIds(in, boreholes);
+  rvgofile::pointerIds(in, boreholes, RvDbGeologyBorehole::desc());
   in.read(section, RvDbGeologySection::desc()).read(sample).read(surface);
   in.softId(profile, RvDbProfile::desc()).read(recalculate);
   if (!in.ok()) return in.status();
