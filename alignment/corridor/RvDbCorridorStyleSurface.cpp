@@ -7,6 +7,7 @@
 #include "RvAgRegistration.h"
 #include "RvDbCorridorStylePolyline.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "rvutSymbolTables.h"
 #include "rxboiler.h"
 
@@ -169,10 +170,11 @@ Acad::ErrorStatus RvDbCorridorStyleSurface::dwgInFields(AcDbDwgFiler* filer) {
   in.read(s.fromStart).read(s.longByPercent).read(s.longLength).read(s.longPercent);
   const bool longWeightRead = in.ok() && filer->readUInt8(&longWeight) == Acad::eOk;
   if (!longWeightRead) return rvagfile::failure(filer);
-  in.read(s.longLineTypeId).read(s.shortByPercent).read(s.shortLength).read(s.shortPercent);
+  in.read(s.longLineTypeId, AcDbLinetypeTableRecord::desc());
+  in.read(s.shortByPercent).read(s.shortLength).read(s.shortPercent);
   const bool shortWeightRead = in.ok() && filer->readUInt8(&shortWeight) == Acad::eOk;
   if (!shortWeightRead) return rvagfile::failure(filer);
-  in.read(s.shortLineTypeId);
+  in.read(s.shortLineTypeId, AcDbLinetypeTableRecord::desc());
   if (!in.ok()) return rvagfile::failure(filer);
   s.longLineWeight = lineWeightOf(longWeight);
   s.shortLineWeight = lineWeightOf(shortWeight);

@@ -1,5 +1,6 @@
 #include "RvAgFiling.h"
 #include "RvDbCorridorStyleSet.h"
+#include "RvDbObjectStyle.h"
 #include "dbfiler.h"
 
 RvRsCorridorStyleSetCode::RvRsCorridorStyleSetCode(AcDbObject* owner, RvDbCorridorStyleSet* set, const CString& code)
@@ -83,7 +84,7 @@ Acad::ErrorStatus RvRsCorridorStyleSetCode::dwgInFields(AcDbDwgFiler* filer) {
   RVAG_FILING_TRY(rvagfile::readText(filer, code));
   RVAG_FILING_TRY(rvagfile::readText(filer, description));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, visible));
-  RVAG_FILING_TRY(rvagfile::readHardId(filer, styleId));
+  RVAG_FILING_TRY(rvagfile::readHardId(filer, styleId, RvDbObjectStyle::desc()));
   mCode = code;
   mDescription = description;
   mVisibility = visible;

@@ -5,6 +5,7 @@
 #include "RvAgFiling.h"
 #include "RvAgPlanCalculation.h"
 #include "RvAgRegistration.h"
+#include "RvDbAlignmentErrorStyle.h"
 #include "RvDbAlignmentStyle.h"
 #include "dbfiler.h"
 #include "gegbl.h"
@@ -37,13 +38,14 @@ void writeIds(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
   for (int i = 0; i < ids.length(); ++i) filer->writeHardPointerId(ids.at(i));
 }
 
-Acad::ErrorStatus readIds(AcDbDwgFiler* filer, AcDbObjectIdArray* ids) {
+// The ids of a list of objects of the class registered under `className` (none: of any class).
+Acad::ErrorStatus readIds(AcDbDwgFiler* filer, AcDbObjectIdArray* ids, const ACHAR* className) {
   Adesk::Int32 count = 0;
   if (const Acad::ErrorStatus es = rvagfile::readCount(filer, count); es != Acad::eOk) return es;
   AcDbObjectIdArray read;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbHardPointerId id;
-    if (filer->readHardPointerId(&id) != Acad::eOk) return rvagfile::failure(filer);
+    if (filer->readHardPointerIdOfKind(&id, className) != Acad::eOk) return rvagfile::failure(filer);
     read.append(id);
   }
   if (ids != nullptr) *ids = read;
@@ -58,12 +60,13 @@ Acad::ErrorStatus readId(AcDbDwgFiler* filer, Acad::ErrorStatus (AcDbDwgFiler::*
   return Acad::eOk;
 }
 
-Acad::ErrorStatus readHard(AcDbDwgFiler* filer, AcDbObjectId& id) {
-  return readId(filer, &AcDbDwgFiler::readHardPointerId, id);
-}
-Acad::ErrorStatus readSoft(AcDbDwgFiler* filer, AcDbObjectId& id) {
-  return readId(filer, &AcDbDwgFiler::readSoftPointerId, id);
-}
+// The registered names of the classes of the modules that use this one, whose objects the
+// alignment's record names: their headers are not ours to include.
+constexpr const ACHAR* kProfileClass = u"RvDbProfile";
+constexpr const ACHAR* kProfileViewClass = u"RvDbProfileView";
+constexpr const ACHAR* kGeologyDataClass = u"RvDbGeologyExtendedData";
+constexpr const ACHAR* kSectionsClass = u"RvDbSections";
+constexpr const ACHAR* kCorridorDataClass = u"RvDbCorridorData";
 
 // Stations and lengths: a value that cannot be one is refused.
 Acad::ErrorStatus readMeasure(AcDbDwgFiler* filer, double& value) {
@@ -498,23 +501,23 @@ Acad::ErrorStatus RvDbAlignment::readStationFields(AcDbDwgFiler* filer, Adesk::U
 }
 
 Acad::ErrorStatus RvDbAlignment::readLinkFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  RVAG_RETURN_IF_FAILED(readIds(filer, &mProfiles));
-  RVAG_RETURN_IF_FAILED(readIds(filer, &mViews));
+  RVAG_RETURN_IF_FAILED(readIds(filer, &mProfiles, kProfileClass));
+  RVAG_RETURN_IF_FAILED(readIds(filer, &mViews, kProfileViewClass));
   // Older records keep a third id list that nothing uses any more.
-  if (version < kVersionSections) RVAG_RETURN_IF_FAILED(readIds(filer, nullptr));
+  if (version < kVersionSections) RVAG_RETURN_IF_FAILED(readIds(filer, nullptr, nullptr));
   RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltip));
   if (version >= kVersionTooltipProfiles) {
     RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile1));
-    RVAG_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile1));
+    RVAG_RETURN_IF_FAILED(rvagfile::readSoftId(filer, mTooltipProfile1, kProfileClass));
     RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfile2));
-    RVAG_RETURN_IF_FAILED(readSoft(filer, mTooltipProfile2));
+    RVAG_RETURN_IF_FAILED(rvagfile::readSoftId(filer, mTooltipProfile2, kProfileClass));
     RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mShowTooltipProfileDifference));
   }
   if (version < kVersionChecks) return Acad::eOk;
   RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mCheckError));
-  RVAG_RETURN_IF_FAILED(readHard(filer, mErrorStyleId));
-  RVAG_RETURN_IF_FAILED(readSoft(filer, mErrorProfileId));
-  RVAG_RETURN_IF_FAILED(readHard(filer, mSurveyObjectId));
+  RVAG_RETURN_IF_FAILED(rvagfile::readHardId(filer, mErrorStyleId, RvDbAlignmentErrorStyle::desc()));
+  RVAG_RETURN_IF_FAILED(rvagfile::readSoftId(filer, mErrorProfileId, kProfileClass));
+  RVAG_RETURN_IF_FAILED(rvagfile::readHardId(filer, mSurveyObjectId));
   Adesk::Int32 count = 0;
   RVAG_RETURN_IF_FAILED(rvagfile::readCount(filer, count));
   AcArray<CString> texts;
@@ -528,11 +531,15 @@ Acad::ErrorStatus RvDbAlignment::readLinkFields(AcDbDwgFiler* filer, Adesk::UInt
 }
 
 Acad::ErrorStatus RvDbAlignment::readLaterFields(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  if (version >= kVersionGeology) RVAG_RETURN_IF_FAILED(readSoft(filer, mGeologyExtendedDataId));
+  if (version >= kVersionGeology) {
+    RVAG_RETURN_IF_FAILED(rvagfile::readSoftId(filer, mGeologyExtendedDataId, kGeologyDataClass));
+  }
   if (version >= kVersionDescTree && version < kVersionSections) {
     RVAG_RETURN_IF_FAILED(readId(filer, &AcDbDwgFiler::readSoftOwnershipId, mIdCorridorSurfaceDescTree));
   }
-  if (version >= kVersionCurrentProfile) RVAG_RETURN_IF_FAILED(readSoft(filer, mCurrentProfile));
+  if (version >= kVersionCurrentProfile) {
+    RVAG_RETURN_IF_FAILED(rvagfile::readSoftId(filer, mCurrentProfile, kProfileClass));
+  }
   if (version >= kVersionSuperElevation) {
     RVAG_RETURN_IF_FAILED(mSuperElevation.dwgInFields(filer));
     mSuperElevation.setOwnerDbObject(this);
@@ -554,9 +561,9 @@ Acad::ErrorStatus RvDbAlignment::readLaterFields(AcDbDwgFiler* filer, Adesk::UIn
   RVAG_RETURN_IF_FAILED(rvagfile::readText(filer, mDescriptionPIFormatString));
   RVAG_RETURN_IF_FAILED(rvagfile::readFlag(filer, mSkipPIRedefinedDescIndexing));
   if (version < kVersionSections) return Acad::eOk;
-  RVAG_RETURN_IF_FAILED(readHard(filer, mSectionsId));
+  RVAG_RETURN_IF_FAILED(rvagfile::readHardId(filer, mSectionsId, kSectionsClass));
   RVAG_RETURN_IF_FAILED(readProjectionSets(filer));
-  return readHard(filer, mCorridorDataId);
+  return rvagfile::readHardId(filer, mCorridorDataId, kCorridorDataClass);
 }
 
 Acad::ErrorStatus RvDbAlignment::readProjectionSets(AcDbDwgFiler* filer) {

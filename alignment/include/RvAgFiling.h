@@ -43,20 +43,23 @@ inline Acad::ErrorStatus readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
 
 inline Acad::ErrorStatus readFlag(AcDbDwgFiler* filer, bool& value) { return checked(filer, filer->readBool(&value)); }
 
-// Object ids by their filed reference kind; the id changes only when the read succeeded.
-inline Acad::ErrorStatus readSoftId(AcDbDwgFiler* filer, AcDbObjectId& id) {
+// Object ids by their filed reference kind; the id changes only when the read succeeded. With a kind,
+// of a field that keeps objects of that kind only (AcDbDwgFiler::readHardPointerIdOfKind): a class, or
+// the registered name of a class of a module that uses this one.
+template <class Kind = AcRxClass*>
+inline Acad::ErrorStatus readSoftId(AcDbDwgFiler* filer, AcDbObjectId& id, Kind kind = nullptr) {
   AcDbSoftPointerId read;
-  if (filer->readSoftPointerId(&read) != Acad::eOk) return failure(filer);
+  if (filer->readSoftPointerIdOfKind(&read, kind) != Acad::eOk) return failure(filer);
   id = read;
   return Acad::eOk;
 }
-inline Acad::ErrorStatus readHardId(AcDbDwgFiler* filer, AcDbObjectId& id) {
+template <class Kind = AcRxClass*>
+inline Acad::ErrorStatus readHardId(AcDbDwgFiler* filer, AcDbObjectId& id, Kind kind = nullptr) {
   AcDbHardPointerId read;
-  if (filer->readHardPointerId(&read) != Acad::eOk) return failure(filer);
+  if (filer->readHardPointerIdOfKind(&read, kind) != Acad::eOk) return failure(filer);
   id = read;
   return Acad::eOk;
 }
-
 
 class Reader {
 public:
@@ -78,9 +81,10 @@ public:
     if (mOk) mOk = mFiler->readInt32(&value) == Acad::eOk;
     return *this;
   }
-  Reader& read(AcDbObjectId& value) {
+  // An id, with a kind of a field that keeps objects of that kind only.
+  Reader& read(AcDbObjectId& value, AcRxClass* kind = nullptr) {
     AcDbHardPointerId id;
-    if (mOk) mOk = mFiler->readHardPointerId(&id) == Acad::eOk;
+    if (mOk) mOk = mFiler->readHardPointerIdOfKind(&id, kind) == Acad::eOk;
     if (mOk) value = id;
     return *this;
   }

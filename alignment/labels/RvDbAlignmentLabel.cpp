@@ -9,6 +9,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbAlignmentLabelSet.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbStyleEntity.h"
 #include "RvStLayoutBinding.h"
 #include "dbfiler.h"
 #include "rvutSymbolTables.h"
@@ -272,9 +273,9 @@ Acad::ErrorStatus RvDbAlignmentLabel::dwgInFields(AcDbDwgFiler* filer) {
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readUInt8(&read.type)));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.name));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.description));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment, RvDbAlignment::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, RvDbStyleEntity::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, RvDbStyleEntity::desc()));
   RVAG_FILING_TRY(filer->filerStatus());
   mFields = read;
   const bool markerKind = read.type == RvAg::kStyleLabelPI || read.type == RvAg::kStyleLabelPointOn;

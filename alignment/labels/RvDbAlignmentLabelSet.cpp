@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "RvAgFiling.h"
+#include "RvDbAlignmentLabel.h"
+#include "RvDbStyleEntity.h"
 #include "RvAgLabelIds.h"
 #include "RvAgRegistration.h"
 #include "RvAgStyleManager.h"
@@ -401,7 +403,7 @@ Acad::ErrorStatus RvDbAlignmentLabelSet::readLabelIds(AcDbDwgFiler* filer, AcDbO
   RVAG_FILING_TRY(rvagfile::readCount(filer, count));
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbObjectId id;
-    RVAG_FILING_TRY(rvagfile::readSoftId(filer, id));
+    RVAG_FILING_TRY(rvagfile::readSoftId(filer, id, RvDbAlignmentLabel::desc()));
     ids.append(id);
   }
   return Acad::eOk;
@@ -416,7 +418,7 @@ Acad::ErrorStatus RvDbAlignmentLabelSet::readAliases(AcDbDwgFiler* filer, ReadFi
     CString name;
     AcDbObjectId profile;
     RVAG_FILING_TRY(rvagfile::readText(filer, name));
-    RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile));
+    RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile, RvDbStyleEntity::desc()));
     read.aliasNames.append(name);
     read.aliasProfiles.append(profile);
   }

@@ -3,6 +3,9 @@
 #include "RvAgFiling.h"
 #include "RvAgLabelIds.h"
 #include "RvDbAlignmentLabelSet.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
+#include "RvDbStyleEntity.h"
 
 namespace {
 // Buckets of the override label table.
@@ -35,7 +38,7 @@ Acad::ErrorStatus readStyleCases(AcDbDwgFiler* filer, bool cutOldList, AcDbObjec
   AcDbObjectIdArray read;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbHardPointerId id;
-    if (filer->readHardPointerId(&id) != Acad::eOk) return rvagfile::failure(filer);
+    if (filer->readHardPointerIdOfKind(&id, RvDbLabelStyle::desc()) != Acad::eOk) return rvagfile::failure(filer);
     read.append(id);
   }
   if (cutOldList && count == kOldStyleCaseCount) read.setLogicalLength(RvRsAlignmentGenerator::kStyleCaseCount);
@@ -368,10 +371,10 @@ Acad::ErrorStatus RvRsAlignmentGenerator::readMinors(AcDbDwgFiler* filer, Minors
 }
 
 Acad::ErrorStatus RvRsAlignmentGenerator::readLaterFields(AcDbDwgFiler* filer, Adesk::UInt32 version, Data& read) {
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, RvDbStyleEntity::desc()));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, read.useAliasProfile1));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.aliasProfile1));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, RvDbStyleEntity::desc()));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, read.useAliasProfile2));
   RVAG_FILING_TRY(rvagfile::readText(filer, read.aliasProfile2));
   if (version >= kGeneratorVersionFlip) RVAG_FILING_TRY(rvagfile::readFlag(filer, read.flipDirectionForHGP));
@@ -381,9 +384,11 @@ Acad::ErrorStatus RvRsAlignmentGenerator::readLaterFields(AcDbDwgFiler* filer, A
   RVAG_FILING_TRY(readStyleCases(filer, false, read.styleIdsPVI));
   if (version >= kGeneratorVersionKilometre) {
     RVAG_FILING_TRY(rvagfile::readFlag(filer, read.useKilometreStyle));
-    RVAG_FILING_TRY(rvagfile::readHardId(filer, read.kilometreStyle));
+    RVAG_FILING_TRY(rvagfile::readHardId(filer, read.kilometreStyle, RvDbLabelStyle::desc()));
     RVAG_FILING_TRY(rvagfile::checked(filer, filer->readInt32(&read.kilometreRatio)));
   }
-  if (version >= kGeneratorVersionMarker) RVAG_FILING_TRY(rvagfile::readHardId(filer, read.markerStyleId));
+  if (version >= kGeneratorVersionMarker) {
+    RVAG_FILING_TRY(rvagfile::readHardId(filer, read.markerStyleId, RvDbMarkerStyle::desc()));
+  }
   return Acad::eOk;
 }

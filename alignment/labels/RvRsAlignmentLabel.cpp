@@ -4,6 +4,8 @@
 
 #include "RvAgFiling.h"
 #include "RvAgLabelIds.h"
+#include "RvDbAlignment.h"
+#include "RvDbStyleEntity.h"
 
 namespace {
 constexpr Adesk::UInt32 kLabelVersionOldKinds = 1;
@@ -285,8 +287,8 @@ Acad::ErrorStatus RvRsAlignmentLabel::readFields(AcDbDwgFiler* filer, Adesk::UIn
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.draggedPosition)));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readFinite(&read.rotation)));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&read.station)));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.alignment, RvDbAlignment::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile1, RvDbStyleEntity::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, read.profile2, RvDbStyleEntity::desc()));
   return rvagfile::checked(filer, filer->readInt32(&read.indexPI));
 }

@@ -5,6 +5,7 @@
 #include "RvAgFiling.h"
 #include "RvAgObjectManager.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "dbsymutl.h"
 #include "rvutColors.h"
 #include "RvAgRegistration.h"
@@ -132,12 +133,19 @@ struct FieldWriter {
   void operator()(const AcDbObjectId& id) const { filer->writeHardPointerId(AcDbHardPointerId(id)); }
 };
 
+// A field that keeps objects of one kind, as read.
+struct IdOfKind {
+  AcDbObjectId& id;
+  AcRxClass* kind;
+};
+
 struct FieldReader {
   rvagfile::Reader& in;
   template <class T>
   void operator()(T& value) {
     in.read(value);
   }
+  void operator()(IdOfKind& value) { in.read(value.id, value.kind); }
 };
 
 // The largest table a damaged record may announce; a real table holds a few dozen rows.
@@ -328,7 +336,10 @@ Acad::ErrorStatus RvDbAlignmentErrorStyle::dwgInFields(AcDbDwgFiler* filer) {
     AcArray<SpiralLength> table = mSpiralLengths;
     rvagfile::Reader in(filer);
     rvagerrorstyle::FieldReader read{in};
-    rvagerrorstyle::visitFields(read, values, planText, border, profileText);
+    rvagerrorstyle::IdOfKind planTextRead{planText, AcDbTextStyleTableRecord::desc()};
+    rvagerrorstyle::IdOfKind borderRead{border, AcDbLayerTableRecord::desc()};
+    rvagerrorstyle::IdOfKind profileTextRead{profileText, AcDbTextStyleTableRecord::desc()};
+    rvagerrorstyle::visitFields(read, values, planTextRead, borderRead, profileTextRead);
     if (version >= 2) {
       Adesk::Int32 rows = 0;
       in.read(useTable).read(rows);

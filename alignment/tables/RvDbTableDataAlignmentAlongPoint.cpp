@@ -173,7 +173,7 @@ Acad::ErrorStatus RvDbTableDataAlignmentAlongPoint::dwgInFields(AcDbDwgFiler* fi
   AcDbObjectId alignment = mAlignmentId;
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&left)));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&right)));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
   mLeftOffset = left;
   mRightOffset = right;
   mAlignmentId = alignment;

@@ -198,7 +198,7 @@ Acad::ErrorStatus RvDbTableDataAlignmentEntity::dwgInFields(AcDbDwgFiler* filer)
   double minLength = mEntityMinLength;
   bool usePoints = mUsePointOnCurve;
   double step = mPointOnCurveStep;
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, useMin));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readMeasure(&minLength)));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, usePoints));

@@ -160,7 +160,7 @@ Acad::ErrorStatus RvDbTableDataAlignmentPI::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk || !current) return es;
   AcDbObjectId alignment;
   Adesk::UInt8 breakType = mBreakMultiCurveType;
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
   RVAG_FILING_TRY(rvagfile::checked(filer, filer->readUInt8(&breakType)));
   mAlignmentId = alignment;
   mBreakMultiCurveType = breakType;

@@ -140,7 +140,7 @@ Acad::ErrorStatus RvDbTableDataAlignmentSegment::dwgInFields(AcDbDwgFiler* filer
   if (es != Acad::eOk || !current) return es;
   AcDbObjectId alignment;
   bool tangent = mUseTangent, curve = mUseCurve, spiral = mUseSpiral;
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, tangent));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, curve));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, spiral));

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "RvAgRegistration.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabel.h"
 #include "RvDbAlignmentStyle.h"
+#include "RvDbCorridorStylePolyline.h"
 #include "RvDbLabelStyle.h"
 #include "RvRsCorridorSurface.h"
 #include "RvDbSettingsAlignment.h"
@@ -108,6 +111,16 @@ AcDbObjectId addNamed(AcDbDatabase& db, const CString& name) {
 AcDbObjectId addLabelStyle(AcDbDatabase& db, const CString& name) { return addNamed<RvDbLabelStyle>(db, name); }
 
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name) { return addNamed<RvAgTestLinked>(db, name); }
+
+AcDbObjectId addAlignmentLabel(AcDbDatabase& db, const CString& name) { return addNamed<RvDbAlignmentLabel>(db, name); }
+
+AcDbObjectId addErrorStyle(AcDbDatabase& db, const CString& name) {
+  return addNamed<RvDbAlignmentErrorStyle>(db, name);
+}
+
+AcDbObjectId addCorridorPolylineStyle(AcDbDatabase& db, const CString& name) {
+  return addNamed<RvDbCorridorStylePolyline>(db, name);
+}
 
 
 RvRsAlignmentPlan cornerPlanR50() {

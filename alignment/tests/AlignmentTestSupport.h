@@ -66,6 +66,11 @@ AcDbObjectId saveAndReopen(AcDbDatabase& db, AcDbDatabase& back, const AcDbObjec
 AcDbObjectId addLinked(AcDbDatabase& db, const CString& name);
 // Adds a label style named `name` to the drawing (the style of label generators); its id.
 AcDbObjectId addLabelStyle(AcDbDatabase& db, const CString& name);
+// Adds an object of the class named `name` to the drawing, for a field that keeps objects of that class
+// only (the audit of a drawing read sets another to null); its id.
+AcDbObjectId addAlignmentLabel(AcDbDatabase& db, const CString& name);
+AcDbObjectId addErrorStyle(AcDbDatabase& db, const CString& name);
+AcDbObjectId addCorridorPolylineStyle(AcDbDatabase& db, const CString& name);
 
 // The textbook corner: tangents (0,0)-(100,0) and (100,0)-(150,86.60254), a left turn of 60 degrees,
 // rounded by an arc of R 50 (T 28.86751, the PI at station 100).

@@ -1,5 +1,6 @@
 #include "RvDbNetworkLabelSet.h"
 
+#include "RvDbNetworkLabel.h"
 #include "RvNtFiling.h"
 #include "RvNtRegistration.h"
 #include "dbfiler.h"
@@ -139,7 +140,8 @@ void writeIdList(AcDbDwgFiler* filer, const AcDbObjectIdArray& ids) {
   for (const AcDbObjectId& id : ids) filer->writeSoftPointerId(id);
 }
 
-// A count (a negative one refused) and the ids; the list is filled only when it was read whole.
+// A count (a negative one refused) and the ids of network labels (both lists name only labels: those of
+// the network and those that refer to it); the list is filled only when it was read whole.
 Acad::ErrorStatus readIdList(AcDbDwgFiler* filer, AcDbObjectIdArray& ids) {
   Adesk::Int32 count = 0;
   if (filer->readInt32(&count) != Acad::eOk) return rvntfile::failure(filer);
@@ -147,7 +149,7 @@ Acad::ErrorStatus readIdList(AcDbDwgFiler* filer, AcDbObjectIdArray& ids) {
   AcDbObjectIdArray read;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbSoftPointerId id;
-    if (filer->readSoftPointerId(&id) != Acad::eOk) return rvntfile::failure(filer);
+    if (filer->readSoftPointerIdOfKind(&id, RvDbNetworkLabel::desc()) != Acad::eOk) return rvntfile::failure(filer);
     read.append(id);
   }
   ids = read;

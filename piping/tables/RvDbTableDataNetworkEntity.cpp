@@ -348,7 +348,7 @@ Acad::ErrorStatus RvDbTableDataNetworkEntity::dwgInFields(AcDbDwgFiler* filer) {
   mSelectedNets.setLogicalLength(0);
   if (!current) return es;
   AcDbSoftPointerId id;
-  if (filer->readSoftPointerId(&id) != Acad::eOk) return rvntfile::failure(filer);
+  if (filer->readSoftPointerIdOfKind(&id, RvDbNet::desc()) != Acad::eOk) return rvntfile::failure(filer);
   const Acad::ErrorStatus selection = rvntTableReadSelection(filer, mNetType, mSelectAll, mSelectedNets);
   if (selection == Acad::eOk) mNetworkId = id;
   return selection;

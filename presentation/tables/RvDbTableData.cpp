@@ -10,6 +10,8 @@
 #include "RvStValue.h"
 #include "RvTableSources.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
+#include "dbtable.h"
 #include "gegbl.h"
 #include "rvstValueFactory.h"
 #include "rxboiler.h"
@@ -532,12 +534,13 @@ Acad::ErrorStatus RvDbTableData::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 namespace rvtabledata {
-bool readIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids) {
+// With a kind, of a list that keeps objects of that kind only.
+bool readIds(AcDbDwgFiler* filer, AcDbObjectIdArray& ids, AcRxClass* kind = nullptr) {
   Adesk::Int32 count = 0;
   if (rvfile::readCount(filer, count) != Acad::eOk) return false;
   for (Adesk::Int32 i = 0; i < count; ++i) {
     AcDbSoftPointerId id;
-    if (filer->readSoftPointerId(&id) != Acad::eOk) return false;
+    if (filer->readSoftPointerIdOfKind(&id, kind) != Acad::eOk) return false;
     ids.append(id);
   }
   return true;
@@ -574,7 +577,9 @@ Acad::ErrorStatus RvDbTableData::dwgInFields(AcDbDwgFiler* filer) {
   read.mFilterDataInitialized = mFilterDataInitialized;
   bool ok = filer->readPoint3d(&read.mPosition) == Acad::eOk;
   AcDbSoftPointerId layout;
-  ok = ok && filer->readSoftPointerId(&layout) == Acad::eOk && readIds(filer, read.mAcadTableIds) &&
+  // The layout is named by its block, which receives the host tables.
+  ok = ok && filer->readSoftPointerIdOfKind(&layout, AcDbBlockTableRecord::desc()) == Acad::eOk &&
+       readIds(filer, read.mAcadTableIds, AcDbTable::desc()) &&
        filer->readUInt8(&read.mSourceType) == Acad::eOk;
   Adesk::Int32 count = 0;
   ok = ok && rvfile::readCount(filer, count) == Acad::eOk;

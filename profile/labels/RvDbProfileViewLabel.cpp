@@ -6,6 +6,7 @@
 
 #include "RvDbLabelStyle.h"
 #include "RvDbProfileView.h"
+#include "RvDbStyleEntity.h"
 #include "RvPfFiling.h"
 #include "RvPfRegistration.h"
 #include "RvStLayoutBinding.h"
@@ -195,8 +196,8 @@ Acad::ErrorStatus RvDbProfileViewLabel::dwgInFields(AcDbDwgFiler* filer) {
   in.u8(read.type);
   in.text(read.name);
   in.text(read.description);
-  in.softId(read.profile1);
-  in.softId(read.profile2);
+  in.softId(read.profile1, RvDbStyleEntity::desc());
+  in.softId(read.profile2, RvDbStyleEntity::desc());
   if (!in.ok()) return rvpffile::readFailure(filer);
   mFields = std::move(read);
   return filer->filerStatus();

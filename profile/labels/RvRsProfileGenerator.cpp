@@ -1,5 +1,6 @@
 #include "RvRsProfileGenerator.h"
 
+#include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
 #include "RvPfFiling.h"
 
@@ -341,9 +342,9 @@ Acad::ErrorStatus RvRsProfileGenerator::readWorkPoints(AcDbDwgFiler* filer, Ades
     in.flag(read.workPointExtremumProfile2);
   }
   in.flag(read.useWorkElevationStyles);
-  in.hardId(read.stylePositive);
-  in.hardId(read.styleNegative);
-  in.hardId(read.styleZero);
+  in.hardId(read.stylePositive, RvDbLabelStyle::desc());
+  in.hardId(read.styleNegative, RvDbLabelStyle::desc());
+  in.hardId(read.styleZero, RvDbLabelStyle::desc());
   if (version >= kRvpfGeneratorVersionCurvePVI) in.flag(read.showPVILabelInCurve);
   return in.ok() ? Acad::eOk : rvpffile::readFailure(filer);
 }

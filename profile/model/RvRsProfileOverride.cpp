@@ -2,6 +2,7 @@
 
 #include "RvDbObjectStyle.h"
 #include "RvDbProfileLabelSet.h"
+#include "RvDbProfileStyle.h"
 #include "RvPfViewStyleTree.h"
 #include "dbmain.h"
 
@@ -125,7 +126,8 @@ Acad::ErrorStatus RvRsProfileOverride::dwgInFields(AcDbDwgFiler* filer) {
   bool overrideLabelSet = false;
   AcDbHardPointerId styleId;
   if (filer->readBool(&draw) != Acad::eOk || filer->readBool(&overrideStyle) != Acad::eOk ||
-      filer->readBool(&overrideLabelSet) != Acad::eOk || filer->readHardPointerId(&styleId) != Acad::eOk) {
+      filer->readBool(&overrideLabelSet) != Acad::eOk ||
+      filer->readHardPointerIdOfKind(&styleId, RvDbProfileStyle::desc()) != Acad::eOk) {
     const Acad::ErrorStatus status = filer->filerStatus();
     return status != Acad::eOk ? status : Acad::eDwgObjectImproperlyRead;
   }

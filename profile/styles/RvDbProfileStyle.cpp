@@ -6,6 +6,7 @@
 #include "acutads.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "dbsymutl.h"
 #include "RvPfRegistration.h"
 #include "RvStValue.h"
@@ -100,9 +101,10 @@ struct Reader {
   }
   void operator()(Adesk::UInt32& v) { ok = ok && filer->readUInt32(&v) == Acad::eOk; }
   void operator()(double& v) { ok = ok && filer->readFinite(&v) == Acad::eOk; }
+  // The record's one id: the work text's text style.
   void operator()(AcDbObjectId& v) {
     AcDbHardPointerId id;
-    ok = ok && filer->readHardPointerId(&id) == Acad::eOk;
+    ok = ok && filer->readHardPointerIdOfKind(&id, AcDbTextStyleTableRecord::desc()) == Acad::eOk;
     if (ok) v = id;
   }
   void operator()(CString& v) {

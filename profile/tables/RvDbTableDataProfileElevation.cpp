@@ -309,7 +309,8 @@ Acad::ErrorStatus RvDbTableDataProfileElevation::dwgInFields(AcDbDwgFiler* filer
   // Everything is read aside first, so that damaged data leaves the object as it was.
   AcDbObjectId ids[5];
   const int idCount = version == 1 ? 3 : 5;
-  for (int i = 0; i < idCount; ++i) RVAG_FILING_TRY(rvagfile::readSoftId(filer, ids[i]));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, ids[0], RvDbAlignment::desc()));
+  for (int i = 1; i < idCount; ++i) RVAG_FILING_TRY(rvagfile::readSoftId(filer, ids[i], RvDbProfile::desc()));
   bool major = true;
   bool additional = true;
   double step = 20.0;

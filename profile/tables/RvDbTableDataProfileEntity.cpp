@@ -2,6 +2,7 @@
 #include "RvDbTableDataProfileEntity.h"
 
 #include "RvAgFiling.h"
+#include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbSettingsProfile.h"
 #include "RvDbTableStyle.h"
@@ -125,8 +126,8 @@ Acad::ErrorStatus RvDbTableDataProfileEntity::dwgInFields(AcDbDwgFiler* filer) {
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   AcDbObjectId alignment;
   AcDbObjectId profile;
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile, RvDbProfile::desc()));
   mAlignmentId = alignment;
   mProfileId = profile;
   return filer->filerStatus();

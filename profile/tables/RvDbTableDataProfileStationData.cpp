@@ -215,9 +215,9 @@ Acad::ErrorStatus RvDbTableDataProfileStationData::dwgInFields(AcDbDwgFiler* fil
   AcDbObjectId other;
   CString name;
   bool showAll = false;
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile));
-  RVAG_FILING_TRY(rvagfile::readSoftId(filer, other));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, alignment, RvDbAlignment::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, profile, RvDbProfile::desc()));
+  RVAG_FILING_TRY(rvagfile::readSoftId(filer, other, RvDbProfile::desc()));
   RVAG_FILING_TRY(rvagfile::readText(filer, name));
   RVAG_FILING_TRY(rvagfile::readFlag(filer, showAll));
   mAlignmentId = alignment;

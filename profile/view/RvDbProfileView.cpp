@@ -20,6 +20,8 @@ ACRX_DXF_DEFINE_MEMBERS(RvDbProfileView, RvDbBaseView, AcDb::kDHL_1800, AcDb::kM
 namespace {
 constexpr double kNoValue = -1e20;
 constexpr const ACHAR* kViewTypeName = u"Окно профиля";
+// The class of the view's own geology section style, of the geology module, which uses this one.
+constexpr const ACHAR* kGeologySectionStyleClass = u"RvDbGeologySectionStyle";
 
 bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= AcGeContext::gTol.equalPoint(); }
 bool isNoValuePoint(const AcGePoint2d& p) { return p.x == kNoValue && p.y == kNoValue; }
@@ -557,7 +559,7 @@ Acad::ErrorStatus RvDbProfileView::dwgInFields(AcDbDwgFiler* filer) {
   if (version >= 6) {
     read.flag(fields.showGeology);
     read.flag(fields.overloadStyle);
-    read.hardId(fields.sectionStyleId);
+    read.hardId(fields.sectionStyleId, kGeologySectionStyleClass);
   }
   if (version >= 7) read.measure(fields.groundOffset);
   if (version >= 8) read.ids(fields.faultStyleIds, false, RvDbProfileViewStyle::desc());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "RvDbProfile.h"
 #include "RvPfFiling.h"
 #include "RvPfViewStyleTree.h"
 #include "dbapserv.h"
@@ -354,7 +355,9 @@ Acad::ErrorStatus RvDbProfileViewBandSet::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::Int32 i = 0; es == Acad::eOk && i < aliases; ++i) {
     CString alias;
     AcDbSoftPointerId profile;
-    if (!rvpffile::readString(filer, alias) || filer->readSoftPointerId(&profile) != Acad::eOk) {
+    const bool whole =
+        rvpffile::readString(filer, alias) && filer->readSoftPointerIdOfKind(&profile, RvDbProfile::desc()) == Acad::eOk;
+    if (!whole) {
       es = rvpffile::readFailure(filer);
       break;
     }

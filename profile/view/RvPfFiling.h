@@ -69,6 +69,13 @@ public:
     mOk = mOk && mFiler->readSoftPointerIdOfKind(&id, kind) == Acad::eOk;
     if (mOk) v = id;
   }
+  // Ids of a field that keeps objects of the class registered under the name: a class of a module that
+  // uses this one (AcDbDwgFiler::readHardPointerIdOfKind), unchecked while that class is not registered.
+  void hardId(AcDbObjectId& v, const ACHAR* className) {
+    AcDbHardPointerId id;
+    mOk = mOk && mFiler->readHardPointerIdOfKind(&id, className) == Acad::eOk;
+    if (mOk) v = id;
+  }
   // A counted list of ids, read one at a time so that a count the stream does not hold ends early.
   void ids(AcDbObjectIdArray& list, bool soft, AcRxClass* kind = nullptr) {
     Adesk::Int32 n = 0;

@@ -81,7 +81,8 @@ public:
     return *this;
   }
   // An Int32 count, then that many hard pointer ids.
-  Reader& ids(AcDbObjectIdArray& ids, NegativeCount negative);
+  // With a kind, of a list that keeps objects of that kind only.
+  Reader& ids(AcDbObjectIdArray& ids, NegativeCount negative, AcRxClass* kind = nullptr);
   // A point list of the host's point-list writer; every point a measure.
   Reader& points(AcGePoint2dArray& points);
   // A count for the caller's own items: a negative one refused or taken as 0.
@@ -156,13 +157,13 @@ inline Reader& Reader::count(Adesk::Int32& count, NegativeCount negative) {
   return *this;
 }
 
-inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative) {
+inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative, AcRxClass* kind) {
   Adesk::Int32 n = 0;
   count(n, negative);
   AcDbObjectIdArray read;
   for (Adesk::Int32 i = 0; mOk && i < n; ++i) {
     AcDbObjectId id;
-    this->read(id);
+    this->read(id, kind);
     if (mOk) read.append(id);
   }
   if (mOk) ids = read;

@@ -446,8 +446,9 @@ Acad::ErrorStatus RvDbSampleGroup::dwgInFields(AcDbDwgFiler* filer) {
   bool useRange = false;
   double start = RvSc::kNoValue, end = RvSc::kNoValue;
   AcDbObjectIdArray lines, viewGroups;
-  in.read(root).read(type).read(useRange).measure(start).measure(end);
-  in.ids(lines, NegativeCount::kRefused).ids(viewGroups, NegativeCount::kRefused);
+  in.read(root, RvDbSections::desc()).read(type).read(useRange).measure(start).measure(end);
+  in.ids(lines, NegativeCount::kRefused, RvDbSampleLine::desc());
+  in.ids(viewGroups, NegativeCount::kRefused, RvDbSectionViewGroup::desc());
   if (!in.ok()) return in.status();
   mSectionsId = root;
   // Modes outside the three keep their code and change nothing in updateGroup.

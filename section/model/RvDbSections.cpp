@@ -579,8 +579,8 @@ Acad::ErrorStatus RvDbSections::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId alignment;
   AcDbObjectIdArray lines, groups, sources;
   Adesk::Int32 counter = 1;
-  in.read(alignment).ids(lines, NegativeCount::kRefused).ids(groups, NegativeCount::kRefused);
-  in.ids(sources, NegativeCount::kRefused).read(counter);
+  in.read(alignment, RvDbAlignment::desc()).ids(lines, NegativeCount::kRefused, RvDbSampleLine::desc());
+  in.ids(groups, NegativeCount::kRefused).ids(sources, NegativeCount::kRefused).read(counter);
   if (!in.ok()) return in.status();
   mAlignmentId = alignment;
   mLines = lines;

@@ -250,7 +250,8 @@ Acad::ErrorStatus RvDbSectionViewGroup::dwgInFields(AcDbDwgFiler* filer) {
   if (version != kCurrentVersionNumber) return filer->filerStatus();
   AcDbObjectId sampleGroup, plotStyle;
   AcDbObjectIdArray views;
-  in.read(sampleGroup).read(plotStyle).ids(views, rvscfile::NegativeCount::kRefused);
+  in.read(sampleGroup, RvDbSampleGroup::desc()).read(plotStyle, RvDbGroupPlotStyle::desc());
+  in.ids(views, rvscfile::NegativeCount::kRefused, RvDbSectionView::desc());
   if (!in.ok()) return in.status();
   mSampleGroupId = sampleGroup;
   mPlotStyleId = plotStyle;

@@ -76,6 +76,8 @@ Reader& idsOf(Reader& in, AcDbObjectIdArray& ids) {
 
 inline Reader& ownedIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbHardOwnershipId>(in, ids); }
 inline Reader& softIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbSoftPointerId>(in, ids); }
-inline Reader& pointerIds(Reader& in, AcDbObjectIdArray& ids) { return in.ids(ids, NegativeCount::kRefused); }
+inline Reader& pointerIds(Reader& in, AcDbObjectIdArray& ids, AcRxClass* kind = nullptr) {
+  return in.ids(ids, NegativeCount::kRefused, kind);
+}
 
 }  // namespace rvgofile

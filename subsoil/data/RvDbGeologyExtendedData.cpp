@@ -5,6 +5,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbCrossSection.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologySection.h"
 #include "RvDbGeologySite.h"
 #include "RvDbProfile.h"
 #include "RvDbSampleLine.h"
@@ -497,9 +498,10 @@ Acad::ErrorStatus RvDbGeologyExtendedData::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectIdArray boreholes = mBoreholes;
   CString surface = mSurfaceName;
   bool recalculate = mNeedRecalculate;
-  in.read(kind).read(site);
-  rvgofile::pointerIds(in, boreholes);
-  in.read(section).read(sample).read(surface).softId(profile).read(recalculate);
+  in.read(kind).read(site, RvDbGeologySite::desc());
+  rvgofile::pointerIds(in, boreholes, RvDbGeologyBorehole::desc());
+  in.read(section, RvDbGeologySection::desc()).read(sample).read(surface);
+  in.softId(profile, RvDbProfile::desc()).read(recalculate);
   if (!in.ok()) return in.status();
   // A kind outside the table is a sample object of no known kind.
   mSampleObjectType = kind >= kSampleGeologyLine && kind <= kSampleSectionLine ? static_cast<SampleObjectType>(kind)

@@ -277,7 +277,7 @@ Acad::ErrorStatus RvRsGeologySectionPoint::dwgInFields(AcDbDwgFiler* filer) {
   AcGePoint2d position = mPosition;
   AcDbObjectId borehole = mBoreholeId;
   AcGeIntArray borders = mBorders;
-  in.read(number).read(type).measure(position).softId(borehole).read(top).read(bottom);
+  in.read(number).read(type).measure(position).softId(borehole, RvDbGeologyBorehole::desc()).read(top).read(bottom);
   rvgoReadNumbers(in, borders).read(mode);
   if (!in.ok()) return in.status();
   mNumber = number;

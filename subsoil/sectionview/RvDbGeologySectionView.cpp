@@ -297,7 +297,7 @@ Acad::ErrorStatus RvDbGeologySectionView::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk || version == 0) return es;
   Fields read;
-  in.read(read.sampleLineId, RvDbGeologySampleLine::desc()).softId(read.sectionId);
+  in.read(read.sampleLineId, RvDbGeologySampleLine::desc()).softId(read.sectionId, RvDbGeologySection::desc());
   in.read(read.showTooltip).read(read.clipLabels).read(read.autoUpdate).read(read.useFaults).points(read.faults);
   in.read(read.useWipeoutInView).read(read.useWipeoutInBand).points(read.wipeouts);
   in.measure(read.position).measure(read.startStation).measure(read.startElevation).measure(read.endStation);
@@ -311,7 +311,7 @@ Acad::ErrorStatus RvDbGeologySectionView::dwgInFields(AcDbDwgFiler* filer) {
   if (in.ok()) in.nested(bands.dwgInFields(filer));
   RvRsGeologySectionViewLabelSet labels(this);
   if (in.ok()) in.nested(labels.dwgInFields(filer));
-  in.read(read.overloadStyle).softId(read.sectionStyleId);
+  in.read(read.overloadStyle).softId(read.sectionStyleId, RvDbGeologySectionStyle::desc());
   if (!in.ok()) return in.status();
   mF = read;
   *mBandSet = bands;

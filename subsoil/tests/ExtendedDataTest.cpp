@@ -1,5 +1,6 @@
 // The geology data object: its borehole list, the station and ground questions it answers along an
 // alignment, its links to the site and the sample object, and its filing.
+#include "GeologyFrameTestSupport.h"
 #include "GeologyTestSupport.h"
 #include "RvDbAlignment.h"
 #include "RvDbGeologyExtendedData.h"
@@ -189,10 +190,11 @@ TEST_F(GeologyDrawingTest, ExtendedDataFiling) {
   const RvGoTestAlignment made = addStraightAlignment(db);
   const AcDbObjectId b1 = rvgotest::addBorehole(db, site, u"1", AcGePoint3d(50, 0, 120));
   const AcDbObjectId dataId = addExtendedData(db, site, made.alignment, made.profile);
+  // The data's geological section (the data names it).
+  const AcDbObjectId section = goframetest::addSection(db, dataId);
   {
     AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
     data->boreholeAppend(AcDbObjectIdArray{b1, b1});
-    data->setSecionId(b1);
     data->setSurfaceName(u"Земля");
     data->setIsNeedRecalculateSection(true);
   }
@@ -204,7 +206,7 @@ TEST_F(GeologyDrawingTest, ExtendedDataFiling) {
   EXPECT_EQ(read->geologySiteId(), rvgotest::sameIn(back, site));
   EXPECT_EQ(read->boreholeObjectIdArray(),
             (AcDbObjectIdArray{rvgotest::sameIn(back, b1), rvgotest::sameIn(back, b1)}));
-  EXPECT_EQ(read->sectionId(), rvgotest::sameIn(back, b1));
+  EXPECT_EQ(read->sectionId(), rvgotest::sameIn(back, section));
   EXPECT_EQ(read->sampleObjectId(), rvgotest::sameIn(back, made.alignment));
   EXPECT_EQ(read->surfaceName(), CString(u"Земля"));
   EXPECT_EQ(read->alignmentProfileId(), rvgotest::sameIn(back, made.profile));

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "GeologyFrameTestSupport.h"
 #include "GeologyViewTestSupport.h"
+#include "RvDbGeologySectionStyle.h"
 #include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySectionViewBandStyle.h"
 #include "RvDbGeologyViewLabel.h"
@@ -210,6 +212,14 @@ TEST_F(GeologyViewTest, ErasingTakesTheLabelsAlong) {
 TEST_F(GeologyViewTest, SavedAndReopenedFieldByField) {
   const AcDbObjectId id = addView();
   const AcDbObjectId label = addLabel(id, 50.0, 20.0);
+  // The view's section and its own section style are objects of their classes.
+  const AcDbObjectId sectionId = goframetest::addSection(db, dataId);
+  AcDbObjectId sectionStyleId;
+  {
+    auto* style = new RvDbGeologySectionStyle();
+    ASSERT_EQ(db.addAcDbObject(sectionStyleId, style), Acad::eOk);
+    style->close();
+  }
   changeView(id, [&](GsvView& view) {
     view.setShowTooltip(false);
     view.setClipLabels(false);
@@ -223,8 +233,8 @@ TEST_F(GeologyViewTest, SavedAndReopenedFieldByField) {
     view.setElevationDynamic(true);
     view.setSectionDrawMode(1);
     view.setOverloadStyle(true);
-    view.setSectionStyleId(bandStyleId);
-    view.setSectionId(dataId);
+    view.setSectionStyleId(sectionStyleId);
+    view.setSectionId(sectionId);
     auto* band = new RvRsGeologySectionViewBand;
     band->setStyle(bandStyleId);
     band->setGap(5.0);
@@ -244,8 +254,8 @@ TEST_F(GeologyViewTest, SavedAndReopenedFieldByField) {
   AcDbObjectPointer<GsvView> b(rvgotest::sameIn(back, id), AcDb::kForRead);
   ASSERT_EQ(b.openStatus(), Acad::eOk);
   EXPECT_EQ(b->sampleLineId(), rvgotest::sameIn(back, lineId));
-  EXPECT_EQ(b->sectionId(), rvgotest::sameIn(back, dataId));
-  EXPECT_EQ(b->sectionStyleId(), rvgotest::sameIn(back, bandStyleId));
+  EXPECT_EQ(b->sectionId(), rvgotest::sameIn(back, sectionId));
+  EXPECT_EQ(b->sectionStyleId(), rvgotest::sameIn(back, sectionStyleId));
   EXPECT_EQ(b->styleId(), rvgotest::sameIn(back, viewStyleId));
   EXPECT_EQ(b->showTooltip(), false);
   EXPECT_EQ(b->clipLabels(), false);

@@ -1,5 +1,6 @@
 #include "CTpDataRuleSign.h"
 
+#include "RvDbTrait.h"
 #include "RvTcDataFiling.h"
 #include "dbfiler.h"
 #include "rvdwgtext.h"
@@ -54,7 +55,7 @@ Acad::ErrorStatus CTpDataRuleSign::dwgInFields(AcDbDwgFiler* filer) {
         filer->readFinite(&m_angle) == Acad::eOk && filer->readFinite(&m_shiftX) == Acad::eOk &&
         filer->readFinite(&m_shiftY) == Acad::eOk && filer->readBool(&grip) == Acad::eOk) {
       m_grip = grip ? 1 : 0;
-      if (filer->readHardPointerId(&trait) == Acad::eOk) m_traitId = trait;
+      if (filer->readHardPointerIdOfKind(&trait, RvDbTrait::desc()) == Acad::eOk) m_traitId = trait;
     }
   }
   return filer->filerStatus();

@@ -24,8 +24,8 @@ protected:
   // Two objects of the drawing that entries take as their styles.
   void SetUp() override {
     WorkingDrawingTest::SetUp();
-    styleA = rvagtest::addLinked(db, u"A");
-    styleB = rvagtest::addLinked(db, u"B");
+    styleA = rvagtest::addCorridorPolylineStyle(db, u"A");
+    styleB = rvagtest::addCorridorPolylineStyle(db, u"B");
   }
   AcDbObjectId styleA;
   AcDbObjectId styleB;

@@ -330,7 +330,7 @@ TEST_F(CorridorTest, ExtentsJoinThePointsOfStringsAndTheVerticesOfSurfaces) {
 }
 
 TEST_F(CorridorTest, SaveAndReopenKeepsEveryFieldAndTheOwnerLinks) {
-  const AcDbObjectId styleId = rvagtest::addLinked(db, u"Стиль");
+  const AcDbObjectId styleId = rvagtest::addCorridorPolylineStyle(db, u"Стиль");
   std::unique_ptr<RvDbCorridor> made = makeCorridor();
   made->at(1)->styleSet().polylineCodeNoCodes()->setObjectStyleId(styleId);
   made->at(1)->styleSet().polylineAt(0)->setObjectStyleId(styleId);

@@ -320,6 +320,10 @@ using rvdbtest::appendToModelSpace;
 TEST_F(AlignmentFiling, SaveAndReopenKeepsEveryField) {
   auto* alignment = new RvDbAlignment();
   fillEveryField(*alignment, profile, other, rvagtest::addLabelStyle(db, u"Пикеты"));
+  // The fields that keep objects of the module's own classes name such objects.
+  alignment->setErrorStyleId(rvagtest::addErrorStyle(db, u"Нормы"));
+  alignment->labelSet().labelRemove(other);
+  alignment->labelSet().labelAppend(rvagtest::addAlignmentLabel(db, u"Подпись"));
   const AcDbObjectId id = appendToModelSpace(db, alignment);
   AcDbDatabase back(false);
   const AcDbObjectId backId = rvagtest::saveAndReopen(db, back, id);

@@ -137,7 +137,9 @@ std::string setBytes(const SetLayout& layout, AcDbDatabase* db, const AcDbObject
 }
 
 // A set with every kind of content: generators with a two-level minor tree, labels, aliases, flags.
-void fillSet(Set& set, const AcDbObjectId& profile, const AcDbObjectId& other) {
+// The label ids are `other` and `profile` and the aliases' profiles `profile` and `other` unless given.
+void fillSet(Set& set, const AcDbObjectId& profile, const AcDbObjectId& other, const AcDbObjectIdArray& labels = {},
+             const AcDbObjectIdArray& aliases = {}) {
   set.setName(u"Полный");
   set.setDescription(u"все поля");
   Generator* station = set.append(Generator::kStation, profile);
@@ -146,10 +148,11 @@ void fillSet(Set& set, const AcDbObjectId& profile, const AcDbObjectId& other) {
   station->minorAppend(minor);
   set.append(Generator::kStationMinor, other);
   set.append(Generator::kPI, other)->setUseAliasProfile1(true);
-  set.labelAppend(other);
-  set.labelAppend(profile);
-  set.aliasAppend(u"Проектный", profile);
-  set.aliasAppend(u"Черный", other);
+  const AcDbObjectIdArray labelIds = labels.isEmpty() ? AcDbObjectIdArray{other, profile} : labels;
+  for (const AcDbObjectId& label : labelIds) set.labelAppend(label);
+  const AcDbObjectIdArray profiles = aliases.isEmpty() ? AcDbObjectIdArray{profile, other} : aliases;
+  set.aliasAppend(u"Проектный", profiles.at(0));
+  set.aliasAppend(u"Черный", profiles.at(1));
   for (int i = 0; i < Set::kFlagCount; ++i) set.setFlag(i, 10 + i);
 }
 
@@ -431,7 +434,9 @@ TEST_F(AlignmentLabelSet, ASetWithATwoLevelMinorTreeRoundTripsFieldForField) {
 TEST_F(AlignmentLabelSet, ALabelSetStyleSurvivesSaveAndReopen) {
   // A set in a drawing: its generators' styles are label styles.
   auto* style = new Set();
-  fillSet(*style, rvagtest::addLabelStyle(db, u"Пикеты"), rvagtest::addLabelStyle(db, u"Углы"));
+  // Its labels are labels and its aliases name styled entities.
+  fillSet(*style, rvagtest::addLabelStyle(db, u"Пикеты"), rvagtest::addLabelStyle(db, u"Углы"),
+          {rvagtest::addAlignmentLabel(db, u"Первая"), rvagtest::addAlignmentLabel(db, u"Вторая")}, {profile, other});
   AcDbObjectId id;
   ASSERT_EQ(db.addAcDbObject(id, style), Acad::eOk);
   style->close();

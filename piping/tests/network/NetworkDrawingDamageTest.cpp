@@ -10,8 +10,10 @@ namespace {
 class NetworkDrawingDamage : public rvnttest::PipingDrawingTest {};
 
 TEST_F(NetworkDrawingDamage, EveryByteChangedIsRefusedOrReportedOrChangesAValueOnly) {
+  // The text style the network names, as in the filing tests, and a label in its label set.
+  rvnttest::addTextStyle(db, u"Узкий");
   auto* net = new RvDbNet;
-  rvnttest::fillNetwork(*net, db.textstyle());
+  rvnttest::fillNetwork(*net, rvnttest::addNetworkLabel(db));
   ASSERT_FALSE(rvnttest::appendNet(db, net).isNull());
   const std::string file = rvdwg::fileOf(db);
   rvdamage::writeSeed("piping_drawing", "network.dwg", file);

@@ -48,9 +48,9 @@ TEST_F(NetworkFiling, TheCurrentRecordReadsBackEveryField) {
 }
 
 TEST_F(NetworkFiling, ASavedDrawingReopensWithTheNetwork) {
-  const AcDbObjectId style = addTextStyle(u"Узкий");
+  addTextStyle(u"Узкий");
   auto* net = new RvDbNet;
-  fillNetwork(*net, style);
+  fillNetwork(*net, rvnttest::addNetworkLabel(db));
   const AcDbObjectId id = rvnttest::appendNet(db, net);
   std::vector<Adesk::UInt8> file;
   AcDbDatabase back(false, true);

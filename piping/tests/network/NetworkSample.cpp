@@ -8,11 +8,20 @@
 
 #include "../PipingTestSupport.h"
 #include "RvDbConnector.h"
+#include "RvDbNetworkLabel.h"
 #include "RvDbNodeScheme.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbShaft.h"
 
 namespace rvnttest {
+
+AcDbObjectId addNetworkLabel(AcDbDatabase& db) {
+  auto* label = new RvDbNetworkLabel();
+  AcDbObjectId id;
+  EXPECT_EQ(db.addAcDbObject(id, label), Acad::eOk);
+  label->close();
+  return id;
+}
 
 // A network with three vertices (plain, well, connector with a join), every field away from its default.
 void fillNetwork(RvDbNet& net, const AcDbObjectId& label) {

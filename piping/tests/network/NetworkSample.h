@@ -10,6 +10,10 @@ namespace rvnttest {
 // label set.
 void fillNetwork(RvDbNet& net, const AcDbObjectId& label);
 
+// A network label of no network added to the drawing, for the label set of a network saved in it (its
+// lists keep network labels only); its id.
+AcDbObjectId addNetworkLabel(AcDbDatabase& db);
+
 // Every field of the two networks is the same; with prefixesAsFiled the second holds the 27 prefix
 // texts a record files.
 void expectSameNetwork(const RvDbNet& a, const RvDbNet& b, bool prefixesAsFiled);

@@ -130,6 +130,12 @@ public:
   // pointer to an object of another kind to null and says so.
   Acad::ErrorStatus readHardPointerIdOfKind(AcDbHardPointerId* id, AcRxClass* kind);
   Acad::ErrorStatus readSoftPointerIdOfKind(AcDbSoftPointerId* id, AcRxClass* kind);
+  // The same for a field whose kind is the class registered under `className`: a class of a module
+  // that uses the reader's module, whose header the reader cannot include. While no class of that name
+  // is registered (its module not loaded) no object can be of it, and the objects of its module are
+  // read as proxies, which the audit leaves as they are: the pointer is then read unchecked.
+  Acad::ErrorStatus readHardPointerIdOfKind(AcDbHardPointerId* id, const ACHAR* className);
+  Acad::ErrorStatus readSoftPointerIdOfKind(AcDbSoftPointerId* id, const ACHAR* className);
   // Reads a pointer of a list of the objects that use this one (the users of a style): an object of
   // the kind that names this object among the ids it files. The audit sets one that does not to null.
   Acad::ErrorStatus readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind);

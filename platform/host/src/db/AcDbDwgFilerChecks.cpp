@@ -4,6 +4,8 @@
 #include "dbfiler.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "rxclass.h"
+#include "rxdict.h"
 
 namespace {
 // Refuses the values read when one fails `valid`, for a reader of a drawing file only; `read` is the
@@ -80,6 +82,23 @@ Acad::ErrorStatus AcDbDwgFiler::readSoftPointerIdOfKind(AcDbSoftPointerId* id, A
   const Acad::ErrorStatus es = readSoftPointerId(id);
   if (es == Acad::eOk && mNotes && kind && !id->isNull()) mNotes->kinds.push_back({*id, kind});
   return es;
+}
+
+namespace {
+// The class registered under the name; none for no name or a class not registered.
+AcRxClass* registeredClass(const ACHAR* className) {
+  AcRxDictionary* classes = className ? acrxClassDictionary : nullptr;
+  return classes ? AcRxClass::cast(classes->at(className)) : nullptr;
+}
+}  // namespace
+
+// The class is looked up only when the reads note kinds: a copy or undo filer reads as before.
+Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfKind(AcDbHardPointerId* id, const ACHAR* className) {
+  return readHardPointerIdOfKind(id, mNotes ? registeredClass(className) : nullptr);
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readSoftPointerIdOfKind(AcDbSoftPointerId* id, const ACHAR* className) {
+  return readSoftPointerIdOfKind(id, mNotes ? registeredClass(className) : nullptr);
 }
 
 Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind) {

@@ -45,6 +45,8 @@ public:
   AcGePoint3d place;
   double angle = 0.0;
   AcDbHardPointerId target;
+  // With a name, the target is read as of the class registered under it (a module's class above).
+  static inline const ACHAR* targetClassName = nullptr;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
     Acad::ErrorStatus es = AcDbObject::dwgOutFields(f);
@@ -63,7 +65,10 @@ public:
     if (version > kVersion) return Acad::eMakeMeProxy;
     f->readMeasure(&place);
     f->readFinite(&angle);
-    f->readHardPointerIdOfKind(&target, AcDbEntity::desc());
+    if (targetClassName)
+      f->readHardPointerIdOfKind(&target, targetClassName);
+    else
+      f->readHardPointerIdOfKind(&target, AcDbEntity::desc());
     return f->filerStatus();
   }
 };
@@ -155,6 +160,7 @@ struct DrawingAudit : ::testing::Test {
     acrxBuildClassHierarchy();
   }
   void TearDown() override {
+    RvAuditPiece::targetClassName = nullptr;
     for (const char16_t* name : {u"RvAuditPiece", u"RvAuditLoosePiece", u"RvAuditStyle"})
       if (AcRxClass* c = acrxFindClass(name)) deleteAcRxClass(c);
   }
@@ -472,6 +478,39 @@ TEST_F(DrawingAudit, AReferenceToNothingOrToAnotherKindIsSetToNull) {
     EXPECT_TRUE(read->target.isNull());
     EXPECT_EQ(read->place, AcGePoint3d(100.5, -20.25, 7.0));
     EXPECT_EQ(read->angle, 0.75);
+    read->close();
+  }
+}
+
+// A field that keeps objects of a class known by its registered name: a reference to an object of
+// another class is set to null as any other; while no class of the name is registered, the reference
+// is kept as read, unchecked, and nothing is reported.
+TEST_F(DrawingAudit, AReferenceReadAsOfAClassNamedIsCheckedWhileTheClassIsRegistered) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Record& piece = *layout.firstOf(u"RvAuditPiece");
+  const uint64_t line = layout.firstOf(u"AcDbLine")->handle;
+  const size_t target = firstItem(file, piece, rvdwg::kHardPointer);
+  const std::string atLine = withItem(file, piece, target, rvdwg::unsignedItem(rvdwg::kHardPointer, line));
+  const struct {
+    const char16_t* className;
+    bool reported;
+  } cases[] = {{u"AcDbCircle", true}, {u"RvAuditClassNotLoaded", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rv::toUtf8(c.className));
+    RvAuditPiece::targetClassName = c.className;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, atLine), c.reported ? Acad::eDwgObjectImproperlyRead : Acad::eOk);
+    const std::string report = findingsOf(db);
+    const std::string finding = "(RvAuditPiece) names object " + auditHex(line) +
+                                " (AcDbLine) where it keeps objects of the class AcDbCircle; set to null";
+    EXPECT_EQ(report.find(finding) != std::string::npos, c.reported) << report;
+    RvAuditPiece* read = openForRead<RvAuditPiece>(db, piece.handle);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->target.isNull(), c.reported);
+    if (!c.reported) {
+      EXPECT_EQ(read->target.handle().value(), line);
+    }
     read->close();
   }
 }
