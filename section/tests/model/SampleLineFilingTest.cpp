@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "../SectionTestSupport.h"
+#include "RvDbSampleGroup.h"
 #include "dbobjptr.h"
 #include "gedwgio.h"
 
@@ -110,10 +111,13 @@ TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
     projection->source().setElevationDelta(0.25);
     line->projectionSet().append(projection);
   }
+  // The root lists objects of the classes its lists keep: a sample group and a section source.
+  const AcDbObjectId group = rvsctest::appendEntity(db, new RvDbSampleGroup);
+  const AcDbObjectId source = rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface);
   {
     AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
-    root->groupAppend(a, true);
-    root->sourceAppend(b);
+    root->groupAppend(group, true);
+    root->sourceAppend(source);
   }
   AcDbDatabase back(false, true);
   const AcDbObjectId backLine = rvsctest::saveAndReopen(db, back, lineId);
@@ -175,8 +179,8 @@ TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
   EXPECT_EQ(root->alignmentId(), same(wasRoot->alignmentId()));
   EXPECT_EQ(root->lineCount(), 1);
   EXPECT_EQ(root->lineAt(0), backLine);
-  EXPECT_EQ(root->groupAt(0), same(a));
-  EXPECT_EQ(root->sourceAt(0), same(b));
+  EXPECT_EQ(root->groupAt(0), same(group));
+  EXPECT_EQ(root->sourceAt(0), same(source));
   EXPECT_EQ(root->groupNextCounter(), 2);
 }
 
