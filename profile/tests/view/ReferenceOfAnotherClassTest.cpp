@@ -13,6 +13,9 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewLabel.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvDbTableDataProfileElevation.h"
+#include "RvDbTableDataProfileEntity.h"
+#include "RvDbTableDataProfileStationData.h"
 #include "RvRsProfileViewLabel.h"
 #include "RvRsProfileViewLabelSet.h"
 #include "RvRsProfileGenerator.h"
@@ -126,6 +129,27 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setErrorStyleId(wrong); });
        },
        [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->errorStyleId(); }},
+      {"a table of profile entities' profile", "RvDbTableDataProfileEntity", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileEntity();
+         table->setProfileId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileEntity::cast(&o)->profileId(); }},
+      {"a table of profile station data's other profile", "RvDbTableDataProfileStationData", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileStationData();
+         table->setProfileOtherId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileStationData::cast(&o)->profileOtherId(); }},
+      {"a table of profile elevations' design profile", "RvDbTableDataProfileElevation", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileElevation();
+         table->setProfileRedId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileElevation::cast(&o)->profileRedId(); }},
   };
   // The drawing keeps the records of the cases before: each case's finding is told by its holder.
   for (const Case& c : cases) {
