@@ -46,8 +46,10 @@ public:
     return *this;
   }
   // Ids of a field that keeps objects of one kind: a drawing's audit sets one that names an object of
-  // another kind to null and reports it.
-  Reader& read(AcDbObjectId& value, AcRxClass* kind) {
+  // another kind to null and reports it. The kind is a class, or the registered name of a class of a
+  // module that uses this one (unchecked while that class is not registered).
+  template <class Kind>
+  Reader& read(AcDbObjectId& value, Kind kind) {
     AcDbHardPointerId read;
     step(mFiler->readHardPointerIdOfKind(&read, kind));
     if (mOk) value = read;
@@ -82,7 +84,8 @@ public:
   }
   // An Int32 count, then that many hard pointer ids.
   // With a kind, of a list that keeps objects of that kind only.
-  Reader& ids(AcDbObjectIdArray& ids, NegativeCount negative, AcRxClass* kind = nullptr);
+  template <class Kind = AcRxClass*>
+  Reader& ids(AcDbObjectIdArray& ids, NegativeCount negative, Kind kind = nullptr);
   // A point list of the host's point-list writer; every point a measure.
   Reader& points(AcGePoint2dArray& points);
   // A count for the caller's own items: a negative one refused or taken as 0.
@@ -157,7 +160,8 @@ inline Reader& Reader::count(Adesk::Int32& count, NegativeCount negative) {
   return *this;
 }
 
-inline Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative, AcRxClass* kind) {
+template <class Kind>
+Reader& Reader::ids(AcDbObjectIdArray& ids, NegativeCount negative, Kind kind) {
   Adesk::Int32 n = 0;
   count(n, negative);
   AcDbObjectIdArray read;

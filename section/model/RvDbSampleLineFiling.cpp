@@ -4,7 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "RvDbCrossSection.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbSampleLine.h"
+#include "RvDbSectionView.h"
+#include "RvDbSections.h"
 #include "RvScFiling.h"
 #include "gedwgio.h"
 
@@ -15,6 +19,11 @@ constexpr Adesk::UInt32 kVersionCounterInt32 = 3;
 constexpr Adesk::UInt32 kVersionVolumeSections = 4;
 constexpr Adesk::UInt32 kVersionLinks = 5;
 constexpr Adesk::UInt32 kVersionDynamicName = 6;
+// The classes of the modules built on this one whose objects the line keeps: the corridor's design
+// section, the earthwork's material sections and the geology data.
+constexpr const ACHAR* kRedSectionClass = u"RvDbRedSection";
+constexpr const ACHAR* kVolumeSectionClass = u"RvDbVolumeMaterialSection";
+constexpr const ACHAR* kGeologyDataClass = u"RvDbGeologyExtendedData";
 }  // namespace
 
 struct RvDbSampleLine::Fields {
@@ -130,15 +139,16 @@ Acad::ErrorStatus RvDbSampleLine::readFields(AcDbDwgFiler* filer, Adesk::UInt32 
   if (older) {
     // The one cross section older lines kept joins the list.
     AcDbObjectId section;
-    if (in.read(section).ok() && !section.isNull()) f.sections.append(section);
-    in.ids(f.views, NegativeCount::kEmpty).read(f.labelStyleId);
-    if (version >= kVersionDesignSection) in.read(f.redSectionId);
-    if (version >= kVersionVolumeSections) in.ids(f.volumeSections, NegativeCount::kEmpty);
+    if (in.read(section, RvDbCrossSection::desc()).ok() && !section.isNull()) f.sections.append(section);
+    in.ids(f.views, NegativeCount::kEmpty, RvDbSectionView::desc()).read(f.labelStyleId, RvDbLabelStyle::desc());
+    if (version >= kVersionDesignSection) in.read(f.redSectionId, kRedSectionClass);
+    if (version >= kVersionVolumeSections) in.ids(f.volumeSections, NegativeCount::kEmpty, kVolumeSectionClass);
     return in.status();
   }
-  in.ids(f.views, NegativeCount::kEmpty).read(f.labelStyleId).read(f.redSectionId);
-  in.ids(f.volumeSections, NegativeCount::kEmpty).read(f.geologyId).read(f.sectionsId);
-  in.ids(f.sections, NegativeCount::kEmpty);
+  in.ids(f.views, NegativeCount::kEmpty, RvDbSectionView::desc()).read(f.labelStyleId, RvDbLabelStyle::desc());
+  in.read(f.redSectionId, kRedSectionClass).ids(f.volumeSections, NegativeCount::kEmpty, kVolumeSectionClass);
+  in.read(f.geologyId, kGeologyDataClass).read(f.sectionsId, RvDbSections::desc());
+  in.ids(f.sections, NegativeCount::kEmpty, RvDbCrossSection::desc());
   if (!in.ok()) return in.status();
   f.projections = std::make_unique<RvRsProjectionSectionSet>(this);
   return f.projections->dwgInFields(filer);

@@ -8,6 +8,7 @@
 
 #include "RvDbAlignment.h"
 #include "RvDbCrossSectionSource.h"
+#include "RvDbSampleGroup.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
 #include "RvDbSettingsAlignment.h"
@@ -580,7 +581,8 @@ Acad::ErrorStatus RvDbSections::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectIdArray lines, groups, sources;
   Adesk::Int32 counter = 1;
   in.read(alignment, RvDbAlignment::desc()).ids(lines, NegativeCount::kRefused, RvDbSampleLine::desc());
-  in.ids(groups, NegativeCount::kRefused).ids(sources, NegativeCount::kRefused).read(counter);
+  in.ids(groups, NegativeCount::kRefused, RvDbSampleGroup::desc());
+  in.ids(sources, NegativeCount::kRefused, RvDbCrossSectionSource::desc()).read(counter);
   if (!in.ok()) return in.status();
   mAlignmentId = alignment;
   mLines = lines;

@@ -254,7 +254,9 @@ Acad::ErrorStatus RvRsProjectionSection::dwgInFields(AcDbDwgFiler* filer) {
     AcGePoint2d point;
     if (in.measure(point).ok()) read.mPoints.append(point);
   }
-  in.read(read.mVisibility).read(read.mStyleId).read(read.mPointLabelStyleId).read(read.mSegmentLabelStyleId);
+  // The projection's style reads as any object: nothing opens it as a class of its own.
+  in.read(read.mVisibility).read(read.mStyleId);
+  in.read(read.mPointLabelStyleId, RvDbLabelStyle::desc()).read(read.mSegmentLabelStyleId, RvDbLabelStyle::desc());
   if (!in.ok()) return in.status();
   if (const Acad::ErrorStatus es = read.mSource.dwgInFields(filer); es != Acad::eOk) return es;
   read.mType = static_cast<RvSt::ProjectionType>(type);

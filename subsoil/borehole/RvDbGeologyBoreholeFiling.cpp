@@ -3,6 +3,8 @@
 #include "RvDbGeologyBorehole.h"
 
 #include "RvDbAlignment.h"
+#include "RvDbGeologySite.h"
+#include "RvDbLabelStyle.h"
 #include "RvGoFiling.h"
 
 namespace {
@@ -80,7 +82,7 @@ Acad::ErrorStatus RvDbGeologyBorehole::dwgInFields(AcDbDwgFiler* filer) {
   Records<RvRsGeologyBoreholeAquifer> aquifers;
   Records<RvRsGeologyBoreholeProbe> probes;
   Adesk::Int8 type = 0;
-  in.read(read.siteId).read(type);
+  in.read(read.siteId, RvDbGeologySite::desc()).read(type);
   rvgofile::point(in, read.position);
   rvgofile::date(in, read.startDate);
   rvgofile::date(in, read.endDate);
@@ -93,7 +95,7 @@ Acad::ErrorStatus RvDbGeologyBorehole::dwgInFields(AcDbDwgFiler* filer) {
   // Versions 1 and 2 hold a second list of ids here, which nothing uses any more.
   AcDbObjectIdArray dropped;
   if (version < 3) rvgofile::softIds(in, dropped);
-  in.read(read.labelStyleId).read(read.markerRotationType).finite(read.markerRotation);
+  in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.markerRotationType).finite(read.markerRotation);
   rvgofile::reals(in, read.soundingDepths, true);
   rvgofile::reals(in, read.lateralValues, false);
   rvgofile::reals(in, read.frontalValues, false);

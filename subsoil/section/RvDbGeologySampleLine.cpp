@@ -5,8 +5,10 @@
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySection.h"
 #include "RvDbGeologySite.h"
 #include "RvDbLabelStyle.h"
+#include "RvDbProfile.h"
 #include "RvGoFiling.h"
 #include "RvGoObjects.h"
 #include "RvGoOpened.h"
@@ -714,11 +716,12 @@ Acad::ErrorStatus RvDbGeologySampleLine::dwgInFields(AcDbDwgFiler* filer) {
   Legacy legacy;
   AcDbPolyline polyline;
   Adesk::UInt32 vertices = 0;
-  in.read(site).read(vertices);
+  in.read(site, RvDbGeologySite::desc()).read(vertices);
   if (in.ok() && vertices > 1) in.nested(polyline.dwgInFields(filer));
   if (version >= 4) {
+    // The views are any views showing the line's geology, of the section module's or the profile module's.
     rvgofile::pointerIds(in, views);
-    in.read(labelStyle).read(data);
+    in.read(labelStyle, RvDbLabelStyle::desc()).read(data, RvDbGeologyExtendedData::desc());
   } else {
     Adesk::Int32 points = 0;
     in.count(points, rvgofile::NegativeCount::kRefused);
@@ -727,9 +730,11 @@ Acad::ErrorStatus RvDbGeologySampleLine::dwgInFields(AcDbDwgFiler* filer) {
       in.nested(point.dwgInFields(filer));
       if (in.ok()) legacy.boreholeIds.append(point.boreholeId());
     }
-    in.read(legacy.sectionId);
+    in.read(legacy.sectionId, RvDbGeologySection::desc());
     rvgofile::pointerIds(in, views);
-    in.read(labelStyle).read(legacy.ownerKind).read(legacy.ownerId).read(legacy.profileId);
+    // The owner is a sample line or an alignment, as its kind says.
+    in.read(labelStyle, RvDbLabelStyle::desc()).read(legacy.ownerKind).read(legacy.ownerId);
+    in.read(legacy.profileId, RvDbProfile::desc());
     if (in.ok()) {
       RvRsAlignmentPlan dropped;
       in.nested(dropped.dwgInFields(filer));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "RvDbLabelStyle.h"
 #include "RvGoFiling.h"
 #include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
@@ -209,7 +210,7 @@ Acad::ErrorStatus RvDbGeologySectionStyle::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version >= 1) {
     for (AcDbObjectId* id : {&s.boreholeLabelStyle, &s.upperBoundaryLabelStyle, &s.bottomBoundaryLabelStyle,
                              &s.leftElementLabelStyle, &s.probeLabelStyle, &s.aquiferLabelStyle}) {
-      in.read(*id);
+      in.read(*id, RvDbLabelStyle::desc());
     }
     in.read(s.useElementColor);
     // Widths and offsets are lengths in the drawing.

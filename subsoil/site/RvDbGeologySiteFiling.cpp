@@ -1,5 +1,10 @@
 // The site's record: the descriptive data, the five lists and the correlation tables.
 #include "RvDbGeologySite.h"
+
+#include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
+#include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
 #include "RvGoFiling.h"
 #include "gedwgio.h"
 
@@ -105,16 +110,16 @@ Acad::ErrorStatus RvDbGeologySite::dwgInFields(AcDbDwgFiler* filer) {
     rvgofile::date(in, read.startWorkDate);
     rvgofile::date(in, read.endWorkDate);
     for (CString* text : {&read.listNomenclature, &read.reportHold, &read.geoMorphology, &read.objective}) in.read(*text);
-    rvgofile::pointerIds(in, read.elements);
+    rvgofile::pointerIds(in, read.elements, RvDbGeologyElement::desc());
     rvgofile::ownedIds(in, read.aquifers);
-    rvgofile::pointerIds(in, read.boreholes);
-    rvgofile::pointerIds(in, read.sampleLines);
+    rvgofile::pointerIds(in, read.boreholes, RvDbGeologyBorehole::desc());
+    rvgofile::pointerIds(in, read.sampleLines, RvDbGeologySampleLine::desc());
     in.flag(read.model3dValid).flag(read.analysed);
     readIntRecords(in, kAdjectiveFiledOrder, read.adjectives);
     readPoints(in, read.adjectivePoints);
     readIntRecords(in, kContentsFiledOrder, read.contents);
     read.extendedData.removeAll();
-    if (version >= 2) rvgofile::pointerIds(in, read.extendedData);
+    if (version >= 2) rvgofile::pointerIds(in, read.extendedData, RvDbGeologyExtendedData::desc());
     es = in.status();
   }
   if (es != Acad::eOk) {

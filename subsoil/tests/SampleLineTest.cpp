@@ -8,6 +8,8 @@
 #include "geplane.h"
 #include "RvDbGeologySampleLineStyle.h"
 #include "RvDbGeologySection.h"
+#include "RvDbGeologySectionView.h"
+#include "RvDbLabelStyle.h"
 #include "afxdisp.h"
 #include "dbents.h"
 #include "dbobjptr.h"
@@ -265,10 +267,18 @@ TEST_F(GeologyLineTest, PictureWithBarsCrossesAndArrows) {
 // legacy fields; a newer version is refused.
 TEST_F(GeologyLineTest, Filing) {
   list({b[0], b[1], b[2]});
+  // The line keeps objects of the classes its fields keep: a geology section view and a label style.
+  AcDbObjectId viewId, labelStyleId;
+  auto* view = new RvDbGeologySectionView;
+  ASSERT_EQ(db.addAcDbObject(viewId, view), Acad::eOk);
+  view->close();
+  auto* labelStyle = new RvDbLabelStyle;
+  ASSERT_EQ(db.addAcDbObject(labelStyleId, labelStyle), Acad::eOk);
+  labelStyle->close();
   {
     AcDbObjectPointer<RvDbGeologySampleLine> line(lineId, AcDb::kForWrite);
-    line->viewAppend(b[0]);
-    line->setLabelStyleId(styleId);
+    line->viewAppend(viewId);
+    line->setLabelStyleId(labelStyleId);
   }
   AcDbDatabase back(false, true);
   ASSERT_TRUE(rvgotest::saveAndReopen(db, back));
@@ -279,8 +289,8 @@ TEST_F(GeologyLineTest, Filing) {
     ASSERT_TRUE(read->getSampleLineForSection(points));
     EXPECT_EQ(points, (AcGePoint2dArray{AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 50)}));
     EXPECT_EQ(read->geologySiteId(), rvgotest::sameIn(back, site));
-    EXPECT_EQ(read->viewIds(), AcDbObjectIdArray{rvgotest::sameIn(back, b[0])});
-    EXPECT_EQ(read->labelStyleId(), rvgotest::sameIn(back, styleId));
+    EXPECT_EQ(read->viewIds(), AcDbObjectIdArray{rvgotest::sameIn(back, viewId)});
+    EXPECT_EQ(read->labelStyleId(), rvgotest::sameIn(back, labelStyleId));
     EXPECT_EQ(read->geologyExtendedDataId(), rvgotest::sameIn(back, dataId));
     EXPECT_EQ(read->styleId(), rvgotest::sameIn(back, styleId));
   }

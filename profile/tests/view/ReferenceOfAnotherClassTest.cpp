@@ -1,6 +1,6 @@
-// References of the profile module's records that keep objects of one class, saved pointing at an
-// object of another class (an alignment, or a layer): the drawing opens with the audit's report of the
-// reference and the reference null, the rest of the record as saved.
+// References of the profile module's records, and of the alignment module's, that keep objects of one
+// class, saved pointing at an object of another class (an alignment, or a layer): the drawing opens with
+// the audit's report of the reference and the reference null, the rest of the record as saved.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,11 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewLabel.h"
 #include "RvDbProfileViewStyle.h"
+#include "RvDbTableDataAlignmentAlongPoint.h"
+#include "RvDbTableDataAlignmentEntity.h"
+#include "RvDbTableDataProfileElevation.h"
+#include "RvDbTableDataProfileEntity.h"
+#include "RvDbTableDataProfileStationData.h"
 #include "RvRsProfileViewLabel.h"
 #include "RvRsProfileViewLabelSet.h"
 #include "RvRsProfileGenerator.h"
@@ -126,6 +131,41 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return addAlignment(0, {{0, 0}, {100, 0}}, [&](RvDbAlignment& a) { a.setErrorStyleId(wrong); });
        },
        [](const AcDbObject& o) { return RvDbAlignment::cast(&o)->errorStyleId(); }},
+      {"a table of profile entities' profile", "RvDbTableDataProfileEntity", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileEntity();
+         table->setProfileId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileEntity::cast(&o)->profileId(); }},
+      {"a table of profile station data's other profile", "RvDbTableDataProfileStationData", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileStationData();
+         table->setProfileOtherId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileStationData::cast(&o)->profileOtherId(); }},
+      {"a table of profile elevations' design profile", "RvDbTableDataProfileElevation", "RvDbProfile",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataProfileElevation();
+         table->setProfileRedId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataProfileElevation::cast(&o)->profileRedId(); }},
+      {"a table of alignment points' alignment", "RvDbTableDataAlignmentAlongPoint", "RvDbAlignment",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataAlignmentAlongPoint();
+         table->setAlignmentId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataAlignmentAlongPoint::cast(&o)->alignmentId(); }},
+      {"a table of alignment entities' alignment", "RvDbTableDataAlignmentEntity", "RvDbAlignment",
+       [](const Append& append, const AcDbObjectId& wrong) {
+         auto* table = new RvDbTableDataAlignmentEntity();
+         table->setAlignmentId(wrong);
+         return append(table);
+       },
+       [](const AcDbObject& o) { return RvDbTableDataAlignmentEntity::cast(&o)->alignmentId(); }},
   };
   // The drawing keeps the records of the cases before: each case's finding is told by its holder.
   for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "../SectionTestSupport.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbSampleGroup.h"
 #include "dbobjptr.h"
 #include "gedwgio.h"
 
@@ -85,17 +87,24 @@ protected:
 
 TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
   const AcDbObjectId lineId = rvsctest::addLine(db, rootId, 60.0, 1.0, 8.0, 12.0, u"Линия");
+  // The line keeps objects of the classes its fields keep: a cross section, a view and a label style (the
+  // design section, material sections and geology data are of modules built on this one, not loaded here).
+  const AcDbObjectId source = rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface, rootId);
+  const AcDbObjectId section = rvsctest::addSection(db, source, lineId);
+  const AcDbObjectId view = rvsctest::addView(db, lineId);
+  AcDbObjectId labelStyle;
+  auto* style = new RvDbLabelStyle;
+  ASSERT_EQ(db.addAcDbObject(labelStyle, style), Acad::eOk);
+  style->close();
   {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     line->setSampleLineNumber(11);
     line->setIsDynamicName(true);
     line->setNameContent(u"ПК <[Пикет линии сечения]>");
-    line->setLabelStyleId(a);
+    line->setLabelStyleId(labelStyle);
     line->setRedSectionId(b);
     line->volumeSectionAppend(c);
     line->setGeologyExtendedDataId(d);
-    line->sectionAppend(e);
-    line->viewAppend(a);
     line->setGeometryPolyline(AcGePoint2dArray{AcGePoint2d(1, 2), AcGePoint2d(3, 4)});
     line->setGeometryWidth(1.0, 8.0, 12.0);
     RvRsSamplePoint* point = line->samplePointAppend(AcGePoint2d(61, 3), 99.5);
@@ -110,10 +119,12 @@ TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
     projection->source().setElevationDelta(0.25);
     line->projectionSet().append(projection);
   }
+  // The root lists objects of the classes its lists keep: a sample group and the section source.
+  const AcDbObjectId group = rvsctest::appendEntity(db, new RvDbSampleGroup);
   {
     AcDbObjectPointer<RvDbSections> root(rootId, AcDb::kForWrite);
-    root->groupAppend(a, true);
-    root->sourceAppend(b);
+    root->groupAppend(group, true);
+    root->sourceAppend(source);
   }
   AcDbDatabase back(false, true);
   const AcDbObjectId backLine = rvsctest::saveAndReopen(db, back, lineId);
@@ -141,12 +152,12 @@ TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
   now->getSampleLineForSection(nowVertices);
   EXPECT_EQ(nowVertices, wasVertices);
   EXPECT_EQ(now->lastNumber(), was->lastNumber());
-  EXPECT_EQ(now->labelStyleId(), same(a));
+  EXPECT_EQ(now->labelStyleId(), same(labelStyle));
   EXPECT_EQ(now->redSectionId(), same(b));
   EXPECT_EQ(now->volumeSectionAt(0), same(c));
   EXPECT_EQ(now->geologyExtendedDataId(), same(d));
-  EXPECT_EQ(now->sectionAt(0), same(e));
-  EXPECT_EQ(now->viewAt(0), same(a));
+  EXPECT_EQ(now->sectionAt(0), same(section));
+  EXPECT_EQ(now->viewAt(0), same(view));
   EXPECT_EQ(now->sectionsId(), same(rootId));
   ASSERT_EQ(now->countSamplePoint(), 1);
   const RvRsSamplePoint& p = *now->samplePointAt(0);
@@ -175,8 +186,8 @@ TEST_F(SampleLineFiling, RootsAndLinesSurviveReopeningFieldByField) {
   EXPECT_EQ(root->alignmentId(), same(wasRoot->alignmentId()));
   EXPECT_EQ(root->lineCount(), 1);
   EXPECT_EQ(root->lineAt(0), backLine);
-  EXPECT_EQ(root->groupAt(0), same(a));
-  EXPECT_EQ(root->sourceAt(0), same(b));
+  EXPECT_EQ(root->groupAt(0), same(group));
+  EXPECT_EQ(root->sourceAt(0), same(source));
   EXPECT_EQ(root->groupNextCounter(), 2);
 }
 

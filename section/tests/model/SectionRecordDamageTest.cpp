@@ -29,10 +29,11 @@ protected:
     SectionDrawingTest::SetUp();
     alignmentId = rvsctest::addAlignmentWithRoot(db, rvsctest::straightPlan(), &rootId);
     lineId = rvsctest::addLine(db, rootId, 40.0, 1.2, 6.0, 9.0, u"Линия");
+    // A cross section of the line, which lists it.
+    rvsctest::addSection(db, rvsctest::addSource(db, u"Земля", RvSc::kSourceReliefSurface, rootId), lineId);
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     line->setIsDynamicName(true);
     line->setNameContent(u"<[Следующий счетчик]>");
-    line->sectionAppend(rootId);
     RvRsSamplePoint* point = line->samplePointAppend(2.0, 7.5);
     point->setName(u"Т");
     point->setAdditionalCodes(AcArray<CString>{u"К"});
