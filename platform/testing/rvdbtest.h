@@ -1,12 +1,14 @@
 #pragma once
-// Small steps of the database tests: an entity put into model space, and a drawing saved and read
-// back through its drawing file.
+// Small steps of the database tests: an entity put into model space, a drawing saved and read back
+// through its drawing file, and the audit's words for a reference at an object of another class.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "dbmain.h"
 #include "dbsymtb.h"
+#include "rvtext.h"
 
 namespace rvdbtest {
 
@@ -30,6 +32,22 @@ inline AcDbObjectId reloaded(const AcDbDatabase& from, AcDbDatabase& to, const A
   AcDbObjectId out;
   to.getAcDbObjectId(out, false, id.handle());
   return out;
+}
+
+// A handle as the audit's report writes it.
+inline std::string handleText(const AcDbObjectId& id) {
+  ACHAR text[32] = {};
+  id.handle().getIntoAsciiBuffer(text, 32);
+  return rv::toUtf8(text);
+}
+
+// The audit's finding for a reference of `holder` that names `named`, an object of a class the field does
+// not keep.
+inline std::string wrongClassFinding(const AcDbObjectId& holder, const std::string& holderClass,
+                                     const AcDbObjectId& named, const std::string& namedClass,
+                                     const std::string& keptClass) {
+  return "object " + handleText(holder) + " (" + holderClass + ") names object " + handleText(named) + " (" +
+         namedClass + ") where it keeps objects of the class " + keptClass + "; set to null";
 }
 
 }  // namespace rvdbtest

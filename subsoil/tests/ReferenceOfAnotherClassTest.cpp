@@ -12,18 +12,12 @@
 #include "RvDbSampleLine.h"
 #include "dbobjptr.h"
 #include "rvdbaudit.h"
+#include "rvdbtest.h"
 #include "rvdwgchanges.h"
 
 namespace {
 
 class GeologyReferenceOfAnotherClass : public rvgotest::GeologyDrawingTest {};
-
-// A handle as the report writes it.
-std::string hexHandle(const AcDbObjectId& id) {
-  ACHAR text[32] = {};
-  id.handle().getIntoAsciiBuffer(text, 32);
-  return rv::toUtf8(text);
-}
 
 struct Case {
   const char* what;
@@ -70,10 +64,8 @@ TEST_F(GeologyReferenceOfAnotherClass, IsReportedAndSetToNull) {
     EXPECT_EQ(rvdwg::loadDrawing(read, rvdwg::fileOf(db)), Acad::eDwgObjectImproperlyRead);
     std::string report;
     for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
-    const std::string finding = "object " + hexHandle(holder) + " (" + c.holderClass + ") names object " +
-                                hexHandle(db.layerZero()) +
-                                " (AcDbLayerTableRecord) where it keeps objects of the class " + c.keptClass +
-                                "; set to null";
+    const std::string finding =
+        rvdbtest::wrongClassFinding(holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord", c.keptClass);
     EXPECT_NE(report.find(finding), std::string::npos) << report;
     AcDbObjectId readHolder;
     ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);

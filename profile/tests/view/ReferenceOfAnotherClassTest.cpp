@@ -24,6 +24,7 @@
 #include "RvRsProfileOverride.h"
 #include "dbobjptr.h"
 #include "rvdbaudit.h"
+#include "rvdbtest.h"
 #include "rvdwgchanges.h"
 
 namespace {
@@ -41,13 +42,6 @@ protected:
 
 // Appends an entity to model space and closes it; its id.
 using Append = std::function<AcDbObjectId(AcDbEntity*)>;
-
-// A handle as the report writes it.
-std::string hexHandle(const AcDbObjectId& id) {
-  ACHAR text[32] = {};
-  id.handle().getIntoAsciiBuffer(text, 32);
-  return rv::toUtf8(text);
-}
 
 struct Case {
   const char* what;
@@ -174,9 +168,8 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
     const AcDbObjectId holder = c.make([this](AcDbEntity* e) { return appendEntityTo(e); }, db.layerZero());
     AcDbDatabase read(false, true);
     const std::string report = reopened(read);
-    const std::string finding = "object " + hexHandle(holder) + " (" + c.holderClass + ") names object " +
-                                hexHandle(db.layerZero()) + " (AcDbLayerTableRecord) where it keeps objects of the class " +
-                                c.keptClass + "; set to null";
+    const std::string finding =
+        rvdbtest::wrongClassFinding(holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord", c.keptClass);
     EXPECT_NE(report.find(finding), std::string::npos) << report;
     AcDbObjectId readHolder;
     ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
