@@ -339,4 +339,20 @@ inline std::string withReal(const std::string& file, const Item& item, int coord
   return replaced(file, item.at, item.end, bytes, record);
 }
 
+// The file with one id item of the record of the object `holder` naming the object `target` instead: the
+// id item `fromEnd` places before the record's last (0 the last). A record filed by hand in a way its
+// writer never files it, for a field no setter can make wrong. The file unchanged when there is no such
+// record or item.
+inline std::string withIdFromEnd(const std::string& file, uint64_t holder, size_t fromEnd, uint64_t target) {
+  const Layout layout = layoutOf(file);
+  const Record* record = layout.ok ? layout.ofHandle(holder) : nullptr;
+  if (record == nullptr) return file;
+  std::vector<Item> ids;
+  for (const Item& item : itemsOf(file, *record))
+    if (item.isId()) ids.push_back(item);
+  if (fromEnd >= ids.size()) return file;
+  const Item& id = ids[ids.size() - 1 - fromEnd];
+  return replaced(file, id.at, id.end, unsignedItem(id.kind, target), record);
+}
+
 }  // namespace rvdwg
