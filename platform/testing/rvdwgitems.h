@@ -339,20 +339,41 @@ inline std::string withReal(const std::string& file, const Item& item, int coord
   return replaced(file, item.at, item.end, bytes, record);
 }
 
-// The file with one id item of the record of the object `holder` naming the object `target` instead: the
-// id item `fromEnd` places before the record's last (0 the last). A record filed by hand in a way its
-// writer never files it, for a field no setter can make wrong. The file unchanged when there is no such
-// record or item.
-inline std::string withIdFromEnd(const std::string& file, uint64_t holder, size_t fromEnd, uint64_t target) {
+// The file with one id item of the record of the object `holder` naming the object `target` instead: a
+// record filed by hand in a way its writer never files it, for a field no setter can make wrong. `pick`
+// chooses among the record's id items, in filing order, by their index; the file unchanged when there is
+// no such record or item.
+template <class Pick>
+std::string withIdRetargeted(const std::string& file, uint64_t holder, Pick pick, uint64_t target) {
   const Layout layout = layoutOf(file);
   const Record* record = layout.ok ? layout.ofHandle(holder) : nullptr;
   if (record == nullptr) return file;
   std::vector<Item> ids;
   for (const Item& item : itemsOf(file, *record))
     if (item.isId()) ids.push_back(item);
-  if (fromEnd >= ids.size()) return file;
-  const Item& id = ids[ids.size() - 1 - fromEnd];
-  return replaced(file, id.at, id.end, unsignedItem(id.kind, target), record);
+  const size_t at = pick(ids);
+  if (at >= ids.size()) return file;
+  return replaced(file, ids[at].at, ids[at].end, unsignedItem(ids[at].kind, target), record);
+}
+
+// The id item `fromEnd` places before the record's last (0 the last).
+inline std::string withIdFromEnd(const std::string& file, uint64_t holder, size_t fromEnd, uint64_t target) {
+  const auto pick = [&](const std::vector<Item>& ids) {
+    return fromEnd < ids.size() ? ids.size() - 1 - fromEnd : ids.size();
+  };
+  return withIdRetargeted(file, holder, pick, target);
+}
+
+// The first id item that names the object `named`.
+inline std::string withIdNaming(const std::string& file, uint64_t holder, uint64_t named, uint64_t target) {
+  return withIdRetargeted(
+      file, holder,
+      [&](const std::vector<Item>& ids) {
+        size_t at = 0;
+        while (at < ids.size() && ids[at].number != named) ++at;
+        return at;
+      },
+      target);
 }
 
 }  // namespace rvdwg

@@ -223,7 +223,8 @@ Acad::ErrorStatus RvRsSectionViewProjection::dwgInFields(AcDbDwgFiler* filer) {
                                 in.read(read.objectType).read(read.semanticMaterial).measure(read.semanticDiameter);
                                 in.read(read.semanticCount).read(read.semanticNote);
                                 in.read(read.elevationType).measure(read.elevationDelta).read(read.elevationSurface);
-                                in.softId(read.entityId);
+                                // Any entity may be projected; nothing else.
+                                in.softId(read.entityId, AcDbEntity::desc());
                                 if (version >= kScProjectionVersionNames) in.read(read.objectName).read(read.objectLayerName);
                                 return Acad::eOk;
                               });

@@ -9,9 +9,13 @@
 #include "../../fuzz/SectionViewFuzzRecords.h"
 #include "RvDbLabel.h"
 #include "SectionViewTestSupport.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 #include "rvdamage.h"
+#include "rvdbaudit.h"
+#include "rvdbtest.h"
 #include "rvdwgchanges.h"
+#include "rvdwgitems.h"
 
 namespace {
 
@@ -219,6 +223,39 @@ TEST_F(SectionViewDrawingDamage, ATextStyleOfAnotherKindIsDroppedAndReported) {
   EXPECT_TRUE(style->titleTextStyle().isNull());
   EXPECT_TRUE(style->axeBottom().textStyle.isNull());
   EXPECT_EQ(style->axeTop().majorInterval, 7.5);
+}
+
+// A projection whose projected entity names a layer (filed by hand: the setter takes entities only) opens
+// reported, the entity null and the projection as filed.
+TEST_F(SectionViewDrawingDamage, AProjectedEntityOfAnotherKindIsDroppedAndReported) {
+  const AcDbObjectId viewId = addView(AcGePoint3d(0, -100, 0), u"Окно");
+  const AcDbObjectId entity = rvsctest::appendEntity(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+  {
+    AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
+    auto* projection = new RvRsSectionViewProjection(1, 101);
+    projection->setName(u"Опора");
+    view->projectionSet().append(projection);
+    projection->setProjectionEntityId(entity);
+    ASSERT_EQ(projection->projectionEntityId(), entity);
+  }
+  const std::string file = rvdwg::fileOf(db);
+  const std::string damaged = rvdwg::withIdNaming(file, viewId.handle(), entity.handle(), db.layerZero().handle());
+  ASSERT_NE(damaged, file);
+  AcDbDatabase read(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(read, damaged), Acad::eDwgObjectImproperlyRead);
+  std::string report;
+  for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
+  EXPECT_NE(report.find(rvdbtest::wrongClassFinding(viewId, "RvDbSectionView", db.layerZero(), "AcDbLayerTableRecord",
+                                                    "AcDbEntity")),
+            std::string::npos)
+      << report;
+  AcDbObjectId readId;
+  ASSERT_EQ(read.getAcDbObjectId(readId, false, viewId.handle()), Acad::eOk);
+  AcDbObjectPointer<RvDbSectionView> view(readId, AcDb::kForRead);
+  ASSERT_EQ(view.openStatus(), Acad::eOk);
+  ASSERT_EQ(view->projectionSet().count(), 1);
+  EXPECT_TRUE(view->projectionSet().at(0)->projectionEntityId().isNull());
+  EXPECT_EQ(view->projectionSet().at(0)->name(), CString(u"Опора"));
 }
 
 TEST_F(SectionViewDrawingDamage, EveryByteOfADrawingChangedIsRefusedOrReportedOrChangesAValueOnly) {
