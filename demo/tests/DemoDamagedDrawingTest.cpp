@@ -496,6 +496,40 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
                                      record),
                      "where it keeps objects of the class " + reference.kept + "; set to null"});
   }
+  // A reference filed as the id item `fromEnd` places before the last of the first record of `className`
+  // (a field null in the drawing, or one filed after ids of its class in the style's base), turned to the
+  // first object of `wrongClass`.
+  const struct {
+    const char* what;
+    std::u16string className;
+    size_t fromEnd;
+    std::u16string wrongClass;
+    std::string kept;
+  } idsFromEnd[] = {
+      {"a corridor surface style's short slope line type at a layer", u"RvDbCorridorStyleSurface", 0,
+       u"AcDbLayerTableRecord", "AcDbLinetypeTableRecord"},
+      {"a corridor surface style's long slope line type at a layer", u"RvDbCorridorStyleSurface", 1,
+       u"AcDbLayerTableRecord", "AcDbLinetypeTableRecord"},
+      {"an error style's profile text style at a layer", u"RvDbAlignmentErrorStyle", 0, u"AcDbLayerTableRecord",
+       "AcDbTextStyleTableRecord"},
+      {"an error style's contour layer at a line type", u"RvDbAlignmentErrorStyle", 1, u"AcDbLinetypeTableRecord",
+       "AcDbLayerTableRecord"},
+      {"an error style's plan text style at a layer", u"RvDbAlignmentErrorStyle", 2, u"AcDbLayerTableRecord",
+       "AcDbTextStyleTableRecord"},
+      {"a geology section view's section style at a site", u"RvDbGeologySectionView", 0, u"RvDbGeologySite",
+       "RvDbGeologySectionStyle"},
+      {"a network table's network at a profile style", u"RvDbTableDataNetworkEntity", 0, u"RvDbProfileStyle",
+       "RvDbNet"},
+  };
+  for (const auto& reference : idsFromEnd) {
+    const rvdwg::Record* record = layout.firstOf(reference.className);
+    ASSERT_NE(record, nullptr) << reference.what;
+    const std::string damaged =
+        rvdwg::withIdFromEnd(drawing, record->handle, reference.fromEnd, firstHandle(reference.wrongClass));
+    ASSERT_NE(damaged, drawing) << reference.what;
+    cases.push_back(
+        {reference.what, damaged, "where it keeps objects of the class " + reference.kept + "; set to null"});
+  }
   {
     // A polyline's first flag that is off, filed as 2 in its header's form.
     const rvdwg::Record& polyline = *layout.firstOf(u"AcDbPolyline");
