@@ -58,7 +58,7 @@ inline Reader& reals(Reader& in, AcArray<double>& values, bool measures) {
   return in;
 }
 
-// An Int32 count (a negative one refused), then that many ids, each read by read(id).
+// An Int32 count (a negative one refused), then that many ids, each read by readId(id).
 template <class ReadId>
 Reader& idsOf(Reader& in, AcDbObjectIdArray& ids, ReadId&& readId) {
   Adesk::Int32 n = 0;
