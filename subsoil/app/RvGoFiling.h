@@ -58,24 +58,33 @@ inline Reader& reals(Reader& in, AcArray<double>& values, bool measures) {
   return in;
 }
 
-// An Int32 count (a negative one refused), then that many ids of the reference kind (hard ownership or
-// soft pointer).
-template <class IdKind>
-Reader& idsOf(Reader& in, AcDbObjectIdArray& ids) {
+// An Int32 count (a negative one refused), then that many ids, each read by readId(id).
+template <class ReadId>
+Reader& idsOf(Reader& in, AcDbObjectIdArray& ids, ReadId&& readId) {
   Adesk::Int32 n = 0;
   in.count(n, NegativeCount::kRefused);
   AcDbObjectIdArray read;
   for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
-    IdKind id;
-    in.nested(in.filer()->readItem(&id));
+    AcDbObjectId id;
+    readId(id);
     if (in.ok()) read.append(id);
   }
   if (in.ok()) ids = read;
   return in;
 }
 
-inline Reader& ownedIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbHardOwnershipId>(in, ids); }
-inline Reader& softIds(Reader& in, AcDbObjectIdArray& ids) { return idsOf<AcDbSoftPointerId>(in, ids); }
+inline Reader& ownedIds(Reader& in, AcDbObjectIdArray& ids) {
+  return idsOf(in, ids, [&in](AcDbObjectId& id) {
+    AcDbHardOwnershipId read;
+    in.nested(in.filer()->readItem(&read));
+    if (in.ok()) id = read;
+  });
+}
+// Soft pointer ids; with a class, of a list that keeps objects of that class only (the drawing's audit sets
+// an id naming an object of another class to null and reports it).
+inline Reader& softIds(Reader& in, AcDbObjectIdArray& ids, AcRxClass* kind = nullptr) {
+  return idsOf(in, ids, [&in, kind](AcDbObjectId& id) { in.softId(id, kind); });
+}
 inline Reader& pointerIds(Reader& in, AcDbObjectIdArray& ids, AcRxClass* kind = nullptr) {
   return in.ids(ids, NegativeCount::kRefused, kind);
 }

@@ -3,6 +3,7 @@
 #include "RvDbGeologyBorehole.h"
 
 #include "RvDbAlignment.h"
+#include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologySite.h"
 #include "RvDbLabelStyle.h"
 #include "RvGoFiling.h"
@@ -91,8 +92,8 @@ Acad::ErrorStatus RvDbGeologyBorehole::dwgInFields(AcDbDwgFiler* filer) {
   readRecords(in, this, elements);
   readRecords(in, this, aquifers);
   readRecords(in, this, probes);
-  rvgofile::softIds(in, read.views);
-  // Versions 1 and 2 hold a second list of ids here, which nothing uses any more.
+  rvgofile::softIds(in, read.views, RvDbGeologyBoreholeView::desc());
+  // Versions 1 and 2 hold a second list of ids here, which nothing uses any more: dropped unchecked.
   AcDbObjectIdArray dropped;
   if (version < 3) rvgofile::softIds(in, dropped);
   in.read(read.labelStyleId, RvDbLabelStyle::desc()).read(read.markerRotationType).finite(read.markerRotation);

@@ -225,7 +225,7 @@ Acad::ErrorStatus RvRsGeologySectionViewLabelSet::dwgInFields(AcDbDwgFiler* file
       if (in.ok()) legacy.push_back(std::move(record));
     }
   } else if (version == kCurrentVersionNumber) {
-    rvgofile::softIds(in, ids);
+    rvgofile::softIds(in, ids, RvDbGeologyViewLabel::desc());
   }
   if (!in.ok()) return in.status();
   removeAll();

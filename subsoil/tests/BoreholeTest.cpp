@@ -364,9 +364,8 @@ TEST_F(GeologyDrawingTest, VersionsOfTheRecords) {
 }
 
 TEST_F(GeologyDrawingTest, ViewNamesIgnoreLetterCase) {
-  const AcDbObjectId site = rvgotest::addSite(db);
-  const AcDbObjectId a = rvgotest::addBorehole(db, site, u"Окно", AcGePoint3d());
-  const AcDbObjectId b = rvgotest::addBorehole(db, site, u"окно (1)", AcGePoint3d());
+  const AcDbObjectId a = rvgotest::addColumnWindow(db, u"Окно");
+  const AcDbObjectId b = rvgotest::addColumnWindow(db, u"окно (1)");
   RvDbGeologyBorehole borehole;
   borehole.viewAppend(a);
   borehole.viewAppend(b);

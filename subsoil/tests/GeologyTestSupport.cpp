@@ -5,6 +5,7 @@
 #include "RvNtRegistration.h"
 #include "RvPfObjectsApp.h"
 #include "RvScRegistration.h"
+#include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologyElementStyle.h"
 #include "RvDbLabelSet.h"
 #include "RvDbSettingsGeology.h"
@@ -188,6 +189,12 @@ AcDbObjectId addBorehole(AcDbDatabase& db, const AcDbObjectId& siteId, const CSt
   AcDbObjectPointer<RvDbGeologyBorehole> added(id, AcDb::kForWrite);
   if (added.openStatus() == Acad::eOk) added->updateReferences();
   return id;
+}
+
+AcDbObjectId addColumnWindow(AcDbDatabase& db, const CString& name) {
+  auto* window = new RvDbGeologyBoreholeView;
+  window->setName(name);
+  return appendToModelSpace(db, window);
 }
 
 AcDbObjectId addAquifer(AcDbDatabase& db, const AcDbObjectId& siteId, const CString& name) {

@@ -45,6 +45,8 @@ AcDbObjectId addElement(AcDbDatabase& db, const AcDbObjectId& siteId, const CStr
 // site; its id.
 AcDbObjectId addBorehole(AcDbDatabase& db, const AcDbObjectId& siteId, const CString& name, const AcGePoint3d& mouth,
                          const std::vector<std::pair<AcDbObjectId, double>>& layers = {});
+// A column window of the name in model space, showing no borehole; its id.
+AcDbObjectId addColumnWindow(AcDbDatabase& db, const CString& name);
 // An aquifer of the name owned and listed by the site; its id.
 AcDbObjectId addAquifer(AcDbDatabase& db, const AcDbObjectId& siteId, const CString& name);
 

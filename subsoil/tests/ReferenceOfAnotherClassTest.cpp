@@ -1,14 +1,17 @@
 // References that keep objects of one class, saved pointing at a layer: the drawing opens with the
-// audit's report of the reference and the reference null. The geology data object's profile, and the
+// audit's report of the reference and the reference null. The geology data object's profile, the
 // sample line's label style and geology data (the latter a class of this module, which the section
-// module names by its registered name).
+// module names by its registered name), a borehole's column window, and a geology section view's label
+// and section style.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "GeologyTestSupport.h"
+#include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySectionView.h"
 #include "RvDbSampleLine.h"
 #include "dbobjptr.h"
 #include "rvdbaudit.h"
@@ -51,6 +54,35 @@ TEST_F(GeologyReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return line;
        },
        [](const AcDbObject& o) { return RvDbSampleLine::cast(&o)->geologyExtendedDataId(); }},
+      {"a borehole's column window", "RvDbGeologyBorehole", "RvDbGeologyBoreholeView",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* borehole = new RvDbGeologyBorehole;
+         borehole->viewAppend(wrong);
+         return borehole;
+       },
+       [](const AcDbObject& o) {
+         const auto* borehole = RvDbGeologyBorehole::cast(&o);
+         EXPECT_EQ(borehole->viewCount(), 1);
+         return borehole->viewCount() > 0 ? borehole->viewAt(0) : AcDbObjectId::kNull;
+       }},
+      {"a geology section view's label", "RvDbGeologySectionView", "RvDbGeologyViewLabel",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* view = new RvDbGeologySectionView;
+         view->labelSet().append(wrong);
+         return view;
+       },
+       [](const AcDbObject& o) {
+         const RvRsGeologySectionViewLabelSet& labels = RvDbGeologySectionView::cast(&o)->labelSet();
+         EXPECT_EQ(labels.count(), 1);
+         return labels.count() > 0 ? labels.at(0) : AcDbObjectId::kNull;
+       }},
+      {"a geology section view's section style", "RvDbGeologySectionView", "RvDbGeologySectionStyle",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* view = new RvDbGeologySectionView;
+         view->setSectionStyleId(wrong);
+         return view;
+       },
+       [](const AcDbObject& o) { return RvDbGeologySectionView::cast(&o)->sectionStyleId(); }},
   };
   const AcDbObjectId site = rvgotest::addSite(db);
   // The drawing keeps the records of the cases before: each case's finding is told by its holder.

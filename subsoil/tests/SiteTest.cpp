@@ -375,8 +375,7 @@ TEST_F(GeologyDrawingTest, AquiferFilesItsSiteAndEntersItOnce) {
 // enters it in the site again.
 TEST_F(GeologyDrawingTest, ErasingABoreholeLeavesItsSiteAndErasesItsWindows) {
   const RvGoTwoBoreholeSite s = twoBoreholeSite(db);
-  // A styled entity stands for a column window.
-  const AcDbObjectId window = rvgotest::addElement(db, AcDbObjectId::kNull, u"Окно");
+  const AcDbObjectId window = rvgotest::addColumnWindow(db, u"Окно");
   {
     AcDbObjectPointer<RvDbGeologyBorehole> b(s.b1, AcDb::kForWrite);
     b->viewAppend(window);
