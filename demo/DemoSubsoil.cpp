@@ -531,8 +531,10 @@ void demoGeologyCommand() {
   acutPrintf(u"\nПлощадка \"%s\": ИГЭ %d, выработок %d, водоносных горизонтов %d, работы %s - %s.",
              site->name().GetString(), site->elementCount(), site->boreholeCount(), site->aquiferCount(),
              site->infoStartWorkDateString().GetString(), site->infoEndWorkDateString().GetString());
-  AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholes[0], AcDb::kForRead);
-  if (borehole.openStatus() == Acad::eOk) {
+  // Closed before its column window is made: the window registers itself in the borehole's list of views,
+  // which opens the borehole for write.
+  if (AcDbObjectPointer<RvDbGeologyBorehole> borehole(boreholes[0], AcDb::kForRead);
+      borehole.openStatus() == Acad::eOk) {
     acutPrintf(u"\nВыработка %s (%s): глубина %s м, подошва %s, кровля ИГЭ 2 на %s, вода на %s м.",
                borehole->name().GetString(), rvgoBoreholeTypeString(borehole->boreholeType()).GetString(),
                rvgoDistanceToString(borehole->depth(), 0).GetString(),

@@ -371,14 +371,18 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
 // class than its field keeps (a changed handle), and a flag filed as a value no flag has (a changed
 // item header). Each is reported (`rvhost --audit` answers 1).
 TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreReported) {
-  // The first id item of the record of the first object of the class that names an object of `named`.
+  // The first id item of the record of the first object of the class that names an object of `named`; of
+  // a class whose name starts with `className` when no object of that class names one.
   const auto idNaming = [](const std::u16string& className, const std::u16string& named) {
-    for (const rvdwg::Record& record : layout.records) {
-      if (layout.classes[record.classIndex].name.text.rfind(className, 0) != 0) continue;
-      for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record)) {
-        const rvdwg::Record* target = item.isId() && item.number != 0 ? layout.ofHandle(item.number) : nullptr;
-        if (target != nullptr && layout.classes[target->classIndex].name.text == named)
-          return std::make_pair(&record, item);
+    for (const bool exact : {true, false}) {
+      for (const rvdwg::Record& record : layout.records) {
+        const std::u16string& name = layout.classes[record.classIndex].name.text;
+        if (exact ? name != className : name.rfind(className, 0) != 0) continue;
+        for (const rvdwg::Item& item : rvdwg::itemsOf(drawing, record)) {
+          const rvdwg::Record* target = item.isId() && item.number != 0 ? layout.ofHandle(item.number) : nullptr;
+          if (target != nullptr && layout.classes[target->classIndex].name.text == named)
+            return std::make_pair(&record, item);
+        }
       }
     }
     ADD_FAILURE() << "no such reference";
@@ -440,6 +444,11 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
        u"RvDbGeologySite", "RvDbGeologySection"},
       {"a geology section view's section at a site", u"RvDbGeologySectionView", u"RvDbGeologySection",
        u"RvDbGeologySite", "RvDbGeologySection"},
+      {"a geology section view's label at a site", u"RvDbGeologySectionView", u"RvDbGeologyViewLabel",
+       u"RvDbGeologySite", "RvDbGeologyViewLabel"},
+      // The borehole lists its column window, which registers itself when it is made.
+      {"a borehole's column window at a site", u"RvDbGeologyBorehole", u"RvDbGeologyBoreholeView", u"RvDbGeologySite",
+       "RvDbGeologyBoreholeView"},
       {"a geology section's borehole at a site", u"RvDbGeologySection", u"RvDbGeologyBorehole", u"RvDbGeologySite",
        "RvDbGeologyBorehole"},
       {"a pipe network's label at a profile style", u"RvDbNet", u"RvDbNetworkLabel", u"RvDbProfileStyle",
