@@ -1,13 +1,16 @@
 #pragma once
 // Small steps of the database tests: an entity put into model space, a drawing saved and read back
-// through its drawing file, and the audit's words for a reference at an object of another class.
+// through its drawing file, and the audit's words for a reference at an object of another class, with
+// the drawing that holds one opened again.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "dbmain.h"
+#include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "rvdbaudit.h"
 #include "rvtext.h"
 
 namespace rvdbtest {
@@ -48,6 +51,31 @@ inline std::string wrongClassFinding(const AcDbObjectId& holder, const std::stri
                                      const std::string& keptClass) {
   return "object " + handleText(holder) + " (" + holderClass + ") names object " + handleText(named) + " (" +
          namedClass + ") where it keeps objects of the class " + keptClass + "; set to null";
+}
+
+// Saves the drawing whose object `holder` names `named` in a field that keeps objects of `keptClass`
+// (another class than `named`'s) and opens it again: the audit reports the reference and sets it to
+// null, so that `reference(holder)` (the field as the holder opened again answers it) is null.
+template <class Holder, class Reference>
+void expectReopenedWithWrongClassNull(const AcDbDatabase& db, const AcDbObjectId& holder, const AcDbObjectId& named,
+                                      const std::string& keptClass, Reference reference) {
+  AcDbObjectPointer<AcDbObject> namedObject(named, AcDb::kForRead);
+  ASSERT_EQ(namedObject.openStatus(), Acad::eOk);
+  const std::string finding = wrongClassFinding(holder, rv::toUtf8(Holder::desc()->name()), named,
+                                                rv::toUtf8(namedObject->isA()->name()), keptClass);
+  namedObject.close();
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+  AcDbDatabase read(false, true);
+  EXPECT_EQ(read.readFromBuffer(bytes.data(), bytes.size()), Acad::eDwgObjectImproperlyRead);
+  std::string report;
+  for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
+  EXPECT_NE(report.find(finding), std::string::npos) << report;
+  AcDbObjectId readHolder;
+  ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
+  AcDbObjectPointer<Holder> object(readHolder, AcDb::kForRead);
+  ASSERT_EQ(object.openStatus(), Acad::eOk);
+  EXPECT_TRUE(reference(*object).isNull());
 }
 
 }  // namespace rvdbtest

@@ -1,6 +1,7 @@
 // The design section's drawing record: the current layout written and read back field by field, the
 // records of earlier versions (applied assembly without its version, plane normal from version 2, the
-// dropped flag of version 3), a newer version refused, and a drawing saved and opened again.
+// dropped flag of version 3), a newer version refused, and a drawing saved and opened again, also with a
+// sample line whose design section is an object of another class.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "../../fuzz/CorridorTargetFuzzRecords.h"
 #include "CorridorRedSectionSupport.h"
 #include "RvRsAppliedSubassembly.h"
+#include "rvdbtest.h"
 
 namespace {
 
@@ -232,6 +234,18 @@ TEST_F(RedSectionTest, TheDrawingFileKeepsTheSectionAndItsLinks) {
   AcDbObjectPointer<RvDbSampleLine> line(same(lineId), AcDb::kForRead);
   ASSERT_EQ(line.openStatus(), Acad::eOk);
   EXPECT_EQ(line->redSectionId(), reopened->objectId());
+}
+
+// The section module reads the line's design section by the corridor's registered class name: with the
+// corridor's classes registered, a layer there is reported and set to null.
+TEST_F(RedSectionTest, ALinesDesignSectionAtAnotherClassIsReportedAndSetToNull) {
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    line->setRedSectionId(db->layerZero());
+  }
+  rvdbtest::expectReopenedWithWrongClassNull<RvDbSampleLine>(*db, lineId, db->layerZero(), "RvDbRedSection",
+                                                             [](const RvDbSampleLine& l) { return l.redSectionId(); });
 }
 
 }  // namespace

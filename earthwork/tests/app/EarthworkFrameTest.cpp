@@ -1,6 +1,6 @@
 // The module frame: the classes and the service it registers, the drawing storage it prepares on load,
 // the object and style managers, the database reactor, and a drawing of computed sections saved and
-// reopened.
+// reopened, also with a line that lists an object of another class among its material sections.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "dbdict.h"
 #include "dbobjptr.h"
 #include "rvcrExports.h"
+#include "rvdbtest.h"
 #include "rvedinput.h"
 #include "rvtext.h"
 #include "rxclass.h"
@@ -281,6 +282,25 @@ TEST_F(EarthworkFrame, SavedAndReopened) {
   ASSERT_EQ(line.openStatus(), Acad::eOk);
   ASSERT_EQ(line->volumeSectionCount(), 1);
   EXPECT_EQ(line->volumeSectionAt(0), sections[0]);
+}
+
+// The section module reads the line's material sections by this module's registered class name: a layer
+// listed after the computed section is reported and set to null, the computed section kept.
+TEST_F(EarthworkFrame, ALinesMaterialSectionAtAnotherClassIsReportedAndSetToNull) {
+  addComputation(RvVl::kCriteriaCut);
+  const AcDbObjectId sectionId = sectionsOfLine(lineId)[0];
+  {
+    AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
+    ASSERT_EQ(line.openStatus(), Acad::eOk);
+    line->volumeSectionAppend(db->layerZero());
+    ASSERT_EQ(line->volumeSectionCount(), 2);
+  }
+  rvdbtest::expectReopenedWithWrongClassNull<RvDbSampleLine>(
+      *db, lineId, db->layerZero(), "RvDbVolumeMaterialSection", [&](const RvDbSampleLine& line) {
+        EXPECT_EQ(line.volumeSectionCount(), 2);
+        EXPECT_EQ(line.volumeSectionAt(0).handle(), sectionId.handle());
+        return line.volumeSectionAt(1);
+      });
 }
 
 int gEwLinesModified = 0;

@@ -1,6 +1,7 @@
 // Filing of the network tables: each reopens equal field by field with its drawing, a newer version is
-// refused with 301, and damaged records (every cut, every changed byte) are refused or read as the
-// format allows, never leaving a half-read table. The valid records are the seeds of network_tables.
+// refused with 301, a network reference at an object of another class is reported and set to null, and
+// damaged records (every cut, every changed byte) are refused or read as the format allows, never leaving
+// a half-read table. The valid records are the seeds of network_tables.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "NetworkTablesSupport.h"
 #include "dbobjptr.h"
 #include "rvdamage.h"
+#include "rvdbtest.h"
 
 namespace {
 
@@ -100,6 +102,16 @@ TEST_F(NetworkTableFiling, TheThreeTablesReopenEqualFieldByField) {
     EXPECT_TRUE(table->selectAllNets());
     EXPECT_EQ(table->selectedNets(), names());
   }
+}
+
+// A layer is no network: the drawing opens with the audit's report of the reference, which is then null.
+// The getter answers a network only, whatever the record holds: the report says the id was set to null.
+TEST_F(NetworkTableFiling, ANetworkReferenceAtAnotherClassIsReportedAndSetToNull) {
+  Entity* element = entity();
+  element->setNetworkId(db.layerZero());
+  const AcDbObjectId table = rvnttabletest::appendTable(db, element, AcDbObjectId::kNull);
+  rvdbtest::expectReopenedWithWrongClassNull<Entity>(db, table, db.layerZero(), "RvDbNet",
+                                                     [](const Entity& t) { return t.networkId(); });
 }
 
 TEST_F(NetworkTableFiling, ANewerVersionIsRefusedWith301) {
