@@ -53,29 +53,39 @@ inline std::string wrongClassFinding(const AcDbObjectId& holder, const std::stri
          namedClass + ") where it keeps objects of the class " + keptClass + "; set to null";
 }
 
-// Saves the drawing whose object `holder` names `named` in a field that keeps objects of `keptClass`
-// (another class than `named`'s) and opens it again: the audit reports the reference and sets it to
-// null, so that `reference(holder)` (the field as the holder opened again answers it) is null.
-template <class Holder, class Reference>
-void expectReopenedWithWrongClassNull(const AcDbDatabase& db, const AcDbObjectId& holder, const AcDbObjectId& named,
-                                      const std::string& keptClass, Reference reference) {
-  AcDbObjectPointer<AcDbObject> namedObject(named, AcDb::kForRead);
-  ASSERT_EQ(namedObject.openStatus(), Acad::eOk);
-  const std::string finding = wrongClassFinding(holder, rv::toUtf8(Holder::desc()->name()), named,
-                                                rv::toUtf8(namedObject->isA()->name()), keptClass);
-  namedObject.close();
+// Saves the drawing whose object `holder` (of `holderClass`) names `named` (of `namedClass`) in a field that
+// keeps objects of `keptClass` and opens it again: the audit reports the reference and sets it to null, so
+// that `reference` of the holder opened again (the field as it answers it) is null.
+template <class Reference>
+void expectReopenedWithWrongClassNull(const AcDbDatabase& db, const AcDbObjectId& holder,
+                                      const std::string& holderClass, const AcDbObjectId& named,
+                                      const std::string& namedClass, const std::string& keptClass,
+                                      Reference reference) {
   std::vector<Adesk::UInt8> bytes;
   ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
   AcDbDatabase read(false, true);
   EXPECT_EQ(read.readFromBuffer(bytes.data(), bytes.size()), Acad::eDwgObjectImproperlyRead);
   std::string report;
   for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
-  EXPECT_NE(report.find(finding), std::string::npos) << report;
+  EXPECT_NE(report.find(wrongClassFinding(holder, holderClass, named, namedClass, keptClass)), std::string::npos)
+      << report;
   AcDbObjectId readHolder;
   ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
-  AcDbObjectPointer<Holder> object(readHolder, AcDb::kForRead);
+  AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
   ASSERT_EQ(object.openStatus(), Acad::eOk);
-  EXPECT_TRUE(reference(*object).isNull());
+  EXPECT_TRUE(reference(*object.object()).isNull());
+}
+
+// The same for a holder of the class `Holder`, the class names those of the two objects.
+template <class Holder, class Reference>
+void expectReopenedWithWrongClassNull(const AcDbDatabase& db, const AcDbObjectId& holder, const AcDbObjectId& named,
+                                      const std::string& keptClass, Reference reference) {
+  AcDbObjectPointer<AcDbObject> namedObject(named, AcDb::kForRead);
+  ASSERT_EQ(namedObject.openStatus(), Acad::eOk);
+  const std::string namedClass = rv::toUtf8(namedObject->isA()->name());
+  namedObject.close();
+  expectReopenedWithWrongClassNull(db, holder, rv::toUtf8(Holder::desc()->name()), named, namedClass, keptClass,
+                                   [&](const AcDbObject& o) { return reference(*Holder::cast(&o)); });
 }
 
 }  // namespace rvdbtest

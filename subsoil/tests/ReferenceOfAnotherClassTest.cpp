@@ -13,10 +13,7 @@
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySectionView.h"
 #include "RvDbSampleLine.h"
-#include "dbobjptr.h"
-#include "rvdbaudit.h"
 #include "rvdbtest.h"
-#include "rvdwgchanges.h"
 
 namespace {
 
@@ -92,18 +89,8 @@ TEST_F(GeologyReferenceOfAnotherClass, IsReportedAndSetToNull) {
     AcDbObjectId holder;
     ASSERT_EQ(db.addAcDbObject(holder, made), Acad::eOk);
     made->close();
-    AcDbDatabase read(false, true);
-    EXPECT_EQ(rvdwg::loadDrawing(read, rvdwg::fileOf(db)), Acad::eDwgObjectImproperlyRead);
-    std::string report;
-    for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
-    const std::string finding =
-        rvdbtest::wrongClassFinding(holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord", c.keptClass);
-    EXPECT_NE(report.find(finding), std::string::npos) << report;
-    AcDbObjectId readHolder;
-    ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
-    AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
-    ASSERT_EQ(object.openStatus(), Acad::eOk);
-    EXPECT_TRUE(c.reference(*object).isNull());
+    rvdbtest::expectReopenedWithWrongClassNull(db, holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord",
+                                               c.keptClass, c.reference);
   }
 }
 

@@ -7,11 +7,8 @@
 #include "../AlignmentTestSupport.h"
 #include "RvDbAlignmentErrorStyle.h"
 #include "RvDbCorridorStyleSurface.h"
-#include "dbobjptr.h"
 #include "dbsymutl.h"
-#include "rvdbaudit.h"
 #include "rvdbtest.h"
-#include "rvdwgchanges.h"
 
 namespace {
 
@@ -68,19 +65,9 @@ TEST_F(StyleReferenceOfAnotherClass, IsReportedAndSetToNull) {
     AcDbObjectId holder;
     ASSERT_EQ(db.addAcDbObject(holder, made), Acad::eOk);
     made->close();
-    AcDbDatabase read(false, true);
-    EXPECT_EQ(rvdwg::loadDrawing(read, rvdwg::fileOf(db)), Acad::eDwgObjectImproperlyRead);
-    std::string report;
-    for (const std::u16string& line : rvdbOpenReport(&read).lines()) report += rv::toUtf8(line) + "\n";
-    const std::string finding = rvdbtest::wrongClassFinding(
-        holder, c.holderClass, wrong, c.wrongIsLineType ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord",
-        c.keptClass);
-    EXPECT_NE(report.find(finding), std::string::npos) << report;
-    AcDbObjectId readHolder;
-    ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
-    AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
-    ASSERT_EQ(object.openStatus(), Acad::eOk);
-    EXPECT_TRUE(c.reference(*object).isNull());
+    rvdbtest::expectReopenedWithWrongClassNull(
+        db, holder, c.holderClass, wrong, c.wrongIsLineType ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord",
+        c.keptClass, c.reference);
   }
 }
 

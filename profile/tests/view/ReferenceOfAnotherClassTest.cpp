@@ -22,23 +22,11 @@
 #include "RvRsProfileViewLabelSet.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfileOverride.h"
-#include "dbobjptr.h"
-#include "rvdbaudit.h"
 #include "rvdbtest.h"
-#include "rvdwgchanges.h"
 
 namespace {
 
-class ReferenceOfAnotherClass : public rvpfviewtest::ViewDrawingTest {
-protected:
-  // The drawing saved and opened again into `read`; the audit's report as one text.
-  std::string reopened(AcDbDatabase& read) {
-    EXPECT_EQ(rvdwg::loadDrawing(read, rvdwg::fileOf(db)), Acad::eDwgObjectImproperlyRead);
-    std::string text;
-    for (const std::u16string& line : rvdbOpenReport(&read).lines()) text += rv::toUtf8(line) + "\n";
-    return text;
-  }
-};
+class ReferenceOfAnotherClass : public rvpfviewtest::ViewDrawingTest {};
 
 // Appends an entity to model space and closes it; its id.
 using Append = std::function<AcDbObjectId(AcDbEntity*)>;
@@ -166,16 +154,8 @@ TEST_F(ReferenceOfAnotherClass, IsReportedAndSetToNull) {
     SCOPED_TRACE(c.what);
     // A layer is no entity: of no class a reference of these records keeps.
     const AcDbObjectId holder = c.make([this](AcDbEntity* e) { return appendEntityTo(e); }, db.layerZero());
-    AcDbDatabase read(false, true);
-    const std::string report = reopened(read);
-    const std::string finding =
-        rvdbtest::wrongClassFinding(holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord", c.keptClass);
-    EXPECT_NE(report.find(finding), std::string::npos) << report;
-    AcDbObjectId readHolder;
-    ASSERT_EQ(read.getAcDbObjectId(readHolder, false, holder.handle()), Acad::eOk);
-    AcDbObjectPointer<AcDbObject> object(readHolder, AcDb::kForRead);
-    ASSERT_EQ(object.openStatus(), Acad::eOk);
-    EXPECT_TRUE(c.reference(*object).isNull());
+    rvdbtest::expectReopenedWithWrongClassNull(db, holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord",
+                                               c.keptClass, c.reference);
   }
 }
 
