@@ -241,7 +241,6 @@ TEST(PolygonMesh, CornersNotMTimesNDrawNothing) {
   EXPECT_EQ(list.size(), 0u);
 }
 
-
 // The meshes' records in a drawing file: every prefix (with the body's checksum made right) is refused,
 // and every seventh byte changed behind the checksum is refused or opens a drawing that draws.
 TEST(MeshRecordDamage, EveryPrefixIsRefusedAndEveryChangedByteRefusedOrDrawn) {
