@@ -275,7 +275,8 @@ void BM_LinePlacement(benchmark::State& state) {
     state.ResumeTiming();
     if (members != expected) {
       state.SkipWithError(("the group holds " + std::to_string(members) + " lines, not " +
-                           std::to_string(expected)).c_str());
+                           std::to_string(expected))
+                              .c_str());
       return;
     }
   }

@@ -297,7 +297,7 @@ TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
   const struct Compared {
     const char* who;
     std::map<std::string, PictureShares> shares;
-    double cell;  // the largest difference of a cell's share of ink or of black
+    double cell;   // the largest difference of a cell's share of ink or of black
     double share;  // the largest relative difference of the window's share of ink
   } compared[] = {
       // The host draws the same graphics with or without the modules.
@@ -307,7 +307,8 @@ TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
   };
   for (const Compared& c : compared) {
     for (const std::string& name : names) {
-      ASSERT_TRUE(c.shares.count(name)) << c.who << " made no picture of " << name << "\n" << outside.output;
+      ASSERT_TRUE(c.shares.count(name)) << c.who << " made no picture of " << name << "\n"
+                                        << outside.output;
       const PictureShares& s = c.shares.at(name);
       EXPECT_LE(s.worstCellInk, c.cell) << c.who << ", " << name << ": ink of a cell";
       EXPECT_LE(s.worstCellDark, c.cell) << c.who << ", " << name << ": black of a cell";

@@ -703,8 +703,7 @@ const LayoutReadable kLayoutReadables[] = {
     // grades only beyond the road and its slopes in fill: neither crossed by the lines of the sections.
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
-    {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"},
-     std::nan(""), 4},
+    {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
     // The column view's titles within their box; the section view's stations without a unit glued to
     // them; the profile view's elevations on both axes.
     {"geology", kLayoutColumnView, "Водоносный горизонт", {kLayoutColumnView}},
@@ -714,8 +713,7 @@ const LayoutReadable kLayoutReadables[] = {
     {"geology", "RVDEMOGEOLOGY/RvDbProfileView", "90.00", {}, std::nan(""), 2},
     // The band of "Окно разреза" writes the elevations of the boreholes at the view's ends inside its
     // frame, not across its sides.
-    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"},
-     std::nan(""), 3},
+    {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}, std::nan(""), 3},
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
@@ -727,4 +725,3 @@ const LayoutReadable kLayoutReadables[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
-

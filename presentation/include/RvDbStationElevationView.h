@@ -97,8 +97,8 @@ concept StationElevationFields = requires(Fields& f) {
 };
 // The view keeps those fields in mF.
 template <class View>
-concept StationElevationViewFields = requires(View& view) { StationElevationAccess::fields(view); } &&
-    StationElevationFields<std::remove_reference_t<decltype(StationElevationAccess::fields(std::declval<View&>()))>>;
+concept StationElevationViewFields = requires(View& view) { StationElevationAccess::fields(view); }
+&&StationElevationFields<std::remove_reference_t<decltype(StationElevationAccess::fields(std::declval<View&>()))>>;
 // The view names a grip's glyph (-1 draws none), the stations of the frame's left and right axes, the middle
 // of a frame axis, the crossings of an entity with the drawn segment a marker names, and its class.
 template <class View>
@@ -110,7 +110,7 @@ concept StationElevationViewHooks = requires(const View& view, Adesk::Int32 kind
   { StationElevationAccess::rightStation(view) } -> std::same_as<double>;
   { StationElevationAccess::axisMiddle<View>(axis) } -> std::same_as<AcGePoint2d>;
   { StationElevationAccess::intersectSegment(view, entity, type, plane, points, marker, marker) }
-      -> std::same_as<Acad::ErrorStatus>;
+    -> std::same_as<Acad::ErrorStatus>;
   { View::desc() } -> std::convertible_to<AcRxClass*>;
 };
 template <class View>

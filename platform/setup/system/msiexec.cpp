@@ -34,7 +34,8 @@ bool parseRun(const std::vector<std::string>& arguments, MsiexecRun& run) {
     const std::string& a = arguments[i];
     if (isOption(a, "i") || isOption(a, "package") || isOption(a, "a") || isOption(a, "x") || isOption(a, "uninstall")) {
       if (run.action != 0 || i + 1 == arguments.size()) return false;
-      run.action = isOption(a, "a") ? 'a' : (isOption(a, "x") || isOption(a, "uninstall")) ? 'x' : 'i';
+      run.action = isOption(a, "a") ? 'a' : (isOption(a, "x") || isOption(a, "uninstall")) ? 'x'
+                                                                                           : 'i';
       run.package = arguments[++i];
     } else if (isOption(a, "q") || isOption(a, "qn")) {
       run.uiLevel = INSTALLUILEVEL_NONE;

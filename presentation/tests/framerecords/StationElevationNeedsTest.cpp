@@ -13,53 +13,105 @@
 namespace station_elevation_needs {
 
 // Each needed field on its own, so that a fields type can be put together without any one of them.
-struct StartStation { double startStation = 0.0; };
-struct EndStation { double endStation = 0.0; };
-struct StartElevation { double startElevation = 0.0; };
-struct EndElevation { double endElevation = 0.0; };
-struct StationDynamic { bool stationDynamic = false; };
-struct ElevationDynamic { bool elevationDynamic = false; };
-struct Position { AcGePoint3d position; };
-struct ScaleHorizontal { double scaleHorizontal = 1.0; };
-struct ScaleVertical { double scaleVertical = 1.0; };
-struct UseFaults { bool useFaults = false; };
-struct Faults { AcGePoint2dArray faults; };
-struct UseWipeoutInView { bool useWipeoutInView = false; };
-struct UseWipeoutInBand { bool useWipeoutInBand = false; };
-struct ShowTooltip { bool showTooltip = false; };
-struct ClipLabels { bool clipLabels = false; };
-struct AutoUpdate { bool autoUpdate = false; };
-struct OverloadStyle { bool overloadStyle = false; };
-struct SectionStyleId { AcDbObjectId sectionStyleId; };
+struct StartStation {
+  double startStation = 0.0;
+};
+struct EndStation {
+  double endStation = 0.0;
+};
+struct StartElevation {
+  double startElevation = 0.0;
+};
+struct EndElevation {
+  double endElevation = 0.0;
+};
+struct StationDynamic {
+  bool stationDynamic = false;
+};
+struct ElevationDynamic {
+  bool elevationDynamic = false;
+};
+struct Position {
+  AcGePoint3d position;
+};
+struct ScaleHorizontal {
+  double scaleHorizontal = 1.0;
+};
+struct ScaleVertical {
+  double scaleVertical = 1.0;
+};
+struct UseFaults {
+  bool useFaults = false;
+};
+struct Faults {
+  AcGePoint2dArray faults;
+};
+struct UseWipeoutInView {
+  bool useWipeoutInView = false;
+};
+struct UseWipeoutInBand {
+  bool useWipeoutInBand = false;
+};
+struct ShowTooltip {
+  bool showTooltip = false;
+};
+struct ClipLabels {
+  bool clipLabels = false;
+};
+struct AutoUpdate {
+  bool autoUpdate = false;
+};
+struct OverloadStyle {
+  bool overloadStyle = false;
+};
+struct SectionStyleId {
+  AcDbObjectId sectionStyleId;
+};
 using FieldParts = std::tuple<StartStation, EndStation, StartElevation, EndElevation, StationDynamic, ElevationDynamic,
                               Position, ScaleHorizontal, ScaleVertical, UseFaults, Faults, UseWipeoutInView,
                               UseWipeoutInBand, ShowTooltip, ClipLabels, AutoUpdate, OverloadStyle, SectionStyleId>;
-constexpr std::array kFieldNames = {"startStation",     "endStation",       "startElevation",  "endElevation",
-                                    "stationDynamic",   "elevationDynamic", "position",        "scaleHorizontal",
-                                    "scaleVertical",    "useFaults",        "faults",          "useWipeoutInView",
-                                    "useWipeoutInBand", "showTooltip",      "clipLabels",      "autoUpdate",
-                                    "overloadStyle",    "sectionStyleId"};
+constexpr std::array kFieldNames = {"startStation", "endStation", "startElevation", "endElevation",
+                                    "stationDynamic", "elevationDynamic", "position", "scaleHorizontal",
+                                    "scaleVertical", "useFaults", "faults", "useWipeoutInView",
+                                    "useWipeoutInBand", "showTooltip", "clipLabels", "autoUpdate",
+                                    "overloadStyle", "sectionStyleId"};
 
 // Each needed member function of the view on its own.
-struct GripGlyph { static int gripGlyph(Adesk::Int32) { return -1; } };
-struct LeftStation { double leftStation() const { return 0.0; } };
-struct RightStation { double rightStation() const { return 0.0; } };
-struct AxisMiddle { static AcGePoint2d axisMiddle(const AcGeLineSeg2d&) { return AcGePoint2d(); } };
+struct GripGlyph {
+  static int gripGlyph(Adesk::Int32) { return -1; }
+};
+struct LeftStation {
+  double leftStation() const { return 0.0; }
+};
+struct RightStation {
+  double rightStation() const { return 0.0; }
+};
+struct AxisMiddle {
+  static AcGePoint2d axisMiddle(const AcGeLineSeg2d&) { return AcGePoint2d(); }
+};
 struct IntersectSegment {
   Acad::ErrorStatus intersectSegment(const AcDbEntity*, AcDb::Intersect, const AcGePlane*, AcGePoint3dArray&,
                                      Adesk::GsMarker, Adesk::GsMarker) const {
     return Acad::eOk;
   }
 };
-struct Desc { static AcRxClass* desc() { return nullptr; } };
+struct Desc {
+  static AcRxClass* desc() { return nullptr; }
+};
 using HookParts = std::tuple<GripGlyph, LeftStation, RightStation, AxisMiddle, IntersectSegment, Desc>;
-constexpr std::array kHookNames = {"gripGlyph",  "leftStation",      "rightStation",
+constexpr std::array kHookNames = {"gripGlyph", "leftStation", "rightStation",
                                    "axisMiddle", "intersectSegment", "desc"};
 
 // Each needed member of a label set on its own (a band set needs only the owner and its copy).
-struct Owned { void setOwnerDbObject(AcDbObject*) {} };
-struct LabelAt { AcDbObjectId at(int) const { return AcDbObjectId(); } };
-struct LabelRemove { void remove(const AcDbObjectId&) {} };
+struct Owned {
+  void setOwnerDbObject(AcDbObject*) {}
+};
+struct LabelAt {
+  AcDbObjectId at(int) const { return AcDbObjectId(); }
+};
+struct LabelRemove {
+  void remove(const AcDbObjectId&) {}
+};
 using LabelSetParts = std::tuple<Owned, LabelAt, LabelRemove>;
 constexpr std::array kLabelSetNames = {"setOwnerDbObject", "at", "remove"};
 

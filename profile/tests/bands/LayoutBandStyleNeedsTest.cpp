@@ -20,9 +20,15 @@ struct Cast {
   // No object is of this class; the null pointer converts to the kind's pointer.
   static std::nullptr_t cast(const AcRxObject*) { return nullptr; }
 };
-struct Version { static constexpr Adesk::UInt32 kCurrentVersionNumber = 1; };
-struct ConnectLayouts { void connectLayouts() {} };
-struct ReadFields { Acad::ErrorStatus readFields(AcDbDwgFiler*) { return Acad::eOk; } };
+struct Version {
+  static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
+};
+struct ConnectLayouts {
+  void connectLayouts() {}
+};
+struct ReadFields {
+  Acad::ErrorStatus readFields(AcDbDwgFiler*) { return Acad::eOk; }
+};
 struct Settings {
   struct {
     bool useProjectGraphic = false;

@@ -16,12 +16,24 @@
 namespace view_record_needs {
 
 // Each needed field of a record on its own.
-struct Name { CString name; };
-struct Description { CString description; };
-struct Visibility { bool visibility = true; };
-struct LabelStyleId { AcDbObjectId labelStyleId; };
-struct Position { AcGePoint2d position; };
-struct Number { Adesk::Int32 number = -1; };
+struct Name {
+  CString name;
+};
+struct Description {
+  CString description;
+};
+struct Visibility {
+  bool visibility = true;
+};
+struct LabelStyleId {
+  AcDbObjectId labelStyleId;
+};
+struct Position {
+  AcGePoint2d position;
+};
+struct Number {
+  Adesk::Int32 number = -1;
+};
 using PlacedParts = std::tuple<Name, Description, Visibility, LabelStyleId, Position>;
 constexpr std::array kPlacedNames = {"name", "description", "visibility", "labelStyleId", "position"};
 static_assert(kPlacedNames.size() == std::tuple_size_v<PlacedParts>);
@@ -32,15 +44,27 @@ struct Record {
 };
 
 // Each needed member function of a record a list holds on its own, and the list's removal.
-struct NameOf { CString name() const { return CString(); } };
-struct Owner { void setOwnerDbObject(AcDbObject*) {} };
-struct Writes { Acad::ErrorStatus dwgOutFields(AcDbDwgFiler*) const { return Acad::eOk; } };
-struct Reads { Acad::ErrorStatus dwgInFields(AcDbDwgFiler*) { return Acad::eOk; } };
-struct NumberField { rvtest::Joined<Number> mFields; };
+struct NameOf {
+  CString name() const { return CString(); }
+};
+struct Owner {
+  void setOwnerDbObject(AcDbObject*) {}
+};
+struct Writes {
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler*) const { return Acad::eOk; }
+};
+struct Reads {
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler*) { return Acad::eOk; }
+};
+struct NumberField {
+  rvtest::Joined<Number> mFields;
+};
 using ListedParts = std::tuple<NameOf, Owner, Writes, Reads, NumberField>;
 constexpr std::array kListedNames = {"name()", "setOwnerDbObject", "dwgOutFields", "dwgInFields", "mFields.number"};
 static_assert(kListedNames.size() == std::tuple_size_v<ListedParts>);
-struct RemoveAt { bool removeAt(int) { return true; } };
+struct RemoveAt {
+  bool removeAt(int) { return true; }
+};
 struct SetWithoutRemoveAt {};
 
 template <std::size_t... I>

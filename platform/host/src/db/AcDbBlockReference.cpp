@@ -342,8 +342,8 @@ void drawInBlockReference(AcGiWorldDraw* mode, AcDbEntity* ent, const BlockRefer
 
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   AcGiSubEntityTraits& traits = mode->subEntityTraits();
-  const BlockReferenceDrawTraits own = {traits.color(),     traits.trueColor(),  traits.trueColor().isByColor(),
-                                        traits.layerId(),   traits.lineTypeId(), traits.lineWeight(),
+  const BlockReferenceDrawTraits own = {traits.color(), traits.trueColor(), traits.trueColor().isByColor(),
+                                        traits.layerId(), traits.lineTypeId(), traits.lineWeight(),
                                         traits.lineTypeScale()};
   const BlockReferenceDrawTraits passed = blockReferenceTraits(traits);
   AcDbBlockTableRecord* btr = nullptr;

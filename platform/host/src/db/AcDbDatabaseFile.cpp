@@ -519,10 +519,12 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   AcRxObject* made = cls.rxClass ? cls.rxClass->create() : nullptr;
   // An object of the class itself is what the class says of its objects.
   const bool ofClass = made && made->isA() == cls.rxClass;
-  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made) : nullptr;
+  AcDbObject* obj = !ofClass ? AcDbObject::cast(made) : cls.made.object ? static_cast<AcDbObject*>(made)
+                                                                        : nullptr;
   if (made && !obj) delete made;
   // A proxy of an entity class stands in a block: the loaded class says what it is when there is one.
-  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity : obj->isKindOf(AcDbEntity::desc());
+  const bool isEntity = !obj ? cls.isEntity : ofClass ? cls.made.entity
+                                                      : obj->isKindOf(AcDbEntity::desc());
   auto makeProxy = [&]() { return rvdbNewProxy(info, isEntity); };
   RvDbProxyReason reason = RvDbProxyReason::kUnknownClass;
   if (!obj) obj = makeProxy();

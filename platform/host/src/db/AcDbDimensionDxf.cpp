@@ -118,7 +118,7 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
 // --- aligned and rotated ------------------------------------------------------------------------
 
 Acad::ErrorStatus AcDbAlignedDimension::dxfOutAligned(AcDbDxfFiler* filer, Adesk::Int16 kind,
-                                                    const double* rotation) const {
+                                                      const double* rotation) const {
   Acad::ErrorStatus es = dxfOutDimension(filer, kind, mDimLine);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbAlignedDimension");
