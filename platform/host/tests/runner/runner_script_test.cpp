@@ -469,3 +469,25 @@ TEST_F(RunnerScript, ARadiusTooSmallForADrawingIsRefused) {
   ASSERT_EQ(ids.size(), 1u);
   expectCircle(ids[0], AcGePoint3d(0, 0, 0), 1e-12);
 }
+
+// The cap on sent input is a command's: a script of more commands that send than the cap runs whole;
+// a command sending itself ends at its cap, and what it sent beyond it fails the run.
+TEST_F(RunnerScript, TheCapOnSentInputIsACommandsAndWhatItDropsFailsTheRun) {
+  std::string script;
+  for (int i = 0; i < 1200; ++i) script += "RVTESTSEND\n";
+  writeScript("send.scr", script);
+  RunResult r = run("--quiet --new --script send.scr --save send.dwg");
+  EXPECT_EQ(r.status, 0) << r.output;
+  AcDbDatabase db(false, true);
+  EXPECT_EQ(entities(db, "send.dwg").size(), 1200u);
+
+  writeScript("again.scr", "RVTESTAGAIN\nRVTESTDRAW\n0,0\n1,1\n");
+  r = run("--new --script again.scr --save again.dwg");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("input a command sent dropped beyond its cap: 1 string(s)"), std::string::npos) << r.output;
+  EXPECT_EQ(lastLine(r.output),
+            "script failed: 0 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown "
+            "command(s), 1 sent string(s) dropped");
+  AcDbDatabase again(false, true);
+  EXPECT_EQ(entities(again, "again.dwg").size(), 1u);
+}
