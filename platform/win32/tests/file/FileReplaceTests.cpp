@@ -8,14 +8,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
 #include <thread>
 
-#include "rvfile.h"
 #include "rvdamage.h"
+#include "rvfile.h"
 #include "rvtestfolder.h"
 
 namespace file_replace_test {
@@ -191,6 +192,36 @@ TEST(FileReplace, AFailureIsSaidInWordsWithTheSystemsErrorName) {
   EXPECT_EQ(rv::fileWriteReason(true), "");
   rv::forgetFileWrite();
   EXPECT_FALSE(rv::lastFileWrite().written);
+}
+
+// A write killed at any moment leaves the old file or the new one whole; what it left beside the file is
+// removed by the next write.
+TEST(FileReplace, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
+  rvtest::TestFolder folder("rvfile");
+  const fs::path target = folder / "big.dxf";
+  const std::string old(1 << 16, 'o');
+  const std::string fresh(1 << 20, 'n');
+  putFile(target, old);
+  int oldLeft = 0, newLeft = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(rv::replaceFileWhole(target.string(), fresh) ? 0 : 1);
+    // From at once to after the write has ended.
+    std::this_thread::sleep_for(std::chrono::microseconds(round * round * 60));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string left = rvdamage::fileBytes(target);
+    ASSERT_TRUE(left == old || left == fresh) << left.size() << " bytes";
+    ++(left == old ? oldLeft : newLeft);
+    putFile(target, old);
+  }
+  EXPECT_GT(oldLeft, 0);
+  // The last write, left alone, removes what the killed ones left.
+  ASSERT_TRUE(rv::replaceFileWhole(target.string(), "whole"));
+  EXPECT_EQ(rvdamage::fileBytes(target), "whole");
+  EXPECT_TRUE(othersIn(folder.path(), "big.dxf").empty());
 }
 
 }  // namespace file_replace_test
