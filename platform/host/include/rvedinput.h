@@ -49,14 +49,20 @@ size_t rvedPendingInput();
 // character or gives no cursor points.
 bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::string& error,
                     bool* readAsCp1251 = nullptr);
+// The same, of a script's bytes.
+bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
+                     bool* readAsCp1251 = nullptr);
 // Queues a script file as rvedReadScript reads it, without holding it: the file is checked whole first
 // (line by line, in memory bounded by the longest line; nothing is queued when a line is refused), then
 // its lines are read again one by one as the input is taken. False with "line N: reason" or why the file
 // cannot be read.
 bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* readAsCp1251 = nullptr);
-// The same, of a script's bytes.
-bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
-                     bool* readAsCp1251 = nullptr);
+// A command a script named that no module registered.
+struct RvEdUnknownCommand {
+  std::u16string name;
+  size_t line = 0;     // the script's line; 0 when not read from a script
+  size_t skipped = 0;  // the answer lines after it skipped with it
+};
 // Runs queued input as the host runs a script file in a document: each line outside a prompt names a
 // command (a leading "_" or "." is dropped), which runs and takes its answers from the lines after it;
 // strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 runs of
@@ -64,11 +70,6 @@ bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, 
 // dropped beyond them is counted). Unknown command names are reported through acutPrintf, and the lines
 // after one that name no command are skipped with it as its answers. Returns the number of commands that
 // were not found.
-struct RvEdUnknownCommand {
-  std::u16string name;
-  size_t line = 0;     // the script's line; 0 when not read from a script
-  size_t skipped = 0;  // the answer lines after it skipped with it
-};
 int rvedRunInput(AcApDocument* doc);
 // What the last rvedRunInput found: its unknown commands and the sent strings it dropped.
 const std::vector<RvEdUnknownCommand>& rvedUnknownCommands();
