@@ -32,7 +32,8 @@ bool replaceFileBy(const std::string& osPath, const std::function<bool(const std
 struct FileWriteOutcome {
   bool written = false;            // the file was this write's when it ended
   bool replacedByAnother = false;  // renamed into place, then replaced by another writer's file
-  int error = 0;                   // the system's error number of the step that failed; 0 for none
+  int error = 0;                   // the system's error number of the step that failed; 0 for none, -1
+                                   // for a writer that failed without one
   bool folderStep = false;         // the error came making the temporary file or renaming it
 };
 const FileWriteOutcome& lastFileWrite();

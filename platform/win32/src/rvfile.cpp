@@ -45,6 +45,8 @@ namespace {
 
 thread_local FileWriteOutcome tLastWrite;
 
+constexpr int kNoSystemError = -1;
+
 bool writeAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -192,7 +194,8 @@ public:
   }
 
   bool fail(int error, bool folderStep) {
-    tLastWrite.error = error != 0 ? error : EIO;
+    // A writer that failed without a system error (a library's own) has no error number to give.
+    tLastWrite.error = error != 0 ? error : kNoSystemError;
     tLastWrite.folderStep = folderStep;
     return false;
   }
@@ -250,6 +253,7 @@ std::string fileWriteReason(bool withErrorName) {
     case EFBIG: words = "the file is too large"; break;
     case EISDIR: words = "a folder has the file's name"; break;
     case EIO: words = "the disk could not be written"; break;
+    case kNoSystemError: return "the file could not be written";
     default: words = std::strerror(outcome.error); break;
   }
   if (!withErrorName) return words;

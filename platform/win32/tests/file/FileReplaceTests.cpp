@@ -144,6 +144,7 @@ TEST(FileReplace, EachWriteTakesATemporaryOfItsOwnMadeExclusively) {
     std::ofstream(temporary, std::ios::binary) << "half";
     return false;
   }));
+  EXPECT_EQ(rv::fileWriteReason(true), "the file could not be written");
   EXPECT_EQ(rvdamage::fileBytes(target), "2");
   EXPECT_TRUE(othersIn(folder.path(), "x.dxf").empty());
 }
