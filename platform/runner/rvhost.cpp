@@ -318,7 +318,9 @@ public:
   }
 
 private:
+  // The first 100 are said by their lines: a script of any size runs in bounded memory.
   void note(const ACHAR* name, const char* how) {
+    if (mFaults.commandLines.size() >= 100) return;
     mFaults.commandLines.push_back(lineText(rvedCommandLine()) + utf8(name != nullptr ? name : u"?") + " " + how);
   }
   ScriptFaults& mFaults;

@@ -71,7 +71,7 @@ struct RvEdUnknownCommand {
 // after one that name no command are skipped with it as its answers. Returns the number of commands that
 // were not found.
 int rvedRunInput(AcApDocument* doc);
-// What the last rvedRunInput found: its unknown commands and the sent strings it dropped.
+// What the last rvedRunInput found: its unknown commands (the first 100) and the sent strings it dropped.
 const std::vector<RvEdUnknownCommand>& rvedUnknownCommands();
 size_t rvedDroppedSentStrings();
 // The script's line of the command that runs (or ran last) from rvedRunInput; 0 when not from a script.

@@ -161,8 +161,13 @@ int acedCommandS(int rtype, ...) {
 
 namespace {
 
+// What a run found; of its unknown commands the first kKeptUnknown are kept, so that a script of any
+// size runs in bounded memory.
+constexpr size_t kKeptUnknown = 100;
 struct RunRecord {
   std::vector<RvEdUnknownCommand> unknown;
+  int unknownCount = 0;
+  bool skippingKept = false;  // the lines skipped belong to the last kept unknown command
   size_t dropped = 0;
   size_t commandLine = 0;
 };
@@ -187,7 +192,7 @@ int rvedRunInput(AcApDocument* doc) {
     const std::u16string name = bareName(item.text);
     if (!item.sent) {
       if (skipping && acedRegCmds->lookupCmd(name.c_str()) == nullptr) {
-        ++record.unknown.back().skipped;
+        if (record.skippingKept) ++record.unknown.back().skipped;
         continue;
       }
       skipping = false;
@@ -197,7 +202,9 @@ int rvedRunInput(AcApDocument* doc) {
     acutPrintf(u"\nКоманда: %s", item.text.c_str());
     if (acedRunCommand(doc, name.c_str()) != Acad::eOk) {
       acutPrintf(u"\nНеизвестная команда \"%s\".", name.c_str());
-      record.unknown.push_back({name, item.line, 0});
+      ++record.unknownCount;
+      record.skippingKept = record.unknown.size() < kKeptUnknown;
+      if (record.skippingKept) record.unknown.push_back({name, item.line, 0});
       skipping = !item.sent;
     }
     std::vector<std::u16string> sent = rved::takeSentInput(doc);
@@ -214,7 +221,7 @@ int rvedRunInput(AcApDocument* doc) {
     }
   }
   acutPrintf(u"\n");
-  return static_cast<int>(record.unknown.size());
+  return record.unknownCount;
 }
 
 const std::vector<RvEdUnknownCommand>& rvedUnknownCommands() { return runRecord().unknown; }
