@@ -192,7 +192,7 @@ void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
 void demoAlignmentCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point start;
-  if (acedGetPoint(nullptr, u"\nНачальная точка трассы: ", start) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНачальная точка трассы: ", start)) return;
   AcDbPolyline polyline;
   demoTangentPolyline(rvDemoWcs(start), polyline);
   RvMtAlignment geometry;
@@ -242,7 +242,7 @@ template <class Table>
 void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleType style, const ACHAR* name,
                const ACHAR* prompt) {
   ads_point corner;
-  if (acedGetPoint(nullptr, prompt, corner) != RTNORM) return;
+  if (!rvDemoGetPoint(prompt, corner)) return;
   auto* table = new Table;
   table->setAlignmentId(alignmentId);
   table->setName(name);

@@ -103,7 +103,7 @@ CString demoCorridorData(AcDbDatabase* db) {
 void demoAssembly() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nБазовая точка конструкции: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nБазовая точка конструкции: ", picked)) return;
   // The kinds belong to the registry while they are registered; they go again when the command ends.
   rvcrRegisterSubassemblyBaseClass(
       new DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, 0.5, u"Кромка"));

@@ -71,8 +71,8 @@ int demoAppendContours(AcDbDatabase* db, AcArray<void*>& contours, const AcDbObj
 void demoGroundCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point first, second;
-  if (acedGetPoint(nullptr, u"\nПервый угол участка съёмки: ", first) != RTNORM) return;
-  if (acedGetCorner(first, u"\nПротивоположный угол: ", second) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nПервый угол участка съёмки: ", first)) return;
+  if (!rvDemoGetCorner(first, u"\nПротивоположный угол: ", second)) return;
   const AcArray<AcGePoint3d> survey = demoSurvey(rvDemoWcs(first), rvDemoWcs(second));
   AcArray<AcGePolyline3d*> noLines;
   AcArray<AcGePoint3d> points;

@@ -60,7 +60,7 @@ void reportDemoNetwork(const RvDbNet& net) {
 
 void demoNetworkCommand() {
   ads_point start;
-  if (acedGetPoint(nullptr, u"\nНачальная точка сети: ", start) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНачальная точка сети: ", start)) return;
   rvutTransToWcs(start);
   auto* net = new RvDbNet;
   net->setUniqueName(u"К1");
@@ -270,7 +270,7 @@ void demoStationLinesCommand() {
 
 void demoNetworkTableCommand() {
   ads_point corner;
-  if (acedGetPoint(nullptr, u"\nЛевый верхний угол ведомости элементов сети: ", corner) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nЛевый верхний угол ведомости элементов сети: ", corner)) return;
   AcDbDatabase* db = rvDemoDatabase();
   auto* table = new RvDbTableDataNetworkEntity();
   table->setNetType(u"Все типы сетей");

@@ -180,7 +180,7 @@ void demoViewCommand() {
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
   if (alignment.openStatus() != Acad::eOk) return;
   ads_point corner;
-  if (acedGetPoint(nullptr, u"\nЛевый нижний угол вида: ", corner) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nЛевый нижний угол вида: ", corner)) return;
   AcDbObjectIdArray profiles;
   alignment->profileGetObjectIdArray(profiles);
   const AcDbObjectId styleId = demoViewStyle(db);

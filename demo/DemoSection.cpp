@@ -438,7 +438,7 @@ constexpr DemoTextPlace kDemoElevationTextPlace{-1.0, 1.0, 8};
 void demoSectionViewCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nЛевый нижний угол окна сечения: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nЛевый нижний угол окна сечения: ", picked)) return;
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
   AcDbObjectId lineId, profileId;
   {
@@ -560,7 +560,7 @@ AcDbObjectId demoGroupView(AcDbDatabase* db, const AcDbObjectId& lineId, RvDbSec
 void demoSectionGroupCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nЛевый верхний угол раскладки окон сечения: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nЛевый верхний угол раскладки окон сечения: ", picked)) return;
   AcDbObjectPointer<RvDbAlignment> alignment(rvDemoLastAlignment(db), AcDb::kForRead);
   if (alignment.openStatus() != Acad::eOk) return;
   auto* group = new RvDbSampleGroup;

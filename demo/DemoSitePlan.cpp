@@ -90,7 +90,7 @@ AcDbObjectId demoGroundMark(AcDbDatabase* db, const AcGePoint3d& corner, const D
 
 void demoSitePlanCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nЛевый нижний угол площадок: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nЛевый нижний угол площадок: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d corner = rvDemoWcs(picked);
   RvCvObjectManager& objects = RvCvObjectManager::instance();
@@ -217,7 +217,7 @@ RvDbStreet3D* demoStreet3D(const AcGePoint3d& start) {
 
 void demoStreetsCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nНачальная точка проезда: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНачальная точка проезда: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d start = rvDemoWcs(picked);
   const AcDbObjectId layer = rvDemoLayer(db, u"ГП_ПРОЕЗДЫ", 5);
@@ -273,7 +273,7 @@ RvDbStreet* demoJunctionStreet(const AcGePoint3d& at, const double (&points)[2][
 
 void demoJunctionCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nТочка примыкания: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nТочка примыкания: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d at = rvDemoWcs(picked);
   const AcDbObjectId layer = rvDemoLayer(db, u"ГП_ПРОЕЗДЫ", 5);
@@ -312,7 +312,7 @@ constexpr double kDemoBuildingPoints[][2] = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
 
 void demoBuildingCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nУгол здания: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nУгол здания: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d corner = rvDemoWcs(picked);
   auto* building = new RvDbBuilding;

@@ -19,7 +19,7 @@ constexpr double kDemoStairsAt[2] = {40, 0};
 
 void demoFenceCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nНачало ограждения: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНачало ограждения: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d start = rvDemoWcs(picked);
   const AcDbObjectId layer = rvDemoLayer(db, u"ГП_БЛАГОУСТРОЙСТВО", 94);

@@ -483,7 +483,7 @@ AcDbObjectId demoSectionView(AcDbDatabase* db, const AcDbObjectId& lineId, const
 
 void demoGeologyCommand() {
   ads_point picked;
-  if (acedGetPoint(nullptr, u"\nУстье первой выработки: ", picked) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nУстье первой выработки: ", picked)) return;
   AcDbDatabase* db = rvDemoDatabase();
   const AcGePoint3d first = rvDemoWcs(picked);
   const AcDbObjectId siteId = demoSite(db);

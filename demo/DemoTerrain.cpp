@@ -86,7 +86,7 @@ private:
 
 void demoGradingCommand() {
   ads_point corner;
-  if (acedGetPoint(nullptr, u"\nНижний левый угол площадки: ", corner) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНижний левый угол площадки: ", corner)) return;
   rvutTransToWcs(corner);
   AcDbDatabase* db = rvDemoDatabase();
   auto* outline = new AcDbPolyline;
@@ -153,7 +153,7 @@ const ACHAR* demoGradeUnitSign(int unit) {
 
 void demoRedPointsCommand() {
   ads_point corner;
-  if (acedGetPoint(nullptr, u"\nНижний левый угол площадки: ", corner) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНижний левый угол площадки: ", corner)) return;
   rvutTransToWcs(corner);
   AcDbDatabase* db = rvDemoDatabase();
   // The ground elevations of the corners, from the drawing's ground surface.

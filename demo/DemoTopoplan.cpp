@@ -167,7 +167,7 @@ void demoTopolineCommand() {
     return;
   }
   ads_point start;
-  if (acedGetPoint(nullptr, u"\nНачальная точка ограды: ", start) != RTNORM) return;
+  if (!rvDemoGetPoint(u"\nНачальная точка ограды: ", start)) return;
   rvutTransToWcs(start);
   auto* fence = new RvDb3dPolylineParam;
   fence->setDatabaseDefaults(db);
@@ -266,7 +266,7 @@ AcDbObjectId demoAppendLabel(AcDbDatabase* db, RvDbLabel* label, int kind) {
 void demoLabelsCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка заметки: ", picked) != RTNORM) return;
+  if (db == nullptr || !rvDemoGetPoint(u"\nТочка заметки: ", picked)) return;
   rvutTransToWcs(picked);
   using Label = RvDbGeneralLabelEntity;
   const AcDbObjectId tangent = demoStandardStyle(db, RvTc::kStyleGeneralLabelTangent);
@@ -313,7 +313,7 @@ RvDb3dPolyline demoSlopeLine(const AcGePoint3d& start, const double (&vertices)[
 void demoSlopeCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (db == nullptr || acedGetPoint(nullptr, u"\nНачало бровки откоса: ", picked) != RTNORM) return;
+  if (db == nullptr || !rvDemoGetPoint(u"\nНачало бровки откоса: ", picked)) return;
   const AcGePoint3d start = rvDemoWcs(picked);
   auto* slope = new RvDbSlope2d;
   const RvDb3dPolyline crest = demoSlopeLine(start, kDemoSlopeCrest), toe = demoSlopeLine(start, kDemoSlopeToe);
@@ -365,7 +365,7 @@ AcArray<CString> demoLayerNames(AcDbDatabase* db) {
 void demoLayerSummaryCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости: ", picked) != RTNORM) return;
+  if (db == nullptr || !rvDemoGetPoint(u"\nТочка ведомости: ", picked)) return;
   const AcDbObjectId style = demoStandardStyle(db, RvTc::kStyleGeneralTableLayerSummary);
   auto* list = new RvDbTableDataCommonLayerSummary;
   list->setSourceObjectLayerArray(demoLayerNames(db));
@@ -403,7 +403,7 @@ int demoMaterialNumber(AcDbDatabase* db) {
 void demoMaterialsCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
-  if (db == nullptr || acedGetPoint(nullptr, u"\nТочка ведомости материалов: ", picked) != RTNORM) return;
+  if (db == nullptr || !rvDemoGetPoint(u"\nТочка ведомости материалов: ", picked)) return;
   demoStandardStyle(db, RvTc::kStyleGeneralTableQTOSummary);
   const int number = demoMaterialNumber(db);
   RvStQuantityDataManager* quantities = rvstQuantityDataManager();

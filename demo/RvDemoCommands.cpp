@@ -118,6 +118,23 @@ AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db) {
   return found;
 }
 
+namespace {
+// The end of a point prompt: Esc was counted by the prompt as the command's cancellation.
+bool demoPointGiven(int rc) {
+  if (rc == RTNORM) return true;
+  if (rc != RTCAN) rvDemoFailed(u"\nТочка не указана: команда не выполнена.");
+  return false;
+}
+}  // namespace
+
+bool rvDemoGetPoint(const ACHAR* prompt, ads_point point) {
+  return demoPointGiven(acedGetPoint(nullptr, prompt, point));
+}
+
+bool rvDemoGetCorner(const ads_point base, const ACHAR* prompt, ads_point point) {
+  return demoPointGiven(acedGetCorner(base, prompt, point));
+}
+
 AcGePoint3d rvDemoWcs(const double point[3]) {
   resbuf ucs{}, wcs{};
   ucs.restype = wcs.restype = RTSHORT;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acedcmd.h"
+#include "adsdef.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
@@ -50,6 +51,11 @@ AcDbObjectId rvDemoLastAlignment(AcDbDatabase* db);
 // The alignment's corridor data, made with the standard code style set on the alignment's layer when it
 // has none; the null id when they cannot be made.
 AcDbObjectId rvDemoCorridorData(AcDbDatabase* db, const AcDbObjectId& alignmentId);
+// Asks for a point (a corner opposite `base`): false when none is given. Esc ends the command cancelled;
+// Enter or an error fails it, said on the command line: a command asked for a point does nothing
+// without one.
+bool rvDemoGetPoint(const ACHAR* prompt, ads_point point);
+bool rvDemoGetCorner(const ads_point base, const ACHAR* prompt, ads_point point);
 // A point typed in the current user coordinate system, in world coordinates.
 AcGePoint3d rvDemoWcs(const double point[3]);
 // A layer of the colour, made when the drawing has none of the name; the null id when it cannot be.

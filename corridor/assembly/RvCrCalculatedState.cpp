@@ -1,6 +1,7 @@
 #include "RvCrCalculatedState.h"
 
 #include <memory>
+#include <utility>
 
 #include "RvRsAppliedSubassembly.h"
 #include "RvRsCorridorLink.h"
@@ -159,7 +160,7 @@ void RvCrCalculatedState::setFromCriticalStation(const RvRsSuperElevationCritica
   setGradeShoulderRightOutside(station.gradeShoulderOutsideRight());
 }
 
-void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) {
+void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) const {
   if (applied == nullptr) return;
   applied->removePoints();
   applied->removeLinks();
@@ -169,6 +170,11 @@ void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied)
   for (RvRsCorridorShape* shape : mShapes) applied->addShape(shape, 1);
   applied->setParamsOutput(mOutput);
   applied->setBaseSubassemblyId(mSubassemblyId);
+}
+
+void RvCrCalculatedState::setAppliedSubassembly(RvRsAppliedSubassembly* applied) {
+  if (applied == nullptr) return;
+  std::as_const(*this).setAppliedSubassembly(applied);
   // Everything handed over is the applied subassembly's: a caller may destroy or assign the state
   // without clearing it first.
   mPoints.releaseAll();

@@ -86,6 +86,10 @@ public:
   // state lists none of them afterwards, so that destroying, assigning, clearing or deleting its
   // elements later frees nothing the applied subassembly owns.
   void setAppliedSubassembly(RvRsAppliedSubassembly* applied);
+  // The form callers of a const state use: the same hand-over, but the state keeps listing what it
+  // handed over, and the caller must then empty its lists (clearPointsShapesLinks) and output map before
+  // the state is destroyed, assigned or reused, or those elements are freed twice.
+  void setAppliedSubassembly(RvRsAppliedSubassembly* applied) const;
   // Empties the element lists without deleting (for elements that went to an owner by other means).
   void clearPointsShapesLinks();
   // Deletes every point, shape and link, each list from its end.

@@ -295,6 +295,13 @@ TEST_F(DemoModuleLists, ACommandThatFailsOrIsLeftInTheMiddleFailsTheRun) {
        "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
       {"the script ends at the second corner", "RVDEMOGROUND\n0,0\n", "Противоположный угол: *Отмена*",
        "script failed: 1 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      // Enter at a point a command needs: the command did nothing and says so.
+      {"Enter at the ground's first corner", "RVDEMOGROUND\n\n", "Точка не указана: команда не выполнена.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"Enter at the ground's second corner", "RVDEMOGROUND\n0,0\n\n", "Точка не указана: команда не выполнена.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
+      {"Enter at the alignment's start", "RVDEMOALIGNMENT\n\n", "Точка не указана: команда не выполнена.",
+       "script failed: 0 command(s) cancelled, 1 failed, 0 answer(s) refused, 0 unknown command(s)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

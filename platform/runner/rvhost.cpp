@@ -8,7 +8,6 @@
 // pictures) can be added as further options without changing what exists.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -290,46 +289,68 @@ struct ScriptFaults {
   int cancelled = 0;
   int failed = 0;
   size_t refused = 0;
-  bool any() const { return !unread.empty() || unknown > 0 || cancelled > 0 || failed > 0 || refused > 0; }
+  size_t dropped = 0;  // strings sent to the command line beyond a command's cap
+  // "line N: ..." of each command that was cancelled or failed, in order.
+  std::vector<std::string> commandLines;
+  bool any() const {
+    return !unread.empty() || unknown > 0 || cancelled > 0 || failed > 0 || refused > 0 || dropped > 0;
+  }
 };
 
+// "line N: " of the script's line; nothing for input not read from it.
+std::string lineText(size_t line) { return line == 0 ? std::string() : "line " + std::to_string(line) + ": "; }
+
 // Counts the commands of a script that were cancelled (a prompt answered Esc, or the script ended in
-// the middle of the command) or that reported a failure.
+// the middle of the command) or that reported a failure, with the script's line of the command.
 class ScriptOutcomeReactor : public AcEditorReactor {
 public:
   explicit ScriptOutcomeReactor(ScriptFaults& faults) : mFaults(faults) { acedEditor->addReactor(this); }
   ~ScriptOutcomeReactor() override { acedEditor->removeReactor(this); }
   ScriptOutcomeReactor(const ScriptOutcomeReactor&) = delete;
   ScriptOutcomeReactor& operator=(const ScriptOutcomeReactor&) = delete;
-  void commandCancelled(const ACHAR*) override { ++mFaults.cancelled; }
-  void commandFailed(const ACHAR*) override { ++mFaults.failed; }
+  void commandCancelled(const ACHAR* name) override {
+    ++mFaults.cancelled;
+    note(name, "cancelled");
+  }
+  void commandFailed(const ACHAR* name) override {
+    ++mFaults.failed;
+    note(name, "failed");
+  }
 
 private:
+  // The first 100 are said by their lines: a script of any size runs in bounded memory.
+  void note(const ACHAR* name, const char* how) {
+    if (mFaults.commandLines.size() >= 100) return;
+    mFaults.commandLines.push_back(lineText(rvedCommandLine()) + utf8(name != nullptr ? name : u"?") + " " + how);
+  }
   ScriptFaults& mFaults;
 };
 
-// Reads the script file: a regular file (not a folder or a device), line by line with the command
-// line's bound on a line. False with the reason in `unread` (the run's last line says it).
-bool readScript(const Options& options, std::vector<RvEdInputItem>& items, std::string& unread) {
+// Input that the command line shows and nobody keeps (a quiet run's transcript).
+class DiscardingBuffer : public std::streambuf {
+protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// Queues the script file: a regular file (not a folder or a device), checked whole line by line with the
+// command line's bound on a line, then read line by line as it runs. False with the reason in `unread`
+// (the run's last line says it).
+bool queueScript(const Options& options, std::string& unread) {
   const std::string path = rv::osPath(options.scriptFile);
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) {
-    unread = "script not read: " + utf8(options.scriptFile);
+    unread = "script not read: " + utf8(options.scriptFile) + ": no such file";
     return false;
   }
   if (!std::filesystem::is_regular_file(status)) {
     unread = "script not read: " + utf8(options.scriptFile) + " is not a file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    unread = "script not read: " + utf8(options.scriptFile);
-    return false;
-  }
   std::string error;
   bool cp1251 = false;
-  if (!rvedReadScript(in, items, error, &cp1251)) {
+  if (!rvedQueueScriptFile(path, error, &cp1251)) {
     unread = "script " + utf8(options.scriptFile) + ", " + error;
     return false;
   }
@@ -341,30 +362,42 @@ bool readScript(const Options& options, std::vector<RvEdInputItem>& items, std::
 
 // Runs the script's lines as typed input in the document; the command line's transcript goes to the
 // standard output unless quiet. False for a script that cannot be read, names an unknown command, gives
-// an answer that a prompt refused, or whose commands were cancelled or failed (counted in `faults`).
+// an answer that a prompt refused, whose commands were cancelled or failed or sent more input than a
+// command may (counted in `faults`); each such line is said with its number.
 bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) {
-  std::vector<RvEdInputItem> items;
-  if (!readScript(options, items, faults.unread)) return false;
-  std::ostringstream discarded;
-  if (options.quiet) acutSetPrintStream(&discarded);
   rvedClearInput();
   rvedClearRefusedAnswers();
-  rvedQueueItems(items);
+  if (!queueScript(options, faults.unread)) return false;
+  DiscardingBuffer discardedBuffer;
+  std::ostream discarded(&discardedBuffer);
+  if (options.quiet) acutSetPrintStream(&discarded);
   {
     ScriptOutcomeReactor outcomes(faults);
     faults.unknown = rvedRunInput(doc);
   }
+  rvedClearInput();
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
+  for (const RvEdUnknownCommand& unknown : rvedUnknownCommands()) {
+    std::string line = lineText(unknown.line) + "unknown command \"" + utf8(unknown.name) + "\"";
+    if (unknown.skipped > 0) line += " (" + std::to_string(unknown.skipped) + " answer line(s) after it skipped)";
+    reportError(line);
+  }
   if (faults.unknown > 0) reportError("the script named " + std::to_string(faults.unknown) + " unknown command(s)");
   // A refused answer is asked for again and takes the script's next line, meant for what follows: the
   // run did not do what the script says.
   faults.refused = rvedRefusedAnswers();
+  for (size_t line : rvedRefusedAnswerLines()) reportError(lineText(line) + "an answer a prompt refused");
   if (faults.refused > 0) {
     reportError("the script gave " + std::to_string(faults.refused) + " answer(s) that a prompt refused");
   }
+  for (const std::string& line : faults.commandLines) reportError(line);
   if (faults.cancelled > 0) reportError("the script's commands cancelled: " + std::to_string(faults.cancelled));
   if (faults.failed > 0) reportError("the script's commands failed: " + std::to_string(faults.failed));
+  faults.dropped = rvedDroppedSentStrings();
+  if (faults.dropped > 0) {
+    reportError("input a command sent dropped beyond its cap: " + std::to_string(faults.dropped) + " string(s)");
+  }
   if (faults.any()) return false;
   if (!options.quiet) std::printf("script:     %s\n", utf8(options.scriptFile).c_str());
   return true;
@@ -376,7 +409,8 @@ void reportScriptFaults(const ScriptFaults& faults) {
   if (!faults.unread.empty()) return reportError(faults.unread);
   reportError("script failed: " + std::to_string(faults.cancelled) + " command(s) cancelled, " +
               std::to_string(faults.failed) + " failed, " + std::to_string(faults.refused) +
-              " answer(s) refused, " + std::to_string(faults.unknown) + " unknown command(s)");
+              " answer(s) refused, " + std::to_string(faults.unknown) + " unknown command(s)" +
+              (faults.dropped > 0 ? ", " + std::to_string(faults.dropped) + " sent string(s) dropped" : ""));
 }
 
 // The listing and the picture of the current drawing; the picture's text is kept in `svg`.
@@ -396,8 +430,8 @@ bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16str
     reportError(error);
     return false;
   }
-  if (!rvhostWriteFile(svgFile, svg)) {
-    reportError("picture not written: " + utf8(svgFile));
+  if (!rvhostWriteFile(svgFile, svg, error)) {
+    reportError(error);
     return false;
   }
   if (!options.quiet) std::printf("picture:    %s\n", utf8(svgFile).c_str());

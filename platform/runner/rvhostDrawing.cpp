@@ -2,7 +2,12 @@
 #include "rvhostDrawing.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -22,6 +27,46 @@
 namespace {
 
 std::string statusText(Acad::ErrorStatus es) { return rv::toUtf8(acadErrorStatusText(es)); }
+
+// Why a file write of the drawing failed, in words with the status beside them; the status alone when
+// the failure came before the file was written.
+std::string writeFailure(Acad::ErrorStatus es) {
+  const std::string reason = rv::fileWriteReason(false);
+  return reason.empty() ? statusText(es) : reason + " (" + statusText(es) + ")";
+}
+
+// Why a drawing file could not be opened, in words with the status beside them.
+std::string openFailure(const std::u16string& path, Acad::ErrorStatus es) {
+  const std::string osPath = rv::osPath(path);
+  std::string words;
+  struct stat st;
+  if (::stat(osPath.c_str(), &st) != 0) {
+    if (errno == EACCES) words = "no permission to open the folder";
+    else {
+      const std::filesystem::path parent = std::filesystem::path(osPath).parent_path();
+      std::error_code ec;
+      words = parent.empty() || std::filesystem::is_directory(parent, ec) ? "no such file" : "the folder does not exist";
+    }
+  } else if (S_ISDIR(st.st_mode)) {
+    words = "a folder, not a file";
+  } else if (!S_ISREG(st.st_mode)) {
+    words = "not a regular file";
+  } else if (::access(osPath.c_str(), R_OK) != 0) {
+    words = "no permission to read the file";
+  } else if (es == Acad::eFileAccessErr || es == Acad::eFileNotFound) {
+    words = "the file cannot be read";
+  } else {
+    words = "not a drawing this host reads";
+  }
+  return words + " (" + statusText(es) + ")";
+}
+
+// Why a picture could not be written: in words with the system's error name, or nothing when it failed
+// before its file was written.
+std::string pictureFailure(const std::u16string& path) {
+  const std::string reason = rv::fileWriteReason(true);
+  return "picture not written: " + rv::toUtf8(path) + (reason.empty() ? "" : ": " + reason);
+}
 
 std::string handleText(const AcDbHandle& handle) {
   ACHAR buffer[32] = {};
@@ -66,7 +111,7 @@ AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error) 
   // A drawing the audit repaired opens too; the drawing's open report says what was done.
   Acad::ErrorStatus es = acDocManager->openDocument(path.c_str(), doc);
   if ((es != Acad::eOk && es != Acad::eDwgObjectImproperlyRead) || doc == nullptr) {
-    error = "drawing not opened: " + rv::toUtf8(path) + ": " + statusText(es);
+    error = "drawing not opened: " + rv::toUtf8(path) + ": " + openFailure(path, es);
     return nullptr;
   }
   return doc;
@@ -283,8 +328,9 @@ bool rvhostPicture(AcDbDatabase* db, std::string& svg, std::string& error) {
 bool rvhostPicturePng(AcDbDatabase* db, const std::u16string& path, std::string& error) {
   RvGiDisplayList list;
   if (!rvhostRegenerate(db, list, error)) return false;
+  rv::forgetFileWrite();
   if (rvgiWritePng(list, path.c_str(), rvhostPictureOptions())) return true;
-  error = "picture not written: " + rv::toUtf8(path);
+  error = pictureFailure(path);
   return false;
 }
 
@@ -296,31 +342,36 @@ bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std
   RvGiSvgOptions options = rvhostPictureOptions();
   options.width = 2000.0;
   const bool png = path.size() >= 4 && rv::toUtf8(path.substr(path.size() - 4)) == ".png";
+  rv::forgetFileWrite();
   if (png ? rvgiWritePng(shown, path.c_str(), options) : rvgiWriteSvg(shown, path.c_str(), options)) return true;
-  error = "picture not written: " + rv::toUtf8(path);
+  error = pictureFailure(path);
   return false;
 }
 
 bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string& error) {
+  rv::forgetFileWrite();
   Acad::ErrorStatus es = db->saveAs(path.c_str());
   if (es != Acad::eOk) {
-    error = "drawing not saved: " + rv::toUtf8(path) + ": " + statusText(es);
+    error = "drawing not saved: " + rv::toUtf8(path) + ": " + writeFailure(es);
     return false;
   }
   return true;
 }
 
 bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& error) {
+  rv::forgetFileWrite();
   Acad::ErrorStatus es = db->dxfOut(path.c_str());
   if (es != Acad::eOk) {
-    error = "DXF not written: " + rv::toUtf8(path) + ": " + statusText(es);
+    error = "DXF not written: " + rv::toUtf8(path) + ": " + writeFailure(es);
     return false;
   }
   return true;
 }
 
-bool rvhostWriteFile(const std::u16string& path, const std::string& text) {
-  return rv::replaceFileWhole(rv::osPath(path), text);
+bool rvhostWriteFile(const std::u16string& path, const std::string& text, std::string& error) {
+  if (rv::replaceFileWhole(rv::osPath(path), text)) return true;
+  error = pictureFailure(path);
+  return false;
 }
 
 std::u16string rvhostReopenedName(const std::u16string& path) {

@@ -50,7 +50,7 @@ bool rvhostSaveDrawing(AcDbDatabase* db, const std::u16string& path, std::string
 // Writes the drawing to the file as DXF.
 bool rvhostWriteDxf(AcDbDatabase* db, const std::u16string& path, std::string& error);
 
-// Writes text to a file; false when it cannot be written.
-bool rvhostWriteFile(const std::u16string& path, const std::string& text);
+// Writes a picture's text to a file; false with the reason in `error` when it cannot be written.
+bool rvhostWriteFile(const std::u16string& path, const std::string& text, std::string& error);
 // The file's name with "-reopened" before its extension: demo.svg -> demo-reopened.svg.
 std::u16string rvhostReopenedName(const std::u16string& path);

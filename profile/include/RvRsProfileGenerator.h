@@ -187,6 +187,8 @@ public:
   // scales.
   static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style,
                                                  const ProfileLabelContext* context);
+  // The form callers outside a drawing use: as with no drawing context (the layout's scales untouched).
+  static void connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style);
 
   // Value callbacks, of the drawing context (null: nothing is drawn): 1 when the value was written, 0
   // when the context cannot supply it (or the name is not the kind's).

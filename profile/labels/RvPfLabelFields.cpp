@@ -694,7 +694,7 @@ void RvRsProfileGenerator::connectToLabelStyle(RvDbLabelStyle* style) const {
     case kVGPPositive:
     case kVGPNegative:
     case kWorkElevation: connectToLabelStyleDataVGP(data); return;
-    case kStationData: connectToLabelStyleDataStationData(data, nullptr, nullptr); return;
+    case kStationData: connectToLabelStyleDataStationData(data, nullptr); return;
   }
 }
 
@@ -755,6 +755,10 @@ void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& d
   appendStationDataFields(data);
   appendAnchors(data, kStationDataAnchors);
   attachStorage(data, RvPf::kStyleLabelStationData);
+}
+
+void RvRsProfileGenerator::connectToLabelStyleDataStationData(RvStFeatureData& data, RvDbLabelStyle* style) {
+  connectToLabelStyleDataStationData(data, style, nullptr);
 }
 
 // ---- value callbacks ----

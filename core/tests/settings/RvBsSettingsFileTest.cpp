@@ -12,6 +12,7 @@
 
 #include "RvBsSettingsFile.h"
 #include "rvdamage.h"
+#include "rvfilesizelimit.h"
 #include "rvbsServices.h"
 #include "rvregistry.h"
 #include "rvtext.h"
@@ -215,15 +216,15 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndKeepsTheChanges) {
   f.SetSettingsFile(path());
   ASSERT_EQ(f.OpenSettingsFile(false, false), 1);
   f.WriteSettingsInteger(u"A", 2);
-  // A folder stands where the temporary file would go: the write fails, the old file stays whole.
-  const std::filesystem::path blocker = file_.string() + ".tmp";
-  std::filesystem::create_directory(blocker);
-  EXPECT_EQ(f.CloseSettingsFile(true), 0);
+  {
+    // Files of at most 4 bytes: the write fails part way, the old file stays whole.
+    rvtest::FileSizeLimit limit(4);
+    EXPECT_EQ(f.CloseSettingsFile(true), 0);
+  }
   EXPECT_EQ(bytesOnDisk(), "[General]\r\nA=1\r\n");
   int a = 0;
   ASSERT_EQ(f.ReadSettingsInteger(u"A", a), 1);
   EXPECT_EQ(a, 2);
-  std::filesystem::remove(blocker);
   EXPECT_EQ(f.CloseSettingsFile(true), 1);
   EXPECT_EQ(bytesOnDisk(), "[General]\r\nA=2\r\n");
 }

@@ -114,6 +114,31 @@ TEST(CorridorCalculatedState, ElementsNotHandedOverGoWithTheirState) {
   EXPECT_EQ(applied.points()[0], a);
 }
 
+// The exported const form: the same hand-over, the state still listing what it handed over until the
+// caller empties it, as callers written for that form do.
+TEST(CorridorCalculatedState, TheConstHandOverLeavesTheStateListsToItsCaller) {
+  void (RvCrCalculatedState::*constForm)(RvRsAppliedSubassembly*) const = &RvCrCalculatedState::setAppliedSubassembly;
+  RvCrCalculatedState state;
+  RvRsCorridorPoint* a = state.addPoint(0.0, 10.0, 1, stateCodes(u"Crown"));
+  RvRsCorridorPoint* b = state.addPoint(3.5, 9.93, 2, stateCodes(u"ETW"));
+  state.addLink(a, b, 1, stateCodes(u"Top"));
+  auto* depth = new RvRsParamValue;
+  depth->setKey(u"Depth");
+  state.addOutputParameter(depth, true);
+  RvRsAppliedSubassembly applied;
+  const RvCrCalculatedState& given = state;
+  (given.*constForm)(&applied);
+  ASSERT_EQ(applied.points().length(), 2);
+  EXPECT_EQ(applied.points()[1], b);
+  EXPECT_EQ(applied.outputParamByKey(u"Depth"), depth);
+  EXPECT_EQ(state.pointsCont(), 2);
+  EXPECT_EQ(state.links().length(), 1);
+  // The caller empties the state: the applied subassembly alone frees the elements (the sanitizer
+  // reports a double free otherwise).
+  state.clearPointsShapesLinks();
+  state.outputParameters().clear();
+}
+
 TEST(CorridorCalculatedState, OutputValuesMarkersAndSuperelevationValues) {
   RvCrCalculatedState state;
   EXPECT_EQ(state.widthLaneLeftInside(), 1e20);

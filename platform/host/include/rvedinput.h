@@ -29,6 +29,8 @@ struct RvEdInputItem {
   std::u16string text;
   AcGePoint3d point;
   ads_name name = {0, 0};
+  size_t line = 0;    // the script's line that gave it; 0 for input not read from a script
+  bool sent = false;  // sent to the command line by a command (acedSendStringToExecute)
 };
 
 void rvedQueueText(const ACHAR* line);
@@ -50,12 +52,30 @@ bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::st
 // The same, of a script's bytes.
 bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
                      bool* readAsCp1251 = nullptr);
+// Queues a script file as rvedReadScript reads it, without holding it: the file is checked whole first
+// (line by line, in memory bounded by the longest line; nothing is queued when a line is refused), then
+// its lines are read again one by one as the input is taken. False with "line N: reason" or why the file
+// cannot be read.
+bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* readAsCp1251 = nullptr);
+// A command a script named that no module registered.
+struct RvEdUnknownCommand {
+  std::u16string name;
+  size_t line = 0;     // the script's line; 0 when not read from a script
+  size_t skipped = 0;  // the answer lines after it skipped with it
+};
 // Runs queued input as the host runs a script file in a document: each line outside a prompt names a
 // command (a leading "_" or "." is dropped), which runs and takes its answers from the lines after it;
-// strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 sent
-// strings a run, so that a command sending itself ends). Unknown command names are reported through
-// acutPrintf. Returns the number of commands that were not found.
+// strings sent with acedSendStringToExecute run after the command that sent them (at most 1000 runs of
+// sent strings from one command and what they run, so that a command sending itself ends; what is
+// dropped beyond them is counted). Unknown command names are reported through acutPrintf, and the lines
+// after one that name no command are skipped with it as its answers. Returns the number of commands that
+// were not found.
 int rvedRunInput(AcApDocument* doc);
+// What the last rvedRunInput found: its unknown commands (the first 100) and the sent strings it dropped.
+const std::vector<RvEdUnknownCommand>& rvedUnknownCommands();
+size_t rvedDroppedSentStrings();
+// The script's line of the command that runs (or ran last) from rvedRunInput; 0 when not from a script.
+size_t rvedCommandLine();
 
 // Temporary graphics and highlighting, as the host would have shown them.
 struct RvEdGraphicsEvent {
@@ -107,6 +127,8 @@ void rvedWithdrawSysVar(const ACHAR* name, bool withdrawn);
 // the next line of a script, meant for what follows); cleared only by rvedClearRefusedAnswers.
 size_t rvedRefusedAnswers();
 void rvedClearRefusedAnswers();
+// The script's lines of the refused answers (the first 100).
+const std::vector<size_t>& rvedRefusedAnswerLines();
 
 // The prompts shown, in order (also written to the text window).
 const std::vector<std::u16string>& rvedPromptLog();

@@ -11,15 +11,37 @@ namespace rv {
 // read error; `bytes` is then empty.
 bool readWholeFile(const std::string& osPath, std::string& bytes);
 
-// Writes `bytes` to the temporary file osPath + tempSuffix beside the file and renames it over the file
-// only when every byte is written and the file closed. On any failure the temporary file is removed, the
-// old file stays as it was, and false is returned. A temporary file (a regular one) that a killed write
-// left is removed first.
+// Replacing a file whole, safe against kills, power loss and other writers of the same file:
+// - the new bytes go to a temporary file of this write's own beside the file (the file's name, a name
+//   no other write takes and `tempSuffix`; created exclusively), flushed to the disk, then renamed over
+//   the file, and the folder is flushed: at any moment the file is the old one or the new one whole;
+// - every write holds the folder's advisory lock shared while its temporary file exists, and takes it
+//   exclusively once it renamed: then every write that was under way has ended, and the file is still
+//   this write's or was replaced by a later one, which is said (`replacedByAnother`). Holding the lock
+//   exclusively, it removes the temporary files of the file that writes killed before their end left.
+// On any failure the temporary file is removed, the old file stays as it was, and false is returned.
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix = ".rvtmp");
 
 // The same for a writer that writes a file itself (a stream, a library): `write` is given the temporary
-// file's path, and what it wrote takes the file's place only when it answers true.
+// file's path (the file exists, empty), and what it wrote takes the file's place only when it answers
+// true.
 bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
                    const char* tempSuffix = ".rvtmp");
+
+// How the last replaceFileWhole or replaceFileBy of this thread ended.
+struct FileWriteOutcome {
+  bool written = false;            // the file was this write's when it ended
+  bool replacedByAnother = false;  // renamed into place, then replaced by another writer's file
+  int error = 0;                   // the system's error number of the step that failed; 0 for none, -1
+                                   // for a writer that failed without one
+  bool folderStep = false;         // the error came making the temporary file or renaming it
+};
+const FileWriteOutcome& lastFileWrite();
+// Forgets it: a caller that may fail before it writes starts from no outcome.
+void forgetFileWrite();
+// Why the last write failed, in words ("no permission to write the folder", "the folder does not
+// exist", "another writer's file replaced it" ...); with the system's error name in brackets when
+// `withErrorName`. Empty when it did not fail.
+std::string fileWriteReason(bool withErrorName);
 
 }  // namespace rv

@@ -1,12 +1,18 @@
 // Whole-file reading and replacing over POSIX descriptors, so that no stream exception can escape.
 #include "rvfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace rv {
 
@@ -36,50 +42,223 @@ bool readWholeFile(const std::string& osPath, std::string& bytes) {
 }
 
 namespace {
+
+thread_local FileWriteOutcome tLastWrite;
+
+constexpr int kNoSystemError = -1;
+
 bool writeAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
     done += static_cast<size_t>(n);
   }
   return true;
 }
-}  // namespace
 
-namespace {
-// A temporary file that a killed write left (a regular file, never a link or a folder someone put there).
-void removeStaleTemporary(const std::string& temporary) {
-  struct stat st;
-  if (::lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(temporary.c_str());
+bool lockFolder(int fd, int operation) {
+  while (::flock(fd, operation) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
 }
+
+// The folder that holds a file, and the file's name in it.
+void splitPath(const std::string& osPath, std::string& folder, std::string& name) {
+  const size_t slash = osPath.find_last_of('/');
+  if (slash == std::string::npos) {
+    folder = ".";
+    name = osPath;
+  } else {
+    folder = slash == 0 ? "/" : osPath.substr(0, slash);
+    name = osPath.substr(slash + 1);
+  }
+}
+
+// The part of a temporary file's name that no other write takes: the process, a count of its writes and
+// the clock, in hexadecimal with "-" between.
+std::string uniquePart() {
+  static std::atomic<unsigned long> count{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%lx-%lx-%llx", static_cast<unsigned long>(::getpid()), ++count,
+                static_cast<unsigned long long>(now));
+  return buffer;
+}
+
+// Whether `entry` is a temporary file name of the file `name`: the name the writes used to share
+// (name + suffix) or name "." unique part + suffix.
+bool isTemporaryOf(std::string_view entry, std::string_view name, std::string_view suffix) {
+  if (entry.size() < name.size() + suffix.size() || !entry.starts_with(name) || !entry.ends_with(suffix)) return false;
+  std::string_view middle = entry.substr(name.size(), entry.size() - name.size() - suffix.size());
+  if (middle.empty()) return true;
+  if (middle.size() < 2 || middle[0] != '.') return false;
+  for (char c : middle.substr(1)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-')) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files of `name` that writes killed before their end left: called with the
+// folder locked exclusively, when no write is under way there. Only regular files, never a link or a
+// folder someone put there.
+void removeStaleTemporaries(int folderFd, const std::string& name, std::string_view suffix) {
+  const int listFd = ::dup(folderFd);
+  if (listFd < 0) return;
+  DIR* dir = ::fdopendir(listFd);
+  if (dir == nullptr) {
+    ::close(listFd);
+    return;
+  }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryOf(entry->d_name, name, suffix)) continue;
+    struct stat st;
+    if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      stale.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& entry : stale) ::unlinkat(folderFd, entry.c_str(), 0);
+}
+
+// One write that replaces a file whole (rvfile.h).
+class FileReplacement {
+public:
+  FileReplacement(const std::string& osPath, const char* tempSuffix)
+      : mPath(osPath), mSuffix(tempSuffix ? tempSuffix : ".rvtmp") {
+    tLastWrite = FileWriteOutcome();
+    std::string folder;
+    splitPath(osPath, folder, mName);
+    // A folder that cannot be opened (it does not exist, it cannot be listed) is said when the temporary
+    // file cannot be made in it, or written without the lock.
+    mFolderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mFolderFd >= 0 && !lockFolder(mFolderFd, LOCK_SH)) {
+      ::close(mFolderFd);
+      mFolderFd = -1;
+    }
+  }
+  ~FileReplacement() {
+    if (mFd >= 0) ::close(mFd);
+    if (!mTemporary.empty()) ::unlink(mTemporary.c_str());
+    if (mFolderFd >= 0) ::close(mFolderFd);
+  }
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Makes the temporary file, exclusively: a name another write took is never written over.
+  bool create() {
+    for (int attempt = 0; attempt < 64; ++attempt) {
+      const std::string temporary = mPath + "." + uniquePart() + mSuffix;
+      mFd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (mFd >= 0) {
+        mTemporary = temporary;
+        if (::fstat(mFd, &mMine) == 0) return true;
+        return fail(errno, false);
+      }
+      if (errno != EEXIST) return fail(errno, true);
+    }
+    return fail(EEXIST, true);
+  }
+  int fd() const { return mFd; }
+  const std::string& temporary() const { return mTemporary; }
+
+  // The written temporary file takes the file's place; false when it cannot, or when another writer's
+  // file replaced it before every write under way ended.
+  bool commit() {
+    // A writer given the path must have written the file this write made.
+    struct stat now;
+    if (::lstat(mTemporary.c_str(), &now) != 0 || now.st_dev != mMine.st_dev || now.st_ino != mMine.st_ino) {
+      return fail(ENOENT, false);
+    }
+    if (::fsync(mFd) != 0) return fail(errno, false);
+    if (std::rename(mTemporary.c_str(), mPath.c_str()) != 0) return fail(errno, true);
+    mTemporary.clear();
+    if (mFolderFd < 0) return succeed();
+    // The rename reaches the disk with the folder. A file system that cannot flush a folder says EINVAL.
+    if (::fsync(mFolderFd) != 0 && errno != EINVAL) return fail(errno, false);
+    // Exclusively: every other write under way in the folder has renamed its file or given up.
+    if (!lockFolder(mFolderFd, LOCK_EX)) return succeed();
+    removeStaleTemporaries(mFolderFd, mName, mSuffix);
+    if (::lstat(mPath.c_str(), &now) != 0 || now.st_dev != mMine.st_dev || now.st_ino != mMine.st_ino) {
+      tLastWrite.replacedByAnother = true;
+      return false;
+    }
+    return succeed();
+  }
+
+  bool fail(int error, bool folderStep) {
+    // A writer that failed without a system error (a library's own) has no error number to give.
+    tLastWrite.error = error != 0 ? error : kNoSystemError;
+    tLastWrite.folderStep = folderStep;
+    return false;
+  }
+
+private:
+  bool succeed() {
+    tLastWrite.written = true;
+    return true;
+  }
+
+  std::string mPath;
+  std::string mSuffix;
+  std::string mName;
+  std::string mTemporary;  // empty once renamed
+  int mFolderFd = -1;
+  int mFd = -1;
+  struct stat mMine = {};
+};
+
 }  // namespace
 
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix) {
-  const std::string temporary = osPath + (tempSuffix ? tempSuffix : ".rvtmp");
-  removeStaleTemporary(temporary);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool written = writeAll(fd, bytes);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), osPath.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  FileReplacement replacement(osPath, tempSuffix);
+  if (!replacement.create()) return false;
+  if (!writeAll(replacement.fd(), bytes)) return replacement.fail(errno, false);
+  return replacement.commit();
 }
 
 bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
                    const char* tempSuffix) {
-  const std::string temporary = osPath + (tempSuffix ? tempSuffix : ".rvtmp");
-  // What a killed write left is no part of the new file: the writer starts from nothing.
-  removeStaleTemporary(temporary);
-  if (!write(temporary) || std::rename(temporary.c_str(), osPath.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
+  FileReplacement replacement(osPath, tempSuffix);
+  if (!replacement.create()) return false;
+  errno = 0;
+  if (!write(replacement.temporary())) return replacement.fail(errno, false);
+  return replacement.commit();
+}
+
+const FileWriteOutcome& lastFileWrite() { return tLastWrite; }
+
+void forgetFileWrite() { tLastWrite = FileWriteOutcome(); }
+
+std::string fileWriteReason(bool withErrorName) {
+  const FileWriteOutcome& outcome = tLastWrite;
+  if (outcome.written || (!outcome.replacedByAnother && outcome.error == 0)) return std::string();
+  if (outcome.replacedByAnother) return "another writer's file replaced it";
+  std::string words;
+  switch (outcome.error) {
+    case ENOENT:
+    case ENOTDIR: words = outcome.folderStep ? "the folder does not exist" : "the file vanished while written"; break;
+    case EACCES:
+    case EPERM: words = "no permission to write the folder"; break;
+    case EROFS: words = "the disk is read-only"; break;
+    case ENOSPC:
+    case EDQUOT: words = "no space left on the disk"; break;
+    case EFBIG: words = "the file is too large"; break;
+    case EISDIR: words = "a folder has the file's name"; break;
+    case EIO: words = "the disk could not be written"; break;
+    case kNoSystemError: return "the file could not be written";
+    default: words = std::strerror(outcome.error); break;
   }
-  return true;
+  if (!withErrorName) return words;
+  const char* name = ::strerrorname_np(outcome.error);
+  return name != nullptr ? words + " (" + name + ")" : words;
 }
 
 }  // namespace rv

@@ -563,6 +563,25 @@ TEST_F(ProfileLabelFieldsTest, StationDataStyleTakesTheViewScales) {
   generator.connectToLabelStyle(nullptr);
 }
 
+// The exported form without a context declares the same fields and leaves the layout's scales as they
+// were, as outside a drawing.
+TEST_F(ProfileLabelFieldsTest, StationDataFormWithoutAContextDeclaresAsOutsideADrawing) {
+  void (*form)(RvStFeatureData&, RvDbLabelStyle*) = &Gen::connectToLabelStyleDataStationData;
+  view.setScale(0.25, 4, 1);
+  label(Gen::kStationData);
+  RvDbLabelStyle style;
+  const double horizontal = style.layout().scaleViewHorizontalSD();
+  const double vertical = style.layout().scaleViewVerticalSD();
+  form(style.featureData(), &style);
+  EXPECT_EQ(style.layout().scaleViewHorizontalSD(), horizontal);
+  EXPECT_EQ(style.layout().scaleViewVerticalSD(), vertical);
+  RvStFeatureData withContext;
+  Gen::connectToLabelStyleDataStationData(withContext, nullptr, &context);
+  EXPECT_EQ(style.featureData().valueCount(), withContext.valueCount());
+  EXPECT_EQ(style.featureData().locationCount(), withContext.locationCount());
+  EXPECT_EQ(style.featureData().featureGetValueFunc(), &Gen::layout_FeatureGetValueStationData);
+}
+
 TEST_F(ProfileLabelFieldsTest, EachKindAttachesItsExpressionStorage) {
   RvStFeatureData bare;
   Gen::connectToLabelStyleDataVGP(bare);

@@ -7,6 +7,7 @@
 #include "afxarchive.h"
 #include "afxexcept.h"
 #include "afxfile.h"
+#include "rvfilesizelimit.h"
 #include "rvtesttext.h"
 #include "rvutColors.h"
 
@@ -233,11 +234,14 @@ TEST(StreetSection, AFileCutInASectionAnswersZeroAndKeepsTheWholeSections) {
 TEST(StreetSection, AFailedSaveKeepsTheOldFile) {
   StreetFileFolder folder;
   writeBytes(folder.path("kept.sec"), "old");
-  std::filesystem::create_directory(folder.path("kept.sec.rvtmp"));
   RvRsStreetSection catalogue;
   catalogue.appendSection(fileExampleSection());
   catalogue.setFileName(folder.windowsPath("kept.sec"));
-  EXPECT_EQ(catalogue.Save(), 0);
+  {
+    // Files of at most 4 bytes: the write fails part way.
+    rvtest::FileSizeLimit limit(4);
+    EXPECT_EQ(catalogue.Save(), 0);
+  }
   EXPECT_EQ(readBytes(folder.path("kept.sec")), "old");
   catalogue.setFileName(folder.windowsPath("no-such-folder/x.sec"));
   EXPECT_EQ(catalogue.Save(), 0);

@@ -14,7 +14,8 @@
 namespace {
 
 // Strings sent to the command line run after their sender; a command that keeps sending itself would
-// run for ever, so one run of input takes at most this many sent strings.
+// run for ever, so one command of the input and what its sent strings run take at most this many runs
+// of sent strings.
 constexpr int kMaxSentStrings = 1000;
 // Commands that give commands nest; one that gives itself would nest until the stack ran out.
 constexpr int kMaxCommandNesting = 16;
@@ -158,29 +159,74 @@ int acedCommandS(int rtype, ...) {
   return runWithAnswers(std::move(items));
 }
 
+namespace {
+
+// What a run found; of its unknown commands the first kKeptUnknown are kept, so that a script of any
+// size runs in bounded memory.
+constexpr size_t kKeptUnknown = 100;
+struct RunRecord {
+  std::vector<RvEdUnknownCommand> unknown;
+  int unknownCount = 0;
+  bool skippingKept = false;  // the lines skipped belong to the last kept unknown command
+  size_t dropped = 0;
+  size_t commandLine = 0;
+};
+RunRecord& runRecord() {
+  static RunRecord record;
+  return record;
+}
+
+}  // namespace
+
 int rvedRunInput(AcApDocument* doc) {
-  int unknown = 0;
+  RunRecord& record = runRecord();
+  record = RunRecord();
+  // Runs of sent strings since the script's last command: they and what they run count to its cap.
   int sentRuns = 0;
+  // After an unknown command, the lines that name no command are its answers.
+  bool skipping = false;
   RvEdInputItem item;
   while (rved::nextItem(item)) {
     if (item.kind == RvEdInputItem::kCursor) rved::cursorMoved(item.point);
     if (item.kind != RvEdInputItem::kText || item.text.empty()) continue;
-    acutPrintf(u"\nКоманда: %s", item.text.c_str());
     const std::u16string name = bareName(item.text);
+    if (!item.sent) {
+      if (skipping && acedRegCmds->lookupCmd(name.c_str()) == nullptr) {
+        if (record.skippingKept) ++record.unknown.back().skipped;
+        continue;
+      }
+      skipping = false;
+      sentRuns = 0;
+      record.commandLine = item.line;
+    }
+    acutPrintf(u"\nКоманда: %s", item.text.c_str());
     if (acedRunCommand(doc, name.c_str()) != Acad::eOk) {
       acutPrintf(u"\nНеизвестная команда \"%s\".", name.c_str());
-      ++unknown;
+      ++record.unknownCount;
+      record.skippingKept = record.unknown.size() < kKeptUnknown;
+      if (record.skippingKept) record.unknown.push_back({name, item.line, 0});
+      skipping = !item.sent;
     }
     std::vector<std::u16string> sent = rved::takeSentInput(doc);
     if (!sent.empty() && ++sentRuns > kMaxSentStrings) {
       acutPrintf(u"\nСтроки, посланные командной строке, отброшены: их больше %d.", kMaxSentStrings);
+      record.dropped += sent.size();
       continue;
     }
-    for (auto it = sent.rbegin(); it != sent.rend(); ++it) rved::pushFront(textItem(*it));
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+      RvEdInputItem sentItem = textItem(*it);
+      sentItem.sent = true;
+      sentItem.line = record.commandLine;
+      rved::pushFront(sentItem);
+    }
   }
   acutPrintf(u"\n");
-  return unknown;
+  return record.unknownCount;
 }
+
+const std::vector<RvEdUnknownCommand>& rvedUnknownCommands() { return runRecord().unknown; }
+size_t rvedDroppedSentStrings() { return runRecord().dropped; }
+size_t rvedCommandLine() { return runRecord().commandLine; }
 
 const std::vector<RvEdHostCommand>& rvedHostCommandLog() { return hostCommandLog(); }
 void rvedClearHostCommandLog() { hostCommandLog().clear(); }

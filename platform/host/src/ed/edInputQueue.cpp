@@ -1,6 +1,8 @@
 // The editor's input queue and the script reader that fills it.
 #include <deque>
+#include <fstream>
 #include <istream>
+#include <memory>
 #include <sstream>
 
 #include "edInternal.h"
@@ -13,6 +15,13 @@ namespace {
 std::vector<std::deque<RvEdInputItem>>& frames() {
   static std::vector<std::deque<RvEdInputItem>> stack(1);
   return stack;
+}
+
+bool refillFromScript(std::deque<RvEdInputItem>& frame);
+
+size_t& lastLine() {
+  static size_t line = 0;
+  return line;
 }
 
 constexpr size_t kMaxLineLength = 4096;  // the host's command line holds no longer input
@@ -107,13 +116,17 @@ namespace rved {
 
 bool nextItem(RvEdInputItem& item) {
   std::deque<RvEdInputItem>& top = frames().back();
-  if (top.empty()) return false;
+  // The script's lines are read as the bottom frame needs them.
+  if (top.empty() && (frames().size() > 1 || !refillFromScript(top))) return false;
   item = top.front();
   top.pop_front();
+  if (item.line != 0) lastLine() = item.line;
   return true;
 }
 
 void pushFront(const RvEdInputItem& item) { frames().back().push_front(item); }
+
+size_t inputLine() { return lastLine(); }
 
 void pushFrame(std::deque<RvEdInputItem> items) { frames().push_back(std::move(items)); }
 
@@ -146,16 +159,152 @@ void rvedQueueItems(const std::vector<RvEdInputItem>& items) {
   frames().front().insert(frames().front().end(), items.begin(), items.end());
 }
 
-void rvedClearInput() {
-  frames().resize(1);
-  frames().front().clear();
+namespace {
+
+static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// A raw line as read: the byte order mark of the first line and a CR before the LF dropped.
+void trimLine(std::string& line, size_t lineNumber, bool& bom) {
+  if (lineNumber == 1 && line.starts_with(kBom)) {
+    line.erase(0, kBom.size());
+    bom = true;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-size_t rvedPendingInput() {
-  size_t n = 0;
-  for (const auto& f : frames()) n += f.size();
-  return n;
+// The input a script's line gives (none for a comment), each item with the line's number; false with
+// "line N: reason" for a line the command line cannot take.
+bool lineItems(const std::string& bytes, size_t lineNumber, bool cp1251, std::vector<RvEdInputItem>& items,
+               std::string& error) {
+  const std::u16string text = cp1251 ? rv::fromCp1251(bytes) : rv::fromUtf8(bytes);
+  if (text.size() > kMaxLineLength) {
+    error = lineError(lineNumber, "the line is too long");
+    return false;
+  }
+  for (char16_t c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      error = lineError(lineNumber, "a control character");
+      return false;
+    }
+  }
+  if (!text.empty() && text[0] == u';') return true;
+  const size_t first = items.size();
+  RvEdInputItem item;
+  item.line = lineNumber;
+  if (text == u"*Cancel*") {
+    item.kind = RvEdInputItem::kCancel;
+    items.push_back(item);
+  } else if (!text.empty() && text[0] == u'~') {
+    if (!parseCursorLine(text.substr(1), items)) {
+      error = lineError(lineNumber, "cursor points expected after ~");
+      return false;
+    }
+  } else {
+    item.text = text;
+    items.push_back(item);
+  }
+  for (size_t i = first; i < items.size(); ++i) items[i].line = lineNumber;
+  return true;
 }
+
+// What reading a script whole finds, one line at a time (memory bounded by the longest line): whether it
+// is UTF-8 or an old one in Windows-1251 depends on all of its lines, and a line either reading refuses
+// is refused before anything runs.
+struct ScriptCheck {
+  size_t lines = 0;
+  bool tooLong = false;
+  bool bom = false;
+  size_t firstInvalid = 0;  // the number of the first line that is not UTF-8; 0: none
+  bool utf8BeyondAscii = false;
+  std::string utf8Error;    // the first line refused read as UTF-8
+  std::string cp1251Error;  // the same read as Windows-1251
+
+  void add(std::string& line) {
+    ++lines;
+    trimLine(line, lines, bom);
+    std::vector<RvEdInputItem> items;
+    if (!validUtf8(line)) {
+      if (firstInvalid == 0) firstInvalid = lines;
+    } else {
+      if (beyondAscii(line)) utf8BeyondAscii = true;
+      if (utf8Error.empty()) lineItems(line, lines, false, items, utf8Error);
+    }
+    items.clear();
+    if (cp1251Error.empty()) lineItems(line, lines, true, items, cp1251Error);
+  }
+  // False with the reason for a script that cannot run; `cp1251` says how it is read.
+  bool verdict(std::istream& in, std::string& error, bool& cp1251) const {
+    if (tooLong) {
+      error = lineError(lines + 1, "the line is too long");
+      return false;
+    }
+    if (in.bad()) {
+      error = "the script cannot be read";
+      return false;
+    }
+    // A script is UTF-8; an old one in Windows-1251 is taken whole only when nothing in it says UTF-8 (no
+    // byte order mark, no line that is UTF-8 beyond ASCII), so that one stray byte does not turn a UTF-8
+    // script's text into other letters.
+    cp1251 = firstInvalid != 0 && !bom && !utf8BeyondAscii;
+    if (firstInvalid != 0 && !cp1251) {
+      error = lineError(firstInvalid, "not UTF-8");
+      return false;
+    }
+    error = cp1251 ? cp1251Error : utf8Error;
+    return error.empty();
+  }
+};
+
+bool checkScript(std::istream& in, std::string& error, bool& cp1251) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) {
+    error = "the script cannot be read";
+    return false;
+  }
+  ScriptCheck check;
+  std::string line;
+  while (readScriptLine(*buffer, line, check.tooLong)) check.add(line);
+  return check.verdict(in, error, cp1251);
+}
+
+// The script file that the bottom frame reads its lines from as they are taken, once it was checked.
+struct ScriptSource {
+  std::ifstream in;
+  bool cp1251 = false;
+  size_t line = 0;
+  bool bom = false;
+};
+std::unique_ptr<ScriptSource>& scriptSource() {
+  static std::unique_ptr<ScriptSource> source;
+  return source;
+}
+
+// Reads the script's lines until one gives input; false at its end.
+bool refillFromScript(std::deque<RvEdInputItem>& frame) {
+  std::unique_ptr<ScriptSource>& source = scriptSource();
+  if (!source) return false;
+  std::string line;
+  bool tooLong = false;
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  while (items.empty()) {
+    if (!readScriptLine(*source->in.rdbuf(), line, tooLong)) {
+      // Changed since it was checked: what is left is not run.
+      source.reset();
+      return false;
+    }
+    ++source->line;
+    trimLine(line, source->line, source->bom);
+    if (!lineItems(line, source->line, source->cp1251, items, error)) {
+      source.reset();
+      return false;
+    }
+  }
+  frame.insert(frame.end(), items.begin(), items.end());
+  return true;
+}
+
+}  // namespace
 
 bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::string& error, bool* readAsCp1251) {
   items.clear();
@@ -165,75 +314,39 @@ bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::st
     error = "the script cannot be read";
     return false;
   }
-  // The lines as bytes first: whether the script is UTF-8 or an old one in Windows-1251 depends on all
-  // of them.
-  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  ScriptCheck check;
   std::vector<std::string> lines;
   std::string line;
-  bool tooLong = false;
-  bool bom = false;
-  size_t firstInvalid = 0;  // the number of the first line that is not UTF-8; 0: none
-  bool utf8BeyondAscii = false;
-  while (readScriptLine(*buffer, line, tooLong)) {
-    if (lines.empty() && line.substr(0, kBom.size()) == kBom) {
-      line.erase(0, kBom.size());
-      bom = true;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!validUtf8(line)) {
-      if (firstInvalid == 0) firstInvalid = lines.size() + 1;
-    } else if (beyondAscii(line)) {
-      utf8BeyondAscii = true;
-    }
-    lines.push_back(std::move(line));
+  while (readScriptLine(*buffer, line, check.tooLong)) {
+    check.add(line);
+    lines.push_back(line);
   }
-  if (tooLong) {
-    error = lineError(lines.size() + 1, "the line is too long");
-    return false;
+  bool cp1251 = false;
+  if (!check.verdict(in, error, cp1251)) return false;
+  if (readAsCp1251 != nullptr) *readAsCp1251 = cp1251;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lineItems(lines[i], i + 1, cp1251, items, error)) return false;
   }
-  if (in.bad()) {
+  return true;
+}
+
+bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* readAsCp1251) {
+  if (readAsCp1251 != nullptr) *readAsCp1251 = false;
+  auto source = std::make_unique<ScriptSource>();
+  source->in.open(osPath, std::ios::binary);
+  if (!source->in) {
     error = "the script cannot be read";
     return false;
   }
-  // A script is UTF-8; an old one in Windows-1251 is taken whole only when nothing in it says UTF-8 (no
-  // byte order mark, no line that is UTF-8 beyond ASCII), so that one stray byte does not turn a UTF-8
-  // script's text into other letters.
-  const bool cp1251 = firstInvalid != 0 && !bom && !utf8BeyondAscii;
-  if (firstInvalid != 0 && !cp1251) {
-    error = lineError(firstInvalid, "not UTF-8");
+  if (!checkScript(source->in, error, source->cp1251)) return false;
+  source->in.clear();
+  source->in.seekg(0);
+  if (!source->in) {
+    error = "the script cannot be read";
     return false;
   }
-  if (readAsCp1251 != nullptr) *readAsCp1251 = cp1251;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const size_t lineNumber = i + 1;
-    const std::u16string text = cp1251 ? rv::fromCp1251(lines[i]) : rv::fromUtf8(lines[i]);
-    if (text.size() > kMaxLineLength) {
-      error = lineError(lineNumber, "the line is too long");
-      return false;
-    }
-    for (char16_t c : text) {
-      if (c < 0x20 || c == 0x7F) {
-        error = lineError(lineNumber, "a control character");
-        return false;
-      }
-    }
-    if (!text.empty() && text[0] == u';') continue;
-    RvEdInputItem item;
-    if (text == u"*Cancel*") {
-      item.kind = RvEdInputItem::kCancel;
-      items.push_back(item);
-      continue;
-    }
-    if (!text.empty() && text[0] == u'~') {
-      if (!parseCursorLine(text.substr(1), items)) {
-        error = lineError(lineNumber, "cursor points expected after ~");
-        return false;
-      }
-      continue;
-    }
-    item.text = text;
-    items.push_back(item);
-  }
+  if (readAsCp1251 != nullptr) *readAsCp1251 = source->cp1251;
+  scriptSource() = std::move(source);
   return true;
 }
 
@@ -241,4 +354,17 @@ bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, 
                      bool* readAsCp1251) {
   std::istringstream in{std::string(bytes)};
   return rvedReadScript(in, items, error, readAsCp1251);
+}
+
+void rvedClearInput() {
+  frames().resize(1);
+  frames().front().clear();
+  scriptSource().reset();
+  lastLine() = 0;
+}
+
+size_t rvedPendingInput() {
+  size_t n = scriptSource() ? 1 : 0;
+  for (const auto& f : frames()) n += f.size();
+  return n;
 }

@@ -19,6 +19,8 @@ namespace rved {
 // queue: a prompt reads the top frame only, and a frame that runs dry answers Esc.
 bool nextItem(RvEdInputItem& item);
 void pushFront(const RvEdInputItem& item);
+// The script's line of the last item taken; 0 when none came from a script.
+size_t inputLine();
 void pushFrame(std::deque<RvEdInputItem> items);
 void popFrame();
 
@@ -40,6 +42,10 @@ void setLastInput(const std::u16string& text);
 // below what a drawing holds, so that what a command builds about a typed point (offsets, extents,
 // labels) still fits in the drawing and reads back. Beyond it a number is refused.
 inline constexpr double kLargestTyped = kRvDbMaxMeasure / 1e3;
+// The smallest magnitude of a distance (a radius, a length) typed or picked other than zero: what a
+// command builds of a smaller one (an arc about a typed point, its square, its tangents) cannot be told
+// from nothing, or is no number. Below it a distance is refused.
+inline constexpr double kSmallestDistance = 1.0 / kLargestTyped;
 
 // Points typed: "x,y[,z]", "@dx,dy[,dz]" from LASTPOINT, "dist<angle" and "@dist<angle", in the UCS.
 // Every number typed must be finite and within kLargestTyped, and so must every coordinate of the point

@@ -1,5 +1,6 @@
 // The jig's drag loop over the editor's input.
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <optional>
 
@@ -66,6 +67,8 @@ AcEdJig::DragStatus AcEdJig::acquire(AcGePoint3d* point, double* distance, doubl
       else if (!rved::parseNumber(mInput->text, value)) mInput->refused = true;
       if ((mControls & kNoZeroResponseAccepted) && value == 0) mInput->refused = true;
       if ((mControls & kNoNegativeResponseAccepted) && value < 0) mInput->refused = true;
+      // A distance the drawing cannot tell from nothing (a radius of 1e-300).
+      if (value != 0 && std::fabs(value) < rved::kSmallestDistance) mInput->refused = true;
     }
     if (angle != nullptr) {
       if (isPoint) value = rved::planAngleOf(base, p);

@@ -52,6 +52,10 @@ size_t& refusedAnswers() {
   static size_t count = 0;
   return count;
 }
+std::vector<size_t>& refusedAnswerLines() {
+  static std::vector<size_t> lines;
+  return lines;
+}
 
 enum class Want { kPoint,
                   kDist,
@@ -194,6 +198,16 @@ bool rangeAccepted(double value, int flags) {
   return true;
 }
 
+// Whether a drawing holds what a command builds of the distance: zero, or no smaller than
+// kSmallestDistance; the refusal is reported.
+bool distanceHeld(double value) {
+  if (value == 0 || std::fabs(value) >= rved::kSmallestDistance) return true;
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%g", rved::kSmallestDistance);
+  rved::message((u"\nРасстояние меньше, чем различает чертёж: по модулю не меньше " + rv::fromUtf8(limit) + u".").c_str());
+  return false;
+}
+
 // The value a typed text gives for the prompt; nullopt (with the message shown) when it gives none.
 std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGePoint3d* base, int flags) {
   Answer a;
@@ -205,11 +219,15 @@ std::optional<Answer> valueOf(Want want, const std::u16string& text, const AcGeP
       rved::refusal(text, u"\nНеверная точка.");
       return std::nullopt;
     case Want::kDist:
-      if (rved::parseNumber(text, a.real)) break;
+      if (rved::parseNumber(text, a.real)) {
+        if (!distanceHeld(a.real)) return std::nullopt;
+        break;
+      }
       if (rved::parsePoint(text, p)) {
         AcGePoint3d q;
         if (base == nullptr && !secondPoint(q)) return Answer{};  // Esc at the second point
         a.real = (base != nullptr ? *base : q).distanceTo(p);
+        if (!distanceHeld(a.real)) return std::nullopt;
         break;
       }
       rved::refusal(text, u"\nТребуется расстояние или две точки.");
@@ -559,6 +577,7 @@ void refusal(const std::u16string& answer, const char16_t* text) {
 
 void askAgain(const std::u16string& prompt) {
   ++refusedAnswers();
+  if (refusedAnswerLines().size() < 100) refusedAnswerLines().push_back(inputLine());
   showPrompt(prompt);
 }
 
@@ -653,7 +672,11 @@ int acedPrompt(const ACHAR* str) {
 }
 
 size_t rvedRefusedAnswers() { return refusedAnswers(); }
-void rvedClearRefusedAnswers() { refusedAnswers() = 0; }
+void rvedClearRefusedAnswers() {
+  refusedAnswers() = 0;
+  refusedAnswerLines().clear();
+}
+const std::vector<size_t>& rvedRefusedAnswerLines() { return refusedAnswerLines(); }
 
 const std::vector<std::u16string>& rvedPromptLog() { return promptLog(); }
 void rvedClearPromptLog() { promptLog().clear(); }

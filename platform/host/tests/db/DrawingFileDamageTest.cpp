@@ -16,6 +16,8 @@
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
+#include "rvfile.h"
+#include "rvfilesizelimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -105,12 +107,16 @@ TEST_F(DrawingDamage, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   AcDbDatabase db;
   ASSERT_EQ(db.saveAs(wide(file).c_str()), Acad::eOk);
   const std::string before = rvdamage::fileBytes(file);
-  // The temporary file lands on a full device: every write to it fails.
-  const fs::path temporary = dir / "site.dwg.rvtmp";
-  fs::create_symlink("/dev/full", temporary);
-  EXPECT_NE(db.saveAs(wide(file).c_str()), Acad::eOk);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
-  EXPECT_FALSE(fs::is_symlink(file));
+  ASSERT_GT(before.size(), 1024u);
+  Acad::ErrorStatus es = Acad::eOk;
+  {
+    // Files of at most 1024 bytes: the write fails part way.
+    rvtest::FileSizeLimit limit(1024);
+    es = db.saveAs(wide(file).c_str());
+  }
+  EXPECT_EQ(es, Acad::eFileAccessErr);
+  EXPECT_EQ(rv::fileWriteReason(true), "the file is too large (EFBIG)");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_EQ(rvdamage::fileBytes(file), before);
 }
 

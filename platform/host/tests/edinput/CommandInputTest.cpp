@@ -1,5 +1,7 @@
 // Commands given as input: acedCommandS with answers, the host's own commands recorded, strings sent to
 // the command line run after the command that sent them, and the script reader.
+#include <algorithm>
+
 #include "EditorFixture.h"
 
 namespace {
@@ -149,6 +151,42 @@ TEST_F(CommandInput, ACommandSendingItselfEnds) {
   EXPECT_EQ(rvedRunInput(doc), 0);
   EXPECT_EQ(heard().size(), 1001u);  // the script's run and the thousand sent ones
   EXPECT_NE(window.str().find("отброшены"), std::string::npos);
+}
+
+// The cap on sent input is a command's: a script of more commands that send than the cap runs whole,
+// and what a command sending itself has sent beyond the cap is dropped and counted.
+TEST_F(CommandInput, TheCapOnSentInputCountsPerCommand) {
+  for (int i = 0; i < 1500; ++i) rvedQueueText(u"RVSEND");
+  EXPECT_EQ(rvedRunInput(doc), 0);
+  EXPECT_EQ(std::count(heard().begin(), heard().end(), u"send"), 1500);
+  EXPECT_EQ(std::count(heard().begin(), heard().end(), u"Yes"), 1500);
+  EXPECT_EQ(rvedDroppedSentStrings(), 0u);
+  heard().clear();
+  rvedQueueText(u"RVAGAIN");
+  rvedQueueText(u"RVAGAIN");
+  EXPECT_EQ(rvedRunInput(doc), 0);
+  EXPECT_EQ(heard().size(), 2002u);
+  EXPECT_EQ(rvedDroppedSentStrings(), 2u);
+}
+
+// An unknown command takes the lines after it that name no command as its answers: one unknown
+// command each, with its line and the lines skipped.
+TEST_F(CommandInput, TheAnswersOfAnUnknownCommandAreSkippedWithIt) {
+  std::vector<RvEdInputItem> items;
+  std::string error;
+  ASSERT_TRUE(rvedParseScript("НЕТТАКОЙ\n1,1\n\n; note\n2,2\nRVASK\n3,3\nДа\nИНОЙ\n", items, error)) << error;
+  rvedQueueItems(items);
+  EXPECT_EQ(rvedRunInput(doc), 2);
+  const std::vector<RvEdUnknownCommand>& unknown = rvedUnknownCommands();
+  ASSERT_EQ(unknown.size(), 2u);
+  EXPECT_EQ(unknown[0].name, u"НЕТТАКОЙ");
+  EXPECT_EQ(unknown[0].line, 1u);
+  EXPECT_EQ(unknown[0].skipped, 2u);
+  EXPECT_EQ(unknown[1].name, u"ИНОЙ");
+  EXPECT_EQ(unknown[1].line, 9u);
+  EXPECT_EQ(unknown[1].skipped, 0u);
+  EXPECT_EQ(heard(), (std::vector<std::u16string>{u"point", u"Yes"}));
+  EXPECT_EQ(rvedCommandLine(), 9u);
 }
 
 TEST(ScriptReader, LinesAndTheirKinds) {

@@ -119,6 +119,17 @@ TEST_F(Jigs, DistanceAndAngleFromTheBasePoint) {
   EXPECT_NEAR(jig.value, M_PI / 6, 1e-12);
 }
 
+// A typed distance the drawing cannot tell from nothing (a radius of 1e-300) is refused and asked for
+// again; the smallest it holds is taken.
+TEST_F(Jigs, ADistanceTooSmallForADrawingIsRefused) {
+  MeasureJig jig;
+  const size_t refused = rvedRefusedAnswers();
+  type({u"1e-300", u"1e-12"});
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_EQ(jig.value, 1e-12);
+  EXPECT_EQ(rvedRefusedAnswers(), refused + 1);
+}
+
 TEST_F(Jigs, KeywordPositionsCountTheLocalList) {
   LineJig jig(AcGePoint3d(0, 0, 0));
   jig.setKeywordList(u"Дуга Arc длИна Length _ arc arc length length");

@@ -2,6 +2,8 @@
 // drawn again, run as the program itself from the bin folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -234,12 +236,18 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
       {"--audit cut.dwg", 1, "drawing not opened: cut.dwg"},
       {"--svg", 2, "--svg needs a file name"},
       {"--save ''", 2, "--save needs a file name"},
-      {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg"},
-      {"--open cut.dwg --list", 1, "drawing not opened: cut.dwg"},
-      {"--open text.dwg", 1, "drawing not opened: text.dwg"},
-      {"--open .", 1, "drawing not opened: ."},  // a folder is refused, not an abort
-      {"--demo --svg no-such-folder/x.svg", 1, "picture not written: no-such-folder/x.svg"},
-      {"--demo --save no-such-folder/x.dwg --reopen", 1, "drawing not saved: no-such-folder/x.dwg"},
+      {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg: no such file (eFileNotFound)"},
+      {"--open no-such-folder/x.dwg", 1,
+       "drawing not opened: no-such-folder/x.dwg: the folder does not exist (eFileNotFound)"},
+      {"--open cut.dwg --list", 1, "drawing not opened: cut.dwg: not a drawing this host reads ("},
+      {"--open text.dwg", 1, "drawing not opened: text.dwg: not a drawing this host reads ("},
+      {"--open .", 1, "drawing not opened: .: a folder, not a file (eFileAccessErr)"},  // refused, not an abort
+      {"--demo --svg no-such-folder/x.svg", 1,
+       "picture not written: no-such-folder/x.svg: the folder does not exist (ENOENT)"},
+      {"--demo --save no-such-folder/x.dwg --reopen", 1,
+       "drawing not saved: no-such-folder/x.dwg: the folder does not exist (eFileAccessErr)"},
+      {"--demo --dxf no-such-folder/x.dxf", 1,
+       "DXF not written: no-such-folder/x.dxf: the folder does not exist (eFileAccessErr)"},
   };
   for (const Case& c : cases) {
     RunResult r = runHost(folder, c.arguments);
@@ -251,6 +259,28 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
     for (const std::string& line : lines(r.output))
       EXPECT_TRUE(line.rfind("objects:", 0) != 0 && line.rfind("object:", 0) != 0) << c.arguments << ": " << line;
   }
+}
+
+// A folder the host may not write: every file it was asked for says so in words, with the status or the
+// system's error name beside them. The superuser, whom no permission stops, runs the host as another
+// user; anyone else takes the write permission from the folder.
+TEST_F(RunnerDrawing, AFolderWithoutWritePermissionIsSaid) {
+  std::string prefix;
+  if (::geteuid() == 0) prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  else fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const RunResult r = hostprogram::runCommand("cd '" + folder.string() + "' && " + prefix + "'" +
+                                              (binFolder() / ("rvhost" + kSfx)).string() +
+                                              "' --new --demo --svg x.svg --png x.png --save x.dwg --dxf x.dxf");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(r.status, 1) << r.output;
+  for (const char* said : {"picture not written: x.svg: no permission to write the folder (EACCES)",
+                           "picture not written: x.png: no permission to write the folder (EACCES)",
+                           "drawing not saved: x.dwg: no permission to write the folder (eFileAccessErr)",
+                           "DXF not written: x.dxf: no permission to write the folder (eFileAccessErr)"}) {
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
+                                                      << r.output;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // keyword answers, the drawing and its picture show what the command drew, and bad scripts fail cleanly.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -337,32 +342,152 @@ TEST_F(RunnerScript, WhatIsNotAScriptFileIsRefused) {
 }
 
 // The pictures are written beside their files first: a write that cannot be finished leaves the
-// previous picture as it was and no temporary file; a temporary file that a killed run left is replaced.
+// previous picture as it was and no temporary file, and says why; temporaries that killed runs left are
+// removed.
 TEST_F(RunnerScript, APictureIsReplacedOnlyWhenWrittenWhole) {
   for (const char* name : {"pic.svg", "pic.png"}) {
     SCOPED_TRACE(name);
     const std::string option = std::string(name).ends_with(".png") ? "--png " : "--svg ";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
     writeScript(name, "the previous picture");
-    // The temporary file lands on a full device: every write to it fails.
-    fs::create_symlink("/dev/full", folder / (std::string(name) + ".rvtmp"));
-    RunResult r = run("--new --demo " + option + name);
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(std::string("picture not written: ") + name), std::string::npos) << r.output;
+    // Files of at most 512 bytes: every picture's write fails part way.
+    const RunResult failed = hostprogram::runCommand(
+        "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f 1 && '" +
+        (binFolder() / ("rvhost" + kSfx)).string() + "' --new --demo " + option + name);
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find(std::string("picture not written: ") + name + ": the file is too large (EFBIG)"),
+              std::string::npos)
+        << failed.output;
     EXPECT_EQ(read(name), "the previous picture");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(name) + ".rvtmp"))));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
-    // What a killed run left beside the picture.
-    writeScript(std::string(name) + ".rvtmp", "half a picture");
-    fs::permissions(folder / (std::string(name) + ".rvtmp"), fs::perms::owner_read);
-    r = run("--new --demo " + option + name);
+    // What killed runs left beside the picture: the temporary name runs used to share, and one of a
+    // run's own.
+    for (const std::string& left : {std::string(name) + ".rvtmp", std::string(name) + ".1f-1-2a.rvtmp"}) {
+      writeScript(left, "half a picture");
+      fs::permissions(folder / left, fs::perms::owner_read);
+    }
+    const RunResult r = run("--new --demo " + option + name);
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / (std::string(name) + ".rvtmp"))));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     const std::string picture = read(name);
     EXPECT_TRUE(picture.starts_with(option == "--png " ? "\x89PNG" : "<")) << picture.substr(0, 40);
   }
   // A folder that does not exist: nothing written, the run fails.
   const RunResult r = run("--new --demo --svg no-such-folder/pic.svg --png no-such-folder/pic.png");
   EXPECT_EQ(r.status, 1) << r.output;
-  EXPECT_NE(r.output.find("picture not written: no-such-folder/pic.svg"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("picture not written: no-such-folder/pic.png"), std::string::npos) << r.output;
+  for (const char* name : {"pic.svg", "pic.png"}) {
+    const std::string said = std::string("picture not written: no-such-folder/") + name +
+                             ": the folder does not exist (ENOENT)";
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
+                                                      << r.output;
+  }
+}
+
+namespace {
+
+// The peak resident memory (kB) of a host run with the test commands, in the folder, waited for alone.
+long peakMemoryOfHostRun(const fs::path& folder, const std::string& script) {
+  const std::string program = (binFolder() / ("rvhost" + kSfx)).string();
+  const std::string module = (binFolder() / ("RvTestCommands" + kSfx + ".arx")).string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) ::_exit(126);
+    ::execl(program.c_str(), program.c_str(), "-q", "--new", "--script", script.c_str(), module.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int raw = 0;
+  rusage usage{};
+  if (::wait4(pid, &raw, 0, &usage) != pid || !WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return -1;
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A script is read line by line as it runs, after a check of every line that holds no more than one:
+// ten million lines cost no more memory than a few lines do, well within 50 MB.
+TEST_F(RunnerScript, AScriptOfTenMillionLinesRunsInMemoryBoundedByItsLongestLine) {
+  writeScript("empty.scr", "");
+  {
+    std::ofstream big(folder / "big.scr", std::ios::binary);
+    const std::string block(1000000, '\n');
+    for (int i = 0; i < 10; ++i) big << block;
+    big << "RVTESTDRAW\n0,0\n1,1\n";
+  }
+  const long empty = peakMemoryOfHostRun(folder, "empty.scr");
+  const long big = peakMemoryOfHostRun(folder, "big.scr");
+  ASSERT_GT(empty, 0);
+  ASSERT_GT(big, 0);
+  EXPECT_LT(big - empty, 50 * 1024) << "peak " << big << " kB against " << empty << " kB";
+}
+
+// Each line a run could not take is said with its number: a refused answer, an unknown command (the
+// lines after it that name no command skipped with it as its answers), a command cancelled or failed;
+// the commands after them run.
+TEST_F(RunnerScript, EachLineThatFailedARunIsSaidWithItsNumber) {
+  writeScript("lines.scr",
+              "NOSUCHCOMMAND\n1,1\n2,2\n\nRVTESTDRAW\n1,1\n_Circle\n0\n2\nRVTESTLAYER\nА\n300\nRVTESTDRAW\n0,0\n"
+              "*Cancel*\nRVTESTDRAW\n5,5\n6,6\n");
+  const RunResult r = run("--new --script lines.scr --save lines.dwg");
+  EXPECT_EQ(r.status, 1) << r.output;
+  for (const char* said : {"line 1: unknown command \"NOSUCHCOMMAND\" (2 answer line(s) after it skipped)",
+                           "line 8: an answer a prompt refused", "line 10: RVTESTLAYER failed",
+                           "line 13: RVTESTDRAW cancelled"}) {
+    EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n"
+                                                      << r.output;
+  }
+  EXPECT_EQ(lastLine(r.output),
+            "script failed: 1 command(s) cancelled, 1 failed, 1 answer(s) refused, 1 unknown command(s)");
+  AcDbDatabase db(false, true);
+  const std::vector<AcDbObjectId> ids = entities(db, "lines.dwg");
+  ASSERT_EQ(ids.size(), 2u);
+  expectCircle(ids[0], AcGePoint3d(1, 1, 0), 2);
+  expectLine(ids[1], AcGePoint3d(5, 5, 0), AcGePoint3d(6, 6, 0));
+}
+
+// A distance the drawing cannot tell from nothing is refused at the prompt as one beyond its limits is:
+// a circle of radius 1e-300 or 1e-320 is never drawn.
+TEST_F(RunnerScript, ARadiusTooSmallForADrawingIsRefused) {
+  for (const char* radius : {"1e-300", "1e-320", "-1e-300", "@1e-300,0"}) {
+    SCOPED_TRACE(radius);
+    writeScript("tiny.scr", std::string("RVTESTDRAW\n0,0\n_Circle\n") + radius + "\n*Cancel*\n");
+    const RunResult r = run("--new --script tiny.scr --save tiny.dwg");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the script gave 1 answer(s) that a prompt refused"), std::string::npos) << r.output;
+    AcDbDatabase db(false, true);
+    EXPECT_TRUE(entities(db, "tiny.dwg").empty());
+  }
+  writeScript("small.scr", "RVTESTDRAW\n0,0\n_Circle\n1e-12\n");
+  const RunResult r = run("--new --script small.scr --save small.dwg");
+  ASSERT_EQ(r.status, 0) << r.output;
+  AcDbDatabase db(false, true);
+  const std::vector<AcDbObjectId> ids = entities(db, "small.dwg");
+  ASSERT_EQ(ids.size(), 1u);
+  expectCircle(ids[0], AcGePoint3d(0, 0, 0), 1e-12);
+}
+
+// The cap on sent input is a command's: a script of more commands that send than the cap runs whole;
+// a command sending itself ends at its cap, and what it sent beyond it fails the run.
+TEST_F(RunnerScript, TheCapOnSentInputIsACommandsAndWhatItDropsFailsTheRun) {
+  std::string script;
+  for (int i = 0; i < 1200; ++i) script += "RVTESTSEND\n";
+  writeScript("send.scr", script);
+  RunResult r = run("--quiet --new --script send.scr --save send.dwg");
+  EXPECT_EQ(r.status, 0) << r.output;
+  AcDbDatabase db(false, true);
+  EXPECT_EQ(entities(db, "send.dwg").size(), 1200u);
+
+  writeScript("again.scr", "RVTESTAGAIN\nRVTESTDRAW\n0,0\n1,1\n");
+  r = run("--new --script again.scr --save again.dwg");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("input a command sent dropped beyond its cap: 1 string(s)"), std::string::npos) << r.output;
+  EXPECT_EQ(lastLine(r.output),
+            "script failed: 0 command(s) cancelled, 0 failed, 0 answer(s) refused, 0 unknown "
+            "command(s), 1 sent string(s) dropped");
+  AcDbDatabase again(false, true);
+  EXPECT_EQ(entities(again, "again.dwg").size(), 1u);
 }

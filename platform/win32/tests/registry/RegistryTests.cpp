@@ -4,14 +4,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "rvdamage.h"
+#include "rvfilesizelimit.h"
 #include "rvregistry.h"
 #include "rvtext.h"
 #include "windows.h"
@@ -308,24 +308,24 @@ TEST_F(RegistryDamage, AFailedSaveReportsItAndMemoryKeepsWhatTheFileHolds) {
   smallFile();
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Vestrel\\Civil", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-  // The temporary file of the save cannot be made: a folder holds its name.
-  const std::string blocker = rvRegistry::filePath() + ".tmp" + std::to_string(::getpid());
-  ASSERT_TRUE(std::filesystem::create_directory(blocker));
   const DWORD other = 7;
-  EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
-            ERROR_CANTWRITE);
-  HKEY added = nullptr;
-  EXPECT_EQ(RegCreateKeyW(key, u"Added", &added), ERROR_CANTWRITE);
-  EXPECT_EQ(RegDeleteValueW(key, u"Folder"), ERROR_CANTWRITE);
-
+  {
+    // Files of at most 16 bytes: the save's write fails part way.
+    rvtest::FileSizeLimit limit(16);
+    EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
+              ERROR_CANTWRITE);
+    HKEY added = nullptr;
+    EXPECT_EQ(RegCreateKeyW(key, u"Added", &added), ERROR_CANTWRITE);
+    EXPECT_EQ(RegDeleteValueW(key, u"Folder"), ERROR_CANTWRITE);
+  }
   DWORD number = 0, size = sizeof number;
   EXPECT_EQ(RegQueryValueExW(key, u"Count", nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size), ERROR_SUCCESS);
   EXPECT_EQ(number, 0x01020304u);
+  HKEY added = nullptr;
   EXPECT_EQ(RegOpenKeyExW(key, u"Added", 0, KEY_READ, &added), ERROR_FILE_NOT_FOUND);
   size = 0;
   EXPECT_EQ(RegQueryValueExW(key, u"Folder", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
 
-  std::filesystem::remove(blocker);
   EXPECT_EQ(RegSetValueExW(key, u"Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other),
             ERROR_SUCCESS);
   RegCloseKey(key);

@@ -2,7 +2,7 @@
 // asks for a start point, then for an end point or the keyword Круг (global Circle); a point draws a
 // line, the keyword asks for a radius and draws a circle about the start point. Both go to model space
 // of the working drawing, on the current layer in the colour RVTESTLAYER chose. RVTESTSEND sends
-// "RVTESTDRAW 0,0 5,5 " to the command line. RVTESTLAYER asks for a layer name (made when missing) and
+// "RVTESTDRAW 0,0 5,5 " to the command line, RVTESTAGAIN sends itself. RVTESTLAYER asks for a layer name (made when missing) and
 // a colour index for what is drawn next (an index above 256 fails the command). RVTESTSELECT asks for
 // two corners and colours yellow (2) what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG
 // drags a line from a start point until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR
@@ -195,6 +195,8 @@ void sendCommand() {
   acedSendStringToExecute(doc, u"RVTESTDRAW 0,0 5,5 ");
 }
 
+void sendItselfCommand() { acedSendStringToExecute(acDocManagerPtr()->curDocument(), u"RVTESTAGAIN\n"); }
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -203,6 +205,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acrxDynamicLinker->registerAppMDIAware(appId);
     acedRegCmds->addCommand(kGroup, u"RVTESTDRAW", u"ТЕСТЧЕРТИТЬ", Acad::kModal, drawCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTSEND", u"ТЕСТПОСЛАТЬ", Acad::kModal, sendCommand);
+    acedRegCmds->addCommand(kGroup, u"RVTESTAGAIN", u"ТЕСТСНОВА", Acad::kModal, sendItselfCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTLAYER", u"ТЕСТСЛОЙ", Acad::kModal, layerCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTSELECT", u"ТЕСТВЫБРАТЬ", Acad::kModal, selectCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTJIG", u"ТЕСТТЯНУТЬ", Acad::kModal, jigCommand);

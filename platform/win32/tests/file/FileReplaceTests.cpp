@@ -1,0 +1,228 @@
+// Replacing a file whole: temporaries of each write's own, another writer's write under way waited for and
+// said when its file replaced ours, stale temporaries removed, failures said in words.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "rvdamage.h"
+#include "rvfile.h"
+#include "rvtestfolder.h"
+
+namespace file_replace_test {
+
+namespace fs = std::filesystem;
+
+void putFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// The names in the folder other than `keep`.
+std::vector<std::string> othersIn(const fs::path& folder, const std::string& keep) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != keep) names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Another writer of the folder, as a write under way is: the folder's lock held shared and a temporary
+// file of its own beside the target.
+class WriterUnderWay {
+public:
+  WriterUnderWay(const fs::path& folder, const fs::path& target, const std::string& bytes)
+      : mTemporary(target.string() + ".1-2-3.rvtmp"), mTarget(target) {
+    mFolderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(::flock(mFolderFd, LOCK_SH), 0);
+    putFile(mTemporary, bytes);
+  }
+  ~WriterUnderWay() { finish(false); }
+  // Its file takes the target's place (or it gives up), and its lock goes.
+  void finish(bool commit) {
+    if (mFolderFd < 0) return;
+    if (commit) fs::rename(mTemporary, mTarget);
+    else fs::remove(mTemporary);
+    ::close(mFolderFd);
+    mFolderFd = -1;
+  }
+  const fs::path& temporary() const { return mTemporary; }
+
+private:
+  fs::path mTemporary;
+  fs::path mTarget;
+  int mFolderFd = -1;
+};
+
+// Waits (at most 20 s) until the file holds the bytes.
+bool becomes(const fs::path& path, const std::string& bytes) {
+  for (int i = 0; i < 20000; ++i) {
+    if (rvdamage::fileBytes(path) == bytes) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST(FileReplace, AWriteUnderWayIsWaitedForAndItsLaterFileSaidToReplaceOurs) {
+  for (const bool otherCommits : {true, false}) {
+    SCOPED_TRACE(otherCommits ? "the other writer's file takes the place" : "the other writer gives up");
+    rvtest::TestFolder folder("rvfile");
+    const fs::path target = folder / "site.dwg";
+    putFile(target, "old");
+    WriterUnderWay other(folder.path(), target, "theirs");
+    auto write = std::async(std::launch::async, [&] {
+      const bool ok = rv::replaceFileWhole(target.string(), "ours");
+      return std::make_pair(ok, rv::lastFileWrite());
+    });
+    // Ours is in place, and our write waits for the other before it says how it ended; the other's
+    // temporary file is no stale one.
+    ASSERT_TRUE(becomes(target, "ours"));
+    EXPECT_EQ(write.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_TRUE(fs::exists(other.temporary()));
+    other.finish(otherCommits);
+    const auto [ok, outcome] = write.get();
+    EXPECT_EQ(ok, !otherCommits);
+    EXPECT_EQ(outcome.replacedByAnother, otherCommits);
+    EXPECT_EQ(outcome.written, !otherCommits);
+    EXPECT_EQ(rvdamage::fileBytes(target), otherCommits ? "theirs" : "ours");
+    EXPECT_TRUE(othersIn(folder.path(), "site.dwg").empty());
+  }
+}
+
+TEST(FileReplace, StaleTemporariesOfTheFileGoAndNothingElse) {
+  rvtest::TestFolder folder("rvfile");
+  const fs::path target = folder / "pic.svg";
+  // What killed writes left: the name writes used to share and one of a write's own.
+  putFile(folder / "pic.svg.rvtmp", "half");
+  putFile(folder / "pic.svg.4d2-1-5f5e100.rvtmp", "half");
+  fs::permissions(folder / "pic.svg.rvtmp", fs::perms::owner_read);
+  // Not temporaries of the file, or no regular file.
+  putFile(folder / "pic.svg.notes.rvtmp", "kept");
+  putFile(folder / "other.svg.4d2-1-5f5e100.rvtmp", "kept");
+  fs::create_directory(folder / "pic.svg.ab-1-2.rvtmp");
+  fs::create_symlink("/dev/null", folder / "pic.svg.cd-1-2.rvtmp");
+  ASSERT_TRUE(rv::replaceFileWhole(target.string(), "<svg/>"));
+  EXPECT_EQ(rvdamage::fileBytes(target), "<svg/>");
+  EXPECT_FALSE(fs::exists(folder / "pic.svg.rvtmp"));
+  EXPECT_FALSE(fs::exists(folder / "pic.svg.4d2-1-5f5e100.rvtmp"));
+  EXPECT_TRUE(fs::exists(folder / "pic.svg.notes.rvtmp"));
+  EXPECT_TRUE(fs::exists(folder / "other.svg.4d2-1-5f5e100.rvtmp"));
+  EXPECT_TRUE(fs::is_directory(folder / "pic.svg.ab-1-2.rvtmp"));
+  EXPECT_TRUE(fs::is_symlink(folder / "pic.svg.cd-1-2.rvtmp"));
+}
+
+TEST(FileReplace, EachWriteTakesATemporaryOfItsOwnMadeExclusively) {
+  rvtest::TestFolder folder("rvfile");
+  const fs::path target = folder / "x.dxf";
+  std::string seen;
+  ASSERT_TRUE(rv::replaceFileBy(target.string(), [&](const std::string& temporary) {
+    seen = temporary;
+    std::ofstream(temporary, std::ios::binary) << "1";
+    return true;
+  }));
+  std::string again;
+  ASSERT_TRUE(rv::replaceFileBy(target.string(), [&](const std::string& temporary) {
+    again = temporary;
+    std::ofstream(temporary, std::ios::binary) << "2";
+    return true;
+  }));
+  EXPECT_NE(seen, again);
+  EXPECT_TRUE(seen.starts_with(target.string() + ".") && seen.ends_with(".rvtmp")) << seen;
+  EXPECT_EQ(rvdamage::fileBytes(target), "2");
+  // A writer that fails leaves the file and no temporary.
+  EXPECT_FALSE(rv::replaceFileBy(target.string(), [](const std::string& temporary) {
+    std::ofstream(temporary, std::ios::binary) << "half";
+    return false;
+  }));
+  EXPECT_EQ(rv::fileWriteReason(true), "the file could not be written");
+  EXPECT_EQ(rvdamage::fileBytes(target), "2");
+  EXPECT_TRUE(othersIn(folder.path(), "x.dxf").empty());
+}
+
+// The reason of a write into a folder that cannot be written: as another user when the tests run as
+// the superuser (whom no permission stops), else into a folder without write permission.
+std::string reasonInReadOnlyFolder(const fs::path& folder) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    if (::geteuid() == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    } else {
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const bool ok = rv::replaceFileWhole((folder / "x.png").string(), "png");
+    const std::string reason = ok ? "written" : rv::fileWriteReason(true);
+    if (::write(pipeFds[1], reason.data(), reason.size()) < 0) ::_exit(3);
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string reason;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  fs::permissions(folder, fs::perms::owner_all);
+  return reason;
+}
+
+TEST(FileReplace, AFailureIsSaidInWordsWithTheSystemsErrorName) {
+  rvtest::TestFolder folder("rvfile");
+  EXPECT_FALSE(rv::replaceFileWhole((folder / "no-such-folder" / "x.dwg").string(), "dwg"));
+  EXPECT_EQ(rv::fileWriteReason(true), "the folder does not exist (ENOENT)");
+  EXPECT_EQ(rv::fileWriteReason(false), "the folder does not exist");
+  EXPECT_FALSE(rv::lastFileWrite().replacedByAnother);
+  fs::create_directory(folder / "x.svg");
+  EXPECT_FALSE(rv::replaceFileWhole((folder / "x.svg").string(), "svg"));
+  EXPECT_EQ(rv::fileWriteReason(true), "a folder has the file's name (EISDIR)");
+  EXPECT_TRUE(othersIn(folder.path(), "x.svg").empty());
+  EXPECT_EQ(reasonInReadOnlyFolder(folder.path()), "no permission to write the folder (EACCES)");
+  EXPECT_TRUE(rv::replaceFileWhole((folder / "x.dwg").string(), "dwg"));
+  EXPECT_EQ(rv::fileWriteReason(true), "");
+  rv::forgetFileWrite();
+  EXPECT_FALSE(rv::lastFileWrite().written);
+}
+
+// A write killed at any moment leaves the old file or the new one whole; what it left beside the file is
+// removed by the next write.
+TEST(FileReplace, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
+  rvtest::TestFolder folder("rvfile");
+  const fs::path target = folder / "big.dxf";
+  const std::string old(1 << 16, 'o');
+  const std::string fresh(1 << 20, 'n');
+  putFile(target, old);
+  int oldLeft = 0, newLeft = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(rv::replaceFileWhole(target.string(), fresh) ? 0 : 1);
+    // From at once to after the write has ended.
+    std::this_thread::sleep_for(std::chrono::microseconds(round * round * 60));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string left = rvdamage::fileBytes(target);
+    ASSERT_TRUE(left == old || left == fresh) << left.size() << " bytes";
+    ++(left == old ? oldLeft : newLeft);
+    putFile(target, old);
+  }
+  EXPECT_GT(oldLeft, 0);
+  // The last write, left alone, removes what the killed ones left.
+  ASSERT_TRUE(rv::replaceFileWhole(target.string(), "whole"));
+  EXPECT_EQ(rvdamage::fileBytes(target), "whole");
+  EXPECT_TRUE(othersIn(folder.path(), "big.dxf").empty());
+}
+
+}  // namespace file_replace_test
