@@ -46,10 +46,13 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "plan/RvRsPlanEntityCurve.h"
+#include "rvstValueFactory.h"
 
 namespace {
 
 constexpr double kDemoAlignmentDegree = std::numbers::pi / 180.0;
+// The value kind of whole numbers.
+constexpr int kDemoIntegerKind = 0;
 // The alignment: its tangents between the PIs, the left turn at the first PI by spirals and an arc, the
 // right turn at the second by an arc.
 constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
@@ -104,9 +107,14 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
-// A curve label on each arc of the alignment, clear of the station labels, kept in its label set.
+// A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
+// drawing's curve label style gives the values of the whole curve.
 void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
+  {
+    AcDbObjectPointer<RvDbLabelStyle> curveStyle(style, AcDb::kForWrite);
+    if (curveStyle.openStatus() == Acad::eOk) rvDemoWholeCurveValues(curveStyle->layout());
+  }
   struct Place {
     int number;
     double param;
@@ -133,6 +141,29 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   if (alignment.openStatus() != Acad::eOk) return;
   for (int i = 0; i < labels.length(); ++i) alignment->labelSet().labelAppend(labels[i]);
 }
+
+}  // namespace
+
+void rvDemoWholeCurveValues(RvRsLabelLayout& layout) {
+  const struct {
+    const ACHAR* arc;
+    const ACHAR* whole;
+  } fields[] = {{u"<[Угол кривой(", u"<[ВУ - Угол поворота("},
+                {u"<[Длина(", u"<[ВУ - Длина("},
+                {u"<[Тангенс(", u"<[ВУ - Тангенс("}};
+  const CString number = CString(u"ВУ") + rvstDefaultValueFormatString(kDemoIntegerKind, u"ВУ - Номер") + u": ";
+  bool first = true;
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    CString& contents = text->contents().value();
+    for (const auto& field : fields) contents.Replace(field.arc, field.whole);
+    if (first) contents = number + contents;
+    first = false;
+  }
+}
+
+namespace {
 
 // The alignments of model space hold names of their own, as the other named objects of the drawing:
 // the wanted name when no alignment has it (letter case ignored), else the name followed by " (n)" with

@@ -18,17 +18,22 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "RvCmColor.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvAgStyleType.h"
+#include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileViewBandStyleError.h"
+#include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileStyle.h"
@@ -161,6 +166,81 @@ void demoErrorZonesHatched(AcDbDatabase* db) {
   style->displayHatchRegion()->setScale(kDemoErrorZoneScale);
 }
 
+// The norms of the road the drawing designs, of category IV (its superelevation table is "Дорога IV
+// категории"), for its design speed of 80 km/h: grades up to 60 per mille, vertical curves of radius at
+// least 5000 m convex and 2000 m concave, a grade change of more than 20 per mille rounded by a vertical
+// curve, grades of at least 5 per mille where water must run off (in cuts). The norms set no least length
+// of a profile's element: that check is off. They are the alignment's check style, named after the
+// category as a user names it, and the error control band checks by them.
+constexpr const ACHAR* kDemoNormsName = u"Дорога IV категории";
+constexpr double kDemoNormsSpeed = 80.0;
+constexpr double kDemoNormsGrade = 0.060;
+constexpr double kDemoNormsGradeChange = 0.020;
+constexpr double kDemoNormsCrestRadius = 5000.0;
+constexpr double kDemoNormsSagRadius = 2000.0;
+constexpr double kDemoNormsGradeMinimum = 0.005;
+
+void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
+  const AcDbObjectId checkId = RvAgStyleManager().createDefault(RvAg::kStyleError, kDemoNormsName, db);
+  {
+    AcDbObjectPointer<RvDbAlignmentErrorStyle> check(checkId, AcDb::kForWrite);
+    if (check.openStatus() != Acad::eOk) {
+      rvDemoFailed(u"\nСтиль проверки «%s» не добавлен.", kDemoNormsName);
+      return;
+    }
+    check->setProfileCheckGrade(true);
+    check->setProfileGradeIn(kDemoNormsGrade);
+    check->setProfileGradeOut(kDemoNormsGrade);
+    check->setProfileCheckGradeChange(true);
+    check->setProfileGradeChangeCrest(kDemoNormsGradeChange);
+    check->setProfileGradeChangeSag(kDemoNormsGradeChange);
+    check->setProfileCheckRadius(true);
+    check->setProfileRadiusCrest(kDemoNormsCrestRadius);
+    check->setProfileRadiusSag(kDemoNormsSagRadius);
+    check->setProfileCheckGradeMinimum(true);
+    check->setProfileGradeMinimum(kDemoNormsGradeMinimum);
+    check->setProfileCheckLength(false);
+    // The error control band checks by the alignment's check style, as the profile module's check does.
+    const std::unique_ptr<RvDbProfileViewBandStyleError> from(new RvDbProfileViewBandStyleError(check.object()));
+    const RvDbProfileViewBandStyleError& norms = *from;
+    AcDbObjectPointer<RvDbProfileViewBandStyleError> band(
+        RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db), AcDb::kForWrite);
+    if (band.openStatus() == Acad::eOk) {
+      band->setCheckGeometry(norms.checkGeometry());
+      band->setCheckGradeMinimum(norms.checkGradeMinimum());
+      band->setGradeMinimum(norms.gradeMinimum());
+      band->setCheckGrade(norms.checkGrade());
+      band->setGradeIn(norms.gradeIn());
+      band->setGradeOut(norms.gradeOut());
+      band->setCheckGradeChange(norms.checkGradeChange());
+      band->setGradeChangeCrest(norms.gradeChangeCrest());
+      band->setGradeChangeSag(norms.gradeChangeSag());
+      band->setCheckRadius(norms.checkRadius());
+      band->setRadiusCrest(norms.radiusCrest());
+      band->setRadiusSag(norms.radiusSag());
+      band->setCheckLength(norms.checkLength());
+      band->setLength(norms.length());
+    }
+  }
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() == Acad::eOk) alignment->setErrorStyleId(checkId);
+  acutPrintf(
+      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f ‰, "
+      u"разность уклонов без вертикальной кривой не более %.0f ‰, радиус вертикальной кривой выпуклой "
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f ‰; длина элементов не нормируется.",
+      kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
+      kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+}
+
+// The horizontal geometry band's curve texts give the values of the whole curve, as the plan's curve labels.
+void demoWholeCurveBand(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleHG> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandHG, db),
+                                                      AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  rvDemoWholeCurveValues(style->layoutCurvePlus());
+  rvDemoWholeCurveValues(style->layoutCurveMinus());
+}
+
 // A band of the kind below the frame in the standard style of its kind, showing the alignment and the
 // profile.
 void demoAddBand(RvDbProfileView& view, RvRsProfileViewBand::BandType type, RvPf::StyleType styleType,
@@ -196,6 +276,7 @@ void demoViewCommand() {
   }
   alignment->viewAppend(viewId);
   alignment.close();
+  demoCategoryNorms(db, alignmentId);
   AcDbObjectPointer<RvDbProfileView> opened(viewId, AcDb::kForWrite);
   if (opened.openStatus() != Acad::eOk) return;
   for (int i = 0; i < profiles.length(); ++i) opened->profileAppend(profiles[i]);
@@ -206,6 +287,7 @@ void demoViewCommand() {
   opened->updateStationDynamic();
   opened->updateElevationDynamic();
   demoErrorZonesHatched(db);
+  demoWholeCurveBand(db);
   struct BandKind {
     RvRsProfileViewBand::BandType type;
     RvPf::StyleType style;
