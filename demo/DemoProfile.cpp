@@ -9,12 +9,13 @@
 // alignment's views. Made after the view, the profile is drawn over the view's regions.
 //
 // RVDEMOGROUNDPROFILE (ДЕМОПРОФИЛЬЗЕМЛИ) gives the last alignment the existing ground's profile "Земля",
-// taken from the drawing's ground surface along the alignment, in a profile style of its own, and shows
-// it in the alignment's views with the design against it: the profile data band gets two more below it,
-// the ground's elevations in black and the design's in red at the stations, the vertical geometry band one
-// of the ground's grades in the style "Черный профиль" a new drawing makes for it, and the station data
-// band the design's ranges of fill and cut, a range record of the design profile's station data. The
-// texts of these bands are written large enough to be read in the picture of the profiles' area.
+// taken from the drawing's ground surface along the alignment (through every crossing of the alignment
+// with an edge of the ground's triangles), in a profile style of its own, and shows it in the alignment's
+// views with the design against it: the profile data band gets two more below it, the ground's elevations
+// in black and the design's in red at the stations, and the station data band the design's ranges of fill
+// and cut, a range record of the design profile's station data. The texts of these bands are written large
+// enough to be read in the picture of the profiles' area. (The ground's grades change at every edge it
+// crosses, tens of metres apart and less: no band of them could be read.)
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -232,6 +233,36 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
       kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
 }
 
+// The error control band's marks read in the picture: the band higher, so that its signs and letters are
+// larger, each letter black on a yellow sign, and the band's title the legend of its marks: the norms
+// checked, what each letter stands for and what the hatched zones are.
+constexpr double kDemoErrorBandHeight = 16.0;
+constexpr double kDemoErrorTitleHeight = 1.8;
+constexpr Adesk::UInt16 kDemoErrorSignColour = 2;
+constexpr Adesk::UInt16 kDemoErrorLetterColour = 7;
+constexpr const ACHAR* kDemoErrorLegend =
+    u"Нормы дороги IV категории:\\PР — радиус кривой меньше нормы\\PУ — уклон больше нормы; Г — на переходной\\P"
+    u"? — нарушений несколько; штриховка — уклон < 5 ‰";
+
+void demoErrorBandLegend(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleError> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
+                                                         AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  style->setHeight(std::max(style->height(), kDemoErrorBandHeight));
+  style->setTitleTextHeight(kDemoErrorTitleHeight);
+  style->setTitleTextContent(kDemoErrorLegend);
+  const struct {
+    RvRsDisplayStyle* display;
+    Adesk::UInt16 colour;
+  } marks[] = {{style->displaySign(), kDemoErrorSignColour}, {style->displaySymbol(), kDemoErrorLetterColour}};
+  for (const auto& mark : marks) {
+    if (mark.display == nullptr) continue;
+    RvCmColor colour;
+    colour.setColorIndex(mark.colour);
+    mark.display->setColor(colour);
+  }
+}
+
 // The horizontal geometry band's curve texts give the values of the whole curve, as the plan's curve labels.
 void demoWholeCurveBand(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbProfileViewBandStyleHG> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandHG, db),
@@ -288,6 +319,7 @@ void demoViewCommand() {
   opened->updateElevationDynamic();
   demoErrorZonesHatched(db);
   demoWholeCurveBand(db);
+  demoErrorBandLegend(db);
   struct BandKind {
     RvRsProfileViewBand::BandType type;
     RvPf::StyleType style;
@@ -355,35 +387,6 @@ std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAli
   return stations;
 }
 
-// Whether a station is one the view labels: the ends and every 100 m.
-bool demoLabelledStation(double s, double start, double end) {
-  return s == start || s == end || std::fmod(s, kDemoGroundStationStep) == 0.0;
-}
-
-// The points of the ground line kept as the profile's PVIs: the stations labelled, and between two of them
-// the points that stand more than the tolerance off the line through the points kept on either side
-// (Douglas-Peucker), so that the ground's grades are drawn and labelled where they change.
-constexpr double kDemoGroundTolerance = 0.05;
-constexpr double kDemoGroundShortest = 35.0;
-void demoKeepGroundPoints(const std::vector<AcGePoint2d>& line, size_t from, size_t to, std::vector<bool>& kept) {
-  if (to <= from + 1) return;
-  const AcGePoint2d& a = line[from];
-  const AcGePoint2d& b = line[to];
-  size_t farthest = from;
-  double off = 0.0;
-  for (size_t i = from + 1; i < to; ++i) {
-    const double chord = a.y + (b.y - a.y) * (line[i].x - a.x) / (b.x - a.x);
-    if (std::abs(line[i].y - chord) > off) {
-      off = std::abs(line[i].y - chord);
-      farthest = i;
-    }
-  }
-  if (off <= kDemoGroundTolerance) return;
-  kept[farthest] = true;
-  demoKeepGroundPoints(line, from, farthest, kept);
-  demoKeepGroundPoints(line, farthest, to, kept);
-}
-
 // The profile style of the existing ground: the standard one in a colour of its own; made once per drawing.
 AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
   RvPfStyleManager styles;
@@ -396,14 +399,6 @@ AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
   for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola()})
     display->setColor(colour);
   style->display2dPVI()->setVisible(false);
-  return id;
-}
-
-// The band style of the kind under the name the drawing's set-up gave it; null without one.
-AcDbObjectId demoBandStyle(AcDbDatabase* db, RvPf::StyleType type, const ACHAR* name) {
-  AcDbObjectPointer<RvDbTreeNode> node(RvPfStyleManager().styleRoot(type, db), AcDb::kForRead);
-  AcDbObjectId id;
-  if (node.openStatus() != Acad::eOk || !node->at(name, id)) return AcDbObjectId::kNull;
   return id;
 }
 
@@ -482,11 +477,6 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-void demoBandTitle(const AcDbObjectId& styleId, const ACHAR* title) {
-  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
-  if (style.openStatus() == Acad::eOk) style->setTitleTextContent(title);
-}
-
 // A profile data band style of the elevations of its first profile, under its title, its texts in the
 // colour; made once per drawing.
 AcDbObjectId demoElevationBandStyle(AcDbDatabase* db, const ACHAR* name, const ACHAR* title, Adesk::UInt16 colour) {
@@ -541,37 +531,8 @@ void demoGroundProfileCommand() {
     rvDemoFailed(u"\nПрофиль земли не построен: трасса вне рельефа.");
     return;
   }
-  std::vector<bool> kept(line.size(), false);
-  for (size_t i = 0; i < line.size(); ++i)
-    kept[i] = demoLabelledStation(line[i].x, line.front().x, line.back().x);
-  kept.front() = kept.back() = true;
-  for (size_t from = 0, to = 1; to < line.size(); ++to) {
-    if (!kept[to]) continue;
-    demoKeepGroundPoints(line, from, to, kept);
-    from = to;
-  }
-  // No tangent shorter than its grade's label in the view: a grade change closer than that to another
-  // kept point gives way to it (the stations labelled stay).
-  for (bool dropped = true; dropped;) {
-    dropped = false;
-    for (size_t i = 1, previous = 0; i + 1 < line.size(); ++i) {
-      if (!kept[i]) continue;
-      size_t next = i + 1;
-      while (!kept[next]) ++next;
-      const bool labelled = demoLabelledStation(line[i].x, line.front().x, line.back().x);
-      const bool close =
-          line[i].x - line[previous].x < kDemoGroundShortest || line[next].x - line[i].x < kDemoGroundShortest;
-      if (!labelled && close) {
-        kept[i] = false;
-        dropped = true;
-        continue;
-      }
-      previous = i;
-    }
-  }
   auto* profile = new RvDbProfile;
-  for (size_t i = 0; i < line.size(); ++i)
-    if (kept[i]) profile->pviAppend(line[i].x, line[i].y);
+  for (const AcGePoint2d& point : line) profile->pviAppend(point.x, point.y);
   profile->setName(kDemoGroundProfileName);
   profile->setAlignmentId(alignmentId);
   RvDbProfile::Options options = profile->options();
@@ -602,16 +563,13 @@ void demoGroundProfileCommand() {
   const int ranges = demoEarthworkRecord(designId, groundId, stations.front(), stations.back());
   acutPrintf(u"\nЗемляное полотно: участков насыпи и выемки %d.", ranges);
   // The views show the ground too: under the profile data band (stations) the ground's elevations in
-  // black and the design's in red, each a profile data band of its own, and under the design's vertical
-  // geometry band the ground's grades in the style "Черный профиль"; the station data band shows the
+  // black and the design's in red, each a profile data band of its own; the station data band shows the
   // fill and cut ranges.
-  const AcDbObjectId blackStyle = demoBandStyle(db, RvPf::kStyleBandVG, u"Черный профиль");
   const AcDbObjectId blackElevations = demoElevationBandStyle(db, u"Черные отметки", u"Отметки земли", 7);
   const AcDbObjectId redElevations = demoElevationBandStyle(db, u"Красные отметки", u"Проектные отметки", 1);
-  demoBandTitle(blackStyle, u"Уклоны земли");
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (const AcDbObjectId& style :
-       {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackStyle, blackElevations, redElevations,
+       {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations, redElevations,
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
     demoBandTextsReadable(style);
   }
@@ -630,18 +588,11 @@ void demoGroundProfileCommand() {
         profileData = k;
       }
     }
-    int designGeometry = -1;
     if (profileData >= 0) {
       demoInsertBand(bands, profileData + 1, RvRsProfileViewBand::kBandProfileData, blackElevations, alignmentId,
                      groundId, designId);
       demoInsertBand(bands, profileData + 2, RvRsProfileViewBand::kBandProfileData, redElevations, alignmentId,
                      designId, groundId);
-    }
-    for (int k = 0; k < bands.bandBottomCount() && designGeometry < 0; ++k)
-      if (bands.bandBottomAt(k)->type() == RvRsProfileViewBand::kBandVerticalGeometry) designGeometry = k;
-    if (designGeometry >= 0) {
-      demoInsertBand(bands, designGeometry + 1, RvRsProfileViewBand::kBandVerticalGeometry, blackStyle, alignmentId,
-                     groundId, groundId);
     }
   }
 }

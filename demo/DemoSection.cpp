@@ -338,10 +338,11 @@ std::vector<AcGePoint2d> demoCorridorAcross(AcDbDatabase* db, const RvDbSampleLi
         // a + t along = o across, solved for t and o.
         const double d = across.x * along.y - across.y * along.x;
         if (std::abs(d) < 1e-12) continue;
-        const double t = (a.y * across.x - a.x * across.y) / d;
-        const double o = (a.y * along.x - a.x * along.y) / d;
+        const double t = (a.x * across.y - a.y * across.x) / d;
+        const double o = (a.x * along.y - a.y * along.x) / d;
         if (t < -1e-9 || t > 1.0 + 1e-9 || o < from - 1e-9 || o > to + 1e-9) continue;
-        crossing = AcGePoint2d(o, string[i].z + t * (string[i + 1].z - string[i].z));
+        // The crown lies on the line's axis: at offset 0, not -0.
+        crossing = AcGePoint2d(std::abs(o) < 1e-9 ? 0.0 : o, string[i].z + t * (string[i + 1].z - string[i].z));
       }
       if (!crossing) return {};
       points.push_back(*crossing);
