@@ -339,51 +339,61 @@ void demoViewCommand() {
 constexpr double kDemoGroundScan = 1.0;
 constexpr double kDemoGroundStationStep = 100.0;
 constexpr double kDemoGroundCloser = 0.5;
+// Stations closer than a millimetre are one.
+constexpr double kDemoGroundSame = 0.001;
 constexpr const ACHAR* kDemoGroundProfileName = u"Земля";
 constexpr const ACHAR* kDemoGroundSurfaceName = u"Рельеф";
 constexpr Adesk::UInt16 kDemoGroundProfileColour = 32;
 
-// The index of the ground's triangle that holds the plan point; -1 off the ground.
-int demoGroundFaceAt(const RvDemoGround& ground, const AcGePoint2d& p) {
-  const auto& faces = ground.faces();
-  for (size_t i = 0; i < faces.size(); ++i) {
-    const auto& [a, b, c] = faces[i];
-    const double d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
-    if (d == 0.0) continue;
-    const double u = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
-    const double v = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
-    if (u >= -1e-9 && v >= -1e-9 && 1.0 - u - v >= -1e-9) return int(i);
-  }
-  return -1;
+// The side of the line through a and b that p lies on: positive to the left, negative to the right.
+double demoGroundSide(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// The stations of the ground profile's PVIs along the alignment's plan of the given length.
+// The stations of the ground profile's PVIs along the alignment's plan of the given length: its ends, every
+// 100 m, and every crossing of an edge of the ground's triangles, found on the chords of 1 m steps along
+// the alignment (a chord's sagitta on R 300 is under half a millimetre) and then halved down to a
+// millimetre on the alignment itself. An edge crossed twice within a step (a corner cut short) gives both.
 std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAlignment& alignment, double length) {
-  const auto faceAt = [&](double s) {
-    return demoGroundFaceAt(ground, alignment.pointLocation(alignment.stationToLength(s), 0.0));
-  };
+  const auto at = [&](double s) { return alignment.pointLocation(alignment.stationToLength(s), 0.0); };
   const double start = alignment.lengthToStation(0.0), end = alignment.lengthToStation(length);
   std::vector<double> stations{start};
   for (double s = std::ceil(start / kDemoGroundStationStep) * kDemoGroundStationStep; s < end;
        s += kDemoGroundStationStep)
     stations.push_back(s);
   stations.push_back(end);
-  int previous = faceAt(start);
-  for (double s = start + kDemoGroundScan; s < end + kDemoGroundScan; s += kDemoGroundScan) {
-    double at = std::min(s, end);
-    const int face = faceAt(at);
-    if (face == previous) continue;
-    // The crossing of the edge between the two triangles, to a millimetre.
-    double before = at - kDemoGroundScan;
-    while (at - before > 0.001) {
-      const double middle = (before + at) / 2.0;
-      (faceAt(middle) == previous ? before : at) = middle;
+  // Every edge once, by its two ends.
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> edges;
+  for (const auto& face : ground.faces()) {
+    for (int i = 0; i < 3; ++i) {
+      AcGePoint2d a(face[i].x, face[i].y), b(face[(i + 1) % 3].x, face[(i + 1) % 3].y);
+      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+      const bool known = std::any_of(edges.begin(), edges.end(), [&](const auto& e) {
+        return e.first.isEqualTo(a) && e.second.isEqualTo(b);
+      });
+      if (!known) edges.emplace_back(a, b);
     }
-    stations.push_back(at);
-    previous = face;
+  }
+  for (double s0 = start; s0 < end; s0 += kDemoGroundScan) {
+    const double s1 = std::min(s0 + kDemoGroundScan, end);
+    const AcGePoint2d p0 = at(s0), p1 = at(s1);
+    for (const auto& [a, b] : edges) {
+      const double d0 = demoGroundSide(a, b, p0), d1 = demoGroundSide(a, b, p1);
+      if ((d0 > 0.0) == (d1 > 0.0) || d0 == 0.0) continue;
+      // The chord crosses the edge's line; it crosses the edge when the edge's ends lie on both sides of it.
+      if ((demoGroundSide(p0, p1, a) > 0.0) == (demoGroundSide(p0, p1, b) > 0.0)) continue;
+      double before = s0, after = s1;
+      while (after - before > 0.001) {
+        const double middle = (before + after) / 2.0;
+        ((demoGroundSide(a, b, at(middle)) > 0.0) == (d0 > 0.0) ? before : after) = middle;
+      }
+      stations.push_back(after);
+    }
   }
   std::sort(stations.begin(), stations.end());
-  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+  stations.erase(std::unique(stations.begin(), stations.end(),
+                             [](double x, double y) { return std::abs(x - y) < kDemoGroundSame; }),
+                 stations.end());
   return stations;
 }
 
@@ -551,6 +561,11 @@ void demoGroundProfileCommand() {
   alignment->viewGetObjectIdArray(views);
   acutPrintf(u"\nПрофиль «%s»: точек %d от ПК %.2f до ПК %.2f.", kDemoGroundProfileName, points, stations.front(),
              stations.back());
+  // Its points where they stand in plan, to a millimetre.
+  for (const AcGePoint2d& point : line) {
+    const AcGePoint2d at = alignment->pointLocation(alignment->stationToLength(point.x), 0.0);
+    acutPrintf(u"\nТочка земли ПК %.3f (%.3f, %.3f): %.3f", point.x, at.x, at.y, point.y);
+  }
   {
     AcDbObjectPointer<RvDbProfile> made(groundId, AcDb::kForRead);
     for (double s = std::ceil(stations.front() / kDemoGroundStationStep) * kDemoGroundStationStep;

@@ -461,16 +461,22 @@ void demoCrossSectionsCommand() {
     double fill = 0.0, cut = 0.0;
     const bool measured = black != nullptr && section->getVolumeArea(black, fill, cut);
     const double blackAxis = black != nullptr ? black->elevationAt(0.0) : *axis;
-    if (black != nullptr) black->close();
+    AcArray<AcGePoint2d> groundPoints;
+    if (black != nullptr) {
+      black->polyline(groundPoints, false);
+      black->close();
+    }
     const double redAxis = section->elevationAt(0.0);
     if (measured) {
       acutPrintf(u"\n%s: на оси проект %.2f (профиль %.2f), земля %.2f; насыпь %.2f м², выемка %.2f м²",
                  name.GetString(), redAxis, designed, blackAxis, fill, cut);
-      // The design's points as the section holds them: offset and elevation.
+      // The design's and the ground's points as the sections hold them: offset and elevation.
       AcArray<AcGePoint2d> points;
       section->polyline(points, false);
       acutPrintf(u"\n  проект:");
       for (const AcGePoint2d& p : points) acutPrintf(u" %.3f %.3f;", p.x, p.y);
+      acutPrintf(u"\n  земля:");
+      for (const AcGePoint2d& p : groundPoints) acutPrintf(u" %.3f %.3f;", p.x, p.y);
     } else {
       rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }
