@@ -35,6 +35,7 @@
 #include "RvDbProfile.h"
 #include "RvDbTableDataAlignmentPI.h"
 #include "RvDbTableDataAlignmentSegment.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvDemoCommands.h"
 #include "RvMtAlignment.h"
@@ -286,10 +287,22 @@ void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleTyp
     rvDemoFailed(u"\nТаблица \"%s\" не построена.", name);
 }
 
+// The PI table's column of the curve's length gives the length of its arc alone, between the spirals, while
+// its angle and tangent are the whole curve's: its header says so.
+void demoArcLengthHeader(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbTableStyle> style(RvAgStyleManager().styleStandard(RvAg::kStyleTablePI, db), AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  for (int i = 0; i < style->count(); ++i) {
+    RvRsTableStyleColumn* column = style->at(i);
+    if (column != nullptr && column->headerText() == u"Кривая") column->setHeaderText(u"Круговая кривая");
+  }
+}
+
 void demoTablesCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
   if (alignmentId.isNull()) return;
+  demoArcLengthHeader(db);
   demoTable<RvDbTableDataAlignmentPI>(db, alignmentId, RvAg::kStyleTablePI, u"Углы поворота",
                                       u"\nЛевый верхний угол таблицы углов поворота: ");
   demoTable<RvDbTableDataAlignmentSegment>(db, alignmentId, RvAg::kStyleTableSegment, u"Элементы плана",

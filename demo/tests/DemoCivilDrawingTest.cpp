@@ -67,6 +67,15 @@ std::vector<SvgText> svgTexts(const std::string& svg) {
   return texts;
 }
 
+// The y of the profile view's title in the picture (1e300 without it): the view's texts and lines stand
+// below it, the picture's y running down.
+double profileViewTitleY(const std::vector<SvgText>& texts) {
+  double y = 1e300;
+  for (const SvgText& t : texts)
+    if (t.text == "Профиль 1: продольный профиль трассы") y = t.y;
+  return y;
+}
+
 bool hasText(const std::vector<SvgText>& texts, const std::string& text) {
   for (const SvgText& t : texts)
     if (t.text == text) return true;
@@ -434,9 +443,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   // and the geology's views, with elevation axes of their own, stand above the plan: the profile view's
   // texts and lines are those below its title (the picture's y runs down).
   const std::vector<SvgText> all = svgTexts(svg);
-  double viewTitle = 1e300;
-  for (const SvgText& t : all)
-    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  const double viewTitle = profileViewTitleY(all);
   ASSERT_LT(viewTitle, 1e300);
   std::vector<SvgText> texts;
   std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
@@ -1205,9 +1212,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   // major contours have too, in plan): a chain of one segment between each two of its points.
   std::smatch count;
   ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
-  double viewTitle = 1e300;
-  for (const SvgText& t : svgTexts(svg))
-    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  const double viewTitle = profileViewTitleY(svgTexts(svg));
   std::vector<std::vector<double>> groundLine;
   for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
     if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
@@ -1625,9 +1630,7 @@ TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheCategorysNorms) {
       << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
   const std::vector<SvgText> texts = svgTexts(svg);
-  double viewTitle = 1e300;
-  for (const SvgText& t : texts)
-    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  const double viewTitle = profileViewTitleY(texts);
   ASSERT_LT(viewTitle, 1e300);
   // The band's signs: filled yellow circles (colour 2) below the view's title.
   const std::regex sign(R"re(<circle cx="([-0-9.e]+)" cy="([-0-9.e]+)"[^>]*fill="#ffff00")re");
