@@ -28,7 +28,8 @@
 // row's height, columns 70 apart for the elevations' labels beside the frames, rows 60 apart for the
 // views' titles. The layout's extent goes to the transcript. Over the group's lines the earthwork module
 // then computes the fill and cut of every line from its two sections, and the transcript gives their
-// areas and the volumes between neighbouring lines by the average end area, with their totals.
+// areas and the volumes between neighbouring lines by the average end area, with their totals, which a
+// statement of the volumes shows as a host table at the second point given.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -74,6 +75,7 @@
 #include "acedads.h"
 #include "rvstValueFactory.h"
 #include "dbents.h"
+#include "dbtable.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 
@@ -706,8 +708,48 @@ std::optional<double> demoMaterialArea(const RvDbSampleLine& line, const ACHAR* 
   return std::nullopt;
 }
 
+// The statement of the volumes as a host table at its upper left corner, beside the sections: a row for
+// each stretch between two lines (its lines, its length, its fill and cut) and the totals, under a title
+// and a header; its texts large enough to be read in the picture of the sections' area.
+struct DemoVolumeRow {
+  CString stretch;
+  double length = 0.0, fill = 0.0, cut = 0.0;
+};
+constexpr double kDemoVolumeTextHeight = 8.0;
+constexpr double kDemoVolumeRowHeight = 14.0;
+constexpr double kDemoVolumeColumns[] = {300.0, 110.0, 130.0, 130.0};
+
+void demoVolumeTable(AcDbDatabase* db, const AcGePoint3d& corner, const CString& alignmentName,
+                     const std::vector<DemoVolumeRow>& rows) {
+  AcDbObjectId styleId;
+  if (rvdbStandardTableStyle(db, styleId) != Acad::eOk) return;
+  auto* table = new AcDbTable;
+  table->setTableStyle(styleId);
+  table->setPosition(corner);
+  const int columns = int(std::size(kDemoVolumeColumns));
+  table->setSize(int(rows.size()) + 2, columns);
+  table->setRowHeight(kDemoVolumeRowHeight);
+  for (int c = 0; c < columns; ++c) table->setColumnWidth(c, kDemoVolumeColumns[c]);
+  table->mergeCells(0, 0, 0, columns - 1);
+  const CString title = CString(u"Ведомость объёмов земляных работ «") + alignmentName + u"» (по средней площади)";
+  table->setTextString(0, 0, title.GetString());
+  const ACHAR* headers[] = {u"Участок", u"Длина, м", u"Насыпь, м³", u"Выемка, м³"};
+  for (int c = 0; c < columns; ++c) table->setTextString(1, c, headers[c]);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    CString cells[4];
+    cells[0] = rows[r].stretch;
+    if (rows[r].length > 0.0) cells[1].Format(u"%.2f", rows[r].length);
+    cells[2].Format(u"%.2f", rows[r].fill);
+    cells[3].Format(u"%.2f", rows[r].cut);
+    for (int c = 0; c < columns; ++c) table->setTextString(int(r) + 2, c, cells[c].GetString());
+  }
+  for (int r = 0; r < table->numRows(); ++r)
+    for (int c = 0; c < columns; ++c) table->setTextHeight(r, c, kDemoVolumeTextHeight);
+  if (rvDemoAppend(db, table).isNull()) rvDemoFailed(u"\nВедомость объёмов не построена.");
+}
+
 void demoEarthwork(AcDbDatabase* db, const AcDbObjectId& alignmentId, const CString& alignmentName,
-                   const AcDbObjectId& groupId) {
+                   const AcDbObjectId& groupId, const AcGePoint3d& tableCorner) {
   auto* set = new RvDbVolumeMaterialSet;
   set->setName(kDemoEarthworkSet);
   const AcDbObjectId styleId = demoEarthworkShapeStyle(db);
@@ -754,6 +796,7 @@ void demoEarthwork(AcDbDatabase* db, const AcDbObjectId& alignmentId, const CStr
   for (const Line& line : measured)
     acutPrintf(u"\n  %s: площадь насыпи %.2f м², выемки %.2f м²", line.name.GetString(), line.fill, line.cut);
   double fillTotal = 0.0, cutTotal = 0.0;
+  std::vector<DemoVolumeRow> rows;
   for (size_t i = 1; i < measured.size(); ++i) {
     const Line& a = measured[i - 1];
     const Line& b = measured[i];
@@ -764,8 +807,11 @@ void demoEarthwork(AcDbDatabase* db, const AcDbObjectId& alignmentId, const CStr
     cutTotal += cut;
     acutPrintf(u"\n  %s - %s, %.2f м: насыпь %.2f м³, выемка %.2f м³", a.name.GetString(), b.name.GetString(), length,
                fill, cut);
+    rows.push_back({a.name + u" - " + b.name, length, fill, cut});
   }
   acutPrintf(u"\n  Итого: насыпь %.2f м³, выемка %.2f м³.", fillTotal, cutTotal);
+  rows.push_back({CString(u"Итого"), 0.0, fillTotal, cutTotal});
+  demoVolumeTable(db, tableCorner, alignmentName, rows);
 }
 
 void demoSectionGroupCommand() {
@@ -832,7 +878,9 @@ void demoSectionGroupCommand() {
   const CString alignmentName = alignment->name();
   viewGroup.close();
   alignment.close();
-  demoEarthwork(db, alignmentId, alignmentName, groupId);
+  ads_point tableCorner;
+  if (acedGetPoint(nullptr, u"\nЛевый верхний угол ведомости объёмов: ", tableCorner) != RTNORM) return;
+  demoEarthwork(db, alignmentId, alignmentName, groupId, rvDemoWcs(tableCorner));
 }
 
 const RvDemoCommandSet kDemoSectionCommands{

@@ -342,11 +342,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                              "подписей 1."),
             std::string::npos)
       << made.output;
-  // The host's entities: the five of --demo, the six tables (the network elements statement one of
-  // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
+  // The host's entities: the five of --demo, the seven tables (the network elements statement and the
+  // statement of the earthwork's volumes two of them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 7}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names, and no
@@ -1527,6 +1527,11 @@ TEST_F(DemoCivilDrawing, TheEarthworkVolumesAreTheAverageEndAreasOfTheSections) 
   ASSERT_TRUE(std::regex_search(made.output, m, std::regex(R"re(Итого: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re")));
   EXPECT_NEAR(std::stod(m[1]), fillTotal, 0.05);
   EXPECT_NEAR(std::stod(m[2]), cutTotal, 0.05);
+  // The statement of the volumes writes them under its title, the totals in its last row.
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "Ведомость объёмов земляных работ «Трасса 1» (по средней площади)"));
+  for (const std::string& cell : {std::string("Итого"), m[1].str(), m[2].str(), std::string("ПК 1+00.00 - ПК 2+00.00")})
+    EXPECT_TRUE(hasText(texts, cell)) << cell;
   const std::vector<Summary> summaries = summariesOf(made.output);
   ASSERT_EQ(summaries.size(), 2u) << made.output;
   for (const Summary& summary : summaries) {
