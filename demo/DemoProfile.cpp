@@ -2,8 +2,9 @@
 //
 // RVDEMOVIEW (ДЕМОВИД) asks for the lower left corner and makes the view "Профиль 1" of the last
 // alignment of model space with the alignment's profiles, a title, a grid, the regions of the plan
-// elements and five bands below: profile data, vertical geometry, horizontal geometry, error control (its
-// minimum-grade zones hatched in lines) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
+// elements and five bands below: profile data, vertical geometry, horizontal geometry (its curves summed up
+// as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
+// check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
 // alignment the design profile "Проектный": five PVIs with a circular crest curve, a parabolic sag curve
 // and a circular crest curve between them, labelled by the standard profile label set and shown in the
 // alignment's views. Made after the view, the profile is drawn over the view's regions.
