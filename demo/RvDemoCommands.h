@@ -81,7 +81,8 @@ class RvRsLabelLayout;
 void rvDemoWholeCurveValues(RvRsLabelLayout& layout);
 
 // The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
-// edge, each falling from the axis outwards at its cross slope; the design sections follow it.
+// edge, each falling from the axis outwards at its cross slope (the normal crown of the corridor's top,
+// which the design sections take).
 inline constexpr double kRvDemoLaneWidth = 3.5;
 inline constexpr double kRvDemoLaneCrossSlope = 0.02;
 inline constexpr double kRvDemoShoulderWidth = 2.5;
