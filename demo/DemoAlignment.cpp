@@ -5,11 +5,12 @@
 // when an alignment of that name is there) with its corridor data: a tangent, a left turn of
 // 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
 // by an arc of R 400 and a last tangent. Its label set is the standard one (major stations, start and
-// end) with the geometry points added, and each arc carries a curve label; all in the standard styles,
+// end) with the geometry points added, and each arc carries a curve label, which gives the values of the
+// whole curve at its PI (the spirals with the arc) after the PI's number; all in the standard styles,
 // the station texts of this drawing's turned to read across the road beside their ticks, clear of the
 // corridor and the sample lines.
 // RVDEMOTABLES (ДЕМОТАБЛИЦЫ) asks for the corners of the PI table and of the plan elements table of the
-// last alignment and builds both as host tables. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
+// last alignment and builds both as host tables, the PI table's column of the arc's own length headed so. RVDEMOSUPERELEVATION (ДЕМОВИРАЖ) asks for a design
 // table shipped with the demonstration (civil-superelevation/ beside the module), computes the
 // superelevation of the last alignment's arcs by it and reports the critical stations. RVDEMOCORRIDOR
 // (ДЕМОКОРИДОР) makes the corridor result of the last alignment: one region with the strings of the
@@ -35,6 +36,7 @@
 #include "RvDbProfile.h"
 #include "RvDbTableDataAlignmentPI.h"
 #include "RvDbTableDataAlignmentSegment.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvDemoCommands.h"
 #include "RvMtAlignment.h"
@@ -46,10 +48,13 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "plan/RvRsPlanEntityCurve.h"
+#include "rvstValueFactory.h"
 
 namespace {
 
 constexpr double kDemoAlignmentDegree = std::numbers::pi / 180.0;
+// The value kind of whole numbers.
+constexpr int kDemoIntegerKind = 0;
 // The alignment: its tangents between the PIs, the left turn at the first PI by spirals and an arc, the
 // right turn at the second by an arc.
 constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
@@ -104,9 +109,14 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
-// A curve label on each arc of the alignment, clear of the station labels, kept in its label set.
+// A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
+// drawing's curve label style gives the values of the whole curve.
 void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
+  {
+    AcDbObjectPointer<RvDbLabelStyle> curveStyle(style, AcDb::kForWrite);
+    if (curveStyle.openStatus() == Acad::eOk) rvDemoWholeCurveValues(curveStyle->layout());
+  }
   struct Place {
     int number;
     double param;
@@ -133,6 +143,29 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   if (alignment.openStatus() != Acad::eOk) return;
   for (int i = 0; i < labels.length(); ++i) alignment->labelSet().labelAppend(labels[i]);
 }
+
+}  // namespace
+
+void rvDemoWholeCurveValues(RvRsLabelLayout& layout) {
+  const struct {
+    const ACHAR* arc;
+    const ACHAR* whole;
+  } fields[] = {{u"<[Угол кривой(", u"<[ВУ - Угол поворота("},
+                {u"<[Длина(", u"<[ВУ - Длина("},
+                {u"<[Тангенс(", u"<[ВУ - Тангенс("}};
+  const CString number = CString(u"ВУ") + rvstDefaultValueFormatString(kDemoIntegerKind, u"ВУ - Номер") + u": ";
+  bool first = true;
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    CString& contents = text->contents().value();
+    for (const auto& field : fields) contents.Replace(field.arc, field.whole);
+    if (first) contents = number + contents;
+    first = false;
+  }
+}
+
+namespace {
 
 // The alignments of model space hold names of their own, as the other named objects of the drawing:
 // the wanted name when no alignment has it (letter case ignored), else the name followed by " (n)" with
@@ -255,10 +288,22 @@ void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleTyp
     rvDemoFailed(u"\nТаблица \"%s\" не построена.", name);
 }
 
+// The PI table's column of the curve's length gives the length of its arc alone, between the spirals, while
+// its angle and tangent are the whole curve's: its header says so.
+void demoArcLengthHeader(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbTableStyle> style(RvAgStyleManager().styleStandard(RvAg::kStyleTablePI, db), AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  for (int i = 0; i < style->count(); ++i) {
+    RvRsTableStyleColumn* column = style->at(i);
+    if (column != nullptr && column->headerText() == u"Кривая") column->setHeaderText(u"Круговая кривая");
+  }
+}
+
 void demoTablesCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
   if (alignmentId.isNull()) return;
+  demoArcLengthHeader(db);
   demoTable<RvDbTableDataAlignmentPI>(db, alignmentId, RvAg::kStyleTablePI, u"Углы поворота",
                                       u"\nЛевый верхний угол таблицы углов поворота: ");
   demoTable<RvDbTableDataAlignmentSegment>(db, alignmentId, RvAg::kStyleTableSegment, u"Элементы плана",

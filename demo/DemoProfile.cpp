@@ -2,33 +2,40 @@
 //
 // RVDEMOVIEW (ДЕМОВИД) asks for the lower left corner and makes the view "Профиль 1" of the last
 // alignment of model space with the alignment's profiles, a title, a grid, the regions of the plan
-// elements and five bands below: profile data, vertical geometry, horizontal geometry, error control (its
-// minimum-grade zones hatched in lines) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
+// elements and five bands below: profile data, vertical geometry, horizontal geometry (its curves summed up
+// as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
+// check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
 // alignment the design profile "Проектный": five PVIs with a circular crest curve, a parabolic sag curve
 // and a circular crest curve between them, labelled by the standard profile label set and shown in the
 // alignment's views. Made after the view, the profile is drawn over the view's regions.
 //
 // RVDEMOGROUNDPROFILE (ДЕМОПРОФИЛЬЗЕМЛИ) gives the last alignment the existing ground's profile "Земля",
-// taken from the drawing's ground surface along the alignment, in a profile style of its own, and shows
-// it in the alignment's views with the design against it: the profile data band gets two more below it,
-// the ground's elevations in black and the design's in red at the stations, the vertical geometry band one
-// of the ground's grades in the style "Черный профиль" a new drawing makes for it, and the station data
-// band the design's ranges of fill and cut, a range record of the design profile's station data. The
-// texts of these bands are written large enough to be read in the picture of the profiles' area.
+// taken from the drawing's ground surface along the alignment (through every crossing of the alignment
+// with an edge of the ground's triangles), in a profile style of its own, and shows it in the alignment's
+// views with the design against it: the profile data band gets two more below it, the ground's elevations
+// in black and the design's in red at the stations, and the station data band the design's ranges of fill
+// and cut, a range record of the design profile's station data. The texts of these bands are written large
+// enough to be read in the picture of the profiles' area. (The ground's grades change at every edge it
+// crosses, tens of metres apart and less: no band of them could be read.)
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "RvCmColor.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvAgStyleType.h"
+#include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandSet.h"
 #include "RvDbProfileViewBandStyleError.h"
+#include "RvDbProfileViewBandStyleHG.h"
 #include "RvDbProfileViewBandStyleProfile.h"
 #include "RvDbProfileStationDataSet.h"
 #include "RvDbProfileStyle.h"
@@ -161,6 +168,111 @@ void demoErrorZonesHatched(AcDbDatabase* db) {
   style->displayHatchRegion()->setScale(kDemoErrorZoneScale);
 }
 
+// The norms of the road the drawing designs, of category IV (its superelevation table is "Дорога IV
+// категории"), for its design speed of 80 km/h: grades up to 60 per mille, vertical curves of radius at
+// least 5000 m convex and 2000 m concave, a grade change of more than 20 per mille rounded by a vertical
+// curve, grades of at least 5 per mille where water must run off (in cuts). The norms set no least length
+// of a profile's element: that check is off. They are the alignment's check style, named after the
+// category as a user names it, and the error control band checks by them.
+constexpr const ACHAR* kDemoNormsName = u"Дорога IV категории";
+constexpr double kDemoNormsSpeed = 80.0;
+constexpr double kDemoNormsGrade = 0.060;
+constexpr double kDemoNormsGradeChange = 0.020;
+constexpr double kDemoNormsCrestRadius = 5000.0;
+constexpr double kDemoNormsSagRadius = 2000.0;
+constexpr double kDemoNormsGradeMinimum = 0.005;
+
+void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
+  const AcDbObjectId checkId = RvAgStyleManager().createDefault(RvAg::kStyleError, kDemoNormsName, db);
+  {
+    AcDbObjectPointer<RvDbAlignmentErrorStyle> check(checkId, AcDb::kForWrite);
+    if (check.openStatus() != Acad::eOk) {
+      rvDemoFailed(u"\nСтиль проверки «%s» не добавлен.", kDemoNormsName);
+      return;
+    }
+    check->setProfileCheckGrade(true);
+    check->setProfileGradeIn(kDemoNormsGrade);
+    check->setProfileGradeOut(kDemoNormsGrade);
+    check->setProfileCheckGradeChange(true);
+    check->setProfileGradeChangeCrest(kDemoNormsGradeChange);
+    check->setProfileGradeChangeSag(kDemoNormsGradeChange);
+    check->setProfileCheckRadius(true);
+    check->setProfileRadiusCrest(kDemoNormsCrestRadius);
+    check->setProfileRadiusSag(kDemoNormsSagRadius);
+    check->setProfileCheckGradeMinimum(true);
+    check->setProfileGradeMinimum(kDemoNormsGradeMinimum);
+    check->setProfileCheckLength(false);
+    // The error control band checks by the alignment's check style, as the profile module's check does.
+    const std::unique_ptr<RvDbProfileViewBandStyleError> from(new RvDbProfileViewBandStyleError(check.object()));
+    const RvDbProfileViewBandStyleError& norms = *from;
+    AcDbObjectPointer<RvDbProfileViewBandStyleError> band(
+        RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db), AcDb::kForWrite);
+    if (band.openStatus() == Acad::eOk) {
+      band->setCheckGeometry(norms.checkGeometry());
+      band->setCheckGradeMinimum(norms.checkGradeMinimum());
+      band->setGradeMinimum(norms.gradeMinimum());
+      band->setCheckGrade(norms.checkGrade());
+      band->setGradeIn(norms.gradeIn());
+      band->setGradeOut(norms.gradeOut());
+      band->setCheckGradeChange(norms.checkGradeChange());
+      band->setGradeChangeCrest(norms.gradeChangeCrest());
+      band->setGradeChangeSag(norms.gradeChangeSag());
+      band->setCheckRadius(norms.checkRadius());
+      band->setRadiusCrest(norms.radiusCrest());
+      band->setRadiusSag(norms.radiusSag());
+      band->setCheckLength(norms.checkLength());
+      band->setLength(norms.length());
+    }
+  }
+  AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
+  if (alignment.openStatus() == Acad::eOk) alignment->setErrorStyleId(checkId);
+  acutPrintf(
+      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f ‰, "
+      u"разность уклонов без вертикальной кривой не более %.0f ‰, радиус вертикальной кривой выпуклой "
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f ‰; длина элементов не нормируется.",
+      kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
+      kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+}
+
+// The error control band's marks read in the picture: the band higher, so that its signs and letters are
+// larger, each letter black on a yellow sign, and the band's title the legend of its marks: the norms
+// checked, what each letter stands for and what the hatched zones are.
+constexpr double kDemoErrorBandHeight = 16.0;
+constexpr double kDemoErrorTitleHeight = 1.8;
+constexpr Adesk::UInt16 kDemoErrorSignColour = 2;
+constexpr Adesk::UInt16 kDemoErrorLetterColour = 7;
+constexpr const ACHAR* kDemoErrorLegend =
+    u"Нормы дороги IV категории:\\PР — радиус кривой меньше нормы\\PУ — уклон больше нормы; Г — на переходной\\P"
+    u"? — нарушений несколько; штриховка — уклон < 5 ‰";
+
+void demoErrorBandLegend(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleError> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
+                                                         AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  style->setHeight(std::max(style->height(), kDemoErrorBandHeight));
+  style->setTitleTextHeight(kDemoErrorTitleHeight);
+  style->setTitleTextContent(kDemoErrorLegend);
+  const struct {
+    RvRsDisplayStyle* display;
+    Adesk::UInt16 colour;
+  } marks[] = {{style->displaySign(), kDemoErrorSignColour}, {style->displaySymbol(), kDemoErrorLetterColour}};
+  for (const auto& mark : marks) {
+    if (mark.display == nullptr) continue;
+    RvCmColor colour;
+    colour.setColorIndex(mark.colour);
+    mark.display->setColor(colour);
+  }
+}
+
+// The horizontal geometry band's curve texts give the values of the whole curve, as the plan's curve labels.
+void demoWholeCurveBand(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbProfileViewBandStyleHG> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandHG, db),
+                                                      AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  rvDemoWholeCurveValues(style->layoutCurvePlus());
+  rvDemoWholeCurveValues(style->layoutCurveMinus());
+}
+
 // A band of the kind below the frame in the standard style of its kind, showing the alignment and the
 // profile.
 void demoAddBand(RvDbProfileView& view, RvRsProfileViewBand::BandType type, RvPf::StyleType styleType,
@@ -196,6 +308,7 @@ void demoViewCommand() {
   }
   alignment->viewAppend(viewId);
   alignment.close();
+  demoCategoryNorms(db, alignmentId);
   AcDbObjectPointer<RvDbProfileView> opened(viewId, AcDb::kForWrite);
   if (opened.openStatus() != Acad::eOk) return;
   for (int i = 0; i < profiles.length(); ++i) opened->profileAppend(profiles[i]);
@@ -206,6 +319,8 @@ void demoViewCommand() {
   opened->updateStationDynamic();
   opened->updateElevationDynamic();
   demoErrorZonesHatched(db);
+  demoWholeCurveBand(db);
+  demoErrorBandLegend(db);
   struct BandKind {
     RvRsProfileViewBand::BandType type;
     RvPf::StyleType style;
@@ -225,81 +340,62 @@ void demoViewCommand() {
 constexpr double kDemoGroundScan = 1.0;
 constexpr double kDemoGroundStationStep = 100.0;
 constexpr double kDemoGroundCloser = 0.5;
+// Stations closer than a millimetre are one.
+constexpr double kDemoGroundSame = 0.001;
 constexpr const ACHAR* kDemoGroundProfileName = u"Земля";
 constexpr const ACHAR* kDemoGroundSurfaceName = u"Рельеф";
 constexpr Adesk::UInt16 kDemoGroundProfileColour = 32;
 
-// The index of the ground's triangle that holds the plan point; -1 off the ground.
-int demoGroundFaceAt(const RvDemoGround& ground, const AcGePoint2d& p) {
-  const auto& faces = ground.faces();
-  for (size_t i = 0; i < faces.size(); ++i) {
-    const auto& [a, b, c] = faces[i];
-    const double d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
-    if (d == 0.0) continue;
-    const double u = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
-    const double v = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
-    if (u >= -1e-9 && v >= -1e-9 && 1.0 - u - v >= -1e-9) return int(i);
-  }
-  return -1;
+// The side of the line through a and b that p lies on: positive to the left, negative to the right.
+double demoGroundSide(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-// The stations of the ground profile's PVIs along the alignment's plan of the given length.
+// The stations of the ground profile's PVIs along the alignment's plan of the given length: its ends, every
+// 100 m, and every crossing of an edge of the ground's triangles, found on the chords of 1 m steps along
+// the alignment (a chord's sagitta on R 300 is under half a millimetre) and then halved down to a
+// millimetre on the alignment itself. An edge crossed twice within a step (a corner cut short) gives both.
 std::vector<double> demoGroundStations(const RvDemoGround& ground, const RvDbAlignment& alignment, double length) {
-  const auto faceAt = [&](double s) {
-    return demoGroundFaceAt(ground, alignment.pointLocation(alignment.stationToLength(s), 0.0));
-  };
+  const auto at = [&](double s) { return alignment.pointLocation(alignment.stationToLength(s), 0.0); };
   const double start = alignment.lengthToStation(0.0), end = alignment.lengthToStation(length);
   std::vector<double> stations{start};
   for (double s = std::ceil(start / kDemoGroundStationStep) * kDemoGroundStationStep; s < end;
        s += kDemoGroundStationStep)
     stations.push_back(s);
   stations.push_back(end);
-  int previous = faceAt(start);
-  for (double s = start + kDemoGroundScan; s < end + kDemoGroundScan; s += kDemoGroundScan) {
-    double at = std::min(s, end);
-    const int face = faceAt(at);
-    if (face == previous) continue;
-    // The crossing of the edge between the two triangles, to a millimetre.
-    double before = at - kDemoGroundScan;
-    while (at - before > 0.001) {
-      const double middle = (before + at) / 2.0;
-      (faceAt(middle) == previous ? before : at) = middle;
+  // Every edge once, by its two ends.
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> edges;
+  for (const auto& face : ground.faces()) {
+    for (int i = 0; i < 3; ++i) {
+      AcGePoint2d a(face[i].x, face[i].y), b(face[(i + 1) % 3].x, face[(i + 1) % 3].y);
+      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+      const bool known = std::any_of(edges.begin(), edges.end(), [&](const auto& e) {
+        return e.first.isEqualTo(a) && e.second.isEqualTo(b);
+      });
+      if (!known) edges.emplace_back(a, b);
     }
-    stations.push_back(at);
-    previous = face;
+  }
+  for (double s0 = start; s0 < end; s0 += kDemoGroundScan) {
+    const double s1 = std::min(s0 + kDemoGroundScan, end);
+    const AcGePoint2d p0 = at(s0), p1 = at(s1);
+    for (const auto& [a, b] : edges) {
+      const double d0 = demoGroundSide(a, b, p0), d1 = demoGroundSide(a, b, p1);
+      if ((d0 > 0.0) == (d1 > 0.0) || d0 == 0.0) continue;
+      // The chord crosses the edge's line; it crosses the edge when the edge's ends lie on both sides of it.
+      if ((demoGroundSide(p0, p1, a) > 0.0) == (demoGroundSide(p0, p1, b) > 0.0)) continue;
+      double before = s0, after = s1;
+      while (after - before > 0.001) {
+        const double middle = (before + after) / 2.0;
+        ((demoGroundSide(a, b, at(middle)) > 0.0) == (d0 > 0.0) ? before : after) = middle;
+      }
+      stations.push_back(after);
+    }
   }
   std::sort(stations.begin(), stations.end());
-  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+  stations.erase(std::unique(stations.begin(), stations.end(),
+                             [](double x, double y) { return std::abs(x - y) < kDemoGroundSame; }),
+                 stations.end());
   return stations;
-}
-
-// Whether a station is one the view labels: the ends and every 100 m.
-bool demoLabelledStation(double s, double start, double end) {
-  return s == start || s == end || std::fmod(s, kDemoGroundStationStep) == 0.0;
-}
-
-// The points of the ground line kept as the profile's PVIs: the stations labelled, and between two of them
-// the points that stand more than the tolerance off the line through the points kept on either side
-// (Douglas-Peucker), so that the ground's grades are drawn and labelled where they change.
-constexpr double kDemoGroundTolerance = 0.05;
-constexpr double kDemoGroundShortest = 35.0;
-void demoKeepGroundPoints(const std::vector<AcGePoint2d>& line, size_t from, size_t to, std::vector<bool>& kept) {
-  if (to <= from + 1) return;
-  const AcGePoint2d& a = line[from];
-  const AcGePoint2d& b = line[to];
-  size_t farthest = from;
-  double off = 0.0;
-  for (size_t i = from + 1; i < to; ++i) {
-    const double chord = a.y + (b.y - a.y) * (line[i].x - a.x) / (b.x - a.x);
-    if (std::abs(line[i].y - chord) > off) {
-      off = std::abs(line[i].y - chord);
-      farthest = i;
-    }
-  }
-  if (off <= kDemoGroundTolerance) return;
-  kept[farthest] = true;
-  demoKeepGroundPoints(line, from, farthest, kept);
-  demoKeepGroundPoints(line, farthest, to, kept);
 }
 
 // The profile style of the existing ground: the standard one in a colour of its own; made once per drawing.
@@ -314,14 +410,6 @@ AcDbObjectId demoGroundProfileStyle(AcDbDatabase* db) {
   for (RvRsDisplayStyle* display : {style->display2dTangent(), style->display2dCurve(), style->display2dParabola()})
     display->setColor(colour);
   style->display2dPVI()->setVisible(false);
-  return id;
-}
-
-// The band style of the kind under the name the drawing's set-up gave it; null without one.
-AcDbObjectId demoBandStyle(AcDbDatabase* db, RvPf::StyleType type, const ACHAR* name) {
-  AcDbObjectPointer<RvDbTreeNode> node(RvPfStyleManager().styleRoot(type, db), AcDb::kForRead);
-  AcDbObjectId id;
-  if (node.openStatus() != Acad::eOk || !node->at(name, id)) return AcDbObjectId::kNull;
   return id;
 }
 
@@ -400,11 +488,6 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-void demoBandTitle(const AcDbObjectId& styleId, const ACHAR* title) {
-  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
-  if (style.openStatus() == Acad::eOk) style->setTitleTextContent(title);
-}
-
 // A profile data band style of the elevations of its first profile, under its title, its texts in the
 // colour; made once per drawing.
 AcDbObjectId demoElevationBandStyle(AcDbDatabase* db, const ACHAR* name, const ACHAR* title, Adesk::UInt16 colour) {
@@ -459,37 +542,8 @@ void demoGroundProfileCommand() {
     rvDemoFailed(u"\nПрофиль земли не построен: трасса вне рельефа.");
     return;
   }
-  std::vector<bool> kept(line.size(), false);
-  for (size_t i = 0; i < line.size(); ++i)
-    kept[i] = demoLabelledStation(line[i].x, line.front().x, line.back().x);
-  kept.front() = kept.back() = true;
-  for (size_t from = 0, to = 1; to < line.size(); ++to) {
-    if (!kept[to]) continue;
-    demoKeepGroundPoints(line, from, to, kept);
-    from = to;
-  }
-  // No tangent shorter than its grade's label in the view: a grade change closer than that to another
-  // kept point gives way to it (the stations labelled stay).
-  for (bool dropped = true; dropped;) {
-    dropped = false;
-    for (size_t i = 1, previous = 0; i + 1 < line.size(); ++i) {
-      if (!kept[i]) continue;
-      size_t next = i + 1;
-      while (!kept[next]) ++next;
-      const bool labelled = demoLabelledStation(line[i].x, line.front().x, line.back().x);
-      const bool close =
-          line[i].x - line[previous].x < kDemoGroundShortest || line[next].x - line[i].x < kDemoGroundShortest;
-      if (!labelled && close) {
-        kept[i] = false;
-        dropped = true;
-        continue;
-      }
-      previous = i;
-    }
-  }
   auto* profile = new RvDbProfile;
-  for (size_t i = 0; i < line.size(); ++i)
-    if (kept[i]) profile->pviAppend(line[i].x, line[i].y);
+  for (const AcGePoint2d& point : line) profile->pviAppend(point.x, point.y);
   profile->setName(kDemoGroundProfileName);
   profile->setAlignmentId(alignmentId);
   RvDbProfile::Options options = profile->options();
@@ -508,6 +562,11 @@ void demoGroundProfileCommand() {
   alignment->viewGetObjectIdArray(views);
   acutPrintf(u"\nПрофиль «%s»: точек %d от ПК %.2f до ПК %.2f.", kDemoGroundProfileName, points, stations.front(),
              stations.back());
+  // Its points where they stand in plan, to a millimetre.
+  for (const AcGePoint2d& point : line) {
+    const AcGePoint2d at = alignment->pointLocation(alignment->stationToLength(point.x), 0.0);
+    acutPrintf(u"\nТочка земли ПК %.3f (%.3f, %.3f): %.3f", point.x, at.x, at.y, point.y);
+  }
   {
     AcDbObjectPointer<RvDbProfile> made(groundId, AcDb::kForRead);
     for (double s = std::ceil(stations.front() / kDemoGroundStationStep) * kDemoGroundStationStep;
@@ -520,16 +579,13 @@ void demoGroundProfileCommand() {
   const int ranges = demoEarthworkRecord(designId, groundId, stations.front(), stations.back());
   acutPrintf(u"\nЗемляное полотно: участков насыпи и выемки %d.", ranges);
   // The views show the ground too: under the profile data band (stations) the ground's elevations in
-  // black and the design's in red, each a profile data band of its own, and under the design's vertical
-  // geometry band the ground's grades in the style "Черный профиль"; the station data band shows the
+  // black and the design's in red, each a profile data band of its own; the station data band shows the
   // fill and cut ranges.
-  const AcDbObjectId blackStyle = demoBandStyle(db, RvPf::kStyleBandVG, u"Черный профиль");
   const AcDbObjectId blackElevations = demoElevationBandStyle(db, u"Черные отметки", u"Отметки земли", 7);
   const AcDbObjectId redElevations = demoElevationBandStyle(db, u"Красные отметки", u"Проектные отметки", 1);
-  demoBandTitle(blackStyle, u"Уклоны земли");
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (const AcDbObjectId& style :
-       {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackStyle, blackElevations, redElevations,
+       {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations, redElevations,
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
     demoBandTextsReadable(style);
   }
@@ -548,18 +604,11 @@ void demoGroundProfileCommand() {
         profileData = k;
       }
     }
-    int designGeometry = -1;
     if (profileData >= 0) {
       demoInsertBand(bands, profileData + 1, RvRsProfileViewBand::kBandProfileData, blackElevations, alignmentId,
                      groundId, designId);
       demoInsertBand(bands, profileData + 2, RvRsProfileViewBand::kBandProfileData, redElevations, alignmentId,
                      designId, groundId);
-    }
-    for (int k = 0; k < bands.bandBottomCount() && designGeometry < 0; ++k)
-      if (bands.bandBottomAt(k)->type() == RvRsProfileViewBand::kBandVerticalGeometry) designGeometry = k;
-    if (designGeometry >= 0) {
-      demoInsertBand(bands, designGeometry + 1, RvRsProfileViewBand::kBandVerticalGeometry, blackStyle, alignmentId,
-                     groundId, groundId);
     }
   }
 }

@@ -9,11 +9,11 @@
 // sample line a cross section of each: the ground taken from the 3D faces of the drawing's surface every
 // 5 m across the line, labelled by the grades of its segments beyond the road and its side slopes, and the
 // design of the road there, labelled by its points' offsets and elevations right of the axis up to the
-// shoulder's edge, on the side away from the ground (above the road in fill, below it in cut): its axis at
-// the elevation of the alignment's profile "Проектный" at the line's station, the assembly's lane and
-// shoulder falling from it on each side at their cross slopes, and slopes of 1:2 from the shoulders' edges
-// down to the ground in fill or up to it in cut. The design and ground elevations at the axis and the fill
-// and cut areas go to the transcript.
+// shoulder's edge, on the side away from the ground (above the road in fill, below it in cut): the top of
+// the drawing's corridor where its strings cross the line (the crown at the profile "Проектный", the lanes
+// and shoulders with the superelevation and widening the corridor applied at that station), and slopes of
+// 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The design and ground
+// elevations at the axis, the design's points and the fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
 // in a view style "Демонстрация": the mark where the alignment crosses the line at the elevation of its
@@ -26,7 +26,10 @@
 // out on the sheet from the point given by the group plot style "Раскладка по 5": rows of 5 growing
 // down and to the right from the point, the views left aligned in cells of their column's width and their
 // row's height, columns 70 apart for the elevations' labels beside the frames, rows 60 apart for the
-// views' titles. The layout's extent goes to the transcript.
+// views' titles. The layout's extent goes to the transcript. Over the group's lines the earthwork module
+// then computes the fill and cut of every line from its two sections, and the transcript gives their
+// areas and the volumes between neighbouring lines by the average end area, with their totals, which a
+// statement of the volumes shows as a host table at the second point given.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -34,6 +37,7 @@
 #include <vector>
 
 #include "RvDbAlignment.h"
+#include "RvDbCorridor.h"
 #include "RvDbCrossSection.h"
 #include "RvDbCrossSectionLabelSet.h"
 #include "RvDbCrossSectionSource.h"
@@ -49,6 +53,20 @@
 #include "RvDbSectionViewLabel.h"
 #include "RvDbSectionViewStyle.h"
 #include "RvDemoCommands.h"
+#include "rvstDrawingSettings.h"
+#include "RvStSettingsDrawing.h"
+#include "RvStValueGrade.h"
+#include "RvRsDisplayStyle.h"
+#include "RvVlObjectsApp.h"
+#include "RvVlObjectManager.h"
+#include "RvRsVolumeMaterialCriteria.h"
+#include "RvRsVolumeMaterial.h"
+#include "RvDbVolumeMaterialSet.h"
+#include "RvDbVolumeMaterialSection.h"
+#include "RvDbVolumeComputeMaterials.h"
+#include "RvDbCorridorShapeStyle.h"
+#include "RvRsCorridorPolyline.h"
+#include "RvRsCorridorRegion.h"
 #include "RvRsLabelEntity.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
@@ -57,6 +75,7 @@
 #include "acedads.h"
 #include "rvstValueFactory.h"
 #include "dbents.h"
+#include "dbtable.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
 
@@ -123,10 +142,10 @@ constexpr double kDemoGroundStep = 5.0;
 // The fall of the side slopes per metre across, and the step of the search for their daylight.
 constexpr double kDemoSideSlope = 0.5;
 constexpr double kDemoDaylightStep = 0.5;
-// The design's points labelled: those of the right lane and shoulder, up to the shoulder's edge (the left
-// half is their mirror; the axis is the alignment's mark in the section views).
+// The design's points labelled: those of the right lane and shoulder, up to the shoulder's edge (the axis
+// is the alignment's mark in the section views).
 constexpr double kDemoLabelledFrom = 0.01;
-constexpr double kDemoLabelledWidth = kRvDemoLaneWidth + kRvDemoShoulderWidth + 0.01;
+constexpr double kDemoLabelledBeyond = 0.01;
 // How far beyond the design's ends the middle of a ground segment must lie for its grade to be written.
 constexpr double kDemoGradeClearance = 1.5;
 constexpr const ACHAR* kDemoGroundSource = u"Земля";
@@ -203,6 +222,33 @@ void demoReadablePointLabels(AcDbDatabase* db, RvDbCrossSectionLabelSet& labels,
   }
 }
 
+// Grades are written with their unit: the grade field of the name in a label style's texts shows per mille
+// with its sign "‰" (the style's default writes the bare number, which a reader may take for per cent).
+constexpr int kDemoGradeKind = 10;
+void demoGradesWithUnit(const AcDbObjectId& styleId, const ACHAR* field) {
+  AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  const std::unique_ptr<RvStValue> value(rvstDefaultValue(kDemoGradeKind, field));
+  auto* grade = dynamic_cast<RvStValueGrade*>(value.get());
+  if (grade == nullptr) return;
+  const CString bare = grade->formatString();
+  grade->setFormat(RvSt::kGradePermilleSigned);
+  const CString withUnit = grade->formatString();
+  RvRsLabelLayout& layout = style->layout();
+  for (int k = 0; k < layout.count(); ++k) {
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->contents().value().Replace(bare, withUnit);
+  }
+}
+
+// The drawing's grades from the unrounded elevations: the drawing setting that rounds the elevations
+// entering section (and profile) grades to the elevations' precision switched off, as a user sets it.
+void demoUnroundedGrades(AcDbDatabase* db) {
+  RvStSettingsDrawing* settings = rvstSettingsDrawing(db);
+  if (settings == nullptr || settings->useRoundProfileGrade() == 0) return;
+  settings->setUseRoundProfileGrade(0);
+  settings->saveSettings();
+}
+
 // A cross section of the source at the line through the points, registered with the line; of its label set
 // only the labels of one kind are kept (of its points or of its segments), limited by `limit`.
 template <typename Limit>
@@ -260,25 +306,68 @@ std::optional<AcGePoint2d> demoDaylight(const RvDemoGround& ground, const RvDbSa
   return AcGePoint2d(side * width, z + rise * (width - edge));
 }
 
-// The design line of the road at the line, left to right: the axis at the profile's elevation, the lane
-// and the shoulder of the assembly on each side at their cross slopes, and the side slopes to the ground.
-// Empty when a slope leaves the ground.
-std::vector<AcGePoint2d> demoDesignLine(const RvDemoGround& ground, const RvDbSampleLine& line, double axis) {
-  const double laneEdge = axis - kRvDemoLaneWidth * kRvDemoLaneCrossSlope;
-  const double shoulder = kRvDemoLaneWidth + kRvDemoShoulderWidth;
-  const double shoulderEdge = laneEdge - kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
+// The corridor's top across a sample line: where each string of the drawing's last corridor crosses the
+// line in plan, as (offset, elevation), left to right. The strings join the corridor's sections; the sample
+// lines stand at sections of it, so that these are the points the corridor computed there, with the
+// superelevation, the widening and the cross slopes it applied. Empty without a corridor or when a string
+// does not cross the line.
+std::vector<AcGePoint2d> demoCorridorAcross(AcDbDatabase* db, const RvDbSampleLine& line) {
+  AcDbObjectId corridorId;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+      AcDbObjectPointer<RvDbCorridor> corridor(id, AcDb::kForRead);
+      if (corridor.openStatus() == Acad::eOk) corridorId = id;
+    }
+  }
+  AcDbObjectPointer<RvDbCorridor> corridor(corridorId, AcDb::kForRead);
+  if (corridor.openStatus() != Acad::eOk) return {};
+  const AcGePoint2d axis = line.pointLocation(0.0);
+  const AcGeVector2d across = line.pointLocation(1.0) - axis;
+  const double from = line.leftOffset(), to = line.rightOffset();
+  std::vector<AcGePoint2d> points;
+  for (int r = 0; r < corridor->count(); ++r) {
+    const RvRsCorridorRegion* region = corridor->at(r);
+    for (int k = 0; k < region->polylineCount(); ++k) {
+      AcGePoint3dArray string;
+      region->polylineAt(k)->getPolyline(string);
+      std::optional<AcGePoint2d> crossing;
+      for (int i = 0; i + 1 < string.length() && !crossing; ++i) {
+        const AcGeVector2d a(string[i].x - axis.x, string[i].y - axis.y);
+        const AcGeVector2d along(string[i + 1].x - string[i].x, string[i + 1].y - string[i].y);
+        // a + t along = o across, solved for t and o.
+        const double d = across.x * along.y - across.y * along.x;
+        if (std::abs(d) < 1e-12) continue;
+        const double t = (a.x * across.y - a.y * across.x) / d;
+        const double o = (a.x * along.y - a.y * along.x) / d;
+        if (t < -1e-9 || t > 1.0 + 1e-9 || o < from - 1e-9 || o > to + 1e-9) continue;
+        // The crown lies on the line's axis: at offset 0, not -0.
+        crossing = AcGePoint2d(std::abs(o) < 1e-9 ? 0.0 : o, string[i].z + t * (string[i + 1].z - string[i].z));
+      }
+      if (!crossing) return {};
+      points.push_back(*crossing);
+    }
+  }
+  std::sort(points.begin(), points.end(), [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x; });
+  return points;
+}
+
+// The design line of the road at the line, left to right: the corridor's top there, shoulder edge to
+// shoulder edge, and the side slopes from its edges to the ground. Empty when the corridor does not cross
+// the line or a slope leaves the ground.
+std::vector<AcGePoint2d> demoDesignLine(AcDbDatabase* db, const RvDemoGround& ground, const RvDbSampleLine& line) {
+  std::vector<AcGePoint2d> top = demoCorridorAcross(db, line);
+  if (top.size() < 2) return {};
   const std::optional<AcGePoint2d> left =
-      demoDaylight(ground, line, -1.0, shoulder, shoulderEdge, std::abs(line.leftOffset()));
+      demoDaylight(ground, line, -1.0, -top.front().x, top.front().y, std::abs(line.leftOffset()));
   const std::optional<AcGePoint2d> right =
-      demoDaylight(ground, line, 1.0, shoulder, shoulderEdge, std::abs(line.rightOffset()));
+      demoDaylight(ground, line, 1.0, top.back().x, top.back().y, std::abs(line.rightOffset()));
   if (!left || !right) return {};
-  return {*left,
-          AcGePoint2d(-shoulder, shoulderEdge),
-          AcGePoint2d(-kRvDemoLaneWidth, laneEdge),
-          AcGePoint2d(0.0, axis),
-          AcGePoint2d(kRvDemoLaneWidth, laneEdge),
-          AcGePoint2d(shoulder, shoulderEdge),
-          *right};
+  top.insert(top.begin(), *left);
+  top.push_back(*right);
+  return top;
 }
 
 void demoCrossSectionsCommand() {
@@ -305,8 +394,10 @@ void demoCrossSectionsCommand() {
   AcDbObjectIdArray lines;
   root->lineGetObjectIdArray(lines, true);
   root.close();
+  demoUnroundedGrades(db);
   const RvDemoGround surface(db);
   DemoPointLabelStyles pointStyles;
+  bool gradesWithUnit = false;
   for (const AcDbObjectId& lineId : lines) {
     AcDbObjectPointer<RvDbSampleLine> line(lineId, AcDb::kForWrite);
     if (line.openStatus() != Acad::eOk) continue;
@@ -319,7 +410,7 @@ void demoCrossSectionsCommand() {
     const std::optional<double> axis = surface.elevationAt(line->pointLocation(0.0));
     const double designed = profile->elevationAt(line->station());
     std::vector<AcGePoint2d> designLine;
-    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(surface, *line.object(), designed);
+    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(db, surface, *line.object());
     if (groundLine.size() < 2 || designLine.empty()) {
       rvDemoFailed(u"\n%s: линия сечения вне рельефа или профиля.", line->name().GetString());
       continue;
@@ -337,6 +428,8 @@ void demoCrossSectionsCommand() {
           // Left of the design: from the section's start; right of it: to the section's end.
           RvRsCrossSectionGenerator* leftOf = labels.at(0);
           RvRsCrossSectionGenerator* rightOf = labels.append(RvRsCrossSectionGenerator::kSegments, leftOf->styleId());
+          if (!gradesWithUnit) demoGradesWithUnit(leftOf->styleId(), u"Уклон");
+          gradesWithUnit = true;
           leftOf->setUseEnd(false);
           leftOf->setEnd(designStart);
           if (rightOf != nullptr) {
@@ -345,9 +438,8 @@ void demoCrossSectionsCommand() {
           }
         });
     // In cut where the shoulder's edge is below the ground, the points' labels go below the road.
-    const double edge = kRvDemoLaneWidth + kRvDemoShoulderWidth;
-    const std::optional<double> groundAtEdge = surface.elevationAt(line->pointLocation(edge));
     const AcGePoint2d& shoulderEdge = designLine[designLine.size() - 2];
+    const std::optional<double> groundAtEdge = surface.elevationAt(line->pointLocation(shoulderEdge.x));
     const bool inCut = groundAtEdge && *groundAtEdge > shoulderEdge.y;
     const AcDbObjectId designId = demoSection(
         db, design, *line.object(), designLine, RvRsCrossSectionGenerator::kBreakPoints,
@@ -356,7 +448,7 @@ void demoCrossSectionsCommand() {
             labels.at(i)->setUseStart(false);
             labels.at(i)->setStart(kDemoLabelledFrom);
             labels.at(i)->setUseEnd(false);
-            labels.at(i)->setEnd(kDemoLabelledWidth);
+            labels.at(i)->setEnd(shoulderEdge.x + kDemoLabelledBeyond);
           }
           demoReadablePointLabels(db, labels, inCut, pointStyles);
         });
@@ -371,11 +463,22 @@ void demoCrossSectionsCommand() {
     double fill = 0.0, cut = 0.0;
     const bool measured = black != nullptr && section->getVolumeArea(black, fill, cut);
     const double blackAxis = black != nullptr ? black->elevationAt(0.0) : *axis;
-    if (black != nullptr) black->close();
+    AcArray<AcGePoint2d> groundPoints;
+    if (black != nullptr) {
+      black->polyline(groundPoints, false);
+      black->close();
+    }
     const double redAxis = section->elevationAt(0.0);
     if (measured) {
       acutPrintf(u"\n%s: на оси проект %.2f (профиль %.2f), земля %.2f; насыпь %.2f м², выемка %.2f м²",
                  name.GetString(), redAxis, designed, blackAxis, fill, cut);
+      // The design's and the ground's points as the sections hold them: offset and elevation.
+      AcArray<AcGePoint2d> points;
+      section->polyline(points, false);
+      acutPrintf(u"\n  проект:");
+      for (const AcGePoint2d& p : points) acutPrintf(u" %.3f %.3f;", p.x, p.y);
+      acutPrintf(u"\n  земля:");
+      for (const AcGePoint2d& p : groundPoints) acutPrintf(u" %.3f %.3f;", p.x, p.y);
     } else {
       rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }
@@ -503,6 +606,7 @@ void demoSectionViewCommand() {
   // label type, so the label would offer it neither its values nor its points.
   const AcGePoint2d from(mark->offset(), mark->elevation()), to(projection->offset(), projection->elevation());
   const AcDbObjectId gradeStyle = RvScStyleManager().styleStandard(RvSc::kStyleViewLabelGrade, db);
+  demoGradesWithUnit(gradeStyle, u"Уклон между Точкой 1 и Точкой 2");
   const AcDbObjectId labelId = rvDemoAppend(db, new RvDbSectionViewLabel(viewId, from, to, gradeStyle));
   if (!labelId.isNull()) view->labelSet().append(labelId);
   acutPrintf(
@@ -557,6 +661,159 @@ AcDbObjectId demoGroupView(AcDbDatabase* db, const AcDbObjectId& lineId, RvDbSec
   return id;
 }
 
+// The earthwork between the sample lines, by the earthwork module: a computation object of the alignment
+// over the group's lines with the material list "Земляные работы" of two materials, each the space between
+// the line's ground section ("Земля") and its design section ("Проект"): "Насыпь" where the ground lies
+// below the design, "Выемка" where the design lies below the ground. The material sections draw nothing of
+// their own in the section views (a shape style with its border and area hidden: the sections there show
+// the same lines). The areas of every line and the volumes between neighbouring lines by the average end
+// area (the mean of the two areas times the distance between the lines' stations) go to the transcript.
+constexpr const ACHAR* kDemoEarthworkSet = u"Земляные работы";
+constexpr const ACHAR* kDemoFillMaterial = u"Насыпь";
+constexpr const ACHAR* kDemoCutMaterial = u"Выемка";
+
+// A material of the list: the space where the section of `below` lies under the section of `above`.
+void demoEarthworkMaterial(RvDbVolumeMaterialSet& set, const ACHAR* name, const ACHAR* below, const ACHAR* above,
+                           const AcDbObjectId& styleId) {
+  RvRsVolumeMaterial* material = set.materialAppend(name);
+  if (material == nullptr) return;
+  material->setType(RvVl::kCriteriaCut);
+  material->setStyleId(styleId);
+  RvRsVolumeMaterialCriteria* criteria = material->addCriteria(CString(name));
+  if (criteria == nullptr) return;
+  criteria->addData({below, RvRsVolumeMaterialCriteria::kDataCrossSection, 0});
+  criteria->addData({above, RvRsVolumeMaterialCriteria::kDataCrossSection, 1});
+}
+
+// The material sections' style: a corridor shape style with its border and area hidden.
+AcDbObjectId demoEarthworkShapeStyle(AcDbDatabase* db) {
+  auto* style = new RvDbCorridorShapeStyle;
+  style->setName(u"Объёмы");
+  for (int i = 0; i < 2; ++i) {
+    if (RvRsDisplayStyle* display = style->displayStyle2dAt(i)) display->setVisible(false);
+    if (RvRsDisplayStyle* display = style->displayStyle3dAt(i)) display->setVisible(false);
+  }
+  return demoAddToDrawing(db, style);
+}
+
+// The areas of a line's material section of the name; none when the line has none of it.
+std::optional<double> demoMaterialArea(const RvDbSampleLine& line, const ACHAR* material) {
+  for (int i = 0; i < line.volumeSectionCount(); ++i) {
+    AcDbObjectPointer<RvDbVolumeMaterialSection> section(line.volumeSectionAt(i), AcDb::kForRead);
+    if (section.openStatus() != Acad::eOk || section->materialName() != material) continue;
+    double first = 0.0, second = 0.0;
+    section->getArea(first, second, false);
+    return first;
+  }
+  return std::nullopt;
+}
+
+// The statement of the volumes as a host table at its upper left corner, beside the sections: a row for
+// each stretch between two lines (its lines, its length, its fill and cut) and the totals, under a title
+// and a header; its texts large enough to be read in the picture of the sections' area.
+struct DemoVolumeRow {
+  CString stretch;
+  double length = 0.0, fill = 0.0, cut = 0.0;
+};
+constexpr double kDemoVolumeTextHeight = 8.0;
+constexpr double kDemoVolumeRowHeight = 14.0;
+constexpr double kDemoVolumeColumns[] = {300.0, 110.0, 130.0, 130.0};
+
+void demoVolumeTable(AcDbDatabase* db, const AcGePoint3d& corner, const CString& alignmentName,
+                     const std::vector<DemoVolumeRow>& rows) {
+  AcDbObjectId styleId;
+  if (rvdbStandardTableStyle(db, styleId) != Acad::eOk) return;
+  auto* table = new AcDbTable;
+  table->setTableStyle(styleId);
+  table->setPosition(corner);
+  const int columns = int(std::size(kDemoVolumeColumns));
+  table->setSize(int(rows.size()) + 2, columns);
+  table->setRowHeight(kDemoVolumeRowHeight);
+  for (int c = 0; c < columns; ++c) table->setColumnWidth(c, kDemoVolumeColumns[c]);
+  table->mergeCells(0, 0, 0, columns - 1);
+  const CString title = CString(u"Ведомость объёмов земляных работ «") + alignmentName + u"» (по средней площади)";
+  table->setTextString(0, 0, title.GetString());
+  const ACHAR* headers[] = {u"Участок", u"Длина, м", u"Насыпь, м³", u"Выемка, м³"};
+  for (int c = 0; c < columns; ++c) table->setTextString(1, c, headers[c]);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    CString cells[4];
+    cells[0] = rows[r].stretch;
+    if (rows[r].length > 0.0) cells[1].Format(u"%.2f", rows[r].length);
+    cells[2].Format(u"%.2f", rows[r].fill);
+    cells[3].Format(u"%.2f", rows[r].cut);
+    for (int c = 0; c < columns; ++c) table->setTextString(int(r) + 2, c, cells[c].GetString());
+  }
+  for (int r = 0; r < table->numRows(); ++r)
+    for (int c = 0; c < columns; ++c) table->setTextHeight(r, c, kDemoVolumeTextHeight);
+  if (rvDemoAppend(db, table).isNull()) rvDemoFailed(u"\nВедомость объёмов не построена.");
+}
+
+void demoEarthwork(AcDbDatabase* db, const AcDbObjectId& alignmentId, const CString& alignmentName,
+                   const AcDbObjectId& groupId, const AcGePoint3d& tableCorner) {
+  auto* set = new RvDbVolumeMaterialSet;
+  set->setName(kDemoEarthworkSet);
+  const AcDbObjectId styleId = demoEarthworkShapeStyle(db);
+  demoEarthworkMaterial(*set, kDemoFillMaterial, kDemoGroundSource, kDemoDesignSource, styleId);
+  demoEarthworkMaterial(*set, kDemoCutMaterial, kDemoDesignSource, kDemoGroundSource, styleId);
+  auto* compute = new RvDbVolumeComputeMaterials;
+  compute->setName(u"Объёмы " + alignmentName);
+  compute->setAlignmentId(alignmentId);
+  compute->setCalculationMode(RvVl::kCalculationAverage);
+  compute->materialSetAppend(set);
+  RvVlObjectManager* manager = rvvlObjectManager();
+  const AcDbObjectId computeId =
+      manager != nullptr ? manager->rvdbAppendComputeMaterial(compute, groupId, db) : AcDbObjectId::kNull;
+  if (computeId.isNull()) {
+    delete compute;
+    rvDemoFailed(u"\nОбъёмы земляных работ не вычислены.");
+    return;
+  }
+  AcDbObjectIdArray lines;
+  {
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> made(computeId, AcDb::kForRead);
+    if (made.openStatus() != Acad::eOk) return;
+    made->getSampleLines(groupId, lines);
+  }
+  struct Line {
+    CString name;
+    double station = 0.0, fill = 0.0, cut = 0.0;
+  };
+  std::vector<Line> measured;
+  for (const AcDbObjectId& id : lines) {
+    AcDbObjectPointer<RvDbSampleLine> line(id, AcDb::kForRead);
+    if (line.openStatus() != Acad::eOk) continue;
+    const std::optional<double> fill = demoMaterialArea(*line.object(), kDemoFillMaterial);
+    const std::optional<double> cut = demoMaterialArea(*line.object(), kDemoCutMaterial);
+    if (!fill || !cut) {
+      rvDemoFailed(u"\n%s: нет сечений материалов.", line->name().GetString());
+      return;
+    }
+    measured.push_back({line->name(), line->station(), *fill, *cut});
+  }
+  std::sort(measured.begin(), measured.end(), [](const Line& a, const Line& b) { return a.station < b.station; });
+  acutPrintf(u"\nОбъёмы земляных работ трассы «%s» по средней площади сечений, материалов %d:",
+             alignmentName.GetString(), 2);
+  for (const Line& line : measured)
+    acutPrintf(u"\n  %s: площадь насыпи %.2f м², выемки %.2f м²", line.name.GetString(), line.fill, line.cut);
+  double fillTotal = 0.0, cutTotal = 0.0;
+  std::vector<DemoVolumeRow> rows;
+  for (size_t i = 1; i < measured.size(); ++i) {
+    const Line& a = measured[i - 1];
+    const Line& b = measured[i];
+    const double length = b.station - a.station;
+    const double fill = RvDbVolumeComputeMaterials::calculateVolume(a.fill, b.fill, length, RvVl::kCalculationAverage);
+    const double cut = RvDbVolumeComputeMaterials::calculateVolume(a.cut, b.cut, length, RvVl::kCalculationAverage);
+    fillTotal += fill;
+    cutTotal += cut;
+    acutPrintf(u"\n  %s - %s, %.2f м: насыпь %.2f м³, выемка %.2f м³", a.name.GetString(), b.name.GetString(), length,
+               fill, cut);
+    rows.push_back({a.name + u" - " + b.name, length, fill, cut});
+  }
+  acutPrintf(u"\n  Итого: насыпь %.2f м³, выемка %.2f м³.", fillTotal, cutTotal);
+  rows.push_back({CString(u"Итого"), 0.0, fillTotal, cutTotal});
+  demoVolumeTable(db, tableCorner, alignmentName, rows);
+}
+
 void demoSectionGroupCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   ads_point picked;
@@ -587,6 +844,7 @@ void demoSectionGroupCommand() {
   AcDbObjectIdArray lines;
   sampleGroup->lineGetObjectIdArray(lines, true);
   const CString groupName = sampleGroup->name();
+  const AcDbObjectId groupId = sampleGroup->objectId();
   sampleGroup.close();
   for (const AcDbObjectId& lineId : lines) {
     if (demoGroupView(db, lineId, *viewGroup.object(), viewStyleId).isNull()) {
@@ -615,6 +873,14 @@ void demoSectionGroupCommand() {
   acutPrintf(u"\nГруппа «%s»: линий %d, окон %d по %d в ряд, от (%.2f, %.2f) до (%.2f, %.2f).",
              groupName.GetString(), lines.length(), viewGroup->viewCount(), kDemoGroupRowLength,
              extent.minPoint().x, extent.maxPoint().y, extent.maxPoint().x, extent.minPoint().y);
+  // The alignment takes the computation object's id: it is opened for write there.
+  const AcDbObjectId alignmentId = alignment->objectId();
+  const CString alignmentName = alignment->name();
+  viewGroup.close();
+  alignment.close();
+  ads_point tableCorner;
+  if (acedGetPoint(nullptr, u"\nЛевый верхний угол ведомости объёмов: ", tableCorner) != RTNORM) return;
+  demoEarthwork(db, alignmentId, alignmentName, groupId, rvDemoWcs(tableCorner));
 }
 
 const RvDemoCommandSet kDemoSectionCommands{

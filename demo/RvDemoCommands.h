@@ -79,8 +79,16 @@ private:
   std::vector<std::array<AcGePoint3d, 3>> mFaces;
 };
 
+class RvRsLabelLayout;
+// One curve, one set of values: the fields of a curve label's texts that give values of the arc alone (its
+// angle, length and tangent) become those of the whole curve at its PI, the spirals with it (the turning
+// angle, the length of the curve with its spirals and the tangent from the PI), and the texts open with the
+// PI's number ("ВУ2: "), so that the label says whose values it gives.
+void rvDemoWholeCurveValues(RvRsLabelLayout& layout);
+
 // The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
-// edge, each falling from the axis outwards at its cross slope; the design sections follow it.
+// edge, each falling from the axis outwards at its cross slope (the normal crown of the corridor's top,
+// which the design sections take).
 inline constexpr double kRvDemoLaneWidth = 3.5;
 inline constexpr double kRvDemoLaneCrossSlope = 0.02;
 inline constexpr double kRvDemoShoulderWidth = 2.5;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -64,6 +65,15 @@ std::vector<SvgText> svgTexts(const std::string& svg) {
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern); it != std::sregex_iterator(); ++it)
     texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
   return texts;
+}
+
+// The y of the profile view's title in the picture (1e300 without it): the view's texts and lines stand
+// below it, the picture's y running down.
+double profileViewTitleY(const std::vector<SvgText>& texts) {
+  double y = 1e300;
+  for (const SvgText& t : texts)
+    if (t.text == "Профиль 1: продольный профиль трассы") y = t.y;
+  return y;
 }
 
 bool hasText(const std::vector<SvgText>& texts, const std::string& text) {
@@ -332,11 +342,11 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                              "подписей 1."),
             std::string::npos)
       << made.output;
-  // The host's entities: the five of --demo, the six tables (the network elements statement one of
-  // them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
+  // The host's entities: the five of --demo, the seven tables (the network elements statement and the
+  // statement of the earthwork's volumes two of them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
   // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
   // --demo and the contours.
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 7}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names, and no
@@ -433,9 +443,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   // and the geology's views, with elevation axes of their own, stand above the plan: the profile view's
   // texts and lines are those below its title (the picture's y runs down).
   const std::vector<SvgText> all = svgTexts(svg);
-  double viewTitle = 1e300;
-  for (const SvgText& t : all)
-    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  const double viewTitle = profileViewTitleY(all);
   ASSERT_LT(viewTitle, 1e300);
   std::vector<SvgText> texts;
   std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
@@ -457,15 +465,16 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
     if (std::abs(t.x - axis) < 1e-6) axisLabels.push_back(t.text);
   std::sort(axisLabels.begin(), axisLabels.end());
   EXPECT_EQ(axisLabels, (std::vector<std::string>{"110.00", "120.00", "130.00", "140.00"}));
-  // The five bands by their titles.
+  // The five bands by their titles (the error control band's title is its legend, under the norms it checks).
   for (const char* title : {"Данные профиля", "Вертикальная геометрия", "Горизонтальная геометрия",
-                            "Контроль нарушений", "Пикетажные данные"}) {
+                            "Нормы дороги IV категории:", "Пикетажные данные"}) {
     EXPECT_TRUE(hasText(texts, title)) << title;
   }
   // Horizontal geometry: the tangents 300 - 139.36 = 160.64, 400 - 139.36 - 107.18 = 153.46 and
-  // 350 - 107.18 = 242.82, the arcs' lengths and the second arc's tangent.
+  // 350 - 107.18 = 242.82, the curves' lengths (the first with its spirals, 149.44 + 2 · 60) and the second
+  // curve's tangent.
   for (const char* length : {"160.64", "153.46", "242.82"}) EXPECT_TRUE(hasText(texts, length)) << length;
-  EXPECT_NE(svg.find("K-149.44"), std::string::npos);
+  EXPECT_NE(svg.find("K-269.44"), std::string::npos);
   EXPECT_NE(svg.find("K-209.44"), std::string::npos);
   EXPECT_NE(svg.find("T-107.18"), std::string::npos);
   // Vertical geometry: the crest at 260 between grades +3% and -3.5% by R 4000 is 4000 · 0.065 = 260
@@ -700,19 +709,20 @@ TEST_F(DemoCivilDrawing, TheHalfCirclesLabelShowsItsLengthAndNoTangent) {
 }
 
 // The horizontal-geometry band of "Профиль 1" sums up the first corner, a left turn of 40 degrees by an arc
-// of R 300 between spirals of 60: the arc 300 · 40π/180 - 60 = 149.44 and its tangent 300 tan(149.44 / 600)
-// = 76.30, each behind its prefix with no sign of its own (the layout of a left turn tells the side). The
-// summary's line feed breaks it into two lines, the angle and the radius over the length and the tangent.
+// of R 300 between spirals of 60, as one curve: the whole curve's length 300 · 40π/180 + 60 = 269.44 and
+// its tangent from the PI (300 + p) tan 20° + k = 139.36, each behind its prefix with no sign of its own (the
+// layout of a left turn tells the side), after the PI's number. The summary's line feed breaks it into two
+// lines, the angle and the radius over the length and the tangent.
 TEST_F(DemoCivilDrawing, TheHorizontalGeometryBandShowsOneSignBehindEachPrefix) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   const auto first = std::find_if(texts.begin(), texts.end(),
-                                  [](const SvgText& t) { return t.text == "Y-40°00'00&quot; P-300"; });
+                                  [](const SvgText& t) { return t.text == "ВУ1: Y-40°00'00&quot; P-300"; });
   ASSERT_TRUE(first != texts.end()) << "the first corner's summary";
-  // Its second line is the nearest of the texts "K-149.44 T-76.30" (the plan's curve label shows one too).
+  // Its second line is the nearest of the texts "K-269.44 T-139.36" (the plan's curve label shows one too).
   const SvgText* second = nullptr;
   for (const SvgText& t : texts) {
-    if (t.text != "K-149.44 T-76.30") continue;
+    if (t.text != "K-269.44 T-139.36") continue;
     if (second == nullptr || std::hypot(t.x - first->x, t.y - first->y) <
                                  std::hypot(second->x - first->x, second->y - first->y))
       second = &t;
@@ -755,41 +765,6 @@ TEST_F(DemoCivilDrawing, TheGroundsAreMarkedWithPositionNameCoverTypeAndNote) {
       if (t.x > box[0] && t.x + t.length < box[2] && t.y > box[1] && t.y < box[3]) inside.push_back(t.text);
     EXPECT_EQ(inside, ground.marks) << ground.marks[1];
   }
-}
-
-// The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
-// elevation 124 + 0.03 · 100 = 127.00 on the axis to the projection "Опора" 10 m right of it on the ground
-// (its elevation as the transcript gives it): the standard grade style's text with the grade in per mille,
-// between the two elevation labels and along the line from the one to the other.
-TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) {
-  ASSERT_EQ(made.status, 0) << made.output;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(made.output, m,
-                                std::regex("отметка профиля 127\\.00 м; проекция «Опора» на смещении 10\\.00 м, "
-                                           "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
-      << made.output;
-  const double ground = std::stod(m[1]);
-  char grade[32];
-  std::snprintf(grade, sizeof grade, "Уклон: %.2f", (ground - 127.0) / 10.0 * 1000.0);
-  const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
-  std::vector<PlacedText> labels;
-  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
-  ASSERT_EQ(labels.size(), 1u) << grade;
-  const PlacedText& label = labels[0];
-  // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
-  // y runs down).
-  EXPECT_NEAR(label.rotation, -std::atan((ground - 127.0) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
-  // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
-  // between them, along the line that joins them.
-  const std::string groundText = m[1];
-  bool between = false;
-  for (const PlacedText& from : texts)
-    for (const PlacedText& to : texts) {
-      if (from.text != "127.00" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
-      const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
-      between = between || std::abs(slope + label.rotation) < 0.1;
-    }
-  EXPECT_TRUE(between) << grade;
 }
 
 // The profile view "Разрез 1-1" of the geological section over the 200 m of its line, elevations 90 to 102
@@ -1237,9 +1212,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   // major contours have too, in plan): a chain of one segment between each two of its points.
   std::smatch count;
   ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
-  double viewTitle = 1e300;
-  for (const SvgText& t : svgTexts(svg))
-    if (t.text == "Профиль 1: продольный профиль трассы") viewTitle = t.y;
+  const double viewTitle = profileViewTitleY(svgTexts(svg));
   std::vector<std::vector<double>> groundLine;
   for (const std::vector<double>& segment : civilSegmentsOfColour(svg, "#a55200"))
     if (segment[1] >= viewTitle && segment[3] >= viewTitle) groundLine.push_back(segment);
@@ -1251,7 +1224,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   EXPECT_TRUE(civilHasText(svg, "127.00", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
-  for (const char* title : {"Отметки земли", "Проектные отметки", "Уклоны земли"})
+  for (const char* title : {"Отметки земли", "Проектные отметки"})
     EXPECT_TRUE(hasText(texts, title)) << title;
   EXPECT_TRUE(hasText(texts, "насыпь"));
   EXPECT_TRUE(hasText(texts, "выемка"));
@@ -1297,4 +1270,383 @@ TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround
   EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 127.00 (профиль 127.00)"), std::string::npos);
   EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2)),
             std::string::npos);
+}
+
+// The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
+// elevation 124 + 0.03 · 100 = 127.00 on the axis to the projection "Опора" 10 m right of it on the ground
+// (the surface's elevation at (250, -10), on the first tangent, unrounded): the standard grade style's text
+// with the grade per mille and its unit, between the two elevation labels and along the line from the one to
+// the other.
+TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m,
+                                std::regex("отметка профиля 127\\.00 м; проекция «Опора» на смещении 10\\.00 м, "
+                                           "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
+      << made.output;
+  const double ground = civilGroundAt(civilGroundFaces(demoReadFile(folder / "made.dxf")), 250.0, -10.0);
+  ASSERT_FALSE(std::isnan(ground));
+  EXPECT_NEAR(std::stod(m[1]), ground, 0.006);
+  char grade[48];
+  std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 127.0) / 10.0 * 1000.0);
+  const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
+  std::vector<PlacedText> labels;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
+  ASSERT_EQ(labels.size(), 1u) << grade;
+  const PlacedText& label = labels[0];
+  // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
+  // y runs down).
+  EXPECT_NEAR(label.rotation, -std::atan((ground - 127.0) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
+  // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
+  // between them, along the line that joins them.
+  const std::string groundText = m[1];
+  bool between = false;
+  for (const PlacedText& from : texts)
+    for (const PlacedText& to : texts) {
+      if (from.text != "127.00" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
+      const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
+      between = between || std::abs(slope + label.rotation) < 0.1;
+    }
+  EXPECT_TRUE(between) << grade;
+}
+
+namespace {
+
+// The points "x z;" of a transcript line that follows `lead` after the line's start.
+std::vector<AcGePoint2d> civilPointsAfter(const std::string& line, const std::string& lead) {
+  std::vector<AcGePoint2d> points;
+  const size_t at = line.find(lead);
+  if (at == std::string::npos) return points;
+  std::istringstream in(line.substr(at + lead.size()));
+  double x = 0.0, z = 0.0;
+  char semicolon = 0;
+  while (in >> x >> z >> semicolon) points.emplace_back(x, z);
+  return points;
+}
+
+// One sample line as the transcript gives it: its station, the design's elevation on the axis by the
+// profile, the fill and cut areas of the section module, the design's and the ground's points.
+struct CivilSectionLine {
+  std::string name;
+  double station = 0.0, profile = 0.0, fill = 0.0, cut = 0.0;
+  std::vector<AcGePoint2d> design, ground;
+};
+
+std::vector<CivilSectionLine> civilSectionLines(const std::string& output) {
+  std::vector<CivilSectionLine> found;
+  const std::regex head(R"re(^(ПК ([0-9]+)\+([0-9.]+)): на оси проект [0-9.]+ \(профиль ([0-9.]+)\), земля [0-9.]+; )re"
+                        R"re(насыпь ([0-9.]+) м², выемка ([0-9.]+) м²)re");
+  const std::vector<std::string> lines = demoLines(output);
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    std::smatch m;
+    if (!std::regex_search(lines[i], m, head)) continue;
+    CivilSectionLine line;
+    line.name = m[1];
+    line.station = std::stod(m[2]) * 100.0 + std::stod(m[3]);
+    line.profile = std::stod(m[4]);
+    line.fill = std::stod(m[5]);
+    line.cut = std::stod(m[6]);
+    line.design = civilPointsAfter(lines[i + 1], "проект:");
+    line.ground = civilPointsAfter(lines[i + 2], "земля:");
+    found.push_back(line);
+  }
+  return found;
+}
+
+// The elevation of a polyline of increasing offsets at an offset inside it.
+double civilAlong(const std::vector<AcGePoint2d>& line, double x) {
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    if (x < line[i].x || x > line[i + 1].x) continue;
+    const double t = (x - line[i].x) / (line[i + 1].x - line[i].x);
+    return line[i].y + t * (line[i + 1].y - line[i].y);
+  }
+  return std::nan("");
+}
+
+// The areas between the design and the ground over the design's width: where the design lies above the
+// ground (fill) and where below (cut). Between the offsets where either line breaks both are straight, so
+// their difference is linear: the two parts of each piece are whole triangles or trapezoids.
+std::pair<double, double> civilFillAndCut(const std::vector<AcGePoint2d>& design, const std::vector<AcGePoint2d>& ground) {
+  std::vector<double> xs;
+  for (const AcGePoint2d& p : design) xs.push_back(p.x);
+  for (const AcGePoint2d& p : ground)
+    if (p.x > design.front().x && p.x < design.back().x) xs.push_back(p.x);
+  std::sort(xs.begin(), xs.end());
+  double fill = 0.0, cut = 0.0;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    const double a = xs[i], b = xs[i + 1];
+    if (b - a < 1e-12) continue;
+    const double da = civilAlong(design, a) - civilAlong(ground, a);
+    const double db = civilAlong(design, b) - civilAlong(ground, b);
+    if ((da >= 0.0) == (db >= 0.0)) {
+      ((da + db) >= 0.0 ? fill : cut) += std::abs(da + db) / 2.0 * (b - a);
+      continue;
+    }
+    const double cross = a + (b - a) * da / (da - db);
+    (da > 0.0 ? fill : cut) += std::abs(da) / 2.0 * (cross - a);
+    (db > 0.0 ? fill : cut) += std::abs(db) / 2.0 * (b - cross);
+  }
+  return {fill, cut};
+}
+
+// The superelevation report's critical stations of every curve, with their cross slopes in per cent:
+// lane left, lane right, shoulder left, shoulder right.
+struct CivilCriticalStation {
+  double station = 0.0;
+  double slopes[4] = {};
+};
+
+std::vector<CivilCriticalStation> civilCriticalStations(const std::string& output) {
+  std::vector<CivilCriticalStation> found;
+  const std::regex row(R"re(^  ([0-9]+)\+([0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  )re");
+  for (const std::string& line : demoLines(output)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, row)) continue;
+    CivilCriticalStation station;
+    station.station = std::stod(m[1]) * 100.0 + std::stod(m[2]);
+    for (int k = 0; k < 4; ++k) station.slopes[k] = std::stod(m[3 + k]);
+    found.push_back(station);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const CivilCriticalStation& a, const CivilCriticalStation& b) { return a.station < b.station; });
+  return found;
+}
+
+// A cross slope at a station (per cent, negative falling away from the axis): linear between the report's
+// critical stations, the normal crown (-2 % lanes, -4 % shoulders) outside the curves' ranges.
+double civilSlopeAt(const std::vector<CivilCriticalStation>& stations, double station, int which) {
+  const double normal = which < 2 ? -2.0 : -4.0;
+  for (size_t i = 0; i + 1 < stations.size(); ++i) {
+    const CivilCriticalStation& a = stations[i];
+    const CivilCriticalStation& b = stations[i + 1];
+    if (station < a.station || station > b.station || b.station - a.station < 1e-9) continue;
+    return a.slopes[which] + (b.slopes[which] - a.slopes[which]) * (station - a.station) / (b.station - a.station);
+  }
+  return normal;
+}
+
+}  // namespace
+
+// At each sample line the design section is the corridor's top at that station, as the superelevation
+// report and the design table give it: the crown at the profile's elevation, each lane's and each shoulder's
+// edge at the report's cross slope there (linear between its critical stations) over its width, the inner
+// lane of a curve under full superelevation widened by the design table's widening for its radius (R 300:
+// 0.60 m on the left of the left turn, ПК 3+00; R 400: 0.50 m on the right of the right turn, ПК 7+00), and
+// the side slopes of 1:2 from the shoulders' edges to the ground. The fill and cut areas the section module
+// gives are the areas between the design's and the ground's points.
+TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAreasFollow) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilCriticalStation> report = civilCriticalStations(made.output);
+  ASSERT_GE(report.size(), 20u) << made.output;
+  const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
+  ASSERT_EQ(lines.size(), 10u) << made.output;
+  const std::map<int, std::pair<double, double>> widened = {{300, {-0.6, 0.0}}, {700, {0.0, 0.5}}};
+  for (const CivilSectionLine& line : lines) {
+    ASSERT_EQ(line.design.size(), 7u) << line.name;
+    const std::vector<AcGePoint2d>& d = line.design;
+    // Left to right: daylight, shoulder edge, lane edge, crown, lane edge, shoulder edge, daylight.
+    EXPECT_NEAR(d[3].x, 0.0, 1e-9) << line.name;
+    EXPECT_NEAR(d[3].y, line.profile, 0.006) << line.name;
+    const auto found = widened.find(int(std::lround(line.station)));
+    const double wideLeft = found != widened.end() ? found->second.first : 0.0;
+    const double wideRight = found != widened.end() ? found->second.second : 0.0;
+    if (found != widened.end()) {
+      EXPECT_NEAR(d[2].x, -3.5 + wideLeft, 0.01) << line.name;
+      EXPECT_NEAR(d[4].x, 3.5 + wideRight, 0.01) << line.name;
+    }
+    EXPECT_NEAR(d[1].x, -6.0, 0.01) << line.name;
+    EXPECT_NEAR(d[5].x, 6.0, 0.01) << line.name;
+    const double laneLeft = civilSlopeAt(report, line.station, 0) / 100.0;
+    const double laneRight = civilSlopeAt(report, line.station, 1) / 100.0;
+    const double shoulderLeft = civilSlopeAt(report, line.station, 2) / 100.0;
+    const double shoulderRight = civilSlopeAt(report, line.station, 3) / 100.0;
+    EXPECT_NEAR(d[2].y, d[3].y + laneLeft * std::abs(d[2].x), 0.01) << line.name;
+    EXPECT_NEAR(d[4].y, d[3].y + laneRight * d[4].x, 0.01) << line.name;
+    EXPECT_NEAR(d[1].y, d[2].y + shoulderLeft * (d[2].x - d[1].x), 0.01) << line.name;
+    EXPECT_NEAR(d[5].y, d[4].y + shoulderRight * (d[5].x - d[4].x), 0.01) << line.name;
+    // The side slopes: 1:2 to their daylight points on the ground (or the line's ends), to the transcript's
+    // millimetres.
+    EXPECT_NEAR(std::abs(d[1].y - d[0].y), 0.5 * (d[1].x - d[0].x), 0.002) << line.name;
+    EXPECT_NEAR(std::abs(d[6].y - d[5].y), 0.5 * (d[6].x - d[5].x), 0.002) << line.name;
+    if (d[0].x > -20.0) {
+      EXPECT_NEAR(d[0].y, civilAlong(line.ground, d[0].x), 0.01) << line.name;
+    }
+    if (d[6].x < 20.0) {
+      EXPECT_NEAR(d[6].y, civilAlong(line.ground, d[6].x), 0.01) << line.name;
+    }
+    const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
+    EXPECT_NEAR(line.fill, fill, 0.02) << line.name;
+    EXPECT_NEAR(line.cut, cut, 0.02) << line.name;
+  }
+  // ПК 3+00 under the first curve's full superelevation, falling 5 % to the left (inside) and rising 5 % to
+  // the right: 129.388 + 0.05 · 3.5 = 129.563 and 129.563 + 0.05 · 2.5 = 129.688.
+  const auto third = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.name == "ПК 3+00.00"; });
+  ASSERT_NE(third, lines.end());
+  EXPECT_NEAR(third->design[4].y, 129.563, 0.002);
+  EXPECT_NEAR(third->design[5].y, 129.688, 0.002);
+  // The section views write those points right of the axis.
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "3.50, 129.56"));
+  EXPECT_TRUE(hasText(texts, "6.00, 129.69"));
+}
+
+// The earthwork module's volumes between neighbouring sample lines by the average end area: its areas of
+// each line are those between the line's sections (recomputed from their points), each volume the mean of
+// the two lines' areas times the 100 m between their stations, the totals their sums.
+TEST_F(DemoCivilDrawing, TheEarthworkVolumesAreTheAverageEndAreasOfTheSections) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
+  ASSERT_EQ(lines.size(), 10u) << made.output;
+  std::map<std::string, std::pair<double, double>> areas;
+  const std::regex area(R"re(  (ПК [0-9+.]+): площадь насыпи ([0-9.]+) м², выемки ([0-9.]+) м²)re");
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), area); it != std::sregex_iterator(); ++it)
+    areas[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  ASSERT_EQ(areas.size(), 10u) << made.output;
+  for (const CivilSectionLine& line : lines) {
+    const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
+    EXPECT_NEAR(areas[line.name].first, fill, 0.02) << line.name;
+    EXPECT_NEAR(areas[line.name].second, cut, 0.02) << line.name;
+  }
+  const std::regex volume(R"re(  (ПК [0-9+.]+) - (ПК [0-9+.]+), ([0-9.]+) м: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re");
+  double fillTotal = 0.0, cutTotal = 0.0;
+  int volumes = 0;
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), volume); it != std::sregex_iterator();
+       ++it, ++volumes) {
+    const auto& a = areas[(*it)[1]];
+    const auto& b = areas[(*it)[2]];
+    EXPECT_NEAR(std::stod((*it)[3]), 100.0, 1e-9) << (*it)[0];
+    const double fill = std::stod((*it)[4]), cut = std::stod((*it)[5]);
+    // The areas are printed to 0.01 m²: the mean of two of them times 100 m to half a cubic metre.
+    EXPECT_NEAR(fill, (a.first + b.first) / 2.0 * 100.0, 0.5 + 1e-6) << (*it)[0];
+    EXPECT_NEAR(cut, (a.second + b.second) / 2.0 * 100.0, 0.5 + 1e-6) << (*it)[0];
+    fillTotal += fill;
+    cutTotal += cut;
+  }
+  EXPECT_EQ(volumes, 9);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(made.output, m, std::regex(R"re(Итого: насыпь ([0-9.]+) м³, выемка ([0-9.]+) м³)re")));
+  EXPECT_NEAR(std::stod(m[1]), fillTotal, 0.05);
+  EXPECT_NEAR(std::stod(m[2]), cutTotal, 0.05);
+  // The statement of the volumes writes them under its title, the totals in its last row.
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  EXPECT_TRUE(hasText(texts, "Ведомость объёмов земляных работ «Трасса 1» (по средней площади)"));
+  for (const std::string& cell : {std::string("Итого"), m[1].str(), m[2].str(), std::string("ПК 1+00.00 - ПК 2+00.00")})
+    EXPECT_TRUE(hasText(texts, cell)) << cell;
+  const std::vector<Summary> summaries = summariesOf(made.output);
+  ASSERT_EQ(summaries.size(), 2u) << made.output;
+  for (const Summary& summary : summaries) {
+    EXPECT_EQ(summary.count("RvDbVolumeComputeMaterials"), 1);
+    EXPECT_EQ(summary.count("RvDbVolumeMaterialSection"), 20);
+  }
+}
+
+// "Земля" runs through every crossing of the alignment with an edge of the ground's faces: each of its
+// points lies on the surface (0.005 m), and each two neighbouring points lie in one face, so that between
+// them the ground is that face's plane and the line departs from it by nothing.
+TEST_F(DemoCivilDrawing, TheGroundProfileRunsThroughEveryCrossingOfAFaceEdge) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
+  const std::regex point(R"re(Точка земли ПК ([0-9.]+) \(([-0-9.]+), ([-0-9.]+)\): ([0-9.]+))re");
+  std::vector<std::array<double, 4>> points;
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator(); ++it)
+    points.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(made.output, count, std::regex("Профиль «Земля»: точек ([0-9]+) ")));
+  ASSERT_EQ(points.size(), std::stoul(count[1]));
+  ASSERT_GT(points.size(), 14u);
+  // Whether a face holds a plan point, its edges included (to the transcript's millimetre).
+  const auto holds = [](const CivilGroundFace& f, double x, double y) {
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3, k = (i + 2) % 3;
+      const double ex = f.x[j] - f.x[i], ey = f.y[j] - f.y[i];
+      const double side = ex * (y - f.y[i]) - ey * (x - f.x[i]);
+      const double third = ex * (f.y[k] - f.y[i]) - ey * (f.x[k] - f.x[i]);
+      if (side * third < 0.0 && std::abs(side) / std::hypot(ex, ey) > 0.002) return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < points.size(); ++i) {
+    const double z = civilGroundAt(faces, points[i][1], points[i][2]);
+    ASSERT_FALSE(std::isnan(z)) << points[i][0];
+    EXPECT_NEAR(points[i][3], z, 0.005) << points[i][0];
+    if (i == 0) continue;
+    const bool together = std::any_of(faces.begin(), faces.end(), [&](const CivilGroundFace& f) {
+      return holds(f, points[i - 1][1], points[i - 1][2]) && holds(f, points[i][1], points[i][2]);
+    });
+    EXPECT_TRUE(together) << "between ПК " << points[i - 1][0] << " and ПК " << points[i][0];
+  }
+}
+
+// Each curve label gives the values of one curve, the whole of it at its PI with its spirals: for a
+// spiral-arc-spiral corner of turning angle Δ, radius R and spirals Ls, the length R Δ + Ls and the tangent
+// (R + p) tan(Δ/2) + k with p = Ls²/24R, k = Ls/2 - Ls³/240R² (the arc alone would have Δ - Ls/R, R Δ - Ls
+// and R tan((Δ - Ls/R)/2)). The first corner: Δ 40°, R 300, Ls 60; the second an arc alone, Δ 30°, R 400.
+// The plan's labels and the horizontal geometry band's give the same values after the PI's number; the PI
+// table's angle and tangent are the whole curve's too.
+TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const double degree = 3.14159265358979323846 / 180.0;
+  const struct {
+    int number;
+    double angle, radius, spiral;
+    const char* plan;
+    const char* band;
+  } corners[] = {{1, 40.0, 300.0, 60.0, "ВУ1: Y-40°00' P-300", "ВУ1: Y-40°00'00&quot; P-300"},
+                 {2, 30.0, 400.0, 0.0, "ВУ2: Y-30°00' P-400", "ВУ2: Y-30°00'00&quot; P-400"}};
+  const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
+  for (const auto& corner : corners) {
+    const double delta = corner.angle * degree, r = corner.radius, ls = corner.spiral;
+    const double p = ls * ls / (24.0 * r), k = ls / 2.0 - ls * ls * ls / (240.0 * r * r);
+    const double length = r * delta + ls, tangent = (r + p) * std::tan(delta / 2.0) + k;
+    const std::string second = "K-" + civilFixed(length, 2) + " T-" + civilFixed(tangent, 2);
+    // The plan's label and the band's: the angle and radius over the length and the tangent, one each.
+    for (const char* first : {corner.plan, corner.band}) {
+      const auto head = std::find_if(texts.begin(), texts.end(), [&](const SvgText& t) { return t.text == first; });
+      ASSERT_NE(head, texts.end()) << first;
+      const SvgText* nearest = nullptr;
+      for (const SvgText& t : texts)
+        if (t.text.rfind("K-", 0) == 0 &&
+            (nearest == nullptr || std::hypot(t.x - head->x, t.y - head->y) <
+                                       std::hypot(nearest->x - head->x, nearest->y - head->y)))
+          nearest = &t;
+      ASSERT_NE(nearest, nullptr) << first;
+      EXPECT_EQ(nearest->text, second) << first;
+    }
+    EXPECT_TRUE(hasText(texts, civilFixed(tangent, 2))) << "the PI table's tangent " << corner.number;
+  }
+  // No label gives the first arc's own values.
+  for (const SvgText& t : texts) {
+    EXPECT_EQ(t.text.find("28°32'"), std::string::npos) << t.text;
+    EXPECT_EQ(t.text.find("K-149.44"), std::string::npos) << t.text;
+  }
+}
+
+// The error control band checks the design profile by the norms of a category IV road (design speed 80
+// km/h), named in the transcript: grades up to 60 per mille, vertical curves at least 5000 m convex and
+// 2000 m concave. Of the design (grades 30, -35, 25 and -19.93 per mille; a convex curve of R 4000 at 260,
+// a concave one of R 3000 at 520, a convex one of R 5000 at 800) only the first curve breaks them: the band
+// shows one sign, the letter "Р" of a radius, and its title gives the legend of its marks.
+TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheCategorysNorms) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "
+                             "уклон не более 60 ‰, разность уклонов без вертикальной кривой не более 20 ‰, "
+                             "радиус вертикальной кривой выпуклой не менее 5000 м, вогнутой не менее 2000 м"),
+            std::string::npos)
+      << made.output;
+  const std::string svg = demoReadFile(folder / "made.svg");
+  const std::vector<SvgText> texts = svgTexts(svg);
+  const double viewTitle = profileViewTitleY(texts);
+  ASSERT_LT(viewTitle, 1e300);
+  // The band's signs: filled yellow circles (colour 2) below the view's title.
+  const std::regex sign(R"re(<circle cx="([-0-9.e]+)" cy="([-0-9.e]+)"[^>]*fill="#ffff00")re");
+  int signs = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sign); it != std::sregex_iterator(); ++it)
+    if (std::stod((*it)[2]) > viewTitle) ++signs;
+  EXPECT_EQ(signs, 1);
+  int letters = 0;
+  for (const SvgText& t : texts)
+    if (t.y > viewTitle && t.text == "Р") ++letters;
+  EXPECT_EQ(letters, 1);
+  for (const char* legend : {"Нормы дороги IV категории:", "Р — радиус кривой меньше нормы"})
+    EXPECT_TRUE(hasText(texts, legend)) << legend;
 }
