@@ -98,6 +98,7 @@ struct LayoutMark {
   std::string text;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
+  Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
 };
 
 // A shell's faces, each as a mark (its holes inside it).
@@ -120,6 +121,7 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
 
 // The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
 void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
+  mark.colour = primitive.traits.colorIndex;
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
@@ -646,6 +648,8 @@ struct LayoutReadable {
   double angle = std::nan("");
   // How many such texts stand there at least.
   int least = 1;
+  // Only the lines of this colour index count among those of the objects named (-1: every line).
+  int colour = -1;
 };
 
 bool layoutTextIs(const std::string& text, std::string_view wanted) {
@@ -694,7 +698,7 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
       const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
                                      [&](const char* pattern) { return layoutMatches(pattern, owner); });
       if (line.handle == text.handle && !ownLines) continue;
-      if (named && layoutLineCrossesText(line, text))
+      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text))
         ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
     }
   }
@@ -746,6 +750,20 @@ const LayoutReadable kLayoutReadables[] = {
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "124.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "125.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
+    // grading's hachures and daylight (the grading writes none of its own over them).
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
+    // The boreholes' number and mouth labels readable in their row, clear of the section line and the
+    // markers.
+    {"geology-boreholes", "RVDEMOGEOLOGY/RvDbGeologyBorehole", "Номер: С-*", {"RVDEMOGEOLOGY"}, 0.0, 3},
+    // The sounding readings' values of the column view, clear of the graph's lines (drawn by layer, red; the
+    // grid's are black, colour 7, but for the first, which "0.80" runs over as any value left of it would).
+    {"geology-column", kLayoutColumnView, "1.20", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "1.50", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "2.50", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "4.00", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "6.10", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "7.40", {kLayoutColumnView}, 0.0, 1, 256},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
