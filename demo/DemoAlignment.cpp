@@ -104,9 +104,21 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
-// A curve label on each arc of the alignment, clear of the station labels, kept in its label set.
+// How far left of the axis the curve label's lines are moved: both beyond the corridor's left edge (the
+// lane, the shoulder and the widening), clear of its strings and outline.
+constexpr double kDemoCurveLabelAside = 10.0;
+
+// A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
+// label style's lines moved off the road.
 void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
+  {
+    AcDbObjectPointer<RvDbLabelStyle> lines(style, AcDb::kForWrite);
+    RvRsLabelLayout* layout = lines.openStatus() == Acad::eOk ? &lines->layout() : nullptr;
+    for (int k = 0; layout != nullptr && k < layout->count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout->at(k)))
+        text->offsetY() = text->offsetY().value() + kDemoCurveLabelAside;
+  }
   struct Place {
     int number;
     double param;
@@ -168,16 +180,22 @@ CString demoFreeAlignmentName(AcDbDatabase* db, const CString& wanted) {
 constexpr double kDemoStationTextOffset = 12.5;
 constexpr double kDemoStartEndTextOffset = 16.5;
 constexpr double kDemoStationTextBeside = 3.0;
+constexpr double kDemoPointTextOffset = 8.0;
 constexpr unsigned kDemoMiddleCentre = 4;
 
 void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
   for (int i = 0; i < labels.count(); ++i) {
     const RvRsAlignmentGenerator* generator = labels.at(i);
     const RvRsAlignmentGenerator::GeneratorType type = generator->generatorType();
-    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd) continue;
+    const bool point = type == RvRsAlignmentGenerator::kHGP;
+    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd && !point) continue;
     AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
     if (style.openStatus() != Acad::eOk) continue;
     RvRsLabelLayout& layout = style->layout();
+    // The geometry points' stations already read across the road from its axis: moved out past its right edge.
+    for (int k = 0; point && k < layout.count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetX() = kDemoPointTextOffset;
+    if (point) continue;
     for (int k = 0; k < layout.count(); ++k) {
       auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
       if (text == nullptr) continue;

@@ -721,6 +721,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 4", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
+    // geometry points' stations out past the corridor's outline.
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "5+83.53", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+92.97", {"RVDEMOCORRIDOR"}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
