@@ -333,7 +333,8 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
             std::string::npos)
       << made.output;
   // The host's entities: the five of --demo, the six tables (the network elements statement one of
-  // them), the site plan's three grounds and the ground with its index contours' labels. A triangulation
+  // them), the site plan's three grounds, the legend of the profile view's regions (a title and three
+  // swatches with their names) and the ground with its index contours' labels. A triangulation
   // of n points of which b make its outline (one ring, every point on a triangle) has 2n - 2 - b
   // triangles: the 84 survey points within the outline the transcript gives. The polylines are the
   // outline of --demo and the contours.
@@ -344,7 +345,7 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
                                            "основных горизонталей ([0-9]+)\\.")))
       << made.output;
   const int outline = std::stoi(surface[1]), contourLabels = std::stoi(surface[2]);
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1 + contourLabels}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - outline}};
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1 + contourLabels + 4}, {"AcDbSolid", 3}, {"AcDbTable", 6}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - outline}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names, and no
@@ -481,10 +482,13 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   EXPECT_TRUE(hasText(texts, "R-4000 K-260"));
   EXPECT_TRUE(hasText(texts, "R-3000 K-180"));
   // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, arc, tangent, filled with
-  // the pastel forms (half way to white) of green (colour 91), red (11) and azure (151).
-  EXPECT_EQ(countOf(svg, "fill=\"#7fff7f\""), 3u);
-  EXPECT_EQ(countOf(svg, "fill=\"#ff7f7f\""), 2u);
-  EXPECT_EQ(countOf(svg, "fill=\"#7fbfff\""), 2u);
+  // light tints of green (214, 245, 214), red (250, 214, 214) and blue (214, 230, 250), and one swatch of
+  // each in the legend above the view, each named.
+  EXPECT_EQ(countOf(svg, "fill=\"#d6f5d6\""), 3u + 1u);
+  EXPECT_EQ(countOf(svg, "fill=\"#fad6d6\""), 2u + 1u);
+  EXPECT_EQ(countOf(svg, "fill=\"#d6e6fa\""), 2u + 1u);
+  for (const char* name : {"Участки плана:", "прямая", "круговая кривая", "переходная кривая"})
+    EXPECT_TRUE(hasText(texts, name)) << name;
   // The grid: the right axis's labels 110.00 and 140.00 stand the frame's height apart. Lines of that
   // height stand at stations 0, 100 ... 1000 (the left axis and the major grid lines, equally spaced)
   // and at the end 1035.79 (the right axis), 0.3579 of a spacing after the last grid line.
