@@ -24,6 +24,7 @@
 
 #include "RvCmColor.h"
 #include "RvDbAlignment.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
@@ -82,6 +83,8 @@ constexpr DemoPvi kDemoPvis[] = {
     {800.0, 129.7, DemoCurve::kCircular, 5000.0},
 };
 
+void demoTangentGradesWithUnit(AcDbDatabase* db);
+
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
@@ -106,6 +109,7 @@ void demoProfileCommand() {
   profile->setAlignmentId(alignmentId);
   profile->setStyleId(styles.styleStandard(RvPf::kStyleProfile, db));
   // The labels: the standard label set (PVIs and tangents).
+  demoTangentGradesWithUnit(db);
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
@@ -438,6 +442,29 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
+// The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
+// cent: in the design's vertical geometry band and in the profiles' tangent labels.
+constexpr const ACHAR* kDemoGradeUnit = u" ‰";
+void demoGradeWithUnit(RvRsLabelEntityText& text) {
+  if (text.name() != u"Уклон (Текст)") return;
+  const CString contents = text.contents().value();
+  if (contents.Right(2) != kDemoGradeUnit) text.contents() = contents + kDemoGradeUnit;
+}
+
+void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), demoGradeWithUnit);
+}
+
+void demoTangentGradesWithUnit(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db),
+                                          AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i)
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i))) demoGradeWithUnit(*text);
+}
+
 void demoBandTitle(const AcDbObjectId& styleId, const ACHAR* title) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() == Acad::eOk) style->setTitleTextContent(title);
@@ -564,8 +591,10 @@ void demoGroundProfileCommand() {
   const AcDbObjectId blackStyle = demoBandStyle(db, RvPf::kStyleBandVG, u"Черный профиль");
   const AcDbObjectId blackElevations = demoElevationBandStyle(db, u"Черные отметки", u"Отметки земли", 7);
   const AcDbObjectId redElevations = demoElevationBandStyle(db, u"Красные отметки", u"Проектные отметки", 1);
-  demoBandTitle(blackStyle, u"Уклоны земли");
+  // The ground's grades change every few tens of metres: their unit is written once, in the band's title.
+  demoBandTitle(blackStyle, u"Уклоны земли, ‰");
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoBandGradesWithUnit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (const AcDbObjectId& style :
        {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackStyle, blackElevations, redElevations,
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {

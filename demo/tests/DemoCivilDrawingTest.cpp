@@ -526,9 +526,10 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   EXPECT_TRUE(hasText(texts, "ПК 10+35.79"));
   // The curve label of the R 400 arc: its length and tangent.
   EXPECT_TRUE(hasText(texts, "K-209.44 T-107.18"));
-  // The profile's tangent labels, grades in per mille: (131.8 - 124) / 260, (122.7 - 131.8) / 260,
-  // (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
-  for (const char* grade : {"30.00", "-35.00", "25.00", "-19.93"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
+  // The profile's tangent labels, grades in per mille with their unit: (131.8 - 124) / 260,
+  // (122.7 - 131.8) / 260, (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
+  for (const char* grade : {"30.00 ‰", "-35.00 ‰", "25.00 ‰", "-19.93 ‰"})
+    EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
   // The summary by layers: the building's row gives the area of its wall line's centre line, the 12 x 8
@@ -1385,7 +1386,7 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
   EXPECT_TRUE(civilHasText(svg, "127.00", "#ff0000"));
   EXPECT_TRUE(civilHasText(svg, civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
-  for (const char* title : {"Отметки земли", "Проектные отметки", "Уклоны земли"})
+  for (const char* title : {"Отметки земли", "Проектные отметки", "Уклоны земли, ‰"})
     EXPECT_TRUE(hasText(texts, title)) << title;
   EXPECT_TRUE(hasText(texts, "насыпь"));
   EXPECT_TRUE(hasText(texts, "выемка"));
