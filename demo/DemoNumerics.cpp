@@ -225,7 +225,8 @@ int demoAppendContours(AcDbDatabase* db, AcArray<void*>& contours, const AcDbObj
     const double length = n > 0 ? distance[n - 1] : 0.0;
     const double z = contour->startPoint().z;
     std::vector<DemoContourLabel> labels;
-    const int wanted = labelled && length > 6.0 * gap ? std::max(1, int(std::lround(length / kDemoContourLabelEvery))) : 0;
+    const int wanted =
+        labelled && length > 6.0 * gap ? std::max(1, int(std::lround(length / kDemoContourLabelEvery))) : 0;
     for (int m = 0; m < wanted; ++m) {
       DemoContourLabel label;
       label.at = length * (m + 0.5) / wanted;

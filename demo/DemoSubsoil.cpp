@@ -9,7 +9,8 @@
 // large enough for the row of the three, above the section line), and a column view of the first borehole
 // (an element column and a column of each other kind, their titles' box tall enough for the titles standing
 // in it, the consistency runs hatched by kind, the sounding graph's column wide enough for its values, which
-// stand beside their points off the graph) stands with its right side 20 m to the left of it under the view style's title.
+// stand beside their points off the graph) stands with its right side 20 m to the left of it under the view
+// style's title.
 #include <algorithm>
 #include <iterator>
 

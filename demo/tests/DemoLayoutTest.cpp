@@ -824,7 +824,10 @@ TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance)
       daylight = &line;
   ASSERT_NE(daylight, nullptr);
   const double corners[4][2] = {
-      {kLayoutPadX0, kLayoutPadY0}, {kLayoutPadX0, kLayoutPadY1}, {kLayoutPadX1, kLayoutPadY1}, {kLayoutPadX1, kLayoutPadY0}};
+      {kLayoutPadX0, kLayoutPadY0},
+      {kLayoutPadX0, kLayoutPadY1},
+      {kLayoutPadX1, kLayoutPadY1},
+      {kLayoutPadX1, kLayoutPadY0}};
   for (const auto& [cx, cy] : corners) {
     int beyond = 0;
     for (const AcGePoint3d& p : *daylight) {
