@@ -109,13 +109,21 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
+// How far left of the axis the curve label's lines are moved: both beyond the corridor's left edge (the
+// lane, the shoulder and the widening), clear of its strings and outline.
+constexpr double kDemoCurveLabelAside = 10.0;
+
 // A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
-// drawing's curve label style gives the values of the whole curve.
+// drawing's curve label style gives the values of the whole curve, its lines moved off the road.
 void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   const AcDbObjectId style = RvAgStyleManager().styleStandard(RvAg::kStyleLabelCurve, db);
   {
     AcDbObjectPointer<RvDbLabelStyle> curveStyle(style, AcDb::kForWrite);
-    if (curveStyle.openStatus() == Acad::eOk) rvDemoWholeCurveValues(curveStyle->layout());
+    RvRsLabelLayout* layout = curveStyle.openStatus() == Acad::eOk ? &curveStyle->layout() : nullptr;
+    if (layout != nullptr) rvDemoWholeCurveValues(*layout);
+    for (int k = 0; layout != nullptr && k < layout->count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout->at(k)))
+        text->offsetY() = text->offsetY().value() + kDemoCurveLabelAside;
   }
   struct Place {
     int number;
@@ -201,16 +209,22 @@ CString demoFreeAlignmentName(AcDbDatabase* db, const CString& wanted) {
 constexpr double kDemoStationTextOffset = 12.5;
 constexpr double kDemoStartEndTextOffset = 16.5;
 constexpr double kDemoStationTextBeside = 3.0;
+constexpr double kDemoPointTextOffset = 8.0;
 constexpr unsigned kDemoMiddleCentre = 4;
 
 void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
   for (int i = 0; i < labels.count(); ++i) {
     const RvRsAlignmentGenerator* generator = labels.at(i);
     const RvRsAlignmentGenerator::GeneratorType type = generator->generatorType();
-    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd) continue;
+    const bool point = type == RvRsAlignmentGenerator::kHGP;
+    if (type != RvRsAlignmentGenerator::kStation && type != RvRsAlignmentGenerator::kStartEnd && !point) continue;
     AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
     if (style.openStatus() != Acad::eOk) continue;
     RvRsLabelLayout& layout = style->layout();
+    // The geometry points' stations already read across the road from its axis: moved out past its right edge.
+    for (int k = 0; point && k < layout.count(); ++k)
+      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetX() = kDemoPointTextOffset;
+    if (point) continue;
     for (int k = 0; k < layout.count(); ++k) {
       auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
       if (text == nullptr) continue;

@@ -3,13 +3,21 @@
 //
 // RVDEMOGROUND (ДЕМОРЕЛЬЕФ) asks for two opposite corners of the surveyed area and takes the points of a
 // survey of it: the corners and scattered points of a gently rolling ground (the same on every run). The
-// numerics module triangulates them and traces the contours every metre, every fifth a major one. The
-// triangles become 3D faces on the layer "Поверхность", the contours polylines at their elevation on the
-// layers "Горизонтали" and "Горизонтали основные"; made first, the ground lies under what follows.
+// numerics module triangulates them; the ground is kept to where it was surveyed: the triangles on the
+// triangulation's edge that bridge more than the survey's reach (the long thin ones of the convex hull) are
+// taken off from outside in, and the outline of what is left is the surface's outer boundary, a surface
+// boundary of the terrain module. The contours are traced every metre over what is kept, every fifth a major
+// (index) one, labelled with its elevation. The triangles become 3D faces on the layer "Поверхность", the
+// boundary a 3D polyline on it, the contours polylines at their elevation on the layers "Горизонтали" and
+// "Горизонтали основные"; made first, the ground lies under what follows.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include "RvDbBoundary.h"
 #include "RvDemoCommands.h"
 #include "RvMtSurface.h"
 #include "acedads.h"
@@ -50,19 +58,211 @@ AcArray<AcGePoint3d> demoSurvey(const AcGePoint3d& a, const AcGePoint3d& b) {
   return points;
 }
 
-// Appends the contours as polylines at their elevation on the layer; deletes the contours.
-int demoAppendContours(AcDbDatabase* db, AcArray<void*>& contours, const AcDbObjectId& layer) {
+// The survey's reach: how long an edge of the ground's triangulation may be on its outline, a multiple of the
+// survey's mean spacing (the side of the square each point stands for). A triangle on the outline with a
+// longer outer edge bridges ground nobody surveyed.
+constexpr double kDemoSurveyReach = 3.0;
+// A triangle on the outline no wider over its outer edge than this part of the edge is a sliver: its third
+// corner lies almost on the edge, and it bridges a bay of the outline rather than ground between points.
+constexpr double kDemoSliverWidth = 0.15;
+
+// The triangulation's corners, triangle by triangle.
+struct DemoTriangles {
+  AcArray<int> a, b, c;
+  int corner(int face, int k) const { return k == 0 ? a[face] : k == 1 ? b[face]
+                                                                       : c[face]; }
+};
+
+// Takes off, from outside in, the triangles of the outline whose outer edge is longer than `longest` and the
+// slivers along it, keeping
+// each that would leave its third corner on the outline twice (the outline stays one simple ring, every
+// survey point on a triangle). What is left, and its outline as a ring of point indexes.
+DemoTriangles demoKeepSurveyed(const AcArray<AcGePoint3d>& points, const DemoTriangles& all, double longest,
+                               std::vector<int>& outline) {
+  const int count = all.a.length();
+  std::map<std::pair<int, int>, std::vector<int>> edgeFaces;
+  for (int f = 0; f < count; ++f)
+    for (int k = 0; k < 3; ++k) {
+      const int p = all.corner(f, k), q = all.corner(f, (k + 1) % 3);
+      edgeFaces[std::minmax(p, q)].push_back(f);
+    }
+  std::vector<bool> kept(count, true);
+  const auto outer = [&](int p, int q) {
+    int alive = 0;
+    for (int f : edgeFaces[std::minmax(p, q)]) alive += kept[f] ? 1 : 0;
+    return alive == 1;
+  };
+  // How many outline edges meet at each point.
+  const auto onOutline = [&](int point) {
+    int edges = 0;
+    for (const auto& [edge, faces] : edgeFaces)
+      if ((edge.first == point || edge.second == point) && outer(edge.first, edge.second)) ++edges;
+    return edges > 0;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int f = 0; f < count; ++f) {
+      if (!kept[f]) continue;
+      int outerEdges = 0, longEdge = -1;
+      for (int k = 0; k < 3; ++k) {
+        const int p = all.corner(f, k), q = all.corner(f, (k + 1) % 3);
+        if (!outer(p, q)) continue;
+        ++outerEdges;
+        const AcGeVector3d edge = points[q] - points[p], across = points[all.corner(f, (k + 2) % 3)] - points[p];
+        const double length = std::hypot(edge.x, edge.y);
+        const double width = std::fabs(edge.x * across.y - edge.y * across.x) / length;
+        if (length > longest || width < kDemoSliverWidth * length) longEdge = k;
+      }
+      if (outerEdges != 1 || longEdge < 0 || onOutline(all.corner(f, (longEdge + 2) % 3))) continue;
+      kept[f] = false;
+      changed = true;
+    }
+  }
+  DemoTriangles result;
+  std::map<int, int> next;
+  for (int f = 0; f < count; ++f) {
+    if (!kept[f]) continue;
+    result.a.append(all.a[f]);
+    result.b.append(all.b[f]);
+    result.c.append(all.c[f]);
+    for (int k = 0; k < 3; ++k) {
+      const int p = all.corner(f, k), q = all.corner(f, (k + 1) % 3);
+      if (outer(p, q)) next[p] = q;
+    }
+  }
+  outline.clear();
+  if (next.empty()) return result;
+  const int first = next.begin()->first;
+  for (int p = first; outline.size() <= next.size();) {
+    outline.push_back(p);
+    const auto step = next.find(p);
+    if (step == next.end() || step->second == first) break;
+    p = step->second;
+  }
+  return result;
+}
+
+// The surface's outer boundary through the outline's points at their elevations, on the layer.
+bool demoAppendBoundary(AcDbDatabase* db, const AcArray<AcGePoint3d>& points, const std::vector<int>& outline,
+                        const AcDbObjectId& layer) {
+  if (outline.size() < 3) return false;
+  auto* boundary = new RvDbBoundary(1);
+  for (int index : outline) boundary->addVertexAt(boundary->numVerts(), points[index]);
+  boundary->setClosed(true);
+  boundary->setNumber(1);
+  boundary->setSurfaceName(u"Рельеф");
+  boundary->setDescription(u"Внешняя граница съёмки");
+  return !rvDemoAppend(db, boundary, layer).isNull();
+}
+
+// The elevation of the kept ground at a plan point: the plane of the triangle that holds it; none off it.
+bool demoKeptElevation(const AcArray<AcGePoint3d>& points, const DemoTriangles& kept, double x, double y, double& z) {
+  for (int f = 0; f < kept.a.length(); ++f) {
+    const AcGePoint3d &a = points[kept.a[f]], &b = points[kept.b[f]], &c = points[kept.c[f]];
+    const double d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+    if (d == 0.0) continue;
+    const double u = ((b.y - c.y) * (x - c.x) + (c.x - b.x) * (y - c.y)) / d;
+    const double v = ((c.y - a.y) * (x - c.x) + (a.x - c.x) * (y - c.y)) / d;
+    if (u < -1e-9 || v < -1e-9 || u + v > 1.0 + 1e-9) continue;
+    z = u * a.z + v * b.z + (1.0 - u - v) * c.z;
+    return true;
+  }
+  return false;
+}
+
+// An index contour's labels: about one every kDemoContourLabelEvery along it (one on a shorter contour long
+// enough for it), each its elevation in whole metres, written along the contour with the top of the figures
+// uphill, as a plan of contours is read, in a gap of the contour.
+constexpr double kDemoContourLabelHeight = 6.0;
+constexpr double kDemoContourLabelEvery = 600.0;
+constexpr double kDemoContourLabelGap = 1.3;  // the gap's half length, in label heights
+
+struct DemoContourLabel {
+  double at = 0.0;  // distance along the contour
+  AcGePoint3d point;
+  AcGeVector3d along;
+};
+
+// The contour's points as a polyline from `from` to `to` (distances along it) at its elevation on the layer.
+bool demoAppendPiece(AcDbDatabase* db, const AcGePolyline3d& contour, const std::vector<double>& distance, double from,
+                     double to, const AcDbObjectId& layer) {
+  const auto pointAt = [&](double s) {
+    const int n = contour.numFitPoints();
+    for (int k = 1; k < n; ++k)
+      if (distance[k] >= s || k == n - 1) {
+        const double span = distance[k] - distance[k - 1];
+        const double t = span > 0.0 ? (s - distance[k - 1]) / span : 0.0;
+        const AcGePoint3d p = contour.fitPointAt(k - 1), q = contour.fitPointAt(k);
+        return AcGePoint2d(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
+      }
+    const AcGePoint3d p = contour.fitPointAt(0);
+    return AcGePoint2d(p.x, p.y);
+  };
+  auto* polyline = new AcDbPolyline;
+  polyline->addVertexAt(0, pointAt(from));
+  for (int k = 0; k < contour.numFitPoints(); ++k)
+    if (distance[k] > from && distance[k] < to) {
+      const AcGePoint3d p = contour.fitPointAt(k);
+      polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(p.x, p.y));
+    }
+  polyline->addVertexAt(polyline->numVerts(), pointAt(to));
+  polyline->setElevation(contour.startPoint().z);
+  return !rvDemoAppend(db, polyline, layer).isNull();
+}
+
+// Appends the contours as polylines at their elevation on the layer, index contours (labelled) broken where
+// their labels stand; deletes the contours. The count of contours appended; the labels counted in labelCount.
+int demoAppendContours(AcDbDatabase* db, AcArray<void*>& contours, const AcDbObjectId& layer, bool labelled,
+                       const AcArray<AcGePoint3d>& points, const DemoTriangles& kept, int& labelCount) {
   int made = 0;
+  const double gap = kDemoContourLabelGap * kDemoContourLabelHeight;
   for (int i = 0; i < contours.length(); ++i) {
     auto* contour = static_cast<AcGePolyline3d*>(contours[i]);
-    auto* polyline = new AcDbPolyline;
-    for (int k = 0; k < contour->numFitPoints(); ++k) {
-      const AcGePoint3d p = contour->fitPointAt(k);
-      polyline->addVertexAt(k, AcGePoint2d(p.x, p.y));
+    const int n = contour->numFitPoints();
+    std::vector<double> distance(n, 0.0);
+    for (int k = 1; k < n; ++k)
+      distance[k] = distance[k - 1] + contour->fitPointAt(k - 1).distanceTo(contour->fitPointAt(k));
+    const double length = n > 0 ? distance[n - 1] : 0.0;
+    const double z = contour->startPoint().z;
+    std::vector<DemoContourLabel> labels;
+    const int wanted =
+        labelled && length > 6.0 * gap ? std::max(1, int(std::lround(length / kDemoContourLabelEvery))) : 0;
+    for (int m = 0; m < wanted; ++m) {
+      DemoContourLabel label;
+      label.at = length * (m + 0.5) / wanted;
+      for (int k = 1; k < n; ++k) {
+        if (distance[k] < label.at && k < n - 1) continue;
+        const AcGePoint3d p = contour->fitPointAt(k - 1), q = contour->fitPointAt(k);
+        const double span = distance[k] - distance[k - 1];
+        const double t = span > 0.0 ? (label.at - distance[k - 1]) / span : 0.0;
+        label.point = AcGePoint3d(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, z);
+        label.along = AcGeVector3d(q.x - p.x, q.y - p.y, 0.0).normal();
+        break;
+      }
+      // The top of the figures uphill: the ground a step to the left of the direction higher than the contour.
+      double left = z;
+      const AcGeVector3d side(-label.along.y, label.along.x, 0.0);
+      if (demoKeptElevation(points, kept, label.point.x + side.x, label.point.y + side.y, left) && left < z)
+        label.along = -label.along;
+      labels.push_back(label);
     }
-    polyline->setElevation(contour->startPoint().z);
+    bool appended = true;
+    double from = 0.0;
+    for (const DemoContourLabel& label : labels) {
+      appended = demoAppendPiece(db, *contour, distance, from, label.at - gap, layer) && appended;
+      from = label.at + gap;
+      CString elevation;
+      elevation.Format(u"%.0f", z);
+      auto* text = new AcDbText(label.point, elevation.GetString(), AcDbObjectId::kNull, kDemoContourLabelHeight,
+                                std::atan2(label.along.y, label.along.x));
+      text->setHorizontalMode(AcDb::kTextCenter);
+      text->setVerticalMode(AcDb::kTextVertMid);
+      text->setAlignmentPoint(label.point);
+      if (!rvDemoAppend(db, text, layer).isNull()) ++labelCount;
+    }
+    appended = demoAppendPiece(db, *contour, distance, from, length, layer) && appended;
     delete contour;
-    if (!rvDemoAppend(db, polyline, layer).isNull()) ++made;
+    if (appended) ++made;
   }
   contours.setLogicalLength(0);
   return made;
@@ -76,12 +276,23 @@ void demoGroundCommand() {
   const AcArray<AcGePoint3d> survey = demoSurvey(rvDemoWcs(first), rvDemoWcs(second));
   AcArray<AcGePolyline3d*> noLines;
   AcArray<AcGePoint3d> points;
-  AcArray<int> a, b, c, linkA, linkB, linkC;
-  if (RvMtSurface::rebuildSurfase(survey, noLines, noLines, points, a, b, c, linkA, linkB, linkC) != 1) {
+  DemoTriangles all;
+  AcArray<int> linkA, linkB, linkC;
+  if (RvMtSurface::rebuildSurfase(survey, noLines, noLines, points, all.a, all.b, all.c, linkA, linkB, linkC) != 1) {
     rvDemoFailed(u"\nПоверхность не построена.");
     return;
   }
+  const AcGePoint3d& from = survey[0];
+  const AcGePoint3d& to = survey[2];
+  const double spacing = std::sqrt(std::fabs((to.x - from.x) * (to.y - from.y)) / survey.length());
+  std::vector<int> outline;
+  const DemoTriangles kept = demoKeepSurveyed(points, all, kDemoSurveyReach * spacing, outline);
+  const AcArray<int>&a = kept.a, &b = kept.b, &c = kept.c;
   const AcDbObjectId faces = rvDemoLayer(db, u"Поверхность", kDemoFaceColour);
+  if (!demoAppendBoundary(db, points, outline, faces)) {
+    rvDemoFailed(u"\nГраница поверхности не построена.");
+    return;
+  }
   for (int i = 0; i < a.length(); ++i) {
     rvDemoAppend(db, new AcDbFace(points[a[i]], points[b[i]], points[c[i]]), faces);
   }
@@ -90,9 +301,15 @@ void demoGroundCommand() {
     rvDemoFailed(u"\nГоризонтали не построены.");
     return;
   }
-  const int count = demoAppendContours(db, minor, rvDemoLayer(db, u"Горизонтали", kDemoContourColour)) +
-                    demoAppendContours(db, major, rvDemoLayer(db, u"Горизонтали основные", kDemoMajorContourColour));
-  acutPrintf(u"\nПоверхность: точек %d, треугольников %d, горизонталей %d.", points.length(), a.length(), count);
+  int labels = 0;
+  const int count =
+      demoAppendContours(db, minor, rvDemoLayer(db, u"Горизонтали", kDemoContourColour), false, points, kept, labels) +
+      demoAppendContours(db, major, rvDemoLayer(db, u"Горизонтали основные", kDemoMajorContourColour), true, points,
+                         kept, labels);
+  acutPrintf(
+      u"\nПоверхность: точек %d, треугольников %d (снято за границей съёмки %d), вершин границы %d, "
+      u"горизонталей %d, подписей основных горизонталей %d.",
+      points.length(), a.length(), all.a.length() - a.length(), static_cast<int>(outline.size()), count, labels);
 }
 
 const RvDemoCommandSet kDemoNumericsCommands{

@@ -30,6 +30,7 @@
 #include "RvAgStyleType.h"
 #include "RvAgStyleManager.h"
 #include "RvDbAlignment.h"
+#include "RvDbLabelStyle.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
@@ -50,6 +51,7 @@
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
 #include "acedads.h"
+#include "dbents.h"
 #include "dbobjptr.h"
 
 namespace {
@@ -57,10 +59,15 @@ namespace {
 constexpr const ACHAR* kDemoViewStyleName = u"Демонстрация";
 // The gap between the frame and the first band, and between bands.
 constexpr double kDemoBandGap = 2.0;
-// The regions of the plan elements in the view, filled in pale green, red and blue.
-constexpr Adesk::UInt16 kDemoTangentColour = 91;
-constexpr Adesk::UInt16 kDemoCurveColour = 11;
-constexpr Adesk::UInt16 kDemoSpiralColour = 151;
+// The regions of the plan elements in the view, a light tint of green, red and blue each under the grid and
+// the profiles, named in a legend above the view's upper left corner.
+struct DemoRegionTint {
+  Adesk::UInt8 red, green, blue;
+  const ACHAR* name;
+};
+constexpr DemoRegionTint kDemoTangentTint{214, 245, 214, u"прямая"};
+constexpr DemoRegionTint kDemoCurveTint{250, 214, 214, u"круговая кривая"};
+constexpr DemoRegionTint kDemoSpiralTint{214, 230, 250, u"переходная кривая"};
 
 // The design profile's PVIs: station and elevation, and the curve at the PVI by its radius.
 enum class DemoCurve { kNone,
@@ -82,6 +89,8 @@ constexpr DemoPvi kDemoPvis[] = {
     {520.0, 122.7, DemoCurve::kParabolic, 3000.0},
     {800.0, 129.7, DemoCurve::kCircular, 5000.0},
 };
+
+void demoTangentGradesWithUnit(AcDbDatabase* db);
 
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -107,6 +116,7 @@ void demoProfileCommand() {
   profile->setAlignmentId(alignmentId);
   profile->setStyleId(styles.styleStandard(RvPf::kStyleProfile, db));
   // The labels: the standard label set (PVIs and tangents).
+  demoTangentGradesWithUnit(db);
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
@@ -140,17 +150,17 @@ AcDbObjectId demoViewStyle(AcDbDatabase* db) {
        {style->displayLeftAxeMajorGrid(), style->displayBottomAxeMajorGrid(), style->displayHGPGrid()}) {
     display->setVisible(true);
   }
-  // Each kind of plan element in a pale colour of its own (the standard solid fill); the grid is drawn
+  // Each kind of plan element in a light tint of its own (the standard solid fill); the grid is drawn
   // over the regions, and profiles made after the view over the view.
   const struct {
     RvRsDisplayStyle* display;
-    Adesk::UInt16 colour;
-  } regions[] = {{style->displayRegionTangent(), kDemoTangentColour},
-                 {style->displayRegionCurve(), kDemoCurveColour},
-                 {style->displayRegionSpiral(), kDemoSpiralColour}};
+    const DemoRegionTint& tint;
+  } regions[] = {{style->displayRegionTangent(), kDemoTangentTint},
+                 {style->displayRegionCurve(), kDemoCurveTint},
+                 {style->displayRegionSpiral(), kDemoSpiralTint}};
   for (const auto& region : regions) {
     RvCmColor colour;
-    colour.setColorIndex(region.colour);
+    colour.setRGB(region.tint.red, region.tint.green, region.tint.blue);
     region.display->setColor(colour);
     region.display->setVisible(true);
   }
@@ -286,6 +296,35 @@ void demoAddBand(RvDbProfileView& view, RvRsProfileViewBand::BandType type, RvPf
   view.bandSet().bandBottomAppend(band);
 }
 
+// The legend of the view's regions: "Участки плана:" and a swatch of each tint with its element's name, in
+// a row from `at` (the left end of the row's middle line).
+constexpr double kDemoLegendHeight = 3.0;
+constexpr double kDemoLegendAbove = 14.0;
+constexpr double kDemoLegendLetter = 0.72;  // the room a letter takes, in text heights
+void demoRegionLegend(AcDbDatabase* db, const AcGePoint3d& at) {
+  const double h = kDemoLegendHeight;
+  double x = at.x;
+  const auto text = [&](const ACHAR* words, double advance) {
+    auto* made = new AcDbText(AcGePoint3d(x, at.y - h / 2.0, 0.0), words, AcDbObjectId::kNull, h, 0.0);
+    rvDemoAppend(db, made);
+    x += advance;
+  };
+  text(u"Участки плана:", 16.0 * h * kDemoLegendLetter);
+  for (const DemoRegionTint* tint : {&kDemoTangentTint, &kDemoCurveTint, &kDemoSpiralTint}) {
+    auto* swatch = new AcDbSolid(AcGePoint3d(x, at.y - h / 2.0, 0.0), AcGePoint3d(x + 2.0 * h, at.y - h / 2.0, 0.0),
+                                 AcGePoint3d(x, at.y + h / 2.0, 0.0), AcGePoint3d(x + 2.0 * h, at.y + h / 2.0, 0.0));
+    // Its tint set once it has the drawing's defaults.
+    AcDbObjectPointer<AcDbSolid> added(rvDemoAppend(db, swatch), AcDb::kForWrite);
+    if (added.openStatus() == Acad::eOk) {
+      AcCmColor colour;
+      colour.setRGB(tint->red, tint->green, tint->blue);
+      added->setColor(colour);
+    }
+    x += 3.0 * h;
+    text(tint->name, (CString(tint->name).GetLength() + 3) * h * kDemoLegendLetter);
+  }
+}
+
 void demoViewCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   const AcDbObjectId alignmentId = rvDemoLastAlignment(db);
@@ -318,6 +357,9 @@ void demoViewCommand() {
   opened->setElevationDynamic(true);
   opened->updateStationDynamic();
   opened->updateElevationDynamic();
+  // The legend above the stations written over the frame, below the view's title.
+  const AcGePoint2d frameTop = opened->acadLeftAxe().endPoint();
+  demoRegionLegend(db, AcGePoint3d(frameTop.x, frameTop.y + kDemoLegendAbove, 0.0));
   demoErrorZonesHatched(db);
   demoWholeCurveBand(db);
   demoErrorBandLegend(db);
@@ -488,6 +530,29 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
+// The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
+// cent: in the design's vertical geometry band and in the profiles' tangent labels.
+constexpr const ACHAR* kDemoGradeUnit = u" ‰";
+void demoGradeWithUnit(RvRsLabelEntityText& text) {
+  if (text.name() != u"Уклон (Текст)") return;
+  const CString contents = text.contents().value();
+  if (contents.Right(2) != kDemoGradeUnit) text.contents() = contents + kDemoGradeUnit;
+}
+
+void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), demoGradeWithUnit);
+}
+
+void demoTangentGradesWithUnit(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db),
+                                          AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i)
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i))) demoGradeWithUnit(*text);
+}
+
 // A profile data band style of the elevations of its first profile, under its title, its texts in the
 // colour; made once per drawing.
 AcDbObjectId demoElevationBandStyle(AcDbDatabase* db, const ACHAR* name, const ACHAR* title, Adesk::UInt16 colour) {
@@ -584,6 +649,7 @@ void demoGroundProfileCommand() {
   const AcDbObjectId blackElevations = demoElevationBandStyle(db, u"Черные отметки", u"Отметки земли", 7);
   const AcDbObjectId redElevations = demoElevationBandStyle(db, u"Красные отметки", u"Проектные отметки", 1);
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoBandGradesWithUnit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (const AcDbObjectId& style :
        {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations, redElevations,
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {

@@ -36,6 +36,7 @@
 #include <optional>
 #include <vector>
 
+#include "RvCmColor.h"
 #include "RvDbAlignment.h"
 #include "RvDbCorridor.h"
 #include "RvDbCrossSection.h"
@@ -48,6 +49,7 @@
 #include "RvDbSampleLine.h"
 #include "RvDbSampleLineStyle.h"
 #include "RvDbSections.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvDbSectionView.h"
 #include "RvDbSectionViewGroup.h"
 #include "RvDbSectionViewLabel.h"
@@ -150,6 +152,26 @@ constexpr double kDemoLabelledBeyond = 0.01;
 constexpr double kDemoGradeClearance = 1.5;
 constexpr const ACHAR* kDemoGroundSource = u"Земля";
 constexpr const ACHAR* kDemoDesignSource = u"Проект";
+
+// The design's sections drawn as a section's design line is read: heavier than the ground's and red, without
+// the ground's vertex circles; a section style of their own on the design source.
+constexpr Adesk::UInt16 kDemoDesignLineColour = 1;
+void demoDesignLineStyle(AcDbDatabase* db, const AcDbObjectId& sourceId) {
+  const AcDbObjectId id = RvScStyleManager().createDefault(RvSc::kStyleSectionObject, u"Проектная линия", db);
+  {
+    AcDbObjectPointer<RvDbSectionStyleSection> style(id, AcDb::kForWrite);
+    if (style.openStatus() != Acad::eOk) return;
+    if (RvRsDisplayStyle* line = style->displayStyle2dAt(RvDbSectionStyleSection::kSegment)) {
+      RvCmColor colour;
+      colour.setColorIndex(kDemoDesignLineColour);
+      line->setColor(colour);
+      line->setLineWeight(AcDb::kLnWt050);
+    }
+    if (RvRsDisplayStyle* points = style->displayStyle2dAt(RvDbSectionStyleSection::kPoint)) points->setVisible(false);
+  }
+  AcDbObjectPointer<RvDbCrossSectionSource> source(sourceId, AcDb::kForWrite);
+  if (source.openStatus() == Acad::eOk) source->setSectionStyle(id);
+}
 
 // A source of the kind in the root, named as asked.
 AcDbObjectId demoSource(AcDbDatabase* db, RvDbSections& root, const ACHAR* name, RvSc::SectionSourceType kind,
@@ -391,6 +413,7 @@ void demoCrossSectionsCommand() {
     rvDemoFailed(u"\nИсточники сечений не добавлены.");
     return;
   }
+  demoDesignLineStyle(db, design);
   AcDbObjectIdArray lines;
   root->lineGetObjectIdArray(lines, true);
   root.close();

@@ -5,10 +5,12 @@
 // same two layers (sand 2 m over loam 3 m, mouths at elevation 100) and an aquifer met in each at 1.5 m,
 // then correlates the elements over the boreholes and reports the site, the first borehole's depths and
 // the correlation. The boreholes draw with the standard borehole style (a plus in an ellipse) and are
-// labelled with their number and mouth elevation by the standard borehole label style, and a column view
-// of the first borehole (an element column and a column of each other kind, their titles' box tall enough
-// for the titles standing in it, the consistency runs hatched by kind, the sounding graph's column wide
-// enough for its values) stands with its right side 20 m to the left of it under the view style's title.
+// labelled with their number and mouth elevation by the standard borehole label style (its texts written
+// large enough for the row of the three, above the section line), and a column view of the first borehole
+// (an element column and a column of each other kind, their titles' box tall enough for the titles standing
+// in it, the consistency runs hatched by kind, the sounding graph's column wide enough for its values, which
+// stand beside their points off the graph) stands with its right side 20 m to the left of it under the view
+// style's title.
 #include <algorithm>
 #include <iterator>
 
@@ -223,12 +225,25 @@ AcDbObjectId demoAdjustedColumnStyle(AcDbDatabase* db, const AcDbObjectId& colum
 }
 
 // The standard style of the sounding graph's column, widened so that the resistance values of its grid (0
-// to 8, one a unit) stand side by side.
+// to 8, one a unit) stand side by side, the readings' values written beside their points off the graph.
 constexpr double kDemoGraphColumnWidth = 45.0;
+constexpr double kDemoGraphValueAside = 0.3;
 AcDbObjectId demoGraphColumnStyle(AcDbDatabase* db, const AcDbObjectId& columnFolder) {
   return demoAdjustedColumnStyle<RvDbGeologyBoreholeViewColumnStyleGraph>(
       db, columnFolder, u"Borehole_View_Column_Graph", RvGo::kStyleBoreholeViewColumnGraph,
-      [](RvDbGeologyBoreholeViewColumnStyleGraph& style) { style.setWidth(kDemoGraphColumnWidth); });
+      [](RvDbGeologyBoreholeViewColumnStyleGraph& style) {
+        style.setWidth(kDemoGraphColumnWidth);
+        // Each reading's value above and right of its point: the graph runs from it down to the right (the
+        // resistance grows with depth) and up to the left, clear of that quarter.
+        RvRsLabelLayout& layout = style.layoutLabel();
+        for (int i = 0; i < layout.count(); ++i) {
+          auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+          if (text == nullptr) continue;
+          text->attachment() = RvSt::kTextBottomLeft;
+          text->offsetX() = kDemoGraphValueAside;
+          text->offsetY() = kDemoGraphValueAside;
+        }
+      });
 }
 
 // The standard style of the element column, its layers' labels (number, soil and thickness, three lines)
@@ -308,6 +323,26 @@ AcDbObjectId demoBoreholeView(AcDbDatabase* db, const AcDbObjectId& boreholeId, 
   added->setPosition(corner - AcGeVector3d(right - corner.x, 0.0, 0.0));
   return id;
 }
+
+// The standard label style of the kind, each of its texts written `height` high and moved by (dx, dy) from
+// where it is anchored.
+void demoAdjustedLabelStyle(AcDbDatabase* db, RvGo::StyleType kind, double height, double dx, double dy) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvGoStyleManager().styleStandard(kind, db), AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr) continue;
+    text->height() = height;
+    text->offsetX() = dx;
+    text->offsetY() = dy;
+  }
+}
+
+// The boreholes' labels in plan (number and mouth elevation) large enough to be read in the row of the three,
+// above the section line through them and right of their markers.
+constexpr double kDemoBoreholeLabelHeight = 2.5;
+constexpr double kDemoBoreholeLabelAside = 1.5;
 
 AcDbObjectId demoBorehole(AcDbDatabase* db, const AcDbObjectId& siteId, const AcGePoint3d& mouth,
                           const AcDbObjectId (&elements)[2], const AcDbObjectId& aquifer, const AcDbObjectId& layer) {
@@ -498,6 +533,8 @@ void demoGeologyCommand() {
       demoElement(db, siteId, u"2", RvGo::kConsistencyPlastic, 30, kDemoLoam, elementLayer),
   };
   const AcDbObjectId aquifer = demoAquifer(db, siteId);
+  demoAdjustedLabelStyle(db, RvGo::kStyleBoreholeLabelBorehole, kDemoBoreholeLabelHeight, kDemoBoreholeLabelAside,
+                         kDemoBoreholeLabelAside);
   demoStandardStyle(db,
                     demoGeologyFolder(db, u"Borehole", RvGo::kStyleBoreholeRoot, u"Borehole_Object_Styles",
                                       RvGo::kStyleBoreholeObject),

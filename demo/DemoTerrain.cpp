@@ -2,7 +2,8 @@
 // name ДЕМОПЛАНИРОВКА) asks for the lower left corner and makes the pad "Площадка 1": its outline, a
 // closed polyline of 40 by 25 at elevation 125, and the grading object set up from it, with its slopes
 // running outward to the demonstration's ground, cut slopes 1:2 and fill slopes 1:1.5, each at most 6
-// high; it computes the grading against the ground and lists it. RVDEMOREDPOINTS (ДЕМООТМЕТКИ) marks the
+// high, its outside corners filled as cones of the slope; it computes the grading against the ground and lists
+// it, the drawing's elevations written to 2 decimals. RVDEMOREDPOINTS (ДЕМООТМЕТКИ) marks the
 // pad's corners with design-elevation points: the design elevation the pad's, the ground elevation the
 // ground surface's at the corner, the work elevation their difference; and the ground's grade along the
 // pad's west side, from its first corner to its second, with a grade marker whose text carries the
@@ -17,6 +18,7 @@
 
 #include "RvDbGradeMarker.h"
 #include "RvDbGradeNew.h"
+#include "RvDbGradeNewStyle.h"
 #include "RvDbRedPoint.h"
 #include "RvDemoCommands.h"
 #include "RvGeSurface.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr double kDemoPadElevation = 125.0;
 constexpr double kDemoPadSlopeHeight = 6.0;
+constexpr Adesk::Int16 kDemoLevelDecimals = 2;
 constexpr const ACHAR* kDemoGroundName = u"Рельеф";
 // The outline from its lower left corner, clockwise, so that the left of its direction is outward.
 constexpr double kDemoPadCorners[][2] = {{0, 0}, {0, 25}, {40, 25}, {40, 0}};
@@ -89,6 +92,9 @@ void demoGradingCommand() {
   if (!rvDemoGetPoint(u"\nНижний левый угол площадки: ", corner)) return;
   rvutTransToWcs(corner);
   AcDbDatabase* db = rvDemoDatabase();
+  // Elevations kept to 0.01 are written to 2 decimals, as a plan of levels is read: the drawing's linear
+  // precision, by which the grading and the design-elevation points write theirs.
+  db->setLuprec(kDemoLevelDecimals);
   auto* outline = new AcDbPolyline;
   for (const auto& offset : kDemoPadCorners)
     outline->addVertexAt(outline->numVerts(), AcGePoint2d(corner[0] + offset[0], corner[1] + offset[1]));
@@ -106,8 +112,16 @@ void demoGradingCommand() {
   grade->setName(u"Площадка 1");
   grade->setDescription(u"Планировка площадки под здание");
   grade->setGradeSide(RvDbGradeNew::kSideLeft);
+  // The outside corners graded as cones of the slope: each corner where the slopes of its two sides part is
+  // filled with a fan of rays, an arc about the corner (new corner records insert nothing there).
+  for (RvDbGradeNew::CornerSolving& corner : grade->cornerSlovingArray())
+    if (corner.cornerType == 2) corner.solvingType = 2;
   grade->setGradeTarget(RvDbGradeNew::kTargetSurface);
   grade->setTargetSurfaceName(kDemoGroundName);
+  // The corners' design elevations are written by the design-elevation points out beyond the slopes; the
+  // grading's own labels at the corners would stand on the slopes' hachures.
+  if (RvRsDisplayStyle* labels = grade->style()->displayStyle2dAt(RvDbGradeNewStyle::kFootprintLabel))
+    labels->setVisible(false);
   grade->setCutSlopeValue(2.0);
   grade->setCutDeltaElevation(kDemoPadSlopeHeight);
   grade->setFillDeltaElevation(kDemoPadSlopeHeight);

@@ -222,9 +222,9 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   // The profile view of the alignment and the one the geological section is shown in.
   EXPECT_EQ(drawing.names("RvDbProfileView"), "Профиль 1, Разрез 1-1");
   // The summary by layers of the whole drawing, written as a host table: the design-elevation points and
-  // the lines on "0", the contours on their two layers, the pavements, grounds and the building by area, the
-  // fence and the stairs on the layer of the grounds' furnishings.
-  EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 8."), std::string::npos) << made.output;
+  // the lines on "0", the contours on their two layers, the ground's boundary on its layer, the pavements,
+  // grounds and the building by area, the fence and the stairs on the layer of the grounds' furnishings.
+  EXPECT_NE(made.output.find("Суммарная ведомость по слоям: строк 9."), std::string::npos) << made.output;
   // The material on the line (100) and the arc (25 pi) at 0.5 m3 a metre.
   EXPECT_NE(made.output.find("Ведомость материалов: Асфальтобетон, объектов 2, объем 89.27 м3."), std::string::npos)
       << made.output;
@@ -343,10 +343,19 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
             std::string::npos)
       << made.output;
   // The host's entities: the five of --demo, the seven tables (the network elements statement and the
-  // statement of the earthwork's volumes two of them), the site plan's three grounds and the ground. A triangulation of n points of which h make the convex hull has 2n - 2 - h triangles: the 84
-  // survey points have the area's four corners as their hull, 162 faces. The polylines are the outline of
-  // --demo and the contours.
-  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1}, {"AcDbTable", 7}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - 4}};
+  // statement of the earthwork's volumes two of them), the site plan's three grounds, the legend of the
+  // profile view's regions (a title and three swatches with their names) and the ground with its index
+  // contours' labels. A triangulation of n points of which b make its outline (one ring, every point on a
+  // triangle) has 2n - 2 - b triangles: the 84 survey points within the outline the transcript gives. The
+  // polylines are the outline of --demo and the contours.
+  std::smatch surface;
+  ASSERT_TRUE(std::regex_search(made.output, surface,
+                                std::regex("Поверхность: точек 84, треугольников [0-9]+ \\(снято за границей съёмки "
+                                           "[0-9]+\\), вершин границы ([0-9]+), горизонталей [0-9]+, подписей "
+                                           "основных горизонталей ([0-9]+)\\.")))
+      << made.output;
+  const int outline = std::stoi(surface[1]), contourLabels = std::stoi(surface[2]);
+  const std::map<std::string, int> fixed = {{"AcDbLine", 1}, {"AcDbArc", 1}, {"AcDbCircle", 1}, {"AcDbText", 1 + contourLabels + 4}, {"AcDbSolid", 3}, {"AcDbTable", 7}, {"AcDbHatch", 3}, {"AcDbFace", 2 * 84 - 2 - outline}};
   for (const auto& [className, count] : fixed) EXPECT_EQ(drawing.entities.at(className), count) << className;
   EXPECT_GT(drawing.entities.at("AcDbPolyline"), 1);
   // The reopened drawing: every class of the system's objects with the same count and names, and no
@@ -482,10 +491,13 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   EXPECT_TRUE(hasText(texts, "R-4000 K-260"));
   EXPECT_TRUE(hasText(texts, "R-3000 K-180"));
   // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, arc, tangent, filled with
-  // the pastel forms (half way to white) of green (colour 91), red (11) and azure (151).
-  EXPECT_EQ(countOf(svg, "fill=\"#7fff7f\""), 3u);
-  EXPECT_EQ(countOf(svg, "fill=\"#ff7f7f\""), 2u);
-  EXPECT_EQ(countOf(svg, "fill=\"#7fbfff\""), 2u);
+  // light tints of green (214, 245, 214), red (250, 214, 214) and blue (214, 230, 250), and one swatch of
+  // each in the legend above the view, each named.
+  EXPECT_EQ(countOf(svg, "fill=\"#d6f5d6\""), 3u + 1u);
+  EXPECT_EQ(countOf(svg, "fill=\"#fad6d6\""), 2u + 1u);
+  EXPECT_EQ(countOf(svg, "fill=\"#d6e6fa\""), 2u + 1u);
+  for (const char* name : {"Участки плана:", "прямая", "круговая кривая", "переходная кривая"})
+    EXPECT_TRUE(hasText(texts, name)) << name;
   // The grid: the right axis's labels 110.00 and 140.00 stand the frame's height apart. Lines of that
   // height stand at stations 0, 100 ... 1000 (the left axis and the major grid lines, equally spaced)
   // and at the end 1035.79 (the right axis), 0.3579 of a spacing after the last grid line.
@@ -523,9 +535,10 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   EXPECT_TRUE(hasText(texts, "ПК 10+35.79"));
   // The curve label of the R 400 arc: its length and tangent.
   EXPECT_TRUE(hasText(texts, "K-209.44 T-107.18"));
-  // The profile's tangent labels, grades in per mille: (131.8 - 124) / 260, (122.7 - 131.8) / 260,
-  // (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
-  for (const char* grade : {"30.00", "-35.00", "25.00", "-19.93"}) EXPECT_TRUE(hasText(texts, grade)) << grade;
+  // The profile's tangent labels, grades in per mille with their unit: (131.8 - 124) / 260,
+  // (122.7 - 131.8) / 260, (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
+  for (const char* grade : {"30.00 ‰", "-35.00 ‰", "25.00 ‰", "-19.93 ‰"})
+    EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
   // The summary by layers: the building's row gives the area of its wall line's centre line, the 12 x 8
@@ -1154,7 +1167,7 @@ std::vector<std::vector<double>> civilSegmentsOfColour(const std::string& svg, c
 TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
-  ASSERT_EQ(faces.size(), 162u);
+  ASSERT_FALSE(faces.empty());
   const std::string svg = demoReadFile(folder / "made.svg");
   const double corners[4][2] = {{270, 90}, {270, 115}, {310, 115}, {310, 90}};
   double ground[4] = {};
@@ -1183,6 +1196,128 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   const std::string shown = civilFixed(grade / 10.0, 2) + " %";
   EXPECT_EQ(m[2].str(), shown);
   EXPECT_TRUE(civilHasText(svg, shown)) << shown;
+}
+
+namespace {
+
+// An entity of the DXF file's entities section: its type and its groups, each code with its values in order.
+struct CivilDxfEntity {
+  std::string type;
+  std::map<int, std::vector<std::string>> groups;
+  double number(int code, double otherwise = std::nan("")) const {
+    const auto found = groups.find(code);
+    return found == groups.end() || found->second.empty() ? otherwise : std::stod(found->second.front());
+  }
+  std::string text(int code) const {
+    const auto found = groups.find(code);
+    return found == groups.end() || found->second.empty() ? std::string() : found->second.front();
+  }
+};
+
+std::vector<CivilDxfEntity> civilDxfEntities(const std::string& dxf, const std::string& type) {
+  std::vector<CivilDxfEntity> entities;
+  std::istringstream in(dxf);
+  std::string code, value;
+  bool inEntity = false;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    const int group = std::stoi(code);
+    if (group == 0) {
+      inEntity = value == type;
+      if (inEntity) entities.push_back({value, {}});
+      continue;
+    }
+    if (inEntity) entities.back().groups[group].push_back(value);
+  }
+  return entities;
+}
+
+}  // namespace
+
+// The ground is kept to where it was surveyed: of the triangulation of the 84 survey points over the area of
+// the script (120,-80)-(1360,560), what lies within one outline through survey points, every point on a
+// triangle, the outline's vertex count the transcript's; no triangle on the outline bridges more than three
+// times the survey's mean spacing (the side of the square each point stands for) or is a sliver along it
+// (no wider over its outer edge than 0.15 of it), but for one with two edges on the outline, which holds a
+// survey point at a corner of it. Its index contours (every 5 m) are labelled with their
+// elevations: each label stands on the ground at its elevation, written along the contour with the top of
+// its figures uphill.
+TEST_F(DemoCivilDrawing, TheGroundIsKeptToWhereItWasSurveyedAndItsIndexContoursAreLabelled) {
+  ASSERT_EQ(made.status, 0) << made.output;
+  const std::string dxf = demoReadFile(folder / "made.dxf");
+  const std::vector<CivilGroundFace> faces = civilGroundFaces(dxf);
+  ASSERT_FALSE(faces.empty());
+  std::smatch surface;
+  ASSERT_TRUE(std::regex_search(made.output, surface,
+                                std::regex("вершин границы ([0-9]+), горизонталей [0-9]+, подписей основных "
+                                           "горизонталей ([0-9]+)\\.")))
+      << made.output;
+  using Corner = std::pair<double, double>;
+  std::map<std::pair<Corner, Corner>, std::vector<size_t>> edges;
+  std::set<Corner> corners;
+  for (size_t f = 0; f < faces.size(); ++f) {
+    for (int k = 0; k < 3; ++k) {
+      const Corner p{faces[f].x[k], faces[f].y[k]}, q{faces[f].x[(k + 1) % 3], faces[f].y[(k + 1) % 3]};
+      corners.insert(p);
+      edges[std::minmax(p, q)].push_back(f);
+    }
+  }
+  EXPECT_EQ(corners.size(), 84u);
+  const double reach = 3.0 * std::sqrt(1240.0 * 640.0 / 84.0);
+  std::map<Corner, std::vector<Corner>> ring;
+  for (const auto& [edge, on] : edges) {
+    ASSERT_LE(on.size(), 2u);
+    if (on.size() != 1) continue;
+    ring[edge.first].push_back(edge.second);
+    ring[edge.second].push_back(edge.first);
+    const CivilGroundFace& f = faces[on.front()];
+    const double ex = edge.second.first - edge.first.first, ey = edge.second.second - edge.first.second;
+    const double length = std::hypot(ex, ey);
+    double width = 0.0;
+    for (int k = 0; k < 3; ++k)
+      width = std::max(width, std::fabs(ex * (f.y[k] - edge.first.second) - ey * (f.x[k] - edge.first.first)) / length);
+    int outer = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Corner p{f.x[k], f.y[k]}, q{f.x[(k + 1) % 3], f.y[(k + 1) % 3]};
+      outer += edges[std::minmax(p, q)].size() == 1 ? 1 : 0;
+    }
+    if (outer > 1) continue;
+    EXPECT_LE(length, reach) << edge.first.first << "," << edge.first.second;
+    EXPECT_GE(width, 0.15 * length) << edge.first.first << "," << edge.first.second;
+  }
+  // One ring: two outline edges at each of its points, all of them met walking round it.
+  for (const auto& [point, next] : ring) EXPECT_EQ(next.size(), 2u) << point.first << "," << point.second;
+  size_t walked = 0;
+  if (!ring.empty()) {
+    Corner previous = ring.begin()->first, at = ring.begin()->second.front();
+    for (walked = 1; at != ring.begin()->first && walked <= ring.size(); ++walked) {
+      const std::vector<Corner>& next = ring[at];
+      const Corner step = next.front() == previous ? next.back() : next.front();
+      previous = at;
+      at = step;
+    }
+  }
+  EXPECT_EQ(walked, ring.size());
+  EXPECT_EQ(ring.size(), std::stoul(surface[1]));
+  EXPECT_EQ(faces.size(), 2 * 84 - 2 - ring.size());
+  // The index contours' labels.
+  std::vector<CivilDxfEntity> labels;
+  for (const CivilDxfEntity& text : civilDxfEntities(dxf, "TEXT"))
+    if (text.text(8) == "Горизонтали основные") labels.push_back(text);
+  EXPECT_EQ(labels.size(), std::stoul(surface[2]));
+  EXPECT_GE(labels.size(), 3u);
+  for (const CivilDxfEntity& label : labels) {
+    const double value = std::stod(label.text(1));
+    EXPECT_EQ(std::fmod(value, 5.0), 0.0) << label.text(1);
+    const double x = label.number(11), y = label.number(21), turn = label.number(50, 0.0) * M_PI / 180.0;
+    EXPECT_NEAR(civilGroundAt(faces, x, y), value, 0.01) << label.text(1) << " at " << x << "," << y;
+    // Up the figures (across the text's direction) the ground rises; along the text it keeps its level.
+    const double up = civilGroundAt(faces, x - 2.0 * std::sin(turn), y + 2.0 * std::cos(turn));
+    const double down = civilGroundAt(faces, x + 2.0 * std::sin(turn), y - 2.0 * std::cos(turn));
+    EXPECT_GT(up, value) << label.text(1) << " at " << x << "," << y;
+    EXPECT_LT(down, value) << label.text(1) << " at " << x << "," << y;
+    EXPECT_GE(label.number(40), 5.0) << label.text(1);
+  }
 }
 
 // The existing ground along "Трасса 1", sampled from the surface: its elevation at every station labelled

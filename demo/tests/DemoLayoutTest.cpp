@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +34,7 @@
 #include "acdocman.h"
 #include "acedreactor.h"
 #include "acutads.h"
+#include "dbents.h"
 #include "dbmain.h"
 #include "dbsymtb.h"
 #include "girecord.h"
@@ -95,6 +98,7 @@ struct LayoutMark {
   std::string text;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
+  Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
 };
 
 // A shell's faces, each as a mark (its holes inside it).
@@ -117,6 +121,7 @@ void layoutFaceMarks(const RvGiPrimitive& shell, const LayoutMark& mark, std::ve
 
 // The marks of one primitive: a segment of each stroke, a filled area or a face whole, a text's rectangle.
 void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<LayoutMark>& marks) {
+  mark.colour = primitive.traits.colorIndex;
   const auto strokes = [&](const std::vector<AcGePoint3d>& points, bool closed) {
     LayoutMark piece = mark;
     piece.stroke = true;
@@ -191,10 +196,21 @@ std::string layoutHandle(const AcDbObject* object) {
   return rv::toUtf8(buffer);
 }
 
-// The drawing's entities by what made them, and the marks each draws alone.
+bool layoutOnLayer(const AcDbEntity* entity, const std::string& name) {
+  ACHAR* layer = entity->layer();
+  const bool on = rv::toUtf8(layer) == name;
+  acutDelString(layer);
+  return on;
+}
+
+// The drawing's entities by what made them, and the marks each draws alone; the lines the grading objects
+// draw (3D, as drawn) and the ground's triangles (the 3D faces on its layer), which its slopes are read
+// against.
 struct LayoutDrawing {
   std::vector<LayoutOwner> owners;
   std::vector<LayoutMark> marks;
+  std::vector<std::vector<AcGePoint3d>> gradingLines;
+  std::vector<std::array<AcGePoint3d, 3>> groundFaces;
 };
 
 LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& recorder) {
@@ -222,7 +238,17 @@ LayoutDrawing layoutDrawingOf(AcDbDatabase* db, const LayoutAppendRecorder& reco
     LayoutMark mark;
     mark.owner = at->second;
     mark.handle = layoutHandle(entity);
+    if (const AcDbFace* face = AcDbFace::cast(entity); face != nullptr && layoutOnLayer(entity, "Поверхность")) {
+      std::array<AcGePoint3d, 3> corners;
+      for (Adesk::UInt16 k = 0; k < 3; ++k) face->getVertexAt(k, corners[k]);
+      drawing.groundFaces.push_back(corners);
+    }
+    const bool grading = owner.className == "RvDbGradeNew";
     entity->close();
+    if (grading)
+      for (const RvGiPrimitive& primitive : list.primitives())
+        if (primitive.kind == RvGiPrimitive::kPolyline && primitive.points.size() > 2)
+          drawing.gradingLines.push_back(primitive.points);
     for (const RvGiPrimitive& primitive : list.primitives()) layoutMarksOf(primitive, mark, drawing.marks);
   }
   return drawing;
@@ -622,6 +648,8 @@ struct LayoutReadable {
   double angle = std::nan("");
   // How many such texts stand there at least.
   int least = 1;
+  // Only the lines of this colour index count among those of the objects named (-1: every line).
+  int colour = -1;
 };
 
 bool layoutTextIs(const std::string& text, std::string_view wanted) {
@@ -670,7 +698,7 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
       const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
                                      [&](const char* pattern) { return layoutMatches(pattern, owner); });
       if (line.handle == text.handle && !ownLines) continue;
-      if (named && layoutLineCrossesText(line, text))
+      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text))
         ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
     }
   }
@@ -693,6 +721,12 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 4", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 7", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
+    // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
+    // geometry points' stations out past the corridor's outline.
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "5+83.53", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+92.97", {"RVDEMOCORRIDOR"}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
@@ -722,6 +756,133 @@ const LayoutReadable kLayoutReadables[] = {
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "124.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "125.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
+    // grading's hachures and daylight (the grading writes none of its own over them).
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
+    // The boreholes' number and mouth labels readable in their row, clear of the section line and the
+    // markers.
+    {"geology-boreholes", "RVDEMOGEOLOGY/RvDbGeologyBorehole", "Номер: С-*", {"RVDEMOGEOLOGY"}, 0.0, 3},
+    // The sounding readings' values of the column view, clear of the graph's lines (drawn by layer, red; the
+    // grid's are black, colour 7, but for the first, which "0.80" runs over as any value left of it would).
+    {"geology-column", kLayoutColumnView, "1.20", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "1.50", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "2.50", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "4.00", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "6.10", {kLayoutColumnView}, 0.0, 1, 256},
+    {"geology-column", kLayoutColumnView, "7.40", {kLayoutColumnView}, 0.0, 1, 256},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLayoutReadable, ::testing::ValuesIn(kLayoutReadables));
+
+namespace {
+
+// The pad "Площадка 1" of the script: 40 by 25 at 125 from (270,90), its cut slopes 1:2.
+constexpr double kLayoutPadX0 = 270.0, kLayoutPadY0 = 90.0, kLayoutPadX1 = 310.0, kLayoutPadY1 = 115.0;
+constexpr double kLayoutPadElevation = 125.0, kLayoutPadSlope = 2.0;
+// The fan that fills a corner of the grading: the quarter turn in twelve rays' steps.
+constexpr double kLayoutFanStep = 3.14159265358979323846 / 2.0 / 12.0;
+
+// The ground's elevation at a plan point: the plane of the triangle that holds it; NaN off the ground.
+double layoutGroundAt(const std::vector<std::array<AcGePoint3d, 3>>& faces, double x, double y) {
+  for (const auto& [a, b, c] : faces) {
+    const double d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+    if (d == 0.0) continue;
+    const double u = ((b.y - c.y) * (x - c.x) + (c.x - b.x) * (y - c.y)) / d;
+    const double v = ((c.y - a.y) * (x - c.x) + (a.x - c.x) * (y - c.y)) / d;
+    if (u < -1e-9 || v < -1e-9 || u + v > 1.0 + 1e-9) continue;
+    return u * a.z + v * b.z + (1.0 - u - v) * c.z;
+  }
+  return std::nan("");
+}
+
+// How far out from a point of the pad's edge, along a plan direction, its 1:2 cut slope meets the ground:
+// where the slope's elevation 125 + d / 2 reaches the ground's (bisection; the ground above the pad there).
+double layoutDaylightDistance(const std::vector<std::array<AcGePoint3d, 3>>& faces, double x, double y, double ux,
+                              double uy) {
+  double lo = 0.0, hi = 40.0;
+  for (int i = 0; i < 60; ++i) {
+    const double d = 0.5 * (lo + hi);
+    const double above = layoutGroundAt(faces, x + ux * d, y + uy * d) - (kLayoutPadElevation + d / kLayoutPadSlope);
+    (above > 0.0 ? lo : hi) = d;
+  }
+  return 0.5 * (lo + hi);
+}
+
+}  // namespace
+
+// The pad's outside corners are graded as cones of the slope: every point of its daylight line beyond a
+// corner (out past both of its sides) lies from the corner at the horizontal distance of a 1:2 slope to its
+// height above the pad, 2 (z - 125), within what the fan's chords take off a circle (its angular step), and
+// not nearer, as straight chords across the corner would.
+TEST_F(DemoLayout, ThePadsDaylightAtEachCornerLiesAtTheSlopesHorizontalDistance) {
+  ASSERT_EQ(problems, "") << transcript;
+  // The daylight: the grading's line drawn above the pad all round, of the most points.
+  const std::vector<AcGePoint3d>* daylight = nullptr;
+  for (const std::vector<AcGePoint3d>& line : drawing.gradingLines)
+    if (std::all_of(line.begin(), line.end(), [](const AcGePoint3d& p) { return p.z > kLayoutPadElevation + 0.01; }) &&
+        (daylight == nullptr || line.size() > daylight->size()))
+      daylight = &line;
+  ASSERT_NE(daylight, nullptr);
+  const double corners[4][2] = {
+      {kLayoutPadX0, kLayoutPadY0},
+      {kLayoutPadX0, kLayoutPadY1},
+      {kLayoutPadX1, kLayoutPadY1},
+      {kLayoutPadX1, kLayoutPadY0}};
+  for (const auto& [cx, cy] : corners) {
+    int beyond = 0;
+    for (const AcGePoint3d& p : *daylight) {
+      const bool outX = cx == kLayoutPadX0 ? p.x < cx - 1e-6 : p.x > cx + 1e-6;
+      const bool outY = cy == kLayoutPadY0 ? p.y < cy - 1e-6 : p.y > cy + 1e-6;
+      if (!outX || !outY) continue;
+      ++beyond;
+      const double run = kLayoutPadSlope * (p.z - kLayoutPadElevation);
+      const double distance = std::hypot(p.x - cx, p.y - cy);
+      EXPECT_LE(distance, run + 0.005) << "(" << p.x << ", " << p.y << ", " << p.z << ") of corner " << cx << "," << cy;
+      EXPECT_GE(distance, run * std::cos(kLayoutFanStep / 2.0) - 0.005)
+          << "(" << p.x << ", " << p.y << ", " << p.z << ") of corner " << cx << "," << cy;
+    }
+    EXPECT_GE(beyond, 5) << "corner " << cx << "," << cy;
+  }
+}
+
+// The pad's cut area, as its listing gives it, is that of true 1:2 slopes against the ground's triangles:
+// the strips along the sides, the daylight distance d(s) out along each side's normal integrated along it,
+// and the cones at the corners, r(θ)² / 2 integrated over each quarter turn; within the corners' share that
+// the fan's chords take off and the sampling of the sides.
+TEST_F(DemoLayout, ThePadsCutAreaIsThatOfTrueSlopesAndCorners) {
+  ASSERT_EQ(problems, "") << transcript;
+  ASSERT_FALSE(drawing.groundFaces.empty());
+  std::smatch listed;
+  ASSERT_TRUE(std::regex_search(transcript, listed, std::regex("Площадь выемки: ([0-9.]+)"))) << transcript;
+  const std::vector<std::array<AcGePoint3d, 3>>& faces = drawing.groundFaces;
+  double area = 0.0;
+  // Sides: the outward normal of each, from the south one anticlockwise round the pad.
+  struct Side {
+    double x0, y0, x1, y1, nx, ny;
+  };
+  const Side sides[] = {{kLayoutPadX0, kLayoutPadY0, kLayoutPadX1, kLayoutPadY0, 0.0, -1.0},
+                        {kLayoutPadX1, kLayoutPadY0, kLayoutPadX1, kLayoutPadY1, 1.0, 0.0},
+                        {kLayoutPadX1, kLayoutPadY1, kLayoutPadX0, kLayoutPadY1, 0.0, 1.0},
+                        {kLayoutPadX0, kLayoutPadY1, kLayoutPadX0, kLayoutPadY0, -1.0, 0.0}};
+  constexpr int kSteps = 400;
+  for (const Side& side : sides) {
+    const double length = std::hypot(side.x1 - side.x0, side.y1 - side.y0);
+    for (int i = 0; i < kSteps; ++i) {
+      const double t = (i + 0.5) / kSteps;
+      const double d = layoutDaylightDistance(faces, side.x0 + (side.x1 - side.x0) * t,
+                                              side.y0 + (side.y1 - side.y0) * t, side.nx, side.ny);
+      area += d * length / kSteps;
+    }
+  }
+  // Corners: from the normal of the side before to the normal of the side after.
+  for (int k = 0; k < 4; ++k) {
+    const Side& before = sides[k];
+    const double from = std::atan2(before.ny, before.nx);
+    for (int i = 0; i < kSteps; ++i) {
+      const double angle = from + (i + 0.5) / kSteps * 3.14159265358979323846 / 2.0;
+      const double r = layoutDaylightDistance(faces, before.x1, before.y1, std::cos(angle), std::sin(angle));
+      area += 0.5 * r * r * (3.14159265358979323846 / 2.0) / kSteps;
+    }
+  }
+  EXPECT_NEAR(std::stod(listed[1]), area, 0.005 * area) << "true slopes and corners: " << area;
+}

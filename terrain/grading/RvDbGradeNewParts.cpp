@@ -48,6 +48,26 @@ bool closesOnItself(const AcGePolyline3d& line) {
   return line.numFitPoints() > 1 && line.startPoint().isEqualTo(line.endPoint());
 }
 
+// A closed line begun again at its point nearest the given one in plan: the strokes between the footprint
+// and a closed daylight pair the two lines' starts, so the daylight starts where the footprint's start meets
+// it rather than wherever the surface intersection began (a stroke slanting across the slope).
+AcGePolyline3d startedNearest(const AcGePolyline3d& line, const AcGePoint3d& start) {
+  const int count = line.numFitPoints() - 1;  // the last repeats the first
+  int nearest = 0;
+  double best = 1e300;
+  for (int i = 0; i < count; ++i) {
+    const AcGePoint3d p = line.fitPointAt(i);
+    const double d = std::hypot(p.x - start.x, p.y - start.y);
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  AcGePoint3dArray points;
+  for (int k = 0; k <= count; ++k) points.append(line.fitPointAt((nearest + k) % count));
+  return AcGePolyline3d(points);
+}
+
 // An open copy of a plan polyline; a closed one gets its first point again at its end.
 std::unique_ptr<AcDbPolyline> openPlanCopy(const AcDbPolyline& plan) {
   auto copy = std::make_unique<AcDbPolyline>();
@@ -197,8 +217,15 @@ bool RvDbGradeNew::getShadingForPart(const AcGePolyline3d* base, const AcGePolyl
       mSet.slopeShortLengthByPercent ? -100.0 * mSet.slopeShortPercent : mSet.slopeShortLength;
   const AcDbPolyline* footprintPlan = mFootprint.polyline();
   std::unique_ptr<AcDbPolyline> upper;
+  AcGePolyline3d restarted;
   if (rvsfparts::closesOnItself(*part)) {
     upper = rvsfparts::openPlanCopy(*footprintPlan);
+    AcGePoint2d start;
+    if (upper->numVerts() > 0 && part->numFitPoints() > 2) {
+      upper->getPointAt(0, start);
+      restarted = rvsfparts::startedNearest(*part, AcGePoint3d(start.x, start.y, 0.0));
+      part = &restarted;
+    }
   } else {
     const double p0 = rvsfparts::planParamOn(*base, part->startPoint());
     const double p1 = rvsfparts::planParamOn(*base, part->endPoint());
