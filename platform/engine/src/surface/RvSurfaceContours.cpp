@@ -595,9 +595,11 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
     std::vector<Sorted> sorted(n);
     for (int i = 0; i < n; ++i)
       sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
-    // Points of a grid come in order already.
+    // Points of a grid come in order already. The order is total (ties go by the point), so any sort
+    // gives it; a merge sort keeps its n log n on the runs that points numbered along a survey's band
+    // make, where the quicksort fell back to its heap sort.
     if (!std::is_sorted(sorted.begin(), sorted.end()))
-      std::sort(sorted.begin(), sorted.end());
+      std::stable_sort(sorted.begin(), sorted.end());
     const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
     const double tol = 1e-9 * extent;
     for (int i = 0; i < n; ++i) {

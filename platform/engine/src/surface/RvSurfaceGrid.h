@@ -1,6 +1,7 @@
 #pragma once
 // Faces of a surface in plan, bucketed on a uniform grid for box queries and elevation look-ups.
 
+#include "RvLargeArray.h"
 #include "RvPredicates.h"
 #include "RvSurfaceTables.h"
 
@@ -77,7 +78,7 @@ public:
     if (n == 0)
       return;
     // The faces' plan boxes, read once for the passes that bucket them.
-    std::vector<PlanBox> boxes(static_cast<size_t>(n));
+    LargeVector<PlanBox> boxes(static_cast<size_t>(n));
     for (int f = 0; f < n; ++f) {
       const auto& t = m_faces.at(f);
       boxes[f] = {t.x0, t.y0, t.x1, t.y1};
@@ -90,8 +91,9 @@ public:
       x1 = std::max(x1, b.x1);
       y1 = std::max(y1, b.y1);
     }
-    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1)) {
-      fill(boxes);
+    LargeVector<int> count;
+    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1, count)) {
+      fill(boxes, std::move(count));
       return;
     }
     m_covered = false;
@@ -100,7 +102,7 @@ public:
     m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
     m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
     m_blocks.clear();
-    fill(boxes);
+    fill(boxes, {});
   }
 
   int faceCount() const { return m_faces.size(); }
@@ -243,6 +245,9 @@ private:
   static constexpr long long kEntriesPerFace = 16;
   // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
   static constexpr int kSizeSample = 65536;
+  // A face whose box spans at most this many cells is listed in all of them: the typical face's box spans
+  // a few, most of which its triangle meets, and the box's cells cost no reading of the face's corners.
+  static constexpr long long kBoxCells = 9;
 
   int cellX(double x) const { return cellOf((x - m_x0) / m_cx, m_nx); }
   int cellY(double y) const { return cellOf((y - m_y0) / m_cy, m_ny); }
@@ -281,7 +286,7 @@ private:
 
   // Square cells of the side of the median face's plan area (its square root), kept in blocks where
   // faces are; false when the faces give no such size (the grid is then laid over the box).
-  bool layAlongFaces(const std::vector<PlanBox>& boxes, double x1, double y1) {
+  bool layAlongFaces(const LargeVector<PlanBox>& boxes, double x1, double y1, LargeVector<int>& count) {
     const int n = m_faces.size();
     const int step = std::max(1, n / kSizeSample);
     std::vector<double> areas;
@@ -309,30 +314,45 @@ private:
       // Where a cell is too small beside the coordinates for a thousandth of it to hold their rounding,
       // faces are listed by their boxes.
       m_covered = side >= 1e-9 * std::max({std::fabs(m_x0), std::fabs(m_y0), std::fabs(x1), std::fabs(y1), 1.0});
+      // In one pass over the faces: the entries, the blocks that hold a face (numbered as a face first
+      // takes them, so that faces near in number lie in blocks near in number) and each cell's entries
+      // (slot c's in count[c + 1], as fill() takes them). Slots are room reserved for the most there can
+      // be, which takes pages only where written.
       const long long most = kEntriesPerFace * n + (1LL << 20);
+      const long long mostSlots = std::min(static_cast<long long>(m_nbx) * m_nby << (2 * kBlockShift), most);
       long long entries = 0;
-      for (int f = 0; f < n && entries <= most; ++f)
+      int used = 0;
+      m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
+      count.clear();
+      count.reserve(static_cast<size_t>(mostSlots + kBlock * kBlock) + 1);
+      count.push_back(0);
+      bool over = false;
+      for (int f = 0; f < n && !over; ++f)
         eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
           entries += static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1);
+          if (over || entries > most) {
+            over = true;
+            return;
+          }
+          for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+              int& block = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
+              if (block < 0) {
+                // Scattered faces each in a block of its own would make mostly empty cells.
+                if ((static_cast<long long>(used + 1) << (2 * kBlockShift)) > mostSlots) {
+                  over = true;
+                  return;
+                }
+                block = used++;
+                count.resize(count.size() + kBlock * kBlock, 0);
+              }
+              ++count[(static_cast<size_t>(block) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
+                      (j & (kBlock - 1)) + 1];
+            }
         });
-      if (entries > most)
+      if (over)
         continue;
-      // The blocks that hold a face, numbered in order.
-      m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
-      for (int f = 0; f < n; ++f)
-        eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
-          for (int a = i0 >> kBlockShift; a <= i1 >> kBlockShift; ++a)
-            for (int b = j0 >> kBlockShift; b <= j1 >> kBlockShift; ++b)
-              m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
-        });
-      int used = 0;
-      for (int& b : m_blocks)
-        if (b == 0)
-          b = used++;
       m_slots = static_cast<long long>(used) << (2 * kBlockShift);
-      // Scattered faces each in a block of its own would make mostly empty cells.
-      if (m_slots > most)
-        continue;
       return true;
     }
   }
@@ -345,7 +365,7 @@ private:
   template <class F>
   void eachCellOf(int f, const PlanBox& box, F&& run) const {
     const int i0 = cellX(box.x0), i1 = cellX(box.x1), j0 = cellY(box.y0), j1 = cellY(box.y1);
-    if (!m_covered || (i1 - i0 < 2 && j1 - j0 < 2) || i1 == i0) {
+    if (!m_covered || static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1) <= kBoxCells || i1 == i0) {
       run(i0, i1, j0, j1);
       return;
     }
@@ -379,10 +399,10 @@ private:
     }
   }
 
-  // Lists every face in its cells (eachCellOf), in the order of the faces.
-  void fill(const std::vector<PlanBox>& boxes) {
+  // Lists every face in its cells (eachCellOf), in the order of the faces; `count` holds each slot c's
+  // entries in count[c + 1] where they are counted already (along the faces), or is empty.
+  void fill(const LargeVector<PlanBox>& boxes, LargeVector<int> count) {
     const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
-    std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
     auto each = [&](int f, auto&& g) {
       eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
         for (int i = i0; i <= i1; ++i)
@@ -391,20 +411,27 @@ private:
       });
     };
     const int n = m_faces.size();
-    for (int f = 0; f < n; ++f)
-      each(f, [&](long long c) { ++count[c + 1]; });
+    if (count.empty()) {
+      count.assign(static_cast<size_t>(slots) + 1, 0);
+      for (int f = 0; f < n; ++f)
+        each(f, [&](long long c) { ++count[c + 1]; });
+    }
     for (size_t c = 1; c < count.size(); ++c)
       count[c] += count[c - 1];
-    m_start = count;
     m_items.resize(count.back());
     for (int f = 0; f < n; ++f)
       each(f, [&](long long c) { m_items[count[c]++] = f; });
+    // Each slot's count now stands at the next slot's start: moved up by one, they are the starts.
+    for (size_t c = count.size() - 1; c > 0; --c)
+      count[c] = count[c - 1];
+    count[0] = 0;
+    m_start = std::move(count);
   }
 
   Faces m_faces;
-  std::vector<int> m_start, m_items;
+  LargeVector<int> m_start, m_items;
   // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
-  std::vector<int> m_blocks;
+  LargeVector<int> m_blocks;
   long long m_slots = 0;
   // Whether a face is listed only in the cells its triangle meets (along the faces) or in its box's.
   bool m_covered = false;
