@@ -258,10 +258,10 @@ TEST(RvMt3dGradeDrapingTest, EqualToFreshTablesBruteForceAndThePlane) {
 void drapingSurfaceShuffled(RvGeSurface& surface, const RvGeSurface& inOrder) {
   const RvGeSurfacePoints& pts = inOrder.GetSurfacePoints();
   const int n = pts.GetCount();
-  std::vector<int> order(size_t(n));
+  std::vector<int> order(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) order[size_t(i)] = i;
   std::shuffle(order.begin(), order.end(), std::mt19937(176));
-  std::vector<int> placeOf(size_t(n));
+  std::vector<int> placeOf(static_cast<size_t>(n));
   int placed = 0;
   auto unnamed = [&](double x, double y) {
     surface.GetSurfacePoints().Add(x, y, drapingOtherPlane(x, y));
