@@ -210,15 +210,37 @@ inline AcDbObjectId appendChainAssembly(AcDbDatabase& db) {
 }
 
 // The design profile: grade changes every 2 km at the terrain's height on the axis less a metre and a
-// half on every other one, each with a parabolic curve of 400 m.
+// half on every other one, each with a parabolic curve of 400 m. With a seed (a road drawn at random), the
+// grade changes 500 to 2000 m apart at the terrain's height on the axis give or take 2 m, drawn from the
+// seed, each grade held within 4 % (the change's height moved to the nearest that keeps it).
 inline AcDbObjectId appendChainProfile(AcDbDatabase& db, const AcDbObjectId& alignmentId, const RvRsAlignmentPlan& plan,
-                                       double length) {
+                                       double length, unsigned seed = 0) {
   auto* profile = new RvDbProfile;
   profile->setAlignmentId(alignmentId);
-  for (int k = 0; k * kProfileSpacing <= length; ++k) {
-    const double station = k * kProfileSpacing;
+  const auto axisHeight = [&](double station) {
     const AcGePoint2d at = plan.pointLocation(station, 0.0);
-    profile->pviAppend(station, groundHeight(at.x, at.y) - (k % 2 == 0 ? 0.0 : 1.5));
+    return groundHeight(at.x, at.y);
+  };
+  if (seed == 0) {
+    for (int k = 0; k * kProfileSpacing <= length; ++k) {
+      const double station = k * kProfileSpacing;
+      profile->pviAppend(station, axisHeight(station) - (k % 2 == 0 ? 0.0 : 1.5));
+    }
+  } else {
+    constexpr double kMostGrade = 0.04;
+    std::mt19937_64 random(seed ^ 0x9e3779b97f4a7c15ull);
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    double station = 0.0, height = axisHeight(0.0);
+    profile->pviAppend(station, height);
+    while (station < length) {
+      double next = station + uniform(500.0, 2000.0);
+      // The last change at the road's end, not closer than 500 m to the one before.
+      if (next > length - 500.0) next = length;
+      const double reach = kMostGrade * (next - station);
+      height = std::clamp(axisHeight(next) + uniform(-2.0, 2.0), height - reach, height + reach);
+      station = next;
+      profile->pviAppend(station, height);
+    }
   }
   for (int i = 1; i + 1 < profile->pviCount(); ++i)
     profile->pviAt(i)->setCurveParabolic(RvRsProfilePVI::kByLengthProjection, kVerticalCurveLength, 0.0);
@@ -262,7 +284,9 @@ struct CorridorRoad {
   ChainSurfaces surfaces;
 
   // On the ground (see preparedChainGround), which outlives the road.
-  explicit CorridorRoad(const RvGeSurface* ground, double roadLength = kRoadLength) : length(roadLength) {
+  // With a seed other than 0, on the road drawn at random from it (randomRoadPlan) and its profile.
+  explicit CorridorRoad(const RvGeSurface* ground, double roadLength = kRoadLength, unsigned seed = 0)
+      : length(roadLength) {
     surfaces.ground = ground;
     registerCorridorClasses();
     useSurfaces();
@@ -274,13 +298,13 @@ struct CorridorRoad {
     rvcrStyleManager()->createDatabase(db);
     rvcrObjectManager()->createDatabase(db);
     rvvlObjectsApp()->OnkLoadDwgMsg();
-    plan = roadPlan(length);
+    plan = seed == 0 ? roadPlan(length) : randomRoadPlan(length, seed);
     alignmentId = appendRoad(*db, plan, rootId);
     auto* group = new RvDbSampleGroup;
     group->setSectionsId(rootId);
     group->setName(u"Группа");
     groupId = appendToModelSpace(*db, group);
-    profileId = appendChainProfile(*db, alignmentId, plan, length);
+    profileId = appendChainProfile(*db, alignmentId, plan, length, seed);
     assemblyId = appendChainAssembly(*db);
     RvDbVolumeComputeMaterials* computation = chainComputation(alignmentId);
     computationId = rvvlObjectManager()->rvdbAppendComputeMaterial(computation, AcDbObjectId::kNull, db);

@@ -77,23 +77,7 @@ BENCHMARK(BM_GroundTriangulation)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 // ground, so that the sampling rows below time the lines alone. `index_MB` is the resident memory the
 // built index adds.
 void BM_DrapeIndexOfGround(benchmark::State& state) {
-  const RvGeSurface& ground = groundOf(static_cast<int>(state.range(0)));
-  double added = 0.0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto copy = std::make_unique<RvGeSurface>(CString(u"Копия"));
-    copy->GetSurfacePoints() = ground.GetSurfacePoints();
-    copy->GetSurfaceFaces() = ground.GetSurfaceFaces();
-    const double before = statusBytes("VmRSS");
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(&copy->GetDrapeIndex());
-    state.PauseTiming();
-    added = statusBytes("VmRSS") - before;
-    copy.reset();
-    state.ResumeTiming();
-  }
-  state.counters["faces"] = ground.GetSurfaceFaces().GetCount();
-  state.counters["index_MB"] = added / 1e6;
+  timeDrapeIndexOfCopy(state, groundOf(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DrapeIndexOfGround)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,6 +3,8 @@
 // ground triangulated from points scattered over it, a 10 km alignment of tangents, spirals and arcs,
 // and a drawing holding that alignment, its sections root and sample lines along it.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "dbapserv.h"
 #include "dbobjptr.h"
 #include "dbsymtb.h"
+#include "peak_memory.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntitySpiral.h"
@@ -93,6 +96,37 @@ inline RvRsAlignmentPlan roadPlan(double length = kRoadLength) {
     appendRoadStretch(plan, std::min(kRoadLength, length - start), side);
     side = -side;
   }
+  return plan;
+}
+
+// A road of the length from the origin eastwards drawn at random from the seed: tangents of 100 to 800 m
+// between spiral-arc-spiral curves of radius 300 to 3000 m with spirals of 50 to 200 m, each curve turning
+// the road by 5 to 60 degrees (its arc and both spirals), to a side drawn at random unless the road would
+// then head more than 60 degrees off east (it then turns back), so that it never folds onto itself. A
+// spiral takes at most 0.8 of its curve's turn, and the radius is drawn from those that leave a 50 m spiral
+// room. The last tangent is cut to the length.
+inline RvRsAlignmentPlan randomRoadPlan(double length, unsigned seed) {
+  std::mt19937_64 random(seed);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  constexpr double kDegree = 0.017453292519943295;
+  RvRsAlignmentPlan plan;
+  plan.append(new RvRsPlanEntityTangent(0, 0, uniform(100.0, 800.0), 0));
+  double heading = 0.0;
+  for (;;) {
+    const double deflection = uniform(5.0, 60.0) * kDegree;
+    const double radius = uniform(std::max(300.0, 50.0 / (0.8 * deflection)), 3000.0);
+    const double spiral = uniform(50.0, std::min(200.0, 0.8 * deflection * radius));
+    // Each spiral turns the road by its length over twice the radius; the arc the rest.
+    const double sweep = deflection - spiral / radius;
+    int side = std::bernoulli_distribution(0.5)(random) ? 1 : -1;
+    if (std::fabs(heading + side * deflection) > 60.0 * kDegree) side = -side;
+    const double tangent = uniform(100.0, 800.0);
+    if (plan.length() + 2.0 * spiral + radius * sweep + tangent + 100.0 > length) break;
+    appendCurve(plan, radius, sweep, spiral, side);
+    heading += side * deflection;
+    appendTangent(plan, tangent);
+  }
+  appendTangent(plan, length - plan.length());
   return plan;
 }
 
@@ -180,6 +214,29 @@ inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan
     scattered.append(AcGePoint3d(p.x, p.y, groundHeight(p.x, p.y)));
   }
   return triangulatedSurface(scattered, u"Земля", maxEdge);
+}
+
+// Times the build of the draping index (what a surface keeps for laying lines on it, built at its first
+// line) of the ground on a fresh copy of it in each iteration of the benchmark; the counters give the
+// ground's points and faces, and `index_MB` the resident memory the built index adds.
+inline void timeDrapeIndexOfCopy(benchmark::State& state, const RvGeSurface& ground) {
+  double added = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto copy = std::make_unique<RvGeSurface>(CString(u"Копия"));
+    copy->GetSurfacePoints() = ground.GetSurfacePoints();
+    copy->GetSurfaceFaces() = ground.GetSurfaceFaces();
+    const double before = statusBytes("VmRSS");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(&copy->GetDrapeIndex());
+    state.PauseTiming();
+    added = statusBytes("VmRSS") - before;
+    copy.reset();
+    state.ResumeTiming();
+  }
+  state.counters["points"] = ground.GetSurfacePoints().GetCount();
+  state.counters["faces"] = ground.GetSurfaceFaces().GetCount();
+  state.counters["index_MB"] = added / 1e6;
 }
 
 // --- the section module's drawing: the alignment, its sections root and the sample lines ---

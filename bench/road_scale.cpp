@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "../platform/runner/rvhostDrawing.h"
@@ -87,7 +88,8 @@ void runChain(CorridorRoad& road, ChainResult& result, ChainSteps& steps) {
 
 struct ChainReference {
   int km;
-  int ground;  // 0 the closed-form terrain, 1 the surveyed band
+  int ground;     // 0 the closed-form terrain, 1 the surveyed band, 2 the band with every face
+  unsigned seed;  // the road drawn at random from it, 0 the benchmark's road
   ChainResult expected;
 };
 
@@ -97,23 +99,29 @@ struct ChainReference {
 // bench/README.md): sections, daylit, characteristic lines, contour vertices, material sections, cut and
 // fill in m3.
 constexpr ChainReference kChainReferences[] = {
-    {10, 0, {1000, 1000, 12, 2000, 2000, 360137.41693110869, 79322.320009157804}},
-    {50, 0, {5000, 5000, 12, 10000, 10000, 1724228.3299741885, 666268.21107565588}},
-    {100, 0, {10000, 10000, 12, 20000, 20000, 3256774.8228034875, 1290581.1976182989}},
-    {10, 1, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
-    {50, 1, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
-    {100, 1, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
+    {10, 0, 0, {1000, 1000, 12, 2000, 2000, 360137.41693110869, 79322.320009157804}},
+    {50, 0, 0, {5000, 5000, 12, 10000, 10000, 1724228.3299741885, 666268.21107565588}},
+    {100, 0, 0, {10000, 10000, 12, 20000, 20000, 3256774.8228034875, 1290581.1976182989}},
+    {10, 1, 0, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
+    {50, 1, 0, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
+    {100, 1, 0, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
     // The band with every face: commit 2e6ef068, run on 31 December 2026 before the face grid listed a
     // face only in the cells its triangle meets. The faces left out of ground 1 lie beyond the corridor's
     // reach, so both bands give the same figures.
-    {10, 2, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
-    {50, 2, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
-    {100, 2, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
+    {10, 2, 0, {1000, 999, 12, 2000, 2000, 360122.82266683137, 79318.928252330181}},
+    {50, 2, 0, {5000, 4999, 12, 10000, 10000, 1724175.3859050539, 666233.93193228543}},
+    {100, 2, 0, {10000, 9999, 12, 20000, 20000, 3256678.5010977802, 1290516.0461635261}},
+    // The band with every face along the roads drawn at random from seeds 1 and 2: commit 1ab37b3e, run on
+    // 31 December 2026 before the draping index's build was made cheaper.
+    {10, 2, 1, {1000, 999, 12, 2000, 2000, 111185.57038465688, 212483.60875355473}},
+    {100, 2, 1, {10000, 9999, 12, 20000, 20000, 2008795.7354562792, 1602799.1337131788}},
+    {10, 2, 2, {1000, 999, 12, 2000, 2000, 319089.93674365903, 72615.44860693175}},
+    {100, 2, 2, {10000, 9999, 12, 20000, 20000, 2273614.8899059813, 1350024.7605614397}},
 };
 
-const ChainResult* referenceOf(int km, int ground) {
+const ChainResult* referenceOf(int km, int ground, unsigned seed) {
   for (const ChainReference& r : kChainReferences)
-    if (r.km == km && r.ground == ground) return &r.expected;
+    if (r.km == km && r.ground == ground && r.seed == seed) return &r.expected;
   return nullptr;
 }
 
@@ -122,14 +130,14 @@ bool sameVolume(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::ma
 
 // Checks what the chain made against what the code before made: a difference is the benchmark's error.
 // A case without a reference prints what it made (to take it as the reference).
-void checkAgainstReference(benchmark::State& state, int km, int ground, const ChainResult& r) {
+void checkAgainstReference(benchmark::State& state, int km, int ground, unsigned seed, const ChainResult& r) {
   char text[512];
   std::snprintf(text, sizeof text,
-                "%d km ground %d: sections %d daylit %d char_lines %d contour %d material_sections %d cut %.17g "
-                "fill %.17g",
-                km, ground, r.sections, r.daylit, r.characteristicLines, r.contourVertices, r.materialSections, r.cut,
-                r.fill);
-  const ChainResult* e = referenceOf(km, ground);
+                "%d km ground %d seed %u: sections %d daylit %d char_lines %d contour %d material_sections %d cut "
+                "%.17g fill %.17g",
+                km, ground, seed, r.sections, r.daylit, r.characteristicLines, r.contourVertices, r.materialSections,
+                r.cut, r.fill);
+  const ChainResult* e = referenceOf(km, ground, seed);
   if (e == nullptr) {
     std::fprintf(stderr, "no reference: %s\n", text);
     return;
@@ -143,20 +151,26 @@ void checkAgainstReference(benchmark::State& state, int km, int ground, const Ch
 
 // --- the grounds ---
 
-// The surveyed band along the road of the length in km, made once per length and kind: without the faces
-// that bridge its bends (ground 1) or with every face the triangulation gives (ground 2).
-const RvGeSurface& bandGroundOf(int km, int ground) {
-  static std::map<std::pair<int, int>, std::unique_ptr<RvGeSurface>> grounds;
-  auto& kept = grounds[{km, ground}];
-  if (!kept)
-    kept = makeBandGround(roadPlan(km * 1000.0), km * 1000.0, kBandPointsPerKm, ground == 2 ? 0.0 : kBandFaceEdge);
+// The surveyed band along the road of the length in km, without the faces that bridge its bends (ground
+// 1) or with every face the triangulation gives (ground 2), on the benchmark's road or the one drawn at
+// random from `seed` when it is not 0 (`randomRoadPlan`). The last band asked for is kept (a band of 100
+// km with its draping index holds about 700 MB), so that the rows of one band in turn make it once.
+const RvGeSurface& bandGroundOf(int km, int ground, unsigned seed) {
+  static std::tuple<int, int, unsigned> keptKey{};
+  static std::unique_ptr<RvGeSurface> kept;
+  if (!kept || keptKey != std::make_tuple(km, ground, seed)) {
+    kept.reset();
+    kept = makeBandGround(seed == 0 ? roadPlan(km * 1000.0) : randomRoadPlan(km * 1000.0, seed), km * 1000.0,
+                          kBandPointsPerKm, ground == 2 ? 0.0 : kBandFaceEdge);
+    keptKey = {km, ground, seed};
+  }
   return *kept;
 }
 
 // Ground 0: the closed-form terrain (null); 1: the surveyed band without its bridging faces; 2: the
 // surveyed band with every face.
-const RvGeSurface* scaleGround(int km, int ground) {
-  return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km, ground));
+const RvGeSurface* scaleGround(int km, int ground, unsigned seed = 0) {
+  return preparedChainGround(ground == 0 ? nullptr : &bandGroundOf(km, ground, seed));
 }
 
 // The peak resident memory of a process that makes the surveyed band of the length in km (first argument;
@@ -168,6 +182,7 @@ const RvGeSurface* scaleGround(int km, int ground) {
 void BM_BandChainMemory(benchmark::State& state) {
   const int km = static_cast<int>(state.range(0));
   const int ground = static_cast<int>(state.range(1));
+  const auto seed = static_cast<unsigned>(state.range(2));
   struct Report {
     double setupPeak, ground, chainPeak, chainSeconds;
     ChainResult result;
@@ -177,12 +192,12 @@ void BM_BandChainMemory(benchmark::State& state) {
         [&] {
           Report r{};
           registerCorridorClasses();
-          const RvGeSurface* surface = scaleGround(km, ground);
+          const RvGeSurface* surface = scaleGround(km, ground, seed);
           r.ground = statusBytes("VmRSS");
           r.setupPeak = statusBytes("VmHWM");
           // Writing 5 to clear_refs starts the peak again from the present resident memory.
           std::ofstream("/proc/self/clear_refs") << "5";
-          auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+          auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0, seed);
           ChainSteps steps;
           runChain(*road, r.result, steps);
           r.chainSeconds = steps.total();
@@ -201,9 +216,30 @@ void BM_BandChainMemory(benchmark::State& state) {
   state.counters["chain_peak_MB"] = report.chainPeak / 1e6;
   state.counters["chain_s"] = report.chainSeconds;
   chainCounters(state, report.result);
-  checkAgainstReference(state, km, ground, report.result);
+  checkAgainstReference(state, km, ground, seed, report.result);
 }
-BENCHMARK(BM_BandChainMemory)->Args({100, 1})->Args({100, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BandChainMemory)
+    ->Args({100, 1, 0})
+    ->Args({100, 2, 0})
+    ->Args({100, 2, 1})
+    ->Args({100, 2, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The draping index of the surveyed band (what the ground keeps for laying lines on it, built at its first
+// line) of the road of the length in km (first argument), ground 1 or 2 (second), on the road drawn at
+// random from the seed (third, 0 the benchmark's road): built on a fresh copy of the band, so that each
+// iteration builds it whole. `index_MB` is the resident memory the built index adds.
+void BM_BandDrapeIndex(benchmark::State& state) {
+  timeDrapeIndexOfCopy(state, bandGroundOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                           static_cast<unsigned>(state.range(2))));
+}
+BENCHMARK(BM_BandDrapeIndex)
+    ->Args({10, 2, 0})
+    ->Args({100, 2, 0})
+    ->Args({100, 2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations) {
   const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };
@@ -221,14 +257,15 @@ void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int ite
 void BM_ChainAtLength(benchmark::State& state) {
   const int km = static_cast<int>(state.range(0));
   const int ground = static_cast<int>(state.range(1));
+  const auto seed = static_cast<unsigned>(state.range(2));
   registerCorridorClasses();
-  const RvGeSurface* surface = scaleGround(km, ground);
+  const RvGeSurface* surface = scaleGround(km, ground, seed);
   ChainResult result;
   ChainSteps steps;
   int iterations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0);
+    auto road = std::make_unique<CorridorRoad>(surface, km * 1000.0, seed);
     state.ResumeTiming();
     runChain(*road, result, steps);
     state.PauseTiming();
@@ -239,18 +276,22 @@ void BM_ChainAtLength(benchmark::State& state) {
   }
   chainCounters(state, result);
   chainStepCounters(state, steps, iterations);
-  checkAgainstReference(state, km, ground, result);
+  checkAgainstReference(state, km, ground, seed, result);
 }
 BENCHMARK(BM_ChainAtLength)
-    ->Args({10, 0})
-    ->Args({50, 0})
-    ->Args({100, 0})
-    ->Args({10, 1})
-    ->Args({50, 1})
-    ->Args({100, 1})
-    ->Args({10, 2})
-    ->Args({50, 2})
-    ->Args({100, 2})
+    ->Args({10, 0, 0})
+    ->Args({50, 0, 0})
+    ->Args({100, 0, 0})
+    ->Args({10, 1, 0})
+    ->Args({50, 1, 0})
+    ->Args({100, 1, 0})
+    ->Args({10, 2, 0})
+    ->Args({50, 2, 0})
+    ->Args({100, 2, 0})
+    ->Args({10, 2, 1})
+    ->Args({100, 2, 1})
+    ->Args({10, 2, 2})
+    ->Args({100, 2, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -325,31 +366,36 @@ ChainDrawing& chainDrawingOf(int km) {
   return *kept;
 }
 
-// What the code before saved and drew for the drawing of each length (commit a6a9b6b6, its clock at noon
-// of 31 December 2026; the 10 km case first run on 30 December): the checksums (rvbench::fnv1a) of the
-// saved file's bytes, its stamps left out (`withoutStamps`), and of the SVG document.
+// What the code saved and drew for the drawing of each length, its clock at noon of 31 December 2026: the
+// checksums (rvbench::fnv1a) of the saved file's bytes and of the SVG document. The file's checksum covers
+// every byte of the file as saved in the compact layout 3 (its head, the settings record, every object's
+// record and, beside each entity of a module's class, the proxy graphics that a host without the module
+// draws), with the styles' date stamps cleared and the closing checksum left out (`withoutStamps`). The
+// files' checksums are those of commit 1ab37b3e: since commit a6a9b6b6 the file has grown by the proxy
+// graphics that drawing files keep from commit c2f4c2c1 on (38.7 MB at 100 km against 19.6). The SVG
+// checksums, of the drawing reopened from that file, are still those of commit a6a9b6b6.
 struct DrawingReference {
   int km;
   std::uint64_t file;
   std::uint64_t svg;
 };
 constexpr DrawingReference kDrawingReferences[] = {
-    {10, 0xcf99930a784ff62full, 0xc27a83b9aed3ac2cull},
-    {50, 0xdb40b41e11641112ull, 0xe107eb9aff17c1f3ull},
-    {100, 0x37bef0af50ea7e21ull, 0x5f2b76037b10f270ull},
+    {10, 0x398a7694413de389ull, 0xc27a83b9aed3ac2cull},
+    {50, 0xaa7e72aa7b1bad5dull, 0xe107eb9aff17c1f3ull},
+    {100, 0xbc3121331c85e30cull, 0x5f2b76037b10f270ull},
 };
 
-// Checks the checksum of what was saved or drawn against that of the code before (the reference's
-// member `which`): a difference is the benchmark's error. The label gives the checksum.
+// Checks the checksum of what was saved or drawn against the reference (its member `which`): a difference
+// is the benchmark's error. The label says what was summed and gives the checksum.
 void checkDrawingOutput(benchmark::State& state, int km, std::uint64_t DrawingReference::*which, const char* what,
                         std::string_view bytes) {
   const std::uint64_t sum = fnv1a(bytes);
-  char text[96];
+  char text[160];
   std::snprintf(text, sizeof text, "%s %d km checksum %016llx", what, km, static_cast<unsigned long long>(sum));
   state.SetLabel(text);
   for (const DrawingReference& r : kDrawingReferences) {
     if (r.km != km) continue;
-    if (r.*which != sum) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
+    if (r.*which != sum) state.SkipWithError((std::string("differs from the reference: ") + text).c_str());
     return;
   }
   std::fprintf(stderr, "no reference: %s\n", text);
@@ -427,7 +473,9 @@ void BM_DrawingSave(benchmark::State& state) {
   state.counters["page_faults"] = (pageFaults() - faults) / double(state.iterations());
   drawingCounters(state, drawing);
   const int km = static_cast<int>(state.range(0));
-  checkDrawingOutput(state, km, &DrawingReference::file, "file", withoutStamps(savedBytes(drawing)));
+  // The label says what the checksum covers: the whole file with proxy graphics, its stamps cleared.
+  checkDrawingOutput(state, km, &DrawingReference::file, "file (layout 3 with proxy graphics, stamps cleared)",
+                     withoutStamps(savedBytes(drawing)));
 }
 BENCHMARK(BM_DrawingSave)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -483,7 +531,8 @@ void BM_DrawingPicture(benchmark::State& state) {
   rvhostCloseDrawing(doc);
   drawing.road->makeCurrent();
   drawingCounters(state, drawing);
-  checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG", svg);
+  checkDrawingOutput(state, static_cast<int>(state.range(0)), &DrawingReference::svg, "SVG of the reopened file",
+                     svg);
 }
 BENCHMARK(BM_DrawingPicture)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

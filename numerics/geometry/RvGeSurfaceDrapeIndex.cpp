@@ -26,20 +26,48 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   const RvGeSurfacePoints& pts = surface.GetSurfacePoints();
   const RvGeSurfaceFaces& fs = surface.GetSurfaceFaces();
   int n = pts.GetCount(), f = fs.GetCount();
-  m_points.resize(3 * size_t(n));
-  for (int i = 0; i < n; ++i) {
-    m_points[3 * size_t(i)] = pts[i].x;
-    m_points[3 * size_t(i) + 1] = pts[i].y;
-    m_points[3 * size_t(i) + 2] = pts[i].z;
-  }
-  // Indexes and links numbered from 1 (a missing neighbour -1 becomes 0).
+  // The tables number the points in the order the faces first name them (the points no face names
+  // after them, in their order): the faces lie in plan much as they are numbered, while a survey's points
+  // may come in any order, and every look-up of a face reads its corners. The draping answers from the
+  // corners' coordinates and the faces' numbers alone, so the numbering changes no answer. Indexes and
+  // links are numbered from 1 (a missing neighbour -1 becomes 0); an index naming no point stays one.
+  std::vector<int> numberOf(size_t(n), -1), pointOf;
+  pointOf.reserve(size_t(n));
   m_faces.resize(3 * size_t(f));
   m_links.resize(3 * size_t(f));
-  for (int j = 0; j < f; ++j)
+  // The corners' numbers are asked for some faces ahead: the points lie anywhere in their table.
+  constexpr int kAhead = 8;
+  for (int j = 0; j < f; ++j) {
+    if (j + kAhead < f)
+      for (int k = 0; k < 3; ++k) {
+        const int v = fs.GetAt(j + kAhead).GetIndex(k);
+        if (v >= 0 && v < n) __builtin_prefetch(&numberOf[size_t(v)]);
+      }
+    const RvGeFace& face = fs.GetAt(j);
     for (int k = 0; k < 3; ++k) {
-      m_faces[3 * size_t(j) + k] = fs.GetAt(j).GetIndex(k) + 1;
-      m_links[3 * size_t(j) + k] = fs.GetAt(j).GetLink(k) + 1;
+      const int v = face.GetIndex(k);
+      int number = v;
+      if (v >= 0 && v < n) {
+        if (numberOf[size_t(v)] < 0) {
+          numberOf[size_t(v)] = int(pointOf.size());
+          pointOf.push_back(v);
+        }
+        number = numberOf[size_t(v)];
+      }
+      m_faces[3 * size_t(j) + k] = number + 1;
+      m_links[3 * size_t(j) + k] = face.GetLink(k) + 1;
     }
+  }
+  for (int i = 0; i < n; ++i)
+    if (numberOf[size_t(i)] < 0) pointOf.push_back(i);
+  m_points.resize(3 * size_t(n));
+  for (int i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(&pts[pointOf[size_t(i + kAhead)]]);
+    const RvGePoint3d& q = pts[pointOf[size_t(i)]];
+    m_points[3 * size_t(i)] = q.x;
+    m_points[3 * size_t(i) + 1] = q.y;
+    m_points[3 * size_t(i) + 2] = q.z;
+  }
 
   // The boundary chain with room for any chain; whether it fits a call's capacity is decided per call.
   // The routine writes only the border's entries: the room beyond them takes no pages.

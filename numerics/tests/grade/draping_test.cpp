@@ -252,6 +252,65 @@ TEST(RvMt3dGradeDrapingTest, EqualToFreshTablesBruteForceAndThePlane) {
   }
 }
 
+// The surface of drapingSurface with its points listed in another order (shuffled, with points that no
+// face names before, among and after them, one far off) and its faces naming the same corners: a survey's
+// points come in any order.
+void drapingSurfaceShuffled(RvGeSurface& surface, const RvGeSurface& inOrder) {
+  const RvGeSurfacePoints& pts = inOrder.GetSurfacePoints();
+  const int n = pts.GetCount();
+  std::vector<int> order(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) order[size_t(i)] = i;
+  std::shuffle(order.begin(), order.end(), std::mt19937(176));
+  std::vector<int> placeOf(static_cast<size_t>(n));
+  int placed = 0;
+  auto unnamed = [&](double x, double y) {
+    surface.GetSurfacePoints().Add(x, y, drapingOtherPlane(x, y));
+    ++placed;
+  };
+  unnamed(4.0, 4.0);  // in the hole
+  unnamed(-500.0, 800.0);
+  for (int k = 0; k < n; ++k) {
+    const RvGePoint3d& q = pts[order[size_t(k)]];
+    surface.GetSurfacePoints().Add(q.x, q.y, q.z);
+    placeOf[size_t(order[size_t(k)])] = placed++;
+    if (k == n / 2) unnamed(2.5, 2.5);
+  }
+  unnamed(1e4, -1e4);
+  const RvGeSurfaceFaces& fs = inOrder.GetSurfaceFaces();
+  for (int j = 0; j < fs.GetCount(); ++j) {
+    const RvGeFace& f = fs.GetAt(j);
+    RvGeFace face;
+    face.Set(placeOf[size_t(f.GetIndex(0))], placeOf[size_t(f.GetIndex(1))], placeOf[size_t(f.GetIndex(2))],
+             f.GetLink(0), f.GetLink(1), f.GetLink(2));
+    surface.GetSurfaceFaces().Add(face);
+  }
+}
+
+// However the surface's points are listed, a line lies on it as on the surface listed in order, bit for
+// bit, and at the plane's heights.
+TEST(RvMt3dGradeDrapingTest, ThePointsOrderChangesNoAnswer) {
+  RvGeSurface inOrder(CString(_T("ground")));
+  drapingSurface(inOrder, drapingPlane);
+  RvGeSurface shuffled(CString(_T("shuffled")));
+  drapingSurfaceShuffled(shuffled, inOrder);
+  ASSERT_EQ(shuffled.GetSurfacePoints().GetCount(), inOrder.GetSurfacePoints().GetCount() + 4);
+  for (const DrapingCase& c : drapingCases()) {
+    SCOPED_TRACE(c.name);
+    const AcGePolyline3d line = drapingPolyline(c);
+    for (const int mode : {0, 5}) {
+      int expectedResult = 0, result = 0;
+      const std::vector<DrapingRun> expected = drapedNow(inOrder, line, mode, &expectedResult);
+      const std::vector<DrapingRun> now = drapedNow(shuffled, line, mode, &result);
+      ASSERT_EQ(result, expectedResult);
+      EXPECT_TRUE(drapingBitwiseEqual(now, expected));
+      EXPECT_TRUE(drapingBitwiseEqual(now, drapedOnFreshTables(shuffled, line, mode)));
+      if (mode != 0) continue;
+      for (const DrapingRun& run : now)
+        for (const AcGePoint3d& q : run) EXPECT_NEAR(q.z, drapingPlane(q.x, q.y), 1e-12);
+    }
+  }
+}
+
 TEST(RvMt3dGradeDrapingTest, AChangeOfTheSurfaceIsSeenByTheNextQuery) {
   const DrapingCase across = drapingCases()[0];
   const AcGePolyline3d line = drapingPolyline(across);

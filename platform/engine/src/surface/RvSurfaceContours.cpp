@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -559,6 +560,70 @@ RV_ENGINE_API int RV_ISO_2SU(double* points, int* perPoint, int* xAt, int* yAt, 
 // Number of values that RV_JI_NDX writes into its value array (callers give 20 or more).
 constexpr int kIndexValues = 10;
 
+namespace {
+
+// A point of the point index with its plan coordinates, ordered by x, then y, then its number.
+struct PointIndexEntry {
+  double x, y;
+  int point;
+  bool operator<(const PointIndexEntry& o) const {
+    if (x != o.x)
+      return x < o.x;
+    return y != o.y ? y < o.y : point < o.point;
+  }
+};
+
+// The bits of a finite x that order as x does, -0 and 0 alike.
+uint64_t pointIndexKey(double x) {
+  uint64_t bits = 0;
+  const double v = x == 0.0 ? 0.0 : x;
+  std::memcpy(&bits, &v, sizeof bits);
+  return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
+}
+
+// Sorts entries given in the order of their numbers (finite coordinates) into their order: by x in
+// four passes of sixteen bits, each stable, so that entries of one x stay in the order of their numbers,
+// then each run of one x by y and number. The order is total, so the result is that of any sort.
+void sortPointIndexEntries(std::vector<PointIndexEntry>& entries) {
+  const size_t n = entries.size();
+  struct Keyed {
+    uint64_t key;
+    uint32_t at;
+  };
+  std::vector<Keyed> a(n), b(n);
+  for (size_t i = 0; i < n; ++i)
+    a[i] = {pointIndexKey(entries[i].x), static_cast<uint32_t>(i)};
+  std::vector<uint32_t> count(65536 + 1);
+  for (int pass = 0; pass < 4; ++pass) {
+    const int shift = 16 * pass;
+    std::fill(count.begin(), count.end(), 0u);
+    for (const Keyed& k : a)
+      ++count[((k.key >> shift) & 0xFFFF) + 1];
+    // A pass whose digit is the same for every entry leaves them as they are.
+    if (count[((a[0].key >> shift) & 0xFFFF) + 1] == n)
+      continue;
+    for (size_t d = 1; d < count.size(); ++d)
+      count[d] += count[d - 1];
+    for (const Keyed& k : a)
+      b[count[(k.key >> shift) & 0xFFFF]++] = k;
+    a.swap(b);
+  }
+  std::vector<PointIndexEntry> ordered(n);
+  for (size_t i = 0; i < n; ++i)
+    ordered[i] = entries[a[i].at];
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && ordered[j].x == ordered[i].x)
+      ++j;
+    if (j - i > 1)
+      std::sort(ordered.begin() + static_cast<std::ptrdiff_t>(i), ordered.begin() + static_cast<std::ptrdiff_t>(j));
+    i = j;
+  }
+  entries.swap(ordered);
+}
+
+}  // namespace
+
 RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, int* pointCount,
                             char* flags, int* order, int* cap, int* rank, double* values) {
   return guarded([&] {
@@ -583,21 +648,12 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
       }
     }
     // The points sorted with their coordinates beside them: the comparisons read no table.
-    struct Sorted {
-      double x, y;
-      int point;
-      bool operator<(const Sorted& o) const {
-        if (x != o.x)
-          return x < o.x;
-        return y != o.y ? y < o.y : point < o.point;
-      }
-    };
-    std::vector<Sorted> sorted(n);
+    std::vector<PointIndexEntry> sorted(n);
     for (int i = 0; i < n; ++i)
       sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
     // Points of a grid come in order already.
     if (!std::is_sorted(sorted.begin(), sorted.end()))
-      std::sort(sorted.begin(), sorted.end());
+      sortPointIndexEntries(sorted);
     const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
     const double tol = 1e-9 * extent;
     for (int i = 0; i < n; ++i) {

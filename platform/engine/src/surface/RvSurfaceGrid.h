@@ -1,6 +1,7 @@
 #pragma once
 // Faces of a surface in plan, bucketed on a uniform grid for box queries and elevation look-ups.
 
+#include "RvLargeArray.h"
 #include "RvPredicates.h"
 #include "RvSurfaceTables.h"
 
@@ -77,7 +78,7 @@ public:
     if (n == 0)
       return;
     // The faces' plan boxes, read once for the passes that bucket them.
-    std::vector<PlanBox> boxes(static_cast<size_t>(n));
+    LargeVector<PlanBox> boxes(static_cast<size_t>(n));
     for (int f = 0; f < n; ++f) {
       const auto& t = m_faces.at(f);
       boxes[f] = {t.x0, t.y0, t.x1, t.y1};
@@ -90,17 +91,19 @@ public:
       x1 = std::max(x1, b.x1);
       y1 = std::max(y1, b.y1);
     }
-    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1)) {
-      fill(boxes);
+    LargeVector<int> count;
+    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1, count)) {
+      fill(boxes, std::move(count));
       return;
     }
     m_covered = false;
+    m_long.clear();
     const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
     m_nx = m_ny = std::min(side, 2048);
     m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
     m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
     m_blocks.clear();
-    fill(boxes);
+    fill(boxes, {});
   }
 
   int faceCount() const { return m_faces.size(); }
@@ -174,6 +177,10 @@ public:
     long long n = 0;
     for (int i = i0; i <= i1; ++i)
       for (int j = j0; j <= j1; ++j) {
+        if (slotOf(i, j) < 0) {
+          eachLongNear(i, j, [&](int) { ++n; });
+          continue;
+        }
         const auto [from, to] = cellItems(i, j);
         n += to - from;
       }
@@ -183,8 +190,11 @@ public:
   // Elevation of the surface at (x, y); false outside every face.
   bool height(double x, double y, double& z, int* face = nullptr) const {
     bool found = false;
+    int lowest = 0;
+    // A cell gives its faces in ascending order, so the first that holds the point is the lowest; the
+    // long faces near a cell of a block without faces come from several cells of their own grid.
     query(x, y, x, y, [&](int f) {
-      if (found)
+      if (found && f >= lowest)
         return;
       const auto& t = m_faces.at(f);
       const double o0 = orient2d(t.p[1].x, t.p[1].y, t.p[2].x, t.p[2].y, x, y);
@@ -197,6 +207,7 @@ public:
       z = (o0 * t.p[0].z + o1 * t.p[1].z + o2 * t.p[2].z) / s;
       if (face)
         *face = f;
+      lowest = f;
       found = true;
     });
     return found;
@@ -243,6 +254,12 @@ private:
   static constexpr long long kEntriesPerFace = 16;
   // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
   static constexpr int kSizeSample = 65536;
+  // A face whose box spans at most this many cells is listed in all of them: the typical face's box spans
+  // a few, most of which its triangle meets, and the box's cells cost no reading of the face's corners.
+  static constexpr long long kBoxCells = 9;
+  // A face whose box spans more than this many cells is long (isLong): such faces bridge the ground
+  // between a survey's parts, and listed in every cell they meet they would fill the empty ground's blocks.
+  static constexpr long long kLongCells = 256;
 
   int cellX(double x) const { return cellOf((x - m_x0) / m_cx, m_nx); }
   int cellY(double y) const { return cellOf((y - m_y0) / m_cy, m_ny); }
@@ -274,14 +291,89 @@ private:
 
   template <class F>
   void eachInCell(int i, int j, F& f) const {
+    if (!m_long.empty() && slotOf(i, j) < 0) {
+      eachLongNear(i, j, f);
+      return;
+    }
     const auto [from, to] = cellItems(i, j);
     for (int k = from; k < to; ++k)
       f(m_items[k]);
   }
 
+  // Calls f(face) for the long faces whose boxes meet cell (i, j) widened by a thousandth of a cell to
+  // each side (a face may come more than once): at a cell of a block without faces of its own, every face
+  // that its cell would list is long.
+  template <class F>
+  void eachLongNear(int i, int j, F&& f) const {
+    if (m_long.empty())
+      return;
+    const double xa = m_x0 + (i - 1e-3) * m_cx, xb = m_x0 + (i + 1 + 1e-3) * m_cx;
+    const double ya = m_y0 + (j - 1e-3) * m_cy, yb = m_y0 + (j + 1 + 1e-3) * m_cy;
+    const int a0 = longCell(xa, m_lx0, m_lcx, m_lnx), a1 = longCell(xb, m_lx0, m_lcx, m_lnx);
+    const int b0 = longCell(ya, m_ly0, m_lcy, m_lny), b1 = longCell(yb, m_ly0, m_lcy, m_lny);
+    for (int a = a0; a <= a1; ++a)
+      for (int b = b0; b <= b1; ++b) {
+        const size_t c = static_cast<size_t>(a) * m_lny + b;
+        for (int k = m_longStart[c]; k < m_longStart[c + 1]; ++k)
+          f(m_longItems[k]);
+      }
+  }
+  static int longCell(double v, double origin, double side, int cells) { return cellOf((v - origin) / side, cells); }
+
+  // Whether face f, of the box, is long: listed only in the cells of blocks that other faces hold, and
+  // on the long faces' grid.
+  bool isLong(const PlanBox& box) const {
+    if (!m_covered)
+      return false;
+    const long long cells = static_cast<long long>(cellX(box.x1) - cellX(box.x0) + 1) *
+                            (cellY(box.y1) - cellY(box.y0) + 1);
+    return cells > kLongCells;
+  }
+
+  // The long faces' own grid: cells evenly over their boxes' box, each listing the faces whose boxes meet
+  // it, in ascending order; coarser while the entries would be many.
+  void fillLong(const LargeVector<PlanBox>& boxes) {
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const int f : m_long) {
+      x0 = std::min(x0, boxes[f].x0), y0 = std::min(y0, boxes[f].y0);
+      x1 = std::max(x1, boxes[f].x1), y1 = std::max(y1, boxes[f].y1);
+    }
+    const long long most = kEntriesPerFace * static_cast<long long>(m_long.size()) + (1LL << 16);
+    for (int side = std::clamp(static_cast<int>(2 * std::sqrt(static_cast<double>(m_long.size()))), 1, 1024);;
+         side = std::max(1, side / 2)) {
+      m_lx0 = x0, m_ly0 = y0, m_lnx = m_lny = side;
+      m_lcx = std::max((x1 - x0) / side, 1e-300);
+      m_lcy = std::max((y1 - y0) / side, 1e-300);
+      std::vector<int> count(static_cast<size_t>(side) * side + 1, 0);
+      long long entries = 0;
+      const auto cellsOf = [&](int f, auto&& g) {
+        const PlanBox& b = boxes[f];
+        const int a0 = longCell(b.x0, m_lx0, m_lcx, m_lnx), a1 = longCell(b.x1, m_lx0, m_lcx, m_lnx);
+        const int c0 = longCell(b.y0, m_ly0, m_lcy, m_lny), c1 = longCell(b.y1, m_ly0, m_lcy, m_lny);
+        for (int a = a0; a <= a1; ++a)
+          for (int c = c0; c <= c1; ++c)
+            g(static_cast<size_t>(a) * m_lny + c);
+      };
+      for (const int f : m_long)
+        cellsOf(f, [&](size_t c) {
+          ++count[c + 1];
+          ++entries;
+        });
+      if (entries > most && side > 1)
+        continue;
+      for (size_t c = 1; c < count.size(); ++c)
+        count[c] += count[c - 1];
+      m_longStart = count;
+      m_longItems.resize(static_cast<size_t>(count.back()));
+      for (const int f : m_long)
+        cellsOf(f, [&](size_t c) { m_longItems[static_cast<size_t>(count[c]++)] = f; });
+      return;
+    }
+  }
+
   // Square cells of the side of the median face's plan area (its square root), kept in blocks where
   // faces are; false when the faces give no such size (the grid is then laid over the box).
-  bool layAlongFaces(const std::vector<PlanBox>& boxes, double x1, double y1) {
+  bool layAlongFaces(const LargeVector<PlanBox>& boxes, double x1, double y1, LargeVector<int>& count) {
     const int n = m_faces.size();
     const int step = std::max(1, n / kSizeSample);
     std::vector<double> areas;
@@ -309,30 +401,60 @@ private:
       // Where a cell is too small beside the coordinates for a thousandth of it to hold their rounding,
       // faces are listed by their boxes.
       m_covered = side >= 1e-9 * std::max({std::fabs(m_x0), std::fabs(m_y0), std::fabs(x1), std::fabs(y1), 1.0});
+      // In one pass over the faces: the entries, the blocks that hold a face (numbered as a face first
+      // takes them, so that faces near in number lie in blocks near in number) and each cell's entries
+      // (slot c's in count[c + 1], as fill() takes them). Slots are room reserved for the most there can
+      // be, which takes pages only where written.
       const long long most = kEntriesPerFace * n + (1LL << 20);
+      const long long mostSlots = std::min(static_cast<long long>(m_nbx) * m_nby << (2 * kBlockShift), most);
       long long entries = 0;
-      for (int f = 0; f < n && entries <= most; ++f)
+      int used = 0;
+      m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
+      count.clear();
+      count.reserve(static_cast<size_t>(mostSlots + kBlock * kBlock) + 1);
+      count.push_back(0);
+      bool over = false;
+      m_long.clear();
+      for (int f = 0; f < n && !over; ++f) {
+        if (isLong(boxes[f])) {
+          m_long.push_back(f);
+          continue;
+        }
         eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
           entries += static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1);
+          if (over || entries > most) {
+            over = true;
+            return;
+          }
+          for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+              int& block = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
+              if (block < 0) {
+                // Scattered faces each in a block of its own would make mostly empty cells.
+                if ((static_cast<long long>(used + 1) << (2 * kBlockShift)) > mostSlots) {
+                  over = true;
+                  return;
+                }
+                block = used++;
+                count.resize(count.size() + kBlock * kBlock, 0);
+              }
+              ++count[(static_cast<size_t>(block) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
+                      (j & (kBlock - 1)) + 1];
+            }
         });
-      if (entries > most)
+      }
+      // The long faces in the cells of the blocks that the others hold.
+      for (size_t k = 0; k < m_long.size() && !over; ++k)
+        eachCellOf(m_long[k], boxes[m_long[k]], [&](int i0, int i1, int j0, int j1) {
+          eachSlotIn(i0, i1, j0, j1, [&](long long c) {
+            ++count[static_cast<size_t>(c) + 1];
+            ++entries;
+          });
+        });
+      over = over || entries > most;
+      if (over)
         continue;
-      // The blocks that hold a face, numbered in order.
-      m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
-      for (int f = 0; f < n; ++f)
-        eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
-          for (int a = i0 >> kBlockShift; a <= i1 >> kBlockShift; ++a)
-            for (int b = j0 >> kBlockShift; b <= j1 >> kBlockShift; ++b)
-              m_blocks[static_cast<size_t>(a) * m_nby + b] = 0;
-        });
-      int used = 0;
-      for (int& b : m_blocks)
-        if (b == 0)
-          b = used++;
       m_slots = static_cast<long long>(used) << (2 * kBlockShift);
-      // Scattered faces each in a block of its own would make mostly empty cells.
-      if (m_slots > most)
-        continue;
       return true;
     }
   }
@@ -345,7 +467,7 @@ private:
   template <class F>
   void eachCellOf(int f, const PlanBox& box, F&& run) const {
     const int i0 = cellX(box.x0), i1 = cellX(box.x1), j0 = cellY(box.y0), j1 = cellY(box.y1);
-    if (!m_covered || (i1 - i0 < 2 && j1 - j0 < 2) || i1 == i0) {
+    if (!m_covered || static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1) <= kBoxCells || i1 == i0) {
       run(i0, i1, j0, j1);
       return;
     }
@@ -379,35 +501,62 @@ private:
     }
   }
 
-  // Lists every face in its cells (eachCellOf), in the order of the faces.
-  void fill(const std::vector<PlanBox>& boxes) {
+  // Calls g(slot) for the cells i0..i1 by j0..j1 that have slots: along the faces, the cells of the blocks
+  // that hold faces other than long ones (only a long face meets a cell of another block), a block's
+  // column of cells passed over at once.
+  template <class G>
+  void eachSlotIn(int i0, int i1, int j0, int j1, G&& g) const {
+    for (int i = i0; i <= i1; ++i)
+      for (int j = j0; j <= j1;) {
+        const int end = m_blocks.empty() ? j1 : std::min(j1, j | (kBlock - 1));
+        if (!m_blocks.empty() && m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)] < 0) {
+          j = end + 1;
+          continue;
+        }
+        for (; j <= end; ++j)
+          g(slotOf(i, j));
+      }
+  }
+
+  // Lists every face in its cells (eachCellOf), in the order of the faces; `count` holds each slot c's
+  // entries in count[c + 1] where they are counted already (along the faces), or is empty.
+  void fill(const LargeVector<PlanBox>& boxes, LargeVector<int> count) {
     const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
-    std::vector<int> count(static_cast<size_t>(slots) + 1, 0);
     auto each = [&](int f, auto&& g) {
-      eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
-        for (int i = i0; i <= i1; ++i)
-          for (int j = j0; j <= j1; ++j)
-            g(slotOf(i, j));
-      });
+      eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
     };
     const int n = m_faces.size();
-    for (int f = 0; f < n; ++f)
-      each(f, [&](long long c) { ++count[c + 1]; });
+    if (count.empty()) {
+      count.assign(static_cast<size_t>(slots) + 1, 0);
+      for (int f = 0; f < n; ++f)
+        each(f, [&](long long c) { ++count[c + 1]; });
+    }
     for (size_t c = 1; c < count.size(); ++c)
       count[c] += count[c - 1];
-    m_start = count;
     m_items.resize(count.back());
     for (int f = 0; f < n; ++f)
       each(f, [&](long long c) { m_items[count[c]++] = f; });
+    // Each slot's count now stands at the next slot's start: moved up by one, they are the starts.
+    for (size_t c = count.size() - 1; c > 0; --c)
+      count[c] = count[c - 1];
+    count[0] = 0;
+    m_start = std::move(count);
+    if (!m_long.empty())
+      fillLong(boxes);
   }
 
   Faces m_faces;
-  std::vector<int> m_start, m_items;
+  LargeVector<int> m_start, m_items;
   // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
-  std::vector<int> m_blocks;
+  LargeVector<int> m_blocks;
   long long m_slots = 0;
   // Whether a face is listed only in the cells its triangle meets (along the faces) or in its box's.
   bool m_covered = false;
+  // Along the faces: the long faces (isLong), ascending, and their own grid (fillLong), which answers for
+  // the cells of the blocks that no other face holds.
+  std::vector<int> m_long, m_longStart, m_longItems;
+  double m_lx0 = 0, m_ly0 = 0, m_lcx = 1, m_lcy = 1;
+  int m_lnx = 1, m_lny = 1;
   double m_x0 = 0, m_y0 = 0, m_cx = 1, m_cy = 1;
   int m_nx = 1, m_ny = 1, m_nbx = 1, m_nby = 1;
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace rvtest;
 
 namespace engine_contour_tests {
@@ -333,6 +336,43 @@ TEST(Contours, PointIndexWritesTenValuesAndRefusesSmallCapacity) {
   EXPECT_EQ(RV_JI_NDX(pts.data(), &per, &xa, &ya, &za, &n, flags.data(), order.data(), &cap, rank.data(),
                       values.data()),
             -2);
+}
+
+// The point index orders the points by x, then y, then number, -0 and 0 alike: a hand-worked case, and
+// thousands of points of few values each way (long runs of one x, negative and positive, every byte of
+// the coordinates in play) against that order spelled out here.
+TEST(Contours, PointIndexOrdersByXThenYThenNumber) {
+  const auto ordered = [](const std::vector<double>& pts) {
+    int per = 3, xa = 1, ya = 2, za = 3, n = static_cast<int>(pts.size() / 3), cap = n;
+    std::vector<char> flags(static_cast<size_t>(n));
+    std::vector<int> order(static_cast<size_t>(n)), rank(static_cast<size_t>(n));
+    std::vector<double> values(20);
+    EXPECT_EQ(RV_JI_NDX(const_cast<double*>(pts.data()), &per, &xa, &ya, &za, &n, flags.data(), order.data(), &cap,
+                        rank.data(), values.data()),
+              0);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(rank[static_cast<size_t>(order[static_cast<size_t>(i)] - 1)], i + 1);
+    return order;
+  };
+  EXPECT_EQ(ordered({1, 0, 0, -0.0, 5, 0, 0.0, 2, 0, -3, 1, 0, 1, -1, 0}), (std::vector<int>{4, 3, 2, 5, 1}));
+
+  std::mt19937 random(176);
+  const double xs[] = {-1e6, -2.5, -1e-300, 0.0, -0.0, 3.0, 1e-7, 123456.789, 5e15};
+  std::vector<double> pts;
+  for (int i = 0; i < 6000; ++i) {
+    const double x = i % 7 == 0 ? std::uniform_real_distribution<double>(-1e5, 1e5)(random) : xs[random() % 9];
+    pts.insert(pts.end(), {x, static_cast<double>(static_cast<int>(random() % 5) - 2), 0.0});
+  }
+  std::vector<int> expected(pts.size() / 3);
+  for (size_t i = 0; i < expected.size(); ++i)
+    expected[i] = static_cast<int>(i) + 1;
+  std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+    const double ax = pts[3 * size_t(a - 1)], bx = pts[3 * size_t(b - 1)];
+    if (ax != bx)
+      return ax < bx;
+    return pts[3 * size_t(a - 1) + 1] < pts[3 * size_t(b - 1) + 1];
+  });
+  EXPECT_EQ(ordered(pts), expected);
 }
 
 }  // namespace engine_contour_tests
