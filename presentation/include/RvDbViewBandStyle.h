@@ -10,6 +10,7 @@
 #include "RvDbTitledBandStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "RvViewLayoutRegistry.h"
 #include "acgi.h"
 #include "afxstr.h"
@@ -63,18 +64,18 @@ protected:
   // attachment beyond the nine places (a damaged record) at the middle centre.
   std::unique_ptr<AcDbMText> bandTitleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const;
   // The band's frame (four selectable lines), the title box and the title text, each when its component
-  // draws for the view; the text's values from the title data, read while the layout that fillLayout
-  // stores is in place.
-  template <class FillLayout>
+  // draws for the view; the text's values from the unbound title callback, bound to the draw's context
+  // while the title is written.
+  template <class Context>
   void drawBandFrame(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
                      const AcGePoint2d& upperRight, const rvview::Segments& segments,
-                     RvStFeatureData::ValueCallback titleValues, FillLayout&& fillLayout) const {
+                     RvStFeatureData::ValueCallback titleValues, Context& context) const {
     if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, segments)) return;
     std::unique_ptr<AcDbMText> text = bandTitleText(lowerLeft, upperRight);
     rvview::useTraits(worldDraw, displayTitleText(), view);
     RvStFeatureData data;
     connectTitleValues(data, titleValues);
-    fillLayout();
+    const RvStLayoutBinding bound(data, context);
     drawBandTitle(worldDraw, text.get(), RvStFeatureDataProvider(data));
   }
   // The fields in their filing order.

@@ -185,14 +185,10 @@ void RvDbProfileViewBandStyleSD::connectToRangeStationLayout(RvRsLabelLayout* la
 }
 
 void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CString& name, bool ranges) {
-  layoutAppend(layout, name, RvPf::kDrawLabelModeBoth);
-  layout->useScale() = false;
-  layout->setOwnerStyle(this);
-  layout->textStyle() = textStyle();
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  data.setFeatureGetLocationFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation, layout_data});
-  data.setFeatureGetValueFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetValue, layout_data});
+  RvStFeatureData& data =
+      connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth,
+                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation>(),
+                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetValue>());
   const auto appendValue = [&data](int kind, const CString& valueName) {
     data.valueAppend(rvstDefaultValue(kind, valueName), 1, 0, 0);
   };

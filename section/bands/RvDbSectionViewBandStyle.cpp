@@ -124,8 +124,8 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
   const LayoutData context{band, this};
-  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, {&layout_FeatureGetValue, &context},
-                [] {});
+  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, rvstUnbound(&layout_FeatureGetValue),
+                context);
 }
 
 // ---- filing ----
