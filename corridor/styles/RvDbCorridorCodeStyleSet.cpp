@@ -301,7 +301,7 @@ AcRxObject* RvDbCorridorCodeStyleSet::clone() const {
 Acad::ErrorStatus RvDbCorridorCodeStyleSet::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;
   const auto* set = RvDbCorridorCodeStyleSet::cast(other);
-  if (set == nullptr) return Acad::eWrongObjectType;
+  if (set == nullptr) return Acad::eNotThatKindOfClass;
   assertWriteEnabled();
   *this = *set;
   return Acad::eOk;
