@@ -25,8 +25,6 @@ class RvRsLabelLayout;
 // band style.
 class RvDbViewBandStyle : public RvDbTitledBandStyle {
 public:
-  // The labels' text style alone: the registered layouts keep theirs.
-  void setTextStyle(const AcDbObjectId& id);
   // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
   Adesk::UInt8 titleTextAttachmentType() const;
   void setTitleTextAttachmentType(Adesk::UInt8 attachment);
@@ -34,17 +32,17 @@ public:
   void setTitleTextOffset(double offset);
 
 protected:
-  // The fields, in their filing order: a copy a kind reads into and keeps.
+  // Where the title text stands in its box.
+  struct TitleTextPlace {
+    Adesk::UInt8 attachment = 4;
+    double inset = 1.0;
+  };
+  // The fields of the bases and this class, each part as its class keeps it: a copy a kind reads into and
+  // keeps.
   struct BandFields {
-    double height = 8.0;
-    AcDbObjectId textStyle;
-    double titleWidth = 80.0;
-    double titleOffset = 5.0;
-    double titleTextHeight = 2.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
-    Adesk::UInt8 titleTextAttachmentType = 4;
-    double titleTextOffset = 1.0;
+    BoxFields box;
+    TitledFields titled;
+    TitleTextPlace titleText;
   };
   BandFields bandFields() const;
   void setBandFields(const BandFields& fields);
@@ -87,10 +85,5 @@ private:
                      const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
   void drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text, const RvStValueProvider& provider) const;
 
-  // Where the title text stands in its box.
-  struct TitleTextPlace {
-    Adesk::UInt8 attachment = 4;
-    double inset = 1.0;
-  };
   TitleTextPlace mTitleText;
 };

@@ -23,8 +23,6 @@ RvDbViewBandStyle& RvDbViewBandStyle::operator=(const RvDbViewBandStyle& other) 
   return *this;
 }
 
-void RvDbViewBandStyle::setTextStyle(const AcDbObjectId& id) { writeField(mTitled.textStyle, id); }
-
 Adesk::UInt8 RvDbViewBandStyle::titleTextAttachmentType() const { return readField(mTitleText.attachment); }
 
 void RvDbViewBandStyle::setTitleTextAttachmentType(Adesk::UInt8 attachment) {
@@ -35,25 +33,12 @@ double RvDbViewBandStyle::titleTextOffset() const { return readField(mTitleText.
 
 void RvDbViewBandStyle::setTitleTextOffset(double offset) { writeField(mTitleText.inset, offset); }
 
-RvDbViewBandStyle::BandFields RvDbViewBandStyle::bandFields() const {
-  return BandFields{mBox.height,
-                    mTitled.textStyle,
-                    mBox.titleWidth,
-                    mBox.titleOffset,
-                    mTitled.titleTextHeight,
-                    mTitled.titleTextStyle,
-                    mTitled.titleTextContent,
-                    mTitleText.attachment,
-                    mTitleText.inset};
-}
+RvDbViewBandStyle::BandFields RvDbViewBandStyle::bandFields() const { return BandFields{mBox, mTitled, mTitleText}; }
 
 void RvDbViewBandStyle::setBandFields(const BandFields& fields) {
-  mBox = BoxFields{fields.height, fields.titleWidth, fields.titleOffset};
-  mTitled.textStyle = fields.textStyle;
-  mTitled.titleTextHeight = fields.titleTextHeight;
-  mTitled.titleTextStyle = fields.titleTextStyle;
-  mTitled.titleTextContent = fields.titleTextContent;
-  mTitleText = TitleTextPlace{fields.titleTextAttachmentType, fields.titleTextOffset};
+  mBox = fields.box;
+  mTitled = fields.titled;
+  mTitleText = fields.titleText;
 }
 
 std::unique_ptr<AcDbMText> RvDbViewBandStyle::bandTitleText(const AcGePoint2d& lowerLeft,

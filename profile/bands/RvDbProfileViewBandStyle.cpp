@@ -180,16 +180,16 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, A
   rvpffile::FieldReader read(filer);
   BandFields band = bandFields();
   Adesk::Int32 mode = mDrawLabelMode;
-  read.real(band.height);
-  read.hardId(band.textStyle, AcDbTextStyleTableRecord::desc());
-  read.real(band.titleWidth);
-  read.real(band.titleOffset);
-  read.real(band.titleTextHeight);
-  read.hardId(band.titleTextStyle, AcDbTextStyleTableRecord::desc());
-  read.text(band.titleTextContent);
+  read.real(band.box.height);
+  read.hardId(band.titled.textStyle, AcDbTextStyleTableRecord::desc());
+  read.real(band.box.titleWidth);
+  read.real(band.box.titleOffset);
+  read.real(band.titled.titleTextHeight);
+  read.hardId(band.titled.titleTextStyle, AcDbTextStyleTableRecord::desc());
+  read.text(band.titled.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
-    read.u8(band.titleTextAttachmentType);
-    read.real(band.titleTextOffset);
+    read.u8(band.titleText.attachment);
+    read.real(band.titleText.inset);
   }
   if (version >= kBandStyleVersionWithMode) read.int32(mode);
   if (!read.ok()) return rvpffile::readFailure(filer);
