@@ -80,9 +80,6 @@ protected:
   void writeBandFields(AcDbDwgFiler* filer) const;
 
 private:
-  // The frame and the title box; false when the title text is not drawn.
-  bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
-                     const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
   void drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text, const RvStValueProvider& provider) const;
 
   TitleTextPlace mTitleText;

@@ -59,25 +59,6 @@ std::unique_ptr<AcDbMText> RvDbViewBandStyle::bandTitleText(const AcGePoint2d& l
   return text;
 }
 
-bool RvDbViewBandStyle::drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
-                                      const AcGePoint2d& upperRight, const rvview::Segments& segments) const {
-  const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
-  if (rvview::visible(displayBandBorder(), view)) {
-    rvview::useTraits(worldDraw, displayBandBorder(), view);
-    const AcGePoint2d corners[4] = {AcGePoint2d(x1, y1), AcGePoint2d(x1, y2), AcGePoint2d(x2, y2), AcGePoint2d(x2, y1)};
-    for (int i = 0; i < 4; ++i) rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], segments);
-  }
-  const double left = x1 - mBox.titleOffset - mBox.titleWidth;
-  const double right = x1 - mBox.titleOffset;
-  if (rvview::visible(displayTitleBorder(), view)) {
-    rvview::useTraits(worldDraw, displayTitleBorder(), view);
-    const AcGePoint2d corners[4] = {AcGePoint2d(left, y1), AcGePoint2d(left, y2), AcGePoint2d(right, y2),
-                                    AcGePoint2d(right, y1)};
-    rvview::rectangle(worldDraw, corners);
-  }
-  return rvview::visible(displayTitleText(), view);
-}
-
 void RvDbViewBandStyle::drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text,
                                       const RvStValueProvider& provider) const {
   text->setContents(rvstContentToDisplay(mTitled.titleTextContent, &provider));
