@@ -6,6 +6,7 @@
 #include "RvDbTreeNode.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "acdocman.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -293,10 +294,7 @@ void RvDbCorridorCodeStyleSet::createDefault() {
 
 // ---- copies and filing ----
 
-AcRxObject* RvDbCorridorCodeStyleSet::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorCodeStyleSet(*this);
-}
+AcRxObject* RvDbCorridorCodeStyleSet::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorCodeStyleSet::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

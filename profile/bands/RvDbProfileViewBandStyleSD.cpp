@@ -10,6 +10,7 @@
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
+#include "RvStObjectCopies.h"
 #include "RvStValue.h"
 #include "dbfiler.h"
 #include "rvstConversions.h"
@@ -146,18 +147,9 @@ RvDbProfileViewBandStyleSD& RvDbProfileViewBandStyleSD::operator=(const RvDbProf
   return *this;
 }
 
-AcRxObject* RvDbProfileViewBandStyleSD::clone() const {
-  assertReadEnabled();
-  return new RvDbProfileViewBandStyleSD(*this);
-}
+AcRxObject* RvDbProfileViewBandStyleSD::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleSD::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbProfileViewBandStyleSD::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileViewBandStyleSD::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsLabelLayout& RvDbProfileViewBandStyleSD::layoutStation() {
   assertReadEnabled();
