@@ -6,6 +6,7 @@
 #include "RvAgObjectManager.h"
 #include "RvAgRegistration.h"
 #include "RvDbTreeNode.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
@@ -44,10 +45,7 @@ RvDbCorridor& RvDbCorridor::operator=(const RvDbCorridor& other) {
   return *this;
 }
 
-AcRxObject* RvDbCorridor::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridor(*this);
-}
+AcRxObject* RvDbCorridor::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridor::copyFrom(const AcRxObject* other) {
   const auto* source = RvDbCorridor::cast(other);

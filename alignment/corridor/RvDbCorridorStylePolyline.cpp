@@ -7,6 +7,7 @@
 #include "RvAgObjectManager.h"
 #include "RvAgRegistration.h"
 #include "RvDbSettingsAlignment.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "rxboiler.h"
 
@@ -64,10 +65,7 @@ RvDbCorridorStylePolyline& RvDbCorridorStylePolyline::operator=(const RvDbCorrid
   return *this;
 }
 
-AcRxObject* RvDbCorridorStylePolyline::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorStylePolyline(*this);
-}
+AcRxObject* RvDbCorridorStylePolyline::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorStylePolyline::copyFrom(const AcRxObject* other) {
   assertWriteEnabled(true, true);

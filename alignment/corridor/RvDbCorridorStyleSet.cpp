@@ -5,6 +5,7 @@
 #include "RvAgRegistration.h"
 #include "RvAgStyleManager.h"
 #include "RvDbTreeNode.h"
+#include "RvStObjectCopies.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
@@ -92,10 +93,7 @@ void RvDbCorridorStyleSet::copyCodes(Codes& to, const Codes& from) const {
   for (const auto& entry : from.codes) to.codes.push_back(copyEntry(*entry));
 }
 
-AcRxObject* RvDbCorridorStyleSet::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorStyleSet(*this);
-}
+AcRxObject* RvDbCorridorStyleSet::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorStyleSet::copyFrom(const AcRxObject* other) {
   assertWriteEnabled();

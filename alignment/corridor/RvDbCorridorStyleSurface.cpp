@@ -6,6 +6,7 @@
 #include "RvAgFiling.h"
 #include "RvAgRegistration.h"
 #include "RvDbCorridorStylePolyline.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "rvutSymbolTables.h"
@@ -81,10 +82,7 @@ RvDbCorridorStyleSurface& RvDbCorridorStyleSurface::operator=(const RvDbCorridor
   return *this;
 }
 
-AcRxObject* RvDbCorridorStyleSurface::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorStyleSurface(*this);
-}
+AcRxObject* RvDbCorridorStyleSurface::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorStyleSurface::copyFrom(const AcRxObject* other) {
   assertWriteEnabled(true, true);

@@ -4,6 +4,7 @@
 
 #include "RvAgFiling.h"
 #include "RvAgObjectManager.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
 #include "dbsymutl.h"
@@ -182,10 +183,7 @@ RvDbAlignmentErrorStyle& RvDbAlignmentErrorStyle::operator=(const RvDbAlignmentE
   return *this;
 }
 
-AcRxObject* RvDbAlignmentErrorStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbAlignmentErrorStyle(*this);
-}
+AcRxObject* RvDbAlignmentErrorStyle::clone() const { return rvstCloneOf(*this); }
 
 void RvDbAlignmentErrorStyle::referenceUpdate() const {
   assertReadEnabled();

@@ -13,6 +13,7 @@
 #include "RvRsTarget.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "afxarchive.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
@@ -91,10 +92,7 @@ RvDbAssembly& RvDbAssembly::operator=(const RvDbAssembly& other) {
 
 RvDbAssembly::~RvDbAssembly() = default;
 
-AcRxObject* RvDbAssembly::clone() const {
-  assertReadEnabled();
-  return new RvDbAssembly(*this);
-}
+AcRxObject* RvDbAssembly::clone() const { return rvstCloneOf(*this); }
 
 void RvDbAssembly::deleteOffsets() { mOffsets.clear(); }
 

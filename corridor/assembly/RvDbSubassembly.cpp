@@ -15,6 +15,7 @@
 #include "RvRsTarget.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "afxarchive.h"
 #include "dbfiler.h"
 #include "rvcrExports.h"
@@ -96,10 +97,7 @@ RvDbSubassembly& RvDbSubassembly::operator=(const RvDbSubassembly& other) {
 
 RvDbSubassembly::~RvDbSubassembly() = default;
 
-AcRxObject* RvDbSubassembly::clone() const {
-  assertReadEnabled();
-  return new RvDbSubassembly(*this);
-}
+AcRxObject* RvDbSubassembly::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSubassembly::subGetClassID(CLSID* classId) const {
   if (classId == nullptr) return Acad::eInvalidInput;

@@ -11,6 +11,7 @@
 #include "RvDbSampleLine.h"
 #include "RvScRegistration.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 #include "RvUtLockDocument.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
@@ -76,10 +77,7 @@ RvDbCorridorData& RvDbCorridorData::operator=(const RvDbCorridorData& other) {
 
 RvDbCorridorData::~RvDbCorridorData() = default;
 
-AcRxObject* RvDbCorridorData::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorData(*this);
-}
+AcRxObject* RvDbCorridorData::clone() const { return rvstCloneOf(*this); }
 
 void RvDbCorridorData::takeOwnership() {
   for (RvRsCorridorInterval& interval : mIntervals) interval.setOwnerDbObject(this);

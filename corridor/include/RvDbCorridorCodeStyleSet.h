@@ -114,7 +114,7 @@ public:
   virtual void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
 
   AcRxObject* clone() const override;
-  // eNullObjectPointer for null, eWrongObjectType for another class.
+  // eNullObjectPointer for null, eNotThatKindOfClass (as every style answers) for another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -9,6 +9,7 @@
 #include "RvScFiling.h"
 #include "RvStFeatureData.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "dbapserv.h"
 #include "dbmtext.h"
@@ -101,10 +102,7 @@ RvDbCorridorAssemblyStyle& RvDbCorridorAssemblyStyle::operator=(const RvDbCorrid
   return *this;
 }
 
-AcRxObject* RvDbCorridorAssemblyStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorAssemblyStyle(*this);
-}
+AcRxObject* RvDbCorridorAssemblyStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorAssemblyStyle::copyFrom(const AcRxObject* other) {
   return rvcrCopyStyleFrom(*this, other);

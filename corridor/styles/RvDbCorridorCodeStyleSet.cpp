@@ -6,6 +6,7 @@
 #include "RvDbTreeNode.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "acdocman.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
@@ -293,15 +294,12 @@ void RvDbCorridorCodeStyleSet::createDefault() {
 
 // ---- copies and filing ----
 
-AcRxObject* RvDbCorridorCodeStyleSet::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorCodeStyleSet(*this);
-}
+AcRxObject* RvDbCorridorCodeStyleSet::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorCodeStyleSet::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;
   const auto* set = RvDbCorridorCodeStyleSet::cast(other);
-  if (set == nullptr) return Acad::eWrongObjectType;
+  if (set == nullptr) return Acad::eNotThatKindOfClass;
   assertWriteEnabled();
   *this = *set;
   return Acad::eOk;

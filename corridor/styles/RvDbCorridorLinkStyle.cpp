@@ -5,6 +5,7 @@
 #include "RvCrViewScale.h"
 #include "RvDbSettingsCorridor.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 
 ACRX_DEFINE_MEMBERS(RvDbCorridorLinkStyle)
@@ -37,10 +38,7 @@ RvDbCorridorLinkStyle& RvDbCorridorLinkStyle::operator=(const RvDbCorridorLinkSt
   return *this;
 }
 
-AcRxObject* RvDbCorridorLinkStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorLinkStyle(*this);
-}
+AcRxObject* RvDbCorridorLinkStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorLinkStyle::copyFrom(const AcRxObject* other) {
   return rvcrCopyStyleFrom(*this, other);

@@ -3,6 +3,7 @@
 #include "RvCrComponents.h"
 #include "RvCrRegistration.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbCorridorPointStyle)
 
@@ -46,10 +47,7 @@ RvDbCorridorPointStyle& RvDbCorridorPointStyle::operator=(const RvDbCorridorPoin
   return *this;
 }
 
-AcRxObject* RvDbCorridorPointStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorPointStyle(*this);
-}
+AcRxObject* RvDbCorridorPointStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorPointStyle::copyFrom(const AcRxObject* other) {
   return rvcrCopyStyleFrom(*this, other);

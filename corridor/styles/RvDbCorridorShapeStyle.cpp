@@ -5,6 +5,7 @@
 #include "RvCrViewScale.h"
 #include "RvDbSettingsCorridor.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "dbhatch.h"
 #include "gept2dar.h"
@@ -46,10 +47,7 @@ RvDbCorridorShapeStyle& RvDbCorridorShapeStyle::operator=(const RvDbCorridorShap
   return *this;
 }
 
-AcRxObject* RvDbCorridorShapeStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorShapeStyle(*this);
-}
+AcRxObject* RvDbCorridorShapeStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorShapeStyle::copyFrom(const AcRxObject* other) {
   return rvcrCopyStyleFrom(*this, other);

@@ -3,6 +3,7 @@
 #include "RvCrComponents.h"
 #include "RvCrRegistration.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbCorridorSlopeStyle)
 
@@ -40,10 +41,7 @@ RvDbCorridorSlopeStyle& RvDbCorridorSlopeStyle::operator=(const RvDbCorridorSlop
   return *this;
 }
 
-AcRxObject* RvDbCorridorSlopeStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorSlopeStyle(*this);
-}
+AcRxObject* RvDbCorridorSlopeStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorSlopeStyle::copyFrom(const AcRxObject* other) {
   return rvcrCopyStyleFrom(*this, other);

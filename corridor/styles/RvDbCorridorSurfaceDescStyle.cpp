@@ -2,6 +2,7 @@
 
 #include "RvCrRegistration.h"
 #include "RvScFiling.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbCorridorSurfaceDescStyle)
 
@@ -49,10 +50,7 @@ RvDbCorridorSurfaceDescStyle& RvDbCorridorSurfaceDescStyle::operator=(const RvDb
   return *this;
 }
 
-AcRxObject* RvDbCorridorSurfaceDescStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbCorridorSurfaceDescStyle(*this);
-}
+AcRxObject* RvDbCorridorSurfaceDescStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::copyFrom(const AcRxObject* other) {
   assertWriteEnabled();

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "RvDbExpressionStorage.h"
+#include "RvStStyleFiling.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbNetTrenchTableStyle.h"
 #include "RvDbNetworkStyle.h"
@@ -288,16 +289,5 @@ void RvNtStyleManager::createAdditionalNetworkLabelStyles(AcDbDatabase* database
 }
 
 void RvNtStyleManager::createDefaultExpressStorage(RvDbTreeNode* folder, AcDbDatabase*) {
-  if (!folder->expressionStorageId().isNull()) return;
-  AcDbDatabase* database = folder->database();
-  auto* storage = new RvDbExpressionStorage();
-  AcDbObjectId storageId;
-  if (database == nullptr || database->addAcDbObject(storageId, storage) != Acad::eOk) {
-    delete storage;
-    return;
-  }
-  storage->setOwnerId(folder->objectId());
-  storage->updateCreated(true);
-  storage->close();
-  folder->setExpressionStorageId(storageId);
+  rvstAddExpressionStorage(folder, folder->database());
 }

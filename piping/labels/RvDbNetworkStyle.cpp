@@ -4,6 +4,7 @@
 
 #include "RvNtFiling.h"
 #include "RvNtRegistration.h"
+#include "RvStObjectCopies.h"
 #include "RvStValue.h"
 #include "RvStValueTypes.h"
 #include "acdocman.h"
@@ -65,18 +66,9 @@ RvDbNetworkStyle& RvDbNetworkStyle::operator=(const RvDbNetworkStyle& other) {
   return *this;
 }
 
-AcRxObject* RvDbNetworkStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbNetworkStyle(*this);
-}
+AcRxObject* RvDbNetworkStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbNetworkStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbNetworkStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbNetworkStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbNetworkStyle::displayProjectElevationLabel(AcGiWorldDraw*) const {
   return displayStyle2dAt(kProjectElevationLabel);

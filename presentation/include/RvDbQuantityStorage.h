@@ -59,12 +59,12 @@ public:
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
-  // The object and quantity number whose expression is being evaluated; the callbacks are bound to it.
+  // The object and quantity number whose expression is being evaluated; the evaluation binds the callbacks
+  // to it while it evaluates.
   struct Evaluation {
     AcDbObjectId object;
     Adesk::Int32 number = 0;
   };
-  static void connectToFeatureData(RvStFeatureData* featureData, const Evaluation& evaluation);
   static int layout_FeatureGetDataObjectInfo(const Evaluation& evaluation, AcDbObjectId& id);
   static int layout_FeatureGetValue(const Evaluation& evaluation, const CString& name, COleVariant& value,
                                     const RvStValue* format);

@@ -73,9 +73,9 @@ struct StationElevationAccess {
 
 // The filed fields the frame reads and writes: the range with its dynamic flags, the position, the two
 // scales, the faults, the wipeout, tooltip, label clipping, update and style override flags and the
-// section style.
+// section style; copied by assignment, as the frame's assignment takes them whole.
 template <class Fields>
-concept StationElevationFields = requires(Fields& f) {
+concept StationElevationFields = std::is_copy_assignable_v<Fields> && requires(Fields& f) {
   { f.startStation } -> std::same_as<double&>;
   { f.endStation } -> std::same_as<double&>;
   { f.startElevation } -> std::same_as<double&>;
@@ -128,6 +128,12 @@ concept StationElevationLabelSet = std::default_initializable<LabelSet> &&
   { set.at(index) } -> std::convertible_to<AcDbObjectId>;
   set.remove(id);
 };
+// Everything the frame needs, as its constructor requires it: the view's fields and member functions, the
+// view deriving from the frame it hands itself to (the frame's casts of itself to View rely on it), and the
+// two sets.
+template <class View, class Frame, class BandSet, class LabelSet>
+concept StationElevationFrame = StationElevationView<View> && std::derived_from<View, Frame> &&
+    StationElevationBandSet<BandSet> && StationElevationLabelSet<LabelSet>;
 }  // namespace rvview
 
 template <class View, class BandSet, class LabelSet>
@@ -306,13 +312,11 @@ public:
   }
 
 protected:
-  // Empty sets of the view's own.
-  // The needs are checked here, where the view is complete.
-  RvDbStationElevationView() : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
-    static_assert(rvview::StationElevationViewFields<View>, "the view's mF lacks a field the frame needs");
-    static_assert(rvview::StationElevationViewHooks<View>, "the view lacks a member function the frame needs");
-    static_assert(rvview::StationElevationBandSet<BandSet>, "the band set lacks what the frame needs");
-    static_assert(rvview::StationElevationLabelSet<LabelSet>, "the label set lacks what the frame needs");
+  // Empty sets of the view's own. The needs are the constructor's constraints, checked where the view is
+  // complete: a view that lacks one has no constructor (the compiler names the need it lacks), and the
+  // needs tests put the same concept to views that lack one.
+  RvDbStationElevationView() requires rvview::StationElevationFrame<View, RvDbStationElevationView, BandSet, LabelSet>
+      : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
     takeOwnership();
   }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;

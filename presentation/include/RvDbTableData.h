@@ -129,10 +129,9 @@ public:
   bool createTableList(CRvUiListCtrlEx& list, const bool& keepColumns) const;
   bool createExcelSheet(RvUtExcelDocument document) const;
 
-  // Prepares feature data for a title; its values answer for the table and style of `title`, which
-  // the caller keeps while the title is composed. Without a title they answer nothing.
+  // Prepares feature data for a title, its value callback unbound: it answers for the table and style of
+  // the FeatureData the title's composition binds it to while it composes, and nothing outside.
   static void connectToTitleData(RvStFeatureData& data);
-  static void connectToTitleData(RvStFeatureData& data, const FeatureData& title);
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -147,8 +146,29 @@ protected:
   virtual void connectToTableStyle(RvDbTableStyle* style) const;
   virtual bool startCreateTable(RvDbTableStyle* style) const;
   virtual void finishCreateTable(RvDbTableStyle* style) const;
+  // One creation of the table's output from its style, which the caller opened for read and hands over:
+  // startCreateTable fills the rows; when the creation ends, on every way out, finishCreateTable lets them
+  // go (when the start took them), the style's feature data lets go of the table, and then the style is
+  // closed.
+  class Creation {
+  public:
+    Creation(const RvDbTableData& table, RvDbTableStyle* style);
+    ~Creation();
+    Creation(const Creation&) = delete;
+    Creation& operator=(const Creation&) = delete;
+    bool started() const { return mStarted; }
+
+  private:
+    const RvDbTableData& mTable;
+    RvDbTableStyle* mStyle;
+    bool mStarted;
+  };
 
   using Rows = std::vector<std::vector<CString>>;
+  // The host tables of one creation from the style (open for read; closed when the creation ends): false,
+  // the old tables kept, when the style has no columns, the creation does not start or a table is not
+  // written.
+  bool createAcadTables(RvDbTableStyle* style, const bool& rebuild);
   // Writes one host table from a block of rows, widening the column widths.
   bool createAcadTable(const Rows* rows, RvDbTableStyle* style, std::vector<double>& columnWidths, int chunkIndex,
                        const bool& rebuild);

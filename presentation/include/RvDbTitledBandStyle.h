@@ -12,6 +12,8 @@
 #include "rvviewFrame.h"
 
 class AcDbDwgFiler;
+class AcDbEntity;
+class AcGiWorldDraw;
 
 class RvDbTitledBandStyle : public RvDbTitledLayoutStyle {
 public:
@@ -62,6 +64,10 @@ protected:
   static constexpr const ACHAR* kTitleDescriptionValue = rvview::kValueBandDescription;
   static constexpr const ACHAR* kTitleStyleValue = rvview::kValueBandStyle;
 
+  // The band's frame (four selectable lines) and the title box left of it, each when its component draws
+  // for the view; whether the title text draws for it.
+  bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
+                     const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
   // The height, the layouts' text style, the title's width and offset, the title text's height, style and
   // content, in that order.
   void writeTitledBandFields(AcDbDwgFiler* filer) const;

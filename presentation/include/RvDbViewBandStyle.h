@@ -10,6 +10,7 @@
 #include "RvDbTitledBandStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "RvViewLayoutRegistry.h"
 #include "acgi.h"
 #include "afxstr.h"
@@ -24,8 +25,6 @@ class RvRsLabelLayout;
 // band style.
 class RvDbViewBandStyle : public RvDbTitledBandStyle {
 public:
-  // The labels' text style alone: the registered layouts keep theirs.
-  void setTextStyle(const AcDbObjectId& id);
   // 0 to 8: row (top, middle, bottom) times 3 plus column (left, centre, right).
   Adesk::UInt8 titleTextAttachmentType() const;
   void setTitleTextAttachmentType(Adesk::UInt8 attachment);
@@ -33,17 +32,17 @@ public:
   void setTitleTextOffset(double offset);
 
 protected:
-  // The fields, in their filing order: a copy a kind reads into and keeps.
+  // Where the title text stands in its box.
+  struct TitleTextPlace {
+    Adesk::UInt8 attachment = 4;
+    double inset = 1.0;
+  };
+  // The fields of the bases and this class, each part as its class keeps it: a copy a kind reads into and
+  // keeps.
   struct BandFields {
-    double height = 8.0;
-    AcDbObjectId textStyle;
-    double titleWidth = 80.0;
-    double titleOffset = 5.0;
-    double titleTextHeight = 2.0;
-    AcDbObjectId titleTextStyle;
-    CString titleTextContent;
-    Adesk::UInt8 titleTextAttachmentType = 4;
-    double titleTextOffset = 1.0;
+    BoxFields box;
+    TitledFields titled;
+    TitleTextPlace titleText;
   };
   BandFields bandFields() const;
   void setBandFields(const BandFields& fields);
@@ -63,33 +62,25 @@ protected:
   // attachment beyond the nine places (a damaged record) at the middle centre.
   std::unique_ptr<AcDbMText> bandTitleText(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const;
   // The band's frame (four selectable lines), the title box and the title text, each when its component
-  // draws for the view; the text's values from the title data, read while the layout that fillLayout
-  // stores is in place.
-  template <class FillLayout>
+  // draws for the view; the text's values from the unbound title callback, bound to the draw's context
+  // while the title is written.
+  template <class Context>
   void drawBandFrame(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
                      const AcGePoint2d& upperRight, const rvview::Segments& segments,
-                     RvStFeatureData::ValueCallback titleValues, FillLayout&& fillLayout) const {
+                     RvStFeatureData::ValueCallback titleValues, Context& context) const {
     if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, segments)) return;
     std::unique_ptr<AcDbMText> text = bandTitleText(lowerLeft, upperRight);
     rvview::useTraits(worldDraw, displayTitleText(), view);
     RvStFeatureData data;
     connectTitleValues(data, titleValues);
-    fillLayout();
+    const RvStLayoutBinding bound(data, context);
     drawBandTitle(worldDraw, text.get(), RvStFeatureDataProvider(data));
   }
   // The fields in their filing order.
   void writeBandFields(AcDbDwgFiler* filer) const;
 
 private:
-  // The frame and the title box; false when the title text is not drawn.
-  bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
-                     const AcGePoint2d& upperRight, const rvview::Segments& segments) const;
   void drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text, const RvStValueProvider& provider) const;
 
-  // Where the title text stands in its box.
-  struct TitleTextPlace {
-    Adesk::UInt8 attachment = 4;
-    double inset = 1.0;
-  };
   TitleTextPlace mTitleText;
 };

@@ -7,12 +7,14 @@
 // class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
 // itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
 // the axis drawing its axis records (axeRecord), the feature data of its texts (its connectTo...Data
-// functions and layout_data) and the ticks of each axis (drawAxeTicks); axeTitleMiddle says where the
-// middle of an axis line is for its title.
+// functions, connecting their values unbound, and layout_data, the draw state the axis drawing binds them
+// to while it draws) and the ticks of each axis (drawAxeTicks); axeTitleMiddle says where the middle of an
+// axis line is for its title.
 #include "RvDbViewTitleStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvStFeatureData.h"
 #include "RvStFeatureDataProvider.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "rvviewFrame.h"
@@ -161,6 +163,7 @@ protected:
     if (RvRsDisplayStyle* title = axeComponent(side, kAxeTitle); rvview::visible(title, view)) {
       RvStFeatureData data;
       style.connectToAxeTitleData(data);
+      const RvStLayoutBinding bound(data, style.layout_data);
       const rvview::AxeTitle text{axe.textStyle, &axe.title, axe.titleTextHeight,
                                   axe.titlePosition, axe.titleOffsetX, axe.titleOffsetY};
       rvview::drawAxeTitle(worldDraw, view, side, text, &Style::axeTitleMiddle, title, RvStFeatureDataProvider(data));
@@ -171,6 +174,7 @@ protected:
     } else {
       style.connectToTickHorizontalData(data);
     }
+    const RvStLayoutBinding bound(data, style.layout_data);
     style.drawAxeTicks(worldDraw, view, side, axe, RvStFeatureDataProvider(data), clip, segments);
   }
   // The major or minor run of an axis without values, and whether any of its components draws.

@@ -1,11 +1,11 @@
 #pragma once
-// RvDbViewLabel<View, Label>: what the labels standing in a view (a profile view, a section view) share
-// beside the label base. Such a label is placed in the view's own coordinates, by one point or by a
-// segment of two points; its labelled object is the view. While it draws, its drawing context names the
-// view and the label: initLabelDraw of the label publishes it (or leaves it empty for a label lying outside
-// its view), bindLabelDraw binds it to the style's layout for the drawing, endLabelDraw clears it. The
-// context is the label's own, neither copied nor filed. No run-time class of its own: the labels register
-// with the label base as their parent.
+// RvDbViewLabel<View, Label>: what the labels standing in a view (a profile view, a section view, a geology
+// section view) share beside the label base. Such a label is placed in the view's own coordinates, by one
+// point or by a segment of two points; its labelled object is the view. While it draws, its drawing context
+// names the view and the label: initLabelDraw of the label publishes it (or leaves it empty for a label
+// lying outside its view), bindLabelDraw binds it to the style's layout for the drawing, endLabelDraw clears
+// it. The context is the label's own, neither copied nor filed. No run-time class of its own: the labels
+// register with the label base as their parent.
 #include <memory>
 
 #include "RvDbLabel.h"

@@ -104,3 +104,21 @@ template <class R, class Context, class... Args>
 RvStCallback<R(Args...)> rvstUnbound(R (*function)(Context*, Args...)) {
   return {function, static_cast<Context*>(nullptr)};
 }
+
+// A function that reads its context by reference, called through a context pointer: outside a drawing
+// (no context) it reads the empty context, as rvstLayoutContext gives it.
+template <auto Function>
+struct RvStReadingContext;
+template <class R, class Context, class... Args, R (*Function)(const Context&, Args...)>
+struct RvStReadingContext<Function> {
+  static R call(const Context* context, Args... args) {
+    return Function(rvstLayoutContext(context), static_cast<Args&&>(args)...);
+  }
+};
+
+// The function of a context reference connected unbound: outside a drawing it answers from an empty
+// context, in a drawing from the context the drawing binds it to.
+template <auto Function>
+auto rvstUnbound() {
+  return rvstUnbound(&RvStReadingContext<Function>::call);
+}

@@ -33,11 +33,11 @@ public:
   // The text style of every layout.
   void setTextStyle(const AcDbObjectId& id);
 
-  // Registers a layout of every mode and connects it: no scaling, the owner style, the text style and an
+  // Registers a layout of the mode and connects it: no scaling, the owner style, the text style and an
   // empty feature data with the two callbacks, which the caller fills with the kind's values and locations.
   RvStFeatureData& connect(RvRsLabelLayout& layout, const CString& name, AcDbObject* ownerStyle,
                            const AcDbObjectId& textStyle, RvStFeatureData::LocationCallback location,
-                           RvStFeatureData::ValueCallback value);
+                           RvStFeatureData::ValueCallback value, int mode = kEveryMode);
 
 private:
   struct Entry {

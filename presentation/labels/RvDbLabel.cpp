@@ -401,6 +401,24 @@ struct ActiveStyleRelease {
     delete style;
   }
 };
+
+// One generation's draw of the label: its draw state set up and the style connected to it, then, however
+// the draw ends, the style disconnected and the draw state ended.
+class LabelDrawScope {
+public:
+  LabelDrawScope(RvDbLabel& label, RvDbLabelStyle* style, AcDbEntity* labelled)
+      : mLabel(label), mStyle(style), mLabelled(labelled) {
+    mLabel.beginLabelDraw(mStyle, mLabelled);
+  }
+  ~LabelDrawScope() { mLabel.finishLabelDraw(mStyle, mLabelled); }
+  LabelDrawScope(const LabelDrawScope&) = delete;
+  LabelDrawScope& operator=(const LabelDrawScope&) = delete;
+
+private:
+  RvDbLabel& mLabel;
+  RvDbLabelStyle* mStyle;
+  AcDbEntity* mLabelled;
+};
 }  // namespace rvlabel
 
 AcDbObjectId RvDbLabel::draggedLayerId(RvDbLabelStyle* style) const {
@@ -458,18 +476,25 @@ void RvDbLabel::generateLabel(AcGiWorldDraw* worldDraw, AcDbEntity* labelled) {
   RvRsLabelLayout& layout = style->layout();
   if (!layout.visibility().value()) return;
   RvStFeatureData::coordinateReferenceInit(layout.coordinateReference(), layout.coordinateUCSName());
-  initLabelDraw(style, labelled);
-  connectToLabelStyle(style);
+  // Declared after the style's release and before the binding: the style is disconnected and the label's
+  // draw ended after the binding is gone and before the style is closed, on every way out of the draw.
+  const rvlabel::LabelDrawScope drawing(*this, style, labelled);
   layout.featureData().setIsFlipped(mFields.flipped ? 1 : 0);
   layout.featureData().setRotation(mFields.textAngle);
-  {
-    const std::unique_ptr<RvStLayoutBinding> bound = bindLabelDraw(style);
-    if (isDragged()) {
-      drawDragged(worldDraw, style, labelled);
-    } else {
-      drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
-    }
+  const std::unique_ptr<RvStLayoutBinding> bound = bindLabelDraw(style);
+  if (isDragged()) {
+    drawDragged(worldDraw, style, labelled);
+  } else {
+    drawLabelDefault(worldDraw, style, labelled, 1, 0, nullptr);
   }
+}
+
+void RvDbLabel::beginLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) {
+  initLabelDraw(style, labelled);
+  connectToLabelStyle(style);
+}
+
+void RvDbLabel::finishLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) {
   disconnectFromLabelStyle(style);
   endLabelDraw(style, labelled);
 }

@@ -33,13 +33,14 @@ AcDbObjectId workingLinetypeByBlock() {
 // The drawn entity for the duration of one drawing operation.
 class DrawnEntityScope {
 public:
-  DrawnEntityScope(AcDbEntity*& slot, AcDbEntity* entity) : mSlot(slot) { mSlot = entity; }
-  ~DrawnEntityScope() { mSlot = nullptr; }
+  DrawnEntityScope(AcDbEntity*& slot, AcDbEntity* entity) : mSlot(slot), mHad(slot) { mSlot = entity; }
+  ~DrawnEntityScope() { mSlot = mHad; }
   DrawnEntityScope(const DrawnEntityScope&) = delete;
   DrawnEntityScope& operator=(const DrawnEntityScope&) = delete;
 
 private:
   AcDbEntity*& mSlot;
+  AcDbEntity* const mHad;
 };
 
 // A linetype record's name, or false when it cannot be opened.

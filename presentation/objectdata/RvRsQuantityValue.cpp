@@ -6,6 +6,7 @@
 #include "RvFilingChecks.h"
 #include "RvRsExpression.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStQuantityDataManager.h"
 #include "RvStValueArea.h"
 #include "RvStValueDistance.h"
@@ -115,26 +116,22 @@ int RvRsQuantityValue::expressionValue(const AcDbObjectId& id, int number, COleV
   if (mExpression.IsEmpty()) return 0;
   const Evaluation evaluation{id, number};
   RvStFeatureData featureData;
-  connectToFeatureData(&featureData, evaluation);
+  connectToFeatureData(&featureData);
   auto storage = std::make_unique<RvDbExpressionStorage>();
   storage->initExpressionProperties(featureData, false);
   if (RvRsExpression* expression = storage->append(CString(rvquantity_value::kExpressionName))) {
     expression->setExpression(mExpression);
   }
   featureData.setExpressionStorage(storage.release(), true);
+  const RvStLayoutBinding bound(featureData, evaluation);
   return featureData.getValue(CString(rvquantity_value::kExpressionName), value, nullptr);
 }
 
 void RvRsQuantityValue::connectToFeatureData(RvStFeatureData* featureData, bool) {
-  static const Evaluation kNoEvaluation;
-  connectToFeatureData(featureData, kNoEvaluation);
-}
-
-void RvRsQuantityValue::connectToFeatureData(RvStFeatureData* featureData, const Evaluation& evaluation) {
   if (!featureData) return;
   featureData->clearData();
-  featureData->setFeatureGetDataObjectInfoFunc({&RvRsQuantityValue::layout_FeatureGetDataObjectInfo, evaluation});
-  featureData->setFeatureGetValueFunc({&RvRsQuantityValue::layout_FeatureGetValue, evaluation});
+  featureData->setFeatureGetDataObjectInfoFunc(rvstUnbound<&RvRsQuantityValue::layout_FeatureGetDataObjectInfo>());
+  featureData->setFeatureGetValueFunc(rvstUnbound<&RvRsQuantityValue::layout_FeatureGetValue>());
   auto named = [featureData](RvStValue* value, const ACHAR* name) {
     value->setName(CString(name));
     featureData->valueAppend(value, 1, 0, 0);

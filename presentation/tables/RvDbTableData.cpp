@@ -7,6 +7,7 @@
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
 #include "RvStDatabaseReactor.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "RvTableSources.h"
 #include "dbfiler.h"
@@ -424,15 +425,21 @@ void RvDbTableData::disconnectFromTableStyle(RvDbTableStyle* style) {
   style->featureData().clearData();
 }
 
-void RvDbTableData::connectToTitleData(RvStFeatureData& data) {
-  static const FeatureData kNoTitle;
-  connectToTitleData(data, kNoTitle);
+RvDbTableData::Creation::Creation(const RvDbTableData& table, RvDbTableStyle* style)
+    : mTable(table), mStyle(style), mStarted(table.startCreateTable(style)) {}
+
+RvDbTableData::Creation::~Creation() {
+  if (mStarted) {
+    mTable.finishCreateTable(mStyle);
+    mStyle->featureData().clearData();
+  }
+  mStyle->close();
 }
 
-void RvDbTableData::connectToTitleData(RvStFeatureData& data, const FeatureData& title) {
+void RvDbTableData::connectToTitleData(RvStFeatureData& data) {
   using namespace rvtabledata;
   data.clearData();
-  data.setFeatureGetValueFunc({&RvDbTableData::layout_FeatureGetValue, title});
+  data.setFeatureGetValueFunc(rvstUnbound<&RvDbTableData::layout_FeatureGetValue>());
   for (const ACHAR* name : {kTitleTableName, kTitleTableDescription, kTitleStyleName, kTitleStyleDescription}) {
     data.valueAppend(rvstDefaultValue(kStringValueKind, name), 1, 0, 0);
   }

@@ -324,16 +324,10 @@ void RvDbTableData::eraseHostTables(const AcDbObjectIdArray& tables) const {
   for (int i = 0; i < tables.length(); ++i) rvdbEraseObject(tables[i]);
 }
 
-bool RvDbTableData::createAcadTable(const bool& rebuild) {
-  assertWriteEnabled();
-  InitFilterDataFromStyle(false);
-  RvDbTableStyle* style = nullptr;
-  if (acdbOpenObject(style, styleId(), AcDb::kForRead) != Acad::eOk) return false;
+bool RvDbTableData::createAcadTables(RvDbTableStyle* style, const bool& rebuild) {
+  const Creation creation(*this, style);
   const int n = style->count();
-  if (!startCreateTable(style) || n == 0) {
-    style->close();
-    return false;
-  }
+  if (!creation.started() || n == 0) return false;
   RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
   connectToTableStyle(style);
   const int count = itemCount();
@@ -374,16 +368,19 @@ bool RvDbTableData::createAcadTable(const bool& rebuild) {
     // The new tables go; the old ones stay as they were.
     eraseHostTables(mAcadTableIds);
     mAcadTableIds = oldTables;
-    finishCreateTable(style);
-    style->featureData().clearData();
-    style->close();
     return false;
   }
   eraseHostTables(oldTables);
   finishHostTables(mAcadTableIds, style, widths);
-  finishCreateTable(style);
-  style->featureData().clearData();
-  style->close();
+  return true;
+}
+
+bool RvDbTableData::createAcadTable(const bool& rebuild) {
+  assertWriteEnabled();
+  InitFilterDataFromStyle(false);
+  RvDbTableStyle* style = nullptr;
+  if (acdbOpenObject(style, styleId(), AcDb::kForRead) != Acad::eOk) return false;
+  if (!createAcadTables(style, rebuild)) return false;
   for (int i = 0; i < mAcadTableIds.length(); ++i) {
     AcDbEntity* table = nullptr;
     if (acdbOpenObject(table, mAcadTableIds[i], AcDb::kForWrite) == Acad::eOk) {

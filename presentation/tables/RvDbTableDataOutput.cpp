@@ -56,16 +56,10 @@ bool RvDbTableData::createTableList(CRvUiListCtrlEx& list, const bool& keepColum
       list.SetColumnParams(c, 0, 0);
     }
   }
-  if (!startCreateTable(style)) {
-    style->close();
-    return false;
-  }
+  const Creation creation(*this, style);
+  if (!creation.started()) return false;
   const int count = itemCount();
-  if (count == 0) {
-    finishCreateTable(style);
-    style->close();
-    return false;
-  }
+  if (count == 0) return false;
   RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
   connectToTableStyle(style);
   // A kept list wider than the style is filled in the style's columns only.
@@ -81,9 +75,6 @@ bool RvDbTableData::createTableList(CRvUiListCtrlEx& list, const bool& keepColum
     }
     list.SetItemData(i, static_cast<DWORD_PTR>(currentObjectId().asOldId()));
   }
-  finishCreateTable(style);
-  style->featureData().clearData();
-  style->close();
   return true;
 }
 
@@ -91,10 +82,8 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
   assertReadEnabled();
   RvDbTableStyle* style = nullptr;
   if (acdbOpenObject(style, styleId(), AcDb::kForRead) != Acad::eOk) return false;
-  if (!startCreateTable(style)) {
-    style->close();
-    return false;
-  }
+  const Creation creation(*this, style);
+  if (!creation.started()) return false;
   const bool title = style->isTitleVisible();
   const bool header = style->isHeaderVisible();
   const bool upper = header && style->isContainUpperHeader();
@@ -103,11 +92,7 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
   const int count = itemCount();
   const int total = (title ? 1 : 0) + (header ? (upper ? 2 : 1) : 0) + (numbers ? 1 : 0) + (shifted ? 2 : 1) * count;
   const int n = style->count();
-  if (total == 0 || n == 0) {
-    finishCreateTable(style);
-    style->close();
-    return false;
-  }
+  if (total == 0 || n == 0) return false;
   RvStFeatureData::coordinateReferenceInit(style->coordinateReference(), style->coordinateUCSName());
   connectToTableStyle(style);
   document.setStartColumn(style->excelStartColumnShift() + 1);
@@ -183,8 +168,5 @@ bool RvDbTableData::createExcelSheet(RvUtExcelDocument document) const {
                       style->isSortAscending() ? 1 : 0, style->isSortAscendingExtra() ? 1 : 0);
     }
   }
-  finishCreateTable(style);
-  style->featureData().clearData();
-  style->close();
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "RvDbTableData.h"
 #include "RvFilingChecks.h"
+#include "RvStLayoutBinding.h"
 #include "RvTableSources.h"
 #include "acedads.h"
 #include "dbdict.h"
@@ -309,11 +310,10 @@ CString RvDbTableStyle::titleTextValue(RvDbTableData* table) {
   assertReadEnabled();
   RvStFeatureData titleData;
   const RvDbTableData::FeatureData title{table, this};
-  RvDbTableData::connectToTitleData(titleData, title);
+  RvDbTableData::connectToTitleData(titleData);
+  const RvStLayoutBinding bound(titleData, title);
   rvtables::FeatureDataProvider provider(titleData);
-  const CString text = rvstContentToDisplay(mTitleTextContent, &provider);
-  titleData.clearData();
-  return text;
+  return rvstContentToDisplay(mTitleTextContent, &provider);
 }
 
 void RvDbTableStyle::referenceUpdate() const {

@@ -23,8 +23,6 @@ RvDbViewBandStyle& RvDbViewBandStyle::operator=(const RvDbViewBandStyle& other) 
   return *this;
 }
 
-void RvDbViewBandStyle::setTextStyle(const AcDbObjectId& id) { writeField(mTitled.textStyle, id); }
-
 Adesk::UInt8 RvDbViewBandStyle::titleTextAttachmentType() const { return readField(mTitleText.attachment); }
 
 void RvDbViewBandStyle::setTitleTextAttachmentType(Adesk::UInt8 attachment) {
@@ -35,25 +33,12 @@ double RvDbViewBandStyle::titleTextOffset() const { return readField(mTitleText.
 
 void RvDbViewBandStyle::setTitleTextOffset(double offset) { writeField(mTitleText.inset, offset); }
 
-RvDbViewBandStyle::BandFields RvDbViewBandStyle::bandFields() const {
-  return BandFields{mBox.height,
-                    mTitled.textStyle,
-                    mBox.titleWidth,
-                    mBox.titleOffset,
-                    mTitled.titleTextHeight,
-                    mTitled.titleTextStyle,
-                    mTitled.titleTextContent,
-                    mTitleText.attachment,
-                    mTitleText.inset};
-}
+RvDbViewBandStyle::BandFields RvDbViewBandStyle::bandFields() const { return BandFields{mBox, mTitled, mTitleText}; }
 
 void RvDbViewBandStyle::setBandFields(const BandFields& fields) {
-  mBox = BoxFields{fields.height, fields.titleWidth, fields.titleOffset};
-  mTitled.textStyle = fields.textStyle;
-  mTitled.titleTextHeight = fields.titleTextHeight;
-  mTitled.titleTextStyle = fields.titleTextStyle;
-  mTitled.titleTextContent = fields.titleTextContent;
-  mTitleText = TitleTextPlace{fields.titleTextAttachmentType, fields.titleTextOffset};
+  mBox = fields.box;
+  mTitled = fields.titled;
+  mTitleText = fields.titleText;
 }
 
 std::unique_ptr<AcDbMText> RvDbViewBandStyle::bandTitleText(const AcGePoint2d& lowerLeft,
@@ -72,25 +57,6 @@ std::unique_ptr<AcDbMText> RvDbViewBandStyle::bandTitleText(const AcGePoint2d& l
   text->setAttachment(static_cast<AcDbMText::AttachmentPoint>(attachment + 1));
   text->setLocation(AcGePoint3d(x, y, 0.0));
   return text;
-}
-
-bool RvDbViewBandStyle::drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,
-                                      const AcGePoint2d& upperRight, const rvview::Segments& segments) const {
-  const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
-  if (rvview::visible(displayBandBorder(), view)) {
-    rvview::useTraits(worldDraw, displayBandBorder(), view);
-    const AcGePoint2d corners[4] = {AcGePoint2d(x1, y1), AcGePoint2d(x1, y2), AcGePoint2d(x2, y2), AcGePoint2d(x2, y1)};
-    for (int i = 0; i < 4; ++i) rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], segments);
-  }
-  const double left = x1 - mBox.titleOffset - mBox.titleWidth;
-  const double right = x1 - mBox.titleOffset;
-  if (rvview::visible(displayTitleBorder(), view)) {
-    rvview::useTraits(worldDraw, displayTitleBorder(), view);
-    const AcGePoint2d corners[4] = {AcGePoint2d(left, y1), AcGePoint2d(left, y2), AcGePoint2d(right, y2),
-                                    AcGePoint2d(right, y1)};
-    rvview::rectangle(worldDraw, corners);
-  }
-  return rvview::visible(displayTitleText(), view);
 }
 
 void RvDbViewBandStyle::drawBandTitle(AcGiWorldDraw* worldDraw, AcDbMText* text,

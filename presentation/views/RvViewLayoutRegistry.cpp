@@ -47,8 +47,8 @@ void RvViewLayoutRegistry::setTextStyle(const AcDbObjectId& id) {
 
 RvStFeatureData& RvViewLayoutRegistry::connect(RvRsLabelLayout& layout, const CString& name, AcDbObject* ownerStyle,
                                                const AcDbObjectId& textStyle, RvStFeatureData::LocationCallback location,
-                                               RvStFeatureData::ValueCallback value) {
-  append(&layout, name);
+                                               RvStFeatureData::ValueCallback value, int mode) {
+  append(&layout, name, mode);
   layout.useScale().setValue(false);
   layout.setOwnerStyle(ownerStyle);
   layout.textStyle().setValue(textStyle);

@@ -74,6 +74,14 @@ void RvDbProfileViewBandStyle::layoutAppend(RvRsLabelLayout* layout, const CStri
   mLayouts.append(layout, name, mode);
 }
 
+RvStFeatureData& RvDbProfileViewBandStyle::connectBandLayout(RvRsLabelLayout& layout, const CString& name,
+                                                             RvPf::ViewBandDrawLabelMode mode,
+                                                             RvStFeatureData::LocationCallback location,
+                                                             RvStFeatureData::ValueCallback value) {
+  assertWriteEnabled();
+  return mLayouts.connect(layout, name, this, textStyle(), location, value, mode);
+}
+
 int RvDbProfileViewBandStyle::layoutCount(RvPf::ViewBandDrawLabelMode mode) const { return mLayouts.count(mode); }
 
 RvRsLabelLayout* RvDbProfileViewBandStyle::layoutObjectAt(int index, RvPf::ViewBandDrawLabelMode mode) const {
@@ -105,7 +113,7 @@ int RvDbProfileViewBandStyle::inRange(double value, RvRsProfileViewBand* band) c
 // Title values.
 
 void RvDbProfileViewBandStyle::connectToTitleData(RvStFeatureData& data) {
-  connectTitleValues(data, {&RvDbProfileViewBandStyle::layout_FeatureGetValue, layout_data});
+  connectTitleValues(data, rvstUnbound<&RvDbProfileViewBandStyle::layout_FeatureGetValue>());
 }
 
 int RvDbProfileViewBandStyle::layout_FeatureGetValue(const LayoutData& current, const CString& name,
@@ -125,8 +133,9 @@ void RvDbProfileViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbProf
                                               AcArray<AcGePoint2d>& ends) {
   assertReadEnabled();
   if (!isView2D(worldDraw)) return;
-  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, {&layout_FeatureGetValue, layout_data},
-                [&] { layout_data = LayoutData{band, this}; });
+  const LayoutData context{band, this};
+  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends},
+                rvstUnbound<&RvDbProfileViewBandStyle::layout_FeatureGetValue>(), context);
 }
 
 // Filing.
@@ -171,16 +180,16 @@ Acad::ErrorStatus RvDbProfileViewBandStyle::readOwnFields(AcDbDwgFiler* filer, A
   rvpffile::FieldReader read(filer);
   BandFields band = bandFields();
   Adesk::Int32 mode = mDrawLabelMode;
-  read.real(band.height);
-  read.hardId(band.textStyle, AcDbTextStyleTableRecord::desc());
-  read.real(band.titleWidth);
-  read.real(band.titleOffset);
-  read.real(band.titleTextHeight);
-  read.hardId(band.titleTextStyle, AcDbTextStyleTableRecord::desc());
-  read.text(band.titleTextContent);
+  read.real(band.box.height);
+  read.hardId(band.titled.textStyle, AcDbTextStyleTableRecord::desc());
+  read.real(band.box.titleWidth);
+  read.real(band.box.titleOffset);
+  read.real(band.titled.titleTextHeight);
+  read.hardId(band.titled.titleTextStyle, AcDbTextStyleTableRecord::desc());
+  read.text(band.titled.titleTextContent);
   if (version >= kBandStyleVersionWithAttachment) {
-    read.u8(band.titleTextAttachmentType);
-    read.real(band.titleTextOffset);
+    read.u8(band.titleText.attachment);
+    read.real(band.titleText.inset);
   }
   if (version >= kBandStyleVersionWithMode) read.int32(mode);
   if (!read.ok()) return rvpffile::readFailure(filer);

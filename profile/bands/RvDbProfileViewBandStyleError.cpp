@@ -10,6 +10,7 @@
 #include "RvPfBandStations.h"
 #include "RvPfFiling.h"
 #include "RvRsProfileViewBand.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "dbhatch.h"
@@ -94,17 +95,10 @@ RvDbProfileViewBandStyleError& RvDbProfileViewBandStyleError::operator=(const Rv
   return *this;
 }
 
-AcRxObject* RvDbProfileViewBandStyleError::clone() const {
-  assertReadEnabled();
-  return new RvDbProfileViewBandStyleError(*this);
-}
+AcRxObject* RvDbProfileViewBandStyleError::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbProfileViewBandStyleError::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbProfileViewBandStyleError::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvstCopyFromOf(*this, other);
 }
 
 // The error band has no label layouts of its own.

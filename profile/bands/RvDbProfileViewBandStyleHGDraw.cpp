@@ -147,7 +147,7 @@ int RvDbProfileViewBandStyleHG::drawBandFullSimple(AcGiWorldDraw* worldDraw, dou
 void RvDbProfileViewBandStyleHG::drawLayoutIn(AcGiWorldDraw* worldDraw, RvDbProfileView* view,
                                               RvRsDisplayStyle* display, RvRsLabelLayout& layout) {
   if (display == nullptr || !display->visibleForDraw(view)) return;
-  layout.drawLayout(worldDraw, view);
+  rvstDrawLayoutFor(layout, worldDraw, view, layout_data);
 }
 
 int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* worldDraw, double bottom,
@@ -217,7 +217,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
         continue;
     }
     if (!hgVisible(this, display, view)) continue;
-    mLayouts[layout].drawLayout(worldDraw, view);
+    rvstDrawLayoutFor(mLayouts[layout], worldDraw, view, layout_data);
     drawnGroups.push_back(record);
   }
   return drawElements(extended, worldDraw, view, selector, from, to, drawnGroups);
@@ -269,7 +269,7 @@ void RvDbProfileViewBandStyleHG::drawBreakLabels(AcGiWorldDraw* worldDraw, RvDbP
     if (!hgInView(view, stations[j]) || !inRange(stations[j], from, to)) continue;
     d.elementIndex = indices[j];
     d.xStart = d.xEnd = hgX(view, stations[j]);
-    mLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft].drawLayout(worldDraw, view);
+    rvstDrawLayoutFor(mLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft], worldDraw, view, layout_data);
   }
 }
 
@@ -326,13 +326,13 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
     if (selector != nullptr && selector->useSelector() && selector->getStyleId(w, chosen)) {
       RvDbProfileViewBandStyleHG* other = nullptr;
       if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) continue;
-      // The chosen style's layout answers from this band's context: it labels what this band labels.
-      const RvStLayoutBinding bound(other->layoutAt(role.layout), other->layout_data, layout_data);
-      other->layoutAt(role.layout).drawLayout(worldDraw, view);
+      // The chosen style's layout answers from this band's context (it labels what this band labels), bound
+      // only while it draws, before the style is closed.
+      rvstDrawLayoutFor(other->layoutAt(role.layout), worldDraw, view, layout_data);
       other->close();
       continue;
     }
-    mLayouts[role.layout].drawLayout(worldDraw, view);
+    rvstDrawLayoutFor(mLayouts[role.layout], worldDraw, view, layout_data);
   }
   return 1;
 }

@@ -344,9 +344,8 @@ namespace {
 // The common steps of every connection: registry entry, layout properties, callbacks, values and
 // locations.
 struct HGConnection {
-  using Context = RvDbProfileViewBandStyleHG::LayoutData;
-  int (*location)(const Context&, unsigned int, AcGePoint2d&, const RvRsLabelEntity*);
-  int (*direction)(const Context&, AcGeVector2d&, unsigned int);
+  RvStFeatureData::LocationCallback location;
+  RvStFeatureData::DirectionOnLocationCallback direction;
   const HGValueSet& values;
   HGLocations locations;
 };
@@ -354,17 +353,11 @@ struct HGConnection {
 
 static void rvHGConnect(RvDbProfileViewBandStyleHG* style, RvRsLabelLayout* layout, const CString& caption,
                         RvPf::ViewBandDrawLabelMode mode, const HGConnection& connection) {
-  style->layoutAppend(layout, caption, mode);
-  layout->useScale().setValue(false);
-  layout->setOwnerStyle(style);
-  layout->textStyle().setValue(style->textStyle());
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  const HGConnection::Context& context = style->layout_data;
-  data.setFeatureGetValueFunc({&RvDbProfileViewBandStyleHG::layout_FeatureGetValue, context});
-  data.setFeatureGetIsGraphReversedFunc({&RvDbProfileViewBandStyleHG::layout_FeatureGetIsGraphReversed, context});
-  data.setFeatureGetLocationFunc({connection.location, context});
-  if (connection.direction != nullptr) data.setFeatureGetDirectionOnLocationFunc({connection.direction, context});
+  using HG = RvDbProfileViewBandStyleHG;
+  RvStFeatureData& data = style->connectBandLayout(*layout, caption, mode, connection.location,
+                                                   rvstUnbound<&HG::layout_FeatureGetValue>());
+  data.setFeatureGetIsGraphReversedFunc(rvstUnbound<&HG::layout_FeatureGetIsGraphReversed>());
+  if (connection.direction) data.setFeatureGetDirectionOnLocationFunc(connection.direction);
   size_t prefixed = 0;
   for (const HGValueDef& v : connection.values.values) {
     const ACHAR* name = v.name != nullptr ? v.name : connection.values.prefixed[prefixed++].GetString();
@@ -376,14 +369,15 @@ static void rvHGConnect(RvDbProfileViewBandStyleHG* style, RvRsLabelLayout* layo
 void RvDbProfileViewBandStyleHG::connectToTangentLayout(RvRsLabelLayout* layout, const CString& caption,
                                                         RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgTangentValues();
-  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, values, HGLocations::Cells});
+  rvHGConnect(this, layout, caption, mode,
+              {rvstUnbound<&layout_FeatureGetLocation>(), nullptr, values, HGLocations::Cells});
 }
 
 void RvDbProfileViewBandStyleHG::connectToCurveLayout(RvRsLabelLayout* layout, const CString& caption,
                                                       RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgCurveValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, values,
+              {rvstUnbound<&layout_FeatureGetLocation>(), rvstUnbound<&layout_FeatureGetDirectionOnLocation>(), values,
                HGLocations::CellsAndGraph});
 }
 
@@ -391,7 +385,7 @@ void RvDbProfileViewBandStyleHG::connectToSpiralLayout(RvRsLabelLayout* layout, 
                                                        RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgSpiralValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, &layout_FeatureGetDirectionOnLocation, values,
+              {rvstUnbound<&layout_FeatureGetLocation>(), rvstUnbound<&layout_FeatureGetDirectionOnLocation>(), values,
                HGLocations::CellsAndGraph});
 }
 
@@ -399,34 +393,35 @@ void RvDbProfileViewBandStyleHG::connectToBreakLayout(RvRsLabelLayout* layout, c
                                                       RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgBreakValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, nullptr, values, HGLocations::CellMiddles});
+              {rvstUnbound<&layout_FeatureGetLocation>(), nullptr, values, HGLocations::CellMiddles});
 }
 
 void RvDbProfileViewBandStyleHG::connectToPILayout(RvRsLabelLayout* layout, const CString& caption,
                                                    RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgPIValues();
-  rvHGConnect(this, layout, caption, mode, {&layout_FeatureGetLocation, nullptr, values, HGLocations::CellMiddles});
+  rvHGConnect(this, layout, caption, mode,
+              {rvstUnbound<&layout_FeatureGetLocation>(), nullptr, values, HGLocations::CellMiddles});
 }
 
 void RvDbProfileViewBandStyleHG::connectToComboSpiCurSpi(RvRsLabelLayout* layout, const CString& caption,
                                                          RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgComboSpiCurSpiValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocationCombo, nullptr, values, HGLocations::GroupsAll});
+              {rvstUnbound<&layout_FeatureGetLocationCombo>(), nullptr, values, HGLocations::GroupsAll});
 }
 
 void RvDbProfileViewBandStyleHG::connectToComboSpiSpi(RvRsLabelLayout* layout, const CString& caption,
                                                       RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgComboSpiSpiValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocationCombo, nullptr, values, HGLocations::GroupsSpirals});
+              {rvstUnbound<&layout_FeatureGetLocationCombo>(), nullptr, values, HGLocations::GroupsSpirals});
 }
 
 void RvDbProfileViewBandStyleHG::connectToMultiCurve(RvRsLabelLayout* layout, const CString& caption,
                                                      RvPf::ViewBandDrawLabelMode mode) {
   static const HGValueSet values = hgMultiCurveValues();
   rvHGConnect(this, layout, caption, mode,
-              {&layout_FeatureGetLocation, nullptr, values, HGLocations::Cells});
+              {rvstUnbound<&layout_FeatureGetLocation>(), nullptr, values, HGLocations::Cells});
 }
 
 void RvDbProfileViewBandStyleHG::connectLayouts() {

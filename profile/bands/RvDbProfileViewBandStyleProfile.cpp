@@ -572,15 +572,10 @@ void RvDbProfileViewBandStyleProfile::connectAll() {
 
 RvStFeatureData& RvDbProfileViewBandStyleProfile::connectWith(RvRsLabelLayout* layout, const CString& name,
                                                               bool pvi) {
-  layoutAppend(layout, name, RvPf::kDrawLabelModeBoth);
-  layout->useScale() = false;
-  layout->setOwnerStyle(this);
-  layout->textStyle() = textStyle();
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  data.setFeatureGetLocationFunc({&layout_FeatureGetLocation, layout_data});
-  data.setFeatureGetValueFunc({pvi ? &layout_FeatureGetValuePVI : &layout_FeatureGetValue, layout_data});
-  return data;
+  using Self = RvDbProfileViewBandStyleProfile;
+  return connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth, rvstUnbound<&Self::layout_FeatureGetLocation>(),
+                           pvi ? rvstUnbound<&Self::layout_FeatureGetValuePVI>()
+                               : rvstUnbound<&Self::layout_FeatureGetValue>());
 }
 
 void RvDbProfileViewBandStyleProfile::connectToLayoutStation(RvRsLabelLayout* layout, const CString& name) {

@@ -91,7 +91,7 @@ private:
   }
   void draw(int kind, RvRsLabelLayout& layout) {
     if (const DataBandStyle::MarkObserver& observer = dataBandMarkObserver()) observer(kind, mStyle.layout_data);
-    layout.drawLayout(mWd, mView);
+    rvstDrawLayoutFor(layout, mWd, mView, mStyle.layout_data);
   }
   void draw(int kind) { draw(kind, mStyle.layoutOfKind(kind)); }
   // The layout of the kind from the style the selector names for the width, else from this style.
@@ -103,8 +103,8 @@ private:
     }
     DataBandStyle* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
-    // The chosen style's layout answers from this band's context: it labels the mark this band labels.
-    const RvStLayoutBinding bound(other->layoutOfKind(kind), other->layout_data, mStyle.layout_data);
+    // The chosen style's layout answers from this band's context (it labels the mark this band labels),
+    // bound only while it draws, before the style is closed.
     draw(kind, other->layoutOfKind(kind));
     other->close();
   }
@@ -121,7 +121,11 @@ private:
   // quarter of their narrower extent. Texts wider than the band stay where they are.
   void keepInside(const RvRsLabelLayout& layout) {
     double low = 0.0, high = 0.0, narrow = 0.0;
-    if (!layout.textSpanX(low, high, narrow)) return;
+    {
+      // The texts are composed from the mark as it stands, as its drawing will compose them.
+      const RvStLayoutBinding bound(layout, mStyle.layout_data);
+      if (!layout.textSpanX(low, high, narrow)) return;
+    }
     const double gap = narrow / 4.0;
     const double left = std::min(x(viewLow()), x(viewHigh())) + gap;
     const double right = std::max(x(viewLow()), x(viewHigh())) - gap;
@@ -398,9 +402,10 @@ private:
 };
 }  // namespace
 
-void RvDbProfileViewBandStyleProfile::setMarkObserver(MarkObserver observer) {
-  dataBandMarkObserver() = std::move(observer);
-}
+RvDbProfileViewBandStyleProfile::MarkObserving::MarkObserving(MarkObserver observer)
+    : mHad(std::exchange(dataBandMarkObserver(), std::move(observer))) {}
+
+RvDbProfileViewBandStyleProfile::MarkObserving::~MarkObserving() { dataBandMarkObserver() = std::move(mHad); }
 
 int RvDbProfileViewBandStyleProfile::drawBand(AcGiWorldDraw* worldDraw, double bottom, RvDbProfileView* view,
                                               RvDbProfile* profile1, RvDbProfile* profile2, double from, double to,

@@ -10,6 +10,7 @@
 #include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvStFeatureData.h"
+#include "RvStObjectCopies.h"
 #include "RvStValue.h"
 #include "dbfiler.h"
 #include "rvstConversions.h"
@@ -146,18 +147,9 @@ RvDbProfileViewBandStyleSD& RvDbProfileViewBandStyleSD::operator=(const RvDbProf
   return *this;
 }
 
-AcRxObject* RvDbProfileViewBandStyleSD::clone() const {
-  assertReadEnabled();
-  return new RvDbProfileViewBandStyleSD(*this);
-}
+AcRxObject* RvDbProfileViewBandStyleSD::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleSD::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbProfileViewBandStyleSD::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileViewBandStyleSD::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsLabelLayout& RvDbProfileViewBandStyleSD::layoutStation() {
   assertReadEnabled();
@@ -185,14 +177,10 @@ void RvDbProfileViewBandStyleSD::connectToRangeStationLayout(RvRsLabelLayout* la
 }
 
 void RvDbProfileViewBandStyleSD::connectLayout(RvRsLabelLayout* layout, const CString& name, bool ranges) {
-  layoutAppend(layout, name, RvPf::kDrawLabelModeBoth);
-  layout->useScale() = false;
-  layout->setOwnerStyle(this);
-  layout->textStyle() = textStyle();
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  data.setFeatureGetLocationFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation, layout_data});
-  data.setFeatureGetValueFunc({&RvDbProfileViewBandStyleSD::layout_FeatureGetValue, layout_data});
+  RvStFeatureData& data =
+      connectBandLayout(*layout, name, RvPf::kDrawLabelModeBoth,
+                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetLocation>(),
+                        rvstUnbound<&RvDbProfileViewBandStyleSD::layout_FeatureGetValue>());
   const auto appendValue = [&data](int kind, const CString& valueName) {
     data.valueAppend(rvstDefaultValue(kind, valueName), 1, 0, 0);
   };

@@ -183,13 +183,13 @@ void RvDbProfileViewBandStyleVG::drawFullLabel(AcGiWorldDraw* worldDraw, LayoutK
   if (selector != nullptr && selector->useSelector() && selector->getStyleId(width, chosen)) {
     RvDbProfileViewBandStyleVG* other = nullptr;
     if (acdbOpenObject(other, chosen, AcDb::kForRead) != Acad::eOk || other == nullptr) return;
-    // The chosen style's layout answers from this band's context: it labels what this band labels.
-    const RvStLayoutBinding bound(other->layoutAt(kind), other->layout_data, layout_data);
-    other->layoutAt(kind).drawLayout(worldDraw, view);
+    // The chosen style's layout answers from this band's context (it labels what this band labels), bound
+    // only while it draws, before the style is closed.
+    rvstDrawLayoutFor(other->layoutAt(kind), worldDraw, view, layout_data);
     other->close();
     return;
   }
-  mLayouts[kind].drawLayout(worldDraw, view);
+  rvstDrawLayoutFor(mLayouts[kind], worldDraw, view, layout_data);
 }
 
 int RvDbProfileViewBandStyleVG::drawFullBandTangent(AcGiWorldDraw* worldDraw, double grade, const AcGePoint3d& lower,

@@ -79,17 +79,11 @@ using VGStyle = RvDbProfileViewBandStyleVG;
 
 void vgConnect(VGStyle* style, RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode,
                bool curve) {
-  style->layoutAppend(layout, name, mode);
-  layout->useScale().setValue(false);
-  layout->setOwnerStyle(style);
-  layout->textStyle().setValue(style->textStyle());
-  RvStFeatureData& data = layout->featureData();
-  data.removeAll();
-  const VGStyle::LayoutData& context = style->layout_data;
-  data.setFeatureGetLocationFunc({&VGStyle::layout_FeatureGetLocation, context});
-  data.setFeatureGetValueFunc({&VGStyle::layout_FeatureGetValue, context});
-  data.setFeatureGetDirectionOnLocationFunc({&VGStyle::layout_FeatureGetDirectionOnLocation, context});
-  data.setFeatureGetIsGraphReversedFunc({&VGStyle::layout_FeatureGetIsGraphReversed, context});
+  RvStFeatureData& data = style->connectBandLayout(*layout, name, mode,
+                                                   rvstUnbound<&VGStyle::layout_FeatureGetLocation>(),
+                                                   rvstUnbound<&VGStyle::layout_FeatureGetValue>());
+  data.setFeatureGetDirectionOnLocationFunc(rvstUnbound<&VGStyle::layout_FeatureGetDirectionOnLocation>());
+  data.setFeatureGetIsGraphReversedFunc(rvstUnbound<&VGStyle::layout_FeatureGetIsGraphReversed>());
   auto append = [&data](const VGValueDef& v) { data.valueAppend(rvstDefaultValue(v.kind, v.name), v.inEditor, 0, 0); };
   if (curve) {
     for (const VGValueDef& v : kVGCurveValues) append(v);

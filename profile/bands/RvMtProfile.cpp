@@ -92,15 +92,34 @@ int RvMtProfile::closeAlignmentProfile() { return closeSlot(s_alignmentProfile);
 RvDbAlignment* RvMtProfile::alignmentProfile() { return s_alignmentProfile.object; }
 
 int RvMtProfile::openAlignmentBandHG(RvDbAlignment* alignment) {
-  if (s_alignmentBandHG.object != nullptr && s_alignmentBandHG.object != alignment) s_alignmentBandHG.object->close();
+  // The caller's open is the pass's own: the slot's object, an outer pass's, is closed and kept to give
+  // back, the same object included (opened once more for the inner pass).
+  if (s_alignmentBandHG.object != nullptr) {
+    s_alignmentBandHG.outer.push_back(s_alignmentBandHG.object->objectId());
+    s_alignmentBandHG.object->close();
+  } else {
+    s_alignmentBandHG.outer.push_back(AcDbObjectId::kNull);
+  }
   s_alignmentBandHG.object = alignment;
   return 1;
 }
 
-int RvMtProfile::closeAlignmentBandHG() {
-  if (s_alignmentBandHG.object != nullptr) s_alignmentBandHG.object->close();
-  s_alignmentBandHG.object = nullptr;
-  return 1;
+int RvMtProfile::closeAlignmentBandHG() { return closeSlot(s_alignmentBandHG); }
+
+RvMtProfile::Hold RvMtProfile::holdAlignmentView(RvDbProfileView* view) {
+  return openAlignmentView(view) != 0 ? Hold(&closeAlignmentView) : Hold();
+}
+
+RvMtProfile::Hold RvMtProfile::holdAlignmentProfile(RvDbProfile* profile) {
+  return openAlignmentProfile(profile) != 0 ? Hold(&closeAlignmentProfile) : Hold();
+}
+
+RvMtProfile::Hold RvMtProfile::holdAlignmentProfile(RvDbProfile* profile, RvDbProfileView* view) {
+  return openAlignmentProfile(profile, view) != 0 ? Hold(&closeAlignmentProfile) : Hold();
+}
+
+RvMtProfile::Hold RvMtProfile::holdAlignmentBandHG(RvDbAlignment* alignment) {
+  return openAlignmentBandHG(alignment) != 0 ? Hold(&closeAlignmentBandHG) : Hold();
 }
 
 RvDbAlignment* RvMtProfile::alignmentBandHG() { return s_alignmentBandHG.object; }

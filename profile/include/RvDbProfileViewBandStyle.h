@@ -29,13 +29,12 @@ public:
   ACRX_DECLARE_MEMBERS(RvDbProfileViewBandStyle);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 3;
 
-  // The band and the style whose title is being composed; read by the title's value callback, which is
-  // bound to the style's own.
+  // The band and the style whose title is being composed: a context of the title's draw, which binds the
+  // title's value callback to it while the title is written.
   struct LayoutData {
     RvRsProfileViewBand* band = nullptr;
     RvDbProfileViewBandStyle* style = nullptr;
   };
-  LayoutData layout_data;
 
   RvDbProfileViewBandStyle();
   RvDbProfileViewBandStyle(const RvDbProfileViewBandStyle& other);
@@ -48,14 +47,19 @@ public:
 
   // The registry: layouts of the kind (not owned), each under a name and a mode (2: both modes).
   void layoutAppend(RvRsLabelLayout* layout, const CString& name, RvPf::ViewBandDrawLabelMode mode);
+  // Registers a layout of the kind under the name and mode and connects it as every view band style does
+  // (no scaling, this style as its owner, the labels' text style, an empty feature data with the two
+  // callbacks, unbound), for the kind to fill with its values and locations.
+  RvStFeatureData& connectBandLayout(RvRsLabelLayout& layout, const CString& name, RvPf::ViewBandDrawLabelMode mode,
+                                     RvStFeatureData::LocationCallback location, RvStFeatureData::ValueCallback value);
   int layoutCount(RvPf::ViewBandDrawLabelMode mode) const;
   RvRsLabelLayout* layoutObjectAt(int index, RvPf::ViewBandDrawLabelMode mode) const;
   CString layoutNameAt(int index, RvPf::ViewBandDrawLabelMode mode) const;
 
   virtual void createDefault();
   // Prepares the provider of the title's values: "Тип полоски", "Описание полоски", "Стиль полоски",
-  // answered from this style's context.
-  void connectToTitleData(RvStFeatureData& data);
+  // unbound: empty outside a title's draw, which binds them to its context.
+  static void connectToTitleData(RvStFeatureData& data);
   // The band frame (four lines with selection markers taken from the counter and appended to the two
   // lists), the title frame and the title text, in a 2D view only.
   void drawBandBorder(AcGiWorldDraw* worldDraw, RvDbProfileView* view, RvRsProfileViewBand* band,

@@ -300,9 +300,19 @@ public:
   static int layout_FeatureGetValuePVI(const LayoutData& context, const CString& name, COleVariant& value,
                                        const RvStValue* format);
 
-  // Sees every layout the full form draws, with the mark's kind, before it is drawn; for tracing.
+  // Sees every layout the full form draws, with the mark's kind, before it is drawn; for tracing. It sees
+  // them for the lifetime of its MarkObserving, whose end gives back the observer it found.
   using MarkObserver = std::function<void(int kind, const LayoutData& mark)>;
-  static void setMarkObserver(MarkObserver observer);
+  class [[nodiscard]] MarkObserving {
+  public:
+    explicit MarkObserving(MarkObserver observer);
+    ~MarkObserving();
+    MarkObserving(const MarkObserving&) = delete;
+    MarkObserving& operator=(const MarkObserving&) = delete;
+
+  private:
+    MarkObserver mHad;
+  };
 
 protected:
   void connectToLayoutStation(RvRsLabelLayout* layout, const CString& name);

@@ -67,8 +67,8 @@ public:
   RvRsDisplayHatchStyle* displayHatchRegionSpiral() const { return displayHatchStyle2dAt(2); }
 
   // What the title and tick values are read from: the view being drawn and the tick being labelled
-  // (its value and the distance from the first tick of its loop). Each style has its own, which the
-  // value callbacks of its texts are bound to; left set after drawing.
+  // (its value and the distance from the first tick of its loop). The style's draw state, which the
+  // draw binds the unbound value callbacks of its texts to while it writes them.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     double value = 0.0;
@@ -89,7 +89,8 @@ public:
   // result is left untouched for any other name, without a view, or for a value that cannot be formed.
   static int layout_FeatureGetValue(const LayoutData& context, const CString& name, COleVariant& result,
                                     const RvStValue* format);
-  // Each fills the feature data with its values and the value callback bound to this style's context.
+  // Each fills the feature data with its values and the value callback, unbound: it answers from the
+  // context a draw binds it to, and outside a draw as from no view.
   void connectToTitleData(RvStFeatureData& data);
   void connectToAxeTitleData(RvStFeatureData& data);
   void connectToTickHorizontalData(RvStFeatureData& data);

@@ -3,7 +3,9 @@
 // its stations once for read, holds it in one of three slots (the view's, the profile's and the
 // horizontal-geometry band's) for the code below the pass, and closes it at the end. A slot opened again
 // while a pass holds it closes the outer object and gives it back, opened anew, when the inner pass
-// closes. The context also writes station texts and forwards the module's fillet requests.
+// closes. A pass holds its slot through a Hold, which closes it on every way out of the pass, so that the
+// slots open and close in nested order. The context also writes station texts and forwards the module's
+// fillet requests.
 #include <vector>
 
 #include "RvPfBandHGTypes.h"
@@ -28,6 +30,30 @@ public:
   RvMtProfile& operator=(const RvMtProfile&) = default;
   virtual ~RvMtProfile() = default;
 
+  // A pass's hold on what it opened into a slot: the slot is closed when the hold ends (and an outer
+  // pass's object given back). Empty, closing nothing, when the open failed (the slot then keeps what it
+  // held).
+  class [[nodiscard]] Hold {
+  public:
+    Hold() = default;
+    Hold(Hold&& other) noexcept : mClose(other.mClose) { other.mClose = nullptr; }
+    Hold& operator=(Hold&&) = delete;
+    ~Hold() {
+      if (mClose != nullptr) mClose();
+    }
+    explicit operator bool() const { return mClose != nullptr; }
+
+  private:
+    friend class RvMtProfile;
+    explicit Hold(int (*close)()) : mClose(close) {}
+    int (*mClose)() = nullptr;
+  };
+  // The open operations below as holds: held when the open returns 1.
+  static Hold holdAlignmentView(RvDbProfileView* view);
+  static Hold holdAlignmentProfile(RvDbProfile* profile);
+  static Hold holdAlignmentProfile(RvDbProfile* profile, RvDbProfileView* view);
+  static Hold holdAlignmentBandHG(RvDbAlignment* alignment);
+
   // 1 when the slot then holds the view's alignment; 0 when the view has none or it does not open as an
   // alignment (the slot then keeps what it held).
   static int openAlignmentView(RvDbProfileView* view);
@@ -51,7 +77,8 @@ public:
   static CString stationToStringProfile(double station, const RvStValue* format);
   static int convertLengthToProfile(double& length);
 
-  // Takes an alignment the caller opened for read; the context closes it from now on.
+  // Takes an alignment the caller opened for read; the context closes it from now on. An alignment the
+  // slot held for an outer pass is closed and given back, opened anew, when this one is closed.
   static int openAlignmentBandHG(RvDbAlignment* alignment);
   static int closeAlignmentBandHG();
   static RvDbAlignment* alignmentBandHG();

@@ -51,6 +51,11 @@ concept LayoutBandStyleKind = std::copy_constructible<Style> && std::is_copy_ass
   { LayoutBandStyleAccess::readFields(style, filer) } -> std::same_as<Acad::ErrorStatus>;
   { LayoutBandStyleAccess::settings(style).useProjectGraphic } -> std::same_as<bool&>;
 };
+// Everything the layout band style needs of its kind, as its constructor requires it: the kind's members,
+// and the kind deriving from the style it hands itself to (the style's casts of itself to the kind rely on
+// it).
+template <class Style, class Frame>
+concept LayoutBandStyleOf = LayoutBandStyleKind<Style> && std::derived_from<Style, Frame>;
 }  // namespace rvpfband
 
 template <class Style, int kLayouts>
@@ -86,10 +91,10 @@ public:
   }
 
 protected:
-  // The needs are checked here, where the kind is complete.
-  RvPfLayoutBandStyle() {
-    static_assert(rvpfband::LayoutBandStyleKind<Style>, "the band style kind lacks what its layouts need");
-  }
+  // The needs are the constructor's constraint, checked where the kind is complete: a kind that lacks one
+  // has no constructor (the compiler names the need it lacks), and the needs tests put the same concept to
+  // kinds that lack one.
+  RvPfLayoutBandStyle() requires rvpfband::LayoutBandStyleOf<Style, RvPfLayoutBandStyle> {}
   RvPfLayoutBandStyle(const RvPfLayoutBandStyle&) = delete;
   RvPfLayoutBandStyle& operator=(const RvPfLayoutBandStyle&) = delete;
 

@@ -400,24 +400,25 @@ Adesk::Boolean RvDbProfile::subWorldDraw(AcGiWorldDraw* worldDraw) {
   assertReadEnabled();
   if (worldDraw == nullptr) return Adesk::kTrue;
   const bool project = hasProject();
-  if (project && RvMtProfile::openAlignmentProfile(this) == 0) return Adesk::kFalse;
+  const RvMtProfile::Hold held = project ? RvMtProfile::holdAlignmentProfile(this) : RvMtProfile::Hold();
+  if (project && !held) return Adesk::kFalse;
   const bool dragging = worldDraw->isDragging();
   for (int i = 0; i < viewCount(); ++i) {
     if (viewIdAt(i).isNull()) continue;
     const rvpfprofiledraw::Closing<RvDbProfileView> view(viewAt(i, AcDb::kForRead));
     if (view.get() == nullptr) continue;
     const bool otherAlignment = project && view.get()->number() != number();
-    if (otherAlignment && RvMtProfile::openAlignmentView(view.get()) == 0) continue;
+    const RvMtProfile::Hold viewHeld =
+        otherAlignment ? RvMtProfile::holdAlignmentView(view.get()) : RvMtProfile::Hold();
+    if (otherAlignment && !viewHeld) continue;
     const RvRsProfileOverride* record = overrideAt(i);
     if (record == nullptr || record->drawProfile()) {
       const rvpfprofiledraw::Closing<RvDbObjectStyle> opened(overrideStyle(i));
       const RvDbProfileStyle* style = RvDbProfileStyle::cast(opened.get());
       if (style != nullptr) drawInView(worldDraw, view.get(), style, i, dragging);
     }
-    if (otherAlignment) RvMtProfile::closeAlignmentView();
   }
   if (!project) return Adesk::kTrue;
-  RvMtProfile::closeAlignmentProfile();
   rvpfprofiledraw::drawChain3d(worldDraw, this);
   return Adesk::kTrue;
 }
@@ -495,7 +496,8 @@ bool RvDbProfile::model3d(AcArray<void*>& entities) const { return model2d(entit
 bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
   assertReadEnabled();
   const bool project = hasProject();
-  if (project && RvMtProfile::openAlignmentProfile(this) == 0) return false;
+  const RvMtProfile::Hold held = project ? RvMtProfile::holdAlignmentProfile(this) : RvMtProfile::Hold();
+  if (project && !held) return false;
   const RvDbProfileLabelSet& labels = labelSet();
   for (int i = 0; i < viewCount(); ++i) {
     const rvpfprofiledraw::Closing<RvDbProfileView> view(viewAt(i, AcDb::kForRead));
@@ -509,6 +511,5 @@ bool RvDbProfile::modelLabels(AcArray<void*>& entities, int hide) {
       if (hide != 0) generator->setVisibility(false);
     }
   }
-  if (project) RvMtProfile::closeAlignmentProfile();
   return true;
 }

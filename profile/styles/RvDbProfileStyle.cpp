@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "RvStObjectCopies.h"
 #include "acdocman.h"
 #include "acutads.h"
 #include "dbapserv.h"
@@ -237,18 +238,9 @@ RvDbProfileStyle& RvDbProfileStyle::operator=(const RvDbProfileStyle& other) {
   return *this;
 }
 
-AcRxObject* RvDbProfileStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbProfileStyle(*this);
-}
+AcRxObject* RvDbProfileStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbProfileStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbProfileStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbProfileStyle::addComponents() {
   for (const rvpfstyle::ComponentDefault& c : rvpfstyle::kComponents) {

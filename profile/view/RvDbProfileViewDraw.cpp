@@ -94,6 +94,7 @@ void RvDbProfileViewStyle::drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileVi
   assertReadEnabled();
   RvStFeatureData data;
   connectToTitleData(data);
+  const RvStLayoutBinding bound(data, layout_data);
   drawFrameTitle(worldDraw, view, RvStFeatureDataProvider(data));
 }
 
@@ -150,7 +151,7 @@ int RvDbProfileViewStyle::layout_FeatureGetValue(const LayoutData& current, cons
 }
 
 void RvDbProfileViewStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data}, {{RvSt::kValueString, kViewNameValue}});
+  rvview::appendValues(data, rvstUnbound<&layout_FeatureGetValue>(), {{RvSt::kValueString, kViewNameValue}});
   rvview::addScaleValues(data);
   rvview::addValues(data, {{RvSt::kValueInteger, kScaleGroundValue},
                            {RvSt::kValueDistance, kStationRangeValue},
@@ -160,7 +161,7 @@ void RvDbProfileViewStyle::connectToTitleData(RvStFeatureData& data) {
 }
 
 void RvDbProfileViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data},
+  rvview::appendValues(data, rvstUnbound<&layout_FeatureGetValue>(),
                        {{RvSt::kValueDistance, kStationRangeValue},
                         {RvSt::kValueStation, kStartStationValue},
                         {RvSt::kValueStation, kEndStationValue}});
@@ -170,11 +171,12 @@ void RvDbProfileViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
 }
 
 void RvDbProfileViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
-  rvview::appendHorizontalTickValues(data, {&layout_FeatureGetValue, layout_data}, RvSt::kValueStation, kTickStationValue);
+  rvview::appendHorizontalTickValues(data, rvstUnbound<&layout_FeatureGetValue>(), RvSt::kValueStation,
+                                     kTickStationValue);
 }
 
 void RvDbProfileViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
-  rvview::appendVerticalTickValues(data, {&layout_FeatureGetValue, layout_data});
+  rvview::appendVerticalTickValues(data, rvstUnbound<&layout_FeatureGetValue>());
 }
 
 // The frame's dressing.

@@ -175,7 +175,8 @@ void RvRsProfileViewBand::drawOnProfile(AcGiWorldDraw* draw, RvDbProfileView* vi
                                         double to) {
   const RvPfBandOpened<RvDbProfile> profile(profile1Work());
   if (profile.get() == nullptr) return;
-  if (RvMtProfile::openAlignmentProfile(profile.get(), view) == 0) return;
+  const RvMtProfile::Hold held = RvMtProfile::holdAlignmentProfile(profile.get(), view);
+  if (!held) return;
   if (mType == kBandVerticalGeometry) {
     if (auto* style = openBandStyleForRead<RvDbProfileViewBandStyleVG>(mStyle)) {
       style->drawBand(draw, bottomY, view, profile.get(), from, to, &mStyleSelector);
@@ -187,7 +188,6 @@ void RvRsProfileViewBand::drawOnProfile(AcGiWorldDraw* draw, RvDbProfileView* vi
     style->drawBand(draw, bottomY, view, profile.get(), this);
     style->close();
   }
-  RvMtProfile::closeAlignmentProfile();
 }
 
 // A station-data band draws its record with its own style, or, for a style named "#" and a text column,
@@ -219,12 +219,11 @@ void RvRsProfileViewBand::drawHorizontalGeometry(AcGiWorldDraw* draw, RvDbProfil
   RvDbAlignment* alignment = nullptr;
   const AcDbObjectId alignmentId = this->alignment();
   if (alignmentId.isNull() || acdbOpenObject(alignment, alignmentId, AcDb::kForRead) != Acad::eOk) return;
-  RvMtProfile::openAlignmentBandHG(alignment);
+  const RvMtProfile::Hold held = RvMtProfile::holdAlignmentBandHG(alignment);
   if (auto* style = openBandStyleForRead<RvDbProfileViewBandStyleHG>(mStyle)) {
     const RvPfBandProfileReader first(profile1Work());
     const RvPfBandProfileReader second(profile2Work());
     style->drawBand(draw, bottomY, view, first.source(), second.source(), from, to, &mStyleSelector);
     style->close();
   }
-  RvMtProfile::closeAlignmentBandHG();
 }

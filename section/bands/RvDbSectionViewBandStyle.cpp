@@ -64,11 +64,6 @@ Acad::ErrorStatus RvDbSectionViewBandStyle::copyFrom(const AcRxObject* other) {
   return Acad::eOk;
 }
 
-void RvDbSectionViewBandStyle::setTextStyle(const AcDbObjectId& id) {
-  RvDbViewBandStyle::setTextStyle(id);
-  mLayouts.setTextStyle(id);
-}
-
 void RvDbSectionViewBandStyle::createDefault() { assertWriteEnabled(); }
 
 void RvDbSectionViewBandStyle::referenceUpdate() const {
@@ -124,8 +119,8 @@ void RvDbSectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, RvDbSect
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
   const LayoutData context{band, this};
-  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, {&layout_FeatureGetValue, &context},
-                [] {});
+  drawBandFrame(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends}, rvstUnbound(&layout_FeatureGetValue),
+                context);
 }
 
 // ---- filing ----
@@ -156,10 +151,11 @@ Acad::ErrorStatus RvDbSectionViewBandStyle::dwgInFields(AcDbDwgFiler* filer) {
     return es;
   if (version == 0) return filer->filerStatus();
   BandFields read = bandFields();
-  in.measure(read.height).read(read.textStyle, AcDbTextStyleTableRecord::desc());
-  in.measure(read.titleWidth).measure(read.titleOffset).measure(read.titleTextHeight);
-  in.read(read.titleTextStyle, AcDbTextStyleTableRecord::desc()).read(read.titleTextContent);
-  if (version >= kScBandVersionWithAttachment) in.read(read.titleTextAttachmentType).measure(read.titleTextOffset);
+  in.measure(read.box.height).read(read.titled.textStyle, AcDbTextStyleTableRecord::desc());
+  in.measure(read.box.titleWidth).measure(read.box.titleOffset).measure(read.titled.titleTextHeight);
+  in.read(read.titled.titleTextStyle, AcDbTextStyleTableRecord::desc()).read(read.titled.titleTextContent);
+  if (version >= kScBandVersionWithAttachment)
+    in.read(read.titleText.attachment).measure(read.titleText.inset);
   if (!in.ok()) return in.status();
   setBandFields(read);
   return Acad::eOk;

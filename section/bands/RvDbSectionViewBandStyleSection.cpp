@@ -15,6 +15,7 @@
 #include "RvScTypes.h"
 #include "RvStFeatureData.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
 #include "rvstDrawingSettings.h"
@@ -175,17 +176,10 @@ RvDbSectionViewBandStyleSection& RvDbSectionViewBandStyleSection::operator=(
   return *this;
 }
 
-AcRxObject* RvDbSectionViewBandStyleSection::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionViewBandStyleSection(*this);
-}
+AcRxObject* RvDbSectionViewBandStyleSection::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSectionViewBandStyleSection::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbSectionViewBandStyleSection::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvstCopyFromOf(*this, other);
 }
 
 #define RVSC_BAND_SETTING(Type, getter, setter, field)       \

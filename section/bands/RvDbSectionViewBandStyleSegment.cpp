@@ -1,6 +1,7 @@
 // The segment band style of section views: its layouts and their values, the default layouts, the
 // drawing of a section's segments and the filing.
 #include "RvDbSectionViewBandStyleSegment.h"
+#include "RvStObjectCopies.h"
 #include "rvstValueFactory.h"
 
 #include <cmath>
@@ -121,17 +122,10 @@ RvDbSectionViewBandStyleSegment& RvDbSectionViewBandStyleSegment::operator=(
   return *this;
 }
 
-AcRxObject* RvDbSectionViewBandStyleSegment::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionViewBandStyleSegment(*this);
-}
+AcRxObject* RvDbSectionViewBandStyleSegment::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSectionViewBandStyleSegment::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbSectionViewBandStyleSegment::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
+  return rvstCopyFromOf(*this, other);
 }
 
 int RvDbSectionViewBandStyleSegment::gradePrecision() const {

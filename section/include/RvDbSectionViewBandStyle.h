@@ -43,9 +43,6 @@ public:
   // eOk after copying another band style of this class; eNotThatKindOfClass (nothing copied) otherwise.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
-  // Also the text style of every registered layout.
-  void setTextStyle(const AcDbObjectId& id);
-
   // The registry: the kind's layouts under their names. Null and an empty name outside it.
   int layoutCount() const;
   RvRsLabelLayout* layoutObjectAt(int index) const;

@@ -74,8 +74,9 @@ public:
   void drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* view, int& marker, AcArray<AcGePoint2d>& starts,
                 AcArray<AcGePoint2d>& ends, AcGePolyline2d* clipOutline);
 
-  // Each empties the feature data, installs layout_FeatureGetValue bound to this style's layout_data and
-  // registers its values.
+  // Each empties the feature data, installs layout_FeatureGetValue unbound (the draw binds it to
+  // layout_data while it writes the texts; outside a draw it answers as from no view) and registers its
+  // values.
   void connectToTitleData(RvStFeatureData& data);
   void connectToAxeTitleData(RvStFeatureData& data);
   void connectToTickHorizontalData(RvStFeatureData& data);

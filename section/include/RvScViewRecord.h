@@ -35,9 +35,10 @@ concept HasFields = requires(Record& record) { Access::fields(record); };
 template <class Record>
 using FieldsOf = std::remove_reference_t<decltype(Access::fields(std::declval<Record&>()))>;
 
-// The fields of every record: its name, description, visibility and label style.
+// The fields of every record: its name, description, visibility and label style; copied by assignment, as
+// the records' assignments take them whole.
 template <class Fields>
-concept ViewRecordFields = requires(Fields& f) {
+concept ViewRecordFields = std::is_copy_assignable_v<Fields> && requires(Fields& f) {
   { f.name } -> std::same_as<CString&>;
   { f.description } -> std::same_as<CString&>;
   { f.visibility } -> std::same_as<bool&>;
@@ -71,6 +72,10 @@ template <class Set>
 concept NumberedSet = requires(Set& set, int index) {
   { set.removeAt(index) } -> std::same_as<bool>;
 };
+// The record or list derives from the base it hands itself to: the base's casts of itself to the record or
+// list rely on it.
+template <class Derived, class Base>
+concept HandsItselfTo = std::derived_from<Derived, Base>;
 }  // namespace rvscrecord
 
 template <class Record>
@@ -85,9 +90,10 @@ public:
   void setLabelStyleId(const AcDbObjectId& id) { write().labelStyleId = id; }
 
 protected:
-  // The needs are checked here, where the record is complete.
+  // The needs are checked here, where the record is complete (the record's own members see it incomplete).
   explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {
     static_assert(rvscrecord::ViewRecordKind<Record>, "the record's mFields lacks a field every record needs");
+    static_assert(rvscrecord::HandsItselfTo<Record, RvScViewRecord>, "the record does not derive from its base");
   }
   RvScViewRecord(const RvScViewRecord&) : RvRsObject(nullptr) {}
   RvScViewRecord& operator=(const RvScViewRecord& other) {
@@ -186,6 +192,7 @@ public:
 protected:
   explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {
     static_assert(rvscrecord::ListedRecord<Record>, "the record lacks what its list needs");
+    static_assert(rvscrecord::HandsItselfTo<Set, RvScViewRecordSet>, "the list does not derive from its base");
   }
   // The kind copies the records.
   RvScViewRecordSet(const RvScViewRecordSet&) : RvRsObject(nullptr) {}
@@ -227,6 +234,7 @@ protected:
   explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {
     static_assert(rvscrecord::NumberedRecord<Record>, "the record's mFields lacks its number");
     static_assert(rvscrecord::NumberedSet<Set>, "the numbered list lacks removeAt");
+    static_assert(rvscrecord::HandsItselfTo<Set, RvScNumberedRecordSet>, "the list does not derive from its base");
   }
   RvScNumberedRecordSet(const RvScNumberedRecordSet& other) : RvScViewRecordSet<Set, Record>(other) {
     assignNumbered(other);

@@ -13,6 +13,7 @@
 #include "RvScModuleState.h"
 #include "RvScRegistration.h"
 #include "RvScStyleManager.h"
+#include "RvStObjectCopies.h"
 #include "dbobjptr.h"
 #include "gegbl.h"
 #include "rxboiler.h"
@@ -97,10 +98,7 @@ RvDbCrossSection& RvDbCrossSection::operator=(const RvDbCrossSection& other) {
   return *this;
 }
 
-AcRxObject* RvDbCrossSection::clone() const {
-  assertReadEnabled();
-  return new RvDbCrossSection(*this);
-}
+AcRxObject* RvDbCrossSection::clone() const { return rvstCloneOf(*this); }
 
 // ---- identity ----
 

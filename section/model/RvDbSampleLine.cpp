@@ -5,6 +5,7 @@
 #include "RvDbSections.h"
 #include "RvScModuleState.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "dbobjptr.h"
 #include "rxboiler.h"
 
@@ -72,10 +73,7 @@ Acad::ErrorStatus RvDbSampleLine::subGetClassID(CLSID* classId) const {
   return Acad::eOk;
 }
 
-AcRxObject* RvDbSampleLine::clone() const {
-  assertReadEnabled();
-  return new RvDbSampleLine(*this);
-}
+AcRxObject* RvDbSampleLine::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSampleLine::copyFrom(const AcRxObject* other) {
   const RvDbSampleLine* line = RvDbSampleLine::cast(other);

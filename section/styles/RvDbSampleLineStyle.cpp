@@ -6,6 +6,7 @@
 
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "rvutColors.h"
 #include "rxboiler.h"
 
@@ -61,18 +62,9 @@ RvDbSampleLineStyle& RvDbSampleLineStyle::operator=(const RvDbSampleLineStyle& o
   return *this;
 }
 
-AcRxObject* RvDbSampleLineStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbSampleLineStyle(*this);
-}
+AcRxObject* RvDbSampleLineStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbSampleLineStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbSampleLineStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbSampleLineStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbSampleLineStyle::displayLine(AcGiWorldDraw* worldDraw) const {
   assertReadEnabled();

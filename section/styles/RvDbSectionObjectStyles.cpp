@@ -7,6 +7,7 @@
 #include "RvDbSectionStyleSection.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbsymtb.h"
@@ -209,18 +210,9 @@ RvDbSectionStyleSection& RvDbSectionStyleSection::operator=(const RvDbSectionSty
   return *this;
 }
 
-AcRxObject* RvDbSectionStyleSection::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionStyleSection(*this);
-}
+AcRxObject* RvDbSectionStyleSection::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbSectionStyleSection::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbSectionStyleSection::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbSectionStyleSection::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbSectionStyleSection::displayPoint(AcGiWorldDraw*) const { return displayStyle2dAt(kPoint); }
 RvRsDisplayStyle* RvDbSectionStyleSection::displaySegment(AcGiWorldDraw*) const {
@@ -392,17 +384,8 @@ RvDbSectionStylePoint& RvDbSectionStylePoint::operator=(const RvDbSectionStylePo
   if (&other != this) RvDbObjectStyle::operator=(other);
   return *this;
 }
-AcRxObject* RvDbSectionStylePoint::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionStylePoint(*this);
-}
-Acad::ErrorStatus RvDbSectionStylePoint::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbSectionStylePoint::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+AcRxObject* RvDbSectionStylePoint::clone() const { return rvstCloneOf(*this); }
+Acad::ErrorStatus RvDbSectionStylePoint::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 RvRsDisplayStyle* RvDbSectionStylePoint::displayPoint(AcGiWorldDraw* worldDraw) const {
   return isView2D(worldDraw) ? displayStyle2dAt(kPoint) : displayStyle3dAt(kPoint);
 }
@@ -455,17 +438,8 @@ RvDbSectionStyleSurface& RvDbSectionStyleSurface::operator=(const RvDbSectionSty
   mTexts = other.mTexts;
   return *this;
 }
-AcRxObject* RvDbSectionStyleSurface::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionStyleSurface(*this);
-}
-Acad::ErrorStatus RvDbSectionStyleSurface::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbSectionStyleSurface::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+AcRxObject* RvDbSectionStyleSurface::clone() const { return rvstCloneOf(*this); }
+Acad::ErrorStatus RvDbSectionStyleSurface::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 Acad::ErrorStatus RvDbSectionStyleSurface::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer); es != Acad::eOk) return es;
@@ -521,17 +495,8 @@ RvDbSectionStyleVolume& RvDbSectionStyleVolume::operator=(const RvDbSectionStyle
   if (&other != this) RvDbObjectStyle::operator=(other);
   return *this;
 }
-AcRxObject* RvDbSectionStyleVolume::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionStyleVolume(*this);
-}
-Acad::ErrorStatus RvDbSectionStyleVolume::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbSectionStyleVolume::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+AcRxObject* RvDbSectionStyleVolume::clone() const { return rvstCloneOf(*this); }
+Acad::ErrorStatus RvDbSectionStyleVolume::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 Acad::ErrorStatus RvDbSectionStyleVolume::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (const Acad::ErrorStatus es = RvDbObjectStyle::dwgOutFields(filer); es != Acad::eOk) return es;

@@ -6,6 +6,7 @@
 #include "RvScEmbedded.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "rvstNames.h"
 #include "rxboiler.h"
 
@@ -184,10 +185,7 @@ void RvDbSectionStyleSet::giveOwner(Kind& kind) {
   for (const auto& entry : kind.codes) entry->setOwnerDbObject(owner);
 }
 
-AcRxObject* RvDbSectionStyleSet::clone() const {
-  assertReadEnabled();
-  return new RvDbSectionStyleSet(*this);
-}
+AcRxObject* RvDbSectionStyleSet::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSectionStyleSet::copyFrom(const AcRxObject* other) {
   const RvDbSectionStyleSet* set = RvDbSectionStyleSet::cast(other);

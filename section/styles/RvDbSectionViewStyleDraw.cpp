@@ -170,6 +170,7 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
   if (!worldDraw->isDragging()) {
     RvStFeatureData data;
     connectToTitleData(data);
+    const RvStLayoutBinding bound(data, layout_data);
     drawFrameTitle(worldDraw, view, RvStFeatureDataProvider(data));
     if (RvRsDisplayStyle* centre = displayStyle2dAt(kSvCenterline); rvview::visible(centre, view)) {
       const double datum = view->datumElevation(), maximum = view->maximumElevation();
@@ -228,7 +229,7 @@ int RvDbSectionViewStyle::layout_FeatureGetValue(const LayoutData& context, cons
 }
 
 void RvDbSectionViewStyle::connectToTitleData(RvStFeatureData& data) {
-  rvview::appendValues(data, {&layout_FeatureGetValue, layout_data},
+  rvview::appendValues(data, rvstUnbound<&layout_FeatureGetValue>(),
                        {{RvSt::kValueString, kSvViewName},
                         {RvSt::kValueString, kSvViewDescription},
                         {RvSt::kValueString, kSvLineName},
@@ -243,16 +244,16 @@ void RvDbSectionViewStyle::connectToTitleData(RvStFeatureData& data) {
 
 void RvDbSectionViewStyle::connectToAxeTitleData(RvStFeatureData& data) {
   rvview::appendValues(
-      data, {&layout_FeatureGetValue, layout_data},
+      data, rvstUnbound<&layout_FeatureGetValue>(),
       {{RvSt::kValueDistance, kSvWidth}, {RvSt::kValueDistance, kSvLeft}, {RvSt::kValueDistance, kSvRight}});
   rvview::addScaleValues(data);
   rvview::addElevationValues(data);
 }
 
 void RvDbSectionViewStyle::connectToTickHorizontalData(RvStFeatureData& data) {
-  rvview::appendHorizontalTickValues(data, {&layout_FeatureGetValue, layout_data}, RvSt::kValueDistance, kSvTickOffset);
+  rvview::appendHorizontalTickValues(data, rvstUnbound<&layout_FeatureGetValue>(), RvSt::kValueDistance, kSvTickOffset);
 }
 
 void RvDbSectionViewStyle::connectToTickVerticalData(RvStFeatureData& data) {
-  rvview::appendVerticalTickValues(data, {&layout_FeatureGetValue, layout_data});
+  rvview::appendVerticalTickValues(data, rvstUnbound<&layout_FeatureGetValue>());
 }

@@ -13,6 +13,7 @@
 #include "RvDbSectionView.h"
 #include "RvScFiling.h"
 #include "RvScRegistration.h"
+#include "RvStObjectCopies.h"
 #include "RvStStationEquation.h"
 #include "dbobjptr.h"
 #include "gegbl.h"
@@ -244,18 +245,9 @@ RvDbGroupPlotStyle& RvDbGroupPlotStyle::operator=(const RvDbGroupPlotStyle& othe
   return *this;
 }
 
-AcRxObject* RvDbGroupPlotStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGroupPlotStyle(*this);
-}
+AcRxObject* RvDbGroupPlotStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGroupPlotStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbGroupPlotStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGroupPlotStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvDbGroupPlotStyle::PlotRule RvDbGroupPlotStyle::plotRule() const {
   assertReadEnabled();

@@ -3,6 +3,7 @@
 #include "RvCvStyleManager.h"
 
 #include "RvDbExpressionStorage.h"
+#include "RvStStyleFiling.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbSettingsCivil.h"
 #include "RvDbTableDataCivilCommonArchitectural.h"
@@ -384,17 +385,7 @@ RvDbLabelStyle* RvCvStyleManager::createDefaultLabelStyleNone(const CString& nam
 }
 
 void RvCvStyleManager::createDefaultExpressStorage(RvDbTreeNode* node, AcDbDatabase* database) {
-  if (!node->expressionStorageId().isNull()) return;
-  auto* storage = new RvDbExpressionStorage();
-  AcDbObjectId storageId;
-  if (database->addAcDbObject(storageId, storage) != Acad::eOk) {
-    delete storage;
-    return;
-  }
-  storage->setOwnerId(node->objectId());
-  storage->updateCreated(true);
-  storage->close();
-  node->setExpressionStorageId(storageId);
+  rvstAddExpressionStorage(node, database);
 }
 
 void RvCvStyleManager::createDefaultExpressStorageExpression(RvCv::StyleType type, RvDbTreeNode* node,

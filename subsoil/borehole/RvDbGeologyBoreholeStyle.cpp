@@ -4,6 +4,7 @@
 
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 #include "acedads.h"
 #include "acgi.h"
 #include "dbapserv.h"
@@ -69,10 +70,7 @@ RvDbGeologyBoreholeStyle& RvDbGeologyBoreholeStyle::operator=(const RvDbGeologyB
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeStyle(*this);
-}
+AcRxObject* RvDbGeologyBoreholeStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeStyle::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

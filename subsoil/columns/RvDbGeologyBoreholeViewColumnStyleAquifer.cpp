@@ -10,6 +10,7 @@
 #include "RvGoTypes.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -66,10 +67,7 @@ RvDbGeologyBoreholeViewColumnStyleAquifer& RvDbGeologyBoreholeViewColumnStyleAqu
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleAquifer::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeViewColumnStyleAquifer(*this);
-}
+AcRxObject* RvDbGeologyBoreholeViewColumnStyleAquifer::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) {
   return rvgocolumn::copyFromKind(*this, other);

@@ -10,6 +10,7 @@
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyBoreholeViewColumnStyleConsistency)
 
@@ -62,10 +63,7 @@ RvDbGeologyBoreholeViewColumnStyleConsistency& RvDbGeologyBoreholeViewColumnStyl
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeViewColumnStyleConsistency(*this);
-}
+AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) {
   return rvgocolumn::copyFromKind(*this, other);

@@ -14,6 +14,7 @@
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -128,10 +129,7 @@ RvDbGeologyBoreholeViewColumnStyleElement& RvDbGeologyBoreholeViewColumnStyleEle
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeViewColumnStyleElement(*this);
-}
+AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) {
   return rvgocolumn::copyFromKind(*this, other);

@@ -9,6 +9,7 @@
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -72,10 +73,7 @@ RvDbGeologyBoreholeViewColumnStyleGraph& RvDbGeologyBoreholeViewColumnStyleGraph
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeViewColumnStyleGraph(*this);
-}
+AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) {
   return rvgocolumn::copyFromKind(*this, other);

@@ -9,6 +9,7 @@
 #include "RvGoRegistration.h"
 #include "RvRsGeologyBoreholeViewColumn.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "RvStValueTypes.h"
 #include "acgi.h"
 #include "afxdisp.h"
@@ -81,10 +82,7 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::connectLayouts() {
   connectToLayout(&mLayoutWater, kProbeLayoutNames[2]);
 }
 
-AcRxObject* RvDbGeologyBoreholeViewColumnStyleProbe::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeViewColumnStyleProbe(*this);
-}
+AcRxObject* RvDbGeologyBoreholeViewColumnStyleProbe::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) {
   return rvgocolumn::copyFromKind(*this, other);

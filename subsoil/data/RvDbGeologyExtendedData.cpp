@@ -13,6 +13,7 @@
 #include "RvGoFiling.h"
 #include "RvGoObjects.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 #include "plan/RvRsAlignmentPlan.h"
 #include "RvRsProfilePVI.h"
 #include "dbobjptr.h"
@@ -102,10 +103,7 @@ Acad::ErrorStatus RvDbGeologyExtendedData::copyFrom(const AcRxObject* other) {
   return Acad::eOk;
 }
 
-AcRxObject* RvDbGeologyExtendedData::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyExtendedData(*this);
-}
+AcRxObject* RvDbGeologyExtendedData::clone() const { return rvstCloneOf(*this); }
 
 CString RvDbGeologyExtendedData::objectTypeName() const { return u"Геологические данные"; }
 

@@ -3,6 +3,7 @@
 #include "RvGoFiling.h"
 #include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologyElementStyle)
 
@@ -55,10 +56,7 @@ RvDbGeologyElementStyle& RvDbGeologyElementStyle::operator=(const RvDbGeologyEle
   return *this;
 }
 
-AcRxObject* RvDbGeologyElementStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyElementStyle(*this);
-}
+AcRxObject* RvDbGeologyElementStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologyElementStyle::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

@@ -4,7 +4,7 @@
 // its insertion point and the number and geological index of the engineering-geological element of the
 // view's section at that point. The view lists the label's id; erasing the label takes it out of the list,
 // unerasing puts it back at the end.
-#include "RvDbLabel.h"
+#include "RvDbViewLabel.h"
 #include "afxstr.h"
 #include "dbid.h"
 #include "gepnt2d.h"
@@ -17,22 +17,15 @@ class RvRsLabelEntity;
 class RvStFeatureData;
 class RvStValue;
 
-class RvDbGeologyViewLabel : public RvDbLabel {
+// The view label's drawing context (layout_data: the view drawn and the label drawn in it, both null
+// outside a draw or while a clipped label lies outside its view) comes from the view labels' base.
+class RvDbGeologyViewLabel : public RvDbViewLabel<RvDbGeologySectionView, RvDbGeologyViewLabel> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbGeologyViewLabel);
   static constexpr Adesk::UInt32 kCurrentVersionNumber = 1;
   static constexpr Adesk::UInt8 kTypePoint = 73;
   // The anchor number of the insertion point.
   static constexpr unsigned int kLocationInsertion = 40;
-
-  // The view being drawn and the label drawn in it; both null outside a draw, or while a clipped label lies
-  // outside its view. Each label has its own, from the start to the end of its draw; the label style's
-  // callbacks are bound to it.
-  struct LayoutData {
-    const RvDbGeologySectionView* view = nullptr;
-    const RvDbGeologyViewLabel* label = nullptr;
-  };
-  LayoutData layout_data;
 
   RvDbGeologyViewLabel();
   RvDbGeologyViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, const AcGePoint2d& positionSE,
@@ -68,9 +61,6 @@ public:
 
   // Publishes (view, label) unless the view clips its labels and this one lies outside it.
   void initLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  void endLabelDraw(RvDbLabelStyle* style, AcDbEntity* labelled) override;
-  // layout_data bound to the style's layout for the drawing.
-  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle* style) override;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // A version above 1 gives eMakeMeProxy (301), version 0 keeps type 73.

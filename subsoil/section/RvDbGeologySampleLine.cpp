@@ -17,6 +17,7 @@
 #include "RvRsLabel.h"
 #include "RvStFeatureData.h"
 #include "RvStLayoutBinding.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "afxdisp.h"
 #include "dbapserv.h"
@@ -86,10 +87,7 @@ RvDbGeologySampleLine& RvDbGeologySampleLine::operator=(const RvDbGeologySampleL
   return *this;
 }
 
-AcRxObject* RvDbGeologySampleLine::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologySampleLine(*this);
-}
+AcRxObject* RvDbGeologySampleLine::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologySampleLine::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

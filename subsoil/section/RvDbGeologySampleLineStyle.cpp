@@ -4,6 +4,7 @@
 
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySampleLineStyle)
 
@@ -43,10 +44,7 @@ RvDbGeologySampleLineStyle& RvDbGeologySampleLineStyle::operator=(const RvDbGeol
   return *this;
 }
 
-AcRxObject* RvDbGeologySampleLineStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologySampleLineStyle(*this);
-}
+AcRxObject* RvDbGeologySampleLineStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologySampleLineStyle::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

@@ -2,6 +2,7 @@
 
 #include "RvDbGeologyExtendedData.h"
 #include "RvGoFiling.h"
+#include "RvStObjectCopies.h"
 #include "dbobjptr.h"
 #include "RvGoRegistration.h"
 #include "gedwgio.h"
@@ -76,10 +77,7 @@ RvDbGeologySection& RvDbGeologySection::operator=(const RvDbGeologySection& othe
   return *this;
 }
 
-AcRxObject* RvDbGeologySection::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologySection(*this);
-}
+AcRxObject* RvDbGeologySection::clone() const { return rvstCloneOf(*this); }
 
 CString RvDbGeologySection::objectTypeName() const { return u"Разрез"; }
 

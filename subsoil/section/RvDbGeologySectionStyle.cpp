@@ -8,6 +8,7 @@
 #include "RvGoFiling.h"
 #include "RvGoObjectManager.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionStyle)
 
@@ -89,10 +90,7 @@ RvDbGeologySectionStyle& RvDbGeologySectionStyle::operator=(const RvDbGeologySec
   return *this;
 }
 
-AcRxObject* RvDbGeologySectionStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologySectionStyle(*this);
-}
+AcRxObject* RvDbGeologySectionStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbGeologySectionStyle::copyFrom(const AcRxObject* other) {
   if (other == nullptr) return Acad::eNullObjectPointer;

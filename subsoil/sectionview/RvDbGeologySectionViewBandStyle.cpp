@@ -78,21 +78,10 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
                                                      AcArray<AcGePoint2d>& starts, AcArray<AcGePoint2d>& ends) const {
   assertReadEnabled();
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
-  const double x1 = lowerLeft.x, y1 = lowerLeft.y, x2 = upperRight.x, y2 = upperRight.y;
-  if (RvRsDisplayStyle* border = displayBandBorder(); rvview::visible(border, view)) {
-    rvview::useTraits(worldDraw, border, view);
-    const AcGePoint2d corners[4] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
-    for (int i = 0; i < 4; ++i)
-      rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], marker, starts, ends);
-  }
-  const double left = x1 - mBox.titleOffset - mBox.titleWidth, right = x1 - mBox.titleOffset;
-  if (RvRsDisplayStyle* title = displayTitleBorder(); rvview::visible(title, view)) {
-    rvview::useTraits(worldDraw, title, view);
-    const AcGePoint2d corners[4] = {{left, y1}, {left, y2}, {right, y2}, {right, y1}};
-    rvview::rectangle(worldDraw, corners);
-  }
+  if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends})) return;
   RvRsDisplayStyle* text = displayTitleText();
-  if (!rvview::visible(text, view)) return;
+  const double y1 = lowerLeft.y, y2 = upperRight.y;
+  const double left = lowerLeft.x - mBox.titleOffset - mBox.titleWidth, right = lowerLeft.x - mBox.titleOffset;
   AcDbMText mtext;
   mtext.setTextStyle(mTitled.titleTextStyle);
   mtext.setTextHeight(mTitled.titleTextHeight);

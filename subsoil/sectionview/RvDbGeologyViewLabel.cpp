@@ -31,17 +31,17 @@ RvDbGeologyViewLabel::RvDbGeologyViewLabel() { placement().initGeologySE(0.0, 0.
 
 RvDbGeologyViewLabel::RvDbGeologyViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId,
                                            const AcGePoint2d& positionSE, const AcDbObjectId& viewId)
-    : RvDbLabel(styleId, markerStyleId, viewId) {
+    : RvDbViewLabel(styleId, markerStyleId, viewId) {
   placement().initGeologySE(positionSE.x, positionSE.y);
 }
 
-RvDbGeologyViewLabel::RvDbGeologyViewLabel(const RvDbGeologyViewLabel& other) : RvDbLabel() { *this = other; }
+RvDbGeologyViewLabel::RvDbGeologyViewLabel(const RvDbGeologyViewLabel& other) : RvDbViewLabel() { *this = other; }
 
 RvDbGeologyViewLabel::~RvDbGeologyViewLabel() = default;
 
 RvDbGeologyViewLabel& RvDbGeologyViewLabel::operator=(const RvDbGeologyViewLabel& other) {
   if (&other == this) return *this;
-  RvDbLabel::operator=(other);
+  RvDbViewLabel::operator=(other);
   mType = other.mType;
   return *this;
 }
@@ -60,11 +60,7 @@ AcGePoint2d RvDbGeologyViewLabel::positionSE() const {
   return AcGePoint2d(placement().station(), placement().elevation());
 }
 
-AcGePoint3d RvDbGeologyViewLabel::markerPosition() const {
-  const AcGePoint2d at =
-      placement().locationFromPlacement(const_cast<AcDbEntity*>(static_cast<const AcDbEntity*>(layout_data.view)));
-  return AcGePoint3d(at.x, at.y, 0.0);
-}
+AcGePoint3d RvDbGeologyViewLabel::markerPosition() const { return placementInView(); }
 
 CString RvDbGeologyViewLabel::labelTypeString() const {
   if (mType == kTypePoint) return CString(u"Подпись окна разреза - пикет-смещение");
@@ -102,17 +98,10 @@ void RvDbGeologyViewLabel::connectToLabelStylePoint(RvDbLabelStyle* style, const
 
 void RvDbGeologyViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) {
   layout_data = LayoutData();
-  const RvDbGeologySectionView* view = RvDbGeologySectionView::cast(labelled);
+  RvDbGeologySectionView* view = RvDbGeologySectionView::cast(labelled);
   if (view == nullptr) return;
   if (view->clipLabels() && mType == kTypePoint && !view->containsStEl(positionSE())) return;
-  layout_data.view = view;
-  layout_data.label = this;
-}
-
-void RvDbGeologyViewLabel::endLabelDraw(RvDbLabelStyle*, AcDbEntity*) { layout_data = LayoutData(); }
-
-std::unique_ptr<RvStLayoutBinding> RvDbGeologyViewLabel::bindLabelDraw(RvDbLabelStyle* style) {
-  return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
+  publishLabelDraw(view);
 }
 
 int RvDbGeologyViewLabel::layout_FeatureGetLocation(const LayoutData* context, unsigned int number, AcGePoint2d& point,

@@ -7,6 +7,7 @@
 #include "RvGoFiling.h"
 #include "RvGoOpened.h"
 #include "RvGoRegistration.h"
+#include "RvStObjectCopies.h"
 #include "acgi.h"
 #include "dbgrip.h"
 #include "gedwgio.h"
@@ -57,10 +58,7 @@ RvDbGeologyBoreholeView& RvDbGeologyBoreholeView::operator=(const RvDbGeologyBor
   return *this;
 }
 
-AcRxObject* RvDbGeologyBoreholeView::clone() const {
-  assertReadEnabled();
-  return new RvDbGeologyBoreholeView(*this);
-}
+AcRxObject* RvDbGeologyBoreholeView::clone() const { return rvstCloneOf(*this); }
 
 CString RvDbGeologyBoreholeView::objectTypeName() const { return u"Колонка"; }
 

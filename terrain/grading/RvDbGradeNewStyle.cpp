@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "RvSfRegistration.h"
+#include "RvStObjectCopies.h"
 #include "acutads.h"
 #include "dbfiler.h"
 #include "rvutColors.h"
@@ -83,10 +84,7 @@ RvDbGradeNewStyle& RvDbGradeNewStyle::operator=(const RvDbGradeNewStyle& other) 
   return *this;
 }
 
-AcRxObject* RvDbGradeNewStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbGradeNewStyle(*this);
-}
+AcRxObject* RvDbGradeNewStyle::clone() const { return rvstCloneOf(*this); }
 
 // The class may be unregistered, so the kind is asked of the language rather than of the descriptor.
 Acad::ErrorStatus RvDbGradeNewStyle::copyFrom(const AcRxObject* other) {

@@ -4,6 +4,7 @@
 
 #include "RvDbDataPropertySet.h"
 #include "RvDbExpressionStorage.h"
+#include "RvStStyleFiling.h"
 #include "RvDbLabelStyle.h"
 #include "RvDbMarkerStyle.h"
 #include "RvDbQuantityDataRegistry.h"
@@ -231,15 +232,8 @@ void RvTcStyleManager::createAdditionalTableStyleEntityPointRedPointsStyle(AcDbD
 
 void RvTcStyleManager::createDefaultExpressStorage(const AcDbObjectId& nodeId, AcDbDatabase* database) {
   AcDbObjectPointer<RvDbTreeNode> node(nodeId, AcDb::kForWrite);
-  if (node.openStatus() != Acad::eOk || !node->expressionStorageId().isNull()) return;
-  AcDbDatabase* db = node->database() != nullptr ? node->database() : database;
-  auto storage = std::make_unique<RvDbExpressionStorage>();
-  AcDbObjectId storageId;
-  if (db == nullptr || db->addAcDbObject(storageId, storage.get()) != Acad::eOk) return;
-  storage->setOwnerId(nodeId);
-  storage->updateCreated(true);
-  storage.release()->close();
-  node->setExpressionStorageId(storageId);
+  if (node.openStatus() != Acad::eOk) return;
+  rvstAddExpressionStorage(node.object(), node->database() != nullptr ? node->database() : database);
 }
 
 void RvTcStyleManager::createDefaultExpressStorageExpression(int kind, const AcDbObjectId& nodeId, AcDbDatabase*) {

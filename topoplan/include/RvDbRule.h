@@ -14,7 +14,8 @@ public:
   // The record version this code writes.
   static Adesk::UInt32 kCurrentVersionNumber;
   // The version of the record the latest dwgInFields reads (all bits set before any): the rule lines
-  // read their colour index only from version 5 on.
+  // read their colour index only from version 5 on. A read inside another's gives the outer its version
+  // back when it ends.
   static Adesk::UInt32 kFilerVersionNumber;
 
   RvDbRule() = default;

@@ -36,8 +36,10 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
+  // Without a list (a style being edited) the values answer nothing.
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
-                                      const RvDbTableDataCommonEntityArea* list = nullptr);
+                                      const RvDbTableDataCommonEntityArea* list);
   // The value of the row the list (null: none) is writing.
   static int layout_FeatureGetValue(const RvDbTableDataCommonEntityArea* list, const CString& name, COleVariant& value,
                                     const RvStValue* format);

@@ -55,8 +55,10 @@ public:
   // kExplicationName, sorted by the first column; no columns and no sorting without such a set or when
   // the set has no properties.
   static void makeExplicataionBuildingTableStyle(RvDbTableStyle* style);
+  // Without a list (a style being edited) the values answer nothing.
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
-                                      const RvDbTableDataCommonEntityLine* list = nullptr);
+                                      const RvDbTableDataCommonEntityLine* list);
   // The value of the row the list (null: none) is writing.
   static int layout_FeatureGetValue(const RvDbTableDataCommonEntityLine* list, const CString& name, COleVariant& value,
                                     const RvStValue* format);

@@ -56,8 +56,10 @@ public:
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // Declares the values (after "Номер строки" and the callbacks unless nested) and attaches the storage of
   // the point list's style node.
+  // Without a list (a style being edited) the values answer nothing.
+  static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
-                                      const RvDbTableDataCommonEntityPoint* list = nullptr);
+                                      const RvDbTableDataCommonEntityPoint* list);
   // The value of the row the list (null: none) is writing.
   static int layout_FeatureGetValue(const RvDbTableDataCommonEntityPoint* list, const CString& name, COleVariant& value,
                                     const RvStValue* format);

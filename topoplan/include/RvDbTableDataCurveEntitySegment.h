@@ -56,8 +56,9 @@ public:
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // The callbacks bound to the list (null: they answer for no row).
-  static void connectToTableStyleData(RvStFeatureData& featureData,
-                                      const RvDbTableDataCurveEntitySegment* list = nullptr);
+  // Without a list (a style being edited) the values answer nothing.
+  static void connectToTableStyleData(RvStFeatureData& featureData);
+  static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCurveEntitySegment* list);
   // The value of the row the list (null: none) is writing, and the curve it is writing of.
   static int layout_FeatureGetValue(const RvDbTableDataCurveEntitySegment* list, const CString& name,
                                     COleVariant& value, const RvStValue* format);

@@ -13,6 +13,22 @@ Adesk::UInt32 RvDbRule::kFilerVersionNumber = 0xFFFFFFFFu;
 namespace {
 // Records from this version on carry the linetype.
 constexpr Adesk::UInt16 kRuleLinetypeVersion = 4;
+
+// The rule records being read. A read inside another's gives the outer read its version back when it ends,
+// so that the outer one's lines read by their own version; the outermost leaves its own, the latest.
+int gRuleReadsInProgress = 0;
+class RuleReadVersion {
+public:
+  RuleReadVersion() : mHad(RvDbRule::kFilerVersionNumber) { ++gRuleReadsInProgress; }
+  ~RuleReadVersion() {
+    if (--gRuleReadsInProgress > 0) RvDbRule::kFilerVersionNumber = mHad;
+  }
+  RuleReadVersion(const RuleReadVersion&) = delete;
+  RuleReadVersion& operator=(const RuleReadVersion&) = delete;
+
+private:
+  const Adesk::UInt32 mHad;
+};
 }  // namespace
 
 void RvDbRule::rxInit() { rxInit(nullptr); }
@@ -46,6 +62,7 @@ Acad::ErrorStatus RvDbRule::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt16 version = 0;
   if (filer->readUInt16(&version) != Acad::eOk) return filer->filerStatus();
   if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;
+  const RuleReadVersion reading;
   kFilerVersionNumber = version;
   if (version == 0) return Acad::eMakeMeProxy;
   if (filer->filerType() == AcDb::kWblockCloneFiler) {

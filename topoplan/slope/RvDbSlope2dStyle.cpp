@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "RvStObjectCopies.h"
 #include "RvTcRegistration.h"
 #include "acedads.h"
 #include "dbapserv.h"
@@ -71,10 +72,7 @@ void RvDbSlope2dStyle::refreshNames() {
   slopeStyleLinetypeName(mSettings.linetypeDown, mLinetypeDownName);
 }
 
-AcRxObject* RvDbSlope2dStyle::clone() const {
-  assertReadEnabled();
-  return new RvDbSlope2dStyle(*this);
-}
+AcRxObject* RvDbSlope2dStyle::clone() const { return rvstCloneOf(*this); }
 
 Acad::ErrorStatus RvDbSlope2dStyle::copyFrom(const AcRxObject* other) {
   const RvDbSlope2dStyle* source = RvDbSlope2dStyle::cast(other);

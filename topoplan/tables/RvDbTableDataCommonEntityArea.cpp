@@ -80,6 +80,10 @@ void RvDbTableDataCommonEntityArea::makeDefaultTableStyle(RvDbTableStyle* style)
                             {nullptr, u"Имя штриховки", RvSt::kValueString, u"Имя штриховки"}});
 }
 
+void RvDbTableDataCommonEntityArea::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
+  connectToTableStyleData(featureData, nested, nullptr);
+}
+
 void RvDbTableDataCommonEntityArea::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
                                                             const RvDbTableDataCommonEntityArea* list) {
   const RvTcEntityList* rows = list;

@@ -156,6 +156,10 @@ void RvDbTableDataCommonEntityLine::makeExplicataionBuildingTableStyle(RvDbTable
   }
 }
 
+void RvDbTableDataCommonEntityLine::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
+  connectToTableStyleData(featureData, nested, nullptr);
+}
+
 void RvDbTableDataCommonEntityLine::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
                                                             const RvDbTableDataCommonEntityLine* list) {
   const RvTcEntityList* rows = list;

@@ -100,6 +100,10 @@ void RvDbTableDataCommonEntityPoint::makeDefaultTableStyle(RvDbTableStyle* style
                             {u"Координаты", u"Z", RvSt::kValueElevation, u"Координата - Z"}});
 }
 
+void RvDbTableDataCommonEntityPoint::connectToTableStyleData(RvStFeatureData& featureData, bool nested) {
+  connectToTableStyleData(featureData, nested, nullptr);
+}
+
 void RvDbTableDataCommonEntityPoint::connectToTableStyleData(RvStFeatureData& featureData, bool nested,
                                                              const RvDbTableDataCommonEntityPoint* list) {
   const RvTcEntityList* rows = list;

@@ -96,6 +96,10 @@ void RvDbTableDataCommonEntitySummary::makeDefaultTableStyle(RvDbTableStyle* sty
                          same(u"Слой", RvSt::kValueString, kLayerName)});
 }
 
+void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& featureData) {
+  connectToTableStyleData(featureData, nullptr);
+}
+
 void RvDbTableDataCommonEntitySummary::connectToTableStyleData(RvStFeatureData& featureData,
                                                                const RvDbTableDataCommonEntitySummary* list) {
   const RvTcEntityList* rows = list;

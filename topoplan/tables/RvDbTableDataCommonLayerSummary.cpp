@@ -185,6 +185,10 @@ void RvDbTableDataCommonLayerSummary::makeDefaultTableStyle(RvDbTableStyle* styl
   fillKindStyle(*style, {number, kind, layer, count, total});
 }
 
+void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& featureData) {
+  connectToTableStyleData(featureData, nullptr);
+}
+
 void RvDbTableDataCommonLayerSummary::connectToTableStyleData(RvStFeatureData& featureData,
                                                               const RvDbTableDataCommonLayerSummary* list) {
   featureData.clearData();

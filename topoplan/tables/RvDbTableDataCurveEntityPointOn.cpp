@@ -236,6 +236,10 @@ void RvDbTableDataCurveEntityPointOn::makeDefaultTableStyle(RvDbTableStyle* styl
   style->at(1)->setIsShifted(true);
 }
 
+void RvDbTableDataCurveEntityPointOn::connectToTableStyleData(RvStFeatureData& featureData) {
+  connectToTableStyleData(featureData, nullptr);
+}
+
 void RvDbTableDataCurveEntityPointOn::connectToTableStyleData(RvStFeatureData& featureData,
                                                               const RvDbTableDataCurveEntityPointOn* list) {
   featureData.clearData();

@@ -155,6 +155,10 @@ void RvDbTableDataCurveEntitySegment::makeDefaultTableStyle(RvDbTableStyle* styl
                 {kStraight, kArc});
 }
 
+void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& featureData) {
+  connectToTableStyleData(featureData, nullptr);
+}
+
 void RvDbTableDataCurveEntitySegment::connectToTableStyleData(RvStFeatureData& featureData,
                                                               const RvDbTableDataCurveEntitySegment* list) {
   featureData.clearData();

@@ -125,6 +125,10 @@ void RvDbTableDataQuantityDetailed::makeDefaultTableStyle(RvDbTableStyle* style)
                             {nullptr, u"Площадь", RvSt::kValueArea, u"Площадь"}});
 }
 
+void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly) {
+  connectToTableStyleData(featureData, valuesOnly, nullptr);
+}
+
 void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
                                                             const RvDbTableDataQuantityDetailed* list) {
   declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, list},

@@ -184,6 +184,10 @@ void RvDbTableDataQuantitySummary::makeDefaultTableStyle(RvDbTableStyle* style) 
                             {nullptr, u"Суммарная площадь", RvSt::kValueArea, u"Суммарная площадь"}});
 }
 
+void RvDbTableDataQuantitySummary::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly) {
+  connectToTableStyleData(featureData, valuesOnly, nullptr);
+}
+
 void RvDbTableDataQuantitySummary::connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
                                                            const RvDbTableDataQuantitySummary* list) {
   declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, nullptr, kQuantitySummaryValues);

@@ -404,7 +404,7 @@ TEST_F(CorridorCodeStyleSet, FilingCopiesAndTheOldestVersion) {
   EXPECT_EQ(copied.pointAt(0)->ownerStyleSet(), &copied);
   EXPECT_EQ(copied.copyFrom(nullptr), Acad::eNullObjectPointer);
   RvDbCorridorPointStyle foreign;
-  EXPECT_EQ(copied.copyFrom(&foreign), Acad::eWrongObjectType);
+  EXPECT_EQ(copied.copyFrom(&foreign), Acad::eNotThatKindOfClass);
   RvDbCorridorCodeStyleSet& same = copied;
   copied = same;
   EXPECT_EQ(rvcrtest::recordBytes(copied, &db), bytes);

@@ -48,5 +48,18 @@ private:
 };
 
 // Set while objects are being transferred between drawings: display styles then answer their stored
-// values unresolved. Process-wide, as the transfer is.
+// values unresolved. Process-wide, as the transfer is; set through RvGiTransferScope.
 extern bool g_transferInProgress;
+
+// A transfer between drawings for the scope's lifetime: the flag set, and the value it found given back
+// at the end, so that a transfer inside another leaves the outer one marked.
+class RvGiTransferScope {
+public:
+  RvGiTransferScope() : mHad(g_transferInProgress) { g_transferInProgress = true; }
+  ~RvGiTransferScope() { g_transferInProgress = mHad; }
+  RvGiTransferScope(const RvGiTransferScope&) = delete;
+  RvGiTransferScope& operator=(const RvGiTransferScope&) = delete;
+
+private:
+  const bool mHad;
+};

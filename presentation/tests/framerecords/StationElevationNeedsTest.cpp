@@ -176,6 +176,37 @@ struct BandSetWithoutDefault : Owned {
   explicit BandSetWithoutDefault(int) {}
 };
 
+// Fields the frame cannot assign whole.
+struct Unassignable {
+  Unassignable() = default;
+  Unassignable& operator=(const Unassignable&) = delete;
+};
+struct UnassignableFields : Without<FieldParts>, Unassignable {};
+using ViewOfUnassignableFields = View<UnassignableFields, Without<HookParts>>;
+
+// A view on the frame, handing itself to it; the frame gives it its class.
+using LabelSet = Without<LabelSetParts>;
+struct FramedView : RvDbStationElevationView<FramedView, BandSet, LabelSet>, Without<HookParts, 5> {
+  Without<FieldParts> mF;
+};
+template <class ViewKind>
+using FrameOf = RvDbStationElevationView<ViewKind, BandSet, LabelSet>;
+
+TEST(StationElevationNeedsTest, TheFieldsAreAssignedWhole) {
+  EXPECT_FALSE(rvview::StationElevationViewFields<ViewOfUnassignableFields>);
+  EXPECT_TRUE(rvview::StationElevationViewHooks<ViewOfUnassignableFields>);
+}
+
+// What the frame's constructor requires: a view that meets every need but does not derive from the frame it
+// is handed to, or one handed to the frame of another view, is refused; so is one lacking a need of its own.
+TEST(StationElevationNeedsTest, TheFrameMakesOnlyViewsThatDeriveFromIt) {
+  EXPECT_TRUE((rvview::StationElevationFrame<FramedView, FrameOf<FramedView>, BandSet, LabelSet>));
+  EXPECT_FALSE((rvview::StationElevationFrame<FullView, FrameOf<FullView>, BandSet, LabelSet>));
+  EXPECT_FALSE((rvview::StationElevationFrame<FramedView, FrameOf<FullView>, BandSet, LabelSet>));
+  EXPECT_FALSE((rvview::StationElevationFrame<FramedView, FrameOf<FramedView>, BandSetWithoutOwner, LabelSet>));
+  EXPECT_FALSE((rvview::StationElevationFrame<FramedView, FrameOf<FramedView>, BandSet, Without<LabelSetParts, 1>>));
+}
+
 TEST(StationElevationNeedsTest, AViewLackingAFieldIsRefusedForItsFieldsOnly) {
   const auto refused = viewAcceptedWithoutField(kFieldIndexes);
   const auto hooks = hooksAcceptedWithoutField(kFieldIndexes);

@@ -163,9 +163,11 @@ TEST_F(DisplayStyleTest, TransferAnswersStoredValues) {
   style.setColor(indexColor(0));
   AcDbLine target(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
   target.setDatabaseDefaults(&db);
-  g_transferInProgress = true;
-  style.setEntityProperties(&target, line.get());
-  g_transferInProgress = false;
+  {
+    const RvGiTransferScope transfer;
+    style.setEntityProperties(&target, line.get());
+  }
+  EXPECT_FALSE(g_transferInProgress);
   EXPECT_TRUE(target.color().isByBlock());
   EXPECT_EQ(target.lineWeight(), AcDb::kLnWtByLayer);
 }

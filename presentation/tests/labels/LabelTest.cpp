@@ -1,11 +1,14 @@
 // The label entity: dragged and fixed positions, component overrides and erasures, filing of both
 // versions, no copies by the host, drawing with the placement's cache, grips, hot grips and snaps.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LabelsTestSupport.h"
 #include "RvDbLabel.h"
+#include "RvDbLabelStyle.h"
+#include "RvStLayoutBinding.h"
 #include "acedads.h"
 #include "dbents.h"
 #include "dbidmap.h"
@@ -27,6 +30,25 @@ public:
   bool sawCache = false;
   AcGePoint2d cachedLocation;
   AcDbEntity* sawEntity = nullptr;
+};
+
+// A label whose draw fails after its style was connected and its draw state set up.
+class FailingDrawLabel : public RvDbLabel {
+public:
+  using RvDbLabel::generateLabel;
+  using RvDbLabel::RvDbLabel;
+  void initLabelDraw(RvDbLabelStyle*, AcDbEntity*) override { ++began; }
+  void endLabelDraw(RvDbLabelStyle*, AcDbEntity*) override { ++ended; }
+  void connectToLabelStyle(RvDbLabelStyle* style) override {
+    style->layout().featureData().setFeatureGetValueFunc(&answerEverything);
+  }
+  std::unique_ptr<RvStLayoutBinding> bindLabelDraw(RvDbLabelStyle*) override { throw std::runtime_error("draw"); }
+  static int answerEverything(const CString&, COleVariant& value, const RvStValue*) {
+    value = COleVariant(1.0);
+    return 1;
+  }
+  int began = 0;
+  int ended = 0;
 };
 
 // A view height for the test's duration.
@@ -329,6 +351,24 @@ TEST_F(LabelTest, DrawingRaisesThePlacementCacheForOneLabel) {
   RvGiRecordingContext context(list);
   EXPECT_TRUE(context.draw(label.object));
   EXPECT_FALSE(static_cast<CacheProbeLabel*>(label.object)->sawCache);
+}
+
+// However a generation ends, an exception included, the style is disconnected from the label's draw and
+// the label's draw state is ended: the style is never left answering from a draw that is over.
+TEST_F(LabelTest, AGenerationThatFailsLeavesTheStyleDisconnectedAndItsDrawEnded) {
+  const AcDbObjectId styleId = addObject(db, new RvDbLabelStyle());
+  auto* failing = new FailingDrawLabel(styleId, line);
+  const AcDbObjectId id = addLabelOnLine(failing);
+  Opened<RvDbLabel> label(id);
+  auto* drawn = static_cast<FailingDrawLabel*>(label.object);
+  EXPECT_THROW(drawn->generateLabel(nullptr, nullptr), std::runtime_error);
+  EXPECT_EQ(drawn->began, 1);
+  EXPECT_EQ(drawn->ended, 1);
+  Opened<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
+  ASSERT_NE(style.object, nullptr);  // closed by the generation: it opens for write
+  COleVariant value;
+  EXPECT_FALSE(style->layout().featureData().featureGetValueFunc());
+  EXPECT_EQ(style->layout().featureData().getValue(u"Любое", value, nullptr), 0);
 }
 
 TEST_F(LabelTest, ATwoPointLabelDrawsItsLineOnlyWhileDragged) {

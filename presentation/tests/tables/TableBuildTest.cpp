@@ -286,6 +286,46 @@ TEST_F(TableBuild, AFailedBuildKeepsTheOldTables) {
   EXPECT_EQ(table->starts, table->finishes);
 }
 
+// However a build ends, the creation it started is finished, and the style's feature data lets go of the
+// table: after the build it answers as unconnected, never from the table built.
+TEST_F(TableBuild, EveryEndOfABuildFinishesItsCreationAndTheStyleLetsGoOfTheTable) {
+  const AcDbObjectId id = makeTable(numbered(3));
+  ASSERT_TRUE(build(id));
+  {
+    Opened<RvDbTableStyle> style(styleId);
+    EXPECT_FALSE(style->featureData().featureGetValueFunc());
+    COleVariant value;
+    EXPECT_EQ(style->featureData().getValue(u"A", value, nullptr), 0);
+  }
+  // A style without columns: refused after the creation started.
+  editStyle([](RvDbTableStyle* s) { s->removeAll(); });
+  EXPECT_FALSE(build(id));
+  Opened<RvTestTableData> table(id);
+  EXPECT_EQ(table->starts, 2);
+  EXPECT_EQ(table->finishes, 2);
+}
+
+// The title's values answer for the table and style of a composition only while it composes: connected
+// outside one they leave the value as it was.
+TEST_F(TableBuild, TheTitlesValuesAnswerOnlyWhileATitleIsComposed) {
+  const AcDbObjectId id = makeTable(numbered(1));
+  editTable(id, [](RvTestTableData* t) { t->setName(u"Ведомость 1"); });
+  editStyle([](RvDbTableStyle* s) { s->setTitleTextContent(u"Итоги <[Название ведомости]>"); });
+  RvStFeatureData data;
+  RvDbTableData::connectToTitleData(data);
+  COleVariant untouched(7.0);
+  EXPECT_EQ(data.getValue(u"Название ведомости", untouched, nullptr), 1);
+  EXPECT_EQ(untouched.vt, VT_R8);
+  Opened<RvTestTableData> table(id);
+  Opened<RvDbTableStyle> style(styleId);
+  const CString title = style->titleTextValue(table.object);
+  EXPECT_EQ(title.Left(6), CString(u"Итоги "));
+  EXPECT_NE(title.Find(u"Ведомость 1"), -1) << title.ToUtf8();
+  COleVariant after(7.0);
+  EXPECT_EQ(data.getValue(u"Название ведомости", after, nullptr), 1);
+  EXPECT_EQ(after.vt, VT_R8);
+}
+
 TEST_F(TableBuild, RefusalsAndEmptyTables) {
   const AcDbObjectId refused = makeTable(numbered(2));
   editTable(refused, [](RvTestTableData* t) { t->refuse = true; });

@@ -8,6 +8,7 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsLabelLayout.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "girecord.h"
 #include "rvdamage.h"
@@ -198,10 +199,11 @@ TEST_F(BandStyleTest, TitleValues) {
   for (const Case& c : cases) {
     RvRsProfileViewBand band(static_cast<RvRsProfileViewBand::BandType>(c.kind));
     band.setDescription(u"Описание");
-    style.layout_data = {&band, &style};
-    // The title's values come through the provider connected to the style's context.
+    // The title's values come through the provider connected unbound and bound to the title's context.
     RvStFeatureData data;
     style.connectToTitleData(data);
+    const RvDbProfileViewBandStyle::LayoutData title{&band, &style};
+    const RvStLayoutBinding bound(data, title);
     COleVariant value;
     EXPECT_EQ(data.getValue(u"Тип полоски", value, nullptr), 1);
     EXPECT_EQ(variantText(value), std::u16string(c.shown)) << c.kind;
@@ -214,6 +216,33 @@ TEST_F(BandStyleTest, TitleValues) {
     EXPECT_EQ(data.getValue(u"Высота", kept, nullptr), 0);
     EXPECT_EQ(variantText(kept), u"прежнее");
   }
+}
+
+// Outside a title's draw the title's values answer as unbound ones do: empty texts, from no band and no
+// style; after a drawn title, never from the band the draw wrote.
+TEST_F(BandStyleTest, OutsideTheTitlesDrawItsValuesAnswerAsUnbound) {
+  RvDbProfileViewBandStyle style;
+  style.setName(u"Стиль Б");
+  RvRsProfileViewBand band(RvRsProfileViewBand::BandType(0));
+  band.setDescription(u"Описание");
+  RvStFeatureData data;
+  RvDbProfileViewBandStyle::connectToTitleData(data);
+  const auto texts = [&data] {
+    std::u16string all;
+    for (const char16_t* name : {u"Тип полоски", u"Описание полоски", u"Стиль полоски"}) {
+      COleVariant value(CString(u"прежнее"));
+      EXPECT_EQ(data.getValue(name, value, nullptr), 1) << std::string(CStringA(CString(name)));
+      all += variantText(value) + u";";
+    }
+    return all;
+  };
+  EXPECT_EQ(texts(), u";;;");
+  {
+    const RvDbProfileViewBandStyle::LayoutData title{&band, &style};
+    const RvStLayoutBinding bound(data, title);
+    EXPECT_EQ(texts(), u"Данные профиля;Описание;Стиль Б;");
+  }
+  EXPECT_EQ(texts(), u";;;");
 }
 
 TEST_F(BandStyleTest, SaveAndReloadAndCopies) {

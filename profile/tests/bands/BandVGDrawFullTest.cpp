@@ -21,6 +21,7 @@
 #include "RvRsLabelLayout.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "girecord.h"
 #include "rxboiler.h"
@@ -113,13 +114,18 @@ TEST_F(BandVGDrawFullTest, ElementsInOrderTangentBeforeTangentAfterThenCurve) {
   EXPECT_FALSE(style.layout_data.tangentsToPvi);
 }
 
-// Each style's layouts answer for what that style drew last: a second style drawn afterwards, or a copy,
-// has a context of its own.
+// Each style's draw state is its own: bound to it, as its draw binds them, a style's layouts answer for what
+// that style drew last, a second style drawn afterwards or a copy for theirs; outside a draw, unbound, they
+// answer nothing.
 TEST_F(BandVGDrawFullTest, EachStyleLabelsWhatItDrewItself) {
-  const auto entryGrade = [](VG& drawn) {
+  const auto unboundGrade = [](VG& drawn) {
     COleVariant value;
     const int answered = drawn.layoutCrestCurve().featureData().getValue(u"Входной уклон", value, nullptr);
     return answered == 1 && value.vt == VT_R8 ? value.dblVal : -1.0;
+  };
+  const auto entryGrade = [&unboundGrade](VG& drawn) {
+    const RvStLayoutBinding bound(drawn.layoutCrestCurve(), drawn.layout_data);
+    return unboundGrade(drawn);
   };
   auto rising = curved(0.02, -0.02, 40);
   auto steeper = curved(0.03, -0.01, 40);
@@ -138,6 +144,7 @@ TEST_F(BandVGDrawFullTest, EachStyleLabelsWhatItDrewItself) {
   ASSERT_EQ(copy.drawBandFull(context.worldDraw(), 0, &view, steeper.get(), 0, 2000, nullptr), 1);
   EXPECT_NEAR(entryGrade(copy), 0.03, 1e-9);
   EXPECT_NEAR(entryGrade(style), 0.02, 1e-9);
+  for (VG* drawn : {&style, &second, &copy}) EXPECT_EQ(unboundGrade(*drawn), -1.0);
 }
 
 TEST_F(BandVGDrawFullTest, NarrowCrestIsAHalfEllipseOnTheBaseLine) {

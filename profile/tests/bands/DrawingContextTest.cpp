@@ -107,9 +107,58 @@ TEST_F(DrawingContextTest, HorizontalGeometrySlotTakesTheCallersObject) {
   EXPECT_EQ(RvMtProfile::openAlignmentBandHG(b), 1);
   EXPECT_TRUE(isClosed(first));
   EXPECT_EQ(RvMtProfile::alignmentBandHG(), b);
+  // The inner pass's close gives the outer pass its alignment back, opened anew.
   EXPECT_EQ(RvMtProfile::closeAlignmentBandHG(), 1);
   EXPECT_TRUE(isClosed(second));
+  ASSERT_NE(RvMtProfile::alignmentBandHG(), nullptr);
+  EXPECT_EQ(RvMtProfile::alignmentBandHG()->objectId(), first);
+  EXPECT_EQ(RvMtProfile::closeAlignmentBandHG(), 1);
   EXPECT_EQ(RvMtProfile::alignmentBandHG(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+}
+
+// A pass holds its slot for as long as its hold lasts, and an early way out closes it as the end of the
+// pass does; passes nest, each slot giving the outer pass its object back.
+TEST_F(DrawingContextTest, HoldsCloseTheirSlotsOnEveryWayOutAndNest) {
+  const AcDbObjectId first = standIn(), second = standIn();
+  RvDbProfileView outer, inner;
+  outer.setAlignmentId(first);
+  inner.setAlignmentId(second);
+  const auto innerPass = [&](bool early) {
+    const RvMtProfile::Hold held = RvMtProfile::holdAlignmentView(&inner);
+    if (!held || early) return;
+    EXPECT_EQ(RvMtProfile::alignmentView()->objectId(), second);
+  };
+  {
+    const RvMtProfile::Hold held = RvMtProfile::holdAlignmentView(&outer);
+    ASSERT_TRUE(held);
+    for (const bool early : {true, false}) {
+      innerPass(early);
+      ASSERT_NE(RvMtProfile::alignmentView(), nullptr);
+      EXPECT_EQ(RvMtProfile::alignmentView()->objectId(), first);
+      EXPECT_TRUE(isClosed(second));
+    }
+    // The band slot: the band's pass inside another band's.
+    RvDbAlignment* a = nullptr;
+    RvDbAlignment* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(a, first, AcDb::kForRead), Acad::eOk);
+    const RvMtProfile::Hold band = RvMtProfile::holdAlignmentBandHG(a);
+    {
+      ASSERT_EQ(acdbOpenObject(b, second, AcDb::kForRead), Acad::eOk);
+      const RvMtProfile::Hold nested = RvMtProfile::holdAlignmentBandHG(b);
+      EXPECT_EQ(RvMtProfile::alignmentBandHG(), b);
+    }
+    ASSERT_NE(RvMtProfile::alignmentBandHG(), nullptr);
+    EXPECT_EQ(RvMtProfile::alignmentBandHG()->objectId(), first);
+  }
+  EXPECT_EQ(RvMtProfile::alignmentView(), nullptr);
+  EXPECT_EQ(RvMtProfile::alignmentBandHG(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+  EXPECT_TRUE(isClosed(second));
+  // A view without an alignment: no hold, the slot as it was.
+  RvDbProfileView none;
+  EXPECT_FALSE(RvMtProfile::holdAlignmentView(&none));
+  EXPECT_EQ(RvMtProfile::alignmentView(), nullptr);
 }
 
 TEST_F(DrawingContextTest, StationTextsWithoutAnAlignment) {

@@ -81,4 +81,17 @@ TEST(LayoutBandStyleNeedsTest, TheProfileKindsAndViewMeetTheNeeds) {
   EXPECT_TRUE(rvview::StationElevationView<RvDbProfileView>);
 }
 
+// What the styles' and the view's constructors require: each kind derives from the style it hands itself
+// to, and not from another kind's; the view from its frame.
+TEST(LayoutBandStyleNeedsTest, EachKindDerivesFromTheStyleItHandsItselfTo) {
+  using HG = RvDbProfileViewBandStyleHG;
+  using VG = RvDbProfileViewBandStyleVG;
+  EXPECT_TRUE((rvpfband::LayoutBandStyleOf<HG, RvPfLayoutBandStyle<HG, HG::kLayoutCount>>));
+  EXPECT_TRUE((rvpfband::LayoutBandStyleOf<VG, RvPfLayoutBandStyle<VG, VG::kLayoutCount>>));
+  EXPECT_FALSE((rvpfband::LayoutBandStyleOf<VG, RvPfLayoutBandStyle<HG, HG::kLayoutCount>>));
+  EXPECT_FALSE((rvpfband::LayoutBandStyleOf<rvtest::Without<KindParts>, RvPfLayoutBandStyle<HG, HG::kLayoutCount>>));
+  using Frame = RvDbStationElevationView<RvDbProfileView, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>;
+  EXPECT_TRUE((rvview::StationElevationFrame<RvDbProfileView, Frame, RvDbProfileViewBandSet, RvRsProfileViewLabelSet>));
+}
+
 }  // namespace layout_band_style_needs

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,10 +46,10 @@ protected:
   }
   void SetUp() override {
     ProfileEntityDrawingTest::SetUp();
-    FullBand::setMarkObserver([this](int kind, const FullBand::LayoutData& data) { marks.push_back({kind, data}); });
+    observing.emplace([this](int kind, const FullBand::LayoutData& data) { marks.push_back({kind, data}); });
   }
   void TearDown() override {
-    FullBand::setMarkObserver({});
+    observing.reset();
     RvMtProfile::closeAlignmentView();
     ProfileEntityDrawingTest::TearDown();
   }
@@ -87,6 +88,7 @@ protected:
   }
 
   std::vector<FullBandMark> marks;
+  std::optional<FullBand::MarkObserving> observing;
 };
 
 TEST_F(ProfileDataBandDrawTest, PicketsPointsAndKilometresAlongTheView) {

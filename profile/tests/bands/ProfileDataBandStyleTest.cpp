@@ -461,8 +461,9 @@ TEST_F(DataBandStyleTest, LayoutsPublishTheirValuesAndLocations) {
       EXPECT_EQ(data.valueAt(i)->name(), CString((*c.values)[i])) << c.kind << " " << i;
       EXPECT_EQ(data.valueUseInEditor(i), 1);
     }
-    EXPECT_EQ(data.featureGetValueFunc(), c.pviCallback ? &DataBand::layout_FeatureGetValuePVI
-                                                        : &DataBand::layout_FeatureGetValue)
+    // Connected unbound: a draw binds them to its context.
+    EXPECT_TRUE(data.featureGetValueFunc() == (c.pviCallback ? rvstUnbound<&DataBand::layout_FeatureGetValuePVI>()
+                                                             : rvstUnbound<&DataBand::layout_FeatureGetValue>()))
         << c.kind;
     const std::vector<unsigned> locations =
         c.interval ? std::vector<unsigned>{80, 81, 82, 83, 84, 85, 86, 87, 88} : std::vector<unsigned>{81, 84, 87};

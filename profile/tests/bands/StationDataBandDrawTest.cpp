@@ -18,6 +18,7 @@
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
 #include "RvRsStyleSelector.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "girecord.h"
 #include "gisvg.h"
@@ -220,6 +221,38 @@ TEST_F(StationDataBandDrawTest, SelectorPicksTheLayoutOfNarrowRanges) {
   ASSERT_TRUE(broken.append(0, 50, idA()));
   broken.setUseSelector(true);
   EXPECT_EQ(stationDataTexts(draw(-1, &broken)), (std::vector<std::u16string>{u"широкий"}));
+  // Drawn, the picked style's layout answers as it does unbound: from no band, nothing.
+  RvDbProfileViewBandStyleSD* picked = nullptr;
+  ASSERT_EQ(acdbOpenObject(picked, narrowId, AcDb::kForRead), Acad::eOk);
+  COleVariant value;
+  EXPECT_EQ(picked->layoutRangeStation().featureData().getValue(u"Пикет начала - значение", value, nullptr), 0);
+  AcGePoint2d point;
+  const RvStFeatureData& pickedData = picked->layoutRangeStation().featureData();
+  EXPECT_EQ(pickedData.getLocation(RvDbProfileViewBandStyleSD::kTopStart, point, nullptr), 0);
+  picked->close();
+}
+
+// The layouts' callbacks reach the band's context only while the band draws: before and after it they
+// answer as unbound ones (nothing), and never from the values the last draw labelled.
+TEST_F(StationDataBandDrawTest, OutsideItsDrawALayoutAnswersAsUnbound) {
+  addPoint(100, u"т1");
+  RvStFeatureData& points = style.layoutStation().featureData();
+  const auto answers = [&points] {
+    COleVariant value;
+    AcGePoint2d point;
+    return points.getValue(u"Пикет - значение", value, nullptr) + points.getValue(u"Значение данных", value, nullptr) +
+           points.getLocation(RvDbProfileViewBandStyleSD::kTopMiddle, point, nullptr);
+  };
+  EXPECT_EQ(answers(), 0);
+  ASSERT_EQ(stationDataTexts(draw()), (std::vector<std::u16string>{u"т1"}));
+  EXPECT_EQ(answers(), 0);
+  EXPECT_TRUE(points.featureGetValueFunc() == rvstUnbound<&StationDataDrawStyle::layout_FeatureGetValue>());
+  // Bound to a context of its own, the same layout answers from it.
+  const RvDbProfileViewBandStyleSD::LayoutData labelled{&view, profile.get(), &data, 0, kBottom + 8, kBottom};
+  const RvStLayoutBinding bound(style.layoutStation(), labelled);
+  COleVariant text;
+  ASSERT_EQ(points.getValue(u"Значение данных", text, nullptr), 1);
+  EXPECT_EQ(stationDataVariantText(text), u"т1");
 }
 
 TEST_F(StationDataBandDrawTest, PictureOfErrorAndStationDataBands) {

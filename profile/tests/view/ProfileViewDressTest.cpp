@@ -9,6 +9,7 @@
 #include "RvDbProfileView.h"
 #include "RvDbProfileViewStyle.h"
 #include "RvMtProfile.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "girecord.h"
 
@@ -284,6 +285,32 @@ TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {
   style.drawViewTitle(noneContext.worldDraw(), &view, marker);
   EXPECT_EQ(none.size(), 0u);
   EXPECT_EQ(style.layout_data.view, &view);
+}
+
+// The style's title and axis values reach the view only while the style draws them: connected outside a
+// draw they answer as unbound ones (as from no view), even after a draw that left the view in the style's
+// draw state.
+TEST_F(ProfileViewDressTest, OutsideItsDrawAStylesValuesAnswerAsUnbound) {
+  RvDbProfileViewStyle style;
+  RvDbProfileView view;
+  view.setName(u"Профиль 1");
+  frame(view, 100, 10, 900, 60);
+  RvGiDisplayList list;
+  RvGiRecordingContext context(list);
+  int marker = 0;
+  style.drawViewTitle(context.worldDraw(), &view, marker);
+  ASSERT_EQ(style.layout_data.view, &view);
+  RvStFeatureData title;
+  style.connectToTitleData(title);
+  COleVariant untouched(7.0);
+  EXPECT_EQ(title.getValue(u"Название окна профиля", untouched, nullptr), 1);
+  EXPECT_EQ(untouched.vt, VT_R8);
+  // Bound to the draw state, as the draw binds them, they answer for its view.
+  const RvStLayoutBinding bound(title, style.layout_data);
+  COleVariant name;
+  ASSERT_EQ(title.getValue(u"Название окна профиля", name, nullptr), 1);
+  ASSERT_EQ(name.vt, VT_BSTR);
+  EXPECT_EQ(CString(name.bstrVal), CString(u"Профиль 1"));
 }
 
 TEST_F(ProfileViewDressTest, RegionsAreCutToTheFrame) {

@@ -9,6 +9,7 @@
 #include "RvDbAlignment.h"
 #include "RvDbSampleLine.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "dbobjptr.h"
 #include "rvstValueFactory.h"
@@ -43,6 +44,8 @@ protected:
     COleVariant result;
     RvStFeatureData data;
     drawing.connectToTitleData(data);
+    // As the style's draw binds them to its draw state.
+    const RvStLayoutBinding bound(data, drawing.layout_data);
     if (data.getValue(name, result, nullptr) == 0) return std::nullopt;
     return result;
   }
@@ -280,6 +283,10 @@ TEST_F(SectionViewStyleTest, TitleValuesOfTheViewAndItsLine) {
   RvStFeatureData ticks;
   drawing.connectToTickVerticalData(ticks);
   COleVariant tick;
+  // Unbound, outside a draw, the ticks' values are those of no tick.
+  ASSERT_NE(ticks.getValue(u"Значение отметки", tick, nullptr), 0);
+  EXPECT_EQ(tick.dblVal, 0.0);
+  const RvStLayoutBinding bound(ticks, drawing.layout_data);
   ASSERT_NE(ticks.getValue(u"Значение отметки", tick, nullptr), 0);
   EXPECT_EQ(tick.dblVal, 105);
   ASSERT_NE(ticks.getValue(u"Значение по оси ординат", tick, nullptr), 0);

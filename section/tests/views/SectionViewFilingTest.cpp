@@ -5,6 +5,7 @@
 
 #include "RvDbLabel.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "afxdisp.h"
 #include "SectionViewTestSupport.h"
 #include "dbobjptr.h"
@@ -282,6 +283,8 @@ TEST_F(SectionViewFiling, AZeroScaleFromAFileGivesNoValues) {
   style.layout_data.view = &read;
   RvStFeatureData data;
   style.connectToTitleData(data);
+  // As the style's draw binds them to its draw state.
+  const RvStLayoutBinding bound(data, style.layout_data);
   COleVariant value;
   EXPECT_EQ(data.getValue(u"Масштаб горизонтальный", value, nullptr), 0);
   EXPECT_NE(data.getValue(u"Масштаб вертикальный", value, nullptr), 0);

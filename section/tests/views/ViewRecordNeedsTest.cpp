@@ -114,6 +114,26 @@ TEST(ViewRecordNeedsTest, ARecordLackingAFieldIsRefused) {
   EXPECT_FALSE(rvscrecord::ViewRecordKind<FieldsOutside>);
 }
 
+// Fields the records cannot assign whole are refused, and the bases' constructors require each record and
+// list to derive from the base it hands itself to.
+struct Unassignable {
+  Unassignable() = default;
+  Unassignable& operator=(const Unassignable&) = delete;
+};
+TEST(ViewRecordNeedsTest, FieldsAreAssignedWholeAndEachKindDerivesFromItsBase) {
+  using Assignable = rvtest::Without<PlacedParts>;
+  struct UnassignableFields : Assignable, Unassignable {};
+  EXPECT_TRUE(rvscrecord::ViewRecordKind<Record<Assignable>>);
+  EXPECT_FALSE(rvscrecord::ViewRecordKind<Record<UnassignableFields>>);
+  using Intertrack = RvRsSectionViewIntertrack;
+  using Alignments = RvRsSectionViewAlignmentSet;
+  EXPECT_TRUE((rvscrecord::HandsItselfTo<Intertrack, RvScViewRecord<Intertrack>>));
+  EXPECT_FALSE((rvscrecord::HandsItselfTo<RvRsSectionViewAlignment, RvScViewRecord<Intertrack>>));
+  EXPECT_TRUE((rvscrecord::HandsItselfTo<Alignments, RvScNumberedRecordSet<Alignments, RvRsSectionViewAlignment>>));
+  EXPECT_FALSE((rvscrecord::HandsItselfTo<RvRsSectionViewIntertrackSet,
+                                          RvScNumberedRecordSet<Alignments, RvRsSectionViewAlignment>>));
+}
+
 TEST(ViewRecordNeedsTest, AListedRecordLackingAMemberIsRefused) {
   const auto numbered = numberedAcceptedWithout(rvtest::kPartIndexes<ListedParts>);
   const auto listed = listedAcceptedWithout(rvtest::kPartIndexes<ListedParts>);
