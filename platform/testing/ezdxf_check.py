@@ -56,6 +56,10 @@ scripts/deps.sh).
                                 mirrored and stretched references), widths (a polyline widening from 1 to
                                 6), mtext (a height change and a middle-centre text of two lines), hatch
                                 (the predefined pattern BRICK)
+  ezdxf_check.py header FILE AGAIN
+                                prints each header variable of FILE that AGAIN lacks or holds another
+                                value of (but the version, the code page and the handle seed, which a
+                                writer sets), then "differing N of M" (M: FILE's variables); exit 1 for N > 0
   ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
                                 block: its type and what places it, reals rounded
 """
@@ -660,9 +664,26 @@ def geometry(path):
     return 0
 
 
+def header(path, again):
+    a, b = ezdxf.readfile(path), ezdxf.readfile(again)
+    names = list(a.header.varnames())
+    differing = 0
+    for name in names:
+        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED"):
+            continue
+        if name not in b.header:
+            print("missing", name)
+            differing += 1
+        elif a.header[name] != b.header[name]:
+            print("differs", name, a.header[name], b.header[name])
+            differing += 1
+    print("differing", differing, "of", len(names))
+    return 1 if differing else 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
-             "pictures": pictures, "case": case, "geometry": geometry}
+             "pictures": pictures, "case": case, "geometry": geometry, "header": header}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

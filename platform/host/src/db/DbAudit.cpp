@@ -76,6 +76,31 @@ std::u16string objectText(const AcDbStub* stub) {
 
 using FiledRef = rvdb::FiledId;
 
+// The handles a proxy kept with its DXF groups holds as owned (groups 350 and 360: a dictionary's
+// entries, a layout's, an object's extension dictionary), which its groups keep as text.
+std::vector<AcDbHandle> dxfOwnedHandles(const AcDbObject* obj) {
+  std::vector<AcDbHandle> handles;
+  const auto* po = AcDbProxyObject::cast(obj);
+  const auto* pe = po ? nullptr : AcDbProxyEntity::cast(obj);
+  if (!po && !pe) return handles;
+  const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
+  size_t at = 0;
+  while (at < groups.size()) {
+    const size_t codeEnd = groups.find(u'\n', at);
+    if (codeEnd == std::u16string::npos) break;
+    const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
+    std::u16string code = groups.substr(at, codeEnd - at);
+    code.erase(0, code.find_first_not_of(u' '));
+    if (code == u"350" || code == u"360") {
+      const std::u16string value = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
+      if (!value.empty() && value.find_first_not_of(u"0123456789ABCDEFabcdef") == std::u16string::npos)
+        handles.emplace_back(value.c_str());
+    }
+    at = valueEnd + 1;
+  }
+  return handles;
+}
+
 }  // namespace
 
 // The classes of the drawing's most numerous entities, whose readers read no ids beyond those of every
@@ -652,6 +677,14 @@ private:
         if (!r.owns() || !objectOf(r.stub) || AcDbObjectImpl::of(r.stub->object)->owner.stub() != mObjects[i].stub)
           continue;
         const size_t owned = indexOf(r.stub);
+        if (owned < mObjects.size() && !reached[owned]) todo.push_back(owned);
+      }
+      // What a proxy's DXF groups hold as owned that takes it as its owner.
+      if (!mObjects[i].proxy) continue;
+      for (const AcDbHandle& h : dxfOwnedHandles(mObjects[i].object)) {
+        AcDbStub* stub = mImpl.stubFor(h, false);
+        if (!objectOf(stub) || AcDbObjectImpl::of(stub->object)->owner.stub() != mObjects[i].stub) continue;
+        const size_t owned = indexOf(stub);
         if (owned < mObjects.size() && !reached[owned]) todo.push_back(owned);
       }
     }
