@@ -56,6 +56,15 @@ scripts/deps.sh).
                                 mirrored and stretched references), widths (a polyline widening from 1 to
                                 6), mtext (a height change and a middle-centre text of two lines), hatch
                                 (the predefined pattern BRICK)
+  ezdxf_check.py kinds FILE NAME VERSION
+                                writes one of the drawings of the kinds civil drawings carry, in that
+                                DXF version: mtext (static and dynamic columns, a text wrapped at its
+                                width, a line twice as high, a bold word), and prints its windows, one a
+                                line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
+  ezdxf_check.py same FILE AGAIN
+                                prints each model space entity of FILE whose values AGAIN does not hold
+                                as FILE does (its DXF attributes that FILE gives, and the text and
+                                columns of multiline texts), then "differing N of M"; exit 1 for N > 0
   ezdxf_check.py header FILE AGAIN
                                 prints each header variable of FILE that AGAIN lacks or holds another
                                 value of (but the version, the code page and the handle seed, which a
@@ -664,6 +673,69 @@ def geometry(path):
     return 0
 
 
+def kinds(path, name, version):
+    doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        doc.encoding = "cp1251"
+    msp = doc.modelspace()
+    windows = []
+    if name == "mtext":
+        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
+                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
+        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
+                                                    20, 2, [6, 6, 10],
+                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        # 62 characters at width 30: wrapped at its spaces.
+        msp.add_mtext("Длинный текст описания участка дороги, переносимый по ширине.",
+                      dxfattribs={"char_height": 2, "insert": (0, 0), "width": 30})
+        # The second line twice as high: the line spacing follows it.
+        msp.add_mtext("Обычная строка\\P{\\H2x;Высокая}\\PТретья строка",
+                      dxfattribs={"char_height": 2, "insert": (60, 0)})
+        msp.add_mtext("{\\fArial|b1|i0|c204|p34;ЖИРНЫЙ ТЕКСТ}\\Pобычный",
+                      dxfattribs={"char_height": 3, "insert": (0, -30), "width": 60})
+        windows = [("columns", (-5, 15, 170, 55)), ("wrapped", (-5, -15, 100, 5)), ("bold", (-5, -45, 60, -25))]
+    else:
+        print("no such case", name)
+        return 2
+    doc.saveas(path)
+    for w, (x0, y0, x1, y1) in windows:
+        print("area", w, f"{x0},{y0},{x1},{y1}")
+    return 0
+
+
+def same(path, again):
+    a, b = ezdxf.readfile(path), ezdxf.readfile(again)
+    ea, eb = list(a.modelspace()), list(b.modelspace())
+    differing = 0
+    if len(ea) != len(eb):
+        print("entities", len(ea), len(eb))
+        differing += 1
+    for x, y in zip(ea, eb):
+        what = []
+        if x.dxftype() != y.dxftype():
+            what.append("type %s %s" % (x.dxftype(), y.dxftype()))
+        else:
+            values = y.dxfattribs()
+            for k, v in x.dxfattribs().items():
+                if k in ("handle", "owner"):
+                    continue
+                if k not in values or values[k] != v:
+                    what.append("%s=%r/%r" % (k, v, values.get(k)))
+            if x.dxftype() == "MTEXT":
+                if x.text != y.text:
+                    what.append("text=%r/%r" % (x.text, y.text))
+                cx, cy = x.columns, y.columns
+                if (cx is None) != (cy is None) or (cx is not None and (
+                        cx.column_type, cx.count, cx.width, cx.gutter_width, cx.defined_height, cx.heights) != (
+                        cy.column_type, cy.count, cy.width, cy.gutter_width, cy.defined_height, cy.heights)):
+                    what.append("columns")
+        if what:
+            differing += 1
+            print(x.dxftype(), x.dxf.handle, *what)
+    print("differing", differing, "of", len(ea))
+    return 1 if differing else 0
+
+
 def header(path, again):
     a, b = ezdxf.readfile(path), ezdxf.readfile(again)
     names = list(a.header.varnames())
@@ -685,5 +757,6 @@ if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
-             "pictures": pictures, "case": case, "geometry": geometry, "header": header}
+             "pictures": pictures, "case": case, "geometry": geometry, "header": header,
+             "kinds": kinds, "same": same}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -472,6 +472,7 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(AcDb::kDxfXCoord, mLocation);
   filer->writeDouble(AcDb::kDxfTxtSize, mHeight);
   filer->writeDouble(AcDb::DxfCode(41), mWidth);
+  if (!mColumnGroups.empty() || mDefinedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), mDefinedHeight);
   filer->writeInt16(AcDb::DxfCode(71), mAttachment);
   filer->writeInt16(AcDb::DxfCode(72), mFlow);
   constexpr size_t kPiece = 250;
@@ -498,6 +499,13 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::DxfCode(63), Adesk::Int16(background.isByColor() ? 7 : background.colorIndex()));
   if (background.isByColor()) filer->writeInt32(AcDb::DxfCode(421), Adesk::Int32(background.color() & 0xFFFFFF));
   filer->writeDouble(AcDb::DxfCode(45), mBackgroundScale);
+  if (!mColumnGroups.empty()) {
+    // The columns as the file gave them: DXF's embedded object, its groups as read.
+    filer->writeEmbeddedObjectStart();
+    AcDbDxfFiler groups(mColumnGroups.c_str());
+    resbuf rb;
+    while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+  }
   return filer->filerStatus();
 }
 
@@ -513,11 +521,21 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string contents, last, style;
   bool hasStyle = false;
   AcCmEntityColor color;
+  double definedHeight = 0;
+  // DXF's embedded object (101, R2018 on: the columns) to the end of the subclass, kept as read.
+  AcDbDxfFiler embedded;
+  bool inEmbedded = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == AcDb::kDxfEmbeddedObjectStart || inEmbedded) {
+      if (inEmbedded) embedded.writeResBuf(rb);
+      inEmbedded = true;
+      return;
+    }
     switch (rb.restype) {
       case 10: location = dxfPoint(rb); break;
       case 40: height = rb.resval.rreal; break;
       case 41: width = rb.resval.rreal; break;
+      case 46: definedHeight = rb.resval.rreal; break;
       case 71: attachment = rb.resval.rint; break;
       case 72: flow = rb.resval.rint; break;
       case 3: contents += rvdb::dxfText(rb); break;
@@ -564,6 +582,8 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   mUseBackgroundColor = (background & 2) != 0;
   mBackgroundColor.setColor(color.color());
   mBackgroundScale = scale;
+  mDefinedHeight = definedHeight;
+  mColumnGroups = inEmbedded ? std::u16string(embedded.text()) : std::u16string();
   return Acad::eOk;
 }
 
