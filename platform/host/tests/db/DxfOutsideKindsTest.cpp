@@ -6,8 +6,6 @@
 // back as read.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +31,7 @@ using hostprogram::RunResult;
 class DxfOutsideKinds : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("rv_dxf_kinds_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
+    folder = rvdxftest::freshTestFolder("rv_dxf_kinds_");
     fs::create_directories(folder / "host");
     fs::create_directories(folder / "outside");
   }
