@@ -59,7 +59,9 @@ scripts/deps.sh).
   ezdxf_check.py kinds FILE NAME VERSION
                                 writes one of the drawings of the kinds civil drawings carry, in that
                                 DXF version: mtext (static and dynamic columns, a text wrapped at its
-                                width, a line twice as high, a bold word), and prints its windows, one a
+                                width, a line twice as high, a bold word), hatch (a gradient, the
+                                three styles over nested loops, ellipse-arc and spline edges), and
+                                prints its windows, one a
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
@@ -694,6 +696,31 @@ def kinds(path, name, version):
         msp.add_mtext("{\\fArial|b1|i0|c204|p34;ЖИРНЫЙ ТЕКСТ}\\Pобычный",
                       dxfattribs={"char_height": 3, "insert": (0, -30), "width": 60})
         windows = [("columns", (-5, 15, 170, 55)), ("wrapped", (-5, -15, 100, 5)), ("bold", (-5, -45, 60, -25))]
+    elif name == "hatch":
+        # A gradient from red to blue at 30 degrees.
+        gradient = msp.add_hatch()
+        gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
+        gradient.paths.add_polyline_path([(0, 0), (40, 0), (40, 30), (0, 30)], is_closed=True)
+        # Three nested squares, solid: normal (0) fills the outer ring and the innermost square, outer
+        # (1) the outer ring only, ignore (2) the whole outer square.
+        for style in range(3):
+            nested = msp.add_hatch(color=3)
+            nested.dxf.hatch_style = style
+            x = 60 + 40 * style
+            for k, flags in ((0, 1), (5, 16), (10, 0)):
+                nested.paths.add_polyline_path([(x + k, k), (x + 30 - k, k), (x + 30 - k, 30 - k), (x + k, 30 - k)],
+                                               is_closed=True, flags=flags)
+        # A solid area bounded by a line and half an ellipse, and one by a line and a spline.
+        curved = msp.add_hatch(color=5)
+        edges = curved.paths.add_edge_path()
+        edges.add_line((0, -40), (40, -40))
+        edges.add_ellipse((20, -40), major_axis=(20, 0), ratio=0.5, start_angle=0, end_angle=180)
+        spline = msp.add_hatch(color=1)
+        edges = spline.paths.add_edge_path()
+        edges.add_spline(control_points=[(100, -40), (110, -20), (130, -20), (140, -40)],
+                         knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
+        edges.add_line((140, -40), (100, -40))
+        windows = [("gradient", (-5, -5, 45, 35)), ("styles", (55, -5, 175, 35)), ("edges", (-5, -50, 145, -15))]
     else:
         print("no such case", name)
         return 2
@@ -701,6 +728,16 @@ def kinds(path, name, version):
     for w, (x0, y0, x1, y1) in windows:
         print("area", w, f"{x0},{y0},{x1},{y1}")
     return 0
+
+
+def _described(value):
+    """A value with what it holds, as text: an object's attributes, each list's items, in full."""
+    if isinstance(value, (list, tuple)):
+        return "[" + ", ".join(_described(v) for v in value) + "]"
+    if hasattr(value, "__dict__") and not isinstance(value, type):
+        return type(value).__name__ + "(" + ", ".join(
+            k + "=" + _described(v) for k, v in sorted(vars(value).items())) + ")"
+    return repr(value)
 
 
 def same(path, again):
@@ -721,6 +758,14 @@ def same(path, again):
                     continue
                 if k not in values or values[k] != v:
                     what.append("%s=%r/%r" % (k, v, values.get(k)))
+            if x.dxftype() == "HATCH":
+                gx, gy = x.gradient, y.gradient
+                if (gx is None) != (gy is None) or (gx is not None and (
+                        gx.color1, gx.color2, gx.rotation, gx.name, gx.one_color, gx.tint, gx.centered) != (
+                        gy.color1, gy.color2, gy.rotation, gy.name, gy.one_color, gy.tint, gy.centered)):
+                    what.append("gradient")
+                if [_described(p) for p in x.paths] != [_described(p) for p in y.paths]:
+                    what.append("paths")
             if x.dxftype() == "MTEXT":
                 if x.text != y.text:
                     what.append("text=%r/%r" % (x.text, y.text))

@@ -1,5 +1,6 @@
 // Outside DXF files (written by ezdxf) of the kinds civil drawings carry: multiline texts in columns,
-// wrapped at their width, with a line twice as high and a bold word. Each opens with nothing refused
+// wrapped at their width, with a line twice as high and a bold word; hatches with a gradient, of the
+// three styles, bounded by ellipse arcs and splines. Each opens with nothing refused
 // or reported, its pictures match what ezdxf's drawing add-on draws window by window, and `--dxf`
 // writes a file whose entities ezdxf reads back with the values the original gave. An entity whose
 // reader refuses its groups does not refuse the drawing: it is kept as a proxy, reported, and written
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +30,8 @@
 namespace dxfoutsidekinds_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
+
+constexpr double kKindsPi = 3.14159265358979323846;
 
 class DxfOutsideKinds : public ::testing::Test {
 protected:
@@ -52,7 +57,10 @@ protected:
   // and writes it back; ezdxf's pictures of the windows look as the host's (the tolerances of the
   // demonstration's outside drawing test: a cell's share of ink or black within 0.06, the window's ink
   // within a quarter), and ezdxf reads the file written back with the same values.
-  void openDrawAndWriteBack(const std::string& name, const std::string& version) {
+  // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
+  // windows `gradients` only the ink is compared, and the host's picture holds no black.
+  void openDrawAndWriteBack(const std::string& name, const std::string& version,
+                            const std::set<std::string>& gradients = {}) {
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -83,7 +91,8 @@ protected:
       if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
       ++compared;
       EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";
-      EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
+      if (gradients.count(window)) EXPECT_EQ(hostDark, 0) << window << ": a gradient is drawn black";
+      else EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
       EXPECT_NEAR(otherInk, hostInk, 0.25 * hostInk) << window << ": ink";
       EXPECT_GT(hostInk, 0.001) << window << " shows nothing";
     }
@@ -164,6 +173,65 @@ TEST_F(DxfOutsideKinds, MTextColumnsWrappingLineSpacingAndBoldAreDrawnAsEzdxfDra
   const RvGiPrimitive* heavy = at("ЖИРНЫЙ ТЕКСТ");
   ASSERT_TRUE(heavy);
   EXPECT_GT(heavy->widthFactor, 1);
+}
+
+// A gradient from red to blue at 30 degrees is drawn in its colours, a band of each share of the way
+// across it; the outer style fills nested squares' outer ring only, the ignore style the whole outer
+// square, the normal style the ring and the innermost square; a half ellipse and a spline bound their
+// areas. Written back, the gradient and the boundaries of their edges are as the file gave them.
+TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackAsRead) {
+  openDrawAndWriteBack("hatch", "R2018", {"gradient"});
+  if (HasFatalFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("hatch.dxf")).c_str()), Acad::eOk);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  // The gradient's bands: red at the start of the way across (the lower left), blue at its end.
+  const AcGeVector3d across(std::cos(kKindsPi / 6), std::sin(kKindsPi / 6), 0);
+  double redmost = 1e300, bluemost = -1e300;
+  int bands = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kShell || !p.traits.trueColor.isByColor()) continue;
+    const Adesk::UInt32 rgb = p.traits.trueColor.color() & 0xFFFFFF;
+    if (rgb == 0xFF0000 || rgb == 0x0000FF || p.points.empty()) continue;
+    ++bands;
+    double at = 0;
+    for (const AcGePoint3d& q : p.points) at += q.asVector().dotProduct(across) / double(p.points.size());
+    if (p.traits.trueColor.red() > p.traits.trueColor.blue()) redmost = std::min(redmost, at);
+    else bluemost = std::max(bluemost, at);
+  }
+  EXPECT_GT(bands, 10);
+  EXPECT_LT(redmost, bluemost);
+  // The filled area of each style (squares of 30, 20 and 10): normal 900 - 400 + 100, outer 900 - 400,
+  // ignore 900; the half ellipse pi 20 10 / 2; below the spline's arch, the cubic of the control points
+  // (0, 0), (10, 20), (30, 20), (40, 0) (x = 30t + 30t^2 - 20t^3, y = 60t - 60t^2), the integral of
+  // y x' over t from 0 to 1: 900 + 600 - 1800 + 720 = 420.
+  std::vector<double> areas;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kShell) continue;
+    double area = 0;
+    size_t i = 0, face = 0;
+    while (i < p.faceList.size()) {
+      const Adesk::Int32 n = std::abs(p.faceList[i]);
+      double a = 0;
+      for (Adesk::Int32 k = 0; k < n; ++k) {
+        const AcGePoint3d &u = p.points[size_t(p.faceList[i + 1 + size_t(k)])],
+                          &v = p.points[size_t(p.faceList[i + 1 + size_t((k + 1) % n)])];
+        a += u.x * v.y - v.x * u.y;
+      }
+      // The faces here stand each inside the one before: filled and open by turns (even-odd).
+      area += (face++ % 2 == 0 ? 1 : -1) * std::fabs(a) / 2;
+      i += size_t(n) + 1;
+    }
+    areas.push_back(area);
+  }
+  ASSERT_GE(areas.size(), 5u);
+  const size_t first = areas.size() - 5;
+  EXPECT_NEAR(areas[first], 600, 1e-6);
+  EXPECT_NEAR(areas[first + 1], 500, 1e-6);
+  EXPECT_NEAR(areas[first + 2], 900, 1e-6);
+  EXPECT_NEAR(areas[first + 3], kKindsPi * 20 * 10 / 2, 0.2);
+  EXPECT_NEAR(areas[first + 4], 420, 1);
 }
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero
