@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DbDxf.h"
 #include "DbList.h"
 #include "aced.h"
 #include "acgi.h"
@@ -241,17 +242,10 @@ struct MTextColumns {
 MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
   MTextColumns c;
   c.height = definedHeight;
-  std::vector<std::pair<int, std::u16string>> read;
-  for (size_t at = 0; at < groups.size();) {
-    const size_t codeEnd = groups.find(u'\n', at);
-    if (codeEnd == std::u16string::npos) break;
-    const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
-    const std::string code(groups.begin() + std::ptrdiff_t(at), groups.begin() + std::ptrdiff_t(codeEnd));
-    const std::string value(groups.begin() + std::ptrdiff_t(codeEnd + 1), groups.begin() + std::ptrdiff_t(valueEnd));
-    char* stop = nullptr;
-    const double v = std::strtod(value.c_str(), &stop);
-    const bool number = stop != value.c_str() && std::isfinite(v);
-    switch (std::atoi(code.c_str())) {
+  for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(groups)) {
+    const double v = g.value;
+    const bool number = g.number;
+    switch (g.code) {
       case 41:
         if (number && v > 0 && c.height <= 0) c.height = v;
         break;
@@ -272,7 +266,6 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
         break;
       default: break;
     }
-    at = valueEnd + 1;
   }
   if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;

@@ -31,6 +31,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "DbDxf.h"
 #include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "dbdict.h"
@@ -83,21 +84,10 @@ std::vector<AcDbHandle> dxfOwnedHandles(const AcDbObject* obj) {
   const auto* po = AcDbProxyObject::cast(obj);
   const auto* pe = po ? nullptr : AcDbProxyEntity::cast(obj);
   if (!po && !pe) return handles;
-  const std::u16string& groups = po ? po->dxfGroups() : pe->dxfGroups();
-  size_t at = 0;
-  while (at < groups.size()) {
-    const size_t codeEnd = groups.find(u'\n', at);
-    if (codeEnd == std::u16string::npos) break;
-    const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
-    std::u16string code = groups.substr(at, codeEnd - at);
-    code.erase(0, code.find_first_not_of(u' '));
-    if (code == u"350" || code == u"360") {
-      const std::u16string value = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
-      if (!value.empty() && value.find_first_not_of(u"0123456789ABCDEFabcdef") == std::u16string::npos)
-        handles.emplace_back(value.c_str());
-    }
-    at = valueEnd + 1;
-  }
+  for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(po ? po->dxfGroups() : pe->dxfGroups()))
+    if ((g.code == 350 || g.code == 360) && !g.text.empty() &&
+        g.text.find_first_not_of(u"0123456789ABCDEFabcdef") == std::u16string::npos)
+      handles.emplace_back(g.text.c_str());
   return handles;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "DbDxf.h"
 #include "acedads.h"
 #include "adscodes.h"
 #include "rvfile.h"
@@ -313,14 +314,9 @@ RvDbHatchGradient rvdbHatchGradientOf(const std::u16string& groups) {
   bool oneColor = false;
   double tint = 0;
   size_t colors = 0;
-  for (size_t at = 0; at < groups.size();) {
-    const size_t codeEnd = groups.find(u'\n', at);
-    if (codeEnd == std::u16string::npos) break;
-    const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
-    const std::string code(groups.begin() + std::ptrdiff_t(at), groups.begin() + std::ptrdiff_t(codeEnd));
-    const std::string value(groups.begin() + std::ptrdiff_t(codeEnd + 1), groups.begin() + std::ptrdiff_t(valueEnd));
-    const double v = std::strtod(value.c_str(), nullptr);
-    switch (std::atoi(code.c_str())) {
+  for (const rvdb::DxfKeptGroup& group : rvdb::dxfKeptGroups(groups)) {
+    const double v = group.value;
+    switch (group.code) {
       case 450: g.on = v != 0; break;
       case 452: oneColor = v != 0; break;
       case 460:
@@ -330,11 +326,10 @@ RvDbHatchGradient rvdbHatchGradientOf(const std::u16string& groups) {
         if (std::isfinite(v)) tint = v;
         break;
       case 421:
-        if (colors < 2) g.colors[colors++] = Adesk::UInt32(std::atoll(value.c_str())) & 0xFFFFFFu;
+        if (colors < 2) g.colors[colors++] = Adesk::UInt32(std::llround(v)) & 0xFFFFFFu;
         break;
       default: break;
     }
-    at = valueEnd + 1;
   }
   if (oneColor || colors < 2) {
     // One colour: to the grey of its tint.
