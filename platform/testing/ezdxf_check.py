@@ -60,13 +60,16 @@ scripts/deps.sh).
                                 writes one of the drawings of the kinds civil drawings carry, in that
                                 DXF version: mtext (static and dynamic columns, a text wrapped at its
                                 width, a line twice as high, a bold word), hatch (a gradient, the
-                                three styles over nested loops, ellipse-arc and spline edges), and
-                                prints its windows, one a
+                                three styles over nested loops, ellipse-arc and spline edges), spline
+                                (by fit points with end tangents, by control points with weights),
+                                linetype (a line type with a text element), and prints its windows, one a
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
                                 as FILE does (its DXF attributes that FILE gives, and the text and
                                 columns of multiline texts), then "differing N of M"; exit 1 for N > 0
+  ezdxf_check.py linetypes FILE  prints each line type: its name, description, length and pattern
+                                groups (each element's text, style, scale and offsets among them)
   ezdxf_check.py header FILE AGAIN
                                 prints each header variable of FILE that AGAIN lacks or holds another
                                 value of (but the version, the code page and the handle seed, which a
@@ -721,6 +724,20 @@ def kinds(path, name, version):
                          knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
         edges.add_line((140, -40), (100, -40))
         windows = [("gradient", (-5, -5, 45, 35)), ("styles", (55, -5, 175, 35)), ("edges", (-5, -50, 145, -15))]
+    elif name == "spline":
+        # By fit points with tangents at both ends, and by control points with weights.
+        fitted = msp.add_spline([(0, 0), (10, 15), (25, 5), (40, 20), (60, 0)])
+        fitted.dxf.start_tangent = (1, 1, 0)
+        fitted.dxf.end_tangent = (1, -1, 0)
+        msp.add_rational_spline([(0, -40), (15, -10), (45, -10), (60, -40)], [1, 3, 3, 1], degree=3)
+        windows = [("fitted", (-5, -5, 65, 25)), ("weighted", (-5, -45, 65, -5))]
+    elif name == "linetype":
+        # A line type with a text element and one with a shape element.
+        doc.linetypes.add("ГАЗ", pattern='A,.5,-.2,["Г",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
+                          description="Газ ----Г----", length=0.95)
+        msp.add_line((0, 0), (60, 0), dxfattribs={"linetype": "ГАЗ", "ltscale": 10})
+        msp.add_line((0, 10), (60, 10), dxfattribs={"linetype": "DASHED", "ltscale": 5})
+        windows = [("elements", (-5, -10, 65, 20))]
     else:
         print("no such case", name)
         return 2
@@ -766,6 +783,10 @@ def same(path, again):
                     what.append("gradient")
                 if [_described(p) for p in x.paths] != [_described(p) for p in y.paths]:
                     what.append("paths")
+            if x.dxftype() == "SPLINE":
+                for k in ("fit_points", "control_points", "knots", "weights"):
+                    if list(getattr(x, k)) != list(getattr(y, k)):
+                        what.append(k)
             if x.dxftype() == "MTEXT":
                 if x.text != y.text:
                     what.append("text=%r/%r" % (x.text, y.text))
@@ -779,6 +800,21 @@ def same(path, again):
             print(x.dxftype(), x.dxf.handle, *what)
     print("differing", differing, "of", len(ea))
     return 1 if differing else 0
+
+
+def linetypes(path):
+    doc = ezdxf.readfile(path)
+    for lt in doc.linetypes:
+        tags = lt.pattern_tags.tags if lt.pattern_tags.tags is not None else []
+        groups = []
+        for t in tags:
+            value = t.value
+            if t.code == 340:  # the style, by its name
+                style = doc.entitydb.get(value)
+                value = style.dxf.name if style is not None else "-"
+            groups.append("%d=%r" % (t.code, value))
+        print(lt.dxf.name, repr(lt.dxf.get("description", "")), *groups)
+    return 0
 
 
 def header(path, again):
@@ -803,5 +839,5 @@ if __name__ == "__main__":
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
-             "kinds": kinds, "same": same}
+             "kinds": kinds, "same": same, "linetypes": linetypes}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

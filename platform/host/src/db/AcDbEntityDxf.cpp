@@ -745,19 +745,24 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
     const AcGeVector3d n = planeNormal();
     writeNormal(filer, n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal());
   }
-  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) |
-                                                  (planar ? 8 : 0)));
+  // The flags as a file gave them while the curve's own (closed, periodic, rational) are as they were.
+  const Adesk::Int16 flags =
+      Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) | (planar ? 8 : 0));
+  filer->writeInt16(AcDb::kDxfInt16, mDxfFlags >= 0 && (mDxfFlags & 7) == (flags & 7) ? mDxfFlags : flags);
   filer->writeInt16(AcDb::DxfCode(71), mDegree);
-  filer->writeInt16(AcDb::DxfCode(72), Adesk::Int16(mKnots.size()));
-  filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(mControl.size()));
+  // A spline given by its fit points is written by them (and its tangents), as a file gives it: the
+  // control points the host lays through them are its own, not the file's.
+  const bool byFit = controlPointsFromFit();
+  filer->writeInt16(AcDb::DxfCode(72), Adesk::Int16(byFit ? 0 : mKnots.size()));
+  filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(byFit ? 0 : mControl.size()));
   filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(mFit.size()));
   filer->writeDouble(AcDb::DxfCode(44), mFitTolerance);
   const AcGeVector3d zero(0, 0, 0);
   if (mStartTangent.x != 0 || mStartTangent.y != 0 || mStartTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(12), mStartTangent);
   if (mEndTangent.x != 0 || mEndTangent.y != 0 || mEndTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(13), mEndTangent);
-  for (double k : mKnots) filer->writeDouble(AcDb::kDxfReal, k);
-  for (double w : mWeights) filer->writeDouble(AcDb::DxfCode(41), w);
-  for (const AcGePoint3d& p : mControl) filer->writePoint3d(AcDb::kDxfXCoord, p);
+  for (double k : byFit ? std::vector<double>() : mKnots) filer->writeDouble(AcDb::kDxfReal, k);
+  for (double w : byFit ? std::vector<double>() : mWeights) filer->writeDouble(AcDb::DxfCode(41), w);
+  for (const AcGePoint3d& p : byFit ? std::vector<AcGePoint3d>() : mControl) filer->writePoint3d(AcDb::kDxfXCoord, p);
   for (const AcGePoint3d& p : mFit) filer->writePoint3d(AcDb::DxfCode(11), p);
   return filer->filerStatus();
 }
@@ -804,6 +809,7 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   mFit = std::move(fit);
   // A spline given by its fit points alone gets its control points from them.
   if (mControl.empty() && !mFit.empty()) buildFromFit();
+  mDxfFlags = flags;
   return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 // Outside DXF files (written by ezdxf) of the kinds civil drawings carry: multiline texts in columns,
 // wrapped at their width, with a line twice as high and a bold word; hatches with a gradient, of the
-// three styles, bounded by ellipse arcs and splines. Each opens with nothing refused
+// three styles, bounded by ellipse arcs and splines; splines by fit points and by weighted control
+// points; a line type with a text element. Each opens with nothing refused
 // or reported, its pictures match what ezdxf's drawing add-on draws window by window, and `--dxf`
 // writes a file whose entities ezdxf reads back with the values the original gave. An entity whose
 // reader refuses its groups does not refuse the drawing: it is kept as a proxy, reported, and written
@@ -58,9 +59,10 @@ protected:
   // demonstration's outside drawing test: a cell's share of ink or black within 0.06, the window's ink
   // within a quarter), and ezdxf reads the file written back with the same values.
   // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
-  // windows `gradients` only the ink is compared, and the host's picture holds no black.
+  // windows `gradients` only the ink is compared, and the host's picture holds no black. It draws a
+  // line type with text or shape elements continuous: the windows `continuous` are not compared.
   void openDrawAndWriteBack(const std::string& name, const std::string& version,
-                            const std::set<std::string>& gradients = {}) {
+                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -90,6 +92,7 @@ protected:
       double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, cellInk = 0, cellDark = 0;
       if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
       ++compared;
+      if (continuous.count(window)) continue;
       EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";
       if (gradients.count(window)) EXPECT_EQ(hostDark, 0) << window << ": a gradient is drawn black";
       else EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
@@ -232,6 +235,43 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
   EXPECT_NEAR(areas[first + 2], 900, 1e-6);
   EXPECT_NEAR(areas[first + 3], kKindsPi * 20 * 10 / 2, 0.2);
   EXPECT_NEAR(areas[first + 4], 420, 1);
+}
+
+// A spline by five fit points with tangents at its ends is written back by them (no control points of
+// the host's), and drawn through them; one by control points with weights keeps them. ezdxf reads the
+// fit points, tangents, control points, knots and weights back as the file gave them.
+TEST_F(DxfOutsideKinds, SplinesKeepWhatTheFileGaveThem) {
+  openDrawAndWriteBack("spline", "R2018");
+  if (HasFatalFailure()) return;
+  std::ifstream in(path("again.dxf"), std::ios::binary);
+  const std::string again((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t fitted = again.find("\nAcDbSpline\n");
+  ASSERT_NE(fitted, std::string::npos);
+  EXPECT_NE(again.find(" 72\n0\n 73\n0\n 74\n5\n", fitted), std::string::npos) << "written with control points";
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("spline.dxf")).c_str()), Acad::eOk);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  // Every fit point lies on what is drawn.
+  for (const AcGePoint3d& fit : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 15, 0), AcGePoint3d(25, 5, 0),
+                                 AcGePoint3d(40, 20, 0), AcGePoint3d(60, 0, 0)}) {
+    double nearest = 1e300;
+    for (const RvGiPrimitive& p : drawn.primitives())
+      for (const AcGePoint3d& q : p.outline(1e-4)) nearest = std::min(nearest, q.distanceTo(fit));
+    EXPECT_LT(nearest, 1e-6) << fit.x << ", " << fit.y;
+  }
+}
+
+// A line type whose second dash holds the text "Г" (style STANDARD, scale 0.1, offset (-0.1, -0.05))
+// is written back with its element as the file gave it; ezdxf reads the same pattern.
+TEST_F(DxfOutsideKinds, LineTypeElementsAreWrittenBackAsRead) {
+  openDrawAndWriteBack("linetype", "R2018", {}, {"elements"});
+  if (HasFatalFailure()) return;
+  const RunResult before = ezdxf("linetypes", "linetype.dxf"), after = ezdxf("linetypes", "again.dxf");
+  ASSERT_EQ(before.status, 0) << before.output;
+  EXPECT_NE(before.output.find("ГАЗ"), std::string::npos) << before.output;
+  EXPECT_NE(before.output.find("Г"), std::string::npos) << before.output;
+  EXPECT_EQ(after.output, before.output);
 }
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero
