@@ -216,14 +216,11 @@ Acad::ErrorStatus AcDbSpline::purgeFitData() {
 // parameter along the tangents. Interior knots are triple, so the pieces meet with equal tangents.
 bool AcDbSpline::controlPointsFromFit() const {
   if (mFit.empty()) return false;
+  // Laid again from what laying takes: the fit points and the tangents at the ends.
   AcDbSpline laid;
   laid.mFit = mFit;
-  laid.mDegree = mDegree;
-  laid.mFitTolerance = mFitTolerance;
   laid.mStartTangent = mStartTangent;
   laid.mEndTangent = mEndTangent;
-  laid.mClosedFlag = mClosedFlag;
-  laid.mPeriodic = mPeriodic;
   laid.buildFromFit();
   return laid.mControl == mControl && laid.mKnots == mKnots && laid.mWeights == mWeights;
 }
