@@ -195,6 +195,27 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+std::vector<AcDbLinetypeTableRecord::TextElement> AcDbLinetypeTableRecord::textElements() const {
+  assertReadEnabled();
+  std::vector<TextElement> elements;
+  for (size_t i = 0; i < mDxfElements.size() && i < mDashes.size(); ++i) {
+    TextElement e;
+    e.dash = int(i);
+    int kind = 0;
+    for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(mDxfElements[i])) {
+      if (g.code == 74) kind = int(g.value);
+      if (g.code == 9) e.text = g.text;
+      if (g.code == 46) e.scale = g.value;
+      if (g.code == 44) e.x = g.value;
+      if (g.code == 45) e.y = g.value;
+      if (g.code == 50) e.rotation = g.value * 3.14159265358979323846 / 180;
+    }
+    e.absolute = (kind & 1) != 0;
+    if ((kind & 2) != 0 && !e.text.empty() && e.scale > 0) elements.push_back(std::move(e));
+  }
+  return elements;
+}
+
 // Text style: 70 flags (1 shape file, 4 vertical), 40 the fixed height, 41 the width factor, 50 the
 // obliquing angle, 71 the generation flags, 42 the height used last, 3 and 4 the font files.
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {

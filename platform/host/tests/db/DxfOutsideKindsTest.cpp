@@ -262,16 +262,72 @@ TEST_F(DxfOutsideKinds, SplinesKeepWhatTheFileGaveThem) {
   }
 }
 
-// A line type whose second dash holds the text "Г" (style STANDARD, scale 0.1, offset (-0.1, -0.05))
-// is written back with its element as the file gave it; ezdxf reads the same pattern.
-TEST_F(DxfOutsideKinds, LineTypeElementsAreWrittenBackAsRead) {
+// A line type of a dash 0.5, a gap 0.2 followed by the text "Г" (style STANDARD, scale 0.1, offset
+// (-0.1, -0.05)) and a gap 0.25, on a line of 60 at line type scale 10: the text stands in each repeat
+// of 9.5 at 7 - 1 along, 6 times (at 6, 15.5 ... 53.5), in its gap, 1 high; the line type is written
+// back with its element as the file gave it, and ezdxf reads the same pattern.
+TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   openDrawAndWriteBack("linetype", "R2018", {}, {"elements"});
   if (HasFatalFailure()) return;
+  const RunResult drawn = host("--open '" + path("linetype.dxf") + "' --svg '" + path("linetype.svg") + "'");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  std::ifstream svgIn(path("linetype.svg"), std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(svgIn)), std::istreambuf_iterator<char>());
+  int texts = 0;
+  for (size_t at = svg.find(">Г</text>"); at != std::string::npos; at = svg.find(">Г</text>", at + 1)) ++texts;
+  EXPECT_EQ(texts, 6) << svg.substr(0, 2000);
   const RunResult before = ezdxf("linetypes", "linetype.dxf"), after = ezdxf("linetypes", "again.dxf");
   ASSERT_EQ(before.status, 0) << before.output;
   EXPECT_NE(before.output.find("ГАЗ"), std::string::npos) << before.output;
   EXPECT_NE(before.output.find("Г"), std::string::npos) << before.output;
   EXPECT_EQ(after.output, before.output);
+}
+
+// The classes of model space's entities, in order.
+std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
+  std::vector<std::string> kinds;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return kinds;
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+    kinds.push_back(rv::toUtf8(e->isA()->name()));
+    e->close();
+  }
+  return kinds;
+}
+
+// Random single-byte changes of the entities of ezdxf's files of texts in columns and of hatches: each
+// damaged copy is refused with a message that names a line, or opens with a report the valid file does
+// not have, or opens with the same entities, which are drawn.
+TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
+  for (const char* name : {"mtext", "hatch"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    std::ifstream in(path(made), std::ios::binary);
+    const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::vector<std::string> kinds;
+    {
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+      kinds = kindsOfModelSpace(db);
+    }
+    ASSERT_FALSE(kinds.empty());
+    rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 175,
+                                                      [&](AcDbDatabase& db, const std::string& what) {
+                                                        EXPECT_EQ(kindsOfModelSpace(db), kinds)
+                                                            << what << " opens silently different";
+                                                        RvGiDisplayList list;
+                                                        EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+                                                      });
+  }
 }
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero
