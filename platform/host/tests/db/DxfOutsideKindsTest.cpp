@@ -44,6 +44,11 @@ protected:
   void TearDown() override { fs::remove_all(folder); }
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
+  // The bytes of a file of the test's folder.
+  std::string textOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
   RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "") const {
     const std::string command = rvdxftest::ezdxfCommand(mode, path(name));
     if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
@@ -105,9 +110,7 @@ protected:
     EXPECT_EQ(same.status, 0) << same.output;
     const RunResult audit = ezdxf("audit", "again.dxf");
     EXPECT_EQ(audit.status, 0) << audit.output;
-    std::ifstream in(path(made), std::ios::binary);
-    rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(),
-                        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(), textOf(made));
   }
 
   fs::path folder;
@@ -243,8 +246,7 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
 TEST_F(DxfOutsideKinds, SplinesKeepWhatTheFileGaveThem) {
   openDrawAndWriteBack("spline", "R2018");
   if (HasFatalFailure()) return;
-  std::ifstream in(path("again.dxf"), std::ios::binary);
-  const std::string again((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string again = textOf("again.dxf");
   const size_t fitted = again.find("\nAcDbSpline\n");
   ASSERT_NE(fitted, std::string::npos);
   EXPECT_NE(again.find(" 72\n0\n 73\n0\n 74\n5\n", fitted), std::string::npos) << "written with control points";
@@ -271,8 +273,7 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   if (HasFatalFailure()) return;
   const RunResult drawn = host("--open '" + path("linetype.dxf") + "' --svg '" + path("linetype.svg") + "'");
   ASSERT_EQ(drawn.status, 0) << drawn.output;
-  std::ifstream svgIn(path("linetype.svg"), std::ios::binary);
-  const std::string svg((std::istreambuf_iterator<char>(svgIn)), std::istreambuf_iterator<char>());
+  const std::string svg = textOf("linetype.svg");
   int texts = 0;
   for (size_t at = svg.find(">Г</text>"); at != std::string::npos; at = svg.find(">Г</text>", at + 1)) ++texts;
   EXPECT_EQ(texts, 6) << svg.substr(0, 2000);
@@ -308,18 +309,14 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
     const std::string made = std::string(name) + ".dxf";
     const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
     ASSERT_EQ(written.status, 0) << written.output;
-    std::ifstream in(path(made), std::ios::binary);
-    const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    std::vector<std::string> kinds;
-    {
-      AcDbDatabase db(false, true);
-      ASSERT_EQ(db.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
-      kinds = kindsOfModelSpace(db);
-    }
+    const std::string valid = textOf(made);
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    const std::vector<std::string> kinds = kindsOfModelSpace(read);
     ASSERT_FALSE(kinds.empty());
+    // The bytes of the ENTITIES section.
+    const size_t from = valid.find("ENTITIES"), to = from == std::string::npos ? from : valid.find("ENDSEC", from);
+    ASSERT_LT(to, valid.size());
     rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 175,
                                                       [&](AcDbDatabase& db, const std::string& what) {
                                                         EXPECT_EQ(kindsOfModelSpace(db), kinds)
@@ -337,11 +334,7 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
 TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestOpens) {
   const RunResult made = ezdxf("make", "valid.dxf");
   ASSERT_EQ(made.status, 0) << made.output;
-  std::string valid;
-  {
-    std::ifstream in(path("valid.dxf"), std::ios::binary);
-    valid.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string valid = textOf("valid.dxf");
   // ezdxf's `make` drawing holds a line, an arc, a circle, a polyline and a text; an MTEXT is added.
   const std::string mtext =
       "  0\nMTEXT\n  5\nFFF0\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n0.0\n 20\n0.0\n"
