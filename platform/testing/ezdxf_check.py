@@ -62,7 +62,8 @@ scripts/deps.sh).
                                 width, a line twice as high, a bold word), hatch (a gradient, the
                                 three styles over nested loops, ellipse-arc and spline edges), spline
                                 (by fit points with end tangents, by control points with weights),
-                                linetype (a line type with a text element), and prints its windows, one a
+                                linetype (a line type with a text element), proxies (a mesh and a
+                                helix, which the host keeps as proxies), and prints its windows, one a
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
@@ -731,6 +732,13 @@ def kinds(path, name, version):
         fitted.dxf.end_tangent = (1, -1, 0)
         msp.add_rational_spline([(0, -40), (15, -10), (45, -10), (60, -40)], [1, 3, 3, 1], degree=3)
         windows = [("fitted", (-5, -5, 65, 25)), ("weighted", (-5, -45, 65, -5))]
+    elif name == "proxies":
+        # Kinds the host does not read: a mesh and a helix.
+        mesh = msp.add_mesh()
+        with mesh.edit_data() as data:
+            data.vertices = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)]
+            data.faces = [(0, 1, 2, 3)]
+        msp.add_helix(5, 10, 3)
     elif name == "linetype":
         # A line type with a text element and one with a shape element.
         doc.linetypes.add("ГАЗ", pattern='A,.5,-.2,["Г",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',

@@ -284,6 +284,21 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   EXPECT_EQ(after.output, before.output);
 }
 
+// Entities of kinds the host does not read (a mesh, a helix) are kept as proxies, reported, and written
+// back as read: ezdxf reads them back with the same values and its audit finds nothing.
+TEST_F(DxfOutsideKinds, EntitiesKeptAsProxiesAreWrittenBackAsRead) {
+  const RunResult written = ezdxf("kinds", "proxies.dxf", " proxies R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const RunResult opened = host("--audit '" + path("proxies.dxf") + "' --dxf '" + path("again.dxf") + "'");
+  EXPECT_EQ(opened.status, 0) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbSubDMesh kept as a proxy"), std::string::npos) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbHelix kept as a proxy"), std::string::npos) << opened.output;
+  const RunResult same = ezdxf("same", "proxies.dxf", " '" + path("again.dxf") + "'");
+  EXPECT_EQ(same.status, 0) << same.output;
+  const RunResult audit = ezdxf("audit", "again.dxf");
+  EXPECT_EQ(audit.status, 0) << audit.output;
+}
+
 // The classes of model space's entities, in order.
 std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
   std::vector<std::string> kinds;
