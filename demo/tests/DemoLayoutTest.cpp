@@ -738,9 +738,11 @@ const LayoutReadable kLayoutReadables[] = {
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
     {"sections-cut", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}},
     {"sections-fill", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
-    // The column view's titles within their box; the section view's stations without a unit glued to
-    // them; the profile view's elevations on both axes.
-    {"geology", kLayoutColumnView, "Водоносный горизонт", {kLayoutColumnView}},
+    // The column view's titles within their box (the aquifer's wrapped at its column's width less 4, in
+    // two lines); the section view's stations without a unit glued to them; the profile view's
+    // elevations on both axes.
+    {"geology", kLayoutColumnView, "Водоносный", {kLayoutColumnView}},
+    {"geology", kLayoutColumnView, "горизонт", {kLayoutColumnView}},
     {"geology", kLayoutColumnView, "Графики зондирования", {kLayoutColumnView}},
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "0+00.00", {}},
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "2+00.00", {}},

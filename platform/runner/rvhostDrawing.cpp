@@ -302,6 +302,29 @@ std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLook
   return dashes;
 }
 
+// The text elements of the same line type, with where each stands in its pattern.
+std::vector<RvGiSvgOptions::LineTypeText> rvhostLineTypeTexts(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks,
+                                                              const AcDbObjectId& layerId) {
+  AcDbObjectId id = lineTypeId.isNull() ? looks.of(layerId).lineTypeId : lineTypeId;
+  AcDbLinetypeTableRecord* lineType = nullptr;
+  if (acdbOpenObject(lineType, id, AcDb::kForRead) != Acad::eOk) return {};
+  if (id == lineType->database()->byLayerLinetype() && !looks.of(layerId).lineTypeId.isNull()) {
+    lineType->close();
+    if (acdbOpenObject(lineType, looks.of(layerId).lineTypeId, AcDb::kForRead) != Acad::eOk) return {};
+  }
+  std::vector<RvGiSvgOptions::LineTypeText> texts;
+  double length = 0.0;
+  std::vector<double> ends;  // of each dash: an element stands at the end of the dash it follows
+  for (int i = 0; i < lineType->numDashes(); ++i) {
+    length += std::fabs(lineType->dashLengthAt(i));
+    ends.push_back(length);
+  }
+  for (const AcDbLinetypeTableRecord::TextElement& e : lineType->textElements())
+    texts.push_back({ends[size_t(e.dash)], length, e.text, e.scale, e.x, e.y, e.rotation, e.absolute});
+  lineType->close();
+  return length > 0 ? texts : std::vector<RvGiSvgOptions::LineTypeText>();
+}
+
 // The picture's settings: colours, line types and line weights by layer, dashes by line type, from the
 // drawing's tables; layers that are off or frozen are not drawn.
 RvGiSvgOptions rvhostPictureOptions() {
@@ -312,6 +335,9 @@ RvGiSvgOptions rvhostPictureOptions() {
   options.layerLineWeight = [looks](const AcDbObjectId& layerId) { return looks->of(layerId).lineWeight; };
   options.lineTypePattern = [looks](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
     return rvhostDashes(lineTypeId, *looks, layerId);
+  };
+  options.lineTypeTexts = [looks](const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId) {
+    return rvhostLineTypeTexts(lineTypeId, *looks, layerId);
   };
   return options;
 }

@@ -56,6 +56,25 @@ scripts/deps.sh).
                                 mirrored and stretched references), widths (a polyline widening from 1 to
                                 6), mtext (a height change and a middle-centre text of two lines), hatch
                                 (the predefined pattern BRICK)
+  ezdxf_check.py kinds FILE NAME VERSION
+                                writes one of the drawings of the kinds civil drawings carry, in that
+                                DXF version: mtext (static and dynamic columns, a text wrapped at its
+                                width, a line twice as high, a bold word), hatch (a gradient, the
+                                three styles over nested loops, ellipse-arc and spline edges), spline
+                                (by fit points with end tangents, by control points with weights),
+                                linetype (a line type with a text element), proxies (a mesh and a
+                                helix, which the host keeps as proxies), and prints its windows, one a
+                                line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
+  ezdxf_check.py same FILE AGAIN
+                                prints each model space entity of FILE whose values AGAIN does not hold
+                                as FILE does (its DXF attributes that FILE gives, and the text and
+                                columns of multiline texts), then "differing N of M"; exit 1 for N > 0
+  ezdxf_check.py linetypes FILE  prints each line type: its name, description, length and pattern
+                                groups (each element's text, style, scale and offsets among them)
+  ezdxf_check.py header FILE AGAIN
+                                prints each header variable of FILE that AGAIN lacks or holds another
+                                value of (but the version, the code page and the handle seed, which a
+                                writer sets), then "differing N of M" (M: FILE's variables); exit 1 for N > 0
   ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
                                 block: its type and what places it, reals rounded
 """
@@ -660,9 +679,173 @@ def geometry(path):
     return 0
 
 
+def kinds(path, name, version):
+    doc = ezdxf.new(version, setup=True)
+    if version < "R2007":
+        doc.encoding = "cp1251"
+    msp = doc.modelspace()
+    windows = []
+    if name == "mtext":
+        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
+                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
+        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
+                                                    20, 2, [6, 6, 10],
+                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        # 62 characters at width 30: wrapped at its spaces.
+        msp.add_mtext("Длинный текст описания участка дороги, переносимый по ширине.",
+                      dxfattribs={"char_height": 2, "insert": (0, 0), "width": 30})
+        # The second line twice as high: the line spacing follows it.
+        msp.add_mtext("Обычная строка\\P{\\H2x;Высокая}\\PТретья строка",
+                      dxfattribs={"char_height": 2, "insert": (60, 0)})
+        msp.add_mtext("{\\fArial|b1|i0|c204|p34;ЖИРНЫЙ ТЕКСТ}\\Pобычный",
+                      dxfattribs={"char_height": 3, "insert": (0, -30), "width": 60})
+        windows = [("columns", (-5, 15, 170, 55)), ("wrapped", (-5, -15, 100, 5)), ("bold", (-5, -45, 60, -25))]
+    elif name == "hatch":
+        # A gradient from red to blue at 30 degrees.
+        gradient = msp.add_hatch()
+        gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
+        gradient.paths.add_polyline_path([(0, 0), (40, 0), (40, 30), (0, 30)], is_closed=True)
+        # Three nested squares, solid: normal (0) fills the outer ring and the innermost square, outer
+        # (1) the outer ring only, ignore (2) the whole outer square.
+        for style in range(3):
+            nested = msp.add_hatch(color=3)
+            nested.dxf.hatch_style = style
+            x = 60 + 40 * style
+            for k, flags in ((0, 1), (5, 16), (10, 0)):
+                nested.paths.add_polyline_path([(x + k, k), (x + 30 - k, k), (x + 30 - k, 30 - k), (x + k, 30 - k)],
+                                               is_closed=True, flags=flags)
+        # A solid area bounded by a line and half an ellipse, and one by a line and a spline.
+        curved = msp.add_hatch(color=5)
+        edges = curved.paths.add_edge_path()
+        edges.add_line((0, -40), (40, -40))
+        edges.add_ellipse((20, -40), major_axis=(20, 0), ratio=0.5, start_angle=0, end_angle=180)
+        spline = msp.add_hatch(color=1)
+        edges = spline.paths.add_edge_path()
+        edges.add_spline(control_points=[(100, -40), (110, -20), (130, -20), (140, -40)],
+                         knot_values=[0, 0, 0, 0, 1, 1, 1, 1], degree=3)
+        edges.add_line((140, -40), (100, -40))
+        windows = [("gradient", (-5, -5, 45, 35)), ("styles", (55, -5, 175, 35)), ("edges", (-5, -50, 145, -15))]
+    elif name == "spline":
+        # By fit points with tangents at both ends, and by control points with weights.
+        fitted = msp.add_spline([(0, 0), (10, 15), (25, 5), (40, 20), (60, 0)])
+        fitted.dxf.start_tangent = (1, 1, 0)
+        fitted.dxf.end_tangent = (1, -1, 0)
+        msp.add_rational_spline([(0, -40), (15, -10), (45, -10), (60, -40)], [1, 3, 3, 1], degree=3)
+        windows = [("fitted", (-5, -5, 65, 25)), ("weighted", (-5, -45, 65, -5))]
+    elif name == "proxies":
+        # Kinds the host does not read: a mesh and a helix.
+        mesh = msp.add_mesh()
+        with mesh.edit_data() as data:
+            data.vertices = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)]
+            data.faces = [(0, 1, 2, 3)]
+        msp.add_helix(5, 10, 3)
+    elif name == "linetype":
+        # A line type with a text element and one with a shape element.
+        doc.linetypes.add("ГАЗ", pattern='A,.5,-.2,["Г",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
+                          description="Газ ----Г----", length=0.95)
+        msp.add_line((0, 0), (60, 0), dxfattribs={"linetype": "ГАЗ", "ltscale": 10})
+        msp.add_line((0, 10), (60, 10), dxfattribs={"linetype": "DASHED", "ltscale": 5})
+        windows = [("elements", (-5, -10, 65, 20))]
+    else:
+        print("no such case", name)
+        return 2
+    doc.saveas(path)
+    for w, (x0, y0, x1, y1) in windows:
+        print("area", w, f"{x0},{y0},{x1},{y1}")
+    return 0
+
+
+def _described(value):
+    """A value with what it holds, as text: an object's attributes, each list's items, in full."""
+    if isinstance(value, (list, tuple)):
+        return "[" + ", ".join(_described(v) for v in value) + "]"
+    if hasattr(value, "__dict__") and not isinstance(value, type):
+        return type(value).__name__ + "(" + ", ".join(
+            k + "=" + _described(v) for k, v in sorted(vars(value).items())) + ")"
+    return repr(value)
+
+
+def same(path, again):
+    a, b = ezdxf.readfile(path), ezdxf.readfile(again)
+    ea, eb = list(a.modelspace()), list(b.modelspace())
+    differing = 0
+    if len(ea) != len(eb):
+        print("entities", len(ea), len(eb))
+        differing += 1
+    for x, y in zip(ea, eb):
+        what = []
+        if x.dxftype() != y.dxftype():
+            what.append("type %s %s" % (x.dxftype(), y.dxftype()))
+        else:
+            values = y.dxfattribs()
+            for k, v in x.dxfattribs().items():
+                if k in ("handle", "owner"):
+                    continue
+                if k not in values or values[k] != v:
+                    what.append("%s=%r/%r" % (k, v, values.get(k)))
+            if x.dxftype() == "HATCH":
+                gx, gy = x.gradient, y.gradient
+                if (gx is None) != (gy is None) or (gx is not None and (
+                        gx.color1, gx.color2, gx.rotation, gx.name, gx.one_color, gx.tint, gx.centered) != (
+                        gy.color1, gy.color2, gy.rotation, gy.name, gy.one_color, gy.tint, gy.centered)):
+                    what.append("gradient")
+                if [_described(p) for p in x.paths] != [_described(p) for p in y.paths]:
+                    what.append("paths")
+            if x.dxftype() == "SPLINE":
+                for k in ("fit_points", "control_points", "knots", "weights"):
+                    if list(getattr(x, k)) != list(getattr(y, k)):
+                        what.append(k)
+            if x.dxftype() == "MTEXT":
+                if x.text != y.text:
+                    what.append("text=%r/%r" % (x.text, y.text))
+                cx, cy = x.columns, y.columns
+                if (cx is None) != (cy is None) or (cx is not None and (
+                        cx.column_type, cx.count, cx.width, cx.gutter_width, cx.defined_height, cx.heights) != (
+                        cy.column_type, cy.count, cy.width, cy.gutter_width, cy.defined_height, cy.heights)):
+                    what.append("columns")
+        if what:
+            differing += 1
+            print(x.dxftype(), x.dxf.handle, *what)
+    print("differing", differing, "of", len(ea))
+    return 1 if differing else 0
+
+
+def linetypes(path):
+    doc = ezdxf.readfile(path)
+    for lt in doc.linetypes:
+        tags = lt.pattern_tags.tags if lt.pattern_tags.tags is not None else []
+        groups = []
+        for t in tags:
+            value = t.value
+            if t.code == 340:  # the style, by its name
+                style = doc.entitydb.get(value)
+                value = style.dxf.name if style is not None else "-"
+            groups.append("%d=%r" % (t.code, value))
+        print(lt.dxf.name, repr(lt.dxf.get("description", "")), *groups)
+    return 0
+
+
+def header(path, again):
+    a, b = ezdxf.readfile(path), ezdxf.readfile(again)
+    names = list(a.header.varnames())
+    differing = 0
+    for name in names:
+        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED"):
+            continue
+        if name not in b.header:
+            print("missing", name)
+            differing += 1
+        elif a.header[name] != b.header[name]:
+            print("differs", name, a.header[name], b.header[name])
+            differing += 1
+    print("differing", differing, "of", len(names))
+    return 1 if differing else 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
-             "pictures": pictures, "case": case, "geometry": geometry}
+             "pictures": pictures, "case": case, "geometry": geometry, "header": header,
+             "kinds": kinds, "same": same, "linetypes": linetypes}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

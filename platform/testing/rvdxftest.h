@@ -5,6 +5,7 @@
 // to come back (0.1, 1/3, sqrt(0.5), 6e6 + 0.1 ...), so that a real that does not read back as the
 // same double shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -202,6 +203,16 @@ inline bool replacePointField(const AcDbObjectId& id, const AcGePoint3d& from, c
     return ok && fieldsOf(id) == data;
   }
   return false;
+}
+
+// A new empty folder for the running test's files: `prefix`, the process and the test's name.
+inline std::filesystem::path freshTestFolder(const std::string& prefix) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (prefix + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 // The shell command that runs the outside reader's check (ezdxf_check.py beside this header) in

@@ -111,10 +111,15 @@ private:
   bool isSolidFill() const;
   std::vector<RvDbHatchLineFamily> patternFamilies() const;
   void drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const;
+  void drawGradient(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const;
   std::vector<Loop> mLoops;
   Adesk::Int16 mObjectType = kHatchObject, mPatternType = kPreDefined, mStyle = kNormal;
   std::u16string mPatternName = u"SOLID";
   double mAngle = 0, mScale = 1, mSpace = 1, mElevation = 0;
   bool mDouble = false, mAssociative = false;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
+  // Of an outside file's hatch: its boundary (loops with ellipse or spline edges, which the loops above
+  // follow by points) and its gradient, as DXF groups as the file held them, written back so; the
+  // boundary while the loops are as read.
+  std::u16string mDxfLoopGroups, mDxfGradientGroups;
 };

@@ -96,6 +96,7 @@ protected:
 
 private:
   void box(AcGePoint3d corners[4]) const;
+  void boxOf(double width, double height, AcGePoint3d corners[4]) const;
   AcGePoint3d mLocation;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1), mDirection = AcGeVector3d(1, 0, 0);
   double mWidth = 0, mHeight = 2.5, mSpacing = 1.0, mBackgroundScale = 1.5;
@@ -104,4 +105,8 @@ private:
   std::u16string mContents;
   bool mBackground = false, mUseBackgroundColor = false;
   AcCmColor mBackgroundColor;
+  // Of an outside file's text: its defined height (DXF group 46) and its columns, the groups of DXF's
+  // embedded object (R2018 on) as the file held them, which are written back so.
+  double mDefinedHeight = 0;
+  std::u16string mColumnGroups;
 };

@@ -80,6 +80,8 @@ protected:
 private:
   // Control points, knots and weights through the fit points.
   void buildFromFit();
+  // Whether the control points are those the host lays through the fit points (none without them).
+  bool controlPointsFromFit() const;
   AcGeVector3d planeNormal() const;
   Adesk::Int16 mDegree = 3;
   bool mRational = false, mClosedFlag = false, mPeriodic = false;
@@ -88,4 +90,6 @@ private:
   std::vector<AcGePoint3d> mFit;
   double mFitTolerance = 0.0;
   AcGeVector3d mStartTangent, mEndTangent;
+  // The flags (group 70) of the DXF file it was read from, -1 for none; not filed in drawing files.
+  Adesk::Int16 mDxfFlags = -1;
 };

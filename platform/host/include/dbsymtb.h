@@ -323,6 +323,21 @@ private:
   std::u16string mComments;
   double mPatternLength = 0.0;
   std::vector<double> mDashes;
+  // Of an outside file's line type: each dash's text or shape element as the file's DXF groups (empty
+  // for a dash without), written back so; not filed in drawing files.
+  std::vector<std::u16string> mDxfElements;
+
+public:
+  // The text elements of its dashes as a DXF file gave them: the dash, the text, its scale (the height
+  // of a text of a style without fixed height), its offset and rotation (radians), whether that is
+  // from the x axis rather than along the line.
+  struct TextElement {
+    int dash = 0;
+    std::u16string text;
+    double scale = 0.0, x = 0.0, y = 0.0, rotation = 0.0;
+    bool absolute = false;
+  };
+  std::vector<TextElement> textElements() const;
 };
 
 class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {

@@ -36,6 +36,18 @@ struct RvGiSvgOptions {
   // as the host keeps it: dash lengths in drawing units, positive for a dash, negative for a gap, 0 for a
   // dot. Without it, or for an empty pattern, lines are continuous.
   std::function<std::vector<double>(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId)> lineTypePattern;
+  // The texts of the same line type's dashes (a file's line type with text elements), each drawn at the
+  // end of the dash it follows in every repeat of the pattern along the line; none for most line types.
+  struct LineTypeText {
+    double along = 0.0;   // where it stands in the pattern, in drawing units
+    double length = 0.0;  // the pattern's length
+    std::u16string text;
+    double height = 0.0;      // the text's height
+    double x = 0.0, y = 0.0;  // its offset along the line and across it
+    double rotation = 0.0;    // radians, from the line's direction (from the x axis when absolute)
+    bool absolute = false;
+  };
+  std::function<std::vector<LineTypeText>(const AcDbObjectId& lineTypeId, const AcDbObjectId& layerId)> lineTypeTexts;
   // Line weight of a layer, for primitives drawn by layer; without it they take the default weight.
   std::function<AcDb::LineWeight(const AcDbObjectId& layerId)> layerLineWeight;
   // Strokes are as wide as their line weights on the picture's paper, whatever the drawing's scale, as on

@@ -33,6 +33,10 @@ struct RvDbOpenReport {
   };
   // Proxies by class and reason, in the order the drawing holds them.
   std::vector<Proxies> proxies;
+  // Objects of DXF's own kinds that the host does not use (an outside file's materials, visual
+  // styles, placeholders, dictionary variables, layouts), by class: kept as read and written back as
+  // read; nothing is lost by them, and they are not reported.
+  std::vector<Proxies> keptAsRead;
   // What the audit found, each with what was done about it.
   std::vector<std::u16string> findings;
   // Modules that made default objects again on load, each with what they made.

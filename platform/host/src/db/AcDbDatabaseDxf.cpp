@@ -98,6 +98,16 @@ constexpr ACHAR kDxfFileVersion[] = u"AC1032";
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
 constexpr ACHAR kOldestReadVersion[] = u"AC1015";
 
+// The header variables the host writes of its own; a file's others are kept as read.
+bool isHostHeaderVariable(const std::u16string& name) {
+  static const std::u16string kNames[] = {
+      u"$ACADVER", u"$DWGCODEPAGE", u"$INSBASE", u"$LTSCALE", u"$TEXTSIZE", u"$ELEVATION", u"$THICKNESS",
+      u"$PDMODE", u"$PDSIZE", u"$TILEMODE", u"$CLAYER", u"$CELTYPE", u"$CECOLOR", u"$CELTSCALE",
+      u"$CELWEIGHT", u"$TEXTSTYLE", u"$DIMSTYLE", u"$LUNITS", u"$LUPREC", u"$AUNITS", u"$AUPREC",
+      u"$ANGBASE", u"$ANGDIR", u"$INSUNITS", u"$HANDSEED"};
+  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
 // The record kinds of DXF itself, which need no entry in CLASSES.
 bool isBuiltInDxfName(const std::u16string& name) {
   static const std::set<std::u16string> kNames = {
@@ -366,6 +376,15 @@ private:
     f->writeString(AcDb::DxfCode(code), value.c_str());
     flush();
   }
+  // A group as a file held it (its value not encoded again).
+  void rawGroup(int code, const std::u16string& value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", code);
+    mText += rv::fromUtf8(buf);
+    mText += u'\n';
+    mText += value;
+    mText += u'\n';
+  }
   void sortObjects();
   void writeHeader();
   void writeClasses();
@@ -561,6 +580,13 @@ void DxfWriter::writeHeader() {
   f->writeInt16(AcDb::DxfCode(70), v.angdir ? 1 : 0);
   var(u"$INSUNITS");
   f->writeInt16(AcDb::DxfCode(70), v.insunits);
+  flush();
+  // The variables of the file read that the host does not use, as they stood there.
+  for (const AcDbHeaderVars::DxfVariable& kept : v.dxfKept) {
+    rawGroup(9, kept.name);
+    for (const auto& [code, value] : kept.groups) rawGroup(code, value);
+  }
+  f = newFiler();
   var(u"$HANDSEED");
   f->writeAcDbHandle(AcDb::DxfCode(5), mImpl.handseed);
   flush();
@@ -1002,6 +1028,7 @@ private:
   // Reads the object of the groups [start, end); `entity` says in which section it stands.
   Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
   AcRxClass* classFor(size_t start, size_t end);
+  bool wellFormed(size_t from, size_t to) const;
   Acad::ErrorStatus finish();
 
   AcDbDatabase& mDb;
@@ -1011,6 +1038,7 @@ private:
   std::u16string mMessage;
   std::u16string mVersion;
   std::map<std::u16string, std::vector<Group>> mHeader;
+  std::vector<std::u16string> mHeaderOrder;                      // the variables' names in the file's order
   std::map<std::u16string, size_t> mHeaderLines;                 // where each variable's name stands
   std::map<std::u16string, FileClass> mClasses;                  // by DXF name
   std::map<std::u16string, std::vector<AcRxClass*>> mByDxfName;  // the loaded classes
@@ -1214,6 +1242,7 @@ Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& na
 Acad::ErrorStatus DxfReader::readHeader(size_t& i) {
   while (i < mGroups.size() && mGroups[i].code != 0) {
     if (mGroups[i].code != 9) return fail(Acad::eBadDxfSequence, i, u"a header variable is expected");
+    if (!mHeader.count(mGroups[i].value)) mHeaderOrder.push_back(mGroups[i].value);
     std::vector<Group>& values = mHeader[mGroups[i].value];
     mHeaderLines[mGroups[i].value] = mGroups[i].line;
     for (++i; i < mGroups.size() && mGroups[i].code != 9 && mGroups[i].code != 0; ++i) values.push_back(mGroups[i]);
@@ -1295,6 +1324,18 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
   return candidates[0];
 }
 
+// Whether every value of the groups [from, to) is of its group code's form (a number where the code
+// says one): what a reader refuses of such groups is their meaning, not damage of the file's text.
+bool DxfReader::wellFormed(size_t from, size_t to) const {
+  const std::u16string t = groupsText(from, to);
+  AcDbDxfFiler all(t.c_str(), &mDb);
+  resbuf rb;
+  while (all.readResBuf(&rb) == Acad::eOk) {
+    if (rb.restype == 0) break;
+  }
+  return all.filerStatus() == Acad::eOk || all.filerStatus() == Acad::eEndOfFile;
+}
+
 Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, AcDbObject*& made) {
   made = nullptr;
   bool hasHandle = false;
@@ -1361,6 +1402,16 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
                   : es == Acad::eNotImplementedYet ? RvDbProxyReason::kUnsupported
                                                    : RvDbProxyReason::kUnreadable;
     refused = es;
+    es = readAsProxy();
+  } else if (es != Acad::eOk && !proxy && isEntity && wellFormed(start + 1, xdata)) {
+    // An entity whose values are all of their groups' forms but that its reader refuses (a form of
+    // it this host does not read, a value out of its range): one entity does not refuse the drawing.
+    // It is kept as a proxy, which writes its groups back as they stood, and reported with why.
+    proxyReason = RvDbProxyReason::kUnreadable;
+    refused = es;
+    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[lineAt(filer->position())].line)) +
+                                        u": " + dxfName + u" " + handleText(handle) + u": " + reason(*filer, es) +
+                                        u"; kept as a proxy");
     es = readAsProxy();
   }
   if (es != Acad::eOk) {
@@ -1444,7 +1495,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   om->writer = false;
   om->modified = false;
   made = obj;
-  if (proxy) mImpl.openReport.addProxy(rvdbProxyClassInfo(obj)->name, proxyReason, refused);
+  if (proxy) {
+    const std::u16string& name = rvdbProxyClassInfo(obj)->name;
+    // An object (no entity: nothing of the picture) of DXF's own that the host has no use for.
+    const bool dxfOwn = !isEntity && isHostClassName(name) &&
+                        (proxyReason == RvDbProxyReason::kUnknownClass || proxyReason == RvDbProxyReason::kUnsupported);
+    if (!dxfOwn) mImpl.openReport.addProxy(name, proxyReason, refused);
+    else if (auto it = std::find_if(mImpl.openReport.keptAsRead.begin(), mImpl.openReport.keptAsRead.end(),
+                                    [&](const RvDbOpenReport::Proxies& p) { return p.className == name; });
+             it != mImpl.openReport.keptAsRead.end())
+      ++it->count;
+    else mImpl.openReport.keptAsRead.push_back({name, proxyReason, Acad::eOk, 1});
+  }
   if (AcDbTable::cast(obj) || AcDbDimension::cast(obj)) noteGraphicsBlock(start, end, obj);
   return Acad::eOk;
 }
@@ -1831,6 +1893,13 @@ Acad::ErrorStatus DxfReader::finish() {
   record(u"$CELTYPE", 6, AcDbDatabaseImpl::kLinetypeTable, v.celtype);
   record(u"$TEXTSTYLE", 7, AcDbDatabaseImpl::kTextStyleTable, v.textstyle);
   record(u"$DIMSTYLE", 2, AcDbDatabaseImpl::kDimStyleTable, v.dimstyle);
+  v.dxfKept.clear();
+  for (const std::u16string& name : mHeaderOrder) {
+    if (isHostHeaderVariable(name)) continue;
+    AcDbHeaderVars::DxfVariable kept{name, {}};
+    for (const Group& g : mHeader[name]) kept.groups.emplace_back(g.code, g.value);
+    v.dxfKept.push_back(std::move(kept));
+  }
   if (const Group* g = headerGroup(u"$HANDSEED", 5)) {
     const AcDbHandle seed(g->value.c_str());
     if (mImpl.handseed < seed) mImpl.handseed = seed;

@@ -472,6 +472,7 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(AcDb::kDxfXCoord, mLocation);
   filer->writeDouble(AcDb::kDxfTxtSize, mHeight);
   filer->writeDouble(AcDb::DxfCode(41), mWidth);
+  if (!mColumnGroups.empty() || mDefinedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), mDefinedHeight);
   filer->writeInt16(AcDb::DxfCode(71), mAttachment);
   filer->writeInt16(AcDb::DxfCode(72), mFlow);
   constexpr size_t kPiece = 250;
@@ -498,6 +499,13 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::DxfCode(63), Adesk::Int16(background.isByColor() ? 7 : background.colorIndex()));
   if (background.isByColor()) filer->writeInt32(AcDb::DxfCode(421), Adesk::Int32(background.color() & 0xFFFFFF));
   filer->writeDouble(AcDb::DxfCode(45), mBackgroundScale);
+  if (!mColumnGroups.empty()) {
+    // The columns as the file gave them: DXF's embedded object, its groups as read.
+    filer->writeEmbeddedObjectStart();
+    AcDbDxfFiler groups(mColumnGroups.c_str());
+    resbuf rb;
+    while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+  }
   return filer->filerStatus();
 }
 
@@ -513,11 +521,21 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string contents, last, style;
   bool hasStyle = false;
   AcCmEntityColor color;
+  double definedHeight = 0;
+  // DXF's embedded object (101, R2018 on: the columns) to the end of the subclass, kept as read.
+  AcDbDxfFiler embedded;
+  bool inEmbedded = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (rb.restype == AcDb::kDxfEmbeddedObjectStart || inEmbedded) {
+      if (inEmbedded) embedded.writeResBuf(rb);
+      inEmbedded = true;
+      return;
+    }
     switch (rb.restype) {
       case 10: location = dxfPoint(rb); break;
       case 40: height = rb.resval.rreal; break;
       case 41: width = rb.resval.rreal; break;
+      case 46: definedHeight = rb.resval.rreal; break;
       case 71: attachment = rb.resval.rint; break;
       case 72: flow = rb.resval.rint; break;
       case 3: contents += rvdb::dxfText(rb); break;
@@ -564,6 +582,8 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   mUseBackgroundColor = (background & 2) != 0;
   mBackgroundColor.setColor(color.color());
   mBackgroundScale = scale;
+  mDefinedHeight = definedHeight;
+  mColumnGroups = inEmbedded ? std::u16string(embedded.text()) : std::u16string();
   return Acad::eOk;
 }
 
@@ -725,19 +745,24 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
     const AcGeVector3d n = planeNormal();
     writeNormal(filer, n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal());
   }
-  filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) |
-                                                  (planar ? 8 : 0)));
+  // The flags as a file gave them while the curve's own (closed, periodic, rational) are as they were.
+  const Adesk::Int16 flags =
+      Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) | (planar ? 8 : 0));
+  filer->writeInt16(AcDb::kDxfInt16, mDxfFlags >= 0 && (mDxfFlags & 7) == (flags & 7) ? mDxfFlags : flags);
   filer->writeInt16(AcDb::DxfCode(71), mDegree);
-  filer->writeInt16(AcDb::DxfCode(72), Adesk::Int16(mKnots.size()));
-  filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(mControl.size()));
+  // A spline given by its fit points is written by them (and its tangents), as a file gives it: the
+  // control points the host lays through them are its own, not the file's.
+  const bool byFit = controlPointsFromFit();
+  filer->writeInt16(AcDb::DxfCode(72), Adesk::Int16(byFit ? 0 : mKnots.size()));
+  filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(byFit ? 0 : mControl.size()));
   filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(mFit.size()));
   filer->writeDouble(AcDb::DxfCode(44), mFitTolerance);
   const AcGeVector3d zero(0, 0, 0);
   if (mStartTangent.x != 0 || mStartTangent.y != 0 || mStartTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(12), mStartTangent);
   if (mEndTangent.x != 0 || mEndTangent.y != 0 || mEndTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(13), mEndTangent);
-  for (double k : mKnots) filer->writeDouble(AcDb::kDxfReal, k);
-  for (double w : mWeights) filer->writeDouble(AcDb::DxfCode(41), w);
-  for (const AcGePoint3d& p : mControl) filer->writePoint3d(AcDb::kDxfXCoord, p);
+  for (double k : byFit ? std::vector<double>() : mKnots) filer->writeDouble(AcDb::kDxfReal, k);
+  for (double w : byFit ? std::vector<double>() : mWeights) filer->writeDouble(AcDb::DxfCode(41), w);
+  for (const AcGePoint3d& p : byFit ? std::vector<AcGePoint3d>() : mControl) filer->writePoint3d(AcDb::kDxfXCoord, p);
   for (const AcGePoint3d& p : mFit) filer->writePoint3d(AcDb::DxfCode(11), p);
   return filer->filerStatus();
 }
@@ -784,6 +809,7 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   mFit = std::move(fit);
   // A spline given by its fit points alone gets its control points from them.
   if (mControl.empty() && !mFit.empty()) buildFromFit();
+  mDxfFlags = flags;
   return Acad::eOk;
 }
 
@@ -1221,8 +1247,9 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
 // 91 the number of loops, each as 92 its kind (with 2: a polyline), 72 bulges given, 73 closed, 93
 // the number of vertices and 10 and 42 each vertex and bulge, 97 no source objects; then 75 the
 // style, 76 the pattern's kind, 52 its angle, 41 its scale, 77 doubled, one pattern line whose offset
-// (46) is the spacing, and 98 no seed points. A file's loop of lines and arcs is read as a polyline;
-// other edges make the reader give way (eNotImplementedYet: the hatch is kept as it stands).
+// (46) is the spacing, and 98 no seed points. A file's loop of edges is read as a polyline: lines and
+// arcs as its vertices and bulges, ellipse arcs and splines by points along them; a boundary with
+// ellipse arcs or splines, and a gradient (450 on), are kept as the file's groups and written back so.
 Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -1232,8 +1259,13 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSymbolTableName, mPatternName.c_str());
   filer->writeInt16(AcDb::kDxfInt16, mPatternName == u"SOLID" ? 1 : 0);
   filer->writeInt16(AcDb::DxfCode(71), mAssociative ? 1 : 0);
-  filer->writeInt32(AcDb::DxfCode(91), Adesk::Int32(mLoops.size()));
-  for (const Loop& l : mLoops) {
+  // A boundary of ellipse or spline edges as the file gave it, while the loops are as read.
+  AcDbDxfFiler keptLoops(mDxfLoopGroups.c_str());
+  resbuf rb;
+  if (!mDxfLoopGroups.empty())
+    while (keptLoops.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+  else filer->writeInt32(AcDb::DxfCode(91), Adesk::Int32(mLoops.size()));
+  for (const Loop& l : mDxfLoopGroups.empty() ? mLoops : std::vector<Loop>()) {
     filer->writeInt32(AcDb::DxfCode(92), l.type | kPolyline);
     filer->writeInt16(AcDb::DxfCode(72), 1);
     filer->writeInt16(AcDb::DxfCode(73), 1);
@@ -1268,6 +1300,9 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
     for (double d : f.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
   }
   filer->writeInt32(AcDb::DxfCode(98), 0);
+  // A gradient as the file gave it.
+  AcDbDxfFiler gradient(mDxfGradientGroups.c_str());
+  while (!mDxfGradientGroups.empty() && gradient.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
   return filer->filerStatus();
 }
 
@@ -1299,68 +1334,75 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string name = u"SOLID";
   Adesk::Int16 associative = 0, style = kNormal, patternType = kPreDefined, doubled = 0;
   std::vector<Loop> loops;
-  bool inLoops = false, inPattern = false, edges = false, unsupported = false;
-  int edgeType = 0;
-  AcGePoint2d edgeStart, edgeEnd, center;
-  double radius = 0, startAngle = 0, endAngle = 0;
+  std::vector<std::vector<RvDbHatchEdge>> edgesOf;  // each loop's edges, for one given by its edges
+  bool inLoops = false, inPattern = false, inSeeds = false, inGradient = false, edges = false, curved = false;
   bool patternSpaceRead = false;
   double firstAngle = 0;
   AcGeVector2d firstOffset;
+  // The boundary of a file whose loops have ellipse or spline edges, and a gradient, kept as read.
+  AcDbDxfFiler loopGroups, gradientGroups;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     const int code = rb.restype;
     if (code == 91) inLoops = true;
     if (code == 75) inLoops = false;
     if (code == 78) inPattern = true;
-    if (code == 98) inPattern = false;
+    if (code == 98) inPattern = false, inSeeds = true;
+    if (code == 450) inGradient = true, inSeeds = false;
+    if (inGradient) {
+      gradientGroups.writeResBuf(rb);
+      return;
+    }
+    if (inSeeds) return;  // the seed points
     if (inLoops) {
+      loopGroups.writeResBuf(rb);
+      if (code == 92) {
+        loops.push_back(Loop());
+        edgesOf.emplace_back();
+        loops.back().type = rb.resval.rlong;
+        edges = (rb.resval.rlong & kPolyline) == 0;
+        return;
+      }
+      if (loops.empty()) return;
+      if (!edges) {
+        // A polyline loop: its vertices and their bulges.
+        if (code == 10) {
+          loops.back().pts.push_back(AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]));
+          loops.back().bulges.push_back(0.0);
+        }
+        if (code == 42 && !loops.back().bulges.empty()) loops.back().bulges.back() = rb.resval.rreal;
+        return;
+      }
+      std::vector<RvDbHatchEdge>& loopEdges = edgesOf.back();
+      if (code == 72) {
+        loopEdges.push_back(RvDbHatchEdge());
+        loopEdges.back().type = rb.resval.rint;
+        curved = curved || rb.resval.rint == 3 || rb.resval.rint == 4;
+        return;
+      }
+      if (code == 97) edges = false;  // the boundary's source objects follow
+      if (loopEdges.empty() || code == 97) return;
+      RvDbHatchEdge& e = loopEdges.back();
+      const AcGePoint2d p(rb.resval.rpoint[0], rb.resval.rpoint[1]);
       switch (code) {
-        case 92:
-          loops.push_back(Loop());
-          loops.back().type = rb.resval.rlong;
-          edges = (rb.resval.rlong & kPolyline) == 0;
-          break;
-        case 72: edgeType = rb.resval.rint; break;
         case 10:
-          if (loops.empty()) break;
-          if (!edges) {
-            loops.back().pts.push_back(AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]));
-            loops.back().bulges.push_back(0.0);
-          } else {
-            edgeStart.set(rb.resval.rpoint[0], rb.resval.rpoint[1]);
-            center = edgeStart;
-          }
+          if (e.type == 4) e.points.push_back(p);
+          else e.a = p;
           break;
         case 11:
-          // A line edge's end: its start is a vertex of the loop.
-          edgeEnd.set(rb.resval.rpoint[0], rb.resval.rpoint[1]);
-          if (!loops.empty() && edges && edgeType == 1) {
-            loops.back().pts.push_back(edgeStart);
-            loops.back().bulges.push_back(0.0);
-          }
+          if (e.type == 4) e.fit.push_back(p);
+          else e.b = p;
           break;
-        case 40: radius = rb.resval.rreal; break;
-        case 50: startAngle = rb.resval.rreal * kDxfFilePiOver180; break;
-        case 51: endAngle = rb.resval.rreal * kDxfFilePiOver180; break;
-        case 73:
-          // An arc edge ends with its direction (1 counter-clockwise): its start and bulge.
-          if (!loops.empty() && edges && edgeType == 2) {
-            const bool ccw = rb.resval.rint != 0;
-            const double s = ccw ? startAngle : -startAngle, e = ccw ? endAngle : -endAngle;
-            double sweep = std::fmod(e - s + 4 * kDxfFilePiOver180 * 180, 2 * kDxfFilePiOver180 * 180);
-            if (sweep == 0) sweep = 2 * kDxfFilePiOver180 * 180;
-            loops.back().pts.push_back(AcGePoint2d(center.x + radius * std::cos(s), center.y + radius * std::sin(s)));
-            loops.back().bulges.push_back((ccw ? 1 : -1) * std::tan(sweep / 4));
-          }
+        case 40:
+          if (e.type == 4) e.knots.push_back(rb.resval.rreal);
+          else e.radius = rb.resval.rreal;
           break;
-        case 42:
-          if (!loops.empty() && !edges && !loops.back().bulges.empty()) loops.back().bulges.back() = rb.resval.rreal;
-          break;
-        case 93:
-          if (edges && edgeType > 2) unsupported = true;
-          break;
+        case 42: e.weights.push_back(rb.resval.rreal); break;
+        case 50: e.start = rb.resval.rreal * kDxfFilePiOver180; break;
+        case 51: e.end = rb.resval.rreal * kDxfFilePiOver180; break;
+        case 73: e.ccw = rb.resval.rint != 0; break;
+        case 94: e.degree = rb.resval.rlong; break;
         default: break;
       }
-      if (edges && code == 72 && (rb.resval.rint < 1 || rb.resval.rint > 2)) unsupported = true;
       return;
     }
     if (inPattern) {
@@ -1388,7 +1430,14 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es == Acad::eOk) es = checkNormal(filer, normal);
   if (es != Acad::eOk) return es;
-  if (unsupported) return Acad::eNotImplementedYet;
+  for (size_t k = 0; k < loops.size(); ++k) {
+    if (edgesOf[k].empty()) continue;
+    // A loop of edges: each edge's start (and an arc's bulge), an ellipse's or a spline's points along it.
+    for (const RvDbHatchEdge& e : edgesOf[k]) {
+      if (e.type < 1 || e.type > 4) return invalid(filer, u"edge type", 72);
+      if (!rvdbHatchEdgeOutline(e, loops[k].pts, loops[k].bulges)) return invalid(filer, u"edge", 72);
+    }
+  }
   for (const Loop& l : loops)
     if (l.pts.size() < 2) return invalid(filer, u"boundary", 93);
   if (style < kNormal || style > kIgnore) return invalid(filer, u"style", 75);
@@ -1400,6 +1449,9 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mPatternName = name;
   mAssociative = associative != 0;
   mLoops = std::move(loops);
+  mDxfLoopGroups = curved ? std::u16string(loopGroups.text()) : std::u16string();
+  mDxfGradientGroups = inGradient ? std::u16string(gradientGroups.text()) : std::u16string();
+  mObjectType = rvdbHatchGradientOf(mDxfGradientGroups).on ? kGradientObject : kHatchObject;
   mStyle = style;
   mPatternType = patternType;
   mAngle = angle;

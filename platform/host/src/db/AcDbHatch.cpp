@@ -13,7 +13,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kHatchVersion = 1;
+constexpr Adesk::UInt32 kHatchVersion = 1, kHatchKeptVersion = 2;
 constexpr Adesk::UInt32 kMaxCount = 1u << 24;
 
 }  // namespace
@@ -126,6 +126,7 @@ Acad::ErrorStatus AcDbHatch::insertLoopAt(int loopIndex, Adesk::Int32 loopType, 
   if (loopIndex < 0 || size_t(loopIndex) > mLoops.size()) return Acad::eInvalidIndex;
   if (vertices.length() < 2 || (bulges.length() != 0 && bulges.length() != vertices.length())) return Acad::eInvalidInput;
   assertWriteEnabled();
+  mDxfLoopGroups.clear();  // the loops are no longer as read
   Loop loop;
   loop.type = loopType | kPolyline;
   for (int i = 0; i < vertices.length(); ++i) loop.pts.push_back(vertices[i]);
@@ -173,6 +174,7 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
 Acad::ErrorStatus AcDbHatch::removeLoopAt(int loopIndex) {
   if (loopIndex < 0 || size_t(loopIndex) >= mLoops.size()) return Acad::eInvalidIndex;
   assertWriteEnabled();
+  mDxfLoopGroups.clear();  // the loops are no longer as read
   mLoops.erase(mLoops.begin() + loopIndex);
   return Acad::eOk;
 }
@@ -215,12 +217,22 @@ AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const { return rvdbPlaneToW
 // A solid hatch (and a gradient) is one filled shell over its loops, each loop after the first a hole,
 // so that islands stay open; a pattern is its line families cut to the loops. A pattern too fine for
 // its area shows the loops instead.
+// The style chooses the loops of an outside file's hatch by their kinds, as its writer marked them:
+// outer (1) the external and outermost ones, ignore (2) the external ones only; the normal style, and a
+// hatch none of whose loops is marked external, all of them.
 Adesk::Boolean AcDbHatch::subWorldDraw(AcGiWorldDraw* mode) {
   if (mLoops.empty()) return true;
+  bool marked = false;
+  for (const Loop& l : mLoops) marked = marked || (l.type & kExternal) != 0;
   std::vector<std::vector<AcGePoint2d>> outlines;
-  for (const Loop& l : mLoops) outlines.push_back(rvdbLoopOutline(l.pts, l.bulges));
+  for (const Loop& l : mLoops) {
+    const bool drawn = !marked || mStyle == kNormal || (l.type & kExternal) != 0 ||
+                       (mStyle == kOuter && (l.type & kOutermost) != 0);
+    if (drawn) outlines.push_back(rvdbLoopOutline(l.pts, l.bulges));
+  }
   if (isSolidFill()) {
-    drawSolidFill(mode, outlines);
+    if (!mDxfGradientGroups.empty() && rvdbHatchGradientOf(mDxfGradientGroups).on) drawGradient(mode, outlines);
+    else drawSolidFill(mode, outlines);
     return true;
   }
   std::vector<RvDbHatchSegment> segments;
@@ -289,6 +301,37 @@ void AcDbHatch::drawSolidFill(AcGiWorldDraw* mode, const std::vector<std::vector
   traits.setFillType(fill);
 }
 
+// A gradient as bands across its direction, each filled in its share of the way from the first colour
+// to the second.
+void AcDbHatch::drawGradient(AcGiWorldDraw* mode, const std::vector<std::vector<AcGePoint2d>>& outlines) const {
+  constexpr int kBands = 48;
+  const RvDbHatchGradient g = rvdbHatchGradientOf(mDxfGradientGroups);
+  const AcGeVector2d along(std::cos(g.angle), std::sin(g.angle));
+  double lo = 1e300, hi = -1e300;
+  for (const std::vector<AcGePoint2d>& outline : outlines)
+    for (const AcGePoint2d& p : outline) {
+      lo = std::min(lo, p.asVector().dotProduct(along));
+      hi = std::max(hi, p.asVector().dotProduct(along));
+    }
+  if (!(hi > lo)) return drawSolidFill(mode, outlines);
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcCmEntityColor own = traits.trueColor();
+  auto channel = [&](int shift, double t) {
+    const double a = double((g.colors[0] >> shift) & 0xFF), b = double((g.colors[1] >> shift) & 0xFF);
+    return Adesk::UInt8(std::lround(a + (b - a) * t));
+  };
+  for (int k = 0; k < kBands; ++k) {
+    const double t = (k + 0.5) / kBands;
+    traits.setTrueColor(AcCmEntityColor(channel(16, t), channel(8, t), channel(0, t)));
+    std::vector<std::vector<AcGePoint2d>> band;
+    // Each band a little wider than its share, so that no seam shows between neighbours.
+    const double from = lo + (hi - lo) * k / kBands, to = lo + (hi - lo) * (k + 1.02) / kBands;
+    for (const std::vector<AcGePoint2d>& outline : outlines) band.push_back(rvdbHatchSlab(outline, along, from, to));
+    drawSolidFill(mode, band);
+  }
+  traits.setTrueColor(own);
+}
+
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   AcGeVector3d n = mNormal;
   n.transformBy(xform);
@@ -308,6 +351,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   mNormal = n;
   mElevation = elev;
   mScale *= xform.scale();
+  mDxfLoopGroups.clear();
   return Acad::eOk;
 }
 
@@ -321,7 +365,9 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kHatchVersion);
+  // A hatch with a boundary or a gradient kept from a DXF file files them after the rest, as version 2.
+  const bool kept = !mDxfLoopGroups.empty() || !mDxfGradientGroups.empty();
+  f->writeUInt32(kept ? kHatchKeptVersion : kHatchVersion);
   f->writeInt16(mObjectType);
   f->writeInt16(mPatternType);
   f->writeInt16(mStyle);
@@ -342,6 +388,10 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
       f->writeDouble(l.bulges[i]);
     }
   }
+  if (kept) {
+    f->writeString(mDxfLoopGroups.c_str());
+    f->writeString(mDxfGradientGroups.c_str());
+  }
   return f->filerStatus();
 }
 
@@ -350,7 +400,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, nLoops = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kHatchVersion) return Acad::eMakeMeProxy;
+  if (v > kHatchKeptVersion) return Acad::eMakeMeProxy;
   ACHAR* name = nullptr;
   f->readInt16(&mObjectType);
   f->readInt16(&mPatternType);
@@ -386,5 +436,16 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   mLoops = std::move(loops);
-  return Acad::eOk;
+  mDxfLoopGroups.clear();
+  mDxfGradientGroups.clear();
+  if (v == kHatchKeptVersion) {
+    ACHAR *boundary = nullptr, *gradient = nullptr;
+    f->readString(&boundary);
+    f->readString(&gradient);
+    mDxfLoopGroups = boundary ? boundary : u"";
+    mDxfGradientGroups = gradient ? gradient : u"";
+    std::free(boundary);
+    std::free(gradient);
+  }
+  return f->filerStatus();
 }

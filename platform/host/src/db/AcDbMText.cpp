@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DbDxf.h"
 #include "DbList.h"
 #include "aced.h"
 #include "acgi.h"
@@ -18,45 +19,63 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kMTextVersion = 1;
+constexpr Adesk::UInt32 kMTextVersion = 1, kMTextColumnsVersion = 2;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
+// A bold text's characters are as much wider as a bold face's are, and drawn again this far along the
+// line (in text heights), their strokes so the wider.
+constexpr double kBoldWidth = 1.1, kBoldShift = 0.08;
 
-// A piece of a paragraph in one colour and height: the colour index that "\C" set for the group it
-// stands in, or -1 for the text's own colour; its height as a multiple of the text's ("\H").
+// A piece of a paragraph in one colour, height and weight: the colour index that "\C" set for the
+// group it stands in, or -1 for the text's own colour; its height as a multiple of the text's ("\H");
+// whether its font is bold ("\f...|b1;").
 struct MTextRun {
   std::u16string text;
   int colorIndex = -1;
   double scale = 1.0;
+  bool bold = false;
 };
-using MTextLine = std::vector<MTextRun>;
+// A line of runs; `newColumn` for one that a column break ("\N") starts.
+struct MTextLine {
+  std::vector<MTextRun> runs;
+  bool newColumn = false;
+  bool empty() const { return runs.empty(); }
+};
 
 // The paragraphs of the contents with the formatting codes taken out, each as its runs of one colour:
-// "\P" and a line feed (a carriage return before it dropped) break a line, "\~" is a hard space, "\\",
-// "\{", "\}" are the characters, "\Cn;" colours the rest of its group (braces scope it); other codes up to
-// ';' are dropped. "\Hn;" makes the rest of its group n high, "\Hnx;" n times as high as before
-// (`height` is the text's own). A tab stays, for the text's measure to take to its tab stop; other
-// control characters are spaces.
+// "\P" and a line feed (a carriage return before it dropped) break a line, "\N" a column, "\~" is a
+// hard space, "\\", "\{", "\}" are the characters, "\Cn;" colours the rest of its group (braces scope
+// it); other codes up to ';' are dropped. "\Hn;" makes the rest of its group n high, "\Hnx;" n times as
+// high as before (`height` is the text's own); "\f" and "\F" with "|b1" make it bold, with "|b0" not.
+// A tab stays, for the text's measure to take to its tab stop; other control characters are spaces.
 std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0) {
   std::vector<MTextLine> lines(1);
-  std::vector<std::pair<int, double>> groups;  // the colour and height in force outside each open group
+  struct Outside {
+    int color;
+    double scale;
+    bool bold;
+  };
+  std::vector<Outside> groups;  // the colour, height and weight in force outside each open group
   int color = -1;
   double scale = 1.0;
+  bool bold = false;
   auto put = [&](char16_t c) {
-    MTextLine& line = lines.back();
-    if (line.empty() || line.back().colorIndex != color || line.back().scale != scale)
-      line.push_back({std::u16string(), color, scale});
-    line.back().text += c;
+    std::vector<MTextRun>& runs = lines.back().runs;
+    if (runs.empty() || runs.back().colorIndex != color || runs.back().scale != scale || runs.back().bold != bold)
+      runs.push_back({std::u16string(), color, scale, bold});
+    runs.back().text += c;
   };
   for (size_t i = 0; i < s.size(); ++i) {
     const char16_t c = s[i];
     if (c == u'{') {
-      groups.emplace_back(color, scale);
+      groups.push_back({color, scale, bold});
       continue;
     }
     if (c == u'}') {
       if (!groups.empty()) {
-        std::tie(color, scale) = groups.back();
+        color = groups.back().color;
+        scale = groups.back().scale;
+        bold = groups.back().bold;
         groups.pop_back();
       }
       continue;
@@ -78,6 +97,10 @@ std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0)
     switch (code) {
       case u'P':
       case u'p': lines.emplace_back(); break;
+      case u'N':
+        lines.emplace_back();
+        lines.back().newColumn = true;
+        break;
       case u'~': put(u' '); break;
       case u'\\':
       case u'{':
@@ -91,9 +114,9 @@ std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0)
       default: {
         const size_t end = s.find(u';', i);
         if (end == std::u16string::npos) return lines;
+        const std::u16string value = s.substr(i + 1, end - i - 1);
         if (code == u'C') {
           // A colour index 0-256 (0 by block, 256 by layer); anything else leaves the colour as it was.
-          const std::u16string value = s.substr(i + 1, end - i - 1);
           int index = 0;
           bool digits = !value.empty() && value.size() <= 3;
           for (char16_t d : value) {
@@ -102,14 +125,18 @@ std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0)
           }
           if (digits && index <= 256) color = index;
         }
+        if (code == u'f' || code == u'F') {
+          if (value.find(u"|b1") != std::u16string::npos) bold = true;
+          if (value.find(u"|b0") != std::u16string::npos) bold = false;
+        }
         if (code == u'H') {
           // A height, or with "x" a factor; one that is no positive number leaves the height as it was.
-          std::string value(s.begin() + std::ptrdiff_t(i) + 1, s.begin() + std::ptrdiff_t(end));
-          const bool relative = !value.empty() && (value.back() == 'x' || value.back() == 'X');
-          if (relative) value.pop_back();
+          std::string number(value.begin(), value.end());
+          const bool relative = !number.empty() && (number.back() == 'x' || number.back() == 'X');
+          if (relative) number.pop_back();
           char* stop = nullptr;
-          const double n = value.empty() || value.size() > 32 ? 0.0 : std::strtod(value.c_str(), &stop);
-          if (stop == value.c_str() + value.size() && n > 0 && std::isfinite(n) && n < 1e6) {
+          const double n = number.empty() || number.size() > 32 ? 0.0 : std::strtod(number.c_str(), &stop);
+          if (stop == number.c_str() + number.size() && n > 0 && std::isfinite(n) && n < 1e6) {
             if (relative) scale = std::min(scale * n, 1e6);
             else if (height > 0) scale = n / height;
           }
@@ -124,20 +151,76 @@ std::vector<MTextLine> styledLines(const std::u16string& s, double height = 0.0)
 // A line's width at the text's height: its runs one after another, each at its own height.
 double styledLineWidth(const MTextLine& line, double height) {
   bool oneHeight = true;
-  for (const MTextRun& run : line) oneHeight = oneHeight && run.scale == 1.0;
+  for (const MTextRun& run : line.runs) oneHeight = oneHeight && run.scale == 1.0 && !run.bold;
   std::u16string before;
   double width = 0.0;
-  for (const MTextRun& run : line) {
+  for (const MTextRun& run : line.runs) {
     before += run.text;
-    width += rvgiTextWidth(run.text, height * run.scale);
+    width += rvgiTextWidth(run.text, height * run.scale) * (run.bold ? kBoldWidth : 1.0);
   }
   return oneHeight ? rvgiTextWidth(before, height) : width;
 }
 
+// The height of a line's tallest text (the text's own for an empty line), which its line spacing
+// follows.
+double styledLineHeight(const MTextLine& line, double height) {
+  double tallest = 0.0;
+  for (const MTextRun& run : line.runs) tallest = std::max(tallest, run.scale);
+  return height * (tallest > 0.0 ? tallest : 1.0);
+}
+
+// The characters [from, to) of a line, as runs.
+MTextLine partOfLine(const MTextLine& line, size_t from, size_t to) {
+  MTextLine part;
+  size_t at = 0;
+  for (const MTextRun& run : line.runs) {
+    const size_t a = std::max(from, at), b = std::min(to, at + run.text.size());
+    if (a < b) part.runs.push_back({run.text.substr(a - at, b - a), run.colorIndex, run.scale, run.bold});
+    at += run.text.size();
+  }
+  return part;
+}
+
 std::u16string lineText(const MTextLine& line) {
   std::u16string text;
-  for (const MTextRun& run : line) text += run.text;
+  for (const MTextRun& run : line.runs) text += run.text;
   return text;
+}
+
+// The lines of the contents wrapped at `width` (none at 0): a line wider than it breaks at the last
+// space that leaves it within the width (the space dropped), a word wider than the width standing
+// alone on its line.
+std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, double width) {
+  std::vector<MTextLine> paragraphs = styledLines(s, height);
+  if (!(width > 0.0)) return paragraphs;
+  std::vector<MTextLine> lines;
+  for (const MTextLine& paragraph : paragraphs) {
+    if (styledLineWidth(paragraph, height) <= width) {
+      lines.push_back(paragraph);
+      continue;
+    }
+    const std::u16string text = lineText(paragraph);
+    size_t start = 0;
+    bool first = true;
+    while (start < text.size()) {
+      size_t end = text.size(), fits = std::u16string::npos;
+      for (size_t space = text.find(u' ', start); space != std::u16string::npos; space = text.find(u' ', space + 1)) {
+        if (styledLineWidth(partOfLine(paragraph, start, space), height) > width) break;
+        fits = space;
+      }
+      if (styledLineWidth(partOfLine(paragraph, start, text.size()), height) > width) {
+        if (fits != std::u16string::npos && fits > start) end = fits;
+        else end = std::min(text.find(u' ', start + 1), text.size());
+      }
+      MTextLine line = partOfLine(paragraph, start, end);
+      line.newColumn = first && paragraph.newColumn;
+      first = false;
+      lines.push_back(std::move(line));
+      start = end < text.size() ? end + 1 : end;
+    }
+    if (first) lines.push_back(paragraph);
+  }
+  return lines;
 }
 
 // The paragraphs of the contents as plain text (styledLines without the colours).
@@ -145,6 +228,109 @@ std::vector<std::u16string> plainLines(const std::u16string& s) {
   std::vector<std::u16string> lines;
   for (const MTextLine& line : styledLines(s)) lines.push_back(lineText(line));
   return lines;
+}
+
+// The columns of a text as DXF's embedded object (R2018 on) gives them: their kind (0 none, 1 static:
+// "\N" breaks a column, 2 dynamic: the text flows from one column to the next), their number, width
+// and gutter, and the height of each (dynamic columns of manual heights) or of all.
+struct MTextColumns {
+  int type = 0, count = 0;
+  double width = 0.0, gutter = 0.0, height = 0.0;
+  std::vector<double> heights;
+};
+
+MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
+  MTextColumns c;
+  c.height = definedHeight;
+  for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(groups)) {
+    const double v = g.value;
+    const bool number = g.number;
+    switch (g.code) {
+      case 41:
+        if (number && v > 0 && c.height <= 0) c.height = v;
+        break;
+      case 71:
+        if (number) c.type = int(v);
+        break;
+      case 72:
+        if (number && v >= 0 && v < 1000) c.count = int(v);
+        break;
+      case 44:
+        if (number && v > 0) c.width = v;
+        break;
+      case 45:
+        if (number && v >= 0) c.gutter = v;
+        break;
+      case 46:
+        if (number && v > 0 && c.heights.size() < 1000) c.heights.push_back(v);
+        break;
+      default: break;
+    }
+  }
+  if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
+  return c;
+}
+
+// A line placed in the text's box: its column, how far its base line lies below the box's top, and its
+// width.
+struct MTextPlaced {
+  MTextLine line;
+  size_t column = 0;
+  double down = 0.0, width = 0.0;
+};
+struct MTextLayout {
+  std::vector<MTextPlaced> lines;
+  double width = 0.0, height = 0.0;
+  double columnWidth = 0.0;  // 0 without columns
+  double columnPitch = 0.0;  // from one column's left to the next's
+};
+
+// Lays out the text: its lines wrapped at its width (a column's, in columns), one below the other,
+// the space below each following its tallest text, in columns when it has them.
+MTextLayout layOut(const std::u16string& contents, double height, double width, double spacing,
+                   const MTextColumns& columns) {
+  MTextLayout layout;
+  const bool inColumns = columns.type != 0;
+  const double pitch = kLinePitch * spacing;
+  size_t column = 0;
+  double down = 0.0, above = 0.0;  // the base line of the line before and its tallest text
+  bool first = true;
+  for (MTextLine& line : wrappedLines(contents, height, inColumns ? columns.width : width)) {
+    const double tall = styledLineHeight(line, height);
+    if (!first && inColumns) {
+      // A column break of static columns; for dynamic ones a line that would stand below the column's
+      // height (its own, or that of all) starts the next column, the last column taking the rest.
+      bool next = columns.type == 1 && line.newColumn;
+      if (columns.type == 2) {
+        const double limit = column < columns.heights.size() ? columns.heights[column] : columns.height;
+        next = limit > 0 && down + (pitch - 1.0) * above + tall > limit + 1e-9 && (columns.count <= 0 || column + 1 < size_t(columns.count));
+      }
+      if (next) {
+        ++column;
+        first = true;
+      }
+    }
+    // Below a line the space its tallest text asks for (pitch less its own height), then the next
+    // line's tallest text: lines of one height stand pitch heights apart.
+    down = first ? tall : down + (pitch - 1.0) * above + tall;
+    above = tall;
+    first = false;
+    MTextPlaced placed;
+    placed.width = styledLineWidth(line, height);
+    placed.line = std::move(line);
+    placed.column = column;
+    placed.down = down;
+    layout.height = std::max(layout.height, down);
+    layout.width = std::max(layout.width, placed.width);
+    layout.lines.push_back(std::move(placed));
+  }
+  if (inColumns) {
+    const size_t n = std::max(size_t(std::max(columns.count, 1)), column + 1);
+    layout.columnWidth = columns.width;
+    layout.columnPitch = columns.width + columns.gutter;
+    layout.width = double(n) * columns.width + double(n - 1) * columns.gutter;
+  }
+  return layout;
 }
 
 // The colour behind what is drawn: white on a plot, else the window's background of model space.
@@ -298,18 +484,12 @@ std::u16string AcDbMText::text() const {
   for (size_t i = 0; i < lines.size(); ++i) out += (i ? u"\r\n" : u"") + lines[i];
   return out;
 }
-double AcDbMText::actualHeight() const {
-  size_t n = plainLines(contentsConst()).size();
-  return mHeight + (double(n) - 1) * mHeight * kLinePitch * mSpacing;
-}
+double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).height; }
 double AcDbMText::actualWidth() const {
-  // Measured in the stand-in's one font (rvgifont.h): the widest line. Lines break at line feeds only, so
-  // a line longer than the width set is drawn longer than it, and the box that places it by its
-  // attachment is as wide as that line.
-  double natural = 0.0;
-  for (const MTextLine& l : styledLines(contentsConst(), mHeight))
-    natural = std::max(natural, styledLineWidth(l, mHeight));
-  return natural;
+  // Measured in the stand-in's one font (rvgifont.h): the widest line, its lines wrapped at the width
+  // set; a word wider than that stands alone on its line, wider than the width. In columns, the
+  // columns and their gutters.
+  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).width;
 }
 
 Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
@@ -349,7 +529,11 @@ AcCmColor AcDbMText::getBackgroundFillColor() const { return mBackgroundColor; }
 
 // Corners of the text's box: bottom left, bottom right, top right, top left.
 void AcDbMText::box(AcGePoint3d c[4]) const {
-  double w = actualWidth(), h = actualHeight();
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  boxOf(layout.width, layout.height, c);
+}
+
+void AcDbMText::boxOf(double w, double h, AcGePoint3d c[4]) const {
   AcGeVector3d x = mDirection, y = mNormal.crossProduct(mDirection);
   int col = (mAttachment - 1) % 3, row = (mAttachment - 1) / 3;
   AcGePoint3d topLeft = mLocation - x * (w * col / 2.0) + y * (h * row / 2.0);
@@ -370,8 +554,9 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 }
 
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
   AcGePoint3d c[4];
-  box(c);
+  boxOf(layout.width, layout.height, c);
   const AcGeVector3d y = mNormal.crossProduct(mDirection);
   // The background fill, behind the text: the box grown by half of (scale - 1) text heights on every side,
   // in the fill colour or, when asked, in the colour behind the drawing.
@@ -380,31 +565,42 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
                         mUseBackgroundColor ? mtextBackgroundColor(mode) : mBackgroundColor.entityColor());
   AcGiSubEntityTraits& traits = mode->subEntityTraits();
   const AcCmEntityColor own = traits.trueColor();
-  const std::vector<MTextLine> lines = styledLines(mContents, mHeight);
-  // Each line stands in the box as the attachment puts it: at the left, centred, or at the right.
-  const double boxWidth = c[3].distanceTo(c[2]), column = double((mAttachment - 1) % 3) / 2.0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const double lineWidth = styledLineWidth(lines[i], mHeight);
-    AcGePoint3d at = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing) +
-                     mDirection * (std::max(boxWidth - lineWidth, 0.0) * column);
-    if (lines[i].empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
+  // Each line stands in the box (in its column) as the attachment puts it: at the left, centred, or at
+  // the right.
+  const double boxWidth = layout.columnWidth > 0 ? layout.columnWidth : c[3].distanceTo(c[2]);
+  const double column = double((mAttachment - 1) % 3) / 2.0;
+  for (const MTextPlaced& placed : layout.lines) {
+    const MTextLine& line = placed.line;
+    AcGePoint3d at = c[3] - y * placed.down +
+                     mDirection * (double(placed.column) * layout.columnPitch +
+                                   std::max(boxWidth - placed.width, 0.0) * column);
+    if (line.empty()) mode->geometry().text(at, mNormal, mDirection, mHeight, 1.0, 0.0, u"");
     // Each run of one colour and height after the runs before it on the line; a tab is white space to
     // the line's next tab stop, so the spans between tabs stand each where the line's measure puts it.
     std::u16string before;
     double runsBefore = 0.0;  // the width of the runs before, each at its height
     bool oneHeight = true;
-    for (const MTextRun& run : lines[i]) oneHeight = oneHeight && run.scale == 1.0;
-    for (const MTextRun& run : lines[i]) {
+    for (const MTextRun& run : line.runs) oneHeight = oneHeight && run.scale == 1.0 && !run.bold;
+    for (const MTextRun& run : line.runs) {
       if (run.colorIndex >= 0) traits.setColor(Adesk::UInt16(run.colorIndex));
       else traits.setTrueColor(own);
-      const double runHeight = mHeight * run.scale;
+      const double runHeight = mHeight * run.scale, runWidth = run.bold ? kBoldWidth : 1.0;
       std::u16string inRun;
       for (size_t from = 0; from <= run.text.size();) {
         const size_t tab = std::min(run.text.find(u'\t', from), run.text.size());
         const std::u16string span = run.text.substr(from, tab - from);
-        const double offset = oneHeight ? rvgiTextWidth(before, mHeight) : runsBefore + rvgiTextWidth(inRun, runHeight);
-        if (!span.empty())
-          mode->geometry().text(at + mDirection * offset, mNormal, mDirection, runHeight, 1.0, 0.0, span.c_str());
+        const double offset =
+            oneHeight ? rvgiTextWidth(before, mHeight) : runsBefore + rvgiTextWidth(inRun, runHeight) * runWidth;
+        if (!span.empty()) {
+          const AcGePoint3d spanAt = at + mDirection * offset;
+          mode->geometry().text(spanAt, mNormal, mDirection, runHeight, runWidth, 0.0, span.c_str());
+          if (run.bold) {
+            // Drawn again a little further along and a little lower: its strokes the heavier both ways.
+            const AcGeVector3d along = mDirection * (kBoldShift * runHeight), down = y * (-0.5 * kBoldShift * runHeight);
+            for (const AcGeVector3d& shift : {along, down, along + down})
+              mode->geometry().text(spanAt + shift, mNormal, mDirection, runHeight, runWidth, 0.0, span.c_str());
+          }
+        }
         before += span;
         inRun += span;
         if (tab < run.text.size()) {
@@ -413,7 +609,7 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
         }
         from = tab + 1;
       }
-      runsBefore += rvgiTextWidth(run.text, runHeight);
+      runsBefore += rvgiTextWidth(run.text, runHeight) * runWidth;
     }
   }
   traits.setTrueColor(own);
@@ -446,13 +642,13 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
   AcGePoint3d c[4];
-  box(c);
+  boxOf(layout.width, layout.height, c);
   AcGeVector3d y = mNormal.crossProduct(mDirection);
-  std::vector<std::u16string> lines = plainLines(mContents);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    AcGePoint3d base = c[3] - y * (mHeight + double(i) * mHeight * kLinePitch * mSpacing);
-    auto* t = new AcDbText(base, lines[i].c_str(), mStyle, mHeight, rotation());
+  for (const MTextPlaced& placed : layout.lines) {
+    AcGePoint3d base = c[3] - y * placed.down + mDirection * (double(placed.column) * layout.columnPitch);
+    auto* t = new AcDbText(base, lineText(placed.line).c_str(), mStyle, mHeight, rotation());
     t->setNormal(mNormal);
     t->setPropertiesFrom(this);
     entitySet.append(t);
@@ -463,7 +659,9 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kMTextVersion);
+  // A text with columns or a defined height (an outside file's) files them after the rest, as version 2.
+  const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0;
+  f->writeUInt32(columns ? kMTextColumnsVersion : kMTextVersion);
   f->writePoint3d(mLocation);
   f->writeVector3d(mNormal);
   f->writeVector3d(mDirection);
@@ -478,6 +676,10 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeBool(mUseBackgroundColor);
   f->writeDouble(mBackgroundScale);
   f->writeUInt32(mBackgroundColor.color());
+  if (columns) {
+    f->writeDouble(mDefinedHeight);
+    f->writeString(mColumnGroups.c_str());
+  }
   return f->filerStatus();
 }
 
@@ -486,7 +688,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, color = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kMTextVersion) return Acad::eMakeMeProxy;
+  if (v > kMTextColumnsVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   ACHAR* text = nullptr;
   f->readPoint3d(&mLocation);
@@ -507,6 +709,15 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   mContents = text ? text : u"";
   std::free(text);
   mBackgroundColor.setColor(color);
+  mDefinedHeight = 0;
+  mColumnGroups.clear();
+  if (v == kMTextColumnsVersion) {
+    ACHAR* groups = nullptr;
+    f->readDouble(&mDefinedHeight);
+    f->readString(&groups);
+    mColumnGroups = groups ? groups : u"";
+    std::free(groups);
+  }
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;
   return f->filerStatus();
 }

@@ -214,6 +214,17 @@ Acad::ErrorStatus AcDbSpline::purgeFitData() {
 
 // One cubic Bezier piece per chord: ends at the fit points, inner control points a third of the chord
 // parameter along the tangents. Interior knots are triple, so the pieces meet with equal tangents.
+bool AcDbSpline::controlPointsFromFit() const {
+  if (mFit.empty()) return false;
+  // Laid again from what laying takes: the fit points and the tangents at the ends.
+  AcDbSpline laid;
+  laid.mFit = mFit;
+  laid.mStartTangent = mStartTangent;
+  laid.mEndTangent = mEndTangent;
+  laid.buildFromFit();
+  return laid.mControl == mControl && laid.mKnots == mKnots && laid.mWeights == mWeights;
+}
+
 void AcDbSpline::buildFromFit() {
   const std::vector<AcGePoint3d> pts = distinctFit(mFit);
   const size_t n = pts.size();

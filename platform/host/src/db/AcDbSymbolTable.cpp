@@ -475,6 +475,7 @@ int AcDbLinetypeTableRecord::numDashes() const {
 void AcDbLinetypeTableRecord::setNumDashes(int count) {
   assertWriteEnabled();
   if (count >= 0 && count <= 12) mDashes.resize(size_t(count), 0.0);
+  if (mDxfElements.size() > mDashes.size()) mDxfElements.resize(mDashes.size());
 }
 double AcDbLinetypeTableRecord::dashLengthAt(int index) const {
   assertReadEnabled();

@@ -133,7 +133,9 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 // Line type: 3 the description, 72 the alignment ('A'), 73 the number of dashes, 40 the pattern
-// length, then 49 each dash's length with 74 (no shape or text in it).
+// length, then 49 each dash's length with 74 (0: no shape or text in it). A file's text or shape
+// element of a dash (74 its kind, 75 the shape, 340 the style, 46 the scale, 50 the rotation, 44 and
+// 45 the offset, 9 the text) is kept with the dash as the file gave it and written back so.
 Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -142,9 +144,16 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeInt16(AcDb::DxfCode(72), 65);
   filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(mDashes.size()));
   filer->writeDouble(AcDb::kDxfReal, mPatternLength);
-  for (double d : mDashes) {
-    filer->writeDouble(AcDb::DxfCode(49), d);
-    filer->writeInt16(AcDb::DxfCode(74), 0);
+  for (size_t i = 0; i < mDashes.size(); ++i) {
+    filer->writeDouble(AcDb::DxfCode(49), mDashes[i]);
+    const std::u16string element = i < mDxfElements.size() ? mDxfElements[i] : std::u16string();
+    if (element.empty()) {
+      filer->writeInt16(AcDb::DxfCode(74), 0);
+      continue;
+    }
+    AcDbDxfFiler groups(element.c_str(), database());
+    resbuf rb;
+    while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
   }
   return filer->filerStatus();
 }
@@ -153,10 +162,28 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string comments;
   double length = 0;
   std::vector<double> dashes;
+  std::vector<std::u16string> elements;
+  bool anyElement = false;
   Acad::ErrorStatus es = dxfInRecord(filer, u"AcDbLinetypeTableRecord", [&](const resbuf& rb) {
-    if (rb.restype == 3) comments = dxfText(rb);
-    if (rb.restype == 40) length = rb.resval.rreal;
-    if (rb.restype == 49) dashes.push_back(rb.resval.rreal);
+    const int code = rb.restype;
+    if (code == 49) {
+      dashes.push_back(rb.resval.rreal);
+      elements.emplace_back();
+      return;
+    }
+    // The groups of a dash's element after its length, a kind 74 of 0 saying it has none.
+    const bool ofElement = code == 74 || code == 75 || code == 340 || code == 46 || code == 50 || code == 44 ||
+                           code == 45 || code == 9;
+    if (ofElement && !elements.empty()) {
+      if (code == 74 && rb.resval.rint == 0) return;
+      AcDbDxfFiler one(database());
+      one.writeResBuf(rb);
+      elements.back() += one.text();
+      anyElement = true;
+      return;
+    }
+    if (code == 3) comments = dxfText(rb);
+    if (code == 40) length = rb.resval.rreal;
   });
   if (es != Acad::eOk) return es;
   // The host's line types have at most 12 dashes.
@@ -164,7 +191,29 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   mComments = comments;
   mPatternLength = length;
   mDashes = dashes;
+  mDxfElements = anyElement ? elements : std::vector<std::u16string>();
   return Acad::eOk;
+}
+
+std::vector<AcDbLinetypeTableRecord::TextElement> AcDbLinetypeTableRecord::textElements() const {
+  assertReadEnabled();
+  std::vector<TextElement> elements;
+  for (size_t i = 0; i < mDxfElements.size() && i < mDashes.size(); ++i) {
+    TextElement e;
+    e.dash = int(i);
+    int kind = 0;
+    for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(mDxfElements[i])) {
+      if (g.code == 74) kind = int(g.value);
+      if (g.code == 9) e.text = g.text;
+      if (g.code == 46) e.scale = g.value;
+      if (g.code == 44) e.x = g.value;
+      if (g.code == 45) e.y = g.value;
+      if (g.code == 50) e.rotation = g.value * 3.14159265358979323846 / 180;
+    }
+    e.absolute = (kind & 1) != 0;
+    if ((kind & 2) != 0 && !e.text.empty() && e.scale > 0) elements.push_back(std::move(e));
+  }
+  return elements;
 }
 
 // Text style: 70 flags (1 shape file, 4 vertical), 40 the fixed height, 41 the width factor, 50 the

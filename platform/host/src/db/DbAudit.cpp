@@ -31,6 +31,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "DbDxf.h"
 #include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "dbdict.h"
@@ -75,6 +76,20 @@ std::u16string objectText(const AcDbStub* stub) {
 }
 
 using FiledRef = rvdb::FiledId;
+
+// The handles a proxy kept with its DXF groups holds as owned (groups 350 and 360: a dictionary's
+// entries, a layout's, an object's extension dictionary), which its groups keep as text.
+std::vector<AcDbHandle> dxfOwnedHandles(const AcDbObject* obj) {
+  std::vector<AcDbHandle> handles;
+  const auto* po = AcDbProxyObject::cast(obj);
+  const auto* pe = po ? nullptr : AcDbProxyEntity::cast(obj);
+  if (!po && !pe) return handles;
+  for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(po ? po->dxfGroups() : pe->dxfGroups()))
+    if ((g.code == 350 || g.code == 360) && !g.text.empty() &&
+        g.text.find_first_not_of(u"0123456789ABCDEFabcdef") == std::u16string::npos)
+      handles.emplace_back(g.text.c_str());
+  return handles;
+}
 
 }  // namespace
 
@@ -652,6 +667,14 @@ private:
         if (!r.owns() || !objectOf(r.stub) || AcDbObjectImpl::of(r.stub->object)->owner.stub() != mObjects[i].stub)
           continue;
         const size_t owned = indexOf(r.stub);
+        if (owned < mObjects.size() && !reached[owned]) todo.push_back(owned);
+      }
+      // What a proxy's DXF groups hold as owned that takes it as its owner.
+      if (!mObjects[i].proxy) continue;
+      for (const AcDbHandle& h : dxfOwnedHandles(mObjects[i].object)) {
+        AcDbStub* stub = mImpl.stubFor(h, false);
+        if (!objectOf(stub) || AcDbObjectImpl::of(stub->object)->owner.stub() != mObjects[i].stub) continue;
+        const size_t owned = indexOf(stub);
         if (owned < mObjects.size() && !reached[owned]) todo.push_back(owned);
       }
     }

@@ -1,5 +1,6 @@
 #include "DbDxf.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -395,6 +396,27 @@ Acad::ErrorStatus dxfInTaggedItems(AcDbDxfFiler* filer, AcDbBinaryDwgFiler& out)
       default: return fail(filer, u"\nError: invalid group code %d", code);
     }
   }
+}
+
+std::vector<DxfKeptGroup> dxfKeptGroups(const std::u16string& groups) {
+  std::vector<DxfKeptGroup> kept;
+  for (size_t at = 0; at < groups.size();) {
+    const size_t codeEnd = groups.find(u'\n', at);
+    if (codeEnd == std::u16string::npos) break;
+    const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
+    const std::string code(groups.begin() + std::ptrdiff_t(at), groups.begin() + std::ptrdiff_t(codeEnd));
+    DxfKeptGroup g;
+    g.code = std::atoi(code.c_str());
+    g.text = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
+    const std::string value(g.text.begin(), g.text.end());
+    char* stop = nullptr;
+    g.value = std::strtod(value.c_str(), &stop);
+    g.number = stop != value.c_str() && std::isfinite(g.value);
+    if (!g.number) g.value = 0;
+    kept.push_back(std::move(g));
+    at = valueEnd + 1;
+  }
+  return kept;
 }
 
 }  // namespace rvdb

@@ -28,6 +28,16 @@ void dxfOutColor(AcDbDxfFiler* filer, const AcCmEntityColor& color, bool negateI
 // Takes group 62 or 420 into `color`; false for another group.
 bool dxfInColor(const resbuf& rb, AcCmEntityColor& color);
 
+// The groups of DXF text kept as read (each code on a line of its own, then its value): each code with
+// its value's text and, where that text is a finite number, the number (`number` false otherwise).
+struct DxfKeptGroup {
+  int code = 0;
+  std::u16string text;
+  double value = 0;
+  bool number = false;
+};
+std::vector<DxfKeptGroup> dxfKeptGroups(const std::u16string& groups);
+
 // Reads the groups of one subclass, up to the next subclass marker or the end of the object (both
 // left for the caller), handing each to `take`; groups `take` does not know are passed over, as
 // readers of DXF do. The filer's status (eOk at the end of the data).

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "DbDxf.h"
 #include "acedads.h"
 #include "adscodes.h"
 #include "rvfile.h"
@@ -233,4 +234,124 @@ bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
     }
   }
   return true;
+}
+
+bool rvdbHatchEdgeOutline(const RvDbHatchEdge& e, std::vector<AcGePoint2d>& points, std::vector<double>& bulges) {
+  constexpr double kTurn = 2 * 3.14159265358979323846;
+  constexpr int kSteps = 64;  // points of an ellipse arc or a spline
+  auto put = [&](const AcGePoint2d& p, double bulge) {
+    points.push_back(p);
+    bulges.push_back(bulge);
+  };
+  switch (e.type) {
+    case 1: put(e.a, 0.0); return true;
+    case 2: {
+      const double s = e.ccw ? e.start : -e.start, t = e.ccw ? e.end : -e.end;
+      double sweep = std::fmod(t - s + 2 * kTurn, kTurn);
+      if (sweep == 0) sweep = kTurn;
+      put(AcGePoint2d(e.a.x + e.radius * std::cos(s), e.a.y + e.radius * std::sin(s)), (e.ccw ? 1 : -1) * std::tan(sweep / 4));
+      return true;
+    }
+    case 3: {
+      // The angles are of the ellipse as drawn; its parameters follow from them and the ratio.
+      const AcGeVector2d major = e.b.asVector(), minor = AcGeVector2d(-major.y, major.x) * e.radius;
+      if (!(e.radius > 0) || major.length() == 0) return false;
+      auto param = [&](double angle) { return std::atan2(std::sin(angle) / e.radius, std::cos(angle)); };
+      double s = param(e.start), t = param(e.end);
+      double sweep = std::fmod(t - s + 2 * kTurn, kTurn);
+      if (sweep == 0) sweep = kTurn;
+      const double sign = e.ccw ? 1.0 : -1.0;
+      if (!e.ccw) s = -s;
+      for (int k = 0; k < kSteps; ++k) {
+        const double u = s + sign * sweep * k / kSteps;
+        put(e.a + major * std::cos(u) + minor * (sign * std::sin(sign * u)), 0.0);
+      }
+      return true;
+    }
+    case 4: {
+      // De Boor's evaluation of the rational B-spline over its knots' span of the curve.
+      const size_t n = e.points.size(), p = size_t(std::max(e.degree, 1));
+      if (n < 2 || e.knots.size() != n + p + 1) {
+        // A spline by its fit points alone: through them.
+        if (e.fit.size() < 2) return false;
+        for (size_t k = 0; k + 1 < e.fit.size(); ++k) put(e.fit[k], 0.0);
+        return true;
+      }
+      const bool rational = e.weights.size() == n;
+      const double lo = e.knots[p], hi = e.knots[n];
+      if (!(hi > lo)) return false;
+      for (int k = 0; k < kSteps; ++k) {
+        const double u = lo + (hi - lo) * k / kSteps;
+        size_t span = p;
+        while (span + 1 < n && e.knots[span + 1] <= u) ++span;
+        std::vector<double> x(p + 1), y(p + 1), w(p + 1);
+        for (size_t j = 0; j <= p; ++j) {
+          const size_t i = span - p + j;
+          w[j] = rational ? e.weights[i] : 1.0;
+          x[j] = e.points[i].x * w[j];
+          y[j] = e.points[i].y * w[j];
+        }
+        for (size_t r = 1; r <= p; ++r)
+          for (size_t j = p; j >= r; --j) {
+            const size_t i = span - p + j;
+            const double d = e.knots[i + p - r + 1] - e.knots[i];
+            const double a = d > 0 ? (u - e.knots[i]) / d : 0.0;
+            x[j] = (1 - a) * x[j - 1] + a * x[j];
+            y[j] = (1 - a) * y[j - 1] + a * y[j];
+            w[j] = (1 - a) * w[j - 1] + a * w[j];
+          }
+        if (!(w[p] != 0)) return false;
+        put(AcGePoint2d(x[p] / w[p], y[p] / w[p]), 0.0);
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+RvDbHatchGradient rvdbHatchGradientOf(const std::u16string& groups) {
+  RvDbHatchGradient g;
+  bool oneColor = false;
+  double tint = 0;
+  size_t colors = 0;
+  for (const rvdb::DxfKeptGroup& group : rvdb::dxfKeptGroups(groups)) {
+    const double v = group.value;
+    switch (group.code) {
+      case 450: g.on = v != 0; break;
+      case 452: oneColor = v != 0; break;
+      case 460:
+        if (std::isfinite(v)) g.angle = v;
+        break;
+      case 462:
+        if (std::isfinite(v)) tint = v;
+        break;
+      case 421:
+        if (colors < 2) g.colors[colors++] = Adesk::UInt32(std::llround(v)) & 0xFFFFFFu;
+        break;
+      default: break;
+    }
+  }
+  if (oneColor || colors < 2) {
+    // One colour: to the grey of its tint.
+    const Adesk::UInt32 c = Adesk::UInt32(std::lround(std::clamp(tint, 0.0, 1.0) * 255));
+    g.colors[1] = c << 16 | c << 8 | c;
+  }
+  if (colors == 0) g.on = false;
+  return g;
+}
+
+std::vector<AcGePoint2d> rvdbHatchSlab(const std::vector<AcGePoint2d>& outline, const AcGeVector2d& direction,
+                                       double from, double to) {
+  // The outline cut by each of the two half planes in turn (Sutherland and Hodgman).
+  auto cut = [&](const std::vector<AcGePoint2d>& in, double limit, double sign) {
+    std::vector<AcGePoint2d> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+      const AcGePoint2d &p = in[i], &q = in[(i + 1) % in.size()];
+      const double dp = sign * (p.asVector().dotProduct(direction) - limit), dq = sign * (q.asVector().dotProduct(direction) - limit);
+      if (dp >= 0) out.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    return out;
+  };
+  return cut(cut(outline, from, 1.0), to, -1.0);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Hatch patterns as the host draws them: families of parallel lines, each line dashed by the family's
 // dash list, cut to the inside of the hatch's loops.
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "adesk.h"
 #include "gepnt2d.h"
 #include "gevec2d.h"
 
@@ -36,3 +38,33 @@ struct RvDbHatchSegment {
 inline constexpr size_t kRvDbHatchMaxSegments = 100000;
 bool rvdbHatchSegments(const std::vector<std::vector<AcGePoint2d>>& loops,
                        const std::vector<RvDbHatchLineFamily>& families, std::vector<RvDbHatchSegment>& segments);
+
+// An edge of a hatch loop as DXF gives it (72: 1 line, 2 arc, 3 ellipse arc, 4 spline): a line from
+// `a` to `b`; an arc about `a` of `radius` from `start` to `end` (radians, counter-clockwise when
+// `ccw`); an ellipse arc about `a` with the major axis `b` and the minor-to-major ratio `radius`,
+// `start` and `end` its angles; a spline of `degree` by its control `points`, `knots` and `weights`.
+struct RvDbHatchEdge {
+  int type = 0, degree = 3;
+  AcGePoint2d a, b;
+  double radius = 0, start = 0, end = 0;
+  bool ccw = true;
+  std::vector<AcGePoint2d> points, fit;
+  std::vector<double> knots, weights;
+};
+// Appends the edge to a loop's vertices and bulges: its start (an arc's with its bulge), and an
+// ellipse's or a spline's points along it, each with bulge 0. False for an edge that cannot be laid (a
+// spline whose knots do not fit its control points).
+bool rvdbHatchEdgeOutline(const RvDbHatchEdge& edge, std::vector<AcGePoint2d>& points, std::vector<double>& bulges);
+
+// A hatch's gradient from its DXF groups (450 on, 452 one colour, 453 the colours, 421 each colour,
+// 460 the angle in radians, 462 the tint, 470 the name).
+struct RvDbHatchGradient {
+  bool on = false;
+  Adesk::UInt32 colors[2] = {0, 0};  // 0xRRGGBB
+  double angle = 0;
+};
+RvDbHatchGradient rvdbHatchGradientOf(const std::u16string& groups);
+// The part of a closed outline between the lines across `direction` (a unit vector) at `from` and `to`
+// along it.
+std::vector<AcGePoint2d> rvdbHatchSlab(const std::vector<AcGePoint2d>& outline, const AcGeVector2d& direction,
+                                       double from, double to);

@@ -88,6 +88,14 @@ struct AcDbHeaderVars {
   bool angdir = false;
   double pdsize = 0.0, textsize = 2.5, elevation = 0.0, thickness = 0.0;
   AcGePoint3d insbase;
+  // The header variables of the DXF file read that the host does not use ($MEASUREMENT, $EXTMIN,
+  // every $DIM* ...), each with its groups (code and value as the file held them), in the file's
+  // order: written back as read.
+  struct DxfVariable {
+    std::u16string name;
+    std::vector<std::pair<int, std::u16string>> groups;
+  };
+  std::vector<DxfVariable> dxfKept;
 };
 
 class AcDbDatabaseImpl {

@@ -222,11 +222,16 @@ private:
     if (!mOptions.lineTypePattern) return {};
     std::vector<double> out;
     double total = 0.0;
+    bool lastGap = true;
     for (double d : mOptions.lineTypePattern(prim.traits.lineTypeId, prim.traits.layerId)) {
       const double len = std::isfinite(d) ? std::fabs(d) * prim.traits.lineTypeScale * mScale : 0.0;
       const double pixels = d == 0.0 ? 0.5 : len;
       total += pixels;
-      out.push_back(pixels);
+      // Gaps one after another (around a text of the pattern) are one gap, as dashes are one dash.
+      const bool gap = d < 0.0;
+      if (!out.empty() && gap == lastGap) out.back() += pixels;
+      else out.push_back(pixels);
+      lastGap = gap;
     }
     if (out.empty() || !(total >= 2.0)) return {};
     return out;
@@ -469,6 +474,44 @@ private:
     }
   }
 
+  // The texts of the primitive's line type, where they stand in each repeat of the pattern along it, turned along it where they stand (or from the x axis), at the line type scale.
+  void lineTypeTexts(const Shape& base, const RvGiPrimitive& prim) {
+    const auto texts = mOptions.lineTypeTexts(prim.traits.lineTypeId, prim.traits.layerId);
+    if (texts.empty()) return;
+    const double scale = prim.traits.lineTypeScale;
+    const std::vector<AcGePoint3d> points = prim.kind == RvGiPrimitive::kPolyline ? prim.points : prim.outline(deviation());
+    constexpr size_t kMostTexts = 10000;
+    size_t drawn = 0;
+    double before = 0.0;  // the length of the line before the segment
+    for (size_t i = 0; i + 1 < points.size() && drawn < kMostTexts; ++i) {
+      const AcGeVector3d seg = points[i + 1] - points[i];
+      const double len = seg.length();
+      if (!(len > 0)) continue;
+      const AcGeVector3d along = seg / len, across = prim.normal.normal().crossProduct(along);
+      for (const RvGiSvgOptions::LineTypeText& t : texts) {
+        const double pitch = t.length * scale;
+        if (!(pitch > 0)) continue;
+        // The repeats whose text stands on this segment.
+        for (double at = std::ceil((before - t.along * scale) / pitch) * pitch + t.along * scale;
+             at < before + len && drawn < kMostTexts; at += pitch, ++drawn) {
+          if (at < before) continue;
+          RvGiPrimitive text;
+          text.kind = RvGiPrimitive::kText;
+          text.traits = prim.traits;
+          text.normal = prim.normal;
+          text.direction = t.absolute ? AcGeVector3d(std::cos(t.rotation), std::sin(t.rotation), 0)
+                                      : along * std::cos(t.rotation) + across * std::sin(t.rotation);
+          text.position = points[i] + along * (at - before + t.x * scale) + across * (t.y * scale);
+          text.height = t.height * scale;
+          text.widthFactor = 1.0;
+          text.text = t.text;
+          this->text(base, text);
+        }
+      }
+      before += len;
+    }
+  }
+
   // Each face with the holes that follow it: one area under the even-odd rule, or their outlines.
   void shell(const Shape& base, const RvGiPrimitive& prim, bool filled) {
     const std::vector<Adesk::Int32>& faces = prim.faceList;
@@ -552,6 +595,8 @@ private:
       const bool closed = prim.kind == RvGiPrimitive::kPolygon;
       return extruded(base, prim.points, prim.extrusion, closed, closed && fill, everyVertex(prim.points.size()));
     }
+    if (mOptions.lineTypeTexts && !base.paint.dashes.empty() && (prim.kind == RvGiPrimitive::kPolyline || prim.kind == RvGiPrimitive::kArc || prim.kind == RvGiPrimitive::kCircle))
+      lineTypeTexts(base, prim);
     switch (prim.kind) {
       case RvGiPrimitive::kPolyline:
         return path(base, pxPoints(prim.points), false, false);

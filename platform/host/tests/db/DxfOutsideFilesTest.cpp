@@ -213,17 +213,34 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOutsideVersions, ::testing::Values("R2000", "R2010", "R2018"));
 
-// The host program opens the file: what it keeps as proxies is reported as a drawing file's are, and
-// the listing counts none of DXF's own kinds as the system's.
-TEST_F(DxfOutsideFiles, ProxiesOfTheFileAreReportedAndNoneIsTheSystems) {
-  const RunResult made = ezdxf("outside", "ezdxf.dxf", " R2018");
-  ASSERT_EQ(made.status, 0) << made.output;
-  const RunResult opened = hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" +
-                                                   hostprogram::kSfx + " --open '" + path("ezdxf.dxf") + "' --list");
-  ASSERT_EQ(opened.status, 0) << opened.output;
-  EXPECT_NE(opened.output.find("proxy:      1 AcDbPlaceHolder kept as a proxy"), std::string::npos) << opened.output;
-  EXPECT_NE(opened.output.find(" 0 of the system's in 0 classes"), std::string::npos) << opened.output;
-  EXPECT_EQ(opened.output.find("class:"), std::string::npos) << opened.output;
+// The host program opens a clean file of ezdxf's (R2010 with six entities, and R2018): nothing is
+// printed beyond the drawing's name and the listing asked for. The objects its dictionaries hold
+// (placeholders, materials, visual styles, dictionary variables, layouts) are reached through them and
+// kept as read, unreported; the audit finds nothing and exits 0; the listing counts none of DXF's own
+// kinds as the system's. Its header variables come back from `--dxf` as read.
+TEST_F(DxfOutsideFiles, CleanFileOpensWithNothingReportedAndItsHeaderKept) {
+  for (const char* version : {"R2010", "R2018"}) {
+    SCOPED_TRACE(version);
+    const RunResult made = ezdxf(std::string(version) == "R2010" ? "make" : "outside", "ezdxf.dxf",
+                                 std::string(version) == "R2010" ? "" : " R2018");
+    ASSERT_EQ(made.status, 0) << made.output;
+    const RunResult audit = ezdxf("audit", "ezdxf.dxf");
+    ASSERT_EQ(audit.status, 0) << audit.output;
+    const std::string host = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + hostprogram::kSfx;
+    const RunResult opened = hostprogram::runCommand(host + " --open '" + path("ezdxf.dxf") + "' --list");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    std::istringstream lines(opened.output);
+    for (std::string l; std::getline(lines, l);)
+      EXPECT_TRUE(l.rfind("drawing:", 0) == 0 || l.rfind("objects:", 0) == 0 || l.rfind("entities:", 0) == 0) << l;
+    EXPECT_NE(opened.output.find(" 0 of the system's in 0 classes"), std::string::npos) << opened.output;
+    const RunResult audited =
+        hostprogram::runCommand(host + " --audit '" + path("ezdxf.dxf") + "' --dxf '" + path("again.dxf") + "'");
+    EXPECT_EQ(audited.status, 0) << audited.output;
+    EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
+    const RunResult header = ezdxf("header", "ezdxf.dxf", " '" + path("again.dxf") + "'");
+    EXPECT_EQ(header.status, 0) << header.output;
+    EXPECT_NE(header.output.find("differing 0 of "), std::string::npos) << header.output;
+  }
 }
 
 // GDAL writes no owner handles and pads its integers with spaces ("     0" in its class entries):

@@ -1,0 +1,421 @@
+// Outside DXF files (written by ezdxf) of the kinds civil drawings carry: multiline texts in columns,
+// wrapped at their width, with a line twice as high and a bold word; hatches with a gradient, of the
+// three styles, bounded by ellipse arcs and splines; splines by fit points and by weighted control
+// points; a line type with a text element. Each opens with nothing refused
+// or reported, its pictures match what ezdxf's drawing add-on draws window by window, and `--dxf`
+// writes a file whose entities ezdxf reads back with the values the original gave. An entity whose
+// reader refuses its groups does not refuse the drawing: it is kept as a proxy, reported, and written
+// back as read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../rx/RunHostProgram.h"
+#include "dbmtext.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvdamage.h"
+#include "rvdbaudit.h"
+#include "rvdxftest.h"
+#include "rvgifont.h"
+#include "rvtext.h"
+
+namespace dxfoutsidekinds_test {
+namespace fs = std::filesystem;
+using hostprogram::RunResult;
+
+constexpr double kKindsPi = 3.14159265358979323846;
+
+class DxfOutsideKinds : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = rvdxftest::freshTestFolder("rv_dxf_kinds_");
+    fs::create_directories(folder / "host");
+    fs::create_directories(folder / "outside");
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  // The bytes of a file of the test's folder.
+  std::string textOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "") const {
+    const std::string command = rvdxftest::ezdxfCommand(mode, path(name));
+    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+    return hostprogram::runCommand(command + more);
+  }
+  RunResult host(const std::string& arguments) const {
+    return hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + hostprogram::kSfx +
+                                   " " + arguments);
+  }
+
+  // ezdxf writes the drawing `name` in `version`; the host audits it (nothing found), draws its windows
+  // and writes it back; ezdxf's pictures of the windows look as the host's (the tolerances of the
+  // demonstration's outside drawing test: a cell's share of ink or black within 0.06, the window's ink
+  // within a quarter), and ezdxf reads the file written back with the same values.
+  // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
+  // windows `gradients` only the ink is compared, and the host's picture holds no black. It draws a
+  // line type with text or shape elements continuous: the windows `continuous` are not compared.
+  void openDrawAndWriteBack(const std::string& name, const std::string& version,
+                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
+    const std::string made = name + ".dxf";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    std::ofstream(path("windows")) << written.output;
+    std::string windows;
+    int count = 0;
+    for (std::istringstream in(written.output); in;) {
+      std::string kind, window, box;
+      if (!(in >> kind >> window >> box)) break;
+      windows += " --window " + box + " '" + path("host/" + window + ".png") + "'";
+      ++count;
+    }
+    ASSERT_GT(count, 0) << written.output;
+    const RunResult audited = host("--audit '" + path(made) + "' --dxf '" + path("again.dxf") + "'" + windows);
+    ASSERT_EQ(audited.status, 0) << audited.output;
+    EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
+    EXPECT_EQ(audited.output.find("proxy:"), std::string::npos) << audited.output;
+
+    const RunResult pictures = ezdxf("areas", made, " '" + path("windows") + "' '" + path("host") + "' '" + path("outside") + "' 2>/dev/null");
+    ASSERT_EQ(pictures.status, 0) << pictures.output;
+    int compared = 0;
+    std::istringstream lines(pictures.output);
+    for (std::string l; std::getline(lines, l);) {
+      // Lines of a window's shares; matplotlib's notes on fonts are passed over.
+      std::istringstream in(l);
+      std::string window, more;
+      double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, cellInk = 0, cellDark = 0;
+      if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
+      ++compared;
+      if (continuous.count(window)) continue;
+      EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";
+      if (gradients.count(window)) EXPECT_EQ(hostDark, 0) << window << ": a gradient is drawn black";
+      else EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
+      EXPECT_NEAR(otherInk, hostInk, 0.25 * hostInk) << window << ": ink";
+      EXPECT_GT(hostInk, 0.001) << window << " shows nothing";
+    }
+    EXPECT_EQ(compared, count) << pictures.output;
+
+    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
+    const RunResult audit = ezdxf("audit", "again.dxf");
+    EXPECT_EQ(audit.status, 0) << audit.output;
+    rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(), textOf(made));
+  }
+
+  fs::path folder;
+};
+
+// The texts of the drawing's model space as the host draws them.
+std::vector<const RvGiPrimitive*> textsOf(const RvGiDisplayList& drawn) {
+  std::vector<const RvGiPrimitive*> texts;
+  for (const RvGiPrimitive& p : drawn.primitives())
+    if (p.kind == RvGiPrimitive::kText && !p.text.empty()) texts.push_back(&p);
+  return texts;
+}
+
+// Static columns of width 20 and gutter 2 at (0, 50): "\N" breaks them; dynamic columns of heights
+// 6, 6 and 10 at (100, 50): the text flows on into the next when a line would stand below a column's
+// height. 62 characters at width 30 are wrapped at their spaces; the space below a line twice as high
+// is twice as high; a bold word is drawn bold.
+TEST_F(DxfOutsideKinds, MTextColumnsWrappingLineSpacingAndBoldAreDrawnAsEzdxfDraws) {
+  openDrawAndWriteBack("mtext", "R2018");
+  if (HasFatalFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("mtext.dxf")).c_str()), Acad::eOk);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  auto at = [&](const std::string& text) -> const RvGiPrimitive* {
+    for (const RvGiPrimitive* t : textsOf(drawn))
+      if (rv::toUtf8(t->text) == text) return t;
+    ADD_FAILURE() << "\"" << text << "\" is not drawn";
+    return nullptr;
+  };
+  // Each column 22 along from the one before, every column's first line 2 (its height) below the top.
+  for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{
+           {"Первая", 0}, {"Вторая", 22}, {"Третья", 44}, {"Динамическая", 100}, {"два", 122}, {"четыре", 144}}) {
+    const RvGiPrimitive* t = at(text);
+    if (!t) continue;
+    EXPECT_NEAR(t->position.x, x, 1e-9) << text;
+    EXPECT_NEAR(t->position.y, 48, 1e-9) << text;
+  }
+  // Wrapped at 30: no line of the text wider than its width, every word kept, its lines 5/3 of the
+  // height apart.
+  std::string words;
+  double lastY = 0;
+  int lines = 0;
+  for (const RvGiPrimitive* t : textsOf(drawn)) {
+    if (t->position.x != 0 || t->position.y > 1 || t->position.y < -20) continue;
+    words += (words.empty() ? "" : " ") + rv::toUtf8(t->text);
+    EXPECT_LE(rvgiTextWidth(t->text, 2), 30) << rv::toUtf8(t->text);
+    if (lines++ > 0) {
+      EXPECT_NEAR(lastY - t->position.y, 2 * 5.0 / 3.0, 1e-9);
+    }
+    lastY = t->position.y;
+  }
+  EXPECT_EQ(words, "Длинный текст описания участка дороги, переносимый по ширине.");
+  EXPECT_GE(lines, 4);
+  // The line twice as high stands its own height below the space of the line above, and the line below
+  // it twice the space below.
+  const RvGiPrimitive *first = at("Обычная строка"), *tall = at("Высокая"), *third = at("Третья строка");
+  ASSERT_TRUE(first && tall && third);
+  EXPECT_NEAR(tall->height, 4, 1e-9);
+  EXPECT_NEAR(first->position.y - tall->position.y, 2 * (5.0 / 3.0 - 1) + 4, 1e-9);
+  EXPECT_NEAR(tall->position.y - third->position.y, 4 * (5.0 / 3.0 - 1) + 2, 1e-9);
+  // Bold: drawn more than once, over a wider span than the same letters drawn plain.
+  int bold = 0;
+  for (const RvGiPrimitive* t : textsOf(drawn)) bold += rv::toUtf8(t->text) == "ЖИРНЫЙ ТЕКСТ";
+  EXPECT_GT(bold, 1);
+  const RvGiPrimitive* heavy = at("ЖИРНЫЙ ТЕКСТ");
+  ASSERT_TRUE(heavy);
+  EXPECT_GT(heavy->widthFactor, 1);
+}
+
+// A gradient from red to blue at 30 degrees is drawn in its colours, a band of each share of the way
+// across it; the outer style fills nested squares' outer ring only, the ignore style the whole outer
+// square, the normal style the ring and the innermost square; a half ellipse and a spline bound their
+// areas. Written back, the gradient and the boundaries of their edges are as the file gave them.
+TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackAsRead) {
+  openDrawAndWriteBack("hatch", "R2018", {"gradient"});
+  if (HasFatalFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("hatch.dxf")).c_str()), Acad::eOk);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  // The gradient's bands: red at the start of the way across (the lower left), blue at its end.
+  const AcGeVector3d across(std::cos(kKindsPi / 6), std::sin(kKindsPi / 6), 0);
+  double redmost = 1e300, bluemost = -1e300;
+  int bands = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kShell || !p.traits.trueColor.isByColor()) continue;
+    const Adesk::UInt32 rgb = p.traits.trueColor.color() & 0xFFFFFF;
+    if (rgb == 0xFF0000 || rgb == 0x0000FF || p.points.empty()) continue;
+    ++bands;
+    double at = 0;
+    for (const AcGePoint3d& q : p.points) at += q.asVector().dotProduct(across) / double(p.points.size());
+    if (p.traits.trueColor.red() > p.traits.trueColor.blue()) redmost = std::min(redmost, at);
+    else bluemost = std::max(bluemost, at);
+  }
+  EXPECT_GT(bands, 10);
+  EXPECT_LT(redmost, bluemost);
+  // The filled area of each style (squares of 30, 20 and 10): normal 900 - 400 + 100, outer 900 - 400,
+  // ignore 900; the half ellipse pi 20 10 / 2; below the spline's arch, the cubic of the control points
+  // (0, 0), (10, 20), (30, 20), (40, 0) (x = 30t + 30t^2 - 20t^3, y = 60t - 60t^2), the integral of
+  // y x' over t from 0 to 1: 900 + 600 - 1800 + 720 = 420.
+  std::vector<double> areas;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kShell) continue;
+    double area = 0;
+    size_t i = 0, face = 0;
+    while (i < p.faceList.size()) {
+      const Adesk::Int32 n = std::abs(p.faceList[i]);
+      double a = 0;
+      for (Adesk::Int32 k = 0; k < n; ++k) {
+        const AcGePoint3d &u = p.points[size_t(p.faceList[i + 1 + size_t(k)])],
+                          &v = p.points[size_t(p.faceList[i + 1 + size_t((k + 1) % n)])];
+        a += u.x * v.y - v.x * u.y;
+      }
+      // The faces here stand each inside the one before: filled and open by turns (even-odd).
+      area += (face++ % 2 == 0 ? 1 : -1) * std::fabs(a) / 2;
+      i += size_t(n) + 1;
+    }
+    areas.push_back(area);
+  }
+  ASSERT_GE(areas.size(), 5u);
+  const size_t first = areas.size() - 5;
+  EXPECT_NEAR(areas[first], 600, 1e-6);
+  EXPECT_NEAR(areas[first + 1], 500, 1e-6);
+  EXPECT_NEAR(areas[first + 2], 900, 1e-6);
+  EXPECT_NEAR(areas[first + 3], kKindsPi * 20 * 10 / 2, 0.2);
+  EXPECT_NEAR(areas[first + 4], 420, 1);
+}
+
+// A spline by five fit points with tangents at its ends is written back by them (no control points of
+// the host's), and drawn through them; one by control points with weights keeps them. ezdxf reads the
+// fit points, tangents, control points, knots and weights back as the file gave them.
+TEST_F(DxfOutsideKinds, SplinesKeepWhatTheFileGaveThem) {
+  openDrawAndWriteBack("spline", "R2018");
+  if (HasFatalFailure()) return;
+  const std::string again = textOf("again.dxf");
+  const size_t fitted = again.find("\nAcDbSpline\n");
+  ASSERT_NE(fitted, std::string::npos);
+  EXPECT_NE(again.find(" 72\n0\n 73\n0\n 74\n5\n", fitted), std::string::npos) << "written with control points";
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("spline.dxf")).c_str()), Acad::eOk);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  // Every fit point lies on what is drawn.
+  for (const AcGePoint3d& fit : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 15, 0), AcGePoint3d(25, 5, 0),
+                                 AcGePoint3d(40, 20, 0), AcGePoint3d(60, 0, 0)}) {
+    double nearest = 1e300;
+    for (const RvGiPrimitive& p : drawn.primitives())
+      for (const AcGePoint3d& q : p.outline(1e-4)) nearest = std::min(nearest, q.distanceTo(fit));
+    EXPECT_LT(nearest, 1e-6) << fit.x << ", " << fit.y;
+  }
+}
+
+// A line type of a dash 0.5, a gap 0.2 followed by the text "Г" (style STANDARD, scale 0.1, offset
+// (-0.1, -0.05)) and a gap 0.25, on a line of 60 at line type scale 10: the text stands in each repeat
+// of 9.5 at 7 - 1 along, 6 times (at 6, 15.5 ... 53.5), in its gap, 1 high; the line type is written
+// back with its element as the file gave it, and ezdxf reads the same pattern.
+TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
+  openDrawAndWriteBack("linetype", "R2018", {}, {"elements"});
+  if (HasFatalFailure()) return;
+  const RunResult drawn = host("--open '" + path("linetype.dxf") + "' --svg '" + path("linetype.svg") + "'");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  const std::string svg = textOf("linetype.svg");
+  int texts = 0;
+  for (size_t at = svg.find(">Г</text>"); at != std::string::npos; at = svg.find(">Г</text>", at + 1)) ++texts;
+  EXPECT_EQ(texts, 6) << svg.substr(0, 2000);
+  const RunResult before = ezdxf("linetypes", "linetype.dxf"), after = ezdxf("linetypes", "again.dxf");
+  ASSERT_EQ(before.status, 0) << before.output;
+  EXPECT_NE(before.output.find("ГАЗ"), std::string::npos) << before.output;
+  EXPECT_NE(before.output.find("Г"), std::string::npos) << before.output;
+  EXPECT_EQ(after.output, before.output);
+}
+
+// Entities of kinds the host does not read (a mesh, a helix) are kept as proxies, reported, and written
+// back as read: ezdxf reads them back with the same values and its audit finds nothing.
+TEST_F(DxfOutsideKinds, EntitiesKeptAsProxiesAreWrittenBackAsRead) {
+  const RunResult written = ezdxf("kinds", "proxies.dxf", " proxies R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const RunResult opened = host("--audit '" + path("proxies.dxf") + "' --dxf '" + path("again.dxf") + "'");
+  EXPECT_EQ(opened.status, 0) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbSubDMesh kept as a proxy"), std::string::npos) << opened.output;
+  EXPECT_NE(opened.output.find("proxy:      1 AcDbHelix kept as a proxy"), std::string::npos) << opened.output;
+  const RunResult same = ezdxf("same", "proxies.dxf", " '" + path("again.dxf") + "'");
+  EXPECT_EQ(same.status, 0) << same.output;
+  const RunResult audit = ezdxf("audit", "again.dxf");
+  EXPECT_EQ(audit.status, 0) << audit.output;
+}
+
+// The classes of model space's entities, in order.
+std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
+  std::vector<std::string> kinds;
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return kinds;
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+    kinds.push_back(rv::toUtf8(e->isA()->name()));
+    e->close();
+  }
+  return kinds;
+}
+
+// Random single-byte changes of the entities of ezdxf's files of texts in columns and of hatches: each
+// damaged copy is refused with a message that names a line, or opens with a report the valid file does
+// not have, or opens with the same entities, which are drawn.
+TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
+  for (const char* name : {"mtext", "hatch"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const std::string valid = textOf(made);
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    const std::vector<std::string> kinds = kindsOfModelSpace(read);
+    ASSERT_FALSE(kinds.empty());
+    // The bytes of the ENTITIES section.
+    const size_t from = valid.find("ENTITIES"), to = from == std::string::npos ? from : valid.find("ENDSEC", from);
+    ASSERT_LT(to, valid.size());
+    rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 300, 175,
+                                                      [&](AcDbDatabase& db, const std::string& what) {
+                                                        EXPECT_EQ(kindsOfModelSpace(db), kinds)
+                                                            << what << " opens silently different";
+                                                        RvGiDisplayList list;
+                                                        EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+                                                      });
+  }
+}
+
+// One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero
+// normal, an attachment or a flow direction out of range), in a file of other entities: the file
+// opens, that entity is kept as a proxy of its class and reported with the line and the reason, the
+// others are read, and the file written back holds its groups as they stood.
+TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestOpens) {
+  const RunResult made = ezdxf("make", "valid.dxf");
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::string valid = textOf("valid.dxf");
+  // ezdxf's `make` drawing holds a line, an arc, a circle, a polyline and a text; an MTEXT is added.
+  const std::string mtext =
+      "  0\nMTEXT\n  5\nFFF0\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n 10\n0.0\n 20\n0.0\n"
+      " 30\n0.0\n 40\n2.0\n 71\n1\n 72\n1\n  1\nТекст\n";
+  const size_t entitiesEnd = valid.find("  0\nENDSEC\n", valid.find("ENTITIES"));
+  ASSERT_NE(entitiesEnd, std::string::npos);
+  valid.insert(entitiesEnd, mtext);
+  const struct Case {
+    const char* kind;
+    const char* className;
+    std::string from, to;  // the first after the ENTITIES section's start
+    const char* reason;
+  } cases[] = {
+      {"LINE", "AcDbLine", "100\nAcDbLine\n", "100\nAcDbLine\n210\n0.0\n220\n0.0\n230\n0.0\n", "zero normal"},
+      {"ARC", "AcDbArc", "100\nAcDbCircle\n", "100\nAcDbCircle\n210\n0.0\n220\n0.0\n230\n0.0\n", "zero normal"},
+      {"MTEXT", "AcDbMText", " 71\n1\n 72\n1\n", " 71\n12\n 72\n1\n", "invalid attachment"},
+      {"MTEXT", "AcDbMText", " 71\n1\n 72\n1\n", " 71\n1\n 72\n9\n", "invalid flow direction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + ": " + c.reason);
+    std::string damaged = valid;
+    const size_t where = damaged.find(c.from, damaged.find("ENTITIES"));
+    ASSERT_NE(where, std::string::npos);
+    damaged.replace(where, c.from.size(), c.to);
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    const RvDbOpenReport& report = rvdbOpenReport(&db);
+    ASSERT_EQ(report.proxies.size(), 1u);
+    EXPECT_EQ(rv::toUtf8(report.proxies[0].className), c.className);
+    EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kUnreadable);
+    EXPECT_EQ(report.proxies[0].count, 1u);
+    ASSERT_EQ(report.findings.size(), 1u);
+    const std::string finding = rv::toUtf8(report.findings[0]);
+    EXPECT_EQ(finding.rfind("line ", 0), 0u) << finding;
+    EXPECT_NE(finding.find(std::string(c.kind) + " "), std::string::npos) << finding;
+    EXPECT_NE(finding.find(c.reason), std::string::npos) << finding;
+    EXPECT_NE(finding.find("kept as a proxy"), std::string::npos) << finding;
+    // The finding's line is the damaged entity's: where its reader stopped, near the damage.
+    const size_t line = size_t(std::stoul(finding.substr(5)));
+    const size_t damageLine = size_t(std::count(damaged.begin(), damaged.begin() + std::ptrdiff_t(where), '\n')) + 1;
+    EXPECT_GE(line, damageLine - 40);
+    EXPECT_LE(line, damageLine + 40);
+    // Every other entity is read as the host's own; the one kept is a proxy.
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    EXPECT_EQ(ids.size(), 6u);
+    int proxies = 0;
+    for (const AcDbObjectId& id : ids) {
+      AcDbEntity* e = nullptr;
+      ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+      proxies += AcDbProxyEntity::cast(e) != nullptr;
+      e->close();
+    }
+    EXPECT_EQ(proxies, 1);
+    // Written back with its groups as they stood; read again, the same entity kept the same way.
+    std::string again;
+    ASSERT_EQ(db.dxfOutToText(again, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    EXPECT_NE(again.find(c.to), std::string::npos) << "the kept entity's groups are not written back";
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(back.dxfInFromText(again.data(), again.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    ASSERT_EQ(rvdbOpenReport(&back).proxies.size(), 1u);
+    EXPECT_EQ(rvdbOpenReport(&back).proxies[0].className, report.proxies[0].className);
+  }
+}
+
+}  // namespace dxfoutsidekinds_test
