@@ -29,8 +29,10 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURREN
 namespace {
 
 // Version 2 added the horizontal rotation and the boolean dimension variables after the version-1
-// fields; a version-1 record reads with them at their defaults.
-constexpr Adesk::UInt32 kDimensionVersion = 2;
+// fields; a version-1 record reads with them at their defaults. Version 3 adds the groups of a file
+// kept as read, and is written only for a dimension that keeps any.
+constexpr Adesk::UInt32 kDimensionVersion = 3;
+constexpr Adesk::UInt32 kDimensionVersionWithoutKept = 2;
 constexpr Adesk::UInt32 kDimensionVersionWithoutSwitches = 1;
 constexpr std::u16string_view kMeasurementMark = u"<>";
 constexpr double kDimensionTextSizeWithoutDatabase = 2.5;
@@ -47,10 +49,13 @@ AcDbDatabase* dimensionDatabase(const AcDbObject* object) {
 
 }  // namespace
 
+Acad::ErrorStatus rvdbWriteResbufChain(AcDbDwgFiler* filer, const resbuf* rb);
+Acad::ErrorStatus rvdbReadResbufChain(AcDbDwgFiler* filer, resbuf*& out);
+
 // --- dimension ---------------------------------------------------------------------------------
 
 AcDbDimension::AcDbDimension() = default;
-AcDbDimension::~AcDbDimension() = default;
+AcDbDimension::~AcDbDimension() { acutRelRb(mKeptGroups); }
 
 AcGePoint3d AcDbDimension::textPosition() const {
   assertReadEnabled();
@@ -239,7 +244,7 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kDimensionVersion);
+  f->writeUInt32(mKeptGroups ? kDimensionVersion : kDimensionVersionWithoutKept);
   f->writePoint3d(mTextPosition);
   f->writeBool(mDefaultTextPosition);
   f->writeVector3d(mNormal);
@@ -255,6 +260,7 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeBool(mSwitches.dimsd2);
   f->writeBool(mSwitches.dimtix);
   f->writeBool(mSwitches.dimtofl);
+  if (mKeptGroups) rvdbWriteResbufChain(f, mKeptGroups);
   return f->filerStatus();
 }
 
@@ -289,6 +295,16 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   }
   mHorizontalRotation = horizontal;
   mSwitches = switches;
+  resbuf* kept = nullptr;
+  if (version > kDimensionVersionWithoutKept && f->filerStatus() == Acad::eOk) {
+    es = rvdbReadResbufChain(f, kept);
+    if (es != Acad::eOk) {
+      acutRelRb(kept);
+      return es;
+    }
+  }
+  acutRelRb(mKeptGroups);
+  mKeptGroups = kept;
   return f->filerStatus();
 }
 

@@ -50,6 +50,10 @@ void rvdbInitEntityClasses() {
   AcDbRotatedDimension::rxInit();
   AcDbRadialDimension::rxInit();
   AcDbDiametricDimension::rxInit();
+  AcDb2LineAngularDimension::rxInit();
+  AcDb3PointAngularDimension::rxInit();
+  AcDbOrdinateDimension::rxInit();
+  AcDbArcDimension::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }
