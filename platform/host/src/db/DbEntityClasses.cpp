@@ -3,6 +3,8 @@
 #include "dbelipse.h"
 #include "dbents.h"
 #include "dbhatch.h"
+#include "dblead.h"
+#include "dbmline.h"
 #include "dbmtext.h"
 #include "dbminsert.h"
 #include "dbpl.h"
@@ -54,6 +56,9 @@ void rvdbInitEntityClasses() {
   AcDb3PointAngularDimension::rxInit();
   AcDbOrdinateDimension::rxInit();
   AcDbArcDimension::rxInit();
+  AcDbLeader::rxInit();
+  AcDbMlineStyle::rxInit();
+  AcDbMline::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }

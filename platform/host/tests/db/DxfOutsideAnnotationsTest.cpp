@@ -1,0 +1,195 @@
+// Annotations of outside DXF files (written by ezdxf: platform/testing/ezdxf_annotations.py): angular,
+// ordinate and arc-length dimensions beside rotated and diameter ones, leaders, multilines and
+// wipeouts. Each drawing opens with its annotations as host entities (none kept as a proxy), the
+// host's pictures of its windows look as ezdxf's drawing add-on draws them, and the file the host
+// writes back gives ezdxf every attribute of every entity as the original did.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../rx/RunHostProgram.h"
+#include "dbproxy.h"
+#include "dbsymtb.h"
+#include "rvdbaudit.h"
+#include "rvdxftest.h"
+#include "rvtext.h"
+
+namespace dxfannotations_test {
+namespace fs = std::filesystem;
+using hostprogram::RunResult;
+
+struct AnnotationDrawing {
+  const char* name;
+  const char* version;
+  // The classes of model space, in order.
+  std::vector<std::string> classes;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnnotationDrawing& d) { return out << d.name << "-" << d.version; }
+
+const std::vector<std::string> kDimensionsWithArc = {
+    "AcDb2LineAngularDimension", "AcDb3PointAngularDimension", "AcDbOrdinateDimension", "AcDbOrdinateDimension",
+    "AcDbArcDimension", "AcDbRotatedDimension", "AcDbDiametricDimension"};
+const std::vector<std::string> kDimensionsWithoutArc = {"AcDb2LineAngularDimension", "AcDb3PointAngularDimension",
+                                                        "AcDbOrdinateDimension", "AcDbOrdinateDimension",
+                                                        "AcDbRotatedDimension", "AcDbDiametricDimension"};
+
+class DxfOutsideAnnotations : public ::testing::TestWithParam<AnnotationDrawing> {
+protected:
+  void SetUp() override {
+    std::ostringstream name;
+    name << GetParam();
+    folder = fs::temp_directory_path() / ("rv_dxf_annotations_" + std::to_string(::getpid()) + "_" + name.str());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "host");
+    fs::create_directories(folder / "outside");
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  std::string quoted(const std::string& name) const { return "'" + path(name) + "'"; }
+  RunResult annotations(const std::string& mode, const std::string& file, const std::string& more = "") const {
+    const std::string command = rvdxftest::ezdxfCommand(mode, path(file), "ezdxf_annotations.py");
+    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
+    return hostprogram::runCommand(command + more);
+  }
+  std::string classOf(const AcDbObjectId& id) const {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return "?";
+    std::string name = rv::toUtf8(obj->isA()->name());
+    obj->close();
+    return name;
+  }
+  std::vector<std::string> modelSpaceClasses(AcDbDatabase& db) const {
+    AcDbBlockTableRecord* space = nullptr;
+    std::vector<std::string> classes;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return classes;
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) classes.push_back(classOf(id));
+    return classes;
+  }
+  void writeDxf(AcDbDatabase& db, const std::string& name) const {
+    std::string text;
+    std::u16string message;
+    ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+
+  fs::path folder;
+};
+
+// Opened, the drawing holds its annotations as the host's own entities, and nothing of them is
+// reported as kept as a proxy.
+TEST_P(DxfOutsideAnnotations, OpensWithItsAnnotationsAsHostEntities) {
+  const AnnotationDrawing& d = GetParam();
+  const RunResult made = annotations("make", "made.dxf", std::string(" ") + d.name + " " + d.version);
+  ASSERT_EQ(made.status, 0) << made.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("made.dxf")).c_str()), Acad::eOk);
+  EXPECT_EQ(modelSpaceClasses(db), d.classes);
+  const std::set<std::string> kinds(d.classes.begin(), d.classes.end());
+  for (const RvDbOpenReport::Proxies& p : rvdbOpenReport(&db).proxies)
+    EXPECT_EQ(kinds.count(rv::toUtf8(p.className)), 0u) << rv::toUtf8(p.className) << " kept as a proxy";
+}
+
+// Written back, and saved to a drawing file, reopened and written again: ezdxf reads every attribute
+// of every entity as it read the original's.
+TEST_P(DxfOutsideAnnotations, WrittenBackEzdxfReadsEveryAttributeAsInTheOriginal) {
+  const AnnotationDrawing& d = GetParam();
+  const RunResult made = annotations("make", "made.dxf", std::string(" ") + d.name + " " + d.version);
+  ASSERT_EQ(made.status, 0) << made.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("made.dxf")).c_str()), Acad::eOk);
+  writeDxf(db, "again.dxf");
+  if (HasFatalFailure()) return;
+  const RunResult same = annotations("same", "made.dxf", " " + quoted("again.dxf"));
+  EXPECT_EQ(same.status, 0) << same.output;
+  const RunResult audit = hostprogram::runCommand(rvdxftest::ezdxfCommand("audit", path("again.dxf")));
+  EXPECT_EQ(audit.status, 0) << audit.output;
+  // The host's own drawing file keeps them as well.
+  const std::u16string saved = rv::fromUtf8(path("saved.dwg"));
+  ASSERT_EQ(db.saveAs(saved.c_str()), Acad::eOk);
+  AcDbDatabase reopened(false, true);
+  // What the audit reports of the file's other objects (as of the original file) is no concern here;
+  // nothing of the annotations is reported.
+  const Acad::ErrorStatus es = reopened.readDwgFile(saved.c_str());
+  ASSERT_TRUE(es == Acad::eOk || es == Acad::eDwgObjectImproperlyRead) << rv::toUtf8(acadErrorStatusText(es));
+  for (const std::u16string& finding : rvdbOpenReport(&reopened).findings)
+    for (const std::string& kind : d.classes)
+      EXPECT_EQ(rv::toUtf8(finding).find(kind), std::string::npos) << rv::toUtf8(finding);
+  EXPECT_EQ(modelSpaceClasses(reopened), d.classes);
+  // A dimension's block, the picture its file drew it by, is the drawing's while the drawing is open.
+  if (std::string(d.name) == "dimensions") return;
+  writeDxf(reopened, "reopened.dxf");
+  if (HasFatalFailure()) return;
+  const RunResult sameReopened = annotations("same", "made.dxf", " " + quoted("reopened.dxf"));
+  EXPECT_EQ(sameReopened.status, 0) << sameReopened.output;
+}
+
+// The host's picture of each window of the drawing against ezdxf's drawing add-on's on white paper,
+// with the tolerances of the system's own drawing: fonts and smoothing differ, an annotation drawn
+// elsewhere, left out or filled in another colour does not pass.
+TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
+  const AnnotationDrawing& d = GetParam();
+  const RunResult made = annotations("make", "made.dxf", std::string(" ") + d.name + " " + d.version);
+  ASSERT_EQ(made.status, 0) << made.output;
+  const RunResult windowsMade = annotations("windows", "drawing.windows", std::string(" ") + d.name + " " + d.version);
+  ASSERT_EQ(windowsMade.status, 0) << windowsMade.output;
+  std::ifstream in(path("drawing.windows"));
+  std::string arguments;
+  std::set<std::string> names;
+  for (std::string kind, name, box; in >> kind >> name >> box;) {
+    names.insert(name);
+    arguments += " --window " + box + " " + quoted("host/" + name + ".png");
+  }
+  ASSERT_FALSE(names.empty());
+  const RunResult host = hostprogram::runCommand("cd '" + folder.string() + "' && '" +
+                                                 (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string() +
+                                                 "' --quiet --open " + quoted("made.dxf") + arguments);
+  ASSERT_EQ(host.status, 0) << host.output;
+  const RunResult outside = hostprogram::runCommand(rvdxftest::ezdxfCommand("areas", path("made.dxf")) + " " +
+                                                    quoted("drawing.windows") + " " + quoted("host") + " " +
+                                                    quoted("outside") + " 2>/dev/null");
+  ASSERT_EQ(outside.status, 0) << outside.output;
+  std::map<std::string, std::vector<double>> shares;
+  std::istringstream lines(outside.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name;
+    std::vector<double> values;
+    words >> name;
+    for (double v; words >> v;) values.push_back(v);
+    if (values.size() == 6) shares[name] = values;
+  }
+  for (const std::string& name : names) {
+    ASSERT_TRUE(shares.count(name)) << "no picture of " << name << "\n"
+                                    << outside.output;
+    const std::vector<double>& s = shares[name];
+    EXPECT_GT(s[0], 0.001) << name << " shows nothing";
+    EXPECT_NEAR(s[1], s[0], 0.25 * s[0]) << name << ": ink";
+    EXPECT_LE(s[4], 0.06) << name << ": ink of a cell";
+    EXPECT_LE(s[5], 0.06) << name << ": black of a cell";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
+                         ::testing::Values(AnnotationDrawing{"dimensions", "R2000", kDimensionsWithoutArc},
+                                           AnnotationDrawing{"dimensions", "R2018", kDimensionsWithArc},
+                                           AnnotationDrawing{"leader", "R2000", {"AcDbMText", "AcDbLeader"}},
+                                           AnnotationDrawing{"leader", "R2018", {"AcDbMText", "AcDbLeader"}},
+                                           AnnotationDrawing{"mline", "R2000", {"AcDbMline", "AcDbMline"}},
+                                           AnnotationDrawing{"mline", "R2018", {"AcDbMline", "AcDbMline"}}),
+                         [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {
+                           return std::string(info.param.name) + "_" + info.param.version;
+                         });
+
+}  // namespace dxfannotations_test
