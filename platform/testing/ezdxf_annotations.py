@@ -6,7 +6,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 lines and by three points, ordinate in X and in Y, arc length, rotated,
                                 diameter), leader (a leader with a hook line to its MTEXT), mline (a
                                 multiline of a style of two coloured elements scaled 2, and a closed one
-                                of the standard style), wipeout (a rectangular mask over a line)
+                                of the standard style), wipeout (a rectangular mask over a
+                                filled square)
   ezdxf_annotations.py windows FILE NAME VERSION
                                 writes the windows of the drawing NAME in that version (lines "area
                                 NAME X1,Y1,X2,Y2") that its pictures are compared in
@@ -58,7 +59,8 @@ def make(path, name, version):
         msp.add_mline([(0, 0), (30, 0), (30, 20)], dxfattribs={"style_name": "ДВОЙНАЯ", "scale_factor": 2})
         msp.add_mline([(50, 0), (70, 10), (90, 0)], close=True)
     elif name == "wipeout":
-        msp.add_line((0, 5), (40, 5))
+        # A black square that the mask, drawn after it, hides in part.
+        msp.add_solid([(5, -3), (35, -3), (5, 13), (35, 13)], dxfattribs={"color": 250})
         msp.add_wipeout([(10, 0), (30, 0), (30, 10), (10, 10)])
     else:
         print("no such drawing", name)

@@ -9,11 +9,11 @@ Acad::ErrorStatus rvdbReadResbufChain(AcDbDwgFiler* filer, resbuf*& out);
 
 namespace rvdb {
 
-Acad::ErrorStatus KeptGroups::dxfIn(AcDbDxfFiler* filer) {
+Acad::ErrorStatus KeptGroups::dxfIn(AcDbDxfFiler* filer, const ACHAR* fieldsMarker) {
   resbuf* head = nullptr;
   resbuf** tail = &head;
   resbuf rb;
-  while (filer->readResBuf(&rb) == Acad::eOk) {
+  while (!(fieldsMarker && dxfAtDwgFields(filer, fieldsMarker)) && filer->readResBuf(&rb) == Acad::eOk) {
     if (rb.restype == AcDb::kDxfStart) {
       filer->pushBackItem();
       break;
@@ -29,6 +29,13 @@ Acad::ErrorStatus KeptGroups::dxfIn(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) {
     acutRelRb(head);
     return es;
+  }
+  // Markers alone are what an empty object writes: nothing is kept of them.
+  bool markersOnly = true;
+  for (const resbuf* p = head; p; p = p->rbnext) markersOnly = markersOnly && p->restype == AcDb::kDxfSubclass;
+  if (markersOnly) {
+    acutRelRb(head);
+    head = nullptr;
   }
   acutRelRb(mChain);
   mChain = head;

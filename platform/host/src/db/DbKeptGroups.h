@@ -19,8 +19,10 @@ public:
 
   bool empty() const { return mChain == nullptr; }
   const resbuf* chain() const { return mChain; }
-  // Reads to the end of the object; the groups kept before are replaced only when all are read.
-  Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
+  // Reads to the end of the object, or up to the host's fields of the class `fieldsMarker` that a
+  // host object of the kind writes after its groups (DbDxf.h); the groups kept before are replaced only
+  // when all are read. Subclass markers alone (an empty object's) keep nothing.
+  Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer, const ACHAR* fieldsMarker = nullptr);
   // Writes them; for none, the subclass markers `markers` (so that the class is known by them).
   Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, std::initializer_list<const ACHAR*> markers) const;
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);

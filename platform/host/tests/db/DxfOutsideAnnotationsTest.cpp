@@ -187,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                                            AnnotationDrawing{"leader", "R2000", {"AcDbMText", "AcDbLeader"}},
                                            AnnotationDrawing{"leader", "R2018", {"AcDbMText", "AcDbLeader"}},
                                            AnnotationDrawing{"mline", "R2000", {"AcDbMline", "AcDbMline"}},
-                                           AnnotationDrawing{"mline", "R2018", {"AcDbMline", "AcDbMline"}}),
+                                           AnnotationDrawing{"mline", "R2018", {"AcDbMline", "AcDbMline"}},
+                                           AnnotationDrawing{"wipeout", "R2000", {"AcDbSolid", "AcDbWipeout"}},
+                                           AnnotationDrawing{"wipeout", "R2018", {"AcDbSolid", "AcDbWipeout"}}),
                          [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {
                            return std::string(info.param.name) + "_" + info.param.version;
                          });
