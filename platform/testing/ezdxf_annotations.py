@@ -7,7 +7,7 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 diameter), leader (a leader with a hook line to its MTEXT), mline (a
                                 multiline of a style of two coloured elements scaled 2, and a closed one
                                 of the standard style), wipeout (a rectangular mask over a
-                                filled square)
+                                filled square), multileader (a text with one leader line)
   ezdxf_annotations.py windows FILE NAME VERSION
                                 writes the windows of the drawing NAME in that version (lines "area
                                 NAME X1,Y1,X2,Y2") that its pictures are compared in
@@ -20,6 +20,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
 import sys
 
 import ezdxf
+from ezdxf.math import Vec2
+from ezdxf.render.mleader import ConnectionSide
 
 WINDOWS = {
     "dimensions": [("all", (-20, -30, 180, 40)), ("angular", (-15, -10, 50, 25)), ("ordinate", (25, -5, 75, 25)),
@@ -27,6 +29,7 @@ WINDOWS = {
     "leader": [("all", (-2, -2, 24, 13))],
     "mline": [("all", (-5, -10, 100, 25))],
     "wipeout": [("all", (0, -5, 40, 15))],
+    "multileader": [("all", (-3, -3, 45, 15))],
 }
 
 
@@ -58,6 +61,11 @@ def make(path, name, version):
         style.elements.append(-1.0, 5, "BYLAYER")
         msp.add_mline([(0, 0), (30, 0), (30, 20)], dxfattribs={"style_name": "ДВОЙНАЯ", "scale_factor": 2})
         msp.add_mline([(50, 0), (70, 10), (90, 0)], close=True)
+    elif name == "multileader":
+        leader = msp.add_multileader_mtext("Standard")
+        leader.set_content("Колодец К1", char_height=2.5)
+        leader.add_leader_line(ConnectionSide.left, [(0, 0)])
+        leader.build(insert=Vec2(20, 10))
     elif name == "wipeout":
         # A black square that the mask, drawn after it, hides in part.
         msp.add_solid([(5, -3), (35, -3), (5, 13), (35, 13)], dxfattribs={"color": 250})

@@ -1,4 +1,4 @@
-// Leaders, multilines and multiline styles of DXF files, drawn by their groups as read.
+// Leaders, multileaders, multilines and their styles of DXF files, drawn by their groups as read.
 #include <algorithm>
 #include <cmath>
 
@@ -7,11 +7,16 @@
 #include "DbKeptGroups.h"
 #include "acgi.h"
 #include "dblead.h"
+#include "dbmleader.h"
+#include "dbmtext.h"
 #include "dbmline.h"
 #include "dbsymtb.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LEADER, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MULTILEADER, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMLeaderStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLEADERSTYLE,
+                        "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMlineStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINESTYLE, "AcDb")
 
 namespace {
@@ -307,3 +312,104 @@ Acad::ErrorStatus AcDbMline::dxfOutFields(AcDbDxfFiler* filer) const {
   return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMline");
 }
 Acad::ErrorStatus AcDbMline::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
+
+// --- multileader and its style -------------------------------------------------------------------------
+
+AcDbMLeaderStyle::AcDbMLeaderStyle() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMLeaderStyle::~AcDbMLeaderStyle() = default;
+Acad::ErrorStatus AcDbMLeaderStyle::dwgOutFields(AcDbDwgFiler* f) const {
+  return keptDwgOut<AcDbObject>(this, f, *mGroups);
+}
+Acad::ErrorStatus AcDbMLeaderStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeaderStyle::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMLeaderStyle");
+}
+Acad::ErrorStatus AcDbMLeaderStyle::dxfInFields(AcDbDxfFiler* filer) {
+  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
+}
+
+AcDbMLeader::AcDbMLeader() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMLeader::~AcDbMLeader() = default;
+
+Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
+  struct Leader {
+    AcGePoint3d last;
+    AcGeVector3d dogleg = AcGeVector3d::kXAxis;
+    double doglegLength = 0;
+    std::vector<std::vector<AcGePoint3d>> lines;
+  };
+  std::vector<Leader> leaders;
+  double scale = 1, textHeight = 0, arrowSize = 0, width = 0;
+  bool hasText = false, textSeen = false, doglegs = true;
+  std::u16string text;
+  AcGePoint3d textPlace;
+  AcGeVector3d textDirection = AcGeVector3d::kXAxis;
+  Adesk::Int16 attachment = AcDbMText::kTopLeft, lineKind = 1;
+  AcDbObjectId textStyle;
+  enum { kEntity,
+         kContext,
+         kLeader,
+         kLine } at = kEntity;
+  mGroups->forEachIn(u"AcDbMLeader", [&](const resbuf& rb) {
+    const int code = rb.restype;
+    const std::u16string value = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString ? rvdb::dxfText(rb) : u"";
+    if (code == 300) at = kContext;
+    else if (code == 301) at = kEntity;
+    else if (code == 302 && at == kContext) at = kLeader, leaders.emplace_back();
+    else if (code == 303 && at == kLeader) at = kContext;
+    else if (code == 304 && at == kLeader && value == u"LEADER_LINE{") at = kLine, leaders.back().lines.emplace_back();
+    else if (code == 305 && at == kLine) at = kLeader;
+    else if (at == kContext) {
+      if (code == 40) scale = rb.resval.rreal;
+      if (code == 41) textHeight = rb.resval.rreal;
+      if (code == 140) arrowSize = rb.resval.rreal;
+      if (code == 290 && !textSeen) hasText = rb.resval.rint != 0, textSeen = true;
+      if (code == 304) text = value;
+      if (code == 12) textPlace = rvdb::dxfPoint(rb);
+      if (code == 13) textDirection = rvdb::dxfVector(rb);
+      if (code == 43) width = rb.resval.rreal;
+      if (code == 171) attachment = rb.resval.rint;
+      if (code == 340) textStyle = rvdb::dxfId(rb);
+    } else if (at == kLeader) {
+      if (code == 10) leaders.back().last = rvdb::dxfPoint(rb);
+      if (code == 11) leaders.back().dogleg = rvdb::dxfVector(rb);
+      if (code == 40) leaders.back().doglegLength = rb.resval.rreal;
+    } else if (at == kLine) {
+      if (code == 10) leaders.back().lines.back().push_back(rvdb::dxfPoint(rb));
+    } else {
+      if (code == 170) lineKind = rb.resval.rint;
+      if (code == 291) doglegs = rb.resval.rint != 0;
+    }
+  });
+  for (const Leader& leader : leaders) {
+    for (std::vector<AcGePoint3d> line : leader.lines) {
+      if (lineKind == 0) break;
+      line.push_back(leader.last);
+      if (doglegs && !leader.dogleg.isZeroLength())
+        line.push_back(leader.last + leader.dogleg.normal() * leader.doglegLength);
+      if (line.size() < 2) continue;
+      mode->geometry().polyline(Adesk::UInt32(line.size()), line.data());
+      drawLeaderArrow(mode, line[0], line[1], arrowSize);
+    }
+  }
+  if (hasText && !text.empty() && textHeight > 0) {
+    AcDbMText content;
+    content.setLocation(textPlace);
+    content.setContents(text.c_str());
+    content.setTextHeight(textHeight);
+    content.setWidth(width * scale);
+    if (!textDirection.isZeroLength()) content.setDirection(textDirection);
+    if (attachment >= AcDbMText::kTopLeft && attachment <= AcDbMText::kBottomRight)
+      content.setAttachment(AcDbMText::AttachmentPoint(attachment));
+    if (!textStyle.isNull()) content.setTextStyle(textStyle);
+    content.worldDraw(mode);
+  }
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbMLeader::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeader::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeader::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMLeader");
+}
+Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }

@@ -4,6 +4,7 @@
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dblead.h"
+#include "dbmleader.h"
 #include "dbmline.h"
 #include "dbmtext.h"
 #include "dbminsert.h"
@@ -59,6 +60,8 @@ void rvdbInitEntityClasses() {
   AcDbLeader::rxInit();
   AcDbMlineStyle::rxInit();
   AcDbMline::rxInit();
+  AcDbMLeaderStyle::rxInit();
+  AcDbMLeader::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }

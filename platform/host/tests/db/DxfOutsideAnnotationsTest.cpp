@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                                            AnnotationDrawing{"mline", "R2000", {"AcDbMline", "AcDbMline"}},
                                            AnnotationDrawing{"mline", "R2018", {"AcDbMline", "AcDbMline"}},
                                            AnnotationDrawing{"wipeout", "R2000", {"AcDbSolid", "AcDbWipeout"}},
-                                           AnnotationDrawing{"wipeout", "R2018", {"AcDbSolid", "AcDbWipeout"}}),
+                                           AnnotationDrawing{"wipeout", "R2018", {"AcDbSolid", "AcDbWipeout"}},
+                                           AnnotationDrawing{"multileader", "R2000", {"AcDbMLeader"}},
+                                           AnnotationDrawing{"multileader", "R2018", {"AcDbMLeader"}}),
                          [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {
                            return std::string(info.param.name) + "_" + info.param.version;
                          });
