@@ -7,7 +7,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 diameter), leader (a leader with a hook line to its MTEXT), mline (a
                                 multiline of a style of two coloured elements scaled 2, and a closed one
                                 of the standard style), wipeout (a rectangular mask over a
-                                filled square), multileader (a text with one leader line)
+                                filled square), multileader (a text with one leader line),
+                                tolerance (a feature control frame of two rows)
   ezdxf_annotations.py windows FILE NAME VERSION
                                 writes the windows of the drawing NAME in that version (lines "area
                                 NAME X1,Y1,X2,Y2") that its pictures are compared in
@@ -30,6 +31,8 @@ WINDOWS = {
     "mline": [("all", (-5, -10, 100, 25))],
     "wipeout": [("all", (0, -5, 40, 15))],
     "multileader": [("all", (-3, -3, 45, 15))],
+    # ezdxf's drawing add-on draws no TOLERANCE: its frame is checked against its own geometry.
+    "tolerance": [],
 }
 
 
@@ -66,6 +69,10 @@ def make(path, name, version):
         leader.set_content("Колодец К1", char_height=2.5)
         leader.add_leader_line(ConnectionSide.left, [(0, 0)])
         leader.build(insert=Vec2(20, 10))
+    elif name == "tolerance":
+        # Two rows: position 0.5 to datum A, and circularity 0.1.
+        msp.new_entity("TOLERANCE", {"content": "{\\Fgdt;j}%%v0.5%%vA^J{\\Fgdt;e}%%v0.1", "insert": (10, 20),
+                                     "dimstyle": "EZDXF"})
     elif name == "wipeout":
         # A black square that the mask, drawn after it, hides in part.
         msp.add_solid([(5, -3), (35, -3), (5, 13), (35, 13)], dxfattribs={"color": 250})

@@ -1,4 +1,5 @@
-// Leaders, multileaders, multilines and their styles of DXF files, drawn by their groups as read.
+// Leaders, multileaders, multilines and their styles, and feature control frames of DXF files, drawn by
+// their groups as read.
 #include <algorithm>
 #include <cmath>
 
@@ -6,14 +7,17 @@
 #include "DbImpl.h"
 #include "DbKeptGroups.h"
 #include "acgi.h"
+#include "dbfcf.h"
 #include "dblead.h"
 #include "dbmleader.h"
 #include "dbmtext.h"
 #include "dbmline.h"
 #include "dbsymtb.h"
+#include "rvgifont.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LEADER, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbFcf, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TOLERANCE, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MULTILEADER, "AcDb")
 ACRX_DXF_DEFINE_MEMBERS(AcDbMLeaderStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLEADERSTYLE,
                         "AcDb")
@@ -413,3 +417,102 @@ Acad::ErrorStatus AcDbMLeader::dxfOutFields(AcDbDxfFiler* filer) const {
   return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMLeader");
 }
 Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
+
+// --- feature control frame -------------------------------------------------------------------------
+
+AcDbFcf::AcDbFcf() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbFcf::~AcDbFcf() = default;
+
+std::u16string AcDbFcf::text() const {
+  assertReadEnabled();
+  std::u16string shown;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 1) shown = rvdb::dxfText(rb);
+  });
+  return shown;
+}
+AcGePoint3d AcDbFcf::location() const {
+  assertReadEnabled();
+  AcGePoint3d at;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 10) at = rvdb::dxfPoint(rb);
+  });
+  return at;
+}
+
+namespace {
+// A box's text without the font switches and braces of its formatting.
+std::u16string fcfShown(const std::u16string& part) {
+  std::u16string out;
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == u'{' || part[i] == u'}') continue;
+    if (part[i] == u'\\' && i + 1 < part.size() && (part[i + 1] == u'F' || part[i + 1] == u'f')) {
+      const size_t end = part.find(u';', i);
+      if (end != std::u16string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out += part[i];
+  }
+  return out;
+}
+
+// The parts of `text` between the separator `by`.
+std::vector<std::u16string> fcfSplit(const std::u16string& text, const std::u16string& by) {
+  std::vector<std::u16string> parts;
+  for (size_t from = 0;;) {
+    const size_t at = text.find(by, from);
+    parts.push_back(text.substr(from, at == std::u16string::npos ? std::u16string::npos : at - from));
+    if (at == std::u16string::npos) return parts;
+    from = at + by.size();
+  }
+}
+}  // namespace
+
+Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
+  std::u16string styleName, content;
+  AcGePoint3d at;
+  AcGeVector3d along = AcGeVector3d::kXAxis, normal = AcGeVector3d::kZAxis;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 3) styleName = rvdb::dxfText(rb);
+    if (rb.restype == 1) content = rvdb::dxfText(rb);
+    if (rb.restype == 10) at = rvdb::dxfPoint(rb);
+    if (rb.restype == 11) along = rvdb::dxfVector(rb);
+    if (rb.restype == 210) normal = rvdb::dxfVector(rb);
+  });
+  if (content.empty() || along.isZeroLength() || normal.isZeroLength()) return Adesk::kTrue;
+  double height = 2.5;
+  if (AcDbDimStyleTableRecord* style = openLeaderStyle(database(), styleName)) {
+    height = style->dimtxt() * (style->dimscale() != 0 ? style->dimscale() : 1.0);
+    style->close();
+  }
+  if (!(height > 0)) return Adesk::kTrue;
+  const AcGeVector3d x = along.normal(), y = normal.normal().crossProduct(x).normal();
+  const double box = 2 * height;
+  // Rows end at line breaks (a file's "^J", read as a line feed).
+  std::vector<std::u16string> rows = fcfSplit(content, u"\n");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const AcGePoint3d top = at + y * (box / 2 - double(r) * box);
+    double left = 0;
+    for (const std::u16string& part : fcfSplit(rows[r], u"%%v")) {
+      const std::u16string shown = fcfShown(part);
+      const double width = std::max(rvgiTextWidth(shown, height) + height, box);
+      const AcGePoint3d corners[5] = {top + x * left, top + x * (left + width), top + x * (left + width) - y * box,
+                                      top + x * left - y * box, top + x * left};
+      mode->geometry().polyline(5, corners);
+      if (!shown.empty())
+        mode->geometry().text(top + x * (left + height / 2) - y * (box + height) / 2, normal.normal(), x, height, 1.0,
+                              0.0, shown.c_str());
+      left += width;
+    }
+  }
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbFcf::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbFcf::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbFcf::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbFcf");
+}
+Acad::ErrorStatus AcDbFcf::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }

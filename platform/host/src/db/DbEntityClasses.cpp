@@ -1,6 +1,7 @@
 // Registration of the standard entities.
 #include "dbdim.h"
 #include "dbelipse.h"
+#include "dbfcf.h"
 #include "dbents.h"
 #include "dbhatch.h"
 #include "dblead.h"
@@ -62,6 +63,7 @@ void rvdbInitEntityClasses() {
   AcDbMline::rxInit();
   AcDbMLeaderStyle::rxInit();
   AcDbMLeader::rxInit();
+  AcDbFcf::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }

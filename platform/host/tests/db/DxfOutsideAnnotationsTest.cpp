@@ -17,6 +17,7 @@
 
 #include "../rx/RunHostProgram.h"
 #include "dbproxy.h"
+#include "girecord.h"
 #include "dbsymtb.h"
 #include "rvdbaudit.h"
 #include "rvdxftest.h"
@@ -151,7 +152,7 @@ TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
     names.insert(name);
     arguments += " --window " + box + " " + quoted("host/" + name + ".png");
   }
-  ASSERT_FALSE(names.empty());
+  if (names.empty()) GTEST_SKIP() << d.name << ": ezdxf's drawing add-on does not draw it";
   const RunResult host = hostprogram::runCommand("cd '" + folder.string() + "' && '" +
                                                  (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string() +
                                                  "' --quiet --open " + quoted("made.dxf") + arguments);
@@ -181,6 +182,69 @@ TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
   }
 }
 
+// A feature control frame of two rows at (10, 20), "{\Fgdt;j}%%v0.5%%vA" and "{\Fgdt;e}%%v0.1", which
+// ezdxf does not draw: each box a closed rectangle twice the text's height (its style's DIMTXT by
+// DIMSCALE) high, the first row's middle on the insertion point and its left side there, the second
+// row below it, each row's boxes side by side, each text ("j", "0.5", "A", "e", "0.1") inside its box
+// at the style's height.
+TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithTheirTexts) {
+  const fs::path folder = fs::temp_directory_path() / ("rv_dxf_fcf_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string file = (folder / "tolerance.dxf").string();
+  const RunResult made = hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") +
+                                                 " tolerance R2018");
+  ASSERT_EQ(made.status, 0) << made.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(file).c_str()), Acad::eOk);
+  fs::remove_all(folder);
+  double height = 0;
+  {
+    AcDbDimStyleTable* table = nullptr;
+    ASSERT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbDimStyleTableRecord* style = nullptr;
+    ASSERT_EQ(table->getAt(u"EZDXF", style, AcDb::kForRead), Acad::eOk);
+    table->close();
+    height = style->dimtxt() * style->dimscale();
+    style->close();
+  }
+  ASSERT_GT(height, 0);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  std::vector<const RvGiPrimitive*> texts;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind == RvGiPrimitive::kText) texts.push_back(&p);
+    if (p.kind != RvGiPrimitive::kPolyline) continue;
+    ASSERT_EQ(p.points.size(), 5u);
+    EXPECT_TRUE(p.points.front().isEqualTo(p.points.back()));
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (const AcGePoint3d& q : p.points)
+      b = {std::min(b.x0, q.x), std::min(b.y0, q.y), std::max(b.x1, q.x), std::max(b.y1, q.y)};
+    boxes.push_back(b);
+  }
+  ASSERT_EQ(boxes.size(), 5u);
+  ASSERT_EQ(texts.size(), 5u);
+  const char* shown[] = {"j", "0.5", "A", "e", "0.1"};
+  const double tops[] = {20 + height, 20 + height, 20 + height, 20 - height, 20 - height};
+  for (size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(boxes[k].y1, tops[k], 1e-9);
+    EXPECT_NEAR(boxes[k].y1 - boxes[k].y0, 2 * height, 1e-9);
+    EXPECT_GE(boxes[k].x1 - boxes[k].x0, 2 * height - 1e-9);
+    // Each row starts at the insertion point; a box starts where the one before it ends.
+    EXPECT_NEAR(boxes[k].x0, k == 0 || k == 3 ? 10.0 : boxes[k - 1].x1, 1e-9);
+    EXPECT_EQ(rv::toUtf8(texts[k]->text), shown[k]);
+    EXPECT_NEAR(texts[k]->height, height, 1e-12);
+    EXPECT_GT(texts[k]->position.x, boxes[k].x0);
+    EXPECT_LT(texts[k]->position.x, boxes[k].x1);
+    EXPECT_GT(texts[k]->position.y, boxes[k].y0);
+    EXPECT_LT(texts[k]->position.y, boxes[k].y1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                          ::testing::Values(AnnotationDrawing{"dimensions", "R2000", kDimensionsWithoutArc},
                                            AnnotationDrawing{"dimensions", "R2018", kDimensionsWithArc},
@@ -191,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                                            AnnotationDrawing{"wipeout", "R2000", {"AcDbSolid", "AcDbWipeout"}},
                                            AnnotationDrawing{"wipeout", "R2018", {"AcDbSolid", "AcDbWipeout"}},
                                            AnnotationDrawing{"multileader", "R2000", {"AcDbMLeader"}},
-                                           AnnotationDrawing{"multileader", "R2018", {"AcDbMLeader"}}),
+                                           AnnotationDrawing{"multileader", "R2018", {"AcDbMLeader"}},
+                                           AnnotationDrawing{"tolerance", "R2000", {"AcDbFcf"}},
+                                           AnnotationDrawing{"tolerance", "R2018", {"AcDbFcf"}}),
                          [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {
                            return std::string(info.param.name) + "_" + info.param.version;
                          });
