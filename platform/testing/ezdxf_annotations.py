@@ -15,7 +15,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
   ezdxf_annotations.py same FILE AGAIN
                                 compares the model space entities of two files: the same kinds in the
                                 same order, and every DXF attribute of each annotation that FILE gives
-                                the same in AGAIN (an attribute only AGAIN gives must be its default);
+                                the same in AGAIN (an attribute only AGAIN gives must be its default),
+                                and no proxy graphics where FILE has none;
                                 prints each difference, exit status 1 when there is any
 """
 import sys
@@ -113,6 +114,8 @@ def same(path, again):
     for (e, a), (f, b) in zip(first, second):
         if e.dxftype() not in ANNOTATIONS:
             continue
+        if not getattr(e, "proxy_graphic", None) and getattr(f, "proxy_graphic", None):
+            problems.append(f"{e.dxftype()} {e.dxf.handle}: proxy graphics written that the original has none of")
         for key in sorted(set(a) | set(b)):
             default = e.dxf.get_default(key)
             va = a.get(key, default)

@@ -283,7 +283,8 @@ Acad::ErrorStatus AcDb2LineAngularDimension::dxfOutFields(AcDbDxfFiler* filer) c
   Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionAngular, mLine2End);
   if (es != Acad::eOk) return es;
   AcGePoint3d points[4] = {mLine1Start, mLine1End, mLine2Start, mArc};
-  dimensionPointsOut(filer, u"AcDb2LineAngularDimension", {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
+  dimensionPointsOut(filer, u"AcDb2LineAngularDimension",
+                     {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
   return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDb2LineAngularDimension");
 }
 
@@ -367,7 +368,8 @@ Acad::ErrorStatus AcDbArcDimension::dxfInFields(AcDbDxfFiler* filer) {
   Adesk::Int16 partial = 0, leader = 0;
   es = dxfInDimension(filer, p[3]);
   if (es == Acad::eOk)
-    es = dimensionPointsIn(filer, u"AcDbArcDimension", {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}, {17, &p[5]}},
+    es = dimensionPointsIn(filer, u"AcDbArcDimension",
+                           {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}, {17, &p[5]}},
                            [&](const resbuf& rb) {
                              if (rb.restype == 40) start = rb.resval.rreal;
                              if (rb.restype == 41) end = rb.resval.rreal;

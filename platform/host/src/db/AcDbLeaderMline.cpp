@@ -184,12 +184,16 @@ Adesk::Int16 AcDbMlineStyle::flags() const {
   });
   return value;
 }
-Acad::ErrorStatus AcDbMlineStyle::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbObject>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMlineStyle::dwgOutFields(AcDbDwgFiler* f) const {
+  return keptDwgOut<AcDbObject>(this, f, *mGroups);
+}
 Acad::ErrorStatus AcDbMlineStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
 Acad::ErrorStatus AcDbMlineStyle::dxfOutFields(AcDbDxfFiler* filer) const {
   return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMlineStyle");
 }
-Acad::ErrorStatus AcDbMlineStyle::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbObject>(this, filer, *mGroups); }
+Acad::ErrorStatus AcDbMlineStyle::dxfInFields(AcDbDxfFiler* filer) {
+  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
+}
 
 // --- multiline ---------------------------------------------------------------------------------------
 
@@ -356,7 +360,8 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
          kLine } at = kEntity;
   mGroups->forEachIn(u"AcDbMLeader", [&](const resbuf& rb) {
     const int code = rb.restype;
-    const std::u16string value = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString ? rvdb::dxfText(rb) : u"";
+    const bool isText = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString;
+    const std::u16string value = isText ? rvdb::dxfText(rb) : u"";
     if (code == 300) at = kContext;
     else if (code == 301) at = kEntity;
     else if (code == 302 && at == kContext) at = kLeader, leaders.emplace_back();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "dbdim.h"
 #include "dbproxy.h"
 #include "girecord.h"
 #include "dbsymtb.h"
@@ -26,6 +27,8 @@
 namespace dxfannotations_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
+
+constexpr double kAnnotationPi = 3.14159265358979323846;
 
 struct AnnotationDrawing {
   const char* name;
@@ -100,6 +103,25 @@ TEST_P(DxfOutsideAnnotations, OpensWithItsAnnotationsAsHostEntities) {
   const std::set<std::string> kinds(d.classes.begin(), d.classes.end());
   for (const RvDbOpenReport::Proxies& p : rvdbOpenReport(&db).proxies)
     EXPECT_EQ(kinds.count(rv::toUtf8(p.className)), 0u) << rv::toUtf8(p.className) << " kept as a proxy";
+  if (std::string(d.name) != "dimensions") return;
+  // What each measures: 45 degrees between the lines, 90 degrees about (30, 0), the feature's X 60
+  // and Y 10 from the origin, the quarter arc of radius 20 (10 pi), 40 between the points and the
+  // diameter 30.
+  std::vector<double> expected = {kAnnotationPi / 4, kAnnotationPi / 2, 60, 10, 10 * kAnnotationPi, 40, 30};
+  if (d.classes.size() < expected.size()) expected.erase(expected.begin() + 4);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  ASSERT_EQ(ids.size(), expected.size());
+  for (size_t k = 0; k < ids.size(); ++k) {
+    AcDbDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, ids[k], AcDb::kForRead), Acad::eOk);
+    double measured = 0;
+    EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+    dim->close();
+    EXPECT_NEAR(measured, expected[k], 1e-9) << d.classes[k];
+  }
 }
 
 // Written back, and saved to a drawing file, reopened and written again: ezdxf reads every attribute
@@ -243,6 +265,38 @@ TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithThei
     EXPECT_GT(texts[k]->position.y, boxes[k].y0);
     EXPECT_LT(texts[k]->position.y, boxes[k].y1);
   }
+}
+
+// The multiline through (0, 0), (30, 0) and (30, 20) of the style "ДВОЙНАЯ" (elements at offsets 1 in
+// red and -1 in blue), scaled 2 and justified to its top (ezdxf's default): the red element through
+// the vertices, the blue one (1 - (-1)) * 2 = 4 off it on the outside of the corner at (30, 0), each
+// in its colour.
+TEST(DxfOutsideAnnotationFrames, MultilineElementsAreDrawnAtTheirOffsetsInTheirColours) {
+  const fs::path folder = fs::temp_directory_path() / ("rv_dxf_mline_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string file = (folder / "mline.dxf").string();
+  const RunResult made =
+      hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") + " mline R2018");
+  ASSERT_EQ(made.status, 0) << made.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(file).c_str()), Acad::eOk);
+  fs::remove_all(folder);
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  const std::vector<AcGePoint3d> red = {AcGePoint3d(0, 0, 0), AcGePoint3d(30, 0, 0), AcGePoint3d(30, 20, 0)};
+  const std::vector<AcGePoint3d> blue = {AcGePoint3d(0, -4, 0), AcGePoint3d(34, -4, 0), AcGePoint3d(34, 20, 0)};
+  int found = 0;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 3) continue;
+    const int color = p.traits.colorIndex;
+    const std::vector<AcGePoint3d>* expected = color == 1 ? &red : color == 5 ? &blue
+                                                                              : nullptr;
+    if (!expected) continue;
+    ++found;
+    for (size_t k = 0; k < 3; ++k)
+      EXPECT_TRUE(p.points[k].isEqualTo((*expected)[k], AcGeTol(1e-9, 1e-9))) << color << " " << k;
+  }
+  EXPECT_EQ(found, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
