@@ -17,7 +17,21 @@ enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0,
                                     kDimensionAngular3Point = 5,
                                     kDimensionOrdinate = 6,
                                     kDimensionArc = 8 };
-constexpr Adesk::Int16 kDimensionDrawnByBlock = 32, kDimensionOrdinateX = 64, kDimensionUserText = 128;
+constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionOrdinateX = 64,
+                       kDimensionUserText = 128;
+
+// The kind group 70 gives a dimension of the class (a file's class is known by its subclass markers:
+// one whose kind is another's has a damaged marker, and is not read as the class it names).
+Adesk::Int16 dimensionKindOf(const AcDbDimension* d) {
+  if (AcDbRotatedDimension::cast(d)) return kDimensionRotated;
+  if (AcDbAlignedDimension::cast(d)) return kDimensionAligned;
+  if (AcDb2LineAngularDimension::cast(d)) return kDimensionAngular;
+  if (AcDbDiametricDimension::cast(d)) return kDimensionDiameter;
+  if (AcDbRadialDimension::cast(d)) return kDimensionRadius;
+  if (AcDb3PointAngularDimension::cast(d)) return kDimensionAngular3Point;
+  if (AcDbOrdinateDimension::cast(d)) return kDimensionOrdinate;
+  return kDimensionArc;
+}
 
 // The block the drawing's DXF writer draws the dimension by (none outside a drawing being written).
 std::u16string dimensionBlockOf(const AcDbObject* dimension) {
@@ -105,7 +119,8 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
         style = rvdb::dxfText(rb);
         hasStyle = true;
         break;
-      case 2: break;  // the block: the drawing's DXF reader takes it
+      case 2: break;    // the block: the drawing's DXF reader takes it
+      case 280: break;  // the subclass's version, which the writer gives
       default:
         *keptEnd = rvdb::dxfResbufCopy(rb);
         if (*keptEnd) keptEnd = &(*keptEnd)->rbnext;
@@ -115,6 +130,11 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
   if (es != Acad::eOk || !(normal.length() > 0)) acutRelRb(kept);
   if (es != Acad::eOk) return es;
   if (!(normal.length() > 0)) return dimensionInvalid(filer, u"normal", 210);
+  if ((flags & kDimensionKindMask) != dimensionKindOf(this)) {
+    acutRelRb(kept);
+    return filer->setError(Acad::eBadDxfSequence, u"\nError: a dimension of kind %d under the marker of %s",
+                           int(flags & kDimensionKindMask), isA()->name());
+  }
   if (kind) *kind = flags;
   acutRelRb(mKeptGroups);
   mKeptGroups = kept;

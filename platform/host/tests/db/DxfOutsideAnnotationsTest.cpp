@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "dbproxy.h"
 #include "girecord.h"
 #include "dbsymtb.h"
+#include "rvdamage.h"
 #include "rvdbaudit.h"
 #include "rvdxftest.h"
 #include "rvtext.h"
@@ -100,6 +102,12 @@ TEST_P(DxfOutsideAnnotations, OpensWithItsAnnotationsAsHostEntities) {
   AcDbDatabase db(false, true);
   ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("made.dxf")).c_str()), Acad::eOk);
   EXPECT_EQ(modelSpaceClasses(db), d.classes);
+  // A seed of the fuzzing of DXF files (rvdamage.h).
+  {
+    std::ifstream in(path("made.dxf"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rvdamage::writeSeed("dxf_file", (std::string(d.name) + "-" + d.version + ".dxf").c_str(), bytes);
+  }
   const std::set<std::string> kinds(d.classes.begin(), d.classes.end());
   for (const RvDbOpenReport::Proxies& p : rvdbOpenReport(&db).proxies)
     EXPECT_EQ(kinds.count(rv::toUtf8(p.className)), 0u) << rv::toUtf8(p.className) << " kept as a proxy";
@@ -297,6 +305,27 @@ TEST(DxfOutsideAnnotationFrames, MultilineElementsAreDrawnAtTheirOffsetsInTheirC
       EXPECT_TRUE(p.points[k].isEqualTo((*expected)[k], AcGeTol(1e-9, 1e-9))) << color << " " << k;
   }
   EXPECT_EQ(found, 2);
+}
+
+// Random single-byte changes of the annotations' entities in ezdxf's file: each damaged copy is refused
+// with a message that names a line, or opens with a report the valid file does not have, or opens with
+// the same entities, which draw.
+TEST_P(DxfOutsideAnnotations, ByteChangesOfTheAnnotationsOpenNothingSilentlyDifferent) {
+  const AnnotationDrawing& d = GetParam();
+  const RunResult made = annotations("make", "made.dxf", std::string(" ") + d.name + " " + d.version);
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::ifstream in(path("made.dxf"), std::ios::binary);
+  const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = valid.find("ENTITIES"), to = valid.find("ENDSEC", from);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  rvdxftest::expectByteChangesRefusedReportedOrSame(valid, from, to, 120, 175,
+                                                    [&](AcDbDatabase& db, const std::string& what) {
+                                                      EXPECT_EQ(modelSpaceClasses(db), d.classes)
+                                                          << what << " opens silently different";
+                                                      RvGiDisplayList list;
+                                                      EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
+                                                    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
