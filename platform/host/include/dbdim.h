@@ -83,6 +83,8 @@ protected:
   // (where asked for) group 70.
   Acad::ErrorStatus dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition, Adesk::Int16* flags = nullptr);
   virtual double measure() const = 0;
+  // Whether the measurement is an angle (in radians, shown in degrees with the angular precision).
+  virtual bool measuresAngle() const { return false; }
   // Where the text goes when no position is set.
   virtual AcGePoint3d defaultTextPosition() const = 0;
   // Draws the text at its position, along the direction.
@@ -277,6 +279,7 @@ public:
 
 protected:
   double measure() const override;
+  bool measuresAngle() const override { return true; }
   AcGePoint3d defaultTextPosition() const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   void transformPoints(const AcGeMatrix3d& xform) override;
@@ -305,6 +308,7 @@ public:
 
 protected:
   double measure() const override;
+  bool measuresAngle() const override { return true; }
   AcGePoint3d defaultTextPosition() const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   void transformPoints(const AcGeMatrix3d& xform) override;

@@ -205,8 +205,11 @@ std::u16string AcDbDimension::displayedText() const {
   assertReadEnabled();
   if (mText == u" ") return u"";
   AcDbDatabase* db = dimensionDatabase(this);
-  const int precision = db != nullptr ? db->luprec() : 4;
-  const std::u16string value = rv::format(u"%.*f", precision, measure());
+  const bool angle = measuresAngle();
+  const int precision = db != nullptr ? (angle ? db->auprec() : db->luprec()) : (angle ? 0 : 4);
+  constexpr double kDegreesPerRadian = 57.295779513082320876798;
+  const std::u16string value =
+      rv::format(u"%.*f", precision, angle ? measure() * kDegreesPerRadian : measure()) + (angle ? u"°" : u"");
   if (mText.empty()) return value;
   std::u16string shown = mText;
   const size_t at = shown.find(kMeasurementMark);

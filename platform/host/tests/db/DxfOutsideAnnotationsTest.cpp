@@ -127,8 +127,14 @@ TEST_P(DxfOutsideAnnotations, OpensWithItsAnnotationsAsHostEntities) {
     ASSERT_EQ(acdbOpenObject(dim, ids[k], AcDb::kForRead), Acad::eOk);
     double measured = 0;
     EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+    // Angles are shown in degrees (as the host draws a dimension its file's block no longer draws).
+    const std::string shown = rv::toUtf8(dim->displayedText());
     dim->close();
     EXPECT_NEAR(measured, expected[k], 1e-9) << d.classes[k];
+    if (k < 2) {
+      EXPECT_EQ(shown.rfind(k == 0 ? "45" : "90", 0), 0u) << shown;
+      EXPECT_EQ(shown.substr(shown.size() - 2), "°") << shown;
+    }
   }
 }
 
