@@ -5,8 +5,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 writes the drawing NAME in that DXF version: dimensions (angular by two
                                 lines and by three points, ordinate in X and in Y, arc length, rotated,
                                 diameter), leader (a leader with a hook line to its MTEXT), mline (a
-                                multiline of a style of two coloured elements scaled 2, and a closed one
-                                of the standard style), wipeout (a rectangular mask over a
+                                multiline of a style of two coloured elements scaled 2, a closed one
+                                of the standard style and a filled one with round caps), wipeout (a rectangular mask over a
                                 filled square), multileader (a text with one leader line),
                                 tolerance (a feature control frame of two rows)
   ezdxf_annotations.py windows FILE NAME VERSION
@@ -65,6 +65,13 @@ def make(path, name, version):
         style.elements.append(-1.0, 5, "BYLAYER")
         msp.add_mline([(0, 0), (30, 0), (30, 20)], dxfattribs={"style_name": "ДВОЙНАЯ", "scale_factor": 2})
         msp.add_mline([(50, 0), (70, 10), (90, 0)], close=True)
+        # Filled in colour 9, with round caps at both ends.
+        filled = doc.mline_styles.new("ЗАЛИВКА")
+        filled.dxf.flags = 1 | 64 | 1024
+        filled.dxf.fill_color = 9
+        filled.elements.append(0.5, 3, "BYLAYER")
+        filled.elements.append(-0.5, 3, "BYLAYER")
+        msp.add_mline([(45, 18), (85, 18)], dxfattribs={"style_name": "ЗАЛИВКА", "scale_factor": 4})
     elif name == "multileader":
         leader = msp.add_multileader_mtext("Standard")
         leader.set_content("Колодец К1", char_height=2.5)

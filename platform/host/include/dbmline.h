@@ -13,8 +13,9 @@ namespace rvdb {
 class KeptGroups;
 }
 
-// A style: 2 its name, 70 its flags (2 miters shown, 16 and 256 square caps at the start and end), then
-// for each element 49 its offset, 62 its colour and 6 its line type.
+// A style: 2 its name, 70 its flags (1 filled, 2 miters shown, 16 and 256 square caps at the start and
+// end, 64 and 1024 round ones), 62 the fill's colour, then for each element 49 its offset, 62 its colour
+// and 6 its line type.
 class AcDbMlineStyle : public AcDbObject {
 public:
   ACRX_DECLARE_MEMBERS(AcDbMlineStyle);
@@ -28,6 +29,7 @@ public:
   };
   std::vector<Element> elements() const;
   Adesk::Int16 flags() const;
+  Adesk::Int16 fillColor() const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

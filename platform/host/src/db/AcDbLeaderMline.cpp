@@ -25,6 +25,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbMlineStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kM
 
 namespace {
 constexpr Adesk::UInt32 kKeptGroupsVersion = 1;
+constexpr double kMlineQuarterTurn = 1.57079632679489661923;
 
 // The filing of a class kept by its groups: its host base `Base`, then the groups (in drawing files
 // behind a version).
@@ -176,6 +177,16 @@ std::vector<AcDbMlineStyle::Element> AcDbMlineStyle::elements() const {
   });
   return found;
 }
+Adesk::Int16 AcDbMlineStyle::fillColor() const {
+  assertReadEnabled();
+  Adesk::Int16 value = 256;
+  bool counted = false;  // the colours after 71 are the elements'
+  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+    if (rb.restype == 71) counted = true;
+    if (rb.restype == 62 && !counted) value = rb.resval.rint;
+  });
+  return value;
+}
 Adesk::Int16 AcDbMlineStyle::flags() const {
   assertReadEnabled();
   Adesk::Int16 value = 0;
@@ -247,11 +258,12 @@ bool AcDbMline::closedMline() const {
 Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
   std::vector<Vertex> all = vertices();
   std::vector<AcDbMlineStyle::Element> elements;
-  Adesk::Int16 styleFlags = 0;
+  Adesk::Int16 styleFlags = 0, fillColor = 256;
   AcDbMlineStyle* style = nullptr;
   if (acdbOpenObject(style, this->style(), AcDb::kForRead) == Acad::eOk) {
     elements = style->elements();
     styleFlags = style->flags();
+    fillColor = style->fillColor();
     style->close();
   }
   if (all.size() < 2 || elements.empty()) return Adesk::kTrue;
@@ -271,6 +283,31 @@ Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
                    : AcDbObjectId::kNull;
     if (!type.isNull()) traits.setLineType(type);
   };
+  size_t top = 0, bottom = 0;
+  for (size_t k = 0; k < elements.size(); ++k) {
+    if (elements[k].offset > elements[top].offset) top = k;
+    if (elements[k].offset < elements[bottom].offset) bottom = k;
+  }
+  // The half circle of a round cap from one outermost element's end to the other's, counter-clockwise.
+  auto halfCircle = [&](const AcGePoint3d& a, const AcGePoint3d& b, std::vector<AcGePoint3d>& points) {
+    const AcGePoint3d middle = a + (b - a) / 2;
+    constexpr int kSteps = 32;
+    for (int i = 1; i < kSteps; ++i)
+      points.push_back(middle + (a - middle).rotateBy(2 * kMlineQuarterTurn * i / kSteps, AcGeVector3d::kZAxis));
+  };
+  // The fill between the outermost elements (and within the round caps), under them.
+  if (styleFlags & 1) {
+    std::vector<AcGePoint3d> area;
+    for (const Vertex& v : all) area.push_back(at(v, bottom));
+    if (!closed && (styleFlags & 1024)) halfCircle(at(all.back(), bottom), at(all.back(), top), area);
+    for (auto v = all.rbegin(); v != all.rend(); ++v) area.push_back(at(*v, top));
+    if (!closed && (styleFlags & 64)) halfCircle(at(all.front(), top), at(all.front(), bottom), area);
+    if (fillColor != 256) traits.setColor(Adesk::UInt16(fillColor));
+    traits.setFillType(kAcGiFillAlways);
+    mode->geometry().polygon(Adesk::UInt32(area.size()), area.data());
+    traits.setFillType(kAcGiFillNever);
+    traits.setColor(color);
+  }
   for (size_t k = 0; k < elements.size(); ++k) {
     setElement(k);
     std::vector<AcGePoint3d> line;
@@ -281,11 +318,6 @@ Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
   }
   // Across the ends (square caps) and at the inner vertices (miters): from the outermost elements to
   // the middle between them, each half in its element's colour.
-  size_t top = 0, bottom = 0;
-  for (size_t k = 0; k < elements.size(); ++k) {
-    if (elements[k].offset > elements[top].offset) top = k;
-    if (elements[k].offset < elements[bottom].offset) bottom = k;
-  }
   auto across = [&](const Vertex& v) {
     const AcGePoint3d t = at(v, top), b = at(v, bottom), middle = t + (b - t) / 2;
     for (size_t k : {top, bottom}) {
@@ -296,6 +328,23 @@ Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
       traits.setLineType(linetype);
     }
   };
+  // A round cap: the half circle from one outermost element to the other about the middle between
+  // them, counter-clockwise, each quarter in its element's colour.
+  auto round = [&](const Vertex& v, size_t from, size_t to) {
+    const AcGePoint3d a = at(v, from), b = at(v, to), middle = a + (b - a) / 2;
+    const double radius = a.distanceTo(b) / 2;
+    if (!(radius > 0)) return;
+    AcGeVector3d start = (a - middle).normal();
+    for (size_t k : {from, to}) {
+      setElement(k);
+      mode->geometry().circularArc(middle, radius, AcGeVector3d::kZAxis, start, kMlineQuarterTurn);
+      start = start.rotateBy(kMlineQuarterTurn, AcGeVector3d::kZAxis);
+      traits.setColor(color);
+      traits.setLineType(linetype);
+    }
+  };
+  if (!closed && (styleFlags & 64)) round(all.front(), top, bottom);
+  if (!closed && (styleFlags & 1024)) round(all.back(), bottom, top);
   if (!closed && (styleFlags & 16)) across(all.front());
   if (!closed && (styleFlags & 256)) across(all.back());
   if (styleFlags & 2)
