@@ -109,6 +109,9 @@ private:
   // The groups of the dimension subclass of a file that the host does not use, as read (filed from
   // version 3 on, which is written only for a dimension that has any).
   resbuf* mKeptGroups = nullptr;
+  // The block its file drew it by, as its drawing file gave it (version 3: saved while the block drew it).
+  AcDbObjectId mFiledPicture;
+  friend void rvdbNoteDimensionPictures(AcDbDatabase& db);
   bool mDynamic = false;
   double mHorizontalRotation = 0;
   // The boolean dimension variables of this dimension.

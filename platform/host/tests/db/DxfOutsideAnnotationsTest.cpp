@@ -164,8 +164,8 @@ TEST_P(DxfOutsideAnnotations, WrittenBackEzdxfReadsEveryAttributeAsInTheOriginal
     for (const std::string& kind : d.classes)
       EXPECT_EQ(rv::toUtf8(finding).find(kind), std::string::npos) << rv::toUtf8(finding);
   EXPECT_EQ(modelSpaceClasses(reopened), d.classes);
-  // A dimension's block, the picture its file drew it by, is the drawing's while the drawing is open.
-  if (std::string(d.name) == "dimensions") return;
+  // A dimension saved while its file's block drew it is drawn by that block again, and written back
+  // with its groups and text middle as read.
   writeDxf(reopened, "reopened.dxf");
   if (HasFatalFailure()) return;
   const RunResult sameReopened = annotations("same", "made.dxf", " " + quoted("reopened.dxf"));
