@@ -215,16 +215,18 @@ inline std::filesystem::path freshTestFolder(const std::string& prefix) {
   return folder;
 }
 
-// The shell command that runs the outside reader's check (ezdxf_check.py beside this header) in
-// `mode` on `file`; empty when no python with ezdxf is found (scripts/deps.sh installs
-// python3-ezdxf). The interpreter is the one RV_EZDXF_PYTHON names, else the system's python3.
-inline std::string ezdxfCommand(const std::string& mode, const std::string& file) {
+// The shell command that runs the outside reader's check (ezdxf_check.py beside this header, or
+// another script of it there) in `mode` on `file`; empty when no python with ezdxf is found
+// (scripts/deps.sh installs python3-ezdxf). The interpreter is the one RV_EZDXF_PYTHON names, else the
+// system's python3.
+inline std::string ezdxfCommand(const std::string& mode, const std::string& file,
+                                const std::string& scriptName = "ezdxf_check.py") {
   namespace fs = std::filesystem;
   fs::path script;
   for (fs::path dir = RV_TEST_DATA_DIR; !dir.empty() && script.empty(); dir = dir.parent_path()) {
-    if (fs::exists(dir / "testing" / "ezdxf_check.py")) script = dir / "testing" / "ezdxf_check.py";
-    if (script.empty() && fs::exists(dir / "platform" / "testing" / "ezdxf_check.py"))
-      script = dir / "platform" / "testing" / "ezdxf_check.py";
+    if (fs::exists(dir / "testing" / scriptName)) script = dir / "testing" / scriptName;
+    if (script.empty() && fs::exists(dir / "platform" / "testing" / scriptName))
+      script = dir / "platform" / "testing" / scriptName;
     if (dir == dir.parent_path()) break;
   }
   std::string python;

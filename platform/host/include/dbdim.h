@@ -18,6 +18,8 @@
 
 #include "dbmain.h"
 
+struct resbuf;
+
 class AcDbDimension : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbDimension);
@@ -70,13 +72,19 @@ protected:
   // DXF: the dimension of DXF files (DIMENSION), whose anonymous block draws it for other readers
   // (the drawing's DXF writer makes that block and names it to the dimension), and every field after
   // each class's groups as the drawing file holds them. The groups of the dimension subclass: 2 the
-  // block, 10 the definition point, 11 the text's middle, 70 the kind (0 rotated, 1 aligned, 3 diameter, 4 radius;
-  // 32 drawn by its block, 128 the text where it was put), 1 the text, 53 its rotation, 51 the
-  // horizontal direction, 210 the normal, 3 the style.
+  // block, 10 the definition point, 11 the text's middle, 70 the kind (0 rotated, 1 aligned, 2 angular by
+  // two lines, 3 diameter, 4 radius, 5 angular by three points, 6 ordinate (64: of X), 8 arc length; 32
+  // drawn by its block, 128 the text where it was put), 1 the text, 53 its rotation, 51 the horizontal
+  // direction, 210 the normal, 3 the style. The subclass's other groups of a file (the text's attachment
+  // 71, its line spacing, the measurement its writer showed) are kept as read and written back. A text
+  // middle of a file is written back as read while the dimension is as it was read.
   Acad::ErrorStatus dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int16 kind, const AcGePoint3d& definition) const;
-  // Reads them (a file's dimension without the fields); `definition` the definition point.
-  Acad::ErrorStatus dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition);
+  // Reads them (a file's dimension without the fields); `definition` the definition point, `flags`
+  // (where asked for) group 70.
+  Acad::ErrorStatus dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition, Adesk::Int16* flags = nullptr);
   virtual double measure() const = 0;
+  // Whether the measurement is an angle (in radians, shown in degrees with the angular precision).
+  virtual bool measuresAngle() const { return false; }
   // Where the text goes when no position is set.
   virtual AcGePoint3d defaultTextPosition() const = 0;
   // Draws the text at its position, along the direction.
@@ -98,6 +106,12 @@ private:
   std::u16string mText;
   double mTextRotation = 0;
   AcDbObjectId mStyle;
+  // The groups of the dimension subclass of a file that the host does not use, as read (filed from
+  // version 3 on, which is written only for a dimension that has any).
+  resbuf* mKeptGroups = nullptr;
+  // The block its file drew it by, as its drawing file gave it (version 3: saved while the block drew it).
+  AcDbObjectId mFiledPicture;
+  friend void rvdbNoteDimensionPictures(AcDbDatabase& db);
   bool mDynamic = false;
   double mHorizontalRotation = 0;
   // The boolean dimension variables of this dimension.
@@ -243,4 +257,126 @@ protected:
 private:
   AcGePoint3d mChord, mFarChord;
   double mLeader = 0;
+};
+
+// The angle between two lines (the first from xLine1Start to xLine1End, the second from xLine2Start to
+// xLine2End) about their crossing, on the side of the arc point, where the dimension's arc runs.
+class AcDb2LineAngularDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb2LineAngularDimension);
+  AcDb2LineAngularDimension();
+  AcGePoint3d xLine1Start() const;
+  AcGePoint3d xLine1End() const;
+  AcGePoint3d xLine2Start() const;
+  AcGePoint3d xLine2End() const;
+  AcGePoint3d arcPoint() const;
+  Acad::ErrorStatus setLines(const AcGePoint3d& xLine1Start, const AcGePoint3d& xLine1End,
+                             const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End);
+  Acad::ErrorStatus setArcPoint(const AcGePoint3d& point);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 13 and 14 the first line, 15 and 10 the second, 16 the arc point.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  bool measuresAngle() const override { return true; }
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mLine1Start, mLine1End, mLine2Start, mLine2End, mArc;
+};
+
+// The angle at a centre between two points, on the side of the arc point.
+class AcDb3PointAngularDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb3PointAngularDimension);
+  AcDb3PointAngularDimension();
+  AcGePoint3d centerPoint() const;
+  AcGePoint3d xLine1Point() const;
+  AcGePoint3d xLine2Point() const;
+  AcGePoint3d arcPoint() const;
+  Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point,
+                              const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the arc point, 13 and 14 the points, 15 the centre, 16 the text's point as a file gives it.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  bool measuresAngle() const override { return true; }
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mCenter, mXLine1, mXLine2, mArc, mTextPoint;
+};
+
+// The X (or Y) distance of a feature from the origin, shown at the end of a leader from the feature.
+class AcDbOrdinateDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbOrdinateDimension);
+  AcDbOrdinateDimension();
+  bool isUsingXAxis() const;
+  AcGePoint3d origin() const;
+  AcGePoint3d definingPoint() const;
+  AcGePoint3d leaderEndPoint() const;
+  Acad::ErrorStatus setPoints(bool usingXAxis, const AcGePoint3d& origin, const AcGePoint3d& definingPoint,
+                              const AcGePoint3d& leaderEndPoint);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the origin, 13 the feature, 14 the leader's end; the X axis by the kind's flag 64.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  bool mXAxis = true;
+  AcGePoint3d mOrigin, mFeature, mLeaderEnd;
+};
+
+// The length of an arc about its centre between two points of it, the dimension's arc through the arc
+// point (ARC_DIMENSION).
+class AcDbArcDimension : public AcDbDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDbArcDimension);
+  AcDbArcDimension();
+  AcGePoint3d centerPoint() const;
+  AcGePoint3d xLine1Point() const;
+  AcGePoint3d xLine2Point() const;
+  AcGePoint3d arcPoint() const;
+  Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point,
+                              const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the arc point, 13 and 14 the ends, 15 the centre, 40 and 41 the arc's start and end parameters,
+  // 70 partial, 71 with a leader, 16 and 17 the leader's points.
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  AcGePoint3d mCenter, mXLine1, mXLine2, mArc, mLeader1, mLeader2;
+  double mStartParam = 0, mEndParam = 0;
+  Adesk::Int16 mPartial = 0, mHasLeader = 0;
 };

@@ -798,7 +798,11 @@ void DxfWriter::recordGraphics() {
   for (auto& [h, stub] : mImpl.stubs) {
     const AcDbObject* obj = stub->object;
     if (!obj || AcDbObjectImpl::of(obj)->erased || !AcDbEntity::cast(obj) || AcDbProxyEntity::cast(obj)) continue;
-    if (!isBuiltInDxfName(dxfNameOf(obj)) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub));
+    // Outside kinds that readers draw by their groups (the host keeps those as read) need none either.
+    static const std::set<std::u16string> kDrawnByGroups = {u"MLINE", u"MULTILEADER", u"TOLERANCE", u"WIPEOUT"};
+    const std::u16string name = dxfNameOf(obj);
+    if (kDrawnByGroups.count(name)) continue;
+    if (!isBuiltInDxfName(name) || AcDbDimension::cast(obj)) entities.push_back(AcDbObjectId(stub));
   }
   for (const AcDbObjectId& id : entities) {
     auto* entity = id.stub() ? AcDbEntity::cast(id.stub()->object) : nullptr;

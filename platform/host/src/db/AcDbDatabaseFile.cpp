@@ -752,6 +752,7 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
              ? loadTaggedBody(*fresh, body, size_t(bodyLen))
              : loadCompactBody(*fresh, body, size_t(bodyLen), withGraphics);
     if (es == Acad::eOk) rvdbAuditLoaded(*fresh, fresh->mImpl->openReport);
+    if (es == Acad::eOk) rvdbNoteDimensionPictures(*fresh);
   } catch (const std::exception&) {
     // A value that could not be held (a size beyond memory): the file is damaged.
     es = Acad::eDwgNotRecoverable;

@@ -29,11 +29,15 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURREN
 namespace {
 
 // Version 2 added the horizontal rotation and the boolean dimension variables after the version-1
-// fields; a version-1 record reads with them at their defaults.
-constexpr Adesk::UInt32 kDimensionVersion = 2;
+// fields; a version-1 record reads with them at their defaults. Version 3 adds the groups of a file
+// kept as read, and is written only for a dimension that keeps any.
+constexpr Adesk::UInt32 kDimensionVersion = 3;
+constexpr Adesk::UInt32 kDimensionVersionWithoutKept = 2;
 constexpr Adesk::UInt32 kDimensionVersionWithoutSwitches = 1;
 constexpr std::u16string_view kMeasurementMark = u"<>";
 constexpr double kDimensionTextSizeWithoutDatabase = 2.5;
+// While a dimension's fields are filed to be compared with those it was read with.
+thread_local bool tDimensionFingerprint = false;
 
 Acad::ErrorStatus readDimensionVersion(AcDbDwgFiler* f, Adesk::UInt32& v) {
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
@@ -47,10 +51,13 @@ AcDbDatabase* dimensionDatabase(const AcDbObject* object) {
 
 }  // namespace
 
+Acad::ErrorStatus rvdbWriteResbufChain(AcDbDwgFiler* filer, const resbuf* rb);
+Acad::ErrorStatus rvdbReadResbufChain(AcDbDwgFiler* filer, resbuf*& out);
+
 // --- dimension ---------------------------------------------------------------------------------
 
 AcDbDimension::AcDbDimension() = default;
-AcDbDimension::~AcDbDimension() = default;
+AcDbDimension::~AcDbDimension() { acutRelRb(mKeptGroups); }
 
 AcGePoint3d AcDbDimension::textPosition() const {
   assertReadEnabled();
@@ -200,8 +207,11 @@ std::u16string AcDbDimension::displayedText() const {
   assertReadEnabled();
   if (mText == u" ") return u"";
   AcDbDatabase* db = dimensionDatabase(this);
-  const int precision = db != nullptr ? db->luprec() : 4;
-  const std::u16string value = rv::format(u"%.*f", precision, measure());
+  const bool angle = measuresAngle();
+  const int precision = db != nullptr ? (angle ? db->auprec() : db->luprec()) : (angle ? 0 : 4);
+  constexpr double kDegreesPerRadian = 57.295779513082320876798;
+  const std::u16string value =
+      rv::format(u"%.*f", precision, angle ? measure() * kDegreesPerRadian : measure()) + (angle ? u"°" : u"");
   if (mText.empty()) return value;
   std::u16string shown = mText;
   const size_t at = shown.find(kMeasurementMark);
@@ -239,7 +249,7 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kDimensionVersion);
+  f->writeUInt32(mKeptGroups ? kDimensionVersion : kDimensionVersionWithoutKept);
   f->writePoint3d(mTextPosition);
   f->writeBool(mDefaultTextPosition);
   f->writeVector3d(mNormal);
@@ -255,6 +265,11 @@ Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeBool(mSwitches.dimsd2);
   f->writeBool(mSwitches.dimtix);
   f->writeBool(mSwitches.dimtofl);
+  if (mKeptGroups) {
+    rvdbWriteResbufChain(f, mKeptGroups);
+    // The block that draws it while it is as read; none in the fields it is compared by.
+    f->writeHardPointerId(tDimensionFingerprint ? AcDbObjectId::kNull : rvdbDimensionPicture(this));
+  }
   return f->filerStatus();
 }
 
@@ -289,6 +304,19 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   }
   mHorizontalRotation = horizontal;
   mSwitches = switches;
+  resbuf* kept = nullptr;
+  AcDbHardPointerId picture;
+  if (version > kDimensionVersionWithoutKept && f->filerStatus() == Acad::eOk) {
+    es = rvdbReadResbufChain(f, kept);
+    if (es == Acad::eOk) es = f->readHardPointerId(&picture);
+    if (es != Acad::eOk) {
+      acutRelRb(kept);
+      return es;
+    }
+  }
+  acutRelRb(mKeptGroups);
+  mKeptGroups = kept;
+  mFiledPicture = picture;
   return f->filerStatus();
 }
 
@@ -376,6 +404,37 @@ void drawDimensionSegment(AcGiWorldDraw* mode, const AcGePoint3d& a, const AcGeP
 
 }  // namespace
 
+namespace {
+bool dimensionFingerprint(const AcDbDimension* dimension, AcDbBinaryDwgFiler& fields) {
+  const bool before = tDimensionFingerprint;
+  tDimensionFingerprint = true;
+  const bool ok = dimension->dwgOutFields(&fields) == Acad::eOk;
+  tDimensionFingerprint = before;
+  return ok;
+}
+}  // namespace
+
+void rvdbNoteDimensionPictures(AcDbDatabase& db) {
+  AcDbDatabaseImpl& impl = *db.impl();
+  for (auto& [h, stub] : impl.stubs) {
+    auto* dimension = stub->object ? AcDbDimension::cast(stub->object) : nullptr;
+    if (!dimension || dimension->mFiledPicture.isNull()) continue;
+    const AcDbObjectId picture = dimension->mFiledPicture;
+    auto* block = picture.stub() && !picture.isErased() ? AcDbBlockTableRecord::cast(picture.stub()->object) : nullptr;
+    if (!block) continue;
+    AcDbBinaryDwgFiler fields(AcDb::kFileFiler, &db);
+    // Read in place, read-enabled for the time it is.
+    ++AcDbObjectImpl::of(dimension)->readers;
+    const bool filed = dimensionFingerprint(dimension, fields);
+    --AcDbObjectImpl::of(dimension)->readers;
+    if (!filed) continue;
+    AcDbDatabaseImpl::DxfMarkers& m = impl.dxfMarkers[h];
+    m.picture = picture;
+    m.pictureOf.assign(fields.data(), fields.data() + fields.size());
+    m.block = block->getName();
+  }
+}
+
 AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension) {
   AcDbDatabase* db = dimension ? dimension->database() : nullptr;
   if (!db) return AcDbObjectId::kNull;
@@ -385,7 +444,7 @@ AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension) {
       !it->second.picture.stub() || !it->second.picture.stub()->object)
     return AcDbObjectId::kNull;
   AcDbBinaryDwgFiler fields(AcDb::kFileFiler, db);
-  if (dimension->dwgOutFields(&fields) != Acad::eOk) return AcDbObjectId::kNull;
+  if (!dimensionFingerprint(dimension, fields)) return AcDbObjectId::kNull;
   const std::vector<Adesk::UInt8>& read = it->second.pictureOf;
   if (fields.size() != read.size() || std::memcmp(fields.data(), read.data(), read.size()) != 0)
     return AcDbObjectId::kNull;

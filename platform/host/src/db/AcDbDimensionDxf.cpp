@@ -11,9 +11,27 @@
 namespace {
 enum DimensionKind : Adesk::Int16 { kDimensionRotated = 0,
                                     kDimensionAligned = 1,
+                                    kDimensionAngular = 2,
                                     kDimensionDiameter = 3,
-                                    kDimensionRadius = 4 };
-constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionUserText = 128;
+                                    kDimensionRadius = 4,
+                                    kDimensionAngular3Point = 5,
+                                    kDimensionOrdinate = 6,
+                                    kDimensionArc = 8 };
+constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, kDimensionOrdinateX = 64,
+                       kDimensionUserText = 128;
+
+// The kind group 70 gives a dimension of the class (a file's class is known by its subclass markers:
+// one whose kind is another's has a damaged marker, and is not read as the class it names).
+Adesk::Int16 dimensionKindOf(const AcDbDimension* d) {
+  if (AcDbRotatedDimension::cast(d)) return kDimensionRotated;
+  if (AcDbAlignedDimension::cast(d)) return kDimensionAligned;
+  if (AcDb2LineAngularDimension::cast(d)) return kDimensionAngular;
+  if (AcDbDiametricDimension::cast(d)) return kDimensionDiameter;
+  if (AcDbRadialDimension::cast(d)) return kDimensionRadius;
+  if (AcDb3PointAngularDimension::cast(d)) return kDimensionAngular3Point;
+  if (AcDbOrdinateDimension::cast(d)) return kDimensionOrdinate;
+  return kDimensionArc;
+}
 
 // The block the drawing's DXF writer draws the dimension by (none outside a drawing being written).
 std::u16string dimensionBlockOf(const AcDbObject* dimension) {
@@ -61,7 +79,9 @@ Acad::ErrorStatus AcDbDimension::dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int
   filer->writeInt16(AcDb::kDxfInt8, 0);
   filer->writeString(AcDb::kDxfSymbolTableName, block.c_str());
   filer->writePoint3d(AcDb::kDxfXCoord, definition);
-  filer->writePoint3d(AcDb::DxfCode(11), rvdb::dxfToOcs(textPosition(), mNormal));
+  // A file's text middle stays as read while the dimension is (its writer placed the text there).
+  const AcGePoint3d text = rvdbDimensionPicture(this).isNull() ? textPosition() : mTextPosition;
+  filer->writePoint3d(AcDb::DxfCode(11), rvdb::dxfToOcs(text, mNormal));
   const Adesk::Int16 flags = Adesk::Int16(kind | (block.empty() ? 0 : kDimensionDrawnByBlock) |
                                           (mDefaultTextPosition ? 0 : kDimensionUserText));
   filer->writeInt16(AcDb::kDxfInt16, flags);
@@ -71,10 +91,11 @@ Acad::ErrorStatus AcDbDimension::dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int
   if (!(mNormal.x == 0 && mNormal.y == 0 && mNormal.z == 1)) filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
   const std::u16string style = dimensionStyleName(mStyle);
   if (!style.empty()) filer->writeString(AcDb::DxfCode(3), style.c_str());
+  for (const resbuf* rb = mKeptGroups; rb; rb = rb->rbnext) filer->writeResBuf(*rb);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition) {
+Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d& definition, Adesk::Int16* kind) {
   Acad::ErrorStatus es = rvdb::dxfSeekSubclass(filer, u"AcDbDimension");
   if (es != Acad::eOk) return es;
   AcGePoint3d text;
@@ -83,6 +104,8 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
   double rotation = 0, horizontal = 0;
   std::u16string shown, style;
   bool hasStyle = false;
+  resbuf* kept = nullptr;
+  resbuf** keptEnd = &kept;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     switch (rb.restype) {
       case 10: definition = rvdb::dxfPoint(rb); break;
@@ -96,11 +119,25 @@ Acad::ErrorStatus AcDbDimension::dxfInDimension(AcDbDxfFiler* filer, AcGePoint3d
         style = rvdb::dxfText(rb);
         hasStyle = true;
         break;
-      default: break;
+      case 2: break;    // the block: the drawing's DXF reader takes it
+      case 280: break;  // the subclass's version, which the writer gives
+      default:
+        *keptEnd = rvdb::dxfResbufCopy(rb);
+        if (*keptEnd) keptEnd = &(*keptEnd)->rbnext;
+        break;
     }
   });
+  if (es != Acad::eOk || !(normal.length() > 0)) acutRelRb(kept);
   if (es != Acad::eOk) return es;
   if (!(normal.length() > 0)) return dimensionInvalid(filer, u"normal", 210);
+  if ((flags & kDimensionKindMask) != dimensionKindOf(this)) {
+    acutRelRb(kept);
+    return filer->setError(Acad::eBadDxfSequence, u"\nError: a dimension of kind %d under the marker of %s",
+                           int(flags & kDimensionKindMask), isA()->name());
+  }
+  if (kind) *kind = flags;
+  acutRelRb(mKeptGroups);
+  mKeptGroups = kept;
   mNormal = normal.normal();
   mTextPosition = rvdb::dxfFromOcs(text, mNormal);
   mDefaultTextPosition = (flags & kDimensionUserText) == 0;
@@ -228,5 +265,139 @@ Acad::ErrorStatus AcDbDiametricDimension::dxfInFields(AcDbDxfFiler* filer) {
   mChord = chord;
   mFarChord = far;
   mLeader = leader;
+  return Acad::eOk;
+}
+
+// --- angular, ordinate and arc length ------------------------------------------------------------
+
+namespace {
+// The points of a subclass of the dimensions of angles, ordinates and arcs by their group codes, and
+// their reader: each code's point into its place.
+struct DimensionPointGroup {
+  int code;
+  AcGePoint3d* point;
+};
+
+void dimensionPointsOut(AcDbDxfFiler* filer, const ACHAR* marker, std::initializer_list<DimensionPointGroup> points) {
+  filer->writeString(AcDb::kDxfSubclass, marker);
+  for (const DimensionPointGroup& p : points) filer->writePoint3d(AcDb::DxfCode(p.code), *p.point);
+}
+
+template <class Other>
+Acad::ErrorStatus dimensionPointsIn(AcDbDxfFiler* filer, const ACHAR* marker,
+                                    std::initializer_list<DimensionPointGroup> points, Other&& other) {
+  Acad::ErrorStatus es = rvdb::dxfSeekSubclass(filer, marker);
+  if (es != Acad::eOk) return es;
+  return rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    for (const DimensionPointGroup& p : points)
+      if (rb.restype == p.code) {
+        *p.point = rvdb::dxfPoint(rb);
+        return;
+      }
+    other(rb);
+  });
+}
+}  // namespace
+
+Acad::ErrorStatus AcDb2LineAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionAngular, mLine2End);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d points[4] = {mLine1Start, mLine1End, mLine2Start, mArc};
+  dimensionPointsOut(filer, u"AcDb2LineAngularDimension",
+                     {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDb2LineAngularDimension");
+}
+
+Acad::ErrorStatus AcDb2LineAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDb2LineAngularDimension")) return es;
+  AcGePoint3d p[5];
+  es = dxfInDimension(filer, p[4]);
+  if (es == Acad::eOk)
+    es = dimensionPointsIn(filer, u"AcDb2LineAngularDimension", {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[3]}},
+                           [](const resbuf&) {});
+  if (es != Acad::eOk) return es;
+  mLine1Start = p[0], mLine1End = p[1], mLine2Start = p[2], mArc = p[3], mLine2End = p[4];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb3PointAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionAngular3Point, mArc);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d points[4] = {mXLine1, mXLine2, mCenter, mTextPoint};
+  dimensionPointsOut(filer, u"AcDb3PointAngularDimension",
+                     {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDb3PointAngularDimension");
+}
+
+Acad::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDb3PointAngularDimension")) return es;
+  AcGePoint3d p[5];
+  es = dxfInDimension(filer, p[3]);
+  if (es == Acad::eOk)
+    es = dimensionPointsIn(filer, u"AcDb3PointAngularDimension", {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}},
+                           [](const resbuf&) {});
+  if (es != Acad::eOk) return es;
+  mXLine1 = p[0], mXLine2 = p[1], mCenter = p[2], mArc = p[3], mTextPoint = p[4];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbOrdinateDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es =
+      dxfOutDimension(filer, Adesk::Int16(kDimensionOrdinate | (mXAxis ? kDimensionOrdinateX : 0)), mOrigin);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d points[2] = {mFeature, mLeaderEnd};
+  dimensionPointsOut(filer, u"AcDbOrdinateDimension", {{13, &points[0]}, {14, &points[1]}});
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbOrdinateDimension");
+}
+
+Acad::ErrorStatus AcDbOrdinateDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbOrdinateDimension")) return es;
+  AcGePoint3d p[3];
+  Adesk::Int16 flags = 0;
+  es = dxfInDimension(filer, p[2], &flags);
+  if (es == Acad::eOk)
+    es = dimensionPointsIn(filer, u"AcDbOrdinateDimension", {{13, &p[0]}, {14, &p[1]}}, [](const resbuf&) {});
+  if (es != Acad::eOk) return es;
+  mXAxis = (flags & kDimensionOrdinateX) != 0;
+  mFeature = p[0], mLeaderEnd = p[1], mOrigin = p[2];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArcDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionArc, mArc);
+  if (es != Acad::eOk) return es;
+  AcGePoint3d points[3] = {mXLine1, mXLine2, mCenter};
+  dimensionPointsOut(filer, u"AcDbArcDimension", {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}});
+  filer->writeDouble(AcDb::DxfCode(40), mStartParam);
+  filer->writeDouble(AcDb::DxfCode(41), mEndParam);
+  filer->writeInt16(AcDb::DxfCode(70), mPartial);
+  filer->writeInt16(AcDb::DxfCode(71), mHasLeader);
+  filer->writePoint3d(AcDb::DxfCode(16), mLeader1);
+  filer->writePoint3d(AcDb::DxfCode(17), mLeader2);
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbArcDimension");
+}
+
+Acad::ErrorStatus AcDbArcDimension::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbArcDimension")) return es;
+  AcGePoint3d p[6];
+  double start = 0, end = 0;
+  Adesk::Int16 partial = 0, leader = 0;
+  es = dxfInDimension(filer, p[3]);
+  if (es == Acad::eOk)
+    es = dimensionPointsIn(filer, u"AcDbArcDimension",
+                           {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}, {17, &p[5]}},
+                           [&](const resbuf& rb) {
+                             if (rb.restype == 40) start = rb.resval.rreal;
+                             if (rb.restype == 41) end = rb.resval.rreal;
+                             if (rb.restype == 70) partial = rb.resval.rint;
+                             if (rb.restype == 71) leader = rb.resval.rint;
+                           });
+  if (es != Acad::eOk) return es;
+  mXLine1 = p[0], mXLine2 = p[1], mCenter = p[2], mArc = p[3], mLeader1 = p[4], mLeader2 = p[5];
+  mStartParam = start, mEndParam = end, mPartial = partial, mHasLeader = leader;
   return Acad::eOk;
 }

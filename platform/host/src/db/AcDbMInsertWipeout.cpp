@@ -2,6 +2,9 @@
 #include <cmath>
 #include <vector>
 
+#include "DbDxf.h"
+#include "DbKeptGroups.h"
+#include "aced.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "dbminsert.h"
@@ -14,6 +17,8 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbWipeout, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMRel
 namespace {
 
 constexpr Adesk::UInt32 kMInsertWipeoutVersion = 1;
+// A wipeout's version 2 adds the groups of its file, and is written only for a wipeout that has them.
+constexpr Adesk::UInt32 kWipeoutVersionWithGroups = 2;
 constexpr Adesk::UInt32 kMaxVertices = 1u << 20;
 
 bool finiteMInsertValue(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -156,7 +161,8 @@ Acad::ErrorStatus AcDbMInsertBlock::dwgInFields(AcDbDwgFiler* f) {
 
 // --- wipeout --------------------------------------------------------------------------------------
 
-AcDbWipeout::AcDbWipeout() = default;
+AcDbWipeout::AcDbWipeout() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbWipeout::~AcDbWipeout() = default;
 
 Acad::ErrorStatus AcDbWipeout::setVertices(const AcGePoint3dArray& vertices) {
   std::vector<AcGePoint3d> pts;
@@ -194,11 +200,26 @@ Acad::ErrorStatus AcDbWipeout::setFrameVisible(bool visible) {
   return Acad::eOk;
 }
 
+namespace {
+// The colour behind the drawing: white on a plot, else the background of model space's window.
+AcCmEntityColor wipeoutPaperColor(AcGiWorldDraw* mode) {
+  AcColorSettings colors{};
+  Adesk::UInt32 bgr = 0xFFFFFF;
+  const bool plotting = mode->context() != nullptr && mode->context()->isPlotGeneration();
+  if (!plotting && acedGetCurrentColors(&colors)) bgr = colors.dwGfxModelBkColor;
+  return AcCmEntityColor(Adesk::UInt8(bgr & 0xFF), Adesk::UInt8((bgr >> 8) & 0xFF), Adesk::UInt8((bgr >> 16) & 0xFF));
+}
+}  // namespace
+
 Adesk::Boolean AcDbWipeout::subWorldDraw(AcGiWorldDraw* mode) {
   if (mVertices.size() < 3) return true;
-  mode->subEntityTraits().setFillType(kAcGiFillAlways);
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcCmEntityColor color = traits.trueColor();
+  traits.setTrueColor(wipeoutPaperColor(mode));
+  traits.setFillType(kAcGiFillAlways);
   mode->geometry().polygon(static_cast<Adesk::UInt32>(mVertices.size()), mVertices.data());
-  mode->subEntityTraits().setFillType(kAcGiFillNever);
+  traits.setFillType(kAcGiFillNever);
+  traits.setTrueColor(color);
   if (!mFrame) return true;
   std::vector<AcGePoint3d> ring = mVertices;
   ring.push_back(mVertices.front());
@@ -226,11 +247,12 @@ Acad::ErrorStatus AcDbWipeout::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbWipeout::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kMInsertWipeoutVersion);
+  f->writeUInt32(mGroups->empty() ? kMInsertWipeoutVersion : kWipeoutVersionWithGroups);
   f->writeVector3d(mNormal);
   f->writeBool(mFrame);
   f->writeUInt32(static_cast<Adesk::UInt32>(mVertices.size()));
   for (const AcGePoint3d& p : mVertices) f->writePoint3d(p);
+  if (!mGroups->empty()) mGroups->dwgOut(f);
   return f->filerStatus();
 }
 
@@ -239,7 +261,7 @@ Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, n = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kMInsertWipeoutVersion) return Acad::eMakeMeProxy;
+  if (v > kWipeoutVersionWithGroups) return Acad::eMakeMeProxy;
   AcGeVector3d normal;
   bool frame = true;
   f->readVector3d(&normal);
@@ -254,8 +276,85 @@ Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
   }
   const bool empty = pts.empty();
   if (!finiteMInsertValue(normal) || normal.isZeroLength() || (!empty && !validVertices(pts))) return Acad::eFilerError;
+  auto groups = std::make_unique<rvdb::KeptGroups>();
+  if (v >= kWipeoutVersionWithGroups && (es = groups->dwgIn(f)) != Acad::eOk) return es;
   mNormal = normal.normal();
   mFrame = frame;
   mVertices = std::move(pts);
+  mGroups = std::move(groups);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbWipeout::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk || !mGroups->empty()) return es == Acad::eOk ? mGroups->dxfOut(filer, {}) : es;
+  // The polygon's bounding box in its plane's X and Y as the image, the vertices from its top left
+  // corner in units of its sides.
+  AcGePoint3d low(0, 0, 0), high(0, 0, 0);
+  for (size_t i = 0; i < mVertices.size(); ++i) {
+    const AcGePoint3d p = rvdb::dxfToOcs(mVertices[i], mNormal);
+    low = i ? AcGePoint3d(std::min(low.x, p.x), std::min(low.y, p.y), p.z) : p;
+    high = i ? AcGePoint3d(std::max(high.x, p.x), std::max(high.y, p.y), p.z) : p;
+  }
+  const double width = high.x - low.x, height = high.y - low.y;
+  filer->writeString(AcDb::kDxfSubclass, u"AcDbWipeout");
+  filer->writeInt32(AcDb::DxfCode(90), 0);
+  filer->writePoint3d(AcDb::kDxfXCoord, low);
+  filer->writePoint3d(AcDb::DxfCode(11), AcGePoint3d(width, 0, 0));
+  filer->writePoint3d(AcDb::DxfCode(12), AcGePoint3d(0, height, 0));
+  filer->writePoint2d(AcDb::DxfCode(13), AcGePoint2d(1, 1));
+  filer->writeInt16(AcDb::DxfCode(70), 7);
+  filer->writeInt16(AcDb::DxfCode(280), 1);
+  filer->writeInt16(AcDb::DxfCode(71), 2);
+  filer->writeInt32(AcDb::DxfCode(91), Adesk::Int32(mVertices.empty() ? 0 : mVertices.size() + 1));
+  for (size_t i = 0; !mVertices.empty() && i <= mVertices.size(); ++i) {
+    const AcGePoint3d p = rvdb::dxfToOcs(mVertices[i % mVertices.size()], mNormal);
+    filer->writePoint2d(AcDb::DxfCode(14), AcGePoint2d(width > 0 ? (p.x - low.x) / width - 0.5 : 0,
+                                                       height > 0 ? 0.5 - (p.y - low.y) / height : 0));
+  }
+  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbWipeout");
+}
+
+Acad::ErrorStatus AcDbWipeout::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  auto groups = std::make_unique<rvdb::KeptGroups>();
+  if (es == Acad::eOk) es = groups->dxfIn(filer, u"AcDbWipeout");
+  // A host wipeout: its fields follow its groups, and its reader takes them.
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbWipeout")) return es;
+  // The image's corner and sides, its size, and the boundary in its units from its top left corner.
+  AcGePoint3d corner;
+  AcGeVector3d u = AcGeVector3d::kXAxis, v = AcGeVector3d::kYAxis, normal = AcGeVector3d::kZAxis;
+  double size = 1;
+  Adesk::Int16 kind = 2;
+  std::vector<AcGePoint3d> boundary;
+  // Writers put them under the image's marker or under the wipeout's.
+  for (const ACHAR* marker : {u"AcDbRasterImage", u"AcDbWipeout"})
+    groups->forEachIn(marker, [&](const resbuf& rb) {
+      switch (rb.restype) {
+        case 10: corner = rvdb::dxfPoint(rb); break;
+        case 11: u = rvdb::dxfVector(rb); break;
+        case 12: v = rvdb::dxfVector(rb); break;
+        case 13: size = rb.resval.rpoint[1]; break;
+        case 71: kind = rb.resval.rint; break;
+        case 14: boundary.push_back(rvdb::dxfPoint(rb)); break;
+        default: break;
+      }
+    });
+  if (kind == 1 && boundary.size() == 2) {
+    const AcGePoint3d a = boundary[0], b = boundary[1];
+    boundary = {a, AcGePoint3d(b.x, a.y, 0), b, AcGePoint3d(a.x, b.y, 0)};
+  }
+  const AcGePoint3d origin = corner + u * 0.5 - v * 0.5;
+  std::vector<AcGePoint3d> pts;
+  for (const AcGePoint3d& p : boundary) pts.push_back(origin + u * p.x + v * (size - p.y));
+  if (pts.size() > 1 && pts.front().isEqualTo(pts.back())) pts.pop_back();
+  const AcGeVector3d across = u.crossProduct(v);
+  if (!across.isZeroLength()) normal = across.normal();
+  if (!validVertices(pts) || !finiteMInsertValue(normal))
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid wipeout boundary (group code 14)");
+  mVertices = std::move(pts);
+  mNormal = normal;
+  mFrame = false;
+  mGroups = std::move(groups);
   return Acad::eOk;
 }

@@ -1,8 +1,12 @@
 // Registration of the standard entities.
 #include "dbdim.h"
 #include "dbelipse.h"
+#include "dbfcf.h"
 #include "dbents.h"
 #include "dbhatch.h"
+#include "dblead.h"
+#include "dbmleader.h"
+#include "dbmline.h"
 #include "dbmtext.h"
 #include "dbminsert.h"
 #include "dbpl.h"
@@ -50,6 +54,16 @@ void rvdbInitEntityClasses() {
   AcDbRotatedDimension::rxInit();
   AcDbRadialDimension::rxInit();
   AcDbDiametricDimension::rxInit();
+  AcDb2LineAngularDimension::rxInit();
+  AcDb3PointAngularDimension::rxInit();
+  AcDbOrdinateDimension::rxInit();
+  AcDbArcDimension::rxInit();
+  AcDbLeader::rxInit();
+  AcDbMlineStyle::rxInit();
+  AcDbMline::rxInit();
+  AcDbMLeaderStyle::rxInit();
+  AcDbMLeader::rxInit();
+  AcDbFcf::rxInit();
   AcDbTableStyle::rxInit();
   AcDbTable::rxInit();
 }

@@ -201,6 +201,9 @@ extern RvDbHeaderVarObserver gRvDbHeaderVarObserver;
 // The block an outside file drew the dimension by (DxfMarkers::picture), while the dimension's fields
 // are as they were read; null otherwise.
 AcDbObjectId rvdbDimensionPicture(const AcDbDimension* dimension);
+// After a drawing file is loaded: the dimensions saved while their outside file's block drew them are
+// drawn by it again, as they were before the save.
+void rvdbNoteDimensionPictures(AcDbDatabase& db);
 void rvdbEraseOwned(const std::vector<AcDbObjectId>& ids, bool erasing);
 
 // Adds the sub-objects made while their owner was outside a database (vertices, attributes) at the

@@ -696,9 +696,9 @@ TEST_F(DxfFile, SectionsClassesHandlesAndOwners) {
   EXPECT_EQ(sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
   EXPECT_EQ(groups.back(), (std::pair<int, std::string>{0, "EOF"}));
   // The host's classes that DXF readers know by other groups are filed under their class names; the
-  // table is the standard table entity, which has its class entry as DXF files give it, and the
-  // dimensions are DXF's own dimensions, which need none.
-  EXPECT_EQ(classes, (std::vector<std::string>{"ACDBWIPEOUT", "ACDBTABLESTYLE", "ACAD_TABLE", "ACDBREGION",
+  // table is the standard table entity and the wipeout DXF's wipeout, which have their class entries as
+  // DXF files give them, and the dimensions are DXF's own dimensions, which need none.
+  EXPECT_EQ(classes, (std::vector<std::string>{"WIPEOUT", "ACDBTABLESTYLE", "ACAD_TABLE", "ACDBREGION",
                                                "RVDXFTESTTHING", "RVDXFTESTMARK"}));
   for (const std::string& h : handles) EXPECT_LT(std::stoull(h, nullptr, 16), std::stoull(seed, nullptr, 16)) << h;
   for (const std::string& owner : owners) EXPECT_TRUE(owner == "0" || handles.count(owner)) << "owner " << owner;

@@ -309,7 +309,7 @@ TEST(Dimensions, ARecordWrittenBeforeTheSwitchesStillReads) {
   // A version newer than the reader's is left to a proxy.
   AcDbBinaryDwgFiler newer;
   ASSERT_EQ(base.AcDbEntity::dwgOutFields(&newer), Acad::eOk);
-  newer.writeUInt32(3);
+  newer.writeUInt32(4);
   AcDbBinaryDwgFiler newerIn(newer.data(), newer.size());
   AcDbAlignedDimension refused;
   EXPECT_EQ(refused.dwgInFields(&newerIn), Acad::eMakeMeProxy);

@@ -1,0 +1,572 @@
+// Leaders, multileaders, multilines and their styles, and feature control frames of DXF files, drawn by
+// their groups as read.
+#include <algorithm>
+#include <cmath>
+
+#include "DbDxf.h"
+#include "DbImpl.h"
+#include "DbKeptGroups.h"
+#include "acgi.h"
+#include "dbfcf.h"
+#include "dblead.h"
+#include "dbmleader.h"
+#include "dbmtext.h"
+#include "dbmline.h"
+#include "dbsymtb.h"
+#include "rvgifont.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LEADER, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbFcf, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TOLERANCE, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMLeader, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MULTILEADER, "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMLeaderStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLEADERSTYLE,
+                        "AcDb")
+ACRX_DXF_DEFINE_MEMBERS(AcDbMlineStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINESTYLE, "AcDb")
+
+namespace {
+constexpr Adesk::UInt32 kKeptGroupsVersion = 1;
+constexpr double kMlineQuarterTurn = 1.57079632679489661923;
+
+// The filing of a class kept by its groups: its host base `Base`, then the groups (in drawing files
+// behind a version).
+template <class Base>
+Acad::ErrorStatus keptDwgIn(Base* object, AcDbDwgFiler* f, rvdb::KeptGroups& groups) {
+  Acad::ErrorStatus es = object->Base::dwgInFields(f);
+  Adesk::UInt32 v = 0;
+  if (es != Acad::eOk || f->readUInt32(&v) != Acad::eOk) return es != Acad::eOk ? es : f->filerStatus();
+  return v > kKeptGroupsVersion ? Acad::eMakeMeProxy : groups.dwgIn(f);
+}
+template <class Base>
+Acad::ErrorStatus keptDwgOut(const Base* object, AcDbDwgFiler* f, const rvdb::KeptGroups& groups) {
+  Acad::ErrorStatus es = object->Base::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kKeptGroupsVersion);
+  return groups.dwgOut(f);
+}
+template <class Base>
+Acad::ErrorStatus keptDxfIn(Base* object, AcDbDxfFiler* filer, rvdb::KeptGroups& groups) {
+  Acad::ErrorStatus es = object->Base::dxfInFields(filer);
+  return es == Acad::eOk ? groups.dxfIn(filer) : es;
+}
+template <class Base>
+Acad::ErrorStatus keptDxfOut(const Base* object, AcDbDxfFiler* filer, const rvdb::KeptGroups& groups,
+                             const ACHAR* marker) {
+  Acad::ErrorStatus es = object->Base::dxfOutFields(filer);
+  return es == Acad::eOk ? groups.dxfOut(filer, {marker}) : es;
+}
+
+// The arrowhead DXF readers draw by default (closed and filled): its tip at `tip`, pointing away from
+// `towards`, `size` long and a third of that wide.
+void drawLeaderArrow(AcGiWorldDraw* mode, const AcGePoint3d& tip, const AcGePoint3d& towards, double size) {
+  AcGeVector3d back = towards - tip;
+  if (back.isZeroLength() || !(size > 0)) return;
+  back = back.normal() * size;
+  const AcGeVector3d across = AcGeVector3d(-back.y, back.x, 0) / 6;
+  const AcGePoint3d corners[3] = {tip, tip + back + across, tip + back - across};
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcGiFillType fill = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  mode->geometry().polygon(3, corners);
+  traits.setFillType(fill);
+}
+
+AcDbDimStyleTableRecord* openLeaderStyle(AcDbDatabase* db, const std::u16string& name) {
+  if (!db) return nullptr;
+  AcDbObjectId id = db->impl()->recordNamed(AcDbDatabaseImpl::kDimStyleTable, name.c_str());
+  if (id.isNull()) id = db->dimstyle();
+  AcDbDimStyleTableRecord* style = nullptr;
+  if (id.isNull() || acdbOpenObject(style, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  return style;
+}
+}  // namespace
+
+// --- leader ------------------------------------------------------------------------------------------
+
+AcDbLeader::AcDbLeader() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbLeader::~AcDbLeader() = default;
+
+std::vector<AcGePoint3d> AcDbLeader::vertices() const {
+  std::vector<AcGePoint3d> points;
+  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+    if (rb.restype == 10) points.push_back(rvdb::dxfPoint(rb));
+  });
+  return points;
+}
+int AcDbLeader::numVertices() const {
+  assertReadEnabled();
+  return int(vertices().size());
+}
+AcGePoint3d AcDbLeader::vertexAt(int index) const {
+  assertReadEnabled();
+  const std::vector<AcGePoint3d> points = vertices();
+  return index >= 0 && size_t(index) < points.size() ? points[size_t(index)] : AcGePoint3d::kOrigin;
+}
+bool AcDbLeader::hasArrowHead() const {
+  assertReadEnabled();
+  bool arrow = true;
+  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+    if (rb.restype == 71) arrow = rb.resval.rint != 0;
+  });
+  return arrow;
+}
+
+Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
+  std::vector<AcGePoint3d> points;
+  std::u16string styleName;
+  bool arrow = true, hook = false, text = true, against = false;
+  double textWidth = 0;
+  AcGeVector3d horizontal = AcGeVector3d::kXAxis;
+  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 10: points.push_back(rvdb::dxfPoint(rb)); break;
+      case 3: styleName = rvdb::dxfText(rb); break;
+      case 71: arrow = rb.resval.rint != 0; break;
+      case 73: text = rb.resval.rint == 0; break;
+      case 74: against = rb.resval.rint == 1; break;
+      case 75: hook = rb.resval.rint != 0; break;
+      case 41: textWidth = rb.resval.rreal; break;
+      case 211: horizontal = rvdb::dxfVector(rb); break;
+      default: break;
+    }
+  });
+  if (points.size() < 2) return Adesk::kTrue;
+  double arrowSize = 2.5, gap = 0.625, scale = 1.0;
+  if (AcDbDimStyleTableRecord* style = openLeaderStyle(database(), styleName)) {
+    arrowSize = style->dimasz();
+    scale = style->dimscale() != 0 ? style->dimscale() : 1.0;
+    style->close();
+  }
+  // The hook line runs on to the text along the horizontal direction.
+  if (text && hook && textWidth > 0 && !horizontal.isZeroLength())
+    points.push_back(points.back() + horizontal.normal() * ((against ? -1 : 1) * (gap * scale + textWidth)));
+  mode->geometry().polyline(Adesk::UInt32(points.size()), points.data());
+  if (arrow) drawLeaderArrow(mode, points[0], points[1], arrowSize * scale);
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbLeader::subGetGeomExtents(AcDbExtents& extents) const {
+  const std::vector<AcGePoint3d> points = vertices();
+  if (points.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : points) extents.addPoint(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLeader::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbLeader::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbLeader::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbLeader");
+}
+Acad::ErrorStatus AcDbLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
+
+// --- multiline style ---------------------------------------------------------------------------------
+
+AcDbMlineStyle::AcDbMlineStyle() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMlineStyle::~AcDbMlineStyle() = default;
+
+std::vector<AcDbMlineStyle::Element> AcDbMlineStyle::elements() const {
+  assertReadEnabled();
+  std::vector<Element> found;
+  bool counted = false;  // 62 before 71 is the fill's colour
+  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+    if (rb.restype == 71) counted = true;
+    if (!counted) return;
+    if (rb.restype == 49) found.push_back({rb.resval.rreal, 256, u"BYLAYER"});
+    if (rb.restype == 62 && !found.empty()) found.back().color = rb.resval.rint;
+    if (rb.restype == 6 && !found.empty()) found.back().linetype = rvdb::dxfText(rb);
+  });
+  return found;
+}
+Adesk::Int16 AcDbMlineStyle::fillColor() const {
+  assertReadEnabled();
+  Adesk::Int16 value = 256;
+  bool counted = false;  // the colours after 71 are the elements'
+  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+    if (rb.restype == 71) counted = true;
+    if (rb.restype == 62 && !counted) value = rb.resval.rint;
+  });
+  return value;
+}
+Adesk::Int16 AcDbMlineStyle::flags() const {
+  assertReadEnabled();
+  Adesk::Int16 value = 0;
+  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+    if (rb.restype == 70) value = rb.resval.rint;
+  });
+  return value;
+}
+Acad::ErrorStatus AcDbMlineStyle::dwgOutFields(AcDbDwgFiler* f) const {
+  return keptDwgOut<AcDbObject>(this, f, *mGroups);
+}
+Acad::ErrorStatus AcDbMlineStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMlineStyle::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMlineStyle");
+}
+Acad::ErrorStatus AcDbMlineStyle::dxfInFields(AcDbDxfFiler* filer) {
+  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
+}
+
+// --- multiline ---------------------------------------------------------------------------------------
+
+AcDbMline::AcDbMline() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMline::~AcDbMline() = default;
+
+std::vector<AcDbMline::Vertex> AcDbMline::vertices() const {
+  std::vector<Vertex> found;
+  bool first = true;  // the element's first parameter is its offset
+  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+    if (rb.restype == 11) found.push_back({rvdb::dxfPoint(rb), AcGeVector3d(), {}});
+    if (found.empty()) return;
+    if (rb.restype == 13) found.back().miter = rvdb::dxfVector(rb);
+    if (rb.restype == 74) {
+      found.back().offsets.push_back(0);
+      first = rb.resval.rint > 0;
+    }
+    if (rb.restype == 41 && first && !found.back().offsets.empty()) {
+      found.back().offsets.back() = rb.resval.rreal;
+      first = false;
+    }
+  });
+  return found;
+}
+AcDbObjectId AcDbMline::style() const {
+  assertReadEnabled();
+  AcDbObjectId id;
+  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+    if (rb.restype == 340) id = rvdb::dxfId(rb);
+  });
+  return id;
+}
+int AcDbMline::numVertices() const {
+  assertReadEnabled();
+  return int(vertices().size());
+}
+AcGePoint3d AcDbMline::vertexAt(int index) const {
+  assertReadEnabled();
+  const std::vector<Vertex> all = vertices();
+  return index >= 0 && size_t(index) < all.size() ? all[size_t(index)].point : AcGePoint3d::kOrigin;
+}
+bool AcDbMline::closedMline() const {
+  assertReadEnabled();
+  bool closed = false;
+  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+    if (rb.restype == 71) closed = (rb.resval.rint & 2) != 0;
+  });
+  return closed;
+}
+
+Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
+  std::vector<Vertex> all = vertices();
+  std::vector<AcDbMlineStyle::Element> elements;
+  Adesk::Int16 styleFlags = 0, fillColor = 256;
+  AcDbMlineStyle* style = nullptr;
+  if (acdbOpenObject(style, this->style(), AcDb::kForRead) == Acad::eOk) {
+    elements = style->elements();
+    styleFlags = style->flags();
+    fillColor = style->fillColor();
+    style->close();
+  }
+  if (all.size() < 2 || elements.empty()) return Adesk::kTrue;
+  const bool closed = closedMline();
+  if (closed) all.push_back(all.front());
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const Adesk::UInt16 color = traits.color();
+  const AcDbObjectId linetype = traits.lineTypeId();
+  auto at = [&](const Vertex& v, size_t element) {
+    return v.point + v.miter * (element < v.offsets.size() ? v.offsets[element] : 0.0);
+  };
+  auto setElement = [&](size_t element) {
+    const AcDbMlineStyle::Element& e = elements[element];
+    if (e.color != 256) traits.setColor(Adesk::UInt16(e.color));
+    const AcDbObjectId type =
+        database() ? database()->impl()->recordNamed(AcDbDatabaseImpl::kLinetypeTable, e.linetype.c_str())
+                   : AcDbObjectId::kNull;
+    if (!type.isNull()) traits.setLineType(type);
+  };
+  size_t top = 0, bottom = 0;
+  for (size_t k = 0; k < elements.size(); ++k) {
+    if (elements[k].offset > elements[top].offset) top = k;
+    if (elements[k].offset < elements[bottom].offset) bottom = k;
+  }
+  // The half circle of a round cap from one outermost element's end to the other's, counter-clockwise.
+  auto halfCircle = [&](const AcGePoint3d& a, const AcGePoint3d& b, std::vector<AcGePoint3d>& points) {
+    const AcGePoint3d middle = a + (b - a) / 2;
+    constexpr int kSteps = 32;
+    for (int i = 1; i < kSteps; ++i)
+      points.push_back(middle + (a - middle).rotateBy(2 * kMlineQuarterTurn * i / kSteps, AcGeVector3d::kZAxis));
+  };
+  // The fill between the outermost elements (and within the round caps), under them.
+  if (styleFlags & 1) {
+    std::vector<AcGePoint3d> area;
+    for (const Vertex& v : all) area.push_back(at(v, bottom));
+    if (!closed && (styleFlags & 1024)) halfCircle(at(all.back(), bottom), at(all.back(), top), area);
+    for (auto v = all.rbegin(); v != all.rend(); ++v) area.push_back(at(*v, top));
+    if (!closed && (styleFlags & 64)) halfCircle(at(all.front(), top), at(all.front(), bottom), area);
+    if (fillColor != 256) traits.setColor(Adesk::UInt16(fillColor));
+    traits.setFillType(kAcGiFillAlways);
+    mode->geometry().polygon(Adesk::UInt32(area.size()), area.data());
+    traits.setFillType(kAcGiFillNever);
+    traits.setColor(color);
+  }
+  for (size_t k = 0; k < elements.size(); ++k) {
+    setElement(k);
+    std::vector<AcGePoint3d> line;
+    for (const Vertex& v : all) line.push_back(at(v, k));
+    mode->geometry().polyline(Adesk::UInt32(line.size()), line.data());
+    traits.setColor(color);
+    traits.setLineType(linetype);
+  }
+  // Across the ends (square caps) and at the inner vertices (miters): from the outermost elements to
+  // the middle between them, each half in its element's colour.
+  auto across = [&](const Vertex& v) {
+    const AcGePoint3d t = at(v, top), b = at(v, bottom), middle = t + (b - t) / 2;
+    for (size_t k : {top, bottom}) {
+      setElement(k);
+      const AcGePoint3d half[2] = {k == top ? t : b, middle};
+      mode->geometry().polyline(2, half);
+      traits.setColor(color);
+      traits.setLineType(linetype);
+    }
+  };
+  // A round cap: the half circle from one outermost element to the other about the middle between
+  // them, counter-clockwise, each quarter in its element's colour.
+  auto round = [&](const Vertex& v, size_t from, size_t to) {
+    const AcGePoint3d a = at(v, from), b = at(v, to), middle = a + (b - a) / 2;
+    const double radius = a.distanceTo(b) / 2;
+    if (!(radius > 0)) return;
+    AcGeVector3d start = (a - middle).normal();
+    for (size_t k : {from, to}) {
+      setElement(k);
+      mode->geometry().circularArc(middle, radius, AcGeVector3d::kZAxis, start, kMlineQuarterTurn);
+      start = start.rotateBy(kMlineQuarterTurn, AcGeVector3d::kZAxis);
+      traits.setColor(color);
+      traits.setLineType(linetype);
+    }
+  };
+  if (!closed && (styleFlags & 64)) round(all.front(), top, bottom);
+  if (!closed && (styleFlags & 1024)) round(all.back(), bottom, top);
+  if (!closed && (styleFlags & 16)) across(all.front());
+  if (!closed && (styleFlags & 256)) across(all.back());
+  if (styleFlags & 2)
+    for (size_t i = closed ? 0 : 1; i + 1 < all.size(); ++i) across(all[i]);
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
+  const std::vector<Vertex> all = vertices();
+  if (all.empty()) return Acad::eInvalidExtents;
+  extents = AcDbExtents();
+  for (const Vertex& v : all) {
+    extents.addPoint(v.point);
+    for (double o : v.offsets) extents.addPoint(v.point + v.miter * o);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMline::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMline::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMline::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMline");
+}
+Acad::ErrorStatus AcDbMline::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
+
+// --- multileader and its style -------------------------------------------------------------------------
+
+AcDbMLeaderStyle::AcDbMLeaderStyle() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMLeaderStyle::~AcDbMLeaderStyle() = default;
+Acad::ErrorStatus AcDbMLeaderStyle::dwgOutFields(AcDbDwgFiler* f) const {
+  return keptDwgOut<AcDbObject>(this, f, *mGroups);
+}
+Acad::ErrorStatus AcDbMLeaderStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeaderStyle::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMLeaderStyle");
+}
+Acad::ErrorStatus AcDbMLeaderStyle::dxfInFields(AcDbDxfFiler* filer) {
+  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
+}
+
+AcDbMLeader::AcDbMLeader() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbMLeader::~AcDbMLeader() = default;
+
+Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
+  struct Leader {
+    AcGePoint3d last;
+    AcGeVector3d dogleg = AcGeVector3d::kXAxis;
+    double doglegLength = 0;
+    std::vector<std::vector<AcGePoint3d>> lines;
+  };
+  std::vector<Leader> leaders;
+  double scale = 1, textHeight = 0, arrowSize = 0, width = 0;
+  bool hasText = false, textSeen = false, doglegs = true;
+  std::u16string text;
+  AcGePoint3d textPlace;
+  AcGeVector3d textDirection = AcGeVector3d::kXAxis;
+  Adesk::Int16 attachment = AcDbMText::kTopLeft, lineKind = 1;
+  AcDbObjectId textStyle;
+  enum { kEntity,
+         kContext,
+         kLeader,
+         kLine } at = kEntity;
+  mGroups->forEachIn(u"AcDbMLeader", [&](const resbuf& rb) {
+    const int code = rb.restype;
+    const bool isText = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString;
+    const std::u16string value = isText ? rvdb::dxfText(rb) : u"";
+    if (code == 300) at = kContext;
+    else if (code == 301) at = kEntity;
+    else if (code == 302 && at == kContext) at = kLeader, leaders.emplace_back();
+    else if (code == 303 && at == kLeader) at = kContext;
+    else if (code == 304 && at == kLeader && value == u"LEADER_LINE{") at = kLine, leaders.back().lines.emplace_back();
+    else if (code == 305 && at == kLine) at = kLeader;
+    else if (at == kContext) {
+      if (code == 40) scale = rb.resval.rreal;
+      if (code == 41) textHeight = rb.resval.rreal;
+      if (code == 140) arrowSize = rb.resval.rreal;
+      if (code == 290 && !textSeen) hasText = rb.resval.rint != 0, textSeen = true;
+      if (code == 304) text = value;
+      if (code == 12) textPlace = rvdb::dxfPoint(rb);
+      if (code == 13) textDirection = rvdb::dxfVector(rb);
+      if (code == 43) width = rb.resval.rreal;
+      if (code == 171) attachment = rb.resval.rint;
+      if (code == 340) textStyle = rvdb::dxfId(rb);
+    } else if (at == kLeader) {
+      if (code == 10) leaders.back().last = rvdb::dxfPoint(rb);
+      if (code == 11) leaders.back().dogleg = rvdb::dxfVector(rb);
+      if (code == 40) leaders.back().doglegLength = rb.resval.rreal;
+    } else if (at == kLine) {
+      if (code == 10) leaders.back().lines.back().push_back(rvdb::dxfPoint(rb));
+    } else {
+      if (code == 170) lineKind = rb.resval.rint;
+      if (code == 291) doglegs = rb.resval.rint != 0;
+    }
+  });
+  for (const Leader& leader : leaders) {
+    for (std::vector<AcGePoint3d> line : leader.lines) {
+      if (lineKind == 0) break;
+      line.push_back(leader.last);
+      if (doglegs && !leader.dogleg.isZeroLength())
+        line.push_back(leader.last + leader.dogleg.normal() * leader.doglegLength);
+      if (line.size() < 2) continue;
+      mode->geometry().polyline(Adesk::UInt32(line.size()), line.data());
+      drawLeaderArrow(mode, line[0], line[1], arrowSize);
+    }
+  }
+  if (hasText && !text.empty() && textHeight > 0) {
+    AcDbMText content;
+    content.setLocation(textPlace);
+    content.setContents(text.c_str());
+    content.setTextHeight(textHeight);
+    content.setWidth(width * scale);
+    if (!textDirection.isZeroLength()) content.setDirection(textDirection);
+    if (attachment >= AcDbMText::kTopLeft && attachment <= AcDbMText::kBottomRight)
+      content.setAttachment(AcDbMText::AttachmentPoint(attachment));
+    if (!textStyle.isNull()) content.setTextStyle(textStyle);
+    content.worldDraw(mode);
+  }
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbMLeader::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeader::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbMLeader::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMLeader");
+}
+Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
+
+// --- feature control frame -------------------------------------------------------------------------
+
+AcDbFcf::AcDbFcf() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
+AcDbFcf::~AcDbFcf() = default;
+
+std::u16string AcDbFcf::text() const {
+  assertReadEnabled();
+  std::u16string shown;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 1) shown = rvdb::dxfText(rb);
+  });
+  return shown;
+}
+AcGePoint3d AcDbFcf::location() const {
+  assertReadEnabled();
+  AcGePoint3d at;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 10) at = rvdb::dxfPoint(rb);
+  });
+  return at;
+}
+
+namespace {
+// A box's text without the font switches and braces of its formatting.
+std::u16string fcfShown(const std::u16string& part) {
+  std::u16string out;
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == u'{' || part[i] == u'}') continue;
+    if (part[i] == u'\\' && i + 1 < part.size() && (part[i + 1] == u'F' || part[i + 1] == u'f')) {
+      const size_t end = part.find(u';', i);
+      if (end != std::u16string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out += part[i];
+  }
+  return out;
+}
+
+// The parts of `text` between the separator `by`.
+std::vector<std::u16string> fcfSplit(const std::u16string& text, const std::u16string& by) {
+  std::vector<std::u16string> parts;
+  for (size_t from = 0;;) {
+    const size_t at = text.find(by, from);
+    parts.push_back(text.substr(from, at == std::u16string::npos ? std::u16string::npos : at - from));
+    if (at == std::u16string::npos) return parts;
+    from = at + by.size();
+  }
+}
+}  // namespace
+
+Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
+  std::u16string styleName, content;
+  AcGePoint3d at;
+  AcGeVector3d along = AcGeVector3d::kXAxis, normal = AcGeVector3d::kZAxis;
+  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+    if (rb.restype == 3) styleName = rvdb::dxfText(rb);
+    if (rb.restype == 1) content = rvdb::dxfText(rb);
+    if (rb.restype == 10) at = rvdb::dxfPoint(rb);
+    if (rb.restype == 11) along = rvdb::dxfVector(rb);
+    if (rb.restype == 210) normal = rvdb::dxfVector(rb);
+  });
+  if (content.empty() || along.isZeroLength() || normal.isZeroLength()) return Adesk::kTrue;
+  double height = 2.5;
+  if (AcDbDimStyleTableRecord* style = openLeaderStyle(database(), styleName)) {
+    height = style->dimtxt() * (style->dimscale() != 0 ? style->dimscale() : 1.0);
+    style->close();
+  }
+  if (!(height > 0)) return Adesk::kTrue;
+  const AcGeVector3d x = along.normal(), y = normal.normal().crossProduct(x).normal();
+  const double box = 2 * height;
+  // Rows end at line breaks (a file's "^J", read as a line feed).
+  std::vector<std::u16string> rows = fcfSplit(content, u"\n");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const AcGePoint3d top = at + y * (box / 2 - double(r) * box);
+    double left = 0;
+    for (const std::u16string& part : fcfSplit(rows[r], u"%%v")) {
+      const std::u16string shown = fcfShown(part);
+      const double width = std::max(rvgiTextWidth(shown, height) + height, box);
+      const AcGePoint3d corners[5] = {top + x * left, top + x * (left + width), top + x * (left + width) - y * box,
+                                      top + x * left - y * box, top + x * left};
+      mode->geometry().polyline(5, corners);
+      if (!shown.empty())
+        mode->geometry().text(top + x * (left + height / 2) - y * (box + height) / 2, normal.normal(), x, height, 1.0,
+                              0.0, shown.c_str());
+      left += width;
+    }
+  }
+  return Adesk::kTrue;
+}
+
+Acad::ErrorStatus AcDbFcf::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbFcf::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
+Acad::ErrorStatus AcDbFcf::dxfOutFields(AcDbDxfFiler* filer) const {
+  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbFcf");
+}
+Acad::ErrorStatus AcDbFcf::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
