@@ -251,7 +251,7 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
 
 // Reproducers of the whole-drawing damage sweep (scripts/damage-sweep), each once taken silently or
 // crashing: reals that are no numbers or beyond any measure in the objects of every module and in the
-// header, and changed bytes. Each drawing is refused with a message or opens with a report, and an
+// header, changed bytes, items that shift by one and ids turned to another class. Each drawing is refused with a message or opens with a report, and an
 // object kept as a proxy is saved again as it came: the refused read changed nothing.
 TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
   const char* const reproducers[] = {
@@ -289,6 +289,27 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbProfileView 0 137 0 1e300",
       "value RvDbProfileView 0 160 0 1e300",
       "value RvDbProfileView 1 51 0 1e300",
+      // Records whose items shift by one (an item filed twice or left out), once read short or long in
+      // silence.
+      "again RvDbSubassembly 0 101",
+      "again RvDbCrossSection 0 204",
+      "again RvDbGeologyBorehole 0 32",
+      "again RvDbTableStyle 2 139",
+      "again AcDbPoint 0 16",
+      "drop RvDbExpressionStorage 24 16",
+      // Ids turned to a layer in fields that keep one class, once taken in silence: a text's style, a code
+      // style's object style, corridor data's alignment, an assembly's subassembly, a geology sample line's
+      // view, the network settings' label style, a geology element's site, a target's subassembly and a
+      // layer's line type.
+      "id AcDbText 0 22 AcDbLayerTableRecord",
+      "id RvDbCorridorCodeStyleSet 0 22 AcDbLayerTableRecord",
+      "id RvDbCorridorData 0 35 AcDbLayerTableRecord",
+      "id RvDbAssembly 0 46 AcDbLayerTableRecord",
+      "id RvDbGeologySampleLine 0 73 AcDbLayerTableRecord",
+      "id RvDbSettingsNetwork 0 30 AcDbLayerTableRecord",
+      "id RvDbGeologyElement 0 35 AcDbLayerTableRecord",
+      "id RvDbSubassembly 0 45 AcDbLayerTableRecord",
+      "id AcDbLayerTableRecord 0 13 AcDbLayerTableRecord",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

@@ -129,7 +129,6 @@ private:
   std::u16string mDisplayName;  // the text colorNameForDisplay last gave
 };
 
-// Whether a packed colour is one a drawing file may hold: a known method and, for the methods of an
-// index (by layer, by block, an index, the foreground, none), an index of 0 to 257, the layer-off mark
-// aside.
+// Whether a packed colour is one a drawing file may hold: a known method and, for an index colour, an
+// index of 0 to 257, the layer-off mark aside.
 bool rvcmIsColorValue(Adesk::UInt32 value);

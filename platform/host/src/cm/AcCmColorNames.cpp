@@ -76,7 +76,7 @@ AcCmEntityColor AcCmEntityColor::makeTrueColor() const {
 bool rvcmIsColorValue(Adesk::UInt32 value) {
   const auto method = AcCmEntityColor::ColorMethod(value >> 24);
   if (method < AcCmEntityColor::kByLayer || method > AcCmEntityColor::kNone) return false;
-  if (!indexKind(method)) return true;
+  if (method != AcCmEntityColor::kByACI) return true;
   // The index fills the low 16 bits; bit 15 is the layer-off mark.
   return (value & 0xFF0000u) == 0 && (value & kIndexMask & ~kLayerOffBit) <= AcCmEntityColor::kACInone;
 }

@@ -32,7 +32,6 @@ Acad::ErrorStatus AcCmColor::dwgIn(AcDbDwgFiler* filer) {
   std::u16string name, book;
   if (filer->readUInt32(&rgbm) != Acad::eOk) return colorReadFailure(filer);
   if (!readColorText(filer, name) || !readColorText(filer, book)) return colorReadFailure(filer);
-  if (!rvcmIsColorValue(rgbm)) return Acad::eInvalidInput;
   AcCmColor read;
   const Acad::ErrorStatus es = read.setRGBM(rgbm);
   if (es != Acad::eOk) return es;
