@@ -8,6 +8,8 @@
 #include "RvCrArchiveDates.h"
 #include "RvCrAssemblyRedSections.h"
 #include "RvCrObjectManager.h"
+#include "RvDbCorridorAssemblyStyle.h"
+#include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbTreeNode.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsTarget.h"
@@ -487,7 +489,7 @@ Acad::ErrorStatus RvDbAssembly::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId styleSet, style;
   AcGePoint2d position;
   Adesk::Int32 count = 0;
-  in.read(styleSet).read(style).measure(position).count(count, rvscfile::NegativeCount::kRefused);
+  in.read(styleSet, RvDbCorridorCodeStyleSet::desc()).read(style, RvDbCorridorAssemblyStyle::desc()).measure(position).count(count, rvscfile::NegativeCount::kRefused);
   std::vector<std::unique_ptr<RvRsAssemblyOffset>> offsets;
   for (Adesk::Int32 i = 0; in.ok() && i < count; ++i) {
     auto offset = std::make_unique<RvRsAssemblyOffset>(this);

@@ -1030,7 +1030,7 @@ Acad::ErrorStatus RvRsAppliedAssembly::dwgInFields(AcDbDwgFiler* filer) {
   double station = mStation;
   AcDbObjectId alignmentId = mAlignmentId;
   if (version >= 2) in.finite(station);
-  if (version >= 3) in.read(alignmentId);
+  if (version >= 3) in.read(alignmentId, RvDbAlignment::desc());
   if (!in.ok()) return in.status();
 
   adoptRead(read.map, read.order, shifts);

@@ -5,6 +5,7 @@
 
 #include "RvCrParam.h"
 #include "RvCrSubassembly.h"
+#include "RvDbSubassembly.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
 #include "RvRsCorridorShape.h"
@@ -750,7 +751,7 @@ Acad::ErrorStatus RvRsAppliedSubassembly::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   // Read whole into a record of its own first, so that a refused record leaves this one as it was.
   RvRsAppliedSubassembly read(ownerDbObject());
-  in.read(read.mBaseSubassemblyId);
+  in.read(read.mBaseSubassemblyId, RvDbSubassembly::desc());
   rvcrReadElements(in, filer, read, read.mPoints);
   rvcrReadElements(in, filer, read, read.mLinks);
   rvcrReadElements(in, filer, read, read.mShapes);

@@ -1,5 +1,6 @@
 #include "RvRsAssemblyGroup.h"
 
+#include "RvDbSubassembly.h"
 #include "RvScFiling.h"
 #include "afxarchive.h"
 #include "dbfiler.h"
@@ -119,7 +120,7 @@ Acad::ErrorStatus RvRsAssemblyGroup::dwgInFields(AcDbDwgFiler* filer) {
   CString name;
   AcDbObjectIdArray ids;
   Adesk::Int32 number = 0;
-  in.read(name).ids(ids, rvscfile::NegativeCount::kRefused).read(number);
+  in.read(name).ids(ids, rvscfile::NegativeCount::kRefused, RvDbSubassembly::desc()).read(number);
   if (!in.ok()) return in.status();
   mName = name;
   mIds.setLogicalLength(0);

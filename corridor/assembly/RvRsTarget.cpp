@@ -10,6 +10,7 @@
 #include "RvDbProfile.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSettingsCorridor.h"
+#include "RvDbSubassembly.h"
 #include "RvRsProfilePVI.h"
 #include "RvCrElementCodes.h"
 #include "RvScFiling.h"
@@ -613,7 +614,7 @@ Acad::ErrorStatus RvRsTarget::dwgInFields(AcDbDwgFiler* filer) {
   CString name, description, key;
   Adesk::Int32 type = kNoTarget, selection = kNearest;
   AcDbObjectId subassembly;
-  in.read(name).read(description).read(key).read(type).read(selection).read(subassembly);
+  in.read(name).read(description).read(key).read(type).read(selection).read(subassembly, RvDbSubassembly::desc());
   Adesk::UInt32 count = 0;
   AcArray<AcDbObjectId> ids;
   rvcrcodes::readCount(in, count);

@@ -8,6 +8,8 @@
 
 #include "RvCrTypes.h"
 #include "RvDbAlignment.h"
+#include "RvDbCorridorCodeStyleSet.h"
+#include "RvDbProfile.h"
 #include "RvDbSampleLine.h"
 #include "RvScRegistration.h"
 #include "RvScFiling.h"
@@ -444,7 +446,8 @@ Acad::ErrorStatus RvDbCorridorData::dwgInFields(AcDbDwgFiler* filer) {
     if ((es = rvscfile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   }
   AcDbObjectId alignmentId, profileId, styleSet;
-  in.read(alignmentId).read(profileId).read(styleSet);
+  in.read(alignmentId, RvDbAlignment::desc()).read(profileId, RvDbProfile::desc());
+  in.read(styleSet, RvDbCorridorCodeStyleSet::desc());
   // Entries are read into lists of their own and taken only when the whole object read.
   AcArray<RvRsCorridorInterval> intervals(0, 8);
   AcArray<RvRsCorridorSurfaceDescription> surfaces(0, 8);

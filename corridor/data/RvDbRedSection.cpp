@@ -11,6 +11,7 @@
 #include "RvCrObjectsApp.h"
 #include "RvDbAlignment.h"
 #include "RvDbAssembly.h"
+#include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbProfile.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSubassembly.h"
@@ -714,7 +715,8 @@ Acad::ErrorStatus RvDbRedSection::dwgInFields(AcDbDwgFiler* filer) {
   if ((es = rvscfile::readVersion(in, kCurrentVersionNumber, version)) != Acad::eOk) return es;
   AcDbObjectId assemblyId, sampleLineId, profileId, styleSetId;
   Adesk::UInt32 count = 0;
-  in.read(assemblyId).read(sampleLineId).read(profileId).read(styleSetId).read(count);
+  in.read(assemblyId, RvDbAssembly::desc()).read(sampleLineId, RvDbSampleLine::desc());
+  in.read(profileId, RvDbProfile::desc()).read(styleSetId, RvDbCorridorCodeStyleSet::desc()).read(count);
   std::vector<std::unique_ptr<RvRsTarget>> targets;
   for (Adesk::UInt32 i = 0; in.ok() && i < count; ++i) {
     auto target = std::make_unique<RvRsTarget>();

@@ -2,6 +2,7 @@
 // it covers and its filing.
 #include "RvRsCorridorSlopeDescription.h"
 
+#include "RvDbCorridorSlopeStyle.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
 
@@ -173,7 +174,7 @@ Acad::ErrorStatus RvRsCorridorSlopeDescription::dwgInFields(AcDbDwgFiler* filer)
   bool autoUpdate = false;
   AcArray<CString> codesMin(0, 8), codesMax(0, 8);
   Adesk::Int32 directionMin = 0, calculateMin = 0, lineMin = 0, directionMax = 0, calculateMax = 0, lineMax = 0;
-  in.read(direction).read(priority).read(style).read(autoUpdate);
+  in.read(direction).read(priority).read(style, RvDbCorridorSlopeStyle::desc()).read(autoUpdate);
   slopeReadCodes(in, codesMin);
   in.read(directionMin).read(calculateMin).read(lineMin);
   slopeReadCodes(in, codesMax);

@@ -1,5 +1,7 @@
 #include "RvRsCorridorCodeStyle.h"
 
+#include "RvDbLabelStyle.h"
+#include "RvDbObjectStyle.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
 
@@ -76,7 +78,8 @@ Acad::ErrorStatus RvRsCorridorCodeStyle::dwgInFields(AcDbDwgFiler* filer) {
   CString code, description;
   bool visible = true;
   AcDbObjectId objectStyle, labelStyle;
-  in.read(code).read(description).flag(visible).read(objectStyle).read(labelStyle);
+  in.read(code).read(description).flag(visible).read(objectStyle, RvDbObjectStyle::desc());
+  in.read(labelStyle, RvDbLabelStyle::desc());
   if (!in.ok()) return in.status();
   mCode = code;
   mDescription = description;

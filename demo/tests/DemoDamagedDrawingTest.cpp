@@ -251,7 +251,7 @@ TEST_F(DemoDamagedDrawing, EveryOtherKindOfDamageIsReportedAndNothingIsLost) {
 
 // Reproducers of the whole-drawing damage sweep (scripts/damage-sweep), each once taken silently or
 // crashing: reals that are no numbers or beyond any measure in the objects of every module and in the
-// header, and changed bytes. Each drawing is refused with a message or opens with a report, and an
+// header, changed bytes, items that shift by one and ids turned to another class. Each drawing is refused with a message or opens with a report, and an
 // object kept as a proxy is saved again as it came: the refused read changed nothing.
 TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
   const char* const reproducers[] = {
@@ -289,6 +289,27 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbProfileView 0 137 0 1e300",
       "value RvDbProfileView 0 160 0 1e300",
       "value RvDbProfileView 1 51 0 1e300",
+      // Records whose items shift by one (an item filed twice or left out), once read short or long in
+      // silence.
+      "again RvDbSubassembly 0 101",
+      "again RvDbCrossSection 0 204",
+      "again RvDbGeologyBorehole 0 32",
+      "again RvDbTableStyle 2 139",
+      "again AcDbPoint 0 16",
+      "drop RvDbExpressionStorage 24 16",
+      // Ids turned to a layer in fields that keep one class, once taken in silence: a text's style, a code
+      // style's object style, corridor data's alignment, an assembly's subassembly, a geology sample line's
+      // view, the network settings' label style, a geology element's site, a target's subassembly and a
+      // layer's line type.
+      "id AcDbText 0 22 AcDbLayerTableRecord",
+      "id RvDbCorridorCodeStyleSet 0 22 AcDbLayerTableRecord",
+      "id RvDbCorridorData 0 35 AcDbLayerTableRecord",
+      "id RvDbAssembly 0 46 AcDbLayerTableRecord",
+      "id RvDbGeologySampleLine 0 73 AcDbLayerTableRecord",
+      "id RvDbSettingsNetwork 0 30 AcDbLayerTableRecord",
+      "id RvDbGeologyElement 0 35 AcDbLayerTableRecord",
+      "id RvDbSubassembly 0 45 AcDbLayerTableRecord",
+      "id AcDbLayerTableRecord 0 13 AcDbLayerTableRecord",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
@@ -496,10 +517,36 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
        "RvDbGeologyExtendedData"},
       {"a geology section style's label style at a profile style", u"RvDbGeologySectionStyle", u"RvDbLabelStyle",
        u"RvDbProfileStyle", "RvDbLabelStyle"},
+      {"a geology element's soil class at a borehole", u"RvDbGeologyElement", u"RvDbGeologyClassGround",
+       u"RvDbGeologyBorehole", "RvDbGeologyClassGround"},
+      {"a geology element's site at a borehole", u"RvDbGeologyElement", u"RvDbGeologySite", u"RvDbGeologyBorehole",
+       "RvDbGeologySite"},
+      {"a geology section's element at a site", u"RvDbGeologySection", u"RvDbGeologyElement", u"RvDbGeologySite",
+       "RvDbGeologyElement"},
+      {"a geology sample line's view at a site", u"RvDbGeologySampleLine", u"RvDbGeologySectionView",
+       u"RvDbGeologySite", "RvDbBaseView"},
+      {"a network label's network at a polyline", u"RvDbNetworkLabel", u"RvDbNet", u"AcDbPolyline", "RvDbNet"},
+      {"network settings' table style at a band style", u"RvDbSettingsNetwork", u"RvDbTableStyle",
+       u"RvDbProfileViewBandStyle", "RvDbTableStyle"},
+      {"network settings' label style at a band style", u"RvDbSettingsNetwork", u"RvDbLabelStyle",
+       u"RvDbProfileViewBandStyle", "RvDbLabelStyle"},
+      {"an assembly's subassembly at stairs", u"RvDbAssembly", u"RvDbSubassembly", u"RvDbStairs", "RvDbSubassembly"},
+      {"an assembly's code style set at a slope style", u"RvDbAssembly", u"RvDbCorridorCodeStyleSet",
+       u"RvDbCorridorSlopeStyle", "RvDbCorridorCodeStyleSet"},
+      {"corridor data's code style set at a slope style", u"RvDbCorridorData", u"RvDbCorridorCodeStyleSet",
+       u"RvDbCorridorSlopeStyle", "RvDbCorridorCodeStyleSet"},
+      {"corridor data's alignment at stairs", u"RvDbCorridorData", u"RvDbAlignment", u"RvDbStairs", "RvDbAlignment"},
+      {"a section view's label at an alignment label", u"RvDbSectionView", u"RvDbSectionViewLabel",
+       u"RvDbAlignmentLabel", "RvDbSectionViewLabel"},
+      {"a text's style at a layer", u"AcDbText", u"AcDbTextStyleTableRecord", u"AcDbLayerTableRecord",
+       "AcDbTextStyleTableRecord"},
+      {"a layer's line type at a layer", u"AcDbLayerTableRecord", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
+       "AcDbLinetypeTableRecord"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);
-    ASSERT_NE(record, nullptr) << reference.what;
+    EXPECT_NE(record, nullptr) << reference.what;
+    if (record == nullptr) continue;
     cases.push_back({reference.what,
                      rvdwg::replaced(drawing, id.at, id.end, rvdwg::unsignedItem(id.kind, firstHandle(reference.wrongClass)),
                                      record),
@@ -540,6 +587,17 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
         {reference.what, damaged, "where it keeps objects of the class " + reference.kept + "; set to null"});
   }
   {
+    // The header's current table style (its last item, null in the drawing) at the block table.
+    const rvdwg::Item& tablestyle = layout.header.back();
+    char blockTable[32];
+    std::snprintf(blockTable, sizeof blockTable, "%llX", static_cast<unsigned long long>(layout.roots[0]));
+    cases.push_back({"the header's current table style at the block table",
+                     rvdwg::replaced(drawing, tablestyle.at, tablestyle.end,
+                                     rvdwg::unsignedItem(tablestyle.kind, layout.roots[0])),
+                     "the current table style names object " + std::string(blockTable) +
+                         " (AcDbBlockTable), which is no table style; set to null"});
+  }
+  {
     // A polyline's first flag that is off, filed as 2 in its header's form.
     const rvdwg::Record& polyline = *layout.firstOf(u"AcDbPolyline");
     const rvdwg::Item flag = itemOf(polyline, [](const rvdwg::Item& item) {
@@ -555,5 +613,60 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("audit:      nothing found"), std::string::npos) << r.output;
+  }
+}
+
+// A record read short or long (its last item filed twice, an item of a run of items of one kind left out
+// or filed twice, so that the items after it shift by one): the object is kept as a proxy; a colour of an
+// unknown method or of an index beyond 257 is set to "ByLayer". Each is reported (`rvhost --audit` answers 1).
+TEST_F(DemoDamagedDrawing, ARecordReadShortOrLongAndAColourBeyondItsValuesAreReported) {
+  // The sweep line that makes the damage of item `how` ("drop", "again") of the first object of the class,
+  // at the item `pick` chooses among its items.
+  const auto shifted = [](const char* how, const std::u16string& className, auto pick) {
+    const rvdwg::Record* record = layout.firstOf(className);
+    EXPECT_NE(record, nullptr);
+    if (record == nullptr) return std::string();
+    const size_t at = pick(rvdwg::itemsOf(drawing, *record));
+    return rvdwg::damagedBySweepLine(drawing, layout, std::string(how) + " " + rvdwg::classNameOf(layout, *record) + " 0 " + std::to_string(at));
+  };
+  const auto last = [](const std::vector<rvdwg::Item>& items) { return items.size() - 1; };
+  const std::string notReadToEnd = " kept as a proxy: the class's reader read less or more than its record holds";
+  struct Case {
+    const char* what;
+    std::string damaged;
+    std::string reported;
+  };
+  std::vector<Case> cases = {
+      {"an MText's last item filed twice", shifted("again", u"AcDbMText", last), "proxy:      1 AcDbMText" + notReadToEnd},
+      {"a corridor data's last item filed twice", shifted("again", u"RvDbCorridorData", last),
+       "proxy:      1 RvDbCorridorData" + notReadToEnd},
+  };
+  // A text's colour (the first integer of its record whose method byte is one of the host's), filed as
+  // another value.
+  const rvdwg::Record& text = *layout.firstOf(u"AcDbText");
+  const rvdwg::Item colour = itemOf(text, [](const rvdwg::Item& item) {
+    const auto value = static_cast<uint32_t>(item.integer());
+    return item.isInteger() && (value >> 24) >= 0xC0 && (value >> 24) <= 0xC8;
+  });
+  const auto colourText = [](uint32_t colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", colour);
+    return std::string(text);
+  };
+  for (const uint32_t bad : {0xC3004003u, 0xC9000003u}) {
+    const auto v = static_cast<int64_t>(static_cast<int32_t>(bad));
+    const uint64_t zigzag = (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63);
+    cases.push_back({"a text's colour of no method or index",
+                     rvdwg::replaced(drawing, colour.at, colour.end,
+                                     std::string(1, static_cast<char>(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(zigzag),
+                                     &text),
+                     "(AcDbText) has the colour " + colourText(bad) + ", which is no colour; set to \"ByLayer\""});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.damaged.empty());
+    const RunResult r = audit("record.dwg", c.damaged);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
   }
 }

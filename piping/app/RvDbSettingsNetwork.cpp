@@ -3,6 +3,8 @@
 // the named values.
 #include "RvDbSettingsNetwork.h"
 
+#include "RvDbLabelStyle.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvNtRegistration.h"
 #include "RvNtStyleManager.h"
@@ -104,14 +106,16 @@ RvDbSettingsNetwork& RvDbSettingsNetwork::operator=(const RvDbSettingsNetwork& o
 // table values in the order the tables came, the settings version last.
 void RvDbSettingsNetwork::registerValues() {
   for (int i = 0; i < kLabelKindCount; ++i) registerValue(kNtLabelSettings[i].layerKey, &mLabelLayers[i]);
-  for (int i = 0; i < kLabelKindCount; ++i) registerValue(kNtLabelSettings[i].styleKey, &mLabelStyles[i]);
-  registerValue(u"NetworkLabelStyleStationMulti", &mStationMulti);
-  registerValue(u"NetworkLabelStyleStationMultiStart", &mStationMultiStart);
-  registerValue(u"NetworkLabelStyleStationMultiEnd", &mStationMultiEnd);
+  AcRxClass* labelStyle = RvDbLabelStyle::desc();
+  for (int i = 0; i < kLabelKindCount; ++i) registerValue(kNtLabelSettings[i].styleKey, &mLabelStyles[i], labelStyle);
+  registerValue(u"NetworkLabelStyleStationMulti", &mStationMulti, labelStyle);
+  registerValue(u"NetworkLabelStyleStationMultiStart", &mStationMultiStart, labelStyle);
+  registerValue(u"NetworkLabelStyleStationMultiEnd", &mStationMultiEnd, labelStyle);
   for (int i : {kNtTableEntity, kNtTableWell}) registerValue(kNtTableSettings[i].layerKey, &mTableLayers[i]);
-  for (int i : {kNtTableEntity, kNtTableWell}) registerValue(kNtTableSettings[i].styleKey, &mTableStyles[i]);
+  for (int i : {kNtTableEntity, kNtTableWell})
+    registerValue(kNtTableSettings[i].styleKey, &mTableStyles[i], RvDbTableStyle::desc());
   registerValue(kNtTableSettings[kNtTableCrossings].layerKey, &mTableLayers[kNtTableCrossings]);
-  registerValue(kNtTableSettings[kNtTableCrossings].styleKey, &mTableStyles[kNtTableCrossings]);
+  registerValue(kNtTableSettings[kNtTableCrossings].styleKey, &mTableStyles[kNtTableCrossings], RvDbTableStyle::desc());
   registerValue(u"SavedSettingsVersion", &mSavedSettingsVersion);
 }
 

@@ -324,6 +324,8 @@ Acad::ErrorStatus RvDbNetworkLabel::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus RvDbNetworkLabel::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (const Acad::ErrorStatus es = RvDbLabel::dwgInFields(filer); es != Acad::eOk) return es;
+  // The labelled object, which the base reads as any entity, is a network.
+  filer->notePointerKind(labeledObject(), RvDbNet::desc());
   Adesk::UInt32 version = 0;
   if (filer->readUInt32(&version) != Acad::eOk) return rvntfile::failure(filer);
   if (version > kCurrentVersionNumber) return rvntfile::kNewerVersion;

@@ -16,6 +16,7 @@
 #include "girecord.h"
 #include "rvdamage.h"
 #include "rvdbaudit.h"
+#include "rvtext.h"
 #include "rvdwgitems.h"
 #include "rvdwgpicture.h"
 
@@ -130,7 +131,7 @@ ChangeOutcomes expectNoSilentChange(const std::string& valid, size_t stride, siz
   {
     AcDbDatabase db(false, true);
     EXPECT_EQ(loadDrawing(db, valid), Acad::eOk);
-    EXPECT_TRUE(rvdbOpenReport(&db).empty());
+    for (const std::u16string& line : rvdbOpenReport(&db).lines()) ADD_FAILURE() << rv::toUtf8(line);
     original = structureOf(db);
   }
   for (size_t i = from; i < valid.size(); i += stride) {

@@ -6,6 +6,10 @@
 //                                       in handle order) set to BAD: nan, inf or 1e300; CLASS "header"
 //                                       (N 0) names the header's items
 //   byte CLASS N OFFSET VALUE           byte OFFSET of that object's data set to VALUE (decimal)
+//   id CLASS N ITEM TARGET              id item ITEM of that object (of the header for "header") set to
+//                                       name the first object of the class TARGET
+//   drop CLASS N ITEM                   item ITEM of that object left out: the items after it shift by one
+//   again CLASS N ITEM                  item ITEM of that object filed twice: the items after it shift by one
 // The checksum is made right, so that the readers meet the damage.
 #include <limits>
 #include <sstream>
@@ -48,6 +52,20 @@ inline std::string damagedBySweepLine(const std::string& file, const Layout& lay
   if (!(in >> what >> className >> n >> at)) return {};
   const Record* record = className == "header" ? nullptr : recordOfClass(layout, className, n);
   if (className != "header" && record == nullptr) return {};
+  if (what == "id") {
+    std::string targetClass;
+    const std::vector<Item> items = record ? itemsOf(file, *record) : layout.header;
+    if (!(in >> targetClass) || at >= items.size() || !items[at].isId()) return {};
+    const Record* target = recordOfClass(layout, targetClass, 0);
+    if (target == nullptr) return {};
+    return replaced(file, items[at].at, items[at].end, unsignedItem(items[at].kind, target->handle), record);
+  }
+  if (what == "drop" || what == "again") {
+    const std::vector<Item> items = record ? itemsOf(file, *record) : std::vector<Item>();
+    if (at >= items.size()) return {};
+    const std::string item = file.substr(items[at].at, items[at].end - items[at].at);
+    return replaced(file, items[at].at, items[at].end, what == "drop" ? std::string() : item + item, record);
+  }
   if (what == "byte") {
     unsigned value = 0;
     if (!(in >> value) || record == nullptr || at >= record->dataEnd - record->dataAt || value > 0xFF) return {};

@@ -36,12 +36,13 @@ int RvDbSettings::findName(const CString& name) const {
   return -1;
 }
 
-void RvDbSettings::appendRegistration(const CString& name, ValueType type, void* member) {
+void RvDbSettings::appendRegistration(const CString& name, ValueType type, void* member, AcRxClass* kind) {
   assertWriteEnabled();
   if (member == nullptr || findName(name) >= 0) return;
   mNames.append(name);
   mTypes.append(type);
   mMembers.append(member);
+  mKinds.append(kind);
 }
 
 void RvDbSettings::registerValue(const CString& name, int* member) { appendRegistration(name, kInteger, member); }
@@ -49,6 +50,9 @@ void RvDbSettings::registerValue(const CString& name, double* member) { appendRe
 void RvDbSettings::registerValue(const CString& name, CString* member) { appendRegistration(name, kString, member); }
 void RvDbSettings::registerValue(const CString& name, AcDbObjectId* member) {
   appendRegistration(name, kObjectId, member);
+}
+void RvDbSettings::registerValue(const CString& name, AcDbObjectId* member, AcRxClass* kind) {
+  appendRegistration(name, kObjectId, member, kind);
 }
 
 void RvDbSettings::registerValue(const CString& name, ValueType type, void* member) {
@@ -80,16 +84,17 @@ Acad::ErrorStatus RvDbSettings::writeNamedValues(AcDbDwgFiler* filer) const {
 }
 
 namespace {
-// Reads the value of one item by its stored type code; a code outside the known ones has no value.
+// Reads the value of one item by its stored type code; a code outside the known ones has no value. An id
+// is read as of `kind` (any class when null).
 bool rvReadStoredSetting(AcDbDwgFiler* filer, Adesk::Int32 type, Adesk::Int32& integer, double& real,
-                         CString& text, AcDbObjectId& id) {
+                         CString& text, AcDbObjectId& id, AcRxClass* kind) {
   switch (type) {
     case RvDbSettings::kInteger: return filer->readInt32(&integer) == Acad::eOk;
     case RvDbSettings::kReal: return filer->readDouble(&real) == Acad::eOk;
     case RvDbSettings::kString: return rvfile::readString(filer, text);
     case RvDbSettings::kObjectId: {
       AcDbHardPointerId hard;
-      if (filer->readHardPointerId(&hard) != Acad::eOk) return false;
+      if (filer->readHardPointerIdOfKind(&hard, kind) != Acad::eOk) return false;
       id = hard;
       return true;
     }
@@ -112,7 +117,10 @@ Acad::ErrorStatus RvDbSettings::readNamedValues(AcDbDwgFiler* filer, std::vector
     StoredValue value;
     if (!rvfile::readString(filer, value.name) || filer->readInt32(&value.type) != Acad::eOk)
       return rvfile::readFailure(filer);
-    if (!rvReadStoredSetting(filer, value.type, value.integer, value.real, value.text, value.id))
+    // An id registered under the name as one of a class is read as of that class.
+    const int index = value.type == kObjectId ? findName(value.name) : -1;
+    AcRxClass* kind = index >= 0 && mTypes[index] == kObjectId ? mKinds[index] : nullptr;
+    if (!rvReadStoredSetting(filer, value.type, value.integer, value.real, value.text, value.id, kind))
       return rvfile::readFailure(filer);
     values.push_back(std::move(value));
   }

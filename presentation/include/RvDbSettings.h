@@ -48,6 +48,9 @@ protected:
   void registerValue(const CString& name, double* member);
   void registerValue(const CString& name, CString* member);
   void registerValue(const CString& name, AcDbObjectId* member);
+  // An id of objects of one class (a style of one kind): the drawing's audit sets a stored id that names
+  // an object of another class to null and reports it.
+  void registerValue(const CString& name, AcDbObjectId* member, AcRxClass* kind);
   // Dispatches on the type code; other codes are ignored.
   void registerValue(const CString& name, ValueType type, void* member);
 
@@ -72,12 +75,13 @@ protected:
   Acad::ErrorStatus writeNamedValuesAndVersion(AcDbDwgFiler* filer, Adesk::UInt32 classVersion) const;
 
 private:
-  void appendRegistration(const CString& name, ValueType type, void* member);
+  void appendRegistration(const CString& name, ValueType type, void* member, AcRxClass* kind = nullptr);
   int findName(const CString& name) const;
 
   AcArray<CString> mNames;
   AcArray<int> mTypes;
-  AcArray<void*> mMembers;  // not owned: members of the derived object
+  AcArray<void*> mMembers;     // not owned: members of the derived object
+  AcArray<AcRxClass*> mKinds;  // the class an id member keeps; null: any
 };
 
 class RvDbSettingsBase : public RvDbSettings {

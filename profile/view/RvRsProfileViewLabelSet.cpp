@@ -143,9 +143,10 @@ Acad::ErrorStatus RvRsProfileViewLabelSet::dwgInFields(AcDbDwgFiler* filer) {
     if (es != Acad::eOk) return es;
     if (version == kLegacyRecordsVersion) es = readLegacyViewLabels(filer, n, ownerDbObject(), records);
     for (Adesk::Int32 i = 0; es == Acad::eOk && version == kCurrentVersionNumber && i < n; ++i) {
-      // The set serves profile, geology and section views, each with labels of its own class.
+      // Only a profile view owns the set: its ids are the view's labels.
       AcDbSoftPointerId id;
-      if (filer->readSoftPointerIdOfKind(&id, RvDbLabel::desc()) != Acad::eOk) return rvpffile::readFailure(filer);
+      if (filer->readSoftPointerIdOfKind(&id, RvDbProfileViewLabel::desc()) != Acad::eOk)
+        return rvpffile::readFailure(filer);
       if (!id.isNull()) ids.append(id);
     }
     if (es != Acad::eOk) return es;

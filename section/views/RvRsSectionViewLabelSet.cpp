@@ -9,6 +9,7 @@
 #include "RvDbLabelStyle.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewLabel.h"
 #include "RvPfObjectsApp.h"
 #include "RvScFiling.h"
 #include "RvScNames.h"
@@ -526,7 +527,7 @@ Acad::ErrorStatus RvRsSectionViewLabelSet::dwgInFields(AcDbDwgFiler* filer) {
     in.count(n, rvscfile::NegativeCount::kRefused);
     for (Adesk::Int32 i = 0; in.ok() && i < n; ++i) {
       AcDbObjectId id;
-      in.softId(id, RvDbLabel::desc());
+      in.softId(id, RvDbSectionViewLabel::desc());
       if (in.ok()) labels.append(id);
     }
   } else if (version == 1) {

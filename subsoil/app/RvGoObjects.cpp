@@ -39,9 +39,13 @@ bool rvgoNameListed(const std::vector<CString>& names, const CString& name, bool
   return false;
 }
 
-void rvgoEraseWithParent(const AcDbObjectId& id, AcDbObject* parent, bool erasing) {
+void rvgoEraseWithParent(const AcDbObjectId& id, AcDbObject* parent, bool erasing, AcRxClass* kind) {
   AcDbObject* object = nullptr;
   if (acdbOpenObject(object, id, AcDb::kForWrite, !erasing) != Acad::eOk) return;
+  if (kind != nullptr && !object->isKindOf(kind)) {
+    object->close();
+    return;
+  }
   RvDbStyleEntity* entity = RvDbStyleEntity::cast(object);
   RvDbStyleObject* style = RvDbStyleObject::cast(object);
   if (entity != nullptr) entity->setParentForErase(parent);

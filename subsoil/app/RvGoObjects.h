@@ -19,8 +19,9 @@ std::vector<CString> rvgoObjectNames(const AcDbObjectIdArray& ids);
 bool rvgoNameListed(const std::vector<CString>& names, const CString& name, bool ignoreCase);
 
 // Opens the object for write (an erased one too when unerasing), makes `parent` its parent for erase,
-// erases or unerases it and releases the link. Objects that do not open are passed over.
-void rvgoEraseWithParent(const AcDbObjectId& id, AcDbObject* parent, bool erasing);
+// erases or unerases it and releases the link. Objects that do not open, and with `kind` objects of
+// another class (a damaged id of the parent's), are passed over.
+void rvgoEraseWithParent(const AcDbObjectId& id, AcDbObject* parent, bool erasing, AcRxClass* kind = nullptr);
 
 // The base itself when it is free, otherwise "base (n)" with the first free n from 1; after 999999 the
 // candidate with 999999.

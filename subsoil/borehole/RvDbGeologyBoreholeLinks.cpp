@@ -4,6 +4,7 @@
 
 #include "RvDbAlignment.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyBoreholeView.h"
 #include "RvDbGeologySite.h"
 #include "RvGoModelLinks.h"
 #include "RvGoObjects.h"
@@ -67,7 +68,7 @@ Acad::ErrorStatus RvDbGeologyBorehole::subErase(Adesk::Boolean erasing) {
     }
   }
   if (!erasing) return Acad::eOk;
-  for (const AcDbObjectId& viewId : f.views) rvgoEraseWithParent(viewId, this, true);
+  for (const AcDbObjectId& viewId : f.views) rvgoEraseWithParent(viewId, this, true, RvDbGeologyBoreholeView::desc());
   f.views.removeAll();
   for (const AcDbObjectId& dataId : extendedDataArray()) {
     AcDbObject* object = nullptr;

@@ -463,7 +463,7 @@ Acad::ErrorStatus RvDbGeologyExtendedData::subErase(Adesk::Boolean erasing) {
       object->close();
     }
   }
-  rvgoEraseWithParent(mSectionId, this, true);
+  rvgoEraseWithParent(mSectionId, this, true, RvDbGeologySection::desc());
   return Acad::eOk;
 }
 

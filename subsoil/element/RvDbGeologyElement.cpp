@@ -1,6 +1,8 @@
 #include "RvDbGeologyElement.h"
 
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyClassGeoindex.h"
+#include "RvDbGeologyClassGround.h"
 #include "RvDbGeologySite.h"
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
@@ -157,7 +159,12 @@ Acad::ErrorStatus RvDbGeologyElement::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId site = mSiteId, main = mGroundMain, include = mGroundInclude, index = mGeoindex, styleCopy;
   Adesk::Int8 consistency = static_cast<Adesk::Int8>(mConsistency);
   RvCmColor color = mColor;
-  in.read(site).read(main).read(include).read(index).read(styleCopy).read(consistency);
+  in.read(site, RvDbGeologySite::desc())
+      .read(main, RvDbGeologyClassGround::desc())
+      .read(include, RvDbGeologyClassGround::desc())
+      .read(index, RvDbGeologyClassGeoindex::desc())
+      .read(styleCopy)
+      .read(consistency);
   rvgofile::color(in, color);
   if (!in.ok()) return in.status();
   mSiteId = site;

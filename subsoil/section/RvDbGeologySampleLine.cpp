@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "RvDbBaseView.h"
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySampleLineStyle.h"
@@ -466,8 +467,8 @@ Acad::ErrorStatus RvDbGeologySampleLine::subErase(Adesk::Boolean erasing) {
       }
     }
   }
-  rvgoEraseWithParent(mExtendedDataId, this, erasing);
-  for (const AcDbObjectId& view : mViews) rvgoEraseWithParent(view, this, erasing);
+  rvgoEraseWithParent(mExtendedDataId, this, erasing, RvDbGeologyExtendedData::desc());
+  for (const AcDbObjectId& view : mViews) rvgoEraseWithParent(view, this, erasing, RvDbBaseView::desc());
   return Acad::eOk;
 }
 
@@ -717,8 +718,9 @@ Acad::ErrorStatus RvDbGeologySampleLine::dwgInFields(AcDbDwgFiler* filer) {
   in.read(site, RvDbGeologySite::desc()).read(vertices);
   if (in.ok() && vertices > 1) in.nested(polyline.dwgInFields(filer));
   if (version >= 4) {
-    // The views are any views showing the line's geology, of the section module's or the profile module's.
-    rvgofile::pointerIds(in, views);
+    // The views are any views showing the line's geology, of the section module's or the profile module's:
+    // each a view of the base view class.
+    rvgofile::pointerIds(in, views, RvDbBaseView::desc());
     in.read(labelStyle, RvDbLabelStyle::desc()).read(data, RvDbGeologyExtendedData::desc());
   } else {
     Adesk::Int32 points = 0;
@@ -729,7 +731,7 @@ Acad::ErrorStatus RvDbGeologySampleLine::dwgInFields(AcDbDwgFiler* filer) {
       if (in.ok()) legacy.boreholeIds.append(point.boreholeId());
     }
     in.read(legacy.sectionId, RvDbGeologySection::desc());
-    rvgofile::pointerIds(in, views);
+    rvgofile::pointerIds(in, views, RvDbBaseView::desc());
     // The owner is a sample line or an alignment, as its kind says.
     in.read(labelStyle, RvDbLabelStyle::desc()).read(legacy.ownerKind).read(legacy.ownerId);
     in.read(legacy.profileId, RvDbProfile::desc());

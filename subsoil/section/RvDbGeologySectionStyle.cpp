@@ -219,7 +219,7 @@ Acad::ErrorStatus RvDbGeologySectionStyle::dwgInFields(AcDbDwgFiler* filer) {
     in.read(s.extrapolateLeftSide).read(s.extrapolateRightSide);
     in.measure(s.sectionLeftSideWidth).measure(s.sectionRightSideWidth);
     if (version >= 2) in.read(s.showGripBoreholeElement).read(s.showGripThinning).read(s.showGripThinningLens);
-    if (version >= 3) in.read(s.rightElementLabelStyle);
+    if (version >= 3) in.read(s.rightElementLabelStyle, RvDbLabelStyle::desc());
     es = in.status();
   }
   if (es != Acad::eOk) {

@@ -390,7 +390,7 @@ Acad::ErrorStatus RvRsGeologySectionGenerator::dwgInFields(AcDbDwgFiler* filer) 
   if (version != 1) return filer->filerStatus();
   Adesk::UInt8 type = mType;
   AcDbObjectId style = mLabelStyle;
-  in.read(type).read(style);
+  in.read(type).read(style, RvDbLabelStyle::desc());
   if (!in.ok()) return in.status();
   mType = type;
   mLabelStyle = style;

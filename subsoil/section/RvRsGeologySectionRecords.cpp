@@ -1,6 +1,7 @@
 #include "RvRsGeologySectionRecords.h"
 
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
 #include "RvGoFiling.h"
 #include "RvGoModelLinks.h"
 #include "dbobjptr.h"
@@ -149,7 +150,7 @@ Acad::ErrorStatus RvRsGeologySamplePoint::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId borehole = mBoreholeId;
   AcGePoint2d coordinate = mCoordinate;
   double elevation = mElevation;
-  in.read(type).read(borehole).measure(coordinate).measure(elevation);
+  in.read(type).read(borehole, RvDbGeologyBorehole::desc()).measure(coordinate).measure(elevation);
   if (!in.ok()) return in.status();
   mType = type;
   mBoreholeId = borehole;
@@ -506,7 +507,7 @@ Acad::ErrorStatus RvRsGeologySectionStratum::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int32 number = mNumber, mode = mDrawMode;
   AcDbObjectId element = mElementId;
   AcGeIntArray borders = mBorders;
-  in.read(number).read(element);
+  in.read(number).read(element, RvDbGeologyElement::desc());
   rvgoReadNumbers(in, borders).read(mode);
   if (!in.ok()) return in.status();
   mNumber = number;

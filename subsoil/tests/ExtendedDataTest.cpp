@@ -4,6 +4,7 @@
 #include "GeologyTestSupport.h"
 #include "RvDbAlignment.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySection.h"
 #include "RvDbProfile.h"
 #include "dbobjptr.h"
 #include "plan/RvRsAlignmentPlan.h"
@@ -160,7 +161,10 @@ TEST_F(GeologyDrawingTest, ExtendedDataLinksAndErasing) {
   const AcDbObjectId site = rvgotest::addSite(db);
   const RvGoTestAlignment made = addStraightAlignment(db);
   const AcDbObjectId dataId = addExtendedData(db, site, made.alignment, made.profile);
-  const AcDbObjectId section = rvgotest::addBorehole(db, site, u"как разрез", AcGePoint3d(0, 0, 0));
+  AcDbObjectId section;
+  auto* madeSection = new RvDbGeologySection;
+  ASSERT_EQ(db.addAcDbObject(section, madeSection), Acad::eOk);
+  madeSection->close();
   {
     AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
     ASSERT_EQ(data.openStatus(), Acad::eOk);

@@ -1,8 +1,8 @@
 // References that keep objects of one class, saved pointing at a layer: the drawing opens with the
 // audit's report of the reference and the reference null. The geology data object's profile, the
 // sample line's label style and geology data (the latter a class of this module, which the section
-// module names by its registered name), a borehole's column window, and a geology section view's label
-// and section style.
+// module names by its registered name), a borehole's column window, a geology section view's label
+// and section style, an element's soil classes and geological index, and a geology sample line's view.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +10,9 @@
 
 #include "GeologyTestSupport.h"
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
 #include "RvDbGeologyExtendedData.h"
+#include "RvDbGeologySampleLine.h"
 #include "RvDbGeologySectionView.h"
 #include "RvDbSampleLine.h"
 #include "rvdbtest.h"
@@ -80,6 +82,38 @@ TEST_F(GeologyReferenceOfAnotherClass, IsReportedAndSetToNull) {
          return view;
        },
        [](const AcDbObject& o) { return RvDbGeologySectionView::cast(&o)->sectionStyleId(); }},
+      {"a geology element's main soil class", "RvDbGeologyElement", "RvDbGeologyClassGround",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* element = new RvDbGeologyElement;
+         element->setGroundMain(wrong);
+         return element;
+       },
+       [](const AcDbObject& o) { return RvDbGeologyElement::cast(&o)->groundMain(); }},
+      {"a geology element's soil class of the inclusions", "RvDbGeologyElement", "RvDbGeologyClassGround",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* element = new RvDbGeologyElement;
+         element->setGroundInclude(wrong);
+         return element;
+       },
+       [](const AcDbObject& o) { return RvDbGeologyElement::cast(&o)->groundInclude(); }},
+      {"a geology element's geological index", "RvDbGeologyElement", "RvDbGeologyClassGeoindex",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* element = new RvDbGeologyElement;
+         element->setGeoindex(wrong);
+         return element;
+       },
+       [](const AcDbObject& o) { return RvDbGeologyElement::cast(&o)->geoindex(); }},
+      {"a geology sample line's view", "RvDbGeologySampleLine", "RvDbBaseView",
+       [](const AcDbObjectId&, const AcDbObjectId& wrong) {
+         auto* line = new RvDbGeologySampleLine;
+         line->viewAppend(wrong);
+         return line;
+       },
+       [](const AcDbObject& o) {
+         const auto* line = RvDbGeologySampleLine::cast(&o);
+         EXPECT_EQ(line->viewCount(), 1);
+         return line->viewCount() > 0 ? line->viewIdAt(0) : AcDbObjectId::kNull;
+       }},
   };
   const AcDbObjectId site = rvgotest::addSite(db);
   // The drawing keeps the records of the cases before: each case's finding is told by its holder.
@@ -92,6 +126,28 @@ TEST_F(GeologyReferenceOfAnotherClass, IsReportedAndSetToNull) {
     rvdbtest::expectReopenedWithWrongClassNull(db, holder, c.holderClass, db.layerZero(), "AcDbLayerTableRecord",
                                                c.keptClass, c.reference);
   }
+}
+
+// A geology sample line erases the views it lists with itself: an id of its list that names an object of
+// another class (set by a command module, or damaged) leaves that object as it is.
+TEST_F(GeologyReferenceOfAnotherClass, ErasingASampleLineLeavesAnObjectOfAnotherClassItListsAsAView) {
+  const AcDbObjectId site = rvgotest::addSite(db);
+  auto* other = new RvDbGeologySampleLine;
+  AcDbObjectId otherId;
+  ASSERT_EQ(db.addAcDbObject(otherId, other), Acad::eOk);
+  other->close();
+  auto* line = new RvDbGeologySampleLine;
+  line->setGeologySiteId(site);
+  line->viewAppend(otherId);
+  AcDbObjectId lineId;
+  ASSERT_EQ(db.addAcDbObject(lineId, line), Acad::eOk);
+  line->close();
+  AcDbObject* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, lineId, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(opened->erase(), Acad::eOk);
+  opened->close();
+  EXPECT_TRUE(lineId.isErased());
+  EXPECT_FALSE(otherId.isErased());
 }
 
 }  // namespace

@@ -170,7 +170,10 @@ TEST_F(GeologyLineTest, ErasingTheLineErasesItsDataAndSection) {
   made->setGeologyExtendedDataId(dataId);
   ASSERT_EQ(db.addAcDbObject(section, made), Acad::eOk);
   made->close();
-  const AcDbObjectId view = rvgotest::addBorehole(db, site, u"как вид", AcGePoint3d(0, 0, 0));
+  AcDbObjectId view;
+  auto* madeView = new RvDbGeologySectionView;
+  ASSERT_EQ(db.addAcDbObject(view, madeView), Acad::eOk);
+  madeView->close();
   {
     AcDbObjectPointer<RvDbGeologyExtendedData> data(dataId, AcDb::kForWrite);
     data->setSecionId(section);

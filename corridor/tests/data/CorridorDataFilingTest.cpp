@@ -6,6 +6,7 @@
 
 #include "../../fuzz/CorridorDataFuzzRecords.h"
 #include "CorridorDataTestSupport.h"
+#include "RvDbCorridorCodeStyleSet.h"
 #include "rvdamage.h"
 
 namespace {
@@ -33,7 +34,11 @@ protected:
     AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
     ASSERT_EQ(data.openStatus(), Acad::eOk);
     data->setProfileId(profileId);
-    data->setCorridorStyleSet(rvcrtest::appendLine(*db));
+    auto* styleSet = new RvDbCorridorCodeStyleSet;
+    AcDbObjectId styleSetId;
+    ASSERT_EQ(db->addAcDbObject(styleSetId, styleSet), Acad::eOk);
+    styleSet->close();
+    data->setCorridorStyleSet(styleSetId);
     RvRsCorridorInterval* first = data->appendInterval();
     first->setStationEnd(60.0);
     first->setIsTransition(true);

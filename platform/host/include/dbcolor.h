@@ -128,3 +128,7 @@ private:
   std::u16string mBookName;
   std::u16string mDisplayName;  // the text colorNameForDisplay last gave
 };
+
+// Whether a packed colour is one a drawing file may hold: a known method and, for an index colour, an
+// index of 0 to 257, the layer-off mark aside.
+bool rvcmIsColorValue(Adesk::UInt32 value);

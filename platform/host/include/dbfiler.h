@@ -139,6 +139,9 @@ public:
   // Reads a pointer of a list of the objects that use this one (the users of a style): an object of
   // the kind that names this object among the ids it files. The audit sets one that does not to null.
   Acad::ErrorStatus readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind);
+  // Notes the kind of a pointer read before by a base class's reader, of a field this class keeps of a
+  // narrower kind (a network label's labelled object, which its base reads as any entity).
+  void notePointerKind(const AcDbObjectId& id, AcRxClass* kind);
   struct PointerKind {
     AcDbObjectId id;
     AcRxClass* kind = nullptr;

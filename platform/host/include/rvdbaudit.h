@@ -22,6 +22,7 @@ enum class RvDbProxyReason {
   kNewerVersion,  // its class's reader answered that the data is of a newer version
   kUnreadable,    // its class's reader refused the data
   kUnsupported,   // its class's reader does not read that form of it (an outside DXF file's)
+  kNotReadToEnd,  // its class's reader took the data but read less or more than its record holds
 };
 
 struct RvDbOpenReport {

@@ -5,9 +5,12 @@
 // its own, so that a crash or a hang is one finding and the sweep goes on.
 //
 // The damage: every real of the drawing (a double, each coordinate of a point, vector or scale, the
-// header's and every object's) set to NaN, infinity and 1e300, and random single-byte changes. A copy
-// must be refused with a message, or open with a report, or (a byte changed as the format allows) open
-// as the same drawing with a picture of numbers. What crashes, hangs, opens silently different (a
+// header's and every object's) set to NaN, infinity and 1e300, random single-byte changes, every id
+// that names an object turned to an object of another class (a layer, or for a layer a line type), and
+// items of the objects left out or filed twice, so that the items after them shift by one. A copy must
+// be refused with a message, or open with a report, or (a byte changed as the format allows) open as the
+// same drawing with a picture of numbers. An id at another class or a shifted record taken without a
+// report is a reference or a record read short or long that the audit does not report. What crashes, hangs, opens silently different (a
 // real that is none taken without a report), or opens but cannot be saved and opened again is a
 // reproducer: one line each (platform/testing/rvdwgsweep.h), which names the damage by the class of the
 // object, the object's place among those of its class and the item's place in the object, so that the
@@ -54,6 +57,8 @@ struct SweepOptions {
   std::vector<std::u16string> modules;
   size_t everyReal = 1;    // each n-th real field of the drawing
   size_t byteChanges = 0;  // random single-byte changes
+  bool ids = false;        // every id that names an object turned to another class
+  size_t everyShift = 0;   // each n-th item of the objects left out and filed twice (0: none)
   unsigned seed = 1;
   int jobs = 3;
   int timeoutSeconds = 30;
@@ -68,6 +73,8 @@ void printUsage(FILE* out, const char* program) {
                "process, and reports how each was taken.\n"
                "  --every N        damage each N-th real field only (default 1: every one)\n"
                "  --bytes N        also N random single-byte changes (default 0)\n"
+               "  --ids            also every id that names an object turned to an object of another class\n"
+               "  --shifts N       also each N-th item of the objects left out, and filed twice\n"
                "  --seed N         the random changes' seed (default 1)\n"
                "  -j, --jobs N     copies opened at once (default 3)\n"
                "  --timeout S      seconds a copy may take before it counts as hung (default 30)\n"
@@ -81,7 +88,11 @@ void printUsage(FILE* out, const char* program) {
 bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--seed" || arg == "-j" ||
+    if (arg == "--ids") {
+      options.ids = true;
+      continue;
+    }
+    const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--shifts" || arg == "--seed" || arg == "-j" ||
                             arg == "--jobs" || arg == "--timeout" || arg == "--reproducers" || arg == "--keep";
     if (takesValue) {
       if (i + 1 >= argc) return false;
@@ -94,6 +105,7 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
         if (end == value.c_str() || *end != '\0') return false;
         if (arg == "--every") options.everyReal = n == 0 ? 1 : n;
         if (arg == "--bytes") options.byteChanges = n;
+        if (arg == "--shifts") options.everyShift = n;
         if (arg == "--seed") options.seed = unsigned(n);
         if (arg == "-j" || arg == "--jobs") options.jobs = n == 0 ? 1 : int(n);
         if (arg == "--timeout") options.timeoutSeconds = n == 0 ? 1 : int(n);
@@ -135,8 +147,16 @@ constexpr BadValue kBadValues[] = {
 };
 constexpr size_t kBadValueCount = std::size(kBadValues);
 
+// The kinds of damage: each taken without a report is a fault but for a changed byte, which may be one
+// the format allows.
+enum class Kind { kValue,
+                  kByte,
+                  kId,
+                  kShift };
+
 // One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
+  Kind kind = Kind::kByte;
   bool isValue = false;
   size_t badValue = 0;     // index into kBadValues for a value case
   std::string className;   // of the record damaged ("header" for the header's reals)
@@ -187,6 +207,7 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
                                             std::to_string(itemIndex) + " " + std::to_string(c) + " " +
                                             kBadValues[v].name);
         dc.isValue = true;
+        dc.kind = Kind::kValue;
         dc.badValue = v;
         cases.push_back(std::move(dc));
       }
@@ -219,6 +240,47 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
   return cases;
 }
 
+// Every id of the header and of the objects that names an object, turned to the first object of another
+// class: a layer, or a line type for an id that names a layer.
+std::vector<DamageCase> idCases(const Drawing& d) {
+  std::vector<DamageCase> cases;
+  auto addItems = [&](const std::string& cls, size_t ordinal, const std::vector<rvdwg::Item>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const rvdwg::Item& item = items[i];
+      const rvdwg::Record* named = item.isId() && item.number != 0 ? d.layout.ofHandle(item.number) : nullptr;
+      if (named == nullptr) continue;
+      const bool layer = rvdwg::classNameOf(d.layout, *named) == "AcDbLayerTableRecord";
+      DamageCase dc = caseOfLine(cls, "id " + cls + " " + std::to_string(ordinal) + " " + std::to_string(i) + " " +
+                                          (layer ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord"));
+      dc.kind = Kind::kId;
+      cases.push_back(std::move(dc));
+    }
+  };
+  addItems("header", 0, d.layout.header);
+  for (size_t r = 0; r < d.layout.records.size(); ++r)
+    addItems(d.className[r], d.ordinal[r], rvdwg::itemsOf(d.file, d.layout.records[r]));
+  return cases;
+}
+
+// Each `every`-th item of the objects left out, and filed twice: the items after it shift by one.
+std::vector<DamageCase> shiftCases(const Drawing& d, size_t every) {
+  std::vector<DamageCase> cases;
+  size_t counter = 0;
+  for (size_t r = 0; r < d.layout.records.size(); ++r) {
+    const size_t items = rvdwg::itemsOf(d.file, d.layout.records[r]).size();
+    for (size_t i = 0; i < items; ++i) {
+      if (counter++ % every != 0) continue;
+      for (const char* how : {"drop ", "again "}) {
+        DamageCase dc = caseOfLine(d.className[r], how + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
+                                                       std::to_string(i));
+        dc.kind = Kind::kShift;
+        cases.push_back(std::move(dc));
+      }
+    }
+  }
+  return cases;
+}
+
 // What the child found of one copy.
 struct Opened {
   Outcome outcome = Outcome::kSame;
@@ -229,7 +291,7 @@ bool broadcast(AcRx::AppMsgCode msg) { return acrxDynamicLinker->broadcastMessag
 
 // Opens the drawing file as the host program does and judges it against the undamaged drawing's listing
 // (empty: the undamaged drawing itself, whose listing goes to `listing`). Runs in the child.
-Opened openAndJudge(const std::u16string& path, bool isValue, std::vector<std::string>& listing) {
+Opened openAndJudge(const std::u16string& path, Kind kind, std::vector<std::string>& listing) {
   Opened o;
   std::string error;
   AcApDocument* doc = rvhostOpenDrawing(path, error);
@@ -254,9 +316,15 @@ Opened openAndJudge(const std::u16string& path, bool isValue, std::vector<std::s
   rvhostPicture(db, svg, error);
   if (!reported) {
     if (listing.empty()) listing = objects;
-    if (isValue) {
+    if (kind == Kind::kValue) {
       o.outcome = Outcome::kSilent;
       o.detail = "taken without a report";
+    } else if (kind == Kind::kId) {
+      o.outcome = Outcome::kSilent;
+      o.detail = "a reference at another class taken without a report";
+    } else if (kind == Kind::kShift) {
+      o.outcome = Outcome::kSilent;
+      o.detail = "a record read short or long taken without a report";
     } else if (objects != listing) {
       o.outcome = Outcome::kSilent;
       o.detail = "other objects, owners or classes";
@@ -336,7 +404,7 @@ private:
     const std::string file = fileOf(mDrawing, c);
     std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
     std::vector<std::string> listing = mListing;
-    const Opened o = openAndJudge(rv::fromUtf8(path.string()), c.isValue, listing);
+    const Opened o = openAndJudge(rv::fromUtf8(path.string()), c.kind, listing);
     std::string text = std::to_string(int(o.outcome)) + "\n" + o.detail + "\n";
     if (mListing.empty())
       for (const std::string& line : listing) text += line + "\n";
@@ -462,7 +530,7 @@ void printTally(const char* what, const Tally& t) {
 // The report: totals by kind of damage, the classes that take a bad value silently, the reproducers.
 bool report(const SweepOptions& options, const Drawing& drawing, const std::vector<DamageCase>& cases,
             const std::vector<Opened>& results) {
-  Tally values[kBadValueCount], bytes;
+  Tally values[kBadValueCount], bytes, ids, shifts;
   // Per class: fields tried and fields taken silently, per bad value.
   std::map<std::string, std::pair<size_t[kBadValueCount], size_t[kBadValueCount]>> classes;
   std::ofstream reproducerFile;
@@ -480,7 +548,9 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
       ++perClass.first[c.badValue];
       if (o.outcome == Outcome::kSilent) ++perClass.second[c.badValue];
     } else {
-      bytes.add(o.outcome);
+      (c.kind == Kind::kId ? ids : c.kind == Kind::kShift ? shifts
+                                                          : bytes)
+          .add(o.outcome);
     }
     if (!isFault(o.outcome)) continue;
     faultless = false;
@@ -492,6 +562,8 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
   }
   for (size_t v = 0; v < kBadValueCount; ++v) printTally(kBadValues[v].name, values[v]);
   if (bytes.total != 0) printTally("bytes", bytes);
+  if (ids.total != 0) printTally("ids", ids);
+  if (shifts.total != 0) printTally("shifts", shifts);
   for (const auto& [name, counts] : classes) {
     const auto& [tried, silent] = counts;
     bool any = false;
@@ -533,8 +605,16 @@ int main(int argc, char** argv) {
   for (const DamageCase& c : cases) reals += c.badValue == 0;
   std::vector<DamageCase> changes = byteCases(drawing, options.byteChanges, options.seed);
   cases.insert(cases.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
-  std::printf("drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes: %zu copies\n",
-              options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, cases.size());
+  std::vector<DamageCase> retargeted = options.ids ? idCases(drawing) : std::vector<DamageCase>();
+  cases.insert(cases.end(), std::make_move_iterator(retargeted.begin()), std::make_move_iterator(retargeted.end()));
+  std::vector<DamageCase> shifted =
+      options.everyShift != 0 ? shiftCases(drawing, options.everyShift) : std::vector<DamageCase>();
+  cases.insert(cases.end(), std::make_move_iterator(shifted.begin()), std::make_move_iterator(shifted.end()));
+  std::printf(
+      "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned, %zu items "
+      "shifted: %zu copies\n",
+      options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(),
+      shifted.size(), cases.size());
   std::fflush(stdout);
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));

@@ -8,6 +8,7 @@
 
 #include "../ProfileViewTestObjects.h"
 #include "RvDbAlignment.h"
+#include "RvDbAlignmentLabel.h"
 #include "RvDbProfile.h"
 #include "RvDbProfileLabelSet.h"
 #include "RvDbProfileView.h"
@@ -181,6 +182,17 @@ TEST_F(ReferenceOfAnotherClass, AnOlderViewLabelRecordReadsItsProfilesAsProfiles
     if ((k.id == idA() || k.id == idB()) && k.kind == RvDbProfile::desc()) ++profiles;
   }
   EXPECT_EQ(profiles, 2);
+}
+
+// Only a profile view owns its label set: an id of another label class there (an alignment label, which
+// no kind of view lists) is reported and dropped.
+TEST_F(ReferenceOfAnotherClass, AProfileViewsLabelOfAnotherLabelClassIsSetToNull) {
+  const AcDbObjectId other = appendEntityTo(new RvDbAlignmentLabel());
+  auto* view = new RvDbProfileView();
+  view->labelSet().append(other);
+  const AcDbObjectId holder = appendEntityTo(view);
+  rvdbtest::expectReopenedWithWrongClassNull<RvDbProfileView>(
+      db, holder, other, "RvDbProfileViewLabel", [](const RvDbProfileView& v) { return v.labelSet().at(0); });
 }
 
 }  // namespace

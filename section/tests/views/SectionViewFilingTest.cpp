@@ -3,7 +3,7 @@
 // older label list as label records; newer records of the view and of every set are refused.
 #include <gtest/gtest.h>
 
-#include "RvDbLabel.h"
+#include "RvDbSectionViewLabel.h"
 #include "RvStFeatureData.h"
 #include "RvStLayoutBinding.h"
 #include "afxdisp.h"
@@ -22,7 +22,7 @@ protected:
     ViewDrawingTest::SetUp();
     sectionId = addSection({AcGePoint2d(-10, 101), AcGePoint2d(20, 103)});
     viewId = addView(AcGePoint3d(500, -300, 0), u"Окно 1");
-    labelId = rvsctest::appendEntity(db, new RvDbLabel(AcDbObjectId::kNull, viewId));
+    labelId = rvsctest::appendEntity(db, new RvDbSectionViewLabel());
     groupId = rvsctest::appendEntity(db, new RvScTestViewGroup);
     styleId = addViewStyle();
   }

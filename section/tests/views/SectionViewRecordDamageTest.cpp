@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../fuzz/SectionViewFuzzRecords.h"
-#include "RvDbLabel.h"
+#include "RvDbSectionViewLabel.h"
 #include "SectionViewTestSupport.h"
 #include "dbents.h"
 #include "dbobjptr.h"
@@ -262,7 +262,7 @@ TEST_F(SectionViewDrawingDamage, EveryByteOfADrawingChangedIsRefusedOrReportedOr
   addSection({AcGePoint2d(-10, 101), AcGePoint2d(20, 103)});
   const AcDbObjectId styleId = addViewStyle();
   const AcDbObjectId viewId = addView(AcGePoint3d(0, -100, 0), u"Окно");
-  const AcDbObjectId label = rvsctest::appendEntity(db, new RvDbLabel(AcDbObjectId::kNull, viewId));
+  const AcDbObjectId label = rvsctest::appendEntity(db, new RvDbSectionViewLabel());
   {
     AcDbObjectPointer<RvDbSectionView> view(viewId, AcDb::kForWrite);
     view->setStyleId(styleId);

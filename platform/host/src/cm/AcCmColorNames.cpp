@@ -73,6 +73,14 @@ AcCmEntityColor AcCmEntityColor::makeTrueColor() const {
   return AcCmEntityColor(Adesk::UInt8(rgb >> 16), Adesk::UInt8(rgb >> 8), Adesk::UInt8(rgb));
 }
 
+bool rvcmIsColorValue(Adesk::UInt32 value) {
+  const auto method = AcCmEntityColor::ColorMethod(value >> 24);
+  if (method < AcCmEntityColor::kByLayer || method > AcCmEntityColor::kNone) return false;
+  if (method != AcCmEntityColor::kByACI) return true;
+  // The index fills the low 16 bits; bit 15 is the layer-off mark.
+  return (value & 0xFF0000u) == 0 && (value & kIndexMask & ~kLayerOffBit) <= AcCmEntityColor::kACInone;
+}
+
 Acad::ErrorStatus AcCmColor::setRGBM(Adesk::UInt32 rgbm) {
   const Adesk::UInt32 method = rgbm >> 24;
   if (method < AcCmEntityColor::kByLayer || method > AcCmEntityColor::kNone) return Acad::eInvalidInput;

@@ -466,7 +466,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* f) {
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
   if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId block;
-  f->readHardPointerId(&block);
+  f->readHardPointerIdOfKind(&block, AcDbBlockTableRecord::desc());
   f->readPoint3d(&mPosition);
   f->readScale3d(&mScale);
   f->readDouble(&mRotation);

@@ -188,7 +188,8 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   v.textstyle = ids[2];
   v.dimstyle = ids[3];
   f->readUInt32(&color);
-  v.cecolor.setColor(color);
+  const bool colorKnown = rvcmIsColorValue(color);
+  if (colorKnown) v.cecolor.setColor(color);
   f->readInt32(&v.celweight);
   f->readDouble(&v.celtscale);
   f->readDouble(&v.ltscale);
@@ -214,6 +215,12 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;
   checkHeaderReals(v, db.openReport);
+  if (!colorKnown) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(color));
+    db.openReport.findings.push_back(u"the header variable CECOLOR holds " + std::u16string(text, text + std::strlen(text)) +
+                                     u", which is no colour; set to its default");
+  }
   db.vars = v;
   return Acad::eOk;
 }
@@ -553,6 +560,11 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>) filer.noteIdsRead(nullptr);
   // A real that is no number refuses the object, also when its reader let the refused read pass.
   if (es == Acad::eOk && notes.refusedReal) es = Acad::eInvalidInput;
+  // A reader that took its record must have read it to its end and no further: one that stopped short
+  // or read past it (its read failing unheeded) took items of other fields as its own, a list one item
+  // too long or too short, so none of what it read can be trusted.
+  const bool notReadToEnd = es == Acad::eOk && !proxy && (filer.filerStatus() != Acad::eOk || !filer.atEnd());
+  if (notReadToEnd) es = Acad::eDwgObjectImproperlyRead;
   const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
   if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
   if (notesIds && es == Acad::eOk)
@@ -563,7 +575,9 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   // An object its class's reader refuses is kept as a proxy of its class, as one of a newer version is:
   // its data goes back to the file as it came.
   if (es != Acad::eOk && !proxy) {
-    reason = es == Acad::eMakeMeProxy ? RvDbProxyReason::kNewerVersion : RvDbProxyReason::kUnreadable;
+    reason = notReadToEnd               ? RvDbProxyReason::kNotReadToEnd
+             : es == Acad::eMakeMeProxy ? RvDbProxyReason::kNewerVersion
+                                        : RvDbProxyReason::kUnreadable;
     AcDbStub* stub = m.stubFor(handle, false);
     stub->object = nullptr;
     delete obj;

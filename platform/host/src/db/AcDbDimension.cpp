@@ -10,6 +10,7 @@
 #include "acgi.h"
 #include "dbents.h"
 #include "dbfiler.h"
+#include "dbsymtb.h"
 #include "gitextstyle.h"
 #include "rvgifont.h"
 #include "acutads.h"
@@ -286,7 +287,7 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mElevation);
   f->readString(&text);
   f->readDouble(&mTextRotation);
-  f->readHardPointerId(&style);
+  f->readHardPointerIdOfKind(&style, AcDbDimStyleTableRecord::desc());
   f->readBool(&mDynamic);
   mText = text != nullptr ? text : u"";
   std::free(text);

@@ -101,6 +101,10 @@ Acad::ErrorStatus AcDbDwgFiler::readSoftPointerIdOfKind(AcDbSoftPointerId* id, c
   return readSoftPointerIdOfKind(id, mNotes ? registeredClass(className) : nullptr);
 }
 
+void AcDbDwgFiler::notePointerKind(const AcDbObjectId& id, AcRxClass* kind) {
+  if (mNotes && kind && !id.isNull()) mNotes->kinds.push_back({id, kind});
+}
+
 Acad::ErrorStatus AcDbDwgFiler::readHardPointerIdOfUser(AcDbHardPointerId* id, AcRxClass* kind) {
   const Acad::ErrorStatus es = readHardPointerId(id);
   if (es == Acad::eOk && mNotes && !id->isNull()) mNotes->kinds.push_back({*id, kind, true});

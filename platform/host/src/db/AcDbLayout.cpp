@@ -167,7 +167,7 @@ Acad::ErrorStatus AcDbLayout::dwgInFields(AcDbDwgFiler* filer) {
   std::u16string name = rvdbReadText(filer);
   AcDbSoftPointerId block;
   Adesk::Int32 tabOrder = 0;
-  filer->readSoftPointerId(&block);
+  filer->readSoftPointerIdOfKind(&block, AcDbBlockTableRecord::desc());
   filer->readInt32(&tabOrder);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   mLayoutName = std::move(name);

@@ -13,6 +13,7 @@
 #include "acutads.h"
 #include "dbents.h"
 #include "dbmtext.h"
+#include "dbsymtb.h"
 #include "gitextstyle.h"
 #include "rvgifont.h"
 
@@ -699,7 +700,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&mSpacing);
   f->readInt16(&mAttachment);
   f->readInt16(&mFlow);
-  f->readHardPointerId(&style);
+  f->readHardPointerIdOfKind(&style, AcDbTextStyleTableRecord::desc());
   f->readString(&text);
   f->readBool(&mBackground);
   f->readBool(&mUseBackgroundColor);

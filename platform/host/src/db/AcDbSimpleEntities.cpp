@@ -546,7 +546,7 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   f->readMeasure(&mHeight);
   f->readFinite(&mWidth);
   f->readString(&text);
-  f->readHardPointerId(&style);
+  f->readHardPointerIdOfKind(&style, AcDbTextStyleTableRecord::desc());
   f->readInt16(&mHorz);
   f->readInt16(&mVert);
   f->readUInt8(&mMirror);

@@ -341,7 +341,7 @@ RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
                       f->readBool(&mLocked);
                       f->readBool(&mPlottable);
                       f->readUInt32(&color);
-                      f->readHardPointerId(&lt);
+                      f->readHardPointerIdOfKind(&lt, AcDbLinetypeTableRecord::desc());
                       Adesk::Int32 weight = 0;
                       f->readInt32(&weight);
                       readText(f, mDescription);
@@ -415,7 +415,7 @@ RV_DB_RECORD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord,
                       f->readDouble(&mDimscale);
                       f->readDouble(&mDimtxt);
                       f->readDouble(&mDimasz);
-                      f->readHardPointerId(&id);
+                      f->readHardPointerIdOfKind(&id, AcDbTextStyleTableRecord::desc());
                       mDimtxsty = id;
                     })
 

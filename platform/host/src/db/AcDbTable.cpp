@@ -261,7 +261,7 @@ Acad::ErrorStatus AcDbTableStyle::dwgInFields(AcDbDwgFiler* f) {
     AcDbHardPointerId textStyle;
     s.name = rvdbReadText(f);
     f->readDouble(&s.textHeight);
-    f->readHardPointerId(&textStyle);
+    f->readHardPointerIdOfKind(&textStyle, AcDbTextStyleTableRecord::desc());
     f->readInt16(&s.alignment);
     for (double& m : s.margins) f->readDouble(&m);
     s.textStyle = textStyle;
@@ -910,7 +910,7 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
   AcDbHardPointerId style;
   AcGePoint3d position;
   AcGeVector3d direction, normal;
-  f->readHardPointerId(&style);
+  f->readHardPointerIdOfKind(&style, AcDbTableStyle::desc());
   f->readPoint3d(&position);
   f->readVector3d(&direction);
   f->readVector3d(&normal);
@@ -927,7 +927,7 @@ Acad::ErrorStatus AcDbTable::dwgInFields(AcDbDwgFiler* f) {
     c.text = rvdbReadText(f);
     c.cellStyle = rvdbReadText(f);
     f->readDouble(&c.textHeight);
-    f->readHardPointerId(&textStyle);
+    f->readHardPointerIdOfKind(&textStyle, AcDbTextStyleTableRecord::desc());
     f->readInt16(&c.alignment);
     f->readInt16(&c.rotation);
     c.textStyle = textStyle;

@@ -38,6 +38,7 @@
 #include "dbpl.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
+#include "dbtable.h"
 #include "rvdbaudit.h"
 
 namespace {
@@ -211,6 +212,7 @@ public:
     checkHolders();
     checkReferences();
     checkRecords();
+    checkLayerColours();
     checkReached();
     checkMeasures();
   }
@@ -613,6 +615,13 @@ private:
               u", which is no record of its kind; set to " + hexHandle(h.fallback.handle().value()));
       *h.id = h.fallback;
     }
+    // The current table style may be null, which means the drawing's "Standard" table style.
+    const AcDbObject* tablestyle = v.tablestyle.isNull() ? nullptr : objectOf(v.tablestyle.stub());
+    if (tablestyle && !auditProxyInfo(tablestyle) && !tablestyle->isKindOf(AcDbTableStyle::desc())) {
+      finding(u"the current table style names " + objectText(v.tablestyle.stub()) +
+              u", which is no table style; set to null (the \"Standard\" table style)");
+      v.tablestyle = AcDbObjectId::kNull;
+    }
     // The entities name a few records each many times: each kind's last answer is kept.
     RecordTest isBlock{AcDbBlockTableRecord::desc()}, isLayer{AcDbLayerTableRecord::desc()},
         isLinetype{AcDbLinetypeTableRecord::desc()};
@@ -623,13 +632,19 @@ private:
       AcDbObjectImpl* om = AcDbObjectImpl::of(entity);
       ++om->readers;
       const AcDbObjectId layer = entity->layerId(), linetype = entity->linetypeId();
+      const Adesk::UInt32 colour = entity->entityColor().color();
       --om->readers;
       // An entity of a block always has a layer and a line type: appending it gives them.
       const bool inBlock = isBlock.of(om->owner);
       const bool badLayer = layer.isNull() ? inBlock : !isLayer.of(layer);
       const bool badLinetype = linetype.isNull() ? inBlock : !isLinetype.of(linetype);
-      if (!badLayer && !badLinetype) continue;
+      const bool badColour = !rvcmIsColorValue(colour);
+      if (!badLayer && !badLinetype && !badColour) continue;
       om->writer = true;
+      if (badColour) {
+        entity->setColor(AcCmColor());
+        finding(objectText(a.stub) + u" has the colour " + colourText(colour) + u", which is no colour; set to \"ByLayer\"");
+      }
       if (badLayer) {
         entity->setLayer(mImpl.layerZero);
         finding(objectText(a.stub) +
@@ -646,6 +661,32 @@ private:
       om->writer = false;
       om->modified = false;
     }
+  }
+
+  // A layer's colour that is no colour (of no method the host knows, or an index beyond 257) becomes white.
+  void checkLayerColours() {
+    for (Audited& a : mObjects) {
+      if (a.proxy || !a.object->isKindOf(AcDbLayerTableRecord::desc())) continue;
+      auto* layer = static_cast<AcDbLayerTableRecord*>(a.object);
+      AcDbObjectImpl* om = AcDbObjectImpl::of(layer);
+      ++om->readers;
+      const Adesk::UInt32 colour = layer->entityColor().color();
+      --om->readers;
+      if (rvcmIsColorValue(colour)) continue;
+      om->writer = true;
+      AcCmColor white;
+      white.setColorIndex(7);
+      layer->setColor(white);
+      om->writer = false;
+      om->modified = false;
+      finding(objectText(a.stub) + u" has the colour " + colourText(colour) + u", which is no colour; set to 7 (white)");
+    }
+  }
+
+  static std::u16string colourText(Adesk::UInt32 colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(colour));
+    return asciiText(text);
   }
 
   void checkReached() {

@@ -38,6 +38,8 @@ std::vector<std::u16string> RvDbOpenReport::lines() const {
     std::u16string why = u"no loaded module defines the class";
     if (p.reason == RvDbProxyReason::kNewerVersion) why = u"of a newer version than the loaded class reads";
     if (p.reason == RvDbProxyReason::kUnsupported) why = u"the host does not read that form of the class";
+    if (p.reason == RvDbProxyReason::kNotReadToEnd)
+      why = u"the class's reader read less or more than its record holds";
     if (p.reason == RvDbProxyReason::kUnreadable)
       why = u"the class's reader refused the data (" + std::u16string(acadErrorStatusText(p.status)) + u")";
     out.push_back(u"proxy: " + reportNumber(p.count) + u" " + p.className + u" kept as " +

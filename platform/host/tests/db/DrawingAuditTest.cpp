@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "dbdict.h"
+#include "dbmtext.h"
 #include "dbents.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
@@ -946,6 +948,168 @@ TEST_F(DrawingAudit, AUserThatDoesNotNameItsStyleIsSetToNull) {
   EXPECT_EQ(read->users[0].handle().value(), layout.firstOf(u"RvAuditLoosePiece")->handle);
   EXPECT_TRUE(read->users[1].isNull());
   read->close();
+}
+
+// A record whose reader stops short of its end (an item filed twice) or reads past it (an item left out,
+// the failed read let pass) took items of other fields as its own: kept as a proxy with its data, which
+// goes back to the file as it came.
+TEST_F(DrawingAudit, ARecordReadShortOrLongIsKeptAsAProxyAndReported) {
+  const std::string file = looseDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const struct {
+    const char16_t* className;
+    bool twice;  // the last item filed twice, else left out
+  } cases[] = {{u"AcDbLine", true}, {u"RvAuditPiece", true}, {u"RvAuditLoosePiece", true}, {u"RvAuditLoosePiece", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rv::toUtf8(c.className) + (c.twice ? " twice" : " left out"));
+    const rvdwg::Record* record = layout.firstOf(c.className);
+    const std::string source = record ? file : smallDrawing();
+    const rvdwg::Layout sourceLayout = rvdwg::layoutOf(source);
+    record = sourceLayout.firstOf(c.className);
+    ASSERT_NE(record, nullptr);
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(source, *record);
+    const rvdwg::Item& last = items.back();
+    const std::string item = source.substr(last.at, last.end - last.at);
+    const std::string damaged = rvdwg::replaced(source, last.at, last.end, c.twice ? item + item : "", record);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+    const RvDbOpenReport& report = rvdbOpenReport(&db);
+    ASSERT_EQ(report.proxies.size(), 1u) << findingsOf(db);
+    EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kNotReadToEnd);
+    EXPECT_EQ(findingsOf(db).substr(0, findingsOf(db).find('\n') + 1),
+              "proxy: 1 " + rv::toUtf8(c.className) +
+                  " kept as a proxy: the class's reader read less or more than its record holds\n");
+    EXPECT_EQ(saved(db), damaged);
+  }
+}
+
+// A colour of no method the host knows, or an index beyond 257, is damage: an entity's becomes "ByLayer", a
+// layer's white and the header's current colour its default, each reported. Indexes up to 257
+// and the layer-off mark are colours.
+TEST_F(DrawingAudit, AColourOfAnUnknownMethodOrIndexIsRefusedOrTakesItsDefault) {
+  EXPECT_TRUE(rvcmIsColorValue(0xC3000003u));
+  EXPECT_TRUE(rvcmIsColorValue(0xC3000101u));  // 257: none
+  EXPECT_TRUE(rvcmIsColorValue(0xC3008003u));  // 3 with the layer-off mark
+  EXPECT_TRUE(rvcmIsColorValue(0xC2FF8000u));  // a true colour
+  EXPECT_TRUE(rvcmIsColorValue(0xC0000100u));
+  EXPECT_FALSE(rvcmIsColorValue(0xC3004003u));
+  EXPECT_FALSE(rvcmIsColorValue(0xC3000102u));  // 258
+  EXPECT_FALSE(rvcmIsColorValue(0xC3010003u));
+  EXPECT_FALSE(rvcmIsColorValue(0xC9000003u));
+  EXPECT_FALSE(rvcmIsColorValue(0xBF000003u));
+  EXPECT_FALSE(rvcmIsColorValue(0x00000003u));
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  // A colour item: an integer whose method byte is one of the host's.
+  const auto colourItem = [](const std::vector<rvdwg::Item>& items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const auto value = static_cast<uint32_t>(items[i].integer());
+      if (items[i].isInteger() && (value >> 24) >= 0xC0 && (value >> 24) <= 0xC8) return i;
+    }
+    ADD_FAILURE() << "no colour";
+    return size_t(0);
+  };
+  const auto int32Item = [](uint32_t value) {
+    const auto v = static_cast<int64_t>(static_cast<int32_t>(value));
+    const uint64_t zigzag = (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63);
+    return std::string(1, static_cast<char>(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(zigzag);
+  };
+  for (const uint32_t bad : {0xC3004003u, 0xC9000003u}) {
+    SCOPED_TRACE(bad);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", bad);
+    for (const char16_t* className : {u"AcDbCircle", u"AcDbLayerTableRecord"}) {
+      const rvdwg::Record& record = *layout.firstOf(className);
+      const std::string damaged = withItem(file, record, colourItem(rvdwg::itemsOf(file, record)), int32Item(bad));
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+      const bool layer = className == std::u16string(u"AcDbLayerTableRecord");
+      EXPECT_EQ(findingsOf(db), "audit: object " + auditHex(record.handle) + " (" + rv::toUtf8(className) +
+                                    ") has the colour " + text + ", which is no colour; set to " +
+                                    (layer ? "7 (white)" : "\"ByLayer\"") + "\n");
+      // Mended, the drawing is saved as it was before the damage.
+      EXPECT_EQ(saved(db), file);
+    }
+    const size_t header = colourItem(layout.header);
+    const std::string damaged =
+        rvdwg::replaced(file, layout.header[header].at, layout.header[header].end, int32Item(bad));
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(findingsOf(db), "audit: the header variable CECOLOR holds " + std::string(text) +
+                                  ", which is no colour; set to its default\n");
+    EXPECT_TRUE(db.cecolor().isByLayer());
+  }
+}
+
+// The current table style names a table style or nothing (the drawing's "Standard"): another object is
+// reported and the variable set to null.
+TEST_F(DrawingAudit, ACurrentTableStyleThatIsNoTableStyleIsSetToNull) {
+  const std::string file = smallDrawing();
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  const rvdwg::Item& tablestyle = layout.header.back();
+  ASSERT_TRUE(tablestyle.isId());
+  const uint64_t blockTable = layout.roots[0];
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(db, rvdwg::replaced(file, tablestyle.at, tablestyle.end,
+                                                   rvdwg::unsignedItem(tablestyle.kind, blockTable))),
+            Acad::eDwgObjectImproperlyRead);
+  EXPECT_EQ(findingsOf(db), "audit: the current table style names object " + auditHex(blockTable) +
+                                " (AcDbBlockTable), which is no table style; set to null (the \"Standard\" table "
+                                "style)\n");
+  // Null in the drawing before the damage, it is saved as it was.
+  EXPECT_EQ(saved(db), file);
+}
+
+// The host's records read their references as their kinds: a text's and an MText's text style, a block
+// reference's block and a layer's line type, filed naming a layer, are reported and set to null.
+TEST_F(DrawingAudit, AHostRecordsReferenceAtAnotherKindIsSetToNull) {
+  AcDbDatabase made;
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(u"ЗНАК");
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(made.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId blockId;
+  ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+  block->close();
+  blocks->close();
+  auto* text = new AcDbText(AcGePoint3d(1, 2, 0), u"текст", made.textstyle(), 2.5, 0.0);
+  const AcDbObjectId textId = appendToModelSpace(made, text);
+  auto* mtext = new AcDbMText;
+  mtext->setContents(u"строка");
+  mtext->setTextStyle(made.textstyle());
+  const AcDbObjectId mtextId = appendToModelSpace(made, mtext);
+  const AcDbObjectId referenceId = appendToModelSpace(made, new AcDbBlockReference(AcGePoint3d(5, 5, 0), blockId));
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(made.writeToBuffer(bytes), Acad::eOk);
+  const std::string file(bytes.begin(), bytes.end());
+  const uint64_t layer = made.layerZero().handle().value();
+  AcDbLayerTableRecord* zero = nullptr;
+  ASSERT_EQ(acdbOpenObject(zero, made.layerZero(), AcDb::kForRead), Acad::eOk);
+  const uint64_t continuous = zero->linetypeObjectId().handle().value();
+  zero->close();
+  const struct {
+    uint64_t holder;
+    const char* holderClass;
+    uint64_t named;
+    const char* keptClass;
+  } cases[] = {
+      {textId.handle().value(), "AcDbText", made.textstyle().handle().value(), "AcDbTextStyleTableRecord"},
+      {mtextId.handle().value(), "AcDbMText", made.textstyle().handle().value(), "AcDbTextStyleTableRecord"},
+      {referenceId.handle().value(), "AcDbBlockReference", blockId.handle().value(), "AcDbBlockTableRecord"},
+      {layer, "AcDbLayerTableRecord", continuous, "AcDbLinetypeTableRecord"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holderClass);
+    const std::string damaged = rvdwg::withIdNaming(file, c.holder, c.named, layer);
+    ASSERT_NE(damaged, file);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(rvdwg::loadDrawing(db, damaged), Acad::eDwgObjectImproperlyRead);
+    EXPECT_NE(findingsOf(db).find("audit: object " + auditHex(c.holder) + " (" + c.holderClass + ") names object " +
+                                  auditHex(layer) + " (AcDbLayerTableRecord) where it keeps objects of the class " +
+                                  c.keptClass + "; set to null"),
+              std::string::npos)
+        << findingsOf(db);
+  }
 }
 
 }  // namespace

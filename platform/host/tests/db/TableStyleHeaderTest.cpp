@@ -12,6 +12,7 @@
 #include "dbsymtb.h"
 #include "dbtable.h"
 #include "rvdamage.h"
+#include "rvdbaudit.h"
 
 namespace table_style_header_test {
 
@@ -77,7 +78,7 @@ TEST(TableStyleHeader, TheSetStyleSurvivesSaveAndReopen) {
 }
 
 TEST(TableStyleHeader, AFiledReferenceToAnotherObjectIsNotTakenForATableStyle) {
-  // The header's table style made to name layer "0": the drawing opens, and the current table style is
+  // The header's table style made to name layer "0": the drawing opens with the audit's report, and the current table style is
   // the standard one.
   AcDbDatabase db;
   AcDbObjectId standard;
@@ -100,7 +101,11 @@ TEST(TableStyleHeader, AFiledReferenceToAnotherObjectIsNotTakenForATableStyle) {
   bytes.replace(at + insbase.size() + 1, 8, handleBytes(db.layerZero().handle()));
   bytes = rvdamage::withBodyChecksum(bytes, 8 + 4 + 8);
   AcDbDatabase back(false, true);
-  ASSERT_EQ(back.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size()), Acad::eOk);
+  // The audit of the drawing read reports the variable and sets it to null: the drawing's "Standard".
+  ASSERT_EQ(back.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size()),
+            Acad::eDwgObjectImproperlyRead);
+  ASSERT_EQ(rvdbOpenReport(&back).findings.size(), 1u);
+  EXPECT_NE(rvdbOpenReport(&back).findings[0].find(u"the current table style names object"), std::u16string::npos);
   EXPECT_EQ(back.tablestyle().handle(), standard.handle());
   // A drawing without table styles answers null.
   AcDbDatabase empty;
