@@ -6,13 +6,20 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,23 +54,40 @@ int exitStatus(pid_t pid) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// Waits until `count` processes wait to lock the folder exclusively (at most 60 s), as the system's
-// list of locks shows them: writers that renamed their files and wait for the writes under way.
-bool waitingToLock(const fs::path& folder, int count) {
+// The system's name of a file in its list of locks: the device's major and minor numbers in hexadecimal
+// and the inode ("fe:00:1234").
+std::string lockedFileName(const fs::path& file) {
   struct stat st;
-  if (::stat(folder.c_str(), &st) != 0) return false;
-  const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+  if (::stat(file.c_str(), &st) != 0) return std::string();
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%02x:%02x:%lu", ::major(st.st_dev), ::minor(st.st_dev),
+                static_cast<unsigned long>(st.st_ino));
+  return buffer;
+}
+
+// Waits until each of `hosts` waits to lock the folder exclusively (at most 60 s), as the system's list
+// of locks shows them: a host renamed its file before it asks, and while the test holds the folder
+// shared it waits on. The list is read in pieces and may show one waiter twice when the locks change
+// between them, so the hosts are told apart by their process, not counted by lines; and only the
+// folder's own device and inode are matched.
+bool waitingToLock(const fs::path& folder, const std::vector<pid_t>& hosts) {
+  const std::string name = lockedFileName(folder);
+  if (name.empty()) return false;
+  std::set<pid_t> waiting;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < end) {
     std::ifstream locks("/proc/locks");
-    int waiting = 0;
+    // A waiter's line: "5: -> FLOCK  ADVISORY  WRITE 18539 fe:00:10953406 0 EOF".
     for (std::string line; std::getline(locks, line);) {
-      if (line.find("-> FLOCK") != std::string::npos && line.find(" WRITE ") != std::string::npos &&
-          line.find(inode) != std::string::npos) {
-        ++waiting;
-      }
+      std::istringstream fields(line);
+      std::vector<std::string> words{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+      const auto flock = std::find(words.begin(), words.end(), "FLOCK");
+      if (flock == words.begin() || flock - words.begin() + 5 > static_cast<long>(words.size())) continue;
+      if (*(flock - 1) != "->" || *(flock + 2) != "WRITE" || *(flock + 4) != name) continue;
+      const pid_t pid = static_cast<pid_t>(std::atol((flock + 3)->c_str()));
+      if (std::find(hosts.begin(), hosts.end(), pid) != hosts.end()) waiting.insert(pid);
     }
-    if (waiting >= count) return true;
+    if (waiting.size() == hosts.size()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
@@ -93,7 +117,8 @@ TEST(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasRepl
     std::array<std::string, 2> whole;
     for (int w = 0; w < 2; ++w) {
       rvtest::TestFolder alone("rv_save_alone");
-      ASSERT_EQ(exitStatus(startHost(alone.path(), arguments[w], logs / "alone.txt")), 0) << rvdamage::fileBytes(logs / "alone.txt");
+      ASSERT_EQ(exitStatus(startHost(alone.path(), arguments[w], logs / "alone.txt")), 0)
+          << rvdamage::fileBytes(logs / "alone.txt");
       whole[w] = rvdamage::fileBytes(alone / kind.file);
     }
     ASSERT_NE(whole[0], whole[1]);
@@ -107,7 +132,7 @@ TEST(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasRepl
       ASSERT_EQ(::flock(lock, LOCK_SH), 0);
       const pid_t hosts[2] = {startHost(folder.path(), arguments[0], logs / "0.txt"),
                               startHost(folder.path(), arguments[1], logs / "1.txt")};
-      const bool bothRenamed = waitingToLock(folder.path(), 2);
+      const bool bothRenamed = waitingToLock(folder.path(), {hosts[0], hosts[1]});
       ::close(lock);
       const int status[2] = {exitStatus(hosts[0]), exitStatus(hosts[1])};
       const std::string output[2] = {rvdamage::fileBytes(logs / "0.txt"), rvdamage::fileBytes(logs / "1.txt")};
