@@ -303,13 +303,19 @@ void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleTyp
 }
 
 // The PI table's column of the curve's length gives the length of its arc alone, between the spirals, while
-// its angle and tangent are the whole curve's: its header says so.
+// its angle and tangent are the whole curve's: its header says so. Its columns of the coordinates and of the
+// angle, sized by their texts, leave them under a text height from the cells' lines ("1101.10" and "-40°00'"
+// read as running over them): they are given widths of their own with that room on either side.
+constexpr double kDemoPIValueColumnWidth = 20.0;
 void demoArcLengthHeader(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbTableStyle> style(RvAgStyleManager().styleStandard(RvAg::kStyleTablePI, db), AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   for (int i = 0; i < style->count(); ++i) {
     RvRsTableStyleColumn* column = style->at(i);
-    if (column != nullptr && column->headerText() == u"Кривая") column->setHeaderText(u"Круговая кривая");
+    if (column == nullptr) continue;
+    const CString header = column->headerText();
+    if (header == u"Кривая") column->setHeaderText(u"Круговая кривая");
+    if (header == u"А" || header == u"Б" || header == u"Угол") column->setWidth(kDemoPIValueColumnWidth);
   }
 }
 

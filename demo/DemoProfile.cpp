@@ -530,6 +530,18 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
+// The length of a falling tangent, written at its start, stands a text height clear of the tangent's start
+// line: the end station of the curve before it is written there turned up along that line, and the two just
+// apart read as one number ("10" against "40.08" as "140.08").
+void demoTangentLengthsClear(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+    if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
+      text.offsetX() = std::max(text.offsetX().value(), kDemoBandTextHeight);
+  });
+}
+
 // The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
 // cent: in the design's vertical geometry band and in the profiles' tangent labels.
 constexpr const ACHAR* kDemoGradeUnit = u" ‰";
@@ -650,6 +662,7 @@ void demoGroundProfileCommand() {
   const AcDbObjectId redElevations = demoElevationBandStyle(db, u"Красные отметки", u"Проектные отметки", 1);
   demoCurveGradesHidden(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   demoBandGradesWithUnit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoTangentLengthsClear(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (const AcDbObjectId& style :
        {RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db), blackElevations, redElevations,
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {

@@ -435,7 +435,11 @@ AcDbObjectId demoGeologyViewStyle(AcDbDatabase* db) {
 
 // The geological section along the line, computed from the site's correlation and shown in a profile
 // view of the line's stations (0 to its length, elevations 90 to 102, the elevations and the ground five
-// times the stations' scale) whose lower left corner is the point; its id.
+// times the stations' scale) whose station 0 stands at the point, its lower left corner; its id. The view
+// reaches 10 m past the first and the last borehole, so that their names, above their mouths, stand clear
+// of its frame (on the view's ends they stood on its sides, and the view cuts off what passes them); its
+// grid lines, every 100 m from its start, then pass between the boreholes, not through them.
+constexpr double kDemoGeologyViewMargin = 10.0;
 AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, const AcGePoint3d& corner,
                                 const AcDbObjectId& layer) {
   rvgoSetGeologyGetSampleLineProfileBySurfaceFunc(demoSectionGround);
@@ -460,9 +464,9 @@ AcDbObjectId demoGeologySection(AcDbDatabase* db, const AcDbObjectId& lineId, co
   auto* view = new RvDbProfileView;
   view->setName(u"Разрез 1-1");
   view->setStyleId(demoGeologyViewStyle(db));
-  view->setStationElevation(0.0, 90.0, length, 102.0);
+  view->setStationElevation(-kDemoGeologyViewMargin, 90.0, length + kDemoGeologyViewMargin, 102.0);
   view->setScale(1.0, kDemoGeologyExaggeration, kDemoGeologyExaggeration);
-  view->setPosition(corner);
+  view->setPosition(corner - AcGeVector3d(kDemoGeologyViewMargin, 0.0, 0.0));
   view->setShowGeology(true);
   const AcDbObjectId viewId = rvDemoAppend(db, view, layer);
   {

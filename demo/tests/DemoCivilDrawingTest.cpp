@@ -780,10 +780,11 @@ TEST_F(DemoCivilDrawing, TheGroundsAreMarkedWithPositionNameCoverTypeAndNote) {
   }
 }
 
-// The profile view "Разрез 1-1" of the geological section over the 200 m of its line, elevations 90 to 102
-// five times the stations' scale: its title with its name, the station axis 0+00.00 to 2+00.00 under it,
-// the elevations 90.00 and 100.00, and the frame's left and right sides and the major grid line at station
-// 100 between them, each as high as the frame (12 m at five times the scale of the stations).
+// The profile view "Разрез 1-1" of the geological section over the 200 m of its line and 10 m past either
+// end, elevations 90 to 102 five times the stations' scale: its title with its name, the station axis
+// from -0+10.00 under it, its major ticks every 100 m from there (0+90.00, 1+90.00), the elevations 90.00
+// and 100.00, and the frame's left side and the major grid lines at stations 90 and 190, each as high as the
+// frame (12 m at five times the scale of the stations).
 TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
@@ -798,14 +799,16 @@ TEST_F(DemoCivilDrawing, TheGeologicalSectionsProfileViewHasItsTitleAxesAndGrid)
       if (t.text == text && t.y > title->y && (found == nullptr || t.y < found->y)) found = &t;
     return found;
   };
-  const PlacedText *first = below("0+00.00"), *middle = below("1+00.00"), *last = below("2+00.00");
+  const PlacedText *first = below("-0+10.00"), *middle = below("0+90.00"), *last = below("1+90.00");
   ASSERT_TRUE(first != nullptr && middle != nullptr && last != nullptr);
   EXPECT_NEAR(first->y, middle->y, 1e-6);
   EXPECT_NEAR(first->y, last->y, 1e-6);
   EXPECT_TRUE(first->x < title->x + title->length / 2.0 && title->x + title->length / 2.0 < last->x);
-  // The picture gives positions to 0.001: a difference of two of them is good to 0.002.
-  EXPECT_NEAR(middle->x - first->x, last->x - middle->x, 2e-3);
-  const double perMetre = (last->x - first->x) / 200.0;
+  // The picture gives positions to 0.001: a difference of two of them is good to 0.002. The texts stand
+  // centred on their ticks ("-0+10.00" a sign longer than the others).
+  const auto centre = [](const PlacedText* t) { return t->x + t->length / 2.0; };
+  EXPECT_NEAR(centre(middle) - centre(first), centre(last) - centre(middle), 2e-3);
+  const double perMetre = (centre(last) - centre(first)) / 200.0;
   EXPECT_TRUE(hasText(svgTexts(svg), "Пикеты"));
   // The vertical lines of the frame's height between the ends of the station axis.
   std::vector<double> xs;

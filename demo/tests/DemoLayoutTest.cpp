@@ -603,20 +603,43 @@ constexpr double kLayoutPictureWidth = 2000.0;
 // Whether a piece of a line crosses a text's rectangle (separating axes of the rectangle's sides and the
 // piece), the rectangle drawn in by a tenth of its height so that a line only touching it, as the
 // underline of a label does, is not taken.
-bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text) {
+// A text's rectangle grown by `by` on every side (drawn in where negative).
+std::vector<AcGePoint2d> layoutTextGrown(const LayoutMark& text, double by) {
+  const std::vector<AcGePoint2d>& c = text.corners;
+  const AcGeVector2d a = (c[1] - c[0]).normal() * by, u = (c[3] - c[0]).normal() * by;
+  return {c[0] - a - u, c[1] + a - u, c[2] + a + u, c[3] - a + u};
+}
+
+// Whether a piece of a line crosses a text's rectangle grown by `by` (the rectangle drawn in by a tenth of
+// its height without it).
+bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text, double by = std::nan("")) {
   const std::vector<AcGePoint2d>& c = text.corners;
   const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
   if (along.length() == 0.0 || up.length() == 0.0) return false;
-  const double inset = 0.1 * up.length();
-  const AcGeVector2d in = along.normal() * inset + up.normal() * inset;
-  const AcGeVector2d inAcross = along.normal() * inset - up.normal() * inset;
-  const std::vector<AcGePoint2d> box{c[0] + in, c[1] - inAcross, c[2] - in, c[3] + inAcross};
+  const std::vector<AcGePoint2d> box = layoutTextGrown(text, std::isnan(by) ? -0.1 * up.length() : by);
   const std::vector<AcGePoint2d> piece{line.from, line.to};
   const AcGeVector2d seg = line.to - line.from;
   std::vector<AcGeVector2d> axes{along, up};
   if (seg.length() > 0.0) axes.emplace_back(-seg.y, seg.x);
   return std::none_of(axes.begin(), axes.end(),
                       [&](const AcGeVector2d& axis) { return layoutApartAlong(axis, box, piece); });
+}
+
+// Whether another text stands nearer to a text's rectangle than `room` on any side (separating axes of the
+// rectangle grown by the room and the other's rectangle).
+bool layoutTextNearer(const LayoutMark& text, const LayoutMark& other, double room) {
+  const std::vector<AcGePoint2d>& c = text.corners;
+  const AcGeVector2d along = c[1] - c[0], up = c[3] - c[0];
+  if (along.length() == 0.0 || up.length() == 0.0 || other.corners.size() < 4) return false;
+  const std::vector<AcGePoint2d> grown = layoutTextGrown(text, room);
+  const std::vector<AcGePoint2d>& o = other.corners;
+  std::vector<AcGeVector2d> axes{along, up};
+  for (size_t i = 0; i < 2; ++i) {
+    const AcGeVector2d edge = o[i + 1] - o[i];
+    if (edge.length() > 0.0) axes.emplace_back(-edge.y, edge.x);
+  }
+  return std::none_of(axes.begin(), axes.end(),
+                      [&](const AcGeVector2d& axis) { return layoutApartAlong(axis, grown, o); });
 }
 
 // A text's height in the picture of a window, in pixels.
@@ -650,6 +673,10 @@ struct LayoutReadable {
   int least = 1;
   // Only the lines of this colour index count among those of the objects named (-1: every line).
   int colour = -1;
+  // The room, in the text's heights, that every other text and every line of the objects named keep from
+  // its rectangle on each side (0: none asked), so that two texts side by side are not read as one and a
+  // text does not read as running over the lines beside it.
+  double room = 0.0;
 };
 
 bool layoutTextIs(const std::string& text, std::string_view wanted) {
@@ -701,6 +728,24 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
       if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text))
         ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
     }
+    if (c.room <= 0.0) continue;
+    const double room = c.room * (text.corners[3] - text.corners[0]).length();
+    for (const LayoutMark& line : drawing.marks) {
+      if (!line.stroke || (line.handle == text.handle && !ownLines)) continue;
+      const LayoutOwner& owner = drawing.owners[line.owner];
+      const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
+                                     [&](const char* pattern) { return layoutMatches(pattern, owner); });
+      if (named && layoutLineCrossesText(line, text, room))
+        ADD_FAILURE() << layoutDescribe(drawing, line) << "  nearer than " << c.room << " of its height to  "
+                      << layoutDescribe(drawing, text);
+    }
+    for (const LayoutMark& other : drawing.marks) {
+      if (&other == &text || other.corners.empty() || (other.text == text.text && other.corners == text.corners))
+        continue;
+      if (layoutTextNearer(text, other, room))
+        ADD_FAILURE() << layoutDescribe(drawing, other) << "  nearer than " << c.room << " of its height to  "
+                      << layoutDescribe(drawing, text);
+    }
   }
   EXPECT_GE(found, c.least) << "texts \"" << c.text << "\" of " << c.owner << " in " << c.within;
 }
@@ -750,8 +795,12 @@ const LayoutReadable kLayoutReadables[] = {
     // The band of "Окно разреза" writes the elevations of the boreholes at the view's ends inside its
     // frame, not across its sides.
     {"geology", "RVDEMOGEOLOGY/RvDbGeologySectionView", "100.00", {"RVDEMOGEOLOGY/RvDbGeologySectionView"}, std::nan(""), 3},
-    // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture.
+    // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
+    // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
+    // them, not read as one number with it.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {}, 90.0, 1, -1, 0.6},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "88", {}, 90.0, 1, -1, 0.6},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
@@ -761,6 +810,14 @@ const LayoutReadable kLayoutReadables[] = {
     // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
     // grading's hachures and daylight (the grading writes none of its own over them).
     {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
+    // The coordinates and the angles of the PI table a text height inside the lines of their cells, read in
+    // the closer picture of the table.
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1101.10", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "317.89", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "-40°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "30°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    // The first borehole's name in the geological section, clear of the borehole's line and the view's frame.
+    {"geology-section", "RVDEMOGEOLOGY", "С-1", {"RVDEMOGEOLOGY"}},
     // The boreholes' number and mouth labels readable in their row, clear of the section line and the
     // markers.
     {"geology-boreholes", "RVDEMOGEOLOGY/RvDbGeologyBorehole", "Номер: С-*", {"RVDEMOGEOLOGY"}, 0.0, 3},
