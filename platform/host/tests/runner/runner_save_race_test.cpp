@@ -99,17 +99,14 @@ struct Kind {
   const char* failure;  // what a host whose file was replaced says
 };
 
-TEST(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasReplaced) {
-  const Kind kinds[] = {
-      {"--save", "t.dwg", "drawing not saved: t.dwg: another writer's file replaced it (eFileAccessErr)"},
-      {"--dxf", "t.dxf", "DXF not written: t.dxf: another writer's file replaced it (eFileAccessErr)"},
-      {"--svg", "t.svg", "picture not written: t.svg: another writer's file replaced it"},
-      {"--png", "t.png", "picture not written: t.png: another writer's file replaced it"},
-  };
+// One kind of file a test of its own, so that the test programs' shares run the kinds side by side.
+class RunnerSaveRace : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasReplaced) {
   constexpr int kRounds = 200;
   rvtest::TestFolder logs("rv_save_race_logs");
-  for (const Kind& kind : kinds) {
-    SCOPED_TRACE(kind.file);
+  {
+    const Kind& kind = GetParam();
     // The two writers' files, each written alone: one with the demonstration's entities, one empty.
     const std::array<std::vector<std::string>, 2> arguments = {
         std::vector<std::string>{"--new", "--demo", kind.option, kind.file},
@@ -151,5 +148,15 @@ TEST(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasRepl
     EXPECT_EQ(kept[0] + kept[1], kRounds);
   }
 }
+
+const Kind kSaveRaceKinds[] = {
+    {"--save", "t.dwg", "drawing not saved: t.dwg: another writer's file replaced it (eFileAccessErr)"},
+    {"--dxf", "t.dxf", "DXF not written: t.dxf: another writer's file replaced it (eFileAccessErr)"},
+    {"--svg", "t.svg", "picture not written: t.svg: another writer's file replaced it"},
+    {"--png", "t.png", "picture not written: t.png: another writer's file replaced it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RunnerSaveRace, ::testing::ValuesIn(kSaveRaceKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.file + 2); });
 
 }  // namespace save_race_test

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -391,11 +392,18 @@ namespace {
 long peakMemoryOfHostRun(const fs::path& folder, const std::string& script) {
   const std::string program = (binFolder() / ("rvhost" + kSfx)).string();
   const std::string module = (binFolder() / ("RvTestCommands" + kSfx + ".arx")).string();
+  // Under AddressSanitizer the blocks a run frees are held back from reuse (its quarantine, hundreds of
+  // megabytes): memory the sanitizer keeps, not the script's, so the measured run keeps none.
+  std::string sanitizer = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+  if (const char* given = std::getenv("ASAN_OPTIONS"); given != nullptr && *given != '\0')
+    sanitizer = std::string(given) + ":" + sanitizer;
+  const std::string sanitizerSetting = "ASAN_OPTIONS=" + sanitizer;
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     const int null = ::open("/dev/null", O_WRONLY);
     if (null < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) ::_exit(126);
+    ::putenv(const_cast<char*>(sanitizerSetting.c_str()));
     ::execl(program.c_str(), program.c_str(), "-q", "--new", "--script", script.c_str(), module.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
