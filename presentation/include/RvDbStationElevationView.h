@@ -312,11 +312,12 @@ public:
   }
 
 protected:
-  // Empty sets of the view's own. The needs are the constructor's constraints, checked where the view is
-  // complete: a view that lacks one has no constructor (the compiler names the need it lacks), and the
-  // needs tests put the same concept to views that lack one.
-  RvDbStationElevationView() requires rvview::StationElevationFrame<View, RvDbStationElevationView, BandSet, LabelSet>
-      : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
+  // Empty sets of the view's own. The needs are checked in the constructor's body, which is compiled where
+  // the view's constructor is defined and so the view complete (a constraint would be weighed where the
+  // view is still being declared); the needs tests put the same concept to views that lack one.
+  RvDbStationElevationView() : mBandSet(std::make_unique<BandSet>()), mLabelSet(std::make_unique<LabelSet>()) {
+    static_assert(rvview::StationElevationFrame<View, RvDbStationElevationView, BandSet, LabelSet>,
+                  "a station-elevation view lacks what its frame needs of it");
     takeOwnership();
   }
   RvDbStationElevationView(const RvDbStationElevationView&) = delete;

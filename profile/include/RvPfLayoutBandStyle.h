@@ -91,10 +91,13 @@ public:
   }
 
 protected:
-  // The needs are the constructor's constraint, checked where the kind is complete: a kind that lacks one
-  // has no constructor (the compiler names the need it lacks), and the needs tests put the same concept to
-  // kinds that lack one.
-  RvPfLayoutBandStyle() requires rvpfband::LayoutBandStyleOf<Style, RvPfLayoutBandStyle> {}
+  // The needs are checked in the constructor's body, which is compiled where the kind's constructor is
+  // defined and so the kind complete (a constraint would be weighed where the kind is still being
+  // declared); the needs tests put the same concept to kinds that lack one.
+  RvPfLayoutBandStyle() {
+    static_assert(rvpfband::LayoutBandStyleOf<Style, RvPfLayoutBandStyle>,
+                  "a layout band style kind lacks what the style needs of it");
+  }
   RvPfLayoutBandStyle(const RvPfLayoutBandStyle&) = delete;
   RvPfLayoutBandStyle& operator=(const RvPfLayoutBandStyle&) = delete;
 
