@@ -33,7 +33,7 @@ endfunction()
 # and the test code optimised and with debug information would cost more to build than the product.
 # Empty: the build type decides.
 # Given to every test target after the build type's options, so that it wins.
-set(RV_TEST_OPTIMIZATION "" CACHE STRING "Optimisation options for test code, e.g. -O0;-g0 (empty: the build type's)")
+set(RV_TEST_OPTIMIZATION "" CACHE STRING "Optimisation and instrumentation options for test code, e.g. -O0;-g0 (empty: the build type's)")
 
 # Sets RV_SFX (the family suffix in file names) and the family's release numbers for the current family.
 function(rv_family_settings family)
