@@ -57,8 +57,8 @@ std::string fileWriteReason(bool withErrorName);
 // file replaced it could not be checked: the folder could not be locked (ENOLCK)"); empty for none.
 std::string fileWriteWarning();
 
-// For tests: the folder's opening and locking fail with these system error numbers (0: as the system
-// answers).
-void setFolderFaultsForTests(int openError, int lockError);
+// For tests: the folder's opening, its shared lock and its exclusive lock fail with these system error
+// numbers (0: as the system answers).
+void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError);
 
 }  // namespace rv

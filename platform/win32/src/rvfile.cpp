@@ -64,7 +64,8 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // The faults the tests give the folder's steps (rvfile.h); none unless set.
 std::atomic<int> gFolderOpenFault{0};
-std::atomic<int> gFolderLockFault{0};
+std::atomic<int> gSharedLockFault{0};
+std::atomic<int> gExclusiveLockFault{0};
 
 int openFolder(const std::string& folder) {
   if (const int fault = gFolderOpenFault.load()) {
@@ -75,7 +76,7 @@ int openFolder(const std::string& folder) {
 }
 
 bool lockFolder(int fd, int operation) {
-  if (const int fault = gFolderLockFault.load()) {
+  if (const int fault = (operation == LOCK_EX ? gExclusiveLockFault : gSharedLockFault).load()) {
     errno = fault;
     return false;
   }
@@ -266,9 +267,10 @@ bool replaceFileBy(const std::string& osPath, const std::function<bool(const std
 
 const FileWriteOutcome& lastFileWrite() { return tLastWrite; }
 
-void setFolderFaultsForTests(int openError, int lockError) {
+void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError) {
   gFolderOpenFault = openError;
-  gFolderLockFault = lockError;
+  gSharedLockFault = sharedLockError;
+  gExclusiveLockFault = exclusiveLockError;
 }
 
 void forgetFileWrite() { tLastWrite = FileWriteOutcome(); }

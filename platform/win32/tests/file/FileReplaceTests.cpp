@@ -211,22 +211,26 @@ TEST(FileReplace, AWriteWithoutTheFoldersLockSaysItCouldNotCheckTheOthers) {
   const fs::path target = folder / "x.dwg";
   putFile(folder / "x.dwg.4d2-1-5f5e100.rvtmp", "half");
   const struct {
-    int openError, lockError;
+    int openError, sharedLockError, exclusiveLockError;
     const char* doubt;
   } faults[] = {
-      {0, ENOLCK, "the folder could not be locked (ENOLCK)"},
-      {EACCES, 0, "the folder could not be opened (EACCES)"},
-      {EMFILE, 0, "the folder could not be opened (EMFILE)"},
+      {0, ENOLCK, ENOLCK, "the folder could not be locked (ENOLCK)"},
+      {0, 0, ENOLCK, "the folder could not be locked (ENOLCK)"},
+      {0, 0, EDEADLK, "the folder could not be locked (EDEADLK)"},
+      {EACCES, 0, 0, "the folder could not be opened (EACCES)"},
+      {EMFILE, 0, 0, "the folder could not be opened (EMFILE)"},
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.doubt);
-    rv::setFolderFaultsForTests(fault.openError, fault.lockError);
+    rv::setFolderFaultsForTests(fault.openError, fault.sharedLockError, fault.exclusiveLockError);
     const bool ok = rv::replaceFileWhole(target.string(), fault.doubt);
-    rv::setFolderFaultsForTests(0, 0);
+    rv::setFolderFaultsForTests(0, 0, 0);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(rv::lastFileWrite().written);
     EXPECT_FALSE(rv::lastFileWrite().replacedByAnother);
-    EXPECT_EQ(rv::lastFileWrite().unchecked.error, fault.openError ? fault.openError : fault.lockError);
+    EXPECT_EQ(rv::lastFileWrite().unchecked.error,
+              fault.openError ? fault.openError : fault.sharedLockError ? fault.sharedLockError
+                                                                        : fault.exclusiveLockError);
     EXPECT_EQ(rv::fileWriteWarning(),
               std::string("whether another writer's file replaced it could not be checked: ") + fault.doubt);
     EXPECT_EQ(rv::fileWriteReason(true), "");
