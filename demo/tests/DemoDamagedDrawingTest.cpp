@@ -389,9 +389,10 @@ TEST_F(DemoDamagedDrawing, ADefaultMadeAgainBesideItsDamagedNameIsReported) {
 }  // namespace
 
 // Damage of the whole-drawing damage sweep that opened silently: a reference at an object of another
-// class than its field keeps (a changed handle), and a flag filed as a value no flag has (a changed
-// item header). Each is reported (`rvhost --audit` answers 1).
-TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreReported) {
+// class than its field keeps (a changed handle), a flag filed as a value no flag has (a changed item
+// header), a record read short or long, and a colour or a line weight beyond its values (set to
+// "ByLayer"). Each is reported (`rvhost --audit` answers 1).
+TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAValueBeyondItsSetAreReported) {
   // The first id item of the record of the first object of the class that names an object of `named`; of
   // a class whose name starts with `className` when no object of that class names one.
   const auto idNaming = [](const std::u16string& className, const std::u16string& named) {
@@ -607,19 +608,8 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassAndAFlagBeyondItsValuesAreRe
                      rvdwg::replaced(drawing, flag.at, flag.end, rvdwg::unsignedItem(rvdwg::kBool, 2)),
                      "proxy:      1 AcDbPolyline kept as a proxy: the class's reader refused the data"});
   }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RunResult r = audit("wrong.dwg", c.damaged);
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("audit:      nothing found"), std::string::npos) << r.output;
-  }
-}
-
-// A record read short or long (its last item filed twice, an item of a run of items of one kind left out
-// or filed twice, so that the items after it shift by one): the object is kept as a proxy; a colour of an
-// unknown method or of an index beyond 257 is set to "ByLayer". Each is reported (`rvhost --audit` answers 1).
-TEST_F(DemoDamagedDrawing, ARecordReadShortOrLongAndAColourBeyondItsValuesAreReported) {
+  // A record read short or long (its last item filed twice, an item of a run of items of one kind left
+  // out or filed twice, so that the items after it shift by one): the object is kept as a proxy.
   // The sweep line that makes the damage of item `how` ("drop", "again") of the first object of the class,
   // at the item `pick` chooses among its items.
   const auto shifted = [](const char* how, const std::u16string& className, auto pick) {
@@ -631,42 +621,50 @@ TEST_F(DemoDamagedDrawing, ARecordReadShortOrLongAndAColourBeyondItsValuesAreRep
   };
   const auto last = [](const std::vector<rvdwg::Item>& items) { return items.size() - 1; };
   const std::string notReadToEnd = " kept as a proxy: the class's reader read less or more than its record holds";
-  struct Case {
-    const char* what;
-    std::string damaged;
-    std::string reported;
-  };
-  std::vector<Case> cases = {
-      {"an MText's last item filed twice", shifted("again", u"AcDbMText", last), "proxy:      1 AcDbMText" + notReadToEnd},
-      {"a corridor data's last item filed twice", shifted("again", u"RvDbCorridorData", last),
-       "proxy:      1 RvDbCorridorData" + notReadToEnd},
-  };
-  // A text's colour (the first integer of its record whose method byte is one of the host's), filed as
-  // another value.
+  cases.push_back(
+      {"an MText's last item filed twice", shifted("again", u"AcDbMText", last), "proxy:      1 AcDbMText" + notReadToEnd});
+  cases.push_back({"a corridor data's last item filed twice", shifted("again", u"RvDbCorridorData", last),
+                   "proxy:      1 RvDbCorridorData" + notReadToEnd});
+  // A text's colour (the first integer of its record whose method byte is one of the host's) and its line
+  // weight (the entity's fourth item after it: layer, line type, line type scale, line weight), filed as
+  // other values.
   const rvdwg::Record& text = *layout.firstOf(u"AcDbText");
-  const rvdwg::Item colour = itemOf(text, [](const rvdwg::Item& item) {
+  const std::vector<rvdwg::Item> textItems = rvdwg::itemsOf(drawing, text);
+  const auto colour = std::find_if(textItems.begin(), textItems.end(), [](const rvdwg::Item& item) {
     const auto value = static_cast<uint32_t>(item.integer());
     return item.isInteger() && (value >> 24) >= 0xC0 && (value >> 24) <= 0xC8;
   });
+  ASSERT_LT(static_cast<size_t>(colour - textItems.begin()) + 4, textItems.size());
+  const rvdwg::Item& weight = *(colour + 4);
+  ASSERT_TRUE(weight.kind == rvdwg::kInt32 && weight.integer() >= -3 && weight.integer() <= 211);
+  // A 32-bit integer item of the value in its compact form: the number zigzag-coded after the header.
+  const auto int32Item = [](int32_t value) {
+    const auto v = static_cast<int64_t>(value);
+    const uint64_t zigzag = (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63);
+    return std::string(1, static_cast<char>(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(zigzag);
+  };
   const auto colourText = [](uint32_t colour) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", colour);
     return std::string(text);
   };
   for (const uint32_t bad : {0xC3004003u, 0xC9000003u}) {
-    const auto v = static_cast<int64_t>(static_cast<int32_t>(bad));
-    const uint64_t zigzag = (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63);
     cases.push_back({"a text's colour of no method or index",
-                     rvdwg::replaced(drawing, colour.at, colour.end,
-                                     std::string(1, static_cast<char>(rvdwg::kInt32 | (7 << 5))) + rvdwg::numberBytes(zigzag),
-                                     &text),
+                     rvdwg::replaced(drawing, colour->at, colour->end, int32Item(static_cast<int32_t>(bad)), &text),
                      "(AcDbText) has the colour " + colourText(bad) + ", which is no colour; set to \"ByLayer\""});
+  }
+  for (const int32_t bad : {33, 212, -4}) {
+    cases.push_back({"a text's line weight of no line weight",
+                     rvdwg::replaced(drawing, weight.at, weight.end, int32Item(bad), &text),
+                     "(AcDbText) has the line weight " + std::to_string(bad) +
+                         ", which is no line weight; set to \"ByLayer\""});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_FALSE(c.damaged.empty());
-    const RunResult r = audit("record.dwg", c.damaged);
+    const RunResult r = audit("wrong.dwg", c.damaged);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("audit:      nothing found"), std::string::npos) << r.output;
   }
 }

@@ -17,6 +17,7 @@
 #include "acutads.h"
 #include "rvdbaudit.h"
 #include "rvedinput.h"
+#include "rvfile.h"
 #include "rvhostDrawing.h"
 #include "rvtext.h"
 #include "rxdlinkr.h"
@@ -257,6 +258,13 @@ void reportError(const std::string& error) {
   std::fprintf(stderr, "%s\n", error.c_str());
 }
 
+// A file written in a folder that could not be locked: its write could not make sure that no other
+// writer's file replaced it afterwards, which is said (the file was written: the run does not fail).
+void reportWriteDoubt(const std::u16string& file) {
+  const std::string doubt = rv::fileWriteWarning();
+  if (!doubt.empty()) reportError("warning: " + rv::toUtf8(file) + ": " + doubt);
+}
+
 // Tells the loaded modules that a drawing was loaded, is about to be saved or to be closed; a refusal
 // is reported.
 bool tellModules(AcRxDynamicLinker& linker, AcRx::AppMsgCode msg) {
@@ -434,6 +442,7 @@ bool describeDrawing(AcDbDatabase* db, const Options& options, const std::u16str
     reportError(error);
     return false;
   }
+  reportWriteDoubt(svgFile);
   if (!options.quiet) std::printf("picture:    %s\n", utf8(svgFile).c_str());
   return true;
 }
@@ -496,6 +505,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
   if (!options.pngFile.empty()) {
     if (rvhostPicturePng(db, options.pngFile, error)) {
+      reportWriteDoubt(options.pngFile);
       if (!options.quiet) std::printf("picture:    %s\n", utf8(options.pngFile).c_str());
     } else {
       reportError(error);
@@ -504,6 +514,7 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
   }
   for (const Options::WindowPicture& picture : options.windows) {
     if (rvhostWindowPicture(db, picture.window, picture.file, error)) {
+      reportWriteDoubt(picture.file);
       if (!options.quiet) std::printf("picture:    %s\n", utf8(picture.file).c_str());
     } else {
       reportError(error);
@@ -516,14 +527,16 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
     ok = tellModules(linker, AcRx::kSaveMsg) && ok;
     saved = rvhostSaveDrawing(db, options.saveFile, error);
     if (!saved) reportError(error);
-    else if (!options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());
+    else reportWriteDoubt(options.saveFile);
+    if (saved && !options.quiet) std::printf("saved:      %s\n", utf8(options.saveFile).c_str());
     ok = ok && saved;
   }
   if (!options.dxfFile.empty()) {
     if (options.saveFile.empty()) ok = tellModules(linker, AcRx::kSaveMsg) && ok;
     const bool written = rvhostWriteDxf(db, options.dxfFile, error);
     if (!written) reportError(error);
-    else if (!options.quiet) std::printf("dxf:        %s\n", utf8(options.dxfFile).c_str());
+    else reportWriteDoubt(options.dxfFile);
+    if (written && !options.quiet) std::printf("dxf:        %s\n", utf8(options.dxfFile).c_str());
     if (options.saveFile.empty()) saved = written;
     ok = ok && written;
   }

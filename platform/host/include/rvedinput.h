@@ -130,6 +130,7 @@ void rvedClearRefusedAnswers();
 // The script's lines of the refused answers (the first 100).
 const std::vector<size_t>& rvedRefusedAnswerLines();
 
-// The prompts shown, in order (also written to the text window).
+// The prompts shown, in order (also written to the text window): the last few thousand, as of the host
+// commands and tooltips above, so that a long session's logs stay bounded.
 const std::vector<std::u16string>& rvedPromptLog();
 void rvedClearPromptLog();

@@ -18,7 +18,10 @@ bool readWholeFile(const std::string& osPath, std::string& bytes);
 // - every write holds the folder's advisory lock shared while its temporary file exists, and takes it
 //   exclusively once it renamed: then every write that was under way has ended, and the file is still
 //   this write's or was replaced by a later one, which is said (`replacedByAnother`). Holding the lock
-//   exclusively, it removes the temporary files of the file that writes killed before their end left.
+//   exclusively, it removes the temporary files of the file that writes killed before their end left;
+// - in a folder that can be written but not opened or locked, the write looks whose file is in place
+//   right after its rename: another's is said as above, its own is written with the doubt said
+//   (`unchecked`, fileWriteWarning), as a later write under way may still replace it.
 // On any failure the temporary file is removed, the old file stays as it was, and false is returned.
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix = ".rvtmp");
 
@@ -28,6 +31,12 @@ bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const c
 bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
                    const char* tempSuffix = ".rvtmp");
 
+// A step of the folder's that failed: opening it or locking it, with the system's error number.
+struct FolderFault {
+  int error = 0;  // 0: none
+  bool lock = false;
+};
+
 // How the last replaceFileWhole or replaceFileBy of this thread ended.
 struct FileWriteOutcome {
   bool written = false;            // the file was this write's when it ended
@@ -35,6 +44,7 @@ struct FileWriteOutcome {
   int error = 0;                   // the system's error number of the step that failed; 0 for none, -1
                                    // for a writer that failed without one
   bool folderStep = false;         // the error came making the temporary file or renaming it
+  FolderFault unchecked;           // written without the folder's lock: why
 };
 const FileWriteOutcome& lastFileWrite();
 // Forgets it: a caller that may fail before it writes starts from no outcome.
@@ -43,5 +53,12 @@ void forgetFileWrite();
 // exist", "another writer's file replaced it" ...); with the system's error name in brackets when
 // `withErrorName`. Empty when it did not fail.
 std::string fileWriteReason(bool withErrorName);
+// The doubt of the last write, which was written without the folder's lock ("whether another writer's
+// file replaced it could not be checked: the folder could not be locked (ENOLCK)"); empty for none.
+std::string fileWriteWarning();
+
+// For tests: the folder's opening, its shared lock and its exclusive lock fail with these system error
+// numbers (0: as the system answers).
+void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError);
 
 }  // namespace rv

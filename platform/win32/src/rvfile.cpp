@@ -62,7 +62,24 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The faults the tests give the folder's steps (rvfile.h); none unless set.
+std::atomic<int> gFolderOpenFault{0};
+std::atomic<int> gSharedLockFault{0};
+std::atomic<int> gExclusiveLockFault{0};
+
+int openFolder(const std::string& folder) {
+  if (const int fault = gFolderOpenFault.load()) {
+    errno = fault;
+    return -1;
+  }
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 bool lockFolder(int fd, int operation) {
+  if (const int fault = (operation == LOCK_EX ? gExclusiveLockFault : gSharedLockFault).load()) {
+    errno = fault;
+    return false;
+  }
   while (::flock(fd, operation) != 0) {
     if (errno != EINTR) return false;
   }
@@ -136,12 +153,16 @@ public:
     tLastWrite = FileWriteOutcome();
     std::string folder;
     splitPath(osPath, folder, mName);
-    // A folder that cannot be opened (it does not exist, it cannot be listed) is said when the temporary
-    // file cannot be made in it, or written without the lock.
-    mFolderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mFolderFd >= 0 && !lockFolder(mFolderFd, LOCK_SH)) {
-      ::close(mFolderFd);
-      mFolderFd = -1;
+    // A folder that does not exist is said when the temporary file cannot be made in it. One that can
+    // be written but not opened (no permission to list it) or not locked (a file system without locks)
+    // is written without the lock, and the write says that whose file stayed could not be made sure of.
+    mFolderFd = openFolder(folder);
+    if (mFolderFd < 0) {
+      mFolderFault = {errno, false};
+    } else if (!lockFolder(mFolderFd, LOCK_SH)) {
+      mFolderFault = {errno, true};
+    } else {
+      mLocked = true;
     }
   }
   ~FileReplacement() {
@@ -180,16 +201,20 @@ public:
     if (::fsync(mFd) != 0) return fail(errno, false);
     if (std::rename(mTemporary.c_str(), mPath.c_str()) != 0) return fail(errno, true);
     mTemporary.clear();
-    if (mFolderFd < 0) return succeed();
     // The rename reaches the disk with the folder. A file system that cannot flush a folder says EINVAL.
-    if (::fsync(mFolderFd) != 0 && errno != EINVAL) return fail(errno, false);
+    if (mFolderFd >= 0 && ::fsync(mFolderFd) != 0 && errno != EINVAL) return fail(errno, false);
     // Exclusively: every other write under way in the folder has renamed its file or given up.
-    if (!lockFolder(mFolderFd, LOCK_EX)) return succeed();
-    removeStaleTemporaries(mFolderFd, mName, mSuffix);
-    if (::lstat(mPath.c_str(), &now) != 0 || now.st_dev != mMine.st_dev || now.st_ino != mMine.st_ino) {
+    if (mLocked && !lockFolder(mFolderFd, LOCK_EX)) {
+      mFolderFault = {errno, true};
+      mLocked = false;
+    }
+    if (mLocked) removeStaleTemporaries(mFolderFd, mName, mSuffix);
+    if (!stillMine()) {
       tLastWrite.replacedByAnother = true;
       return false;
     }
+    // Without the lock a write under way may still replace the file: what is known is said.
+    if (!mLocked) tLastWrite.unchecked = mFolderFault;
     return succeed();
   }
 
@@ -205,12 +230,19 @@ private:
     tLastWrite.written = true;
     return true;
   }
+  // Whether the file is still the one this write renamed into place.
+  bool stillMine() const {
+    struct stat now;
+    return ::lstat(mPath.c_str(), &now) == 0 && now.st_dev == mMine.st_dev && now.st_ino == mMine.st_ino;
+  }
 
   std::string mPath;
   std::string mSuffix;
   std::string mName;
   std::string mTemporary;  // empty once renamed
   int mFolderFd = -1;
+  bool mLocked = false;      // the folder's lock is held
+  FolderFault mFolderFault;  // why it is not
   int mFd = -1;
   struct stat mMine = {};
 };
@@ -235,7 +267,21 @@ bool replaceFileBy(const std::string& osPath, const std::function<bool(const std
 
 const FileWriteOutcome& lastFileWrite() { return tLastWrite; }
 
+void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError) {
+  gFolderOpenFault = openError;
+  gSharedLockFault = sharedLockError;
+  gExclusiveLockFault = exclusiveLockError;
+}
+
 void forgetFileWrite() { tLastWrite = FileWriteOutcome(); }
+
+namespace {
+// The system's name of an error in brackets after a space (" (ENOLCK)"); empty when it has none.
+std::string errorName(int error) {
+  const char* name = ::strerrorname_np(error);
+  return name != nullptr ? std::string(" (") + name + ")" : std::string();
+}
+}  // namespace
 
 std::string fileWriteReason(bool withErrorName) {
   const FileWriteOutcome& outcome = tLastWrite;
@@ -256,9 +302,15 @@ std::string fileWriteReason(bool withErrorName) {
     case kNoSystemError: return "the file could not be written";
     default: words = std::strerror(outcome.error); break;
   }
-  if (!withErrorName) return words;
-  const char* name = ::strerrorname_np(outcome.error);
-  return name != nullptr ? words + " (" + name + ")" : words;
+  return withErrorName ? words + errorName(outcome.error) : words;
+}
+
+std::string fileWriteWarning() {
+  const FolderFault& fault = tLastWrite.unchecked;
+  if (!tLastWrite.written || fault.error == 0) return std::string();
+  const char* step = fault.lock ? "the folder could not be locked" : "the folder could not be opened";
+  return std::string("whether another writer's file replaced it could not be checked: ") + step +
+         errorName(fault.error);
 }
 
 }  // namespace rv

@@ -1,13 +1,13 @@
-// Saving the spreadsheet model as an .xlsx workbook through libxlsxwriter. The file is written beside its
-// destination and renamed over it only when complete, so a failed save leaves the old file as it was.
+// Saving the spreadsheet model as an .xlsx workbook through libxlsxwriter. The workbook is written as the
+// host's other files are (rvfile.h): to a temporary file of this save's own, which takes the file's place
+// only when complete, so a failed save leaves the old file as it was and another writer's save is said.
 #include <xlsxwriter.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <tuple>
 
 #include "XlModel.h"
+#include "rvfile.h"
 #include "rvtext.h"
 
 namespace rvcom::xl {
@@ -109,28 +109,20 @@ bool writeSheet(lxw_workbook* book, Formats& formats, const Sheet& sheet, bool a
 
 bool saveXlsx(const Book& book, const std::string& path) {
   if (book.sheets.empty()) return false;
-  // A folder that is not there fails here, before the writer would report it on the console.
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return false;
-  const std::string temporary = path + ".rvtmp";
-  lxw_workbook* wb = workbook_new(temporary.c_str());
-  if (!wb) return false;
-  Formats formats(wb);
-  bool ok = true;
-  for (size_t i = 0; ok && i < book.sheets.size(); ++i) {
-    ok = writeSheet(wb, formats, *book.sheets[i], i == book.active);
-  }
-  // The workbook is closed (and freed) in every case.
-  const bool closed = workbook_close(wb) == LXW_NO_ERROR;
-  if (!ok || !closed) {
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  std::filesystem::remove(temporary, ec);
-  return false;
+  // A folder that is not there fails making the temporary file, before the writer would report it on
+  // the console.
+  return rv::replaceFileBy(path, [&book](const std::string& temporary) {
+    lxw_workbook* wb = workbook_new(temporary.c_str());
+    if (!wb) return false;
+    Formats formats(wb);
+    bool ok = true;
+    for (size_t i = 0; ok && i < book.sheets.size(); ++i) {
+      ok = writeSheet(wb, formats, *book.sheets[i], i == book.active);
+    }
+    // The workbook is closed (and freed) in every case.
+    const bool closed = workbook_close(wb) == LXW_NO_ERROR;
+    return ok && closed;
+  });
 }
 
 }  // namespace rvcom::xl

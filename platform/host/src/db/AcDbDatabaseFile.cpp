@@ -550,12 +550,15 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   if (!proxy) filer.setReadNotes(&notes);
   if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>)
     if (notesIds) filer.noteIdsRead(&m.idsRead);
+  std::vector<std::u16string> mended;
+  if (!proxy) rvdbSetMendTarget(&filer, &mended);
   try {
     es = obj->dwgInFields(&filer);
   } catch (const std::exception&) {
     // A reader that met a value it could not hold (a size beyond memory).
     es = Acad::eOutOfMemory;
   }
+  rvdbSetMendTarget(nullptr, nullptr);
   filer.setReadNotes(nullptr);
   if constexpr (std::is_same_v<Filer, rvdb::CompactDwgFiler>) filer.noteIdsRead(nullptr);
   // A real that is no number refuses the object, also when its reader let the refused read pass.
@@ -567,6 +570,7 @@ Acad::ErrorStatus loadObject(AcDbDatabase& db, const LoadedClass& cls, AcDbHandl
   if (notReadToEnd) es = Acad::eDwgObjectImproperlyRead;
   const bool noted = !notes.kinds.empty() || notes.largeReals != 0;
   if (es == Acad::eOk && noted) m.readNotes[handle.value()] = std::move(notes);
+  if (es == Acad::eOk && !mended.empty()) m.mended[handle.value()] = std::move(mended);
   if (notesIds && es == Acad::eOk)
     m.idsReadOf.push_back({m.stubFor(handle, false), om->owner.stub(), idsFrom, m.idsRead.size() - idsFrom});
   else
@@ -773,6 +777,7 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
   }
   if (es != Acad::eOk) return es;
   fresh->mImpl->readNotes.clear();
+  fresh->mImpl->mended.clear();
   fresh->mImpl->idsRead = {};
   fresh->mImpl->idsReadOf = {};
 

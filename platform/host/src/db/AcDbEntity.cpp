@@ -298,9 +298,16 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt32(&weight);
   filer->readInt32(&visibility);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  // Values outside their sets are damage: they would be used as enumeration values when drawn.
-  if (!rvdbIsLineWeight(weight) || (visibility != AcDb::kVisible && visibility != AcDb::kInvisible) ||
-      !(scale > 0) || !std::isfinite(scale))
+  // Values outside their sets are damage: they would be used as enumeration values when drawn. A line
+  // weight of a drawing file becomes "ByLayer", said by the audit, and the entity is kept.
+  if (!rvdbIsLineWeight(weight)) {
+    const std::string text = std::to_string(weight);
+    if (!rvdbMendValue(filer, u"the line weight " + std::u16string(text.begin(), text.end()) +
+                                  u", which is no line weight; set to \"ByLayer\""))
+      return Acad::eInvalidInput;
+    weight = AcDb::kLnWtByLayer;
+  }
+  if ((visibility != AcDb::kVisible && visibility != AcDb::kInvisible) || !(scale > 0) || !std::isfinite(scale))
     return Acad::eInvalidInput;
   mLinetypeScale = scale;
   mLineWeight = weight;

@@ -23,6 +23,8 @@
 //               holds it as owned; one that is not is kept and reported
 //   measures    reals beyond any measure of a drawing (kRvDbMaxMeasure) that readers took: reported,
 //               kept (a real that is no number its reader was refused already, and the object is a proxy)
+//   mended      values outside their sets that readers set to their defaults (an entity's line weight):
+//               reported
 // Proxies are checked, never changed: their data goes back to the file as it came.
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +217,7 @@ public:
     checkLayerColours();
     checkReached();
     checkMeasures();
+    checkMended();
   }
 
 private:
@@ -736,6 +739,22 @@ private:
     }
   }
 
+  // Values outside their sets that readers set to their defaults.
+  void checkMended() {
+    if (mImpl.mended.empty()) return;
+    for (const Audited& a : mObjects) {
+      auto it = mImpl.mended.find(a.stub->handle.value());
+      if (it == mImpl.mended.end()) continue;
+      for (const std::u16string& mended : it->second) finding(objectText(a.stub) + u" has " + mended);
+    }
+  }
+
+public:
+  // The loader's filer of the object being read and where its reader's mends go (rvdbMendValue).
+  static inline thread_local const AcDbDwgFiler* tMendFiler = nullptr;
+  static inline thread_local std::vector<std::u16string>* tMended = nullptr;
+
+private:
   static std::u16string asciiText(const char* text) { return std::u16string(text, text + std::strlen(text)); }
 
   AcDbDatabase& mDb;
@@ -761,3 +780,14 @@ private:
 }  // namespace
 
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report) { DrawingAudit(db, report).run(); }
+
+bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what) {
+  if (filer == nullptr || filer != DrawingAudit::tMendFiler || DrawingAudit::tMended == nullptr) return false;
+  DrawingAudit::tMended->push_back(std::move(what));
+  return true;
+}
+
+void rvdbSetMendTarget(const AcDbDwgFiler* filer, std::vector<std::u16string>* mended) {
+  DrawingAudit::tMendFiler = filer;
+  DrawingAudit::tMended = mended;
+}

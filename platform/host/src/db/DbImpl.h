@@ -153,6 +153,9 @@ public:
   // While a drawing is read: what the objects' readers noted for the audit (the kinds that their
   // pointer fields must name, their reals beyond any measure), by object handle.
   std::map<Adesk::UInt64, AcDbDwgFiler::ReadNotes> readNotes;
+  // While a drawing is read: the values outside their sets that readers set to their defaults
+  // (rvdbMendValue), by object handle, each as the audit says it.
+  std::map<Adesk::UInt64, std::vector<std::u16string>> mended;
   // While a compact drawing file is read: the ids that the readers of objects that keep every id as
   // read (rvdbKeepsIdsAsRead) read, of those read whole and kept as their class, for the audit, which
   // then need not file them out again to learn what they name. An object's are idsRead[from] to
@@ -310,6 +313,14 @@ const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj);
 AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
 // A new proxy object or entity of the class (the caller owns it).
 AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);
+
+// A value outside its set that an object's reader met: while a drawing file's loader reads the object
+// with `filer`, the reader takes its field's default and the audit says so (`what`: "the line weight
+// 33, which is no line weight; set to \"ByLayer\""), and true is answered. With another filer (a copy,
+// an undo record) false: the reader refuses the value.
+bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what);
+// Set by the loader around each object's reader: the filer it reads with and where its mends go.
+void rvdbSetMendTarget(const AcDbDwgFiler* filer, std::vector<std::u16string>* mended);
 
 // Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);

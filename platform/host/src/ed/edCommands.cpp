@@ -97,7 +97,7 @@ int runWithAnswers(std::deque<RvEdInputItem> items) {
   if (acedRegCmds->lookupCmd(name.c_str()) == nullptr) {
     RvEdHostCommand record{typed, {}};
     for (const RvEdInputItem& item : items) record.answers.push_back(answerText(item));
-    hostCommandLog().push_back(std::move(record));
+    rved::appendToLog(hostCommandLog(), std::move(record));
     return RTERROR;
   }
   static int nesting = 0;

@@ -106,7 +106,7 @@ AcGePoint3d cursorMoved(const AcGePoint3d& ucsPoint) {
   std::u16string tooltip;
   AcGePoint3d computed = doc->inputPointManager()->processCursor(doc, wcs, lastCursor(), tooltip);
   lastCursor() = computed;
-  tooltipLog().push_back({computed, tooltip});
+  rved::appendToLog(tooltipLog(), RvEdTooltip{computed, tooltip});
   return computed;
 }
 

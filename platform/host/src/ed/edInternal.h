@@ -3,6 +3,7 @@
 // library.
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adsdef.h"
@@ -14,6 +15,16 @@
 class AcApDocument;
 
 namespace rved {
+
+// The editor's logs for tests (prompts, host commands, tooltips, sent strings) keep what came last: a
+// session that runs a script of millions of lines keeps between kLogKept and twice as many entries of
+// each, in bounded memory. The text window has every prompt as it was shown.
+constexpr size_t kLogKept = 4096;
+template <class Entry>
+void appendToLog(std::vector<Entry>& log, Entry entry) {
+  if (log.size() >= 2 * kLogKept) log.erase(log.begin(), log.end() - kLogKept);
+  log.push_back(std::move(entry));
+}
 
 // The input queue. Answers given to a command by acedCommandS form a frame of their own on top of the
 // queue: a prompt reads the top frame only, and a frame that runs dry answers Esc.

@@ -552,7 +552,7 @@ void setLastPoint(const AcGePoint3d& ucsPoint) {
 }
 
 void showPrompt(const std::u16string& prompt) {
-  promptLog().push_back(prompt);
+  rved::appendToLog(promptLog(), prompt);
   acutPrintf(u"%s", prompt.c_str());
 }
 

@@ -182,8 +182,9 @@ int acedCommandDepth(AcApDocument* doc) {
 Acad::ErrorStatus acedSendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate,
                                           bool wrapUpInactiveDoc, bool echoString) {
   if (text == nullptr) return Acad::eInvalidInput;
-  sentStrings().push_back({doc, text, activate, wrapUpInactiveDoc, echoString});
-  pendingStrings().push_back(sentStrings().back());
+  const AcEdSentString sent{doc, text, activate, wrapUpInactiveDoc, echoString};
+  rved::appendToLog(sentStrings(), sent);
+  pendingStrings().push_back(sent);
   return Acad::eOk;
 }
 

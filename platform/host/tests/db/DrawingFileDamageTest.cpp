@@ -15,9 +15,11 @@
 #include "dbregion.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvdbaudit.h"
 #include "rvdamage.h"
 #include "rvfile.h"
 #include "rvfilesizelimit.h"
+#include "rvtext.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -140,7 +142,9 @@ std::string compactWeight(Adesk::Int32 weight) {
   return std::string{static_cast<char>(3 | (7 << 5)), static_cast<char>(0x80 | (z & 0x7F)), static_cast<char>(z >> 7)};
 }
 
-TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsRefused) {
+// A line weight outside the host's set is mended as other values out of their sets are: the line is read
+// with the weight "ByLayer" and the rest of the drawing with it, and the audit says so.
+TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsSetToByLayerAndSaid) {
   for (const FiledWeight& filed : {FiledWeight{RvDrawingLayout::kTagged, taggedWeight},
                                    FiledWeight{RvDrawingLayout::kCompact, compactWeight}}) {
     const std::string valid = smallDrawing(filed.layout);
@@ -152,8 +156,32 @@ TEST_F(DrawingDamage, ALineWeightOutsideTheHostsSetIsRefused) {
     for (const Adesk::Int32 weight : {7, 1000, -4, 212}) {
       std::string changed = valid;
       changed.replace(at, marked.size(), filed.bytes(weight));
+      SCOPED_TRACE(weight);
       AcDbDatabase db(false, true);
-      EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgNotRecoverable) << weight;
+      EXPECT_EQ(load(db, withChecksum(changed)), Acad::eDwgObjectImproperlyRead);
+      const std::vector<std::u16string> findings = rvdbOpenReport(&db).findings;
+      ASSERT_EQ(findings.size(), 1u);
+      const std::string said = "has the line weight " + std::to_string(weight) +
+                               ", which is no line weight; set to \"ByLayer\"";
+      EXPECT_NE(rv::toUtf8(findings[0]).find(said), std::string::npos) << rv::toUtf8(findings[0]);
+      EXPECT_TRUE(rvdbOpenReport(&db).proxies.empty());
+      // Every entity is read, the line among them.
+      size_t entities = 0;
+      AcDbObjectId lineId;
+      const AcDbObjectIdArray ids = db.objectIds();
+      for (int i = 0; i < ids.length(); ++i) {
+        AcDbObject* obj = nullptr;
+        if (acdbOpenObject(obj, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (obj->isKindOf(AcDbEntity::desc())) ++entities;
+        if (obj->isKindOf(AcDbLine::desc())) lineId = ids[i];
+        obj->close();
+      }
+      EXPECT_EQ(entities, 4u);
+      AcDbLine* line = nullptr;
+      ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(line->lineWeight(), AcDb::kLnWtByLayer);
+      EXPECT_EQ(line->endPoint(), AcGePoint3d(10, 5, 0));
+      line->close();
     }
     AcDbDatabase db(false, true);
     EXPECT_EQ(load(db, valid), Acad::eOk);

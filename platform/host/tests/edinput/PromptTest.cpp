@@ -276,3 +276,24 @@ TEST_F(Prompts, APointFromTheLastOneStaysWithinTheLimit) {
     rvedClearInput();
   }
 }
+
+// A long session keeps the last prompts, not all: the log stays within a bound, its last prompt the last
+// one shown, and the text window has every one of them.
+TEST_F(Prompts, TheLogKeepsTheLastPromptsInBoundedMemory) {
+  constexpr int kPrompts = 20000;
+  for (int n = 0; n < kPrompts; ++n) {
+    type({u"1"});
+    int value = 0;
+    const std::u16string prompt = u"\nЧисло " + rv::fromUtf8(std::to_string(n)) + u": ";
+    ASSERT_EQ(acedGetInt(prompt.c_str(), &value), RTNORM);
+  }
+  const std::vector<std::u16string>& log = rvedPromptLog();
+  EXPECT_LE(log.size(), 10000u);
+  EXPECT_GE(log.size(), 1000u);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), u"\nЧисло 19999: ");
+  EXPECT_EQ(log[log.size() - 2], u"\nЧисло 19998: ");
+  const std::string shown = window.str();
+  EXPECT_NE(shown.find("\nЧисло 0: "), std::string::npos);
+  EXPECT_NE(shown.find("\nЧисло 19999: "), std::string::npos);
+}

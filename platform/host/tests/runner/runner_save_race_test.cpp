@@ -32,14 +32,17 @@ namespace save_race_test {
 
 namespace fs = std::filesystem;
 
-// A host run started in `folder` with its output to `log`, reproducible (SOURCE_DATE_EPOCH).
-pid_t startHost(const fs::path& folder, const std::vector<std::string>& arguments, const fs::path& log) {
+// A host run started in `folder` with its output to `log`, reproducible (SOURCE_DATE_EPOCH); as the user
+// `asUser` when given.
+pid_t startHost(const fs::path& folder, const std::vector<std::string>& arguments, const fs::path& log,
+                uid_t asUser = 0) {
   const std::string program = (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string();
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   if (::chdir(folder.c_str()) != 0) ::_exit(126);
   const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(126);
+  if (asUser != 0 && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) ::_exit(125);
   ::setenv("SOURCE_DATE_EPOCH", "1798675200", 1);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -95,68 +98,116 @@ bool waitingToLock(const fs::path& folder, const std::vector<pid_t>& hosts) {
 
 struct Kind {
   const char* option;
-  const char* file;
+  const char* file;     // in a folder of its own, named as the file's kind
   const char* failure;  // what a host whose file was replaced says
 };
 
-// One kind of file a test of its own, so that the test programs' shares run the kinds side by side.
-class RunnerSaveRace : public ::testing::TestWithParam<Kind> {};
+// In the order a host writes them: the picture, the PNG picture, the drawing, the DXF file.
+const Kind kSaveRaceKinds[] = {
+    {"--svg", "svg/t.svg", "picture not written: svg/t.svg: another writer's file replaced it"},
+    {"--png", "png/t.png", "picture not written: png/t.png: another writer's file replaced it"},
+    {"--save", "dwg/t.dwg", "drawing not saved: dwg/t.dwg: another writer's file replaced it (eFileAccessErr)"},
+    {"--dxf", "dxf/t.dxf", "DXF not written: dxf/t.dxf: another writer's file replaced it (eFileAccessErr)"},
+};
+constexpr size_t kKinds = std::size(kSaveRaceKinds);
 
+// 200 rounds in all, in quarters: one test each, so that the test programs' shares run them side by side.
+constexpr int kRounds = 200;
+constexpr int kQuarters = 4;
+class RunnerSaveRace : public ::testing::TestWithParam<int> {};
+
+// Each round starts the two hosts once, and each writes every kind of file, each kind in a folder of
+// its own. The test holds every folder's lock as a third write under way holds it: both hosts rename
+// their file of the first kind and then wait for it before they look whose file stayed, so that both
+// writes overlap whatever their timing; it lets them go on when both wait, and so kind after kind.
 TEST_P(RunnerSaveRace, TwoHostsOnOneFileLeaveOneWholeFileAndTheOtherSaysItsWasReplaced) {
-  constexpr int kRounds = 200;
+  const int rounds = kRounds / kQuarters;
   rvtest::TestFolder logs("rv_save_race_logs");
-  {
-    const Kind& kind = GetParam();
-    // The two writers' files, each written alone: one with the demonstration's entities, one empty.
-    const std::array<std::vector<std::string>, 2> arguments = {
-        std::vector<std::string>{"--new", "--demo", kind.option, kind.file},
-        std::vector<std::string>{"--new", kind.option, kind.file}};
-    std::array<std::string, 2> whole;
-    for (int w = 0; w < 2; ++w) {
-      rvtest::TestFolder alone("rv_save_alone");
-      ASSERT_EQ(exitStatus(startHost(alone.path(), arguments[w], logs / "alone.txt")), 0)
-          << rvdamage::fileBytes(logs / "alone.txt");
-      whole[w] = rvdamage::fileBytes(alone / kind.file);
-    }
-    ASSERT_NE(whole[0], whole[1]);
-    int kept[2] = {0, 0};
-    for (int round = 0; round < kRounds; ++round) {
-      SCOPED_TRACE("round " + std::to_string(round));
-      rvtest::TestFolder folder("rv_save_race");
-      // Held as a third write under way holds it: both hosts rename their files, then wait for it before
-      // they look whose file stayed, so that both writes overlap whatever their timing.
-      const int lock = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      ASSERT_EQ(::flock(lock, LOCK_SH), 0);
-      const pid_t hosts[2] = {startHost(folder.path(), arguments[0], logs / "0.txt"),
-                              startHost(folder.path(), arguments[1], logs / "1.txt")};
-      const bool bothRenamed = waitingToLock(folder.path(), {hosts[0], hosts[1]});
-      ::close(lock);
-      const int status[2] = {exitStatus(hosts[0]), exitStatus(hosts[1])};
-      const std::string output[2] = {rvdamage::fileBytes(logs / "0.txt"), rvdamage::fileBytes(logs / "1.txt")};
-      ASSERT_TRUE(bothRenamed) << status[0] << ": " << output[0] << "\n"
-                               << status[1] << ": " << output[1];
-      const std::string left = rvdamage::fileBytes(folder / kind.file);
-      const int stayed = left == whole[0] ? 0 : left == whole[1] ? 1
-                                                                 : -1;
-      ASSERT_GE(stayed, 0) << "a file of " << left.size() << " bytes, neither writer's whole";
-      ++kept[stayed];
-      EXPECT_EQ(status[stayed], 0) << output[stayed];
-      EXPECT_EQ(status[1 - stayed], 1) << output[1 - stayed];
-      EXPECT_NE(output[1 - stayed].find(kind.failure), std::string::npos) << output[1 - stayed];
-      EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
-    }
-    EXPECT_EQ(kept[0] + kept[1], kRounds);
+  // The two writers' files, each written alone: one with the demonstration's entities, one empty.
+  std::array<std::vector<std::string>, 2> arguments = {std::vector<std::string>{"--new", "--demo"},
+                                                       std::vector<std::string>{"--new"}};
+  for (std::vector<std::string>& a : arguments) {
+    for (const Kind& kind : kSaveRaceKinds) a.insert(a.end(), {kind.option, kind.file});
   }
+  const auto makeFolders = [](const fs::path& folder) {
+    for (const Kind& kind : kSaveRaceKinds) fs::create_directory(folder / fs::path(kind.file).parent_path());
+  };
+  std::array<std::array<std::string, kKinds>, 2> whole;
+  for (int w = 0; w < 2; ++w) {
+    rvtest::TestFolder alone("rv_save_alone");
+    makeFolders(alone.path());
+    ASSERT_EQ(exitStatus(startHost(alone.path(), arguments[w], logs / "alone.txt")), 0)
+        << rvdamage::fileBytes(logs / "alone.txt");
+    for (size_t k = 0; k < kKinds; ++k) whole[w][k] = rvdamage::fileBytes(alone / kSaveRaceKinds[k].file);
+  }
+  for (size_t k = 0; k < kKinds; ++k) ASSERT_NE(whole[0][k], whole[1][k]) << kSaveRaceKinds[k].file;
+  int kept[kKinds][2] = {};
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    rvtest::TestFolder folder("rv_save_race");
+    makeFolders(folder.path());
+    int locks[kKinds];
+    for (size_t k = 0; k < kKinds; ++k) {
+      const fs::path kindFolder = folder / fs::path(kSaveRaceKinds[k].file).parent_path();
+      locks[k] = ::open(kindFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_EQ(::flock(locks[k], LOCK_SH), 0);
+    }
+    const pid_t hosts[2] = {startHost(folder.path(), arguments[0], logs / "0.txt"),
+                            startHost(folder.path(), arguments[1], logs / "1.txt")};
+    bool bothRenamed[kKinds];
+    for (size_t k = 0; k < kKinds; ++k) {
+      const fs::path kindFolder = folder / fs::path(kSaveRaceKinds[k].file).parent_path();
+      bothRenamed[k] = waitingToLock(kindFolder, {hosts[0], hosts[1]});
+      ::close(locks[k]);
+    }
+    const int status[2] = {exitStatus(hosts[0]), exitStatus(hosts[1])};
+    const std::string output[2] = {rvdamage::fileBytes(logs / "0.txt"), rvdamage::fileBytes(logs / "1.txt")};
+    bool keptAll[2] = {true, true};
+    for (size_t k = 0; k < kKinds; ++k) {
+      const Kind& kind = kSaveRaceKinds[k];
+      SCOPED_TRACE(kind.file);
+      ASSERT_TRUE(bothRenamed[k]) << status[0] << ": " << output[0] << "\n"
+                                  << status[1] << ": " << output[1];
+      const std::string left = rvdamage::fileBytes(folder / kind.file);
+      const int stayed = left == whole[0][k] ? 0 : left == whole[1][k] ? 1
+                                                                       : -1;
+      ASSERT_GE(stayed, 0) << "a file of " << left.size() << " bytes, neither writer's whole";
+      ++kept[k][stayed];
+      keptAll[1 - stayed] = false;
+      EXPECT_EQ(output[stayed].find(kind.failure), std::string::npos) << output[stayed];
+      EXPECT_NE(output[1 - stayed].find(kind.failure), std::string::npos) << output[1 - stayed];
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder / fs::path(kind.file).parent_path()),
+                              fs::directory_iterator()),
+                1);
+    }
+    // A host answers 0 only when every file it wrote is the one that stayed.
+    for (int w = 0; w < 2; ++w) EXPECT_EQ(status[w], keptAll[w] ? 0 : 1) << output[w];
+  }
+  for (size_t k = 0; k < kKinds; ++k) EXPECT_EQ(kept[k][0] + kept[k][1], rounds) << kSaveRaceKinds[k].file;
 }
 
-const Kind kSaveRaceKinds[] = {
-    {"--save", "t.dwg", "drawing not saved: t.dwg: another writer's file replaced it (eFileAccessErr)"},
-    {"--dxf", "t.dxf", "DXF not written: t.dxf: another writer's file replaced it (eFileAccessErr)"},
-    {"--svg", "t.svg", "picture not written: t.svg: another writer's file replaced it"},
-    {"--png", "t.png", "picture not written: t.png: another writer's file replaced it"},
-};
+INSTANTIATE_TEST_SUITE_P(Quarters, RunnerSaveRace, ::testing::Range(0, kQuarters));
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RunnerSaveRace, ::testing::ValuesIn(kSaveRaceKinds),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.file + 2); });
+// A folder that can be written but not listed cannot be locked: the host saves, and warns that it could
+// not wait for another writer, with exit status 0 (the superuser, whom no permission stops, runs the
+// host as another user).
+TEST(RunnerSaveUnlisted, AFolderThatCannotBeOpenedSavesWithAWarning) {
+  rvtest::TestFolder logs("rv_save_race_logs");
+  rvtest::TestFolder folder("rv_save_unlisted");
+  const bool superuser = ::geteuid() == 0;
+  fs::permissions(folder.path(), superuser ? fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec
+                                           : fs::perms::owner_write | fs::perms::owner_exec);
+  const int status =
+      exitStatus(startHost(folder.path(), {"--new", "--demo", "--save", "t.dwg"}, logs / "out.txt", superuser ? 65534 : 0));
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  const std::string output = rvdamage::fileBytes(logs / "out.txt");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("warning: t.dwg: whether another writer's file replaced it could not be checked: the folder "
+                        "could not be opened (EACCES)"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("saved:      t.dwg"), std::string::npos) << output;
+  EXPECT_GT(fs::file_size(folder / "t.dwg"), 1000u);
+}
 
 }  // namespace save_race_test

@@ -388,8 +388,9 @@ TEST_F(RunnerScript, APictureIsReplacedOnlyWhenWrittenWhole) {
 
 namespace {
 
-// The peak resident memory (kB) of a host run with the test commands, in the folder, waited for alone.
-long peakMemoryOfHostRun(const fs::path& folder, const std::string& script) {
+// The peak resident memory (kB) of a host run with the test commands, in the folder, waited for alone;
+// -1 when it does not end with `status`.
+long peakMemoryOfHostRun(const fs::path& folder, const std::string& script, int status = 0) {
   const std::string program = (binFolder() / ("rvhost" + kSfx)).string();
   const std::string module = (binFolder() / ("RvTestCommands" + kSfx + ".arx")).string();
   // Under AddressSanitizer the blocks a run frees are held back from reuse (its quarantine, hundreds of
@@ -410,14 +411,16 @@ long peakMemoryOfHostRun(const fs::path& folder, const std::string& script) {
   }
   int raw = 0;
   rusage usage{};
-  if (::wait4(pid, &raw, 0, &usage) != pid || !WIFEXITED(raw) || WEXITSTATUS(raw) != 0) return -1;
+  if (::wait4(pid, &raw, 0, &usage) != pid || !WIFEXITED(raw) || WEXITSTATUS(raw) != status) return -1;
   return usage.ru_maxrss;
 }
 
 }  // namespace
 
 // A script is read line by line as it runs, after a check of every line that holds no more than one:
-// ten million lines cost no more memory than a few lines do, well within 50 MB.
+// ten million lines cost no more memory than a few lines do, well within 50 MB; also when each of them
+// answers a prompt and is asked for again (a colour of 0 that the prompt refuses), which the editor's
+// logs keep only the last of.
 TEST_F(RunnerScript, AScriptOfTenMillionLinesRunsInMemoryBoundedByItsLongestLine) {
   writeScript("empty.scr", "");
   {
@@ -426,11 +429,23 @@ TEST_F(RunnerScript, AScriptOfTenMillionLinesRunsInMemoryBoundedByItsLongestLine
     for (int i = 0; i < 10; ++i) big << block;
     big << "RVTESTDRAW\n0,0\n1,1\n";
   }
+  {
+    std::ofstream prompts(folder / "prompts.scr", std::ios::binary);
+    prompts << "RVTESTLAYER\nА\n";
+    std::string block;
+    for (int i = 0; i < 1000000; ++i) block += "0\n";
+    for (int i = 0; i < 10; ++i) prompts << block;
+    prompts << "1\n";
+  }
   const long empty = peakMemoryOfHostRun(folder, "empty.scr");
   const long big = peakMemoryOfHostRun(folder, "big.scr");
+  // The refused answers fail the run.
+  const long prompted = peakMemoryOfHostRun(folder, "prompts.scr", 1);
   ASSERT_GT(empty, 0);
   ASSERT_GT(big, 0);
+  ASSERT_GT(prompted, 0);
   EXPECT_LT(big - empty, 50 * 1024) << "peak " << big << " kB against " << empty << " kB";
+  EXPECT_LT(prompted - empty, 50 * 1024) << "peak " << prompted << " kB against " << empty << " kB";
 }
 
 // Each line a run could not take is said with its number: a refused answer, an unknown command (the

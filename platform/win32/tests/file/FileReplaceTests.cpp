@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -149,21 +150,27 @@ TEST(FileReplace, EachWriteTakesATemporaryOfItsOwnMadeExclusively) {
   EXPECT_TRUE(othersIn(folder.path(), "x.dxf").empty());
 }
 
-// The reason of a write into a folder that cannot be written: as another user when the tests run as
-// the superuser (whom no permission stops), else into a folder without write permission.
-std::string reasonInReadOnlyFolder(const fs::path& folder) {
+// How a write into a folder that only lets `allowed` be done ended, in words: as another user when the
+// tests run as the superuser (whom no permission stops; the folder's permissions for others are
+// `allowed`), else as its owner with `allowed` as the owner's permissions. "written" and the write's
+// doubt when it was written, else its reason.
+std::string outcomeInFolderAllowing(const fs::path& folder, fs::perms allowed) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe";
+  const fs::perms others = fs::perms(unsigned(allowed) >> 6);
+  if (::geteuid() == 0) fs::permissions(folder, fs::perms::owner_all | others);
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
     if (::geteuid() == 0) {
       if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
     } else {
-      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+      fs::permissions(folder, allowed);
     }
     const bool ok = rv::replaceFileWhole((folder / "x.png").string(), "png");
-    const std::string reason = ok ? "written" : rv::fileWriteReason(true);
+    const std::string doubt = rv::fileWriteWarning();
+    const std::string reason = !ok ? rv::fileWriteReason(true) : doubt.empty() ? "written"
+                                                                               : "written: " + doubt;
     if (::write(pipeFds[1], reason.data(), reason.size()) < 0) ::_exit(3);
     ::_exit(0);
   }
@@ -188,11 +195,57 @@ TEST(FileReplace, AFailureIsSaidInWordsWithTheSystemsErrorName) {
   EXPECT_FALSE(rv::replaceFileWhole((folder / "x.svg").string(), "svg"));
   EXPECT_EQ(rv::fileWriteReason(true), "a folder has the file's name (EISDIR)");
   EXPECT_TRUE(othersIn(folder.path(), "x.svg").empty());
-  EXPECT_EQ(reasonInReadOnlyFolder(folder.path()), "no permission to write the folder (EACCES)");
+  EXPECT_EQ(outcomeInFolderAllowing(folder.path(), fs::perms::owner_read | fs::perms::owner_exec),
+            "no permission to write the folder (EACCES)");
   EXPECT_TRUE(rv::replaceFileWhole((folder / "x.dwg").string(), "dwg"));
   EXPECT_EQ(rv::fileWriteReason(true), "");
   rv::forgetFileWrite();
   EXPECT_FALSE(rv::lastFileWrite().written);
+}
+
+// A folder that can be written but not opened or locked: the write is made, whose file is in place is
+// looked at right after its rename, and that a later write could not be waited for is said; stale
+// temporaries stay, as no lock tells them from a write's under way.
+TEST(FileReplace, AWriteWithoutTheFoldersLockSaysItCouldNotCheckTheOthers) {
+  rvtest::TestFolder folder("rvfile");
+  const fs::path target = folder / "x.dwg";
+  putFile(folder / "x.dwg.4d2-1-5f5e100.rvtmp", "half");
+  const struct {
+    int openError, sharedLockError, exclusiveLockError;
+    const char* doubt;
+  } faults[] = {
+      {0, ENOLCK, ENOLCK, "the folder could not be locked (ENOLCK)"},
+      {0, 0, ENOLCK, "the folder could not be locked (ENOLCK)"},
+      {0, 0, EDEADLK, "the folder could not be locked (EDEADLK)"},
+      {EACCES, 0, 0, "the folder could not be opened (EACCES)"},
+      {EMFILE, 0, 0, "the folder could not be opened (EMFILE)"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.doubt);
+    rv::setFolderFaultsForTests(fault.openError, fault.sharedLockError, fault.exclusiveLockError);
+    const bool ok = rv::replaceFileWhole(target.string(), fault.doubt);
+    rv::setFolderFaultsForTests(0, 0, 0);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(rv::lastFileWrite().written);
+    EXPECT_FALSE(rv::lastFileWrite().replacedByAnother);
+    EXPECT_EQ(rv::lastFileWrite().unchecked.error,
+              fault.openError ? fault.openError : fault.sharedLockError ? fault.sharedLockError
+                                                                        : fault.exclusiveLockError);
+    EXPECT_EQ(rv::fileWriteWarning(),
+              std::string("whether another writer's file replaced it could not be checked: ") + fault.doubt);
+    EXPECT_EQ(rv::fileWriteReason(true), "");
+    EXPECT_EQ(rvdamage::fileBytes(target), fault.doubt);
+    EXPECT_TRUE(fs::exists(folder / "x.dwg.4d2-1-5f5e100.rvtmp"));
+  }
+  // A folder one may write but not list, as it is.
+  EXPECT_EQ(outcomeInFolderAllowing(folder.path(), fs::perms::owner_write | fs::perms::owner_exec),
+            "written: whether another writer's file replaced it could not be checked: the folder could not be "
+            "opened (EACCES)");
+  // With the lock the write says no doubt and removes what killed writes left.
+  ASSERT_TRUE(rv::replaceFileWhole(target.string(), "locked"));
+  EXPECT_EQ(rv::fileWriteWarning(), "");
+  EXPECT_EQ(rv::lastFileWrite().unchecked.error, 0);
+  EXPECT_FALSE(fs::exists(folder / "x.dwg.4d2-1-5f5e100.rvtmp"));
 }
 
 // A write killed at any moment leaves the old file or the new one whole; what it left beside the file is
