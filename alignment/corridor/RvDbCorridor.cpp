@@ -47,12 +47,7 @@ RvDbCorridor& RvDbCorridor::operator=(const RvDbCorridor& other) {
 
 AcRxObject* RvDbCorridor::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridor::copyFrom(const AcRxObject* other) {
-  const auto* source = RvDbCorridor::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridor::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 // ---- regions ----
 

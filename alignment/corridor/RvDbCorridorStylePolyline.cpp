@@ -67,13 +67,7 @@ RvDbCorridorStylePolyline& RvDbCorridorStylePolyline::operator=(const RvDbCorrid
 
 AcRxObject* RvDbCorridorStylePolyline::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorStylePolyline::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbCorridorStylePolyline::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridorStylePolyline::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbCorridorStylePolyline::display(int index, AcGiWorldDraw* worldDraw) const {
   return isView2D(worldDraw) ? displayStyle2dAt(index) : displayStyle3dAt(index);

@@ -95,13 +95,7 @@ void RvDbCorridorStyleSet::copyCodes(Codes& to, const Codes& from) const {
 
 AcRxObject* RvDbCorridorStyleSet::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorStyleSet::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const auto* source = RvDbCorridorStyleSet::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridorStyleSet::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbCorridorStyleSet::createDefault() {
   using rvagcorridorset::standardStyle;

@@ -84,13 +84,7 @@ RvDbCorridorStyleSurface& RvDbCorridorStyleSurface::operator=(const RvDbCorridor
 
 AcRxObject* RvDbCorridorStyleSurface::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorStyleSurface::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbCorridorStyleSurface::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridorStyleSurface::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbCorridorStyleSurface::display(int index, AcGiWorldDraw* worldDraw) const {
   return isView2D(worldDraw) ? displayStyle2dAt(index) : displayStyle3dAt(index);

@@ -191,13 +191,7 @@ void RvDbAlignmentErrorStyle::referenceUpdate() const {
   RvAgObjectManager().updateObjects(RvAg::kObjectAlignment, database());
 }
 
-Acad::ErrorStatus RvDbAlignmentErrorStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbAlignmentErrorStyle::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbAlignmentErrorStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 AcArray<RvDbAlignmentErrorStyle::SpiralLength> RvDbAlignmentErrorStyle::defaultSpiralLengths() {
   AcArray<SpiralLength> rows(0, 8);

@@ -6,6 +6,7 @@
 #include "dbfiler.h"
 #include "RvAgRegistration.h"
 #include "rxboiler.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbAlignmentStyle)
 
@@ -60,13 +61,7 @@ AcRxObject* RvDbAlignmentStyle::clone() const {
   return copy;
 }
 
-Acad::ErrorStatus RvDbAlignmentStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled(true, true);
-  const auto* source = RvDbAlignmentStyle::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbAlignmentStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbAlignmentStyle::completeComponents() {
   for (int i = int(mDisplayStyles2d.size()); i < kComponentCount; ++i)

@@ -3,6 +3,7 @@
 #include "RvCrStyleManager.h"
 
 #include <memory>
+#include <optional>
 
 #include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
@@ -22,7 +23,6 @@
 #include "rvstTree.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
-#include "rxdict.h"
 
 const CString RvCrStyleManager::kStandardName = u"Стандартный";
 const CString RvCrStyleManager::kNodeKey_Root = u"Corridor_root";
@@ -265,6 +265,18 @@ CString RvCrStyleManager::styleTypeString(RvCr::StyleType type) const {
 
 CString RvCrStyleManager::styleHelpTheme(RvCr::StyleType) const { return CString(); }
 
+// Style classes recognised by their exact class name, with the creators of their kinds.
+const RvStStyleClass<RvCrStyleManager, RvCr::StyleType> RvCrStyleManager::kStyleClasses[7] = {
+    {RvCr::kStyleAssembly, u"RvDbCorridorAssemblyStyle", &RvCrStyleManager::createDefaultObjectStyleAssembly},
+    {RvCr::kStyleObjectPoint, u"RvDbCorridorPointStyle", &RvCrStyleManager::createDefaultObjectStylePoint},
+    {RvCr::kStyleObjectLink, u"RvDbCorridorLinkStyle", &RvCrStyleManager::createDefaultObjectStyleLink},
+    {RvCr::kStyleObjectShape, u"RvDbCorridorShapeStyle", &RvCrStyleManager::createDefaultObjectStyleShape},
+    {RvCr::kStyleObjectSlope, u"RvDbCorridorSlopeStyle", &RvCrStyleManager::createDefaultObjectStyleSlope},
+    {RvCr::kStyleObjectSurfaceDesc, u"RvDbCorridorSurfaceDescStyle",
+     &RvCrStyleManager::createDefaultObjectStyleSurfaceDesc},
+    {RvCr::kStyleSet, u"RvDbCorridorCodeStyleSet", &RvCrStyleManager::createDefaultCorridorStyleSet},
+};
+
 RvCr::StyleType RvCrStyleManager::styleType(const AcDbObjectId& id) const {
   if (id.isNull()) return RvCr::kStyleNone;
   AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
@@ -276,22 +288,8 @@ RvCr::StyleType RvCrStyleManager::styleType(const AcDbObjectId& id) const {
       if (key == node.key) return node.type;
     return RvCr::kStyleNone;
   }
-  // The class descriptors, found by name once (the host runs the object model on one thread).
-  static const struct {
-    const ACHAR* name;
-    RvCr::StyleType type;
-  } kClasses[] = {{u"RvDbCorridorAssemblyStyle", RvCr::kStyleAssembly},
-                  {u"RvDbCorridorPointStyle", RvCr::kStyleObjectPoint},
-                  {u"RvDbCorridorLinkStyle", RvCr::kStyleObjectLink},
-                  {u"RvDbCorridorShapeStyle", RvCr::kStyleObjectShape},
-                  {u"RvDbCorridorSlopeStyle", RvCr::kStyleObjectSlope},
-                  {u"RvDbCorridorSurfaceDescStyle", RvCr::kStyleObjectSurfaceDesc},
-                  {u"RvDbCorridorCodeStyleSet", RvCr::kStyleSet}};
-  static AcRxClass* descriptors[std::size(kClasses)] = {};
-  for (size_t i = 0; i < std::size(kClasses); ++i) {
-    if (descriptors[i] == nullptr) descriptors[i] = AcRxClass::cast(acrxClassDictionary->at(kClasses[i].name));
-    if (descriptors[i] != nullptr && kind == descriptors[i]) return kClasses[i].type;
-  }
+  if (const std::optional<RvCr::StyleType> type = rvstKindOfStyleClass(kStyleClasses, CString(kind->name())))
+    return *type;
   if (kind != RvDbLabelStyle::desc()) return RvCr::kStyleNone;
   const AcDbObjectId ownerId = object->ownerId();
   object.close();

@@ -5,6 +5,7 @@
 // finds the standard style and the settings object. It keeps no state: every operation opens and
 // closes what it touches.
 #include "RvCrTypes.h"
+#include "RvStStyleClass.h"
 #include "afxstr.h"
 #include "dbid.h"
 
@@ -62,4 +63,8 @@ protected:
   RvDbLabelStyle* createDefaultLabelStylePoint(const CString& name);
   RvDbLabelStyle* createDefaultLabelStyleLink(const CString& name);
   RvDbLabelStyle* createDefaultLabelStyleShape(const CString& name);
+
+private:
+  // The kinds whose styles are objects of a class of their own, with their creators.
+  static const RvStStyleClass<RvCrStyleManager, RvCr::StyleType> kStyleClasses[7];
 };

@@ -9,17 +9,6 @@
 #include "RvCmColor.h"
 #include "RvRsDisplayStyle.h"
 
-// copyFrom of a corridor style: eNullObjectPointer (15) without a source, eNotThatKindOfClass (46) for a
-// source of another class; otherwise the source is assigned (nothing for the style itself) and eOk.
-template <class Style>
-Acad::ErrorStatus rvcrCopyStyleFrom(Style& style, const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const Style* source = Style::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  if (source != &style) style = *source;
-  return Acad::eOk;
-}
-
 struct RvCrComponentRow {
   const ACHAR* name;
   int colorIndex;  // -1: the colour of a new component

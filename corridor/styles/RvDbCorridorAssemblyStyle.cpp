@@ -104,9 +104,7 @@ RvDbCorridorAssemblyStyle& RvDbCorridorAssemblyStyle::operator=(const RvDbCorrid
 
 AcRxObject* RvDbCorridorAssemblyStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorAssemblyStyle::copyFrom(const AcRxObject* other) {
-  return rvcrCopyStyleFrom(*this, other);
-}
+Acad::ErrorStatus RvDbCorridorAssemblyStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 AcDbObjectId RvDbCorridorAssemblyStyle::titleTextStyle() const {
   assertReadEnabled();

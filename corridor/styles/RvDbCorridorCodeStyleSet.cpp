@@ -296,14 +296,7 @@ void RvDbCorridorCodeStyleSet::createDefault() {
 
 AcRxObject* RvDbCorridorCodeStyleSet::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorCodeStyleSet::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const auto* set = RvDbCorridorCodeStyleSet::cast(other);
-  if (set == nullptr) return Acad::eNotThatKindOfClass;
-  assertWriteEnabled();
-  *this = *set;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridorCodeStyleSet::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 Acad::ErrorStatus RvDbCorridorCodeStyleSet::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

@@ -40,9 +40,7 @@ RvDbCorridorLinkStyle& RvDbCorridorLinkStyle::operator=(const RvDbCorridorLinkSt
 
 AcRxObject* RvDbCorridorLinkStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorLinkStyle::copyFrom(const AcRxObject* other) {
-  return rvcrCopyStyleFrom(*this, other);
-}
+Acad::ErrorStatus RvDbCorridorLinkStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbCorridorLinkStyle::display2dView3d() const { return displayStyle2dAt(0); }
 RvRsDisplayStyle* RvDbCorridorLinkStyle::display3dView3d() const { return displayStyle3dAt(0); }

@@ -49,9 +49,7 @@ RvDbCorridorPointStyle& RvDbCorridorPointStyle::operator=(const RvDbCorridorPoin
 
 AcRxObject* RvDbCorridorPointStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorPointStyle::copyFrom(const AcRxObject* other) {
-  return rvcrCopyStyleFrom(*this, other);
-}
+Acad::ErrorStatus RvDbCorridorPointStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbCorridorPointStyle::display2dMarker() const { return displayStyle2dAt(0); }
 RvRsDisplayStyle* RvDbCorridorPointStyle::display2dView3d() const { return displayStyle2dAt(0); }

@@ -49,9 +49,7 @@ RvDbCorridorShapeStyle& RvDbCorridorShapeStyle::operator=(const RvDbCorridorShap
 
 AcRxObject* RvDbCorridorShapeStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorShapeStyle::copyFrom(const AcRxObject* other) {
-  return rvcrCopyStyleFrom(*this, other);
-}
+Acad::ErrorStatus RvDbCorridorShapeStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbCorridorShapeStyle::displayBorder(AcGiWorldDraw* worldDraw) const {
   return isView2D(worldDraw) ? displayStyle2dAt(0) : displayStyle3dAt(0);

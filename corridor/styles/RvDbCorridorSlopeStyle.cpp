@@ -43,9 +43,7 @@ RvDbCorridorSlopeStyle& RvDbCorridorSlopeStyle::operator=(const RvDbCorridorSlop
 
 AcRxObject* RvDbCorridorSlopeStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorSlopeStyle::copyFrom(const AcRxObject* other) {
-  return rvcrCopyStyleFrom(*this, other);
-}
+Acad::ErrorStatus RvDbCorridorSlopeStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvCr::SlopeLinesLengthType RvDbCorridorSlopeStyle::longLinesLengthType() const {
   assertReadEnabled();

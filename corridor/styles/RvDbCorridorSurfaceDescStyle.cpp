@@ -52,15 +52,7 @@ RvDbCorridorSurfaceDescStyle& RvDbCorridorSurfaceDescStyle::operator=(const RvDb
 
 AcRxObject* RvDbCorridorSurfaceDescStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbCorridorSurfaceDescStyle* source = RvDbCorridorSurfaceDescStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbCorridorSurfaceDescStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 int RvDbCorridorSurfaceDescStyle::zoomAfterBuild() const {
   assertReadEnabled();

@@ -6,6 +6,7 @@
 #include "RvVlNames.h"
 #include "RvVlRegistration.h"
 #include "rvstNames.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbVolumeMaterialSet)
 
@@ -44,13 +45,7 @@ AcRxObject* RvDbVolumeMaterialSet::clone() const {
   return copy;
 }
 
-Acad::ErrorStatus RvDbVolumeMaterialSet::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const auto* set = RvDbVolumeMaterialSet::cast(other);
-  if (set == nullptr) return Acad::eWrongObjectType;
-  *this = *set;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbVolumeMaterialSet::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 int RvDbVolumeMaterialSet::findMaterial(const CString& name) const {
   for (size_t i = 0; i < mMaterials.size(); ++i)

@@ -1,7 +1,8 @@
 #pragma once
 // The copy steps the system's objects of the drawing share: clone makes a new copy by the class's copy
-// constructor, and copyFrom assigns another object of the class, refusing any other (null included) with
-// eNotThatKindOfClass and copying nothing, the one answer every style gives for another class.
+// constructor, and copyFrom assigns another object of the class, refusing a null source with eNullObjectPointer
+// and an object of any other class with eNotThatKindOfClass, copying nothing: the one answer every object gives
+// for each of the two faults.
 #include "acadstrc.h"
 #include "rxobject.h"
 
@@ -12,12 +13,17 @@ AcRxObject* rvstCloneOf(const Object& object) {
   return new Object(object);
 }
 
-// The other object assigned to the object (which asserts write access) when it is of the object's class.
+// The other object assigned to the object (which asserts write access) when it is of the object's class (with
+// sameClassOnly, of that class exactly: a base whose subclasses add fields takes no subclass's base part); the
+// object itself is success without a copy. The kind is asked of the language, not of the class descriptor, so
+// that a class not registered (yet) still takes its own.
 template <class Object>
-Acad::ErrorStatus rvstCopyFromOf(Object& object, const AcRxObject* other) {
+Acad::ErrorStatus rvstCopyFromOf(Object& object, const AcRxObject* other, bool sameClassOnly = false) {
   object.assertWriteEnabled();
-  const Object* source = Object::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
+  if (other == nullptr) return Acad::eNullObjectPointer;
+  if (other == &object) return Acad::eOk;
+  const Object* source = dynamic_cast<const Object*>(other);
+  if (source == nullptr || (sameClassOnly && other->isA() != object.isA())) return Acad::eNotThatKindOfClass;
   object = *source;
   return Acad::eOk;
 }

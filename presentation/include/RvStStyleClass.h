@@ -3,7 +3,7 @@
 // their own (no label or table styles): the class by its exact name, so that the kind of a filed object is
 // told without the class being linked in or registered, and the branch manager's creator of a new default
 // style of the kind. A branch lists its kinds once; telling the kind of a class and making the default style
-// of a kind both read that list.
+// of a kind both read that list. A branch whose creators are const members names its manager const.
 #include <cstddef>
 #include <optional>
 
@@ -12,11 +12,20 @@
 
 class AcDbDatabase;
 
+template <class Manager>
+struct RvStStyleCreator {
+  using Type = AcDbObjectId (Manager::*)(const CString& name, AcDbDatabase* db);
+};
+template <class Manager>
+struct RvStStyleCreator<const Manager> {
+  using Type = AcDbObjectId (Manager::*)(const CString& name, AcDbDatabase* db) const;
+};
+
 template <class Manager, class Kind>
 struct RvStStyleClass {
   Kind kind;
   const char16_t* className;
-  AcDbObjectId (Manager::*create)(const CString& name, AcDbDatabase* db);
+  typename RvStStyleCreator<Manager>::Type create;
 };
 
 // The kind of the class of that exact name among the branch's classes; nothing for a class the branch does
@@ -28,6 +37,16 @@ std::optional<Kind> rvstKindOfStyleClass(const RvStStyleClass<Manager, Kind> (&c
     if (className == style.className) return style.kind;
   }
   return std::nullopt;
+}
+
+// The exact name of the class of the kind among the branch's classes; null for a kind without a class of its
+// own.
+template <class Manager, class Kind, std::size_t N>
+const char16_t* rvstClassNameOfStyleKind(const RvStStyleClass<Manager, Kind> (&classes)[N], Kind kind) {
+  for (const RvStStyleClass<Manager, Kind>& style : classes) {
+    if (style.kind == kind) return style.className;
+  }
+  return nullptr;
 }
 
 // The new default style of the kind under the name, made by the branch's creator of the kind; the null id for

@@ -17,6 +17,7 @@
 #include "rvstDrawingSettings.h"
 #include "rvutCoordinates.h"
 #include "rxboiler.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbMarkerStyle, RvDbObjectStyle, AcDb::kDHL_1800, AcDb::kMReleaseCurrent, 0,
                         RvDbMarkerStyle, "RvCorridor|ProductDesc:Стиль маркера")
@@ -95,14 +96,7 @@ AcRxObject* RvDbMarkerStyle::clone() const {
   return copy;
 }
 
-Acad::ErrorStatus RvDbMarkerStyle::copyFrom(const AcRxObject* other) {
-  if (!other) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const auto* source = RvDbMarkerStyle::cast(other);
-  if (!source) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbMarkerStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbMarkerStyle::display2dMarker() const { return displayStyle2dAt(0); }
 RvRsDisplayStyle* RvDbMarkerStyle::display2dView3d() const { return displayStyle2dAt(0); }

@@ -340,7 +340,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleHG::readVersion(AcDbDwgFiler* filer, A
   LayoutsReadAside layouts;
   bool ok = true;
   for (const HGKind kind : hgLayoutsOfVersion(version)) {
-    ok = layouts.read(filer, mLayouts[kind]) == Acad::eOk;
+    ok = layouts.read(filer, mBandLayouts[kind]) == Acad::eOk;
     if (!ok) break;
   }
   Settings s = mSettings;

@@ -97,7 +97,7 @@ void RvDbProfileViewBandStyleHG::createDefault() {
        {kLayoutTangent, kLayoutSpiralPlus_T_C, kLayoutCurvePlus, kLayoutSpiralPlus_C_T, kLayoutSpiralMinus_T_C,
         kLayoutCurveMinus, kLayoutSpiralMinus_C_T, kLayoutSpiralPlus_C_C, kLayoutSpiralMinus_C_C, kLayoutBreakLeft,
         kLayoutBreakRight, kLayoutPI_Left, kLayoutPI_Right, kLayoutSpiralStart, kLayoutSpiralMiddle, kLayoutSpiralEnd})
-    mLayouts[kind].removeAll();
+    mBandLayouts[kind].removeAll();
   const CString direction =
       hgDefField(kHGDefDirection, u"Направление", u"Uan_deg|Fan_dms_s|Mms_a|P4|Rn|Sn|Ap|Ey|Of");
   hgDefAppendText(layoutTangent(), {u"Длина (Текст)", hgDefLength(), kHGDefCellMiddle, 3.0, -1.0, kHGDefTopCentre});
@@ -133,6 +133,6 @@ void RvDbProfileViewBandStyleHG::createDefault() {
 void RvDbProfileViewBandStyleHG::updateDefaultCurve() {
   assertWriteEnabled();
   for (const LayoutKind kind : {kLayoutSpiralStart, kLayoutSpiralMiddle, kLayoutSpiralEnd}) {
-    if (mLayouts[kind].count() == 0) hgDefAppendText(mLayouts[kind], hgDefSpiralLength(1.0, kHGDefBottomCentre));
+    if (mBandLayouts[kind].count() == 0) hgDefAppendText(mBandLayouts[kind], hgDefSpiralLength(1.0, kHGDefBottomCentre));
   }
 }

@@ -217,7 +217,7 @@ int RvDbProfileViewBandStyleHG::drawBandFull(bool extended, AcGiWorldDraw* world
         continue;
     }
     if (!hgVisible(this, display, view)) continue;
-    rvstDrawLayoutFor(mLayouts[layout], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[layout], worldDraw, view, layout_data);
     drawnGroups.push_back(record);
   }
   return drawElements(extended, worldDraw, view, selector, from, to, drawnGroups);
@@ -269,7 +269,7 @@ void RvDbProfileViewBandStyleHG::drawBreakLabels(AcGiWorldDraw* worldDraw, RvDbP
     if (!hgInView(view, stations[j]) || !inRange(stations[j], from, to)) continue;
     d.elementIndex = indices[j];
     d.xStart = d.xEnd = hgX(view, stations[j]);
-    rvstDrawLayoutFor(mLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[clockwise[j] ? kLayoutBreakRight : kLayoutBreakLeft], worldDraw, view, layout_data);
   }
 }
 
@@ -332,7 +332,7 @@ int RvDbProfileViewBandStyleHG::drawElements(bool extended, AcGiWorldDraw* world
       other->close();
       continue;
     }
-    rvstDrawLayoutFor(mLayouts[role.layout], worldDraw, view, layout_data);
+    rvstDrawLayoutFor(mBandLayouts[role.layout], worldDraw, view, layout_data);
   }
   return 1;
 }

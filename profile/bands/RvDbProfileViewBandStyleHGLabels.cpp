@@ -462,7 +462,7 @@ void RvDbProfileViewBandStyleHG::connectLayouts() {
       {kLayoutPI_Left, &RvDbProfileViewBandStyleHG::connectToPILayout, u"Вершина угла (поворот влево)", both},
       {kLayoutPI_Right, &RvDbProfileViewBandStyleHG::connectToPILayout, u"Вершина угла (поворот вправо)", both},
   };
-  for (const Row& row : rows) (this->*row.connect)(&mLayouts[row.kind], CString(row.caption), row.mode);
+  for (const Row& row : rows) (this->*row.connect)(&mBandLayouts[row.kind], CString(row.caption), row.mode);
 }
 
 // Callbacks.

@@ -23,6 +23,7 @@
 #include "rvutAngles.h"
 #include "rvutColors.h"
 #include "rxboiler.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DXF_DEFINE_MEMBERS(RvDbProfileViewBandStyleProfile, RvDbProfileViewBandStyle, AcDb::kDHL_1800,
                         AcDb::kMReleaseCurrent, 0, RVDBPROFILEVIEWBANDSTYLEPROFILE,
@@ -484,13 +485,7 @@ AcRxObject* RvDbProfileViewBandStyleProfile::clone() const {
   return new (std::nothrow) RvDbProfileViewBandStyleProfile(*this);
 }
 
-Acad::ErrorStatus RvDbProfileViewBandStyleProfile::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  const RvDbProfileViewBandStyleProfile* source = cast(other);
-  if (source == nullptr) return Acad::eWrongObjectType;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileViewBandStyleProfile::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 CString RvDbProfileViewBandStyleProfile::kindName(int kind) {
   return kind >= 0 && kind < kKindCount ? CString(kProfileBandDisplays[kind].name) : CString();

@@ -117,11 +117,11 @@ void RvDbProfileViewBandStyleVG::connectLayouts() {
       u"Выпуклая кривая ( + 0 )", u"Вогнутая кривая ( - + )", u"Вогнутая кривая ( - - )",
       u"Вогнутая кривая ( + + )", u"Вогнутая кривая ( 0 + )", u"Вогнутая кривая ( - 0 )"};
   for (int k = kLayoutUphillTangent; k <= kLayoutHorizontalTangent; ++k)
-    connectToTangentLayout(&mLayouts[k], CString(names[k]), RvPf::ViewBandDrawLabelMode(2));
+    connectToTangentLayout(&mBandLayouts[k], CString(names[k]), RvPf::ViewBandDrawLabelMode(2));
   for (int k = kLayoutCrestCurve; k <= kLayoutSagCurve; ++k)
-    connectToCurveLayout(&mLayouts[k], CString(names[k]), RvPf::kDrawLabelMode0);
+    connectToCurveLayout(&mBandLayouts[k], CString(names[k]), RvPf::kDrawLabelMode0);
   for (int k = kLayoutCrestCurvePlusMinus; k < kLayoutCount; ++k)
-    connectToCurveLayout(&mLayouts[k], CString(names[k]), RvPf::kDrawLabelMode1);
+    connectToCurveLayout(&mBandLayouts[k], CString(names[k]), RvPf::kDrawLabelMode1);
 }
 
 // Settings.
@@ -335,7 +335,7 @@ Acad::ErrorStatus RvDbProfileViewBandStyleVG::readVersion(AcDbDwgFiler* filer, A
   LayoutsReadAside layouts;
   for (const LayoutKind kind : order) {
     if (!vgVersionHasLayout(version, kind)) continue;
-    ok = layouts.read(filer, mLayouts[kind]) == Acad::eOk;
+    ok = layouts.read(filer, mBandLayouts[kind]) == Acad::eOk;
     if (!ok) break;
   }
   if (!ok) return rvpffile::readFailure(filer);

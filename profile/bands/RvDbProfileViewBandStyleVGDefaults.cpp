@@ -110,7 +110,7 @@ void RvDbProfileViewBandStyleVG::removeAllComponents() {
         kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus, kLayoutCrestCurveStartZeroGrade,
         kLayoutCrestCurveEndZeroGrade, kLayoutSagCurveMinusPlus, kLayoutSagCurveMinusMinus, kLayoutSagCurvePlusPlus,
         kLayoutSagCurveStartZeroGrade, kLayoutSagCurveEndZeroGrade, kLayoutCrestCurve, kLayoutSagCurve})
-    mLayouts[kind].removeAll();
+    mBandLayouts[kind].removeAll();
 }
 
 void RvDbProfileViewBandStyleVG::createDefaultCrestCurve(RvRsLabelLayout& layout, bool extremum) {
@@ -138,12 +138,12 @@ void RvDbProfileViewBandStyleVG::createDefaultFG() {
   createDefaultCrestCurve(layoutCrestCurvePlusMinus(), true);
   for (const LayoutKind kind : {kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus,
                                 kLayoutCrestCurveStartZeroGrade, kLayoutCrestCurveEndZeroGrade})
-    createDefaultCrestCurve(mLayouts[kind], false);
+    createDefaultCrestCurve(mBandLayouts[kind], false);
   createDefaultCrestCurve(layoutCrestCurve(), true);
   createDefaultSagCurve(layoutSagCurveMinusPlus(), true);
   for (const LayoutKind kind : {kLayoutSagCurveMinusMinus, kLayoutSagCurvePlusPlus, kLayoutSagCurveStartZeroGrade,
                                 kLayoutSagCurveEndZeroGrade})
-    createDefaultSagCurve(mLayouts[kind], false);
+    createDefaultSagCurve(mBandLayouts[kind], false);
   createDefaultSagCurve(layoutSagCurve(), true);
 }
 
@@ -161,9 +161,9 @@ void RvDbProfileViewBandStyleVG::updateDefaultCurve() {
   if (layoutCrestCurve().count() == 0) createDefaultCrestCurve(layoutCrestCurve(), true);
   if (layoutSagCurve().count() == 0) createDefaultSagCurve(layoutSagCurve(), true);
   for (const LayoutKind kind : {kLayoutCrestCurvePlusPlus, kLayoutCrestCurveMinusMinus}) {
-    if (mLayouts[kind].count() == 0) createDefaultCrestCurve(mLayouts[kind], false);
+    if (mBandLayouts[kind].count() == 0) createDefaultCrestCurve(mBandLayouts[kind], false);
   }
   for (const LayoutKind kind : {kLayoutSagCurveMinusMinus, kLayoutSagCurvePlusPlus}) {
-    if (mLayouts[kind].count() == 0) createDefaultSagCurve(mLayouts[kind], false);
+    if (mBandLayouts[kind].count() == 0) createDefaultSagCurve(mBandLayouts[kind], false);
   }
 }

@@ -189,7 +189,7 @@ void RvDbProfileViewBandStyleVG::drawFullLabel(AcGiWorldDraw* worldDraw, LayoutK
     other->close();
     return;
   }
-  rvstDrawLayoutFor(mLayouts[kind], worldDraw, view, layout_data);
+  rvstDrawLayoutFor(mBandLayouts[kind], worldDraw, view, layout_data);
 }
 
 int RvDbProfileViewBandStyleVG::drawFullBandTangent(AcGiWorldDraw* worldDraw, double grade, const AcGePoint3d& lower,

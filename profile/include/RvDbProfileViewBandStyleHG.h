@@ -86,28 +86,28 @@ public:
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-  RvRsLabelLayout& layoutAt(LayoutKind kind) { return mLayouts[kind]; }
-  RvRsLabelLayout& layoutTangent() { return mLayouts[kLayoutTangent]; }
-  RvRsLabelLayout& layoutSpiralPlus_T_C() { return mLayouts[kLayoutSpiralPlus_T_C]; }
-  RvRsLabelLayout& layoutCurvePlus() { return mLayouts[kLayoutCurvePlus]; }
-  RvRsLabelLayout& layoutSpiralPlus_C_T() { return mLayouts[kLayoutSpiralPlus_C_T]; }
-  RvRsLabelLayout& layoutSpiralMinus_T_C() { return mLayouts[kLayoutSpiralMinus_T_C]; }
-  RvRsLabelLayout& layoutCurveMinus() { return mLayouts[kLayoutCurveMinus]; }
-  RvRsLabelLayout& layoutSpiralMinus_C_T() { return mLayouts[kLayoutSpiralMinus_C_T]; }
-  RvRsLabelLayout& layoutSpiralPlus_C_C() { return mLayouts[kLayoutSpiralPlus_C_C]; }
-  RvRsLabelLayout& layoutSpiralMinus_C_C() { return mLayouts[kLayoutSpiralMinus_C_C]; }
-  RvRsLabelLayout& layoutComboSpiCurSpiPlus() { return mLayouts[kLayoutComboSpiCurSpiPlus]; }
-  RvRsLabelLayout& layoutComboSpiCurSpiMinus() { return mLayouts[kLayoutComboSpiCurSpiMinus]; }
-  RvRsLabelLayout& layoutComboSpiSpiPlus() { return mLayouts[kLayoutComboSpiSpiPlus]; }
-  RvRsLabelLayout& layoutComboSpiSpiMinus() { return mLayouts[kLayoutComboSpiSpiMinus]; }
-  RvRsLabelLayout& layoutMultiCurve() { return mLayouts[kLayoutMultiCurve]; }
-  RvRsLabelLayout& layoutSpiralStart() { return mLayouts[kLayoutSpiralStart]; }
-  RvRsLabelLayout& layoutSpiralMiddle() { return mLayouts[kLayoutSpiralMiddle]; }
-  RvRsLabelLayout& layoutSpiralEnd() { return mLayouts[kLayoutSpiralEnd]; }
-  RvRsLabelLayout& layoutBreakLeft() { return mLayouts[kLayoutBreakLeft]; }
-  RvRsLabelLayout& layoutBreakRight() { return mLayouts[kLayoutBreakRight]; }
-  RvRsLabelLayout& layoutPI_Left() { return mLayouts[kLayoutPI_Left]; }
-  RvRsLabelLayout& layoutPI_Right() { return mLayouts[kLayoutPI_Right]; }
+  RvRsLabelLayout& layoutAt(LayoutKind kind) { return mBandLayouts[kind]; }
+  RvRsLabelLayout& layoutTangent() { return mBandLayouts[kLayoutTangent]; }
+  RvRsLabelLayout& layoutSpiralPlus_T_C() { return mBandLayouts[kLayoutSpiralPlus_T_C]; }
+  RvRsLabelLayout& layoutCurvePlus() { return mBandLayouts[kLayoutCurvePlus]; }
+  RvRsLabelLayout& layoutSpiralPlus_C_T() { return mBandLayouts[kLayoutSpiralPlus_C_T]; }
+  RvRsLabelLayout& layoutSpiralMinus_T_C() { return mBandLayouts[kLayoutSpiralMinus_T_C]; }
+  RvRsLabelLayout& layoutCurveMinus() { return mBandLayouts[kLayoutCurveMinus]; }
+  RvRsLabelLayout& layoutSpiralMinus_C_T() { return mBandLayouts[kLayoutSpiralMinus_C_T]; }
+  RvRsLabelLayout& layoutSpiralPlus_C_C() { return mBandLayouts[kLayoutSpiralPlus_C_C]; }
+  RvRsLabelLayout& layoutSpiralMinus_C_C() { return mBandLayouts[kLayoutSpiralMinus_C_C]; }
+  RvRsLabelLayout& layoutComboSpiCurSpiPlus() { return mBandLayouts[kLayoutComboSpiCurSpiPlus]; }
+  RvRsLabelLayout& layoutComboSpiCurSpiMinus() { return mBandLayouts[kLayoutComboSpiCurSpiMinus]; }
+  RvRsLabelLayout& layoutComboSpiSpiPlus() { return mBandLayouts[kLayoutComboSpiSpiPlus]; }
+  RvRsLabelLayout& layoutComboSpiSpiMinus() { return mBandLayouts[kLayoutComboSpiSpiMinus]; }
+  RvRsLabelLayout& layoutMultiCurve() { return mBandLayouts[kLayoutMultiCurve]; }
+  RvRsLabelLayout& layoutSpiralStart() { return mBandLayouts[kLayoutSpiralStart]; }
+  RvRsLabelLayout& layoutSpiralMiddle() { return mBandLayouts[kLayoutSpiralMiddle]; }
+  RvRsLabelLayout& layoutSpiralEnd() { return mBandLayouts[kLayoutSpiralEnd]; }
+  RvRsLabelLayout& layoutBreakLeft() { return mBandLayouts[kLayoutBreakLeft]; }
+  RvRsLabelLayout& layoutBreakRight() { return mBandLayouts[kLayoutBreakRight]; }
+  RvRsLabelLayout& layoutPI_Left() { return mBandLayouts[kLayoutPI_Left]; }
+  RvRsLabelLayout& layoutPI_Right() { return mBandLayouts[kLayoutPI_Right]; }
 
   RvRsDisplayStyle* displayGraphVerticalTick() const { return displayStyle2dAt(3); }
   RvRsDisplayStyle* displayGraphTangent() const { return displayStyle2dAt(4); }

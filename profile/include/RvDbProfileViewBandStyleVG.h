@@ -115,22 +115,22 @@ public:
   void createDefaultEG();
   void updateDefaultCurve();
 
-  RvRsLabelLayout& layoutAt(LayoutKind kind) { return mLayouts[kind]; }
-  RvRsLabelLayout& layoutUphillTangent() { return mLayouts[kLayoutUphillTangent]; }
-  RvRsLabelLayout& layoutDownhillTangent() { return mLayouts[kLayoutDownhillTangent]; }
-  RvRsLabelLayout& layoutHorizontalTangent() { return mLayouts[kLayoutHorizontalTangent]; }
-  RvRsLabelLayout& layoutCrestCurve() { return mLayouts[kLayoutCrestCurve]; }
-  RvRsLabelLayout& layoutSagCurve() { return mLayouts[kLayoutSagCurve]; }
-  RvRsLabelLayout& layoutCrestCurvePlusMinus() { return mLayouts[kLayoutCrestCurvePlusMinus]; }
-  RvRsLabelLayout& layoutCrestCurvePlusPlus() { return mLayouts[kLayoutCrestCurvePlusPlus]; }
-  RvRsLabelLayout& layoutCrestCurveMinusMinus() { return mLayouts[kLayoutCrestCurveMinusMinus]; }
-  RvRsLabelLayout& layoutCrestCurveStartZeroGrade() { return mLayouts[kLayoutCrestCurveStartZeroGrade]; }
-  RvRsLabelLayout& layoutCrestCurveEndZeroGrade() { return mLayouts[kLayoutCrestCurveEndZeroGrade]; }
-  RvRsLabelLayout& layoutSagCurveMinusPlus() { return mLayouts[kLayoutSagCurveMinusPlus]; }
-  RvRsLabelLayout& layoutSagCurveMinusMinus() { return mLayouts[kLayoutSagCurveMinusMinus]; }
-  RvRsLabelLayout& layoutSagCurvePlusPlus() { return mLayouts[kLayoutSagCurvePlusPlus]; }
-  RvRsLabelLayout& layoutSagCurveStartZeroGrade() { return mLayouts[kLayoutSagCurveStartZeroGrade]; }
-  RvRsLabelLayout& layoutSagCurveEndZeroGrade() { return mLayouts[kLayoutSagCurveEndZeroGrade]; }
+  RvRsLabelLayout& layoutAt(LayoutKind kind) { return mBandLayouts[kind]; }
+  RvRsLabelLayout& layoutUphillTangent() { return mBandLayouts[kLayoutUphillTangent]; }
+  RvRsLabelLayout& layoutDownhillTangent() { return mBandLayouts[kLayoutDownhillTangent]; }
+  RvRsLabelLayout& layoutHorizontalTangent() { return mBandLayouts[kLayoutHorizontalTangent]; }
+  RvRsLabelLayout& layoutCrestCurve() { return mBandLayouts[kLayoutCrestCurve]; }
+  RvRsLabelLayout& layoutSagCurve() { return mBandLayouts[kLayoutSagCurve]; }
+  RvRsLabelLayout& layoutCrestCurvePlusMinus() { return mBandLayouts[kLayoutCrestCurvePlusMinus]; }
+  RvRsLabelLayout& layoutCrestCurvePlusPlus() { return mBandLayouts[kLayoutCrestCurvePlusPlus]; }
+  RvRsLabelLayout& layoutCrestCurveMinusMinus() { return mBandLayouts[kLayoutCrestCurveMinusMinus]; }
+  RvRsLabelLayout& layoutCrestCurveStartZeroGrade() { return mBandLayouts[kLayoutCrestCurveStartZeroGrade]; }
+  RvRsLabelLayout& layoutCrestCurveEndZeroGrade() { return mBandLayouts[kLayoutCrestCurveEndZeroGrade]; }
+  RvRsLabelLayout& layoutSagCurveMinusPlus() { return mBandLayouts[kLayoutSagCurveMinusPlus]; }
+  RvRsLabelLayout& layoutSagCurveMinusMinus() { return mBandLayouts[kLayoutSagCurveMinusMinus]; }
+  RvRsLabelLayout& layoutSagCurvePlusPlus() { return mBandLayouts[kLayoutSagCurvePlusPlus]; }
+  RvRsLabelLayout& layoutSagCurveStartZeroGrade() { return mBandLayouts[kLayoutSagCurveStartZeroGrade]; }
+  RvRsLabelLayout& layoutSagCurveEndZeroGrade() { return mBandLayouts[kLayoutSagCurveEndZeroGrade]; }
 
   RvRsDisplayStyle* displayGraphVerticalTick() const { return displayStyle2dAt(3); }
   RvRsDisplayStyle* displayGraphUphillTangent() const { return displayStyle2dAt(4); }

@@ -13,6 +13,7 @@
 #include "RvDbProfileViewBandStyle.h"
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelLayout.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 
 class AcGeVector2d;
@@ -70,14 +71,7 @@ public:
   }
   // Assigns another style of the same class: eNullObjectPointer for null, eNotThatKindOfClass (and
   // nothing copied) for an object of another class.
-  Acad::ErrorStatus copyFrom(const AcRxObject* other) override {
-    assertWriteEnabled();
-    if (other == nullptr) return Acad::eNullObjectPointer;
-    const Style* source = Style::cast(other);
-    if (source == nullptr) return Acad::eNotThatKindOfClass;
-    style() = *source;
-    return Acad::eOk;
-  }
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override { return rvstCopyFromOf(style(), other); }
   // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.
   // The bases take their parts of the record (name, title, component lists) as they read them, before
   // the kind's own part: what they set is kept and put back when the record is refused, so that a
@@ -108,7 +102,7 @@ protected:
     if (&other == &self) return self;
     assertWriteEnabled();
     RvDbProfileViewBandStyle::operator=(other);
-    mLayouts = other.mLayouts;
+    mBandLayouts = other.mBandLayouts;
     Access::settings(self) = Access::settings(other);
     Access::connectLayouts(self);
     return self;
@@ -120,7 +114,7 @@ protected:
     if (es != Acad::eOk) return es;
     es = filer->writeUInt32(Style::kCurrentVersionNumber);
     if (es != Acad::eOk) return es;
-    for (const RvRsLabelLayout& layout : mLayouts) layout.dwgOutFields(filer);
+    for (const RvRsLabelLayout& layout : mBandLayouts) layout.dwgOutFields(filer);
     return Acad::eOk;
   }
   // A display component at the index (at the end when the index lies beyond the list).
@@ -130,7 +124,8 @@ protected:
     mDisplayStyles2d.insert(mDisplayStyles2d.begin() + at, std::move(display));
   }
 
-  std::array<RvRsLabelLayout, kLayouts> mLayouts;
+  // The kind's own layouts, which the bases' registry holds by name and mode once the kind connects them.
+  std::array<RvRsLabelLayout, kLayouts> mBandLayouts;
 
 private:
   using Access = rvpfband::LayoutBandStyleAccess;

@@ -157,8 +157,9 @@ constexpr RvScObsoleteType kScObsoleteTypes[] = {
     {RvSc::kSectionObjectStyleVolume, u"Ошибка обращения к типу kSectionObjectStyleVolume"},
 };
 
-// The class of the styles a type's node keeps; null for folders and unknown codes.
-const AcRxClass* keptClass(RvSc::StyleType type);
+// Whether the object is of the class the type's node keeps (a label style for a label type, else the class of
+// that exact name, given for the type) or of a class derived from it; false for folders and unknown codes.
+bool isOfKeptClass(const AcDbObjectId& id, RvSc::StyleType type, const char16_t* className);
 
 }  // namespace
 
@@ -202,7 +203,8 @@ AcDbObjectId RvScStyleManager::styleRoot(RvSc::StyleType type, AcDbDatabase* dat
 }
 
 AcDbObjectId RvScStyleManager::styleStandard(RvSc::StyleType type, AcDbDatabase* database) const {
-  return entryOfKind(styleRoot(type, database), RvSc::kStandardStyleName, keptClass(type));
+  const AcDbObjectId id = entryOf(styleRoot(type, database), RvSc::kStandardStyleName);
+  return isOfKeptClass(id, type, rvstClassNameOfStyleKind(kStyleClasses, type)) ? id : AcDbObjectId::kNull;
 }
 
 AcDbObjectId RvScStyleManager::settings(AcDbDatabase* database) const {
@@ -269,31 +271,30 @@ bool rvscIsLabelKind(RvSc::StyleType type) {
   }
 }
 
-// The object style classes kept in the nodes, each told by its exact class.
-struct RvScStyleClass {
-  AcRxClass* (*desc)();
-  RvSc::StyleType type;
-};
-const RvScStyleClass kScStyleClasses[] = {
-    {&RvDbSampleLineStyle::desc, RvSc::kStyleLineObject},
-    {&RvDbSectionStyleSection::desc, RvSc::kStyleSectionObject},
-    {&RvDbSectionViewStyle::desc, RvSc::kStyleViewObject},
-    {&RvDbGroupPlotStyle::desc, RvSc::kStyleViewGroupPlot},
-    {&RvDbSectionViewBandSet::desc, RvSc::kStyleViewBandSet},
-    {&RvDbSectionViewBandStyleSection::desc, RvSc::kStyleViewBandSection},
-    {&RvDbSectionViewBandStyleSegment::desc, RvSc::kStyleViewBandSegment},
-    {&RvDbCrossSectionLabelSet::desc, RvSc::kStyleSectionLabelSet},
-};
-
-const AcRxClass* keptClass(RvSc::StyleType type) {
-  if (rvscIsLabelKind(type)) return RvDbLabelStyle::desc();
-  for (const RvScStyleClass& style : kScStyleClasses) {
-    if (style.type == type) return style.desc();
+bool isOfKeptClass(const AcDbObjectId& id, RvSc::StyleType type, const char16_t* className) {
+  if (rvscIsLabelKind(type)) return isOfKind(id, RvDbLabelStyle::desc());
+  if (className == nullptr) return false;
+  for (const AcRxClass* kind = id.objectClass(); kind != nullptr; kind = kind->myParent()) {
+    if (CString(kind->name()) == className) return true;
   }
-  return nullptr;
+  return false;
 }
 
 }  // namespace
+
+// Style classes recognised by their exact class name, with the creators of their types.
+const RvStStyleClass<RvScStyleManager, RvSc::StyleType> RvScStyleManager::kStyleClasses[8] = {
+    {RvSc::kStyleLineObject, u"RvDbSampleLineStyle", &RvScStyleManager::createDefaultLineObjectStyle},
+    {RvSc::kStyleSectionObject, u"RvDbSectionStyleSection", &RvScStyleManager::createDefaultSectionObjectStyle},
+    {RvSc::kStyleViewObject, u"RvDbSectionViewStyle", &RvScStyleManager::createDefaultViewObjectStyle},
+    {RvSc::kStyleViewGroupPlot, u"RvDbGroupPlotStyle", &RvScStyleManager::createDefaultViewGroupPlotStyle},
+    {RvSc::kStyleViewBandSet, u"RvDbSectionViewBandSet", &RvScStyleManager::createDefaultViewBandSet},
+    {RvSc::kStyleViewBandSection, u"RvDbSectionViewBandStyleSection",
+     &RvScStyleManager::createDefaultViewBandStyleSection},
+    {RvSc::kStyleViewBandSegment, u"RvDbSectionViewBandStyleSegment",
+     &RvScStyleManager::createDefaultViewBandStyleSegment},
+    {RvSc::kStyleSectionLabelSet, u"RvDbCrossSectionLabelSet", &RvScStyleManager::createDefaultSectionLabelSet},
+};
 
 RvSc::StyleType RvScStyleManager::styleType(const AcDbObjectId& id) const {
   // A label style kept inside another style takes the type of the style that holds it; the chain of
@@ -310,9 +311,8 @@ RvSc::StyleType RvScStyleManager::styleType(const AcDbObjectId& id) const {
     const RvDbTreeNode* node = RvDbTreeNode::cast(object);
     const CString key = node != nullptr ? node->key() : CString();
     object->close();
-    for (const RvScStyleClass& style : kScStyleClasses) {
-      if (kind == style.desc()) return style.type;
-    }
+    if (const std::optional<RvSc::StyleType> type = rvstKindOfStyleClass(kStyleClasses, CString(kind->name())))
+      return *type;
     if (node != nullptr) return depth == 0 || rvscIsLabelKind(rvscTypeOfKey(key)) ? rvscTypeOfKey(key) : RvSc::kStyleUnknown;
     if (!ownerDecides || owner.isNull()) return RvSc::kStyleUnknown;
     current = owner;

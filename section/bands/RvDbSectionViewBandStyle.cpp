@@ -23,6 +23,7 @@
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
 #include "rxboiler.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbSectionViewBandStyle)
 
@@ -57,11 +58,9 @@ RvDbSectionViewBandStyle& RvDbSectionViewBandStyle::operator=(const RvDbSectionV
   return *this;
 }
 
+// A band style takes only another of its own class: a subclass's fields would be lost.
 Acad::ErrorStatus RvDbSectionViewBandStyle::copyFrom(const AcRxObject* other) {
-  assertWriteEnabled();
-  if (other == nullptr || other->isA() != isA()) return Acad::eNotThatKindOfClass;
-  *this = *static_cast<const RvDbSectionViewBandStyle*>(other);
-  return Acad::eOk;
+  return rvstCopyFromOf(*this, other, true);
 }
 
 void RvDbSectionViewBandStyle::createDefault() { assertWriteEnabled(); }

@@ -170,7 +170,7 @@ RvDbSectionViewBandStyleSection& RvDbSectionViewBandStyleSection::operator=(
   if (this == &other) return *this;
   assertWriteEnabled();
   RvDbSectionViewBandStyle::operator=(other);
-  for (int i = 0; i < kLayoutCount; ++i) mLayouts[i] = other.mLayouts[i];
+  for (int i = 0; i < kLayoutCount; ++i) mBandLayouts[i] = other.mBandLayouts[i];
   connectLayouts();
   mSettings = other.mSettings;
   return *this;
@@ -208,7 +208,7 @@ RVSC_BAND_SETTING(double, muteDistance, setMuteDistance, muteDistance)
 void RvDbSectionViewBandStyleSection::connectLayouts() {
   using namespace rvscsectionband;
   for (int i = 0; i < kLayoutCount; ++i) {
-    RvRsLabelLayout& layout = mLayouts[i];
+    RvRsLabelLayout& layout = mBandLayouts[i];
     connectLayoutBase(&layout, kLayoutNames[i], rvstUnbound(&layout_FeatureGetLocation),
                       rvstUnbound(&layout_FeatureGetValue));
     RvStFeatureData& data = layout.featureData();
@@ -230,22 +230,22 @@ void RvDbSectionViewBandStyleSection::connectLayouts() {
 void RvDbSectionViewBandStyleSection::createDefault() {
   assertWriteEnabled();
   using namespace rvscsectionband;
-  for (RvRsLabelLayout& layout : mLayouts) layout.removeAll();
+  for (RvRsLabelLayout& layout : mBandLayouts) layout.removeAll();
   const CString offsetField = rvscbands::valueField(kDistanceKind, u"Значение смещения");
-  rvscbands::appendComponent(mLayouts[0],
+  rvscbands::appendComponent(mBandLayouts[0],
                              rvscbands::defaultText({u"Значение смещения", 54, 2.0, 0.0, 0.0, 0.0, 4}, offsetField));
-  rvscbands::appendComponent(mLayouts[1],
+  rvscbands::appendComponent(mBandLayouts[1],
                              rvscbands::defaultText({u"Значение смещения", 54, 2.0, 0.0, 0.0, 0.0, 5}, offsetField));
-  rvscbands::appendComponent(mLayouts[2], elevationText(u"Отметка (Сечение 1)", kElevationKind, u"Отметка Сечения 1"));
+  rvscbands::appendComponent(mBandLayouts[2], elevationText(u"Отметка (Сечение 1)", kElevationKind, u"Отметка Сечения 1"));
   // The second section's points show its own elevation.
-  rvscbands::appendComponent(mLayouts[3], elevationText(u"Отметка (Сечение 2)", kElevationKind, u"Отметка Сечения 2"));
-  rvscbands::appendComponent(mLayouts[4], rvscbands::defaultLine(u"Левая граница", 50, 56));
-  rvscbands::appendComponent(mLayouts[4], rvscbands::defaultLine(u"Правая граница", 52, 58));
+  rvscbands::appendComponent(mBandLayouts[3], elevationText(u"Отметка (Сечение 2)", kElevationKind, u"Отметка Сечения 2"));
+  rvscbands::appendComponent(mBandLayouts[4], rvscbands::defaultLine(u"Левая граница", 50, 56));
+  rvscbands::appendComponent(mBandLayouts[4], rvscbands::defaultLine(u"Правая граница", 52, 58));
   rvscbands::appendComponent(
-      mLayouts[4], rvscbands::defaultText({u"Расстояние", 54, 2.0, 0.0, 0.0, 0.0, 4},
-                                          rvscbands::valueField(kDistanceKind, u"Расстояние")));
-  rvscbands::appendComponent(mLayouts[5], elevationText(u"Отметка (Проекция)", kElevationKind, u"Отметка"));
-  rvscbands::appendComponent(mLayouts[6],
+      mBandLayouts[4], rvscbands::defaultText({u"Расстояние", 54, 2.0, 0.0, 0.0, 0.0, 4},
+                                              rvscbands::valueField(kDistanceKind, u"Расстояние")));
+  rvscbands::appendComponent(mBandLayouts[5], elevationText(u"Отметка (Проекция)", kElevationKind, u"Отметка"));
+  rvscbands::appendComponent(mBandLayouts[6],
                              elevationText(u"Отметка профиля (Ось трассы)", kElevationKind, u"Отметка профиля"));
 }
 
@@ -309,7 +309,7 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::dwgOutFields(AcDbDwgFiler* fi
   assertReadEnabled();
   if (const Acad::ErrorStatus es = RvDbSectionViewBandStyle::dwgOutFields(filer); es != Acad::eOk) return es;
   if (filer->writeUInt32(kCurrentVersionNumber) != Acad::eOk) return filer->filerStatus();
-  for (const RvRsLabelLayout& layout : mLayouts) {
+  for (const RvRsLabelLayout& layout : mBandLayouts) {
     if (const Acad::ErrorStatus es = layout.dwgOutFields(filer); es != Acad::eOk) return es;
   }
   const Settings& s = mSettings;
@@ -349,7 +349,7 @@ Acad::ErrorStatus RvDbSectionViewBandStyleSection::readFields(AcDbDwgFiler* file
   if (version == 0) return filer->filerStatus();
   const int layouts = version < kCurrentVersionNumber ? 5 : kLayoutCount;
   LayoutsReadAside read;
-  for (int i = 0; i < layouts; ++i) in.nested(read.read(filer, mLayouts[i]));
+  for (int i = 0; i < layouts; ++i) in.nested(read.read(filer, mBandLayouts[i]));
   Settings s = mSettings;
   in.read(s.precision).measure(s.majorOffsetInterval).measure(s.minorOffsetInterval).read(s.centerlineUse);
   if (version >= 2) in.read(s.alignmentExistingUse).read(s.alignmentDesignedUse);

@@ -86,8 +86,8 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     int display;
     double interval;
     RvRsLabelLayout* layout;
-  } series[] = {{3, mSettings.majorOffsetInterval, &mLayouts[0]},
-                {4, mSettings.minorOffsetInterval, &mLayouts[1]}};
+  } series[] = {{3, mSettings.majorOffsetInterval, &mBandLayouts[0]},
+                {4, mSettings.minorOffsetInterval, &mBandLayouts[1]}};
   for (const auto& s : series) {
     if (!displayed(s.display, view)) continue;
     for (const double o : offsetSeries(s.interval, left, right)) {
@@ -101,8 +101,8 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
     int display;
     RvRsLabelLayout* layout;
     bool first;
-  } surfaces[] = {{section1, 5, &mLayouts[2], true},
-                  {section2, 6, &mLayouts[3], false}};
+  } surfaces[] = {{section1, 5, &mBandLayouts[2], true},
+                  {section2, 6, &mBandLayouts[3], false}};
   for (const auto& s : surfaces) {
     if (s.section == nullptr || !displayed(s.display, view)) continue;
     const AcArray<AcGePoint2d> points = visiblePoints(s.section);
@@ -125,7 +125,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
       RvRsSectionViewProjection* p = set.at(i);
       if (p == nullptr || !p->visibility() || !rvscbands::inViewRange(p->offset(), left, right)) continue;
       d.projection = p;
-      labelAt(p->offset(), mLayouts[5]);
+      labelAt(p->offset(), mBandLayouts[5]);
     }
     d.projection = nullptr;
   }
@@ -135,7 +135,7 @@ int RvDbSectionViewBandStyleSection::drawBand(AcGiWorldDraw* worldDraw, double b
       RvRsSectionViewAlignment* a = set.at(i);
       if (a == nullptr || !a->visibility() || !rvscbands::inViewRange(a->offset(), left, right)) continue;
       d.alignment = a;
-      labelAt(a->offset(), mLayouts[6]);
+      labelAt(a->offset(), mBandLayouts[6]);
     }
     d.alignment = nullptr;
   }
@@ -212,6 +212,6 @@ void RvDbSectionViewBandStyleSection::drawDistances(AcGiWorldDraw* worldDraw, Rv
         rvstDrawLayoutFor(other->layoutDistance(), worldDraw, view, d);
       continue;
     }
-    rvstDrawLayoutFor(mLayouts[4], worldDraw, view, d);
+    rvstDrawLayoutFor(mBandLayouts[4], worldDraw, view, d);
   }
 }

@@ -85,13 +85,13 @@ public:
   RvRsDisplayStyle* displayDistance() const { return displayStyle2dAt(7); }
   RvRsDisplayStyle* displayProjection() const { return displayStyle2dAt(8); }
   RvRsDisplayStyle* displayAlignment() const { return displayStyle2dAt(9); }
-  RvRsLabelLayout& layoutMajorOffset() { return mLayouts[0]; }
-  RvRsLabelLayout& layoutMinorOffset() { return mLayouts[1]; }
-  RvRsLabelLayout& layoutSurface1Point() { return mLayouts[2]; }
-  RvRsLabelLayout& layoutSurface2Point() { return mLayouts[3]; }
-  RvRsLabelLayout& layoutDistance() { return mLayouts[4]; }
-  RvRsLabelLayout& layoutProjection() { return mLayouts[5]; }
-  RvRsLabelLayout& layoutAlignment() { return mLayouts[6]; }
+  RvRsLabelLayout& layoutMajorOffset() { return mBandLayouts[0]; }
+  RvRsLabelLayout& layoutMinorOffset() { return mBandLayouts[1]; }
+  RvRsLabelLayout& layoutSurface1Point() { return mBandLayouts[2]; }
+  RvRsLabelLayout& layoutSurface2Point() { return mBandLayouts[3]; }
+  RvRsLabelLayout& layoutDistance() { return mBandLayouts[4]; }
+  RvRsLabelLayout& layoutProjection() { return mBandLayouts[5]; }
+  RvRsLabelLayout& layoutAlignment() { return mBandLayouts[6]; }
 
   // 0, -i, -2i ... above left (when left < 0), then i, 2i ... below right (0 when only right > 0);
   // empty for an interval that is not above 0.
@@ -139,6 +139,7 @@ private:
                      RvDbCrossSection* section2, double weeding, const RvRsStyleSelector& selector);
   Acad::ErrorStatus readFields(AcDbDwgFiler* filer);
 
-  RvRsLabelLayout mLayouts[kLayoutCount];
+  // The band's own layouts, which the bases' registry holds by name once connected.
+  RvRsLabelLayout mBandLayouts[kLayoutCount];
   Settings mSettings;
 };

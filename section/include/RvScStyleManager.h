@@ -7,6 +7,7 @@
 // missing, does not open or is an object of another class on the way gives the null id; so does an
 // entry that is not of the class the lookup answers.
 #include "RvScTypes.h"
+#include "RvStStyleClass.h"
 #include "afxstr.h"
 #include "dbid.h"
 
@@ -150,4 +151,7 @@ private:
                            const AcDbObjectId& oldId);
   bool moveSectionKind(AcDbDatabase* database, const AcDbObjectId& sectionRootId);
   void repairBandFields(AcDbDatabase* database);
+
+  // The types whose styles are objects of a class of their own, with their creators.
+  static const RvStStyleClass<RvScStyleManager, RvSc::StyleType> kStyleClasses[8];
 };

@@ -75,12 +75,7 @@ Acad::ErrorStatus RvDbSampleLine::subGetClassID(CLSID* classId) const {
 
 AcRxObject* RvDbSampleLine::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbSampleLine::copyFrom(const AcRxObject* other) {
-  const RvDbSampleLine* line = RvDbSampleLine::cast(other);
-  if (line == nullptr) return Acad::eWrongObjectType;
-  *this = *line;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbSampleLine::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 // ---- definition ----
 

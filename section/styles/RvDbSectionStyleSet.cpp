@@ -187,12 +187,7 @@ void RvDbSectionStyleSet::giveOwner(Kind& kind) {
 
 AcRxObject* RvDbSectionStyleSet::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbSectionStyleSet::copyFrom(const AcRxObject* other) {
-  const RvDbSectionStyleSet* set = RvDbSectionStyleSet::cast(other);
-  if (set == nullptr) return Acad::eWrongObjectType;
-  *this = *set;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbSectionStyleSet::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 // ---- embedding object ----
 

@@ -169,26 +169,19 @@ void RvScStyleManager::ensureSettings(AcDbDatabase* database, const AcDbObjectId
   if (line.openStatus() == Acad::eOk) line->setAt(kNodeKey_Section_Settings, id, true);
 }
 
+// Label types by their builders, any other type by the creator its class names.
 AcDbObjectId RvScStyleManager::createDefault(RvSc::StyleType type, const CString& name, AcDbDatabase* database) {
   switch (type) {
-    case RvSc::kStyleLineObject: return createDefaultLineObjectStyle(name, database);
     case RvSc::kStyleLineLabelLine: return createDefaultLineLabelStyleLine(name, database);
-    case RvSc::kStyleSectionObject: return createDefaultSectionObjectStyle(name, database);
-    case RvSc::kStyleSectionLabelSet: return createDefaultSectionLabelSet(name, database);
     case RvSc::kStyleSectionLabelPoint: return createDefaultSectionLabelStylePoint(name, database);
     case RvSc::kStyleSectionLabelTangent: return createDefaultSectionLabelStyleTangent(name, database);
     case RvSc::kStyleSectionLabelOffset: return createDefaultSectionLabelStyleOffset(name, database);
-    case RvSc::kStyleViewObject: return createDefaultViewObjectStyle(name, database);
-    case RvSc::kStyleViewGroupPlot: return createDefaultViewGroupPlotStyle(name, database);
     case RvSc::kStyleViewLabelOffsetElevation: return createDefaultViewLabelStyleOffsetElevation(name, database);
     case RvSc::kStyleViewLabelGrade: return createDefaultViewLabelStyleGrade(name, database);
     case RvSc::kStyleViewLabelAlignment: return createDefaultViewLabelStyleAlignment(name, database);
     case RvSc::kStyleViewLabelIntertrack: return createDefaultViewLabelStyleIntertrack(name, database);
     case RvSc::kStyleViewLabelProjection: return createDefaultViewLabelStyleProjection(name, database);
-    case RvSc::kStyleViewBandSet: return createDefaultViewBandSet(name, database);
-    case RvSc::kStyleViewBandSection: return createDefaultViewBandStyleSection(name, database);
-    case RvSc::kStyleViewBandSegment: return createDefaultViewBandStyleSegment(name, database);
-    default: return AcDbObjectId::kNull;
+    default: return rvstCreateDefaultOfClass(*this, kStyleClasses, type, name, database);
   }
 }
 

@@ -72,14 +72,7 @@ RvDbGeologyBoreholeStyle& RvDbGeologyBoreholeStyle::operator=(const RvDbGeologyB
 
 AcRxObject* RvDbGeologyBoreholeStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologyBoreholeStyle* source = RvDbGeologyBoreholeStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologyBoreholeStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeStyle::display2dMarker() const { return displayStyle2dAt(0); }
 RvRsDisplayStyle* RvDbGeologyBoreholeStyle::display2dView3d() const { return displayStyle2dAt(1); }

@@ -69,9 +69,7 @@ RvDbGeologyBoreholeViewColumnStyleAquifer& RvDbGeologyBoreholeViewColumnStyleAqu
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleAquifer::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleAquifer::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 double RvDbGeologyBoreholeViewColumnStyleAquifer::signSize() const {
   assertReadEnabled();

@@ -65,9 +65,7 @@ RvDbGeologyBoreholeViewColumnStyleConsistency& RvDbGeologyBoreholeViewColumnStyl
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleConsistency::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleConsistency::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleConsistency::displayBorder() const {
   return displayStyle2dAt(kConsistencyBorder);

@@ -131,9 +131,7 @@ RvDbGeologyBoreholeViewColumnStyleElement& RvDbGeologyBoreholeViewColumnStyleEle
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleElement::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleElement::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleElement::displayBorder() const {
   return displayStyle2dAt(kElementBorder);

@@ -75,9 +75,7 @@ RvDbGeologyBoreholeViewColumnStyleGraph& RvDbGeologyBoreholeViewColumnStyleGraph
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleGraph::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleGraph::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleGraph::displayFrontal() const {
   return displayStyle2dAt(kGraphFrontal);

@@ -84,9 +84,7 @@ void RvDbGeologyBoreholeViewColumnStyleProbe::connectLayouts() {
 
 AcRxObject* RvDbGeologyBoreholeViewColumnStyleProbe::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologyBoreholeViewColumnStyleProbe::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleProbe::displayLine() const { return displayStyle2dAt(kProbeLine); }
 RvRsDisplayStyle* RvDbGeologyBoreholeViewColumnStyleProbe::displaySignGroundBroken() const {

@@ -50,18 +50,6 @@ void drawMarkedBox(AcGiWorldDraw* worldDraw, double x0, double y0, double x1, do
 // for another number.
 int levelLocation(unsigned number, double left, double center, double right, double y, AcGePoint2d& point);
 
-// copyFrom of a kind: eNullObjectPointer (15) without a source, eOk unchanged for the style itself,
-// eNotThatKindOfClass (46) for another class; otherwise assigns.
-template <class Kind>
-Acad::ErrorStatus copyFromKind(Kind& self, const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == &self) return Acad::eOk;
-  const Kind* source = Kind::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  self = *source;
-  return Acad::eOk;
-}
-
 // A text component anchored to the labelled object, colour "7".
 struct LabelTextSpec {
   const ACHAR* name;

@@ -94,14 +94,7 @@ RvDbGeologyExtendedData& RvDbGeologyExtendedData::operator=(const RvDbGeologyExt
   return *this;
 }
 
-Acad::ErrorStatus RvDbGeologyExtendedData::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologyExtendedData* source = RvDbGeologyExtendedData::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologyExtendedData::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 AcRxObject* RvDbGeologyExtendedData::clone() const { return rvstCloneOf(*this); }
 

@@ -58,14 +58,7 @@ RvDbGeologyElementStyle& RvDbGeologyElementStyle::operator=(const RvDbGeologyEle
 
 AcRxObject* RvDbGeologyElementStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologyElementStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologyElementStyle* source = RvDbGeologyElementStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologyElementStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvDbGeologyElementStyle::ColorSourceType RvDbGeologyElementStyle::color2dHatch() const {
   assertReadEnabled();

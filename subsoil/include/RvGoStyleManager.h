@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "RvGoTypes.h"
+#include "RvStStyleClass.h"
 #include "acarray.h"
 #include "afxstr.h"
 #include "dbid.h"
@@ -132,4 +133,8 @@ public:
   // sub-folder is missing and not to be made.
   AcDbObjectId folderImportGround(AcDbDatabase* database, int create) const;
   AcDbObjectId folderImportGeoindex(AcDbDatabase* database, int create) const;
+
+private:
+  // The types whose styles are objects of a class of their own, with their creators.
+  static const RvStStyleClass<const RvGoStyleManager, RvGo::StyleType> kStyleClasses[16];
 };

@@ -90,14 +90,7 @@ RvDbGeologySampleLine& RvDbGeologySampleLine::operator=(const RvDbGeologySampleL
 
 AcRxObject* RvDbGeologySampleLine::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologySampleLine::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologySampleLine* source = RvDbGeologySampleLine::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologySampleLine::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 CString RvDbGeologySampleLine::objectTypeName() const { return u"Линия разреза"; }
 

@@ -46,14 +46,7 @@ RvDbGeologySampleLineStyle& RvDbGeologySampleLineStyle::operator=(const RvDbGeol
 
 AcRxObject* RvDbGeologySampleLineStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologySampleLineStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologySampleLineStyle* source = RvDbGeologySampleLineStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologySampleLineStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGeologySampleLineStyle::display(AcGiWorldDraw* worldDraw, Component component) const {
   assertReadEnabled();

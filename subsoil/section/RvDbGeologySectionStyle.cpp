@@ -92,14 +92,7 @@ RvDbGeologySectionStyle& RvDbGeologySectionStyle::operator=(const RvDbGeologySec
 
 AcRxObject* RvDbGeologySectionStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbGeologySectionStyle::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  if (other == this) return Acad::eOk;
-  const RvDbGeologySectionStyle* source = RvDbGeologySectionStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologySectionStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbGeologySectionStyle::referenceUpdate() const {
   assertReadEnabled();

@@ -22,6 +22,7 @@
 #include "dbfiler.h"
 #include "rvstValueFactory.h"
 #include "rvutColors.h"
+#include "RvStObjectCopies.h"
 
 ACRX_DEFINE_MEMBERS(RvDbGeologySectionViewBandStyleSection)
 
@@ -116,9 +117,7 @@ AcRxObject* RvDbGeologySectionViewBandStyleSection::clone() const {
   return new RvDbGeologySectionViewBandStyleSection(*this);
 }
 
-Acad::ErrorStatus RvDbGeologySectionViewBandStyleSection::copyFrom(const AcRxObject* other) {
-  return rvgocolumn::copyFromKind(*this, other);
-}
+Acad::ErrorStatus RvDbGeologySectionViewBandStyleSection::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbGeologySectionViewBandStyleSection::registerLayouts() {
   connectToLayoutBorehole(mLayoutBorehole, kGbsBoreholeLayout);

@@ -145,34 +145,49 @@ void rvgoFinishBandStyleDistance(const RvGoStyleManager&, RvDbGeologySectionView
 
 }  // namespace
 
+// Style classes recognised by their exact class name, so that a class need not be linked in to be told,
+// with the creators of their types.
+const RvStStyleClass<const RvGoStyleManager, RvGo::StyleType> RvGoStyleManager::kStyleClasses[16] = {
+    {RvGo::kStyleClassGround, u"RvDbGeologyClassGround", &RvGoStyleManager::createDefaultClassGround},
+    {RvGo::kStyleClassGeoindex, u"RvDbGeologyClassGeoindex", &RvGoStyleManager::createDefaultClassGeoindex},
+    {RvGo::kStyleElementObject, u"RvDbGeologyElementStyle", &RvGoStyleManager::createDefaultElementObjectStyle},
+    {RvGo::kStyleBoreholeObject, u"RvDbGeologyBoreholeStyle", &RvGoStyleManager::createDefaultBoreholeObjectStyle},
+    {RvGo::kStyleBoreholeViewObject, u"RvDbGeologyBoreholeViewStyle",
+     &RvGoStyleManager::createDefaultBoreholeViewObjectStyle},
+    {RvGo::kStyleBoreholeViewColumnSet, u"RvDbGeologyBoreholeViewColumnSet",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnSet},
+    {RvGo::kStyleBoreholeViewColumnElement, u"RvDbGeologyBoreholeViewColumnStyleElement",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnStyleElement},
+    {RvGo::kStyleBoreholeViewColumnConsistency, u"RvDbGeologyBoreholeViewColumnStyleConsistency",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnStyleConsistency},
+    {RvGo::kStyleBoreholeViewColumnProbe, u"RvDbGeologyBoreholeViewColumnStyleProbe",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnStyleProbe},
+    {RvGo::kStyleBoreholeViewColumnAquifer, u"RvDbGeologyBoreholeViewColumnStyleAquifer",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnStyleAquifer},
+    // The graph column styles are made like the other column kinds.
+    {RvGo::kStyleBoreholeViewColumnGraph, u"RvDbGeologyBoreholeViewColumnStyleGraph",
+     &RvGoStyleManager::createDefaultBoreholeViewColumnStyleGraph},
+    {RvGo::kStyleLineObject, u"RvDbGeologySampleLineStyle", &RvGoStyleManager::createDefaultLineObjectStyle},
+    {RvGo::kStyleSectionObject, u"RvDbGeologySectionStyle", &RvGoStyleManager::createDefaultSectionObjectStyle},
+    {RvGo::kStyleSectionViewObject, u"RvDbGeologySectionViewStyle",
+     &RvGoStyleManager::createDefaultSectionViewObjectStyle},
+    {RvGo::kStyleSectionViewBandSet, u"RvDbGeologySectionViewBandSet",
+     &RvGoStyleManager::createDefaultSectionViewBandSet},
+    {RvGo::kStyleSectionViewBandSection, u"RvDbGeologySectionViewBandStyleSection",
+     &RvGoStyleManager::createDefaultSectionViewBandStyleSection},
+};
+
+// Label types by their builders, any other type by the creator its class names.
 AcDbObjectId RvGoStyleManager::createDefault(RvGo::StyleType type, const CString& name, AcDbDatabase* database) const {
   switch (type) {
-    case RvGo::kStyleClassGround: return createDefaultClassGround(name, database);
-    case RvGo::kStyleClassGeoindex: return createDefaultClassGeoindex(name, database);
-    case RvGo::kStyleElementObject: return createDefaultElementObjectStyle(name, database);
-    case RvGo::kStyleBoreholeObject: return createDefaultBoreholeObjectStyle(name, database);
     case RvGo::kStyleBoreholeLabelBorehole: return createDefaultBoreholeLabelStyleBorehole(name, database);
-    case RvGo::kStyleBoreholeViewObject: return createDefaultBoreholeViewObjectStyle(name, database);
-    case RvGo::kStyleBoreholeViewColumnSet: return createDefaultBoreholeViewColumnSet(name, database);
-    case RvGo::kStyleBoreholeViewColumnElement: return createDefaultBoreholeViewColumnStyleElement(name, database);
-    case RvGo::kStyleBoreholeViewColumnConsistency:
-      return createDefaultBoreholeViewColumnStyleConsistency(name, database);
-    case RvGo::kStyleBoreholeViewColumnProbe: return createDefaultBoreholeViewColumnStyleProbe(name, database);
-    case RvGo::kStyleBoreholeViewColumnAquifer: return createDefaultBoreholeViewColumnStyleAquifer(name, database);
-    // The graph column styles are made like the other column kinds.
-    case RvGo::kStyleBoreholeViewColumnGraph: return createDefaultBoreholeViewColumnStyleGraph(name, database);
-    case RvGo::kStyleLineObject: return createDefaultLineObjectStyle(name, database);
     case RvGo::kStyleLineLabelLine: return createDefaultLineLabelStyleLine(name, database);
-    case RvGo::kStyleSectionObject: return createDefaultSectionObjectStyle(name, database);
     case RvGo::kStyleSectionLabelBorehole: return createDefaultSectionLabelStyleSectionBorehole(name, database);
     case RvGo::kStyleSectionLabelElement: return createDefaultSectionLabelStyleSectionElement(name, database);
     case RvGo::kStyleSectionLabelProbe: return createDefaultSectionLabelStyleSectionProbe(name, database);
     case RvGo::kStyleSectionLabelAquifer: return createDefaultSectionLabelStyleSectionAquifer(name, database);
-    case RvGo::kStyleSectionViewObject: return createDefaultSectionViewObjectStyle(name, database);
     case RvGo::kStyleSectionViewLabelPoint: return createDefaultSectionViewLabelStylePoint(name, database);
-    case RvGo::kStyleSectionViewBandSet: return createDefaultSectionViewBandSet(name, database);
-    case RvGo::kStyleSectionViewBandSection: return createDefaultSectionViewBandStyleSection(name, database);
-    default: return AcDbObjectId::kNull;
+    default: return rvstCreateDefaultOfClass(*this, kStyleClasses, type, name, database);
   }
 }
 

@@ -33,30 +33,6 @@ namespace {
 constexpr const ACHAR* kGeologyRootCaption = u"ГЕОЛОГИЯ";
 constexpr const ACHAR* kUnknownStyleText = u"Неизвестный стиль";
 
-// The style classes by exact class and the type of the folder they live in.
-struct RvGoStyleClass {
-  AcRxClass* (*desc)();
-  RvGo::StyleType type;
-};
-const RvGoStyleClass kGeologyStyleClasses[] = {
-    {&RvDbGeologyClassGround::desc, RvGo::kStyleClassGround},
-    {&RvDbGeologyClassGeoindex::desc, RvGo::kStyleClassGeoindex},
-    {&RvDbGeologyElementStyle::desc, RvGo::kStyleElementObject},
-    {&RvDbGeologyBoreholeStyle::desc, RvGo::kStyleBoreholeObject},
-    {&RvDbGeologyBoreholeViewStyle::desc, RvGo::kStyleBoreholeViewObject},
-    {&RvDbGeologyBoreholeViewColumnSet::desc, RvGo::kStyleBoreholeViewColumnSet},
-    {&RvDbGeologyBoreholeViewColumnStyleElement::desc, RvGo::kStyleBoreholeViewColumnElement},
-    {&RvDbGeologyBoreholeViewColumnStyleConsistency::desc, RvGo::kStyleBoreholeViewColumnConsistency},
-    {&RvDbGeologyBoreholeViewColumnStyleProbe::desc, RvGo::kStyleBoreholeViewColumnProbe},
-    {&RvDbGeologyBoreholeViewColumnStyleAquifer::desc, RvGo::kStyleBoreholeViewColumnAquifer},
-    {&RvDbGeologyBoreholeViewColumnStyleGraph::desc, RvGo::kStyleBoreholeViewColumnGraph},
-    {&RvDbGeologySampleLineStyle::desc, RvGo::kStyleLineObject},
-    {&RvDbGeologySectionStyle::desc, RvGo::kStyleSectionObject},
-    {&RvDbGeologySectionViewStyle::desc, RvGo::kStyleSectionViewObject},
-    {&RvDbGeologySectionViewBandSet::desc, RvGo::kStyleSectionViewBandSet},
-    {&RvDbGeologySectionViewBandStyleSection::desc, RvGo::kStyleSectionViewBandSection},
-};
-
 // The label folders a label style's owner may be.
 const RvGo::StyleType kGeologyLabelFolders[] = {
     RvGo::kStyleBoreholeLabelBorehole,
@@ -194,9 +170,8 @@ RvGo::StyleType RvGoStyleManager::styleType(const AcDbObjectId& id) const {
   AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
   if (object.openStatus() != Acad::eOk) return RvGo::kStyleUnknown;
   const AcRxClass* cls = object->isA();
-  for (const RvGoStyleClass& style : kGeologyStyleClasses) {
-    if (cls == style.desc()) return style.type;
-  }
+  if (const std::optional<RvGo::StyleType> type = rvstKindOfStyleClass(kStyleClasses, CString(cls->name())))
+    return *type;
   if (cls == RvDbTreeNode::desc()) {
     const auto* node = static_cast<const RvDbTreeNode*>(object.object());
     const CString key = node->key();

@@ -86,13 +86,7 @@ RvDbGradeNewStyle& RvDbGradeNewStyle::operator=(const RvDbGradeNewStyle& other) 
 
 AcRxObject* RvDbGradeNewStyle::clone() const { return rvstCloneOf(*this); }
 
-// The class may be unregistered, so the kind is asked of the language rather than of the descriptor.
-Acad::ErrorStatus RvDbGradeNewStyle::copyFrom(const AcRxObject* other) {
-  const auto* source = dynamic_cast<const RvDbGradeNewStyle*>(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGradeNewStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 RvRsDisplayStyle* RvDbGradeNewStyle::displayAt(AcGiWorldDraw* worldDraw, Component index) const {
   return isView2D(worldDraw) ? displayStyle2dAt(index) : displayStyle3dAt(index);

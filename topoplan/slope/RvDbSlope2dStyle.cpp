@@ -74,13 +74,7 @@ void RvDbSlope2dStyle::refreshNames() {
 
 AcRxObject* RvDbSlope2dStyle::clone() const { return rvstCloneOf(*this); }
 
-Acad::ErrorStatus RvDbSlope2dStyle::copyFrom(const AcRxObject* other) {
-  const RvDbSlope2dStyle* source = RvDbSlope2dStyle::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  assertWriteEnabled();
-  *this = *source;
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbSlope2dStyle::copyFrom(const AcRxObject* other) { return rvstCopyFromOf(*this, other); }
 
 void RvDbSlope2dStyle::referenceUpdate() const {
   assertReadEnabled();

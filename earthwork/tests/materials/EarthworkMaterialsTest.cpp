@@ -4,6 +4,7 @@
 
 #include "../../fuzz/EarthworkFuzzRecords.h"
 #include "../EarthworkTestSupport.h"
+#include "RvDbTreeNode.h"
 #include "RvDbVolumeMaterialSet.h"
 
 namespace {
@@ -177,6 +178,10 @@ TEST_F(EarthworkMaterials, ListsFileEveryFieldAndCopy) {
   ASSERT_EQ(assigned.copyFrom(&set), Acad::eOk);
   expectSameMaterialSet(set, assigned);
   EXPECT_EQ(assigned.copyFrom(nullptr), Acad::eNullObjectPointer);
+  // Another class is refused as every style refuses it.
+  RvDbTreeNode other;
+  EXPECT_EQ(assigned.copyFrom(&other), Acad::eNotThatKindOfClass);
+  expectSameMaterialSet(set, assigned);
 }
 
 // The bytes of a record with the 32-bit value at `at` replaced.

@@ -135,6 +135,7 @@ TEST_F(NetworkStyle, EightFieldsFiledCopiedAndCloned) {
   RvDbNetworkStyle kept;
   RvDbTreeNode other;
   EXPECT_EQ(kept.copyFrom(&other), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(kept.copyFrom(nullptr), Acad::eNullObjectPointer);
   EXPECT_EQ(kept.projectElevationTextHeight(), 2.5);
 }
 

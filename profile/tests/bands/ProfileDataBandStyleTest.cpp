@@ -408,8 +408,8 @@ TEST_F(DataBandStyleTest, AssignmentCloneAndCopyFrom) {
   RvDbProfileViewBandStyle other;
   other.setHeight(3.0);
   DataBand untouched;
-  EXPECT_EQ(untouched.copyFrom(&other), Acad::eWrongObjectType);
-  EXPECT_EQ(untouched.copyFrom(nullptr), Acad::eWrongObjectType);
+  EXPECT_EQ(untouched.copyFrom(&other), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(untouched.copyFrom(nullptr), Acad::eNullObjectPointer);
   EXPECT_EQ(untouched.height(), 10.0);
   EXPECT_EQ(untouched.displayStyle2dCount(), kDataBandDisplays);
 }

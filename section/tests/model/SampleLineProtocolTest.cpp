@@ -195,7 +195,7 @@ TEST_F(SampleLineProtocol, IdentityOfTheClass) {
   EXPECT_EQ(line.sampleLineNumber(), -1);
   EXPECT_EQ(line.copyFrom(&line), Acad::eOk);
   RvDbSections root;
-  EXPECT_EQ(line.copyFrom(&root), Acad::eWrongObjectType);
+  EXPECT_EQ(line.copyFrom(&root), Acad::eNotThatKindOfClass);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(SampleLineStyleTest, SwitchesFileAndCopy) {
   EXPECT_TRUE(target.displayStyle2dAt(RvDbSampleLineStyle::kVertex)->visible());
   EXPECT_NE(target.displayStyle2dAt(1), source.displayStyle2dAt(1));
   EXPECT_FALSE(target.gripEndPoint());
-  EXPECT_EQ(target.copyFrom(nullptr), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(target.copyFrom(nullptr), Acad::eNullObjectPointer);
   std::unique_ptr<RvDbSampleLineStyle> clone(static_cast<RvDbSampleLineStyle*>(source.clone()));
   EXPECT_EQ(recordBytes(*clone, &db), recordBytes(source, &db));
 }

@@ -96,7 +96,7 @@ TEST(SectionStyleSet, AssignmentReplacesTheListsAndKeepsTheOwner) {
   EXPECT_EQ(rvsctest::recordBytes(*clone), rvsctest::recordBytes(two));
   RvDbSectionStyleSet copied;
   EXPECT_EQ(copied.copyFrom(&two), Acad::eOk);
-  EXPECT_EQ(copied.copyFrom(&holder), Acad::eWrongObjectType);
+  EXPECT_EQ(copied.copyFrom(&holder), Acad::eNotThatKindOfClass);
 }
 
 // Version 1 keeps the flag and the number the set had; version 2 sets them; 3 is refused with 301.

@@ -98,6 +98,7 @@ TEST_F(GradeNewStyle, CopiesAreDeep) {
   // Another kind of style copies nothing.
   RvDbMarkerStyle marker;
   EXPECT_EQ(copied.copyFrom(&marker), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(copied.copyFrom(nullptr), Acad::eNullObjectPointer);
   EXPECT_EQ(copied.footprintTextHeight(), 3.0);
 }
 

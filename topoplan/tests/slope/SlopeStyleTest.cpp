@@ -134,6 +134,7 @@ TEST_F(SlopeStyle, TheRecordKeepsEverySettingLongShortThenStep) {
   EXPECT_EQ(copy.linetypeDownName(), CString(u"ШТРИХ"));
   AcDbLine line;
   EXPECT_EQ(copy.copyFrom(&line), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(copy.copyFrom(nullptr), Acad::eNullObjectPointer);
 }
 
 // Codes and a step out of range in a record are brought into range as a slope's are: type 9 is 1, the
