@@ -237,9 +237,9 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
   if (alignment.openStatus() == Acad::eOk) alignment->setErrorStyleId(checkId);
   acutPrintf(
-      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f ‰, "
-      u"разность уклонов без вертикальной кривой не более %.0f ‰, радиус вертикальной кривой выпуклой "
-      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f ‰; длина элементов не нормируется.",
+      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f‰, "
+      u"разность уклонов без вертикальной кривой не более %.0f‰, радиус вертикальной кривой выпуклой "
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
       kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
       kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
 }
@@ -253,7 +253,7 @@ constexpr Adesk::UInt16 kDemoErrorSignColour = 2;
 constexpr Adesk::UInt16 kDemoErrorLetterColour = 7;
 constexpr const ACHAR* kDemoErrorLegend =
     u"Нормы дороги IV категории:\\PР — радиус кривой меньше нормы\\PУ — уклон больше нормы; Г — на переходной\\P"
-    u"? — нарушений несколько; штриховка — уклон < 5 ‰";
+    u"? — нарушений несколько; штриховка — уклон < 5‰";
 
 void demoErrorBandLegend(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbProfileViewBandStyleError> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
@@ -543,12 +543,12 @@ void demoTangentLengthsClear(const AcDbObjectId& styleId) {
 }
 
 // The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
-// cent: in the design's vertical geometry band and in the profiles' tangent labels.
-constexpr const ACHAR* kDemoGradeUnit = u" ‰";
+// cent: in the design's vertical geometry band and in the profiles' tangent labels, the grade field's format
+// per mille with its sign, as the sections write their grades ("30.00‰").
 void demoGradeWithUnit(RvRsLabelEntityText& text) {
   if (text.name() != u"Уклон (Текст)") return;
-  const CString contents = text.contents().value();
-  if (contents.Right(2) != kDemoGradeUnit) text.contents() = contents + kDemoGradeUnit;
+  CString contents = text.contents().value();
+  if (contents.Replace(u"(Fgr_pm|", u"(Fgr_pm_s|") > 0) text.contents() = contents;
 }
 
 void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
@@ -556,13 +556,20 @@ void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
   if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), demoGradeWithUnit);
 }
 
+// The tangents' grades stand clear above their line, offset from it by their height: the style's default puts
+// them so near that the line reads as their underline ("35.00‰" touching it).
+constexpr double kDemoTangentGradeLift = 1.0;
 void demoTangentGradesWithUnit(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db),
                                           AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   RvRsLabelLayout& layout = style->layout();
-  for (int i = 0; i < layout.count(); ++i)
-    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i))) demoGradeWithUnit(*text);
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr || text->name() != u"Уклон (Текст)") continue;
+    demoGradeWithUnit(*text);
+    text->offsetY() = std::max(text->offsetY().value(), kDemoTangentGradeLift * text->height().value());
+  }
 }
 
 // A profile data band style of the elevations of its first profile, under its title, its texts in the
