@@ -556,6 +556,18 @@ void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
   if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), demoGradeWithUnit);
 }
 
+// The tangents' grades in the vertical geometry band, written in the corner of a tangent's cell beside its
+// sloping line, fit into that corner for the shortest tangent (20 m between the curves, "35.00‰" at the
+// band's text height ran across the tangent's line and its start line); still readable in the picture.
+constexpr double kDemoBandGradeHeight = 2.7;
+void demoBandGradesFit(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+    if (text.name() == u"Уклон (Текст)") text.height() = kDemoBandGradeHeight;
+  });
+}
+
 // The tangents' grades stand clear above their line, offset from it by their height: the style's default puts
 // them so near that the line reads as their underline ("35.00‰" touching it).
 constexpr double kDemoTangentGradeLift = 1.0;
@@ -675,6 +687,7 @@ void demoGroundProfileCommand() {
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
     demoBandTextsReadable(style);
   }
+  demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;

@@ -804,6 +804,9 @@ const LayoutReadable kLayoutReadables[] = {
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it.
     {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
+    // tangent's sloping line and of its start line.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "35.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
