@@ -47,6 +47,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
@@ -91,6 +92,7 @@ constexpr DemoPvi kDemoPvis[] = {
 };
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi);
 
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -120,6 +122,7 @@ void demoProfileCommand() {
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
+  demoProfileLabels(db, profile->labelSet(), std::end(kDemoPvis)[-1].station);
   const AcDbObjectId profileId = rvDemoAppend(db, profile);
   if (profileId.isNull()) {
     rvDemoFailed(u"\nПрофиль не добавлен.");
@@ -530,15 +533,22 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-// The length of a falling tangent, written at its start, stands a text height clear of the tangent's start
-// line: the end station of the curve before it is written there turned up along that line, and the two just
-// apart read as one number ("10" against "40.08" as "140.08").
+// The end station of a curve, turned up along its end line, stands a text height and a half up that line, over
+// the curve's line falling to the band's foot there (the style's default writes it at the foot, struck by that
+// line). The length of a falling tangent after it, written at the tangent's start, stands half a text height
+// clear of that line: apart from the station before it, which the two just apart read as one number ("10"
+// against "40.08" as "140.08"), and under the tangent's sloping line.
+constexpr unsigned kDemoCurveEndAnchor = 88;
+constexpr double kDemoCurveEndLift = 1.5;
+constexpr double kDemoTangentLengthGap = 0.5;
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
     if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
-      text.offsetX() = std::max(text.offsetX().value(), kDemoBandTextHeight);
+      text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
+    if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
+      text.offsetY() = std::max(text.offsetY().value(), kDemoCurveEndLift * kDemoBandTextHeight);
   });
 }
 
@@ -568,19 +578,46 @@ void demoBandGradesFit(const AcDbObjectId& styleId) {
   });
 }
 
-// The tangents' grades stand clear above their line, offset from it by their height: the style's default puts
-// them so near that the line reads as their underline ("35.00‰" touching it).
+// The tangents' grades stand clear of their line, offset from it by their height (the style's default puts them
+// so near that the line reads as their underline, "35.00‰" touching it), as high as the profiles' picture is
+// read at: the last tangent's grade stands under its line, where the ground rises across the line and above it.
 constexpr double kDemoTangentGradeLift = 1.0;
-void demoTangentGradesWithUnit(AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db),
-                                          AcDb::kForWrite);
+constexpr double kDemoTangentGradeHeight = 3.0;
+constexpr unsigned kDemoAttachTopLeft = 1;
+constexpr const ACHAR* kDemoGradeBelowStyle = u"Уклон под линией";
+void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
+  AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   RvRsLabelLayout& layout = style->layout();
   for (int i = 0; i < layout.count(); ++i) {
     auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
     if (text == nullptr || text->name() != u"Уклон (Текст)") continue;
     demoGradeWithUnit(*text);
-    text->offsetY() = std::max(text->offsetY().value(), kDemoTangentGradeLift * text->height().value());
+    text->height() = std::max(text->height().value(), kDemoTangentGradeHeight);
+    const double lift = kDemoTangentGradeLift * text->height().value();
+    text->offsetY() = below ? -lift : std::max(text->offsetY().value(), lift);
+    if (below) text->attachment() = kDemoAttachTopLeft;
+  }
+}
+
+void demoTangentGradesWithUnit(AcDbDatabase* db) {
+  demoTangentGradesStyled(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db), false);
+}
+
+// The profile's label set: the standard one, its tangents' grades up to the last PVI above their lines, the
+// last tangent's under it.
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi) {
+  const AcDbObjectId below = RvPfStyleManager().createDefault(RvPf::kStyleLabelTangent, kDemoGradeBelowStyle, db);
+  demoTangentGradesStyled(below, true);
+  for (int i = 0; i < labels.count(); ++i) {
+    RvRsProfileGenerator* generator = labels.at(i);
+    if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;
+    generator->setUseEnd(false);
+    generator->setEnd(lastPvi);
+  }
+  if (RvRsProfileGenerator* last = labels.append(RvRsProfileGenerator::kTangent, below)) {
+    last->setUseStart(false);
+    last->setStart(lastPvi);
   }
 }
 
