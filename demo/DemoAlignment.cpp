@@ -303,10 +303,17 @@ void demoTable(AcDbDatabase* db, const AcDbObjectId& alignmentId, RvAg::StyleTyp
 }
 
 // The PI table's column of the curve's length gives the length of its arc alone, between the spirals, while
-// its angle and tangent are the whole curve's: its header says so. Its columns of the coordinates and of the
-// angle, sized by their texts, leave them under a text height from the cells' lines ("1101.10" and "-40°00'"
-// read as running over them): they are given widths of their own with that room on either side.
+// its angle and tangent are the whole curve's: its header says so. Its columns of the coordinates, of the
+// angle, radius and tangent and of the curves' start and end stations, sized by their texts, leave them under
+// a text height from the cells' lines ("1101.10", "-40°00'" and "4+30.08" read as running over them): they
+// are given widths of their own with that room on either side.
 constexpr double kDemoPIValueColumnWidth = 20.0;
+// The curve's end station is headed with a Latin K before the Cyrillic one, as the table heads it.
+bool demoPIValueColumn(const CString& header) {
+  for (const ACHAR* name : {u"А", u"Б", u"Угол", u"Радиус", u"Тангенс", u"НК", u"K\u041a"})
+    if (header == name) return true;
+  return false;
+}
 void demoArcLengthHeader(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbTableStyle> style(RvAgStyleManager().styleStandard(RvAg::kStyleTablePI, db), AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
@@ -315,7 +322,7 @@ void demoArcLengthHeader(AcDbDatabase* db) {
     if (column == nullptr) continue;
     const CString header = column->headerText();
     if (header == u"Кривая") column->setHeaderText(u"Круговая кривая");
-    if (header == u"А" || header == u"Б" || header == u"Угол") column->setWidth(kDemoPIValueColumnWidth);
+    if (demoPIValueColumn(header)) column->setWidth(kDemoPIValueColumnWidth);
   }
 }
 

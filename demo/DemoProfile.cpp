@@ -47,6 +47,7 @@
 #include "RvRsDisplayStyle.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
+#include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
@@ -91,6 +92,7 @@ constexpr DemoPvi kDemoPvis[] = {
 };
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi);
 
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -120,6 +122,7 @@ void demoProfileCommand() {
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
+  demoProfileLabels(db, profile->labelSet(), std::end(kDemoPvis)[-1].station);
   const AcDbObjectId profileId = rvDemoAppend(db, profile);
   if (profileId.isNull()) {
     rvDemoFailed(u"\nПрофиль не добавлен.");
@@ -237,9 +240,9 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
   AcDbObjectPointer<RvDbAlignment> alignment(alignmentId, AcDb::kForWrite);
   if (alignment.openStatus() == Acad::eOk) alignment->setErrorStyleId(checkId);
   acutPrintf(
-      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f ‰, "
-      u"разность уклонов без вертикальной кривой не более %.0f ‰, радиус вертикальной кривой выпуклой "
-      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f ‰; длина элементов не нормируется.",
+      u"\nКонтроль нарушений по нормам «%s» (расчётная скорость %.0f км/ч): уклон не более %.0f‰, "
+      u"разность уклонов без вертикальной кривой не более %.0f‰, радиус вертикальной кривой выпуклой "
+      u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
       kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
       kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
 }
@@ -253,7 +256,7 @@ constexpr Adesk::UInt16 kDemoErrorSignColour = 2;
 constexpr Adesk::UInt16 kDemoErrorLetterColour = 7;
 constexpr const ACHAR* kDemoErrorLegend =
     u"Нормы дороги IV категории:\\PР — радиус кривой меньше нормы\\PУ — уклон больше нормы; Г — на переходной\\P"
-    u"? — нарушений несколько; штриховка — уклон < 5 ‰";
+    u"? — нарушений несколько; штриховка — уклон < 5‰";
 
 void demoErrorBandLegend(AcDbDatabase* db) {
   AcDbObjectPointer<RvDbProfileViewBandStyleError> style(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
@@ -530,25 +533,32 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-// The length of a falling tangent, written at its start, stands a text height clear of the tangent's start
-// line: the end station of the curve before it is written there turned up along that line, and the two just
-// apart read as one number ("10" against "40.08" as "140.08").
+// The end station of a curve, turned up along its end line, stands a text height and a half up that line, over
+// the curve's line falling to the band's foot there (the style's default writes it at the foot, struck by that
+// line). The length of a falling tangent after it, written at the tangent's start, stands half a text height
+// clear of that line: apart from the station before it, which the two just apart read as one number ("10"
+// against "40.08" as "140.08"), and under the tangent's sloping line.
+constexpr unsigned kDemoCurveEndAnchor = 88;
+constexpr double kDemoCurveEndLift = 1.5;
+constexpr double kDemoTangentLengthGap = 0.5;
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
     if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
-      text.offsetX() = std::max(text.offsetX().value(), kDemoBandTextHeight);
+      text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
+    if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
+      text.offsetY() = std::max(text.offsetY().value(), kDemoCurveEndLift * kDemoBandTextHeight);
   });
 }
 
 // The grades of the tangents written with their unit, per mille, which a reader would otherwise take for per
-// cent: in the design's vertical geometry band and in the profiles' tangent labels.
-constexpr const ACHAR* kDemoGradeUnit = u" ‰";
+// cent: in the design's vertical geometry band and in the profiles' tangent labels, the grade field's format
+// per mille with its sign, as the sections write their grades ("30.00‰").
 void demoGradeWithUnit(RvRsLabelEntityText& text) {
   if (text.name() != u"Уклон (Текст)") return;
-  const CString contents = text.contents().value();
-  if (contents.Right(2) != kDemoGradeUnit) text.contents() = contents + kDemoGradeUnit;
+  CString contents = text.contents().value();
+  if (contents.Replace(u"(Fgr_pm|", u"(Fgr_pm_s|") > 0) text.contents() = contents;
 }
 
 void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
@@ -556,13 +566,59 @@ void demoBandGradesWithUnit(const AcDbObjectId& styleId) {
   if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), demoGradeWithUnit);
 }
 
-void demoTangentGradesWithUnit(AcDbDatabase* db) {
-  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db),
-                                          AcDb::kForWrite);
+// The tangents' grades in the vertical geometry band, written in the corner of a tangent's cell beside its
+// sloping line, fit into that corner for the shortest tangent (20 m between the curves, "35.00‰" at the
+// band's text height ran across the tangent's line and its start line); still readable in the picture.
+constexpr double kDemoBandGradeHeight = 2.7;
+void demoBandGradesFit(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+    if (text.name() == u"Уклон (Текст)") text.height() = kDemoBandGradeHeight;
+  });
+}
+
+// The tangents' grades stand clear of their line, offset from it by their height (the style's default puts them
+// so near that the line reads as their underline, "35.00‰" touching it), as high as the profiles' picture is
+// read at: the last tangent's grade stands under its line, where the ground rises across the line and above it.
+constexpr double kDemoTangentGradeLift = 1.0;
+constexpr double kDemoTangentGradeHeight = 3.0;
+constexpr unsigned kDemoAttachTopLeft = 1;
+constexpr const ACHAR* kDemoGradeBelowStyle = u"Уклон под линией";
+void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
+  AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
   RvRsLabelLayout& layout = style->layout();
-  for (int i = 0; i < layout.count(); ++i)
-    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i))) demoGradeWithUnit(*text);
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
+    if (text == nullptr || text->name() != u"Уклон (Текст)") continue;
+    demoGradeWithUnit(*text);
+    text->height() = std::max(text->height().value(), kDemoTangentGradeHeight);
+    const double lift = kDemoTangentGradeLift * text->height().value();
+    text->offsetY() = below ? -lift : std::max(text->offsetY().value(), lift);
+    if (below) text->attachment() = kDemoAttachTopLeft;
+  }
+}
+
+void demoTangentGradesWithUnit(AcDbDatabase* db) {
+  demoTangentGradesStyled(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db), false);
+}
+
+// The profile's label set: the standard one, its tangents' grades up to the last PVI above their lines, the
+// last tangent's under it.
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi) {
+  const AcDbObjectId below = RvPfStyleManager().createDefault(RvPf::kStyleLabelTangent, kDemoGradeBelowStyle, db);
+  demoTangentGradesStyled(below, true);
+  for (int i = 0; i < labels.count(); ++i) {
+    RvRsProfileGenerator* generator = labels.at(i);
+    if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;
+    generator->setUseEnd(false);
+    generator->setEnd(lastPvi);
+  }
+  if (RvRsProfileGenerator* last = labels.append(RvRsProfileGenerator::kTangent, below)) {
+    last->setUseStart(false);
+    last->setStart(lastPvi);
+  }
 }
 
 // A profile data band style of the elevations of its first profile, under its title, its texts in the
@@ -668,6 +724,7 @@ void demoGroundProfileCommand() {
         RvPfStyleManager().styleStandard(RvPf::kStyleBandSD, db)}) {
     demoBandTextsReadable(style);
   }
+  demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;

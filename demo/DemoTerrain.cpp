@@ -158,8 +158,8 @@ constexpr double kDemoMarkerAside = 16.0;
 // profiles beside it are per mille whatever the unit of the drawing's markers.
 const ACHAR* demoGradeUnitSign(int unit) {
   switch (unit) {
-    case 0: return u" %";
-    case 1: return u" ‰";
+    case 0: return u"%";
+    case 1: return u"‰";
     case 2: return u"°";
     default: return u"";
   }
@@ -222,7 +222,7 @@ void demoRedPointsCommand() {
   const CString shown = marker->gradeString() + demoGradeUnitSign(settings.gradeUnit);
   marker->setGradeText(shown);
   const bool markerMade = !rvDemoAppend(db, marker).isNull();
-  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f ‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
+  acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
              grade, length, shown.GetString(), markerMade ? u"" : u" (уклоноуказатель не добавлен)");
 }
 

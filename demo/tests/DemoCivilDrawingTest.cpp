@@ -537,7 +537,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   EXPECT_TRUE(hasText(texts, "K-209.44 T-107.18"));
   // The profile's tangent labels, grades in per mille with their unit: (131.8 - 124) / 260,
   // (122.7 - 131.8) / 260, (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
-  for (const char* grade : {"30.00 ‰", "-35.00 ‰", "25.00 ‰", "-19.93 ‰"})
+  for (const char* grade : {"30.00‰", "-35.00‰", "25.00‰", "-19.93‰"})
     EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
@@ -1192,11 +1192,11 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
   const double grade = (ground[1] - ground[0]) / 25.0 * 1000.0;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(made.output, m,
-                                std::regex("уклон по западной стороне (-?[0-9.]+) ‰ на 25\\.00 м \\(на "
+                                std::regex("уклон по западной стороне (-?[0-9.]+)‰ на 25\\.00 м \\(на "
                                            "уклоноуказателе «([^»]*)»\\)\\.")))
       << made.output;
   EXPECT_NEAR(std::stod(m[1]), grade, 0.051);
-  const std::string shown = civilFixed(grade / 10.0, 2) + " %";
+  const std::string shown = civilFixed(grade / 10.0, 2) + "%";
   EXPECT_EQ(m[2].str(), shown);
   EXPECT_TRUE(civilHasText(svg, shown)) << shown;
 }
@@ -1767,7 +1767,7 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
 TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheCategorysNorms) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "
-                             "уклон не более 60 ‰, разность уклонов без вертикальной кривой не более 20 ‰, "
+                             "уклон не более 60‰, разность уклонов без вертикальной кривой не более 20‰, "
                              "радиус вертикальной кривой выпуклой не менее 5000 м, вогнутой не менее 2000 м"),
             std::string::npos)
       << made.output;

@@ -801,6 +801,20 @@ const LayoutReadable kLayoutReadables[] = {
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {}, 90.0, 1, -1, 0.6},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "88", {}, 90.0, 1, -1, 0.6},
+    // The grade of the design's steepest tangent clear above its line, half its height from it and from the
+    // ground's line, not read as underlined by it.
+    {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
+    // clear of their line and of the ground's, which crosses the last tangent under its grade.
+    {"profiles", "RVDEMOPROFILE", "25.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-19.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
+    // tangent's sloping line and of its start line.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "35.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
+    // The length of the tangent after the first curve and the first curve's end station beside it, clear of
+    // the tangent's sloping line and of the curve's line.
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "40.08", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {"RVDEMOVIEW/RvDbProfileView"}, 90.0, 1, -1, 0.1},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
@@ -816,6 +830,13 @@ const LayoutReadable kLayoutReadables[] = {
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "317.89", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "-40°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "30°00'", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    // Their curves' radii, tangents and start and end stations ("Радиус", "Тангенс", "НК", "КК") as far
+    // inside their cells.
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "300.00", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "139.36", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+60.64", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+30.08", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "7+92.97", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // The first borehole's name in the geological section, clear of the borehole's line and the view's frame.
     {"geology-section", "RVDEMOGEOLOGY", "С-1", {"RVDEMOGEOLOGY"}},
     // The boreholes' number and mouth labels readable in their row, clear of the section line and the
