@@ -3,7 +3,7 @@
 // profile view style and the section view style): the view title (from the view title style), whether grid
 // lines are clipped, the 34 display components of the title and of the four axes at indexes 0 to 33 of the
 // 2D display list, and the drawing
-// of each axis (line, title, ticks with their texts and grid lines) and of the view title. It is not a
+// of each axis (line, title, ticks with their texts and grid lines, drawn by rvview::drawAxe). It is not a
 // class of the drawing: each style registers with RvDbObjectStyle as its parent and files these fields
 // itself, in its own order. Style is the style itself, View the kind of view it dresses. The style gives
 // the axis drawing its axis records (axeRecord), the feature data of its texts (its connectTo...Data
@@ -12,12 +12,9 @@
 // axis line is for its title.
 #include "RvDbViewTitleStyle.h"
 #include "RvRsDisplayStyle.h"
-#include "RvStFeatureData.h"
-#include "RvStFeatureDataProvider.h"
-#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbfiler.h"
-#include "rvviewFrame.h"
+#include "rvviewAxe.h"
 
 class AcGePolyline2d;
 
@@ -153,29 +150,15 @@ protected:
     Style& style = static_cast<Style&>(*this);
     style.layout_data.view = view;
     assertReadEnabled();
-    if (RvRsDisplayStyle* line = axeComponent(side, kAxeLine); rvview::visible(line, view)) {
-      rvview::useTraits(worldDraw, line, view);
-      rvview::markedSegment(worldDraw, view->acadLocationPoint(rvview::axeLineFrom(side)),
-                            view->acadLocationPoint(rvview::axeLineTo(side)), segments);
-    }
-    if (worldDraw->isDragging()) return;
     const auto& axe = style.axeRecord(side);
-    if (RvRsDisplayStyle* title = axeComponent(side, kAxeTitle); rvview::visible(title, view)) {
-      RvStFeatureData data;
-      style.connectToAxeTitleData(data);
-      const RvStLayoutBinding bound(data, style.layout_data);
-      const rvview::AxeTitle text{axe.textStyle, &axe.title, axe.titleTextHeight,
-                                  axe.titlePosition, axe.titleOffsetX, axe.titleOffsetY};
-      rvview::drawAxeTitle(worldDraw, view, side, text, &Style::axeTitleMiddle, title, RvStFeatureDataProvider(data));
-    }
-    RvStFeatureData data;
-    if (rvview::isVertical(side)) {
-      style.connectToTickVerticalData(data);
-    } else {
-      style.connectToTickHorizontalData(data);
-    }
-    const RvStLayoutBinding bound(data, style.layout_data);
-    style.drawAxeTicks(worldDraw, view, side, axe, RvStFeatureDataProvider(data), clip, segments);
+    const rvview::AxeLook look{axeComponent(side, kAxeLine), axeComponent(side, kAxeTitle),
+                               rvview::AxeTitle{axe.textStyle, &axe.title, axe.titleTextHeight, axe.titlePosition,
+                                                axe.titleOffsetX, axe.titleOffsetY, rvview::axeTitleDirection(side)},
+                               &Style::axeTitleMiddle};
+    rvview::drawAxe(worldDraw, view, side, style, style.layout_data, look, segments,
+                    [&](const RvStValueProvider& provider) {
+                      style.drawAxeTicks(worldDraw, view, side, axe, provider, clip, segments);
+                    });
   }
   // The major or minor run of an axis without values, and whether any of its components draws.
   rvview::TickRun tickRun(int side, bool major, const RvViewFrameAxe& axe, const CString& content) const {
@@ -204,13 +187,6 @@ protected:
                  const rvview::TickText& text, AcGiClipBoundary* clip, const rvview::Segments& segments) const {
     const bool clipped = rvview::isVertical(side) ? mFrame.clipHorizontalGrid : mFrame.clipVerticalGrid;
     rvview::drawTickRun(worldDraw, view, side, textStyle, run, box, provider, text, clipped ? clip : nullptr, segments);
-  }
-  // The view title and its border, the values from the provider.
-  void drawFrameTitle(AcGiWorldDraw* worldDraw, View* view, const RvStValueProvider& provider) const {
-    const rvview::ViewTitle title{mTitle.textStyle, mTitle.textHeight, &mTitle.content,
-                                  titleLocation(), mTitle.attachment, mTitle.offsetX,
-                                  mTitle.offsetY, mTitle.borderGap};
-    rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
   }
   // The clip of the grid lines through the outline's fit points: none without an outline or when the style
   // clips no grid.

@@ -4,7 +4,8 @@
 // point or by a segment of two points; its labelled object is the view. While it draws, its drawing context
 // names the view and the label: initLabelDraw of the label publishes it (or leaves it empty for a label
 // lying outside its view), bindLabelDraw binds it to the style's layout for the drawing, endLabelDraw clears
-// it. The context is the label's own, neither copied nor filed. No run-time class of its own: the labels
+// it. The context is the label's own, neither copied nor filed. eraseFromView is the erase of the labels
+// whose views keep their label lists through their own erase. No run-time class of its own: the labels
 // register with the label base as their parent.
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "RvStLayoutBinding.h"
 #include "gepnt2d.h"
 #include "gepnt3d.h"
+#include "rvutSymbolTables.h"
 
 template <class View, class Label>
 class RvDbViewLabel : public RvDbLabel {
@@ -62,6 +64,27 @@ protected:
   }
   ~RvDbViewLabel() override = default;
 
+  // The erase of a label whose view's own erase leaves its list alone (the profile and geology section
+  // views): refused (eOnLockedLayer) while the view's layer is locked, tested before anything changes so
+  // that a refused erase keeps the style references; then the labelling base's erase; then, unless the
+  // label's parent erases it, the view takes it out of its label list, or lists it again when unerased.
+  Acad::ErrorStatus eraseFromView(Adesk::Boolean erasing) {
+    if (isUndoing()) return Acad::eOk;
+    const AcDbObjectId viewId = labeledObject();
+    if (!viewId.isNull() && rvdbIsEntityLayerLocked(viewId)) return Acad::eOnLockedLayer;
+    const Acad::ErrorStatus es = RvDbLabeling::subErase(erasing);
+    if (es != Acad::eOk) return es;
+    if (isParentErase()) return Acad::eOk;
+    View* view = nullptr;
+    if (viewId.isNull() || acdbOpenObject(view, viewId, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
+    if (erasing) {
+      view->labelSet().remove(objectId());
+    } else {
+      view->labelSet().append(objectId());
+    }
+    view->close();
+    return Acad::eOk;
+  }
   // Publishes the view and this label as the drawing context.
   void publishLabelDraw(View* view) {
     layout_data.view = view;

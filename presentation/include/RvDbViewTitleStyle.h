@@ -2,11 +2,13 @@
 // RvDbViewTitleStyle: what the object styles of views share for the view's title: a template text with its
 // text style and height, the anchor of the view's frame it hangs on, its attachment, its offset from the
 // anchor and the gap between the text and its border, with the display components 0 (the title text) and
-// 1 (its border). It is not a class of the drawing: each style registers with RvDbObjectStyle as its parent,
-// names the anchor and attachment in its own types and files these fields itself, in its own record.
+// 1 (its border), and the drawing of the title. It is not a class of the drawing: each style registers
+// with RvDbObjectStyle as its parent, names the anchor and attachment in its own types and files these
+// fields itself, in its own record.
 #include "RvDbObjectStyle.h"
 #include "RvViewTitleFields.h"
 #include "dbfiler.h"
+#include "rvviewFrame.h"
 
 class RvDbViewTitleStyle : public RvDbObjectStyle {
 public:
@@ -48,6 +50,19 @@ protected:
     filer->writeDouble(mTitle.offsetX);
     filer->writeDouble(mTitle.offsetY);
     filer->writeDouble(mTitle.borderGap);
+  }
+
+  // The view title and its border, in components 0 and 1, the values from the provider.
+  void drawFrameTitle(AcGiWorldDraw* worldDraw, RvDbBaseView* view, const RvStValueProvider& provider) const {
+    const rvview::ViewTitle title{mTitle.textStyle,
+                                  mTitle.textHeight,
+                                  &mTitle.content,
+                                  static_cast<RvSt::AnchorLocationType>(mTitle.location),
+                                  mTitle.attachment,
+                                  mTitle.offsetX,
+                                  mTitle.offsetY,
+                                  mTitle.borderGap};
+    rvview::drawViewTitle(worldDraw, view, title, displayTitleText(), displayTitleBorder(), provider);
   }
 
   TitleFields mTitle;

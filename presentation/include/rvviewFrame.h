@@ -17,6 +17,7 @@
 #include "dbid.h"
 #include "gelnsg2d.h"
 #include "gepnt2d.h"
+#include "gevec3d.h"
 
 class AcDbEntity;
 class AcDbObject;
@@ -134,7 +135,7 @@ void drawTickRun(AcGiWorldDraw* worldDraw, RvDbBaseView* view, int side, const A
                  AcGiClipBoundary* gridClip, const Segments& segments);
 
 // The title of an axis: at its position on the axis line (0 start, 1 middle, 2 end; the origin otherwise)
-// plus the offset, along the axis on the left and right sides, above the line but below the bottom one.
+// plus the offset, in the direction given, above the line but below the bottom one.
 struct AxeTitle {
   AcDbObjectId textStyle;
   const CString* content;
@@ -142,7 +143,11 @@ struct AxeTitle {
   Adesk::UInt8 position;
   double offsetX;
   double offsetY;
+  AcGeVector3d direction;
 };
+// The direction of the profile and section views' axis titles: up the left axis, down the right one, along
+// the top and bottom ones.
+AcGeVector3d axeTitleDirection(int side);
 void drawAxeTitle(AcGiWorldDraw* worldDraw, RvDbBaseView* view, int side, const AxeTitle& title, Middle middle,
                   RvRsDisplayStyle* display, const RvStValueProvider& provider);
 

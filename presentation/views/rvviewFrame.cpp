@@ -298,6 +298,12 @@ void drawTickRun(AcGiWorldDraw* worldDraw, RvDbBaseView* view, int side, const A
   }
 }
 
+AcGeVector3d axeTitleDirection(int side) {
+  static const AcGeVector3d kDirections[4] = {AcGeVector3d::kYAxis, -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis,
+                                              AcGeVector3d::kXAxis};
+  return kDirections[side];
+}
+
 void drawAxeTitle(AcGiWorldDraw* worldDraw, RvDbBaseView* view, int side, const AxeTitle& title, Middle middle,
                   RvRsDisplayStyle* display, const RvStValueProvider& provider) {
   const AcGeLineSeg2d line = axeLine(*view, side);
@@ -305,12 +311,10 @@ void drawAxeTitle(AcGiWorldDraw* worldDraw, RvDbBaseView* view, int side, const 
   if (title.position == 0) at = line.startPoint();
   if (title.position == 1) at = middle(line);
   if (title.position == 2) at = line.endPoint();
-  static const AcGeVector3d kDirections[4] = {AcGeVector3d::kYAxis, -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis,
-                                              AcGeVector3d::kXAxis};
   auto text = std::make_unique<AcDbMText>();
   text->setTextStyle(title.textStyle);
   text->setTextHeight(title.textHeight);
-  text->setDirection(kDirections[side]);
+  text->setDirection(title.direction);
   text->setLocation(AcGePoint3d(at.x + title.offsetX, at.y + title.offsetY, 0.0));
   text->setAttachment(side == kSideBottom ? AcDbMText::kTopCenter : AcDbMText::kBottomCenter);
   text->setContents(rvstContentToDisplay(*title.content, &provider));

@@ -149,25 +149,7 @@ void RvDbProfileViewLabel::initLabelDraw(RvDbLabelStyle*, AcDbEntity* labelled) 
   publishLabelDraw(view);
 }
 
-Acad::ErrorStatus RvDbProfileViewLabel::subErase(Adesk::Boolean erasing) {
-  if (isUndoing()) return Acad::eOk;
-  // The lock is tested before anything changes, so that a refused erase keeps the style references.
-  const AcDbObjectId viewId = labeledObject();
-  if (!viewId.isNull() && rvdbIsEntityLayerLocked(viewId)) return Acad::eOnLockedLayer;
-  const Acad::ErrorStatus es = RvDbLabeling::subErase(erasing);
-  if (es != Acad::eOk) return es;
-  if (isParentErase()) return Acad::eOk;
-  RvDbProfileView* view = nullptr;
-  if (acdbOpenObject(view, viewId, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
-  // Erasing takes the label out of its view's list; unerasing lists it again.
-  if (erasing) {
-    view->labelSet().remove(objectId());
-  } else {
-    view->labelSet().append(objectId());
-  }
-  view->close();
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbProfileViewLabel::subErase(Adesk::Boolean erasing) { return eraseFromView(erasing); }
 
 Acad::ErrorStatus RvDbProfileViewLabel::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

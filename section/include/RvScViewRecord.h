@@ -8,8 +8,8 @@
 // as records are appended and never given again. A copy of a record or list answers to no owner and an
 // assignment keeps the owner, so that the kinds' own copies and assignments are the defaults over their
 // fields. None is a class of the drawing; each files itself. What each needs of its Record and Set is
-// stated by the concepts of rvscrecord; a record keeps its fields in mFields and befriends
-// rvscrecord::Access.
+// stated by one concept of rvscrecord (ViewRecordOf, PlacedRecordOf, RecordSetOf, NumberedRecordSetOf); a
+// record keeps its fields in mFields and befriends rvscrecord::Access.
 #include <algorithm>
 #include <concepts>
 #include <type_traits>
@@ -76,6 +76,18 @@ concept NumberedSet = requires(Set& set, int index) {
 // list rely on it.
 template <class Derived, class Base>
 concept HandsItselfTo = std::derived_from<Derived, Base>;
+
+// Everything each template needs of its record or list, as its constructor checks it (in its body, where
+// the record or list is complete): a record's fields and its deriving from its base; a list's records and
+// its deriving from its base; a numbered list's records, its removal and its deriving from its base.
+template <class Record, class Base>
+concept ViewRecordOf = ViewRecordKind<Record> && HandsItselfTo<Record, Base>;
+template <class Record, class Base>
+concept PlacedRecordOf = PlacedRecordKind<Record> && HandsItselfTo<Record, Base>;
+template <class Set, class Record, class Base>
+concept RecordSetOf = ListedRecord<Record> && HandsItselfTo<Set, Base>;
+template <class Set, class Record, class Base>
+concept NumberedRecordSetOf = NumberedRecord<Record> && NumberedSet<Set> && HandsItselfTo<Set, Base>;
 }  // namespace rvscrecord
 
 template <class Record>
@@ -90,10 +102,11 @@ public:
   void setLabelStyleId(const AcDbObjectId& id) { write().labelStyleId = id; }
 
 protected:
-  // The needs are checked here, where the record is complete (the record's own members see it incomplete).
+  // The needs are checked in the constructor's body, which is compiled where the record's constructor is
+  // defined and so the record complete (a constraint would be weighed where the record is still being
+  // declared); the needs tests put the same concept to records that lack one.
   explicit RvScViewRecord(AcDbObject* owner) : RvRsObject(owner) {
-    static_assert(rvscrecord::ViewRecordKind<Record>, "the record's mFields lacks a field every record needs");
-    static_assert(rvscrecord::HandsItselfTo<Record, RvScViewRecord>, "the record does not derive from its base");
+    static_assert(rvscrecord::ViewRecordOf<Record, RvScViewRecord>, "a view record lacks what its base needs of it");
   }
   RvScViewRecord(const RvScViewRecord&) : RvRsObject(nullptr) {}
   RvScViewRecord& operator=(const RvScViewRecord& other) {
@@ -146,7 +159,8 @@ public:
 
 protected:
   explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {
-    static_assert(rvscrecord::PlacedRecordKind<Record>, "the placed record's mFields lacks its position");
+    static_assert(rvscrecord::PlacedRecordOf<Record, RvScPlacedRecord>,
+                  "a placed record lacks what its base needs of it");
   }
 };
 
@@ -191,8 +205,7 @@ public:
 
 protected:
   explicit RvScViewRecordSet(AcDbObject* owner) : RvRsObject(owner) {
-    static_assert(rvscrecord::ListedRecord<Record>, "the record lacks what its list needs");
-    static_assert(rvscrecord::HandsItselfTo<Set, RvScViewRecordSet>, "the list does not derive from its base");
+    static_assert(rvscrecord::RecordSetOf<Set, Record, RvScViewRecordSet>, "a record list lacks what its base needs");
   }
   // The kind copies the records.
   RvScViewRecordSet(const RvScViewRecordSet&) : RvRsObject(nullptr) {}
@@ -232,9 +245,8 @@ public:
 
 protected:
   explicit RvScNumberedRecordSet(AcDbObject* owner) : RvScViewRecordSet<Set, Record>(owner) {
-    static_assert(rvscrecord::NumberedRecord<Record>, "the record's mFields lacks its number");
-    static_assert(rvscrecord::NumberedSet<Set>, "the numbered list lacks removeAt");
-    static_assert(rvscrecord::HandsItselfTo<Set, RvScNumberedRecordSet>, "the list does not derive from its base");
+    static_assert(rvscrecord::NumberedRecordSetOf<Set, Record, RvScNumberedRecordSet>,
+                  "a numbered record list lacks what its base needs");
   }
   RvScNumberedRecordSet(const RvScNumberedRecordSet& other) : RvScViewRecordSet<Set, Record>(other) {
     assignNumbered(other);

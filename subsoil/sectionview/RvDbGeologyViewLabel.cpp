@@ -138,24 +138,7 @@ int RvDbGeologyViewLabel::layout_FeatureGetDirection(const LayoutData* context, 
   return 1;
 }
 
-Acad::ErrorStatus RvDbGeologyViewLabel::subErase(Adesk::Boolean erasing) {
-  if (isUndoing()) return Acad::eOk;
-  // The lock is tested before anything changes, so that a refused erase keeps the style references.
-  const AcDbObjectId viewId = labeledObject();
-  if (!viewId.isNull() && rvdbIsEntityLayerLocked(viewId)) return Acad::eOnLockedLayer;
-  const Acad::ErrorStatus es = RvDbLabeling::subErase(erasing);
-  if (es != Acad::eOk) return es;
-  if (isParentErase()) return Acad::eOk;
-  RvDbGeologySectionView* view = nullptr;
-  if (viewId.isNull() || acdbOpenObject(view, viewId, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
-  if (erasing) {
-    view->labelSet().remove(objectId());
-  } else {
-    view->labelSet().append(objectId());
-  }
-  view->close();
-  return Acad::eOk;
-}
+Acad::ErrorStatus RvDbGeologyViewLabel::subErase(Adesk::Boolean erasing) { return eraseFromView(erasing); }
 
 Acad::ErrorStatus RvDbGeologyViewLabel::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();

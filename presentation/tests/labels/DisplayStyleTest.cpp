@@ -172,6 +172,47 @@ TEST_F(DisplayStyleTest, TransferAnswersStoredValues) {
   EXPECT_EQ(target.lineWeight(), AcDb::kLnWtByLayer);
 }
 
+namespace {
+// A target that, as it takes its colour, has the component resolve against another entity: a drawing
+// operation of the component nested in its own.
+struct NestingDisplayTarget : AcDbLine {
+  RvRsDisplayStyle* component = nullptr;
+  AcDbEntity* inner = nullptr;
+  bool innerShown = false;
+  Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true) override {
+    if (component != nullptr) innerShown = component->visibleForDraw(inner);
+    return AcDbLine::setColor(color, doSubents);
+  }
+};
+}  // namespace
+
+// The nested operation ends by giving the outer one back its entity: the values set after it are still
+// resolved against the outer reference (neither against the inner entity nor as stored).
+TEST_F(DisplayStyleTest, ANestedOperationRestoresTheOuterEntity) {
+  const AcDbObjectId dashed = addLinetype(u"Штрих");
+  const AcDbObjectId dotted = addLinetype(u"Точки");
+  const auto outer = lineOn(addLayer(u"A"), 3, AcDb::kLnWt050, 2.5);
+  outer->setLinetype(dashed);
+  const auto inner = lineOn(addLayer(u"B"), 4, AcDb::kLnWt100, 7.0);
+  inner->setLinetype(dotted);
+  RvRsDisplayStyle style(u"Ось", nullptr, true, false);
+  style.setLineWeight(AcDb::kLnWtByBlock);
+  ASSERT_EQ(style.linetypeId(), byBlock());
+  ASSERT_EQ(style.linetypeScale(), RvRsDisplayStyle::kNoScale);
+  NestingDisplayTarget target;
+  target.setDatabaseDefaults(&db);
+  target.component = &style;
+  target.inner = inner.get();
+  style.setEntityProperties(&target, outer.get());
+  EXPECT_TRUE(target.innerShown);
+  EXPECT_EQ(target.linetypeId(), dashed);
+  EXPECT_EQ(target.linetypeScale(), 2.5);
+  EXPECT_EQ(target.lineWeight(), AcDb::kLnWt050);
+  // After the outer operation the stored values are answered again.
+  EXPECT_EQ(style.linetypeId(), byBlock());
+  EXPECT_EQ(style.lineWeight(), AcDb::kLnWtByBlock);
+}
+
 TEST_F(DisplayStyleTest, DisplayTexts) {
   RvRsDisplayStyle style(u"Ось", nullptr, true, false);
   struct WeightCase {

@@ -145,4 +145,99 @@ TEST(ViewRecordNeedsTest, AListedRecordLackingAMemberIsRefused) {
   EXPECT_FALSE(rvscrecord::NumberedSet<SetWithoutRemoveAt>);
 }
 
+// The templates' own checks, one concept a template, put to records and lists that derive from the
+// template and lack one part each, and to ones that lack the derivation.
+template <class Fields>
+struct ViewRecordDerived : RvScViewRecord<ViewRecordDerived<Fields>> {
+  Fields mFields;
+};
+template <class Fields>
+struct PlacedRecordDerived : RvScPlacedRecord<PlacedRecordDerived<Fields>> {
+  Fields mFields;
+};
+template <class Listed>
+struct RecordSetDerived : RvScViewRecordSet<RecordSetDerived<Listed>, Listed> {};
+template <class Listed>
+struct NumberedSetDerived : RvScNumberedRecordSet<NumberedSetDerived<Listed>, Listed> {};
+// A numbered list whose removeAt hides the list's with one that answers nothing.
+template <class Listed>
+struct NumberedSetHidingRemoveAt : RvScNumberedRecordSet<NumberedSetHidingRemoveAt<Listed>, Listed> {
+  void removeAt(int) {}
+};
+
+template <class Fields>
+constexpr bool kViewRecordOf =
+    rvscrecord::ViewRecordOf<ViewRecordDerived<Fields>, RvScViewRecord<ViewRecordDerived<Fields>>>;
+template <class Fields>
+constexpr bool kPlacedRecordOf =
+    rvscrecord::PlacedRecordOf<PlacedRecordDerived<Fields>, RvScPlacedRecord<PlacedRecordDerived<Fields>>>;
+template <class Listed>
+constexpr bool kRecordSetOf =
+    rvscrecord::RecordSetOf<RecordSetDerived<Listed>, Listed, RvScViewRecordSet<RecordSetDerived<Listed>, Listed>>;
+template <class Listed>
+constexpr bool kNumberedRecordSetOf =
+    rvscrecord::NumberedRecordSetOf<NumberedSetDerived<Listed>, Listed,
+                                    RvScNumberedRecordSet<NumberedSetDerived<Listed>, Listed>>;
+
+// What a check answers for the kinds made of the parts, each without one part in turn.
+template <class Parts, class Check, std::size_t... I>
+constexpr std::array<bool, sizeof...(I)> checkedWithout(Check check, std::index_sequence<I...>) {
+  return {check.template operator()<rvtest::Without<Parts, I>>()...};
+}
+template <class Parts, class Check>
+constexpr auto checkedWithout(Check check) {
+  return checkedWithout<Parts>(check, rvtest::kPartIndexes<Parts>);
+}
+constexpr auto kViewRecordCheck = []<class Fields>() { return kViewRecordOf<Fields>; };
+constexpr auto kPlacedRecordCheck = []<class Fields>() { return kPlacedRecordOf<Fields>; };
+constexpr auto kRecordSetCheck = []<class Listed>() { return kRecordSetOf<Listed>; };
+constexpr auto kNumberedRecordSetCheck = []<class Listed>() { return kNumberedRecordSetOf<Listed>; };
+
+using AllPlaced = rvtest::Without<PlacedParts>;
+using AllListed = rvtest::Without<ListedParts>;
+static_assert(kViewRecordOf<AllPlaced> && kPlacedRecordOf<AllPlaced>);
+static_assert(kRecordSetOf<AllListed> && kNumberedRecordSetOf<AllListed>);
+static_assert(rvtest::noneAccepted(checkedWithout<PlacedParts>(kPlacedRecordCheck)));
+static_assert(rvtest::noneAccepted(checkedWithout<ListedParts>(kNumberedRecordSetCheck)));
+static_assert(rvscrecord::ViewRecordOf<RvRsSectionViewIntertrack, RvScViewRecord<RvRsSectionViewIntertrack>>);
+static_assert(rvscrecord::PlacedRecordOf<RvRsSectionViewAlignment, RvScPlacedRecord<RvRsSectionViewAlignment>>);
+static_assert(rvscrecord::PlacedRecordOf<RvRsSectionViewProjection, RvScPlacedRecord<RvRsSectionViewProjection>>);
+
+TEST(ViewRecordNeedsTest, TheTemplatesChecksRefuseAKindLackingAPart) {
+  const auto view = checkedWithout<PlacedParts>(kViewRecordCheck);
+  const auto placed = checkedWithout<PlacedParts>(kPlacedRecordCheck);
+  for (std::size_t i = 0; i < kPlacedNames.size(); ++i) {
+    EXPECT_EQ(view[i], i == kPositionIndex) << kPlacedNames[i];
+    EXPECT_FALSE(placed[i]) << kPlacedNames[i];
+  }
+  const auto set = checkedWithout<ListedParts>(kRecordSetCheck);
+  const auto numbered = checkedWithout<ListedParts>(kNumberedRecordSetCheck);
+  for (std::size_t i = 0; i < kListedNames.size(); ++i) {
+    EXPECT_EQ(set[i], i == kNumberIndex) << kListedNames[i];
+    EXPECT_FALSE(numbered[i]) << kListedNames[i];
+  }
+  // Whole fields, the derivation from the template handed to, and a numbered list's own removal.
+  struct UnassignableFields : AllPlaced, Unassignable {};
+  EXPECT_FALSE(kViewRecordOf<UnassignableFields>);
+  EXPECT_FALSE(kPlacedRecordOf<UnassignableFields>);
+  EXPECT_FALSE((rvscrecord::ViewRecordOf<Record<AllPlaced>, RvScViewRecord<Record<AllPlaced>>>));
+  using NotPlaced = ViewRecordDerived<AllPlaced>;
+  EXPECT_FALSE((rvscrecord::PlacedRecordOf<NotPlaced, RvScPlacedRecord<NotPlaced>>));
+  EXPECT_FALSE((rvscrecord::ViewRecordOf<RvRsSectionViewAlignment, RvScViewRecord<RvRsSectionViewIntertrack>>));
+  using ListedSet = RvScViewRecordSet<RecordSetDerived<AllListed>, AllListed>;
+  EXPECT_FALSE((rvscrecord::RecordSetOf<AllListed, AllListed, ListedSet>));
+  EXPECT_FALSE((rvscrecord::NumberedRecordSetOf<RecordSetDerived<AllListed>, AllListed,
+                                                RvScNumberedRecordSet<NumberedSetDerived<AllListed>, AllListed>>));
+  using Hiding = NumberedSetHidingRemoveAt<AllListed>;
+  EXPECT_FALSE((rvscrecord::NumberedRecordSetOf<Hiding, AllListed, RvScNumberedRecordSet<Hiding, AllListed>>));
+  EXPECT_TRUE((rvscrecord::RecordSetOf<RvRsSectionViewProjectionSet, RvRsSectionViewProjection,
+                                       RvScViewRecordSet<RvRsSectionViewProjectionSet, RvRsSectionViewProjection>>));
+  using Alignments = RvRsSectionViewAlignmentSet;
+  using Intertracks = RvRsSectionViewIntertrackSet;
+  EXPECT_TRUE((rvscrecord::NumberedRecordSetOf<Alignments, RvRsSectionViewAlignment,
+                                               RvScNumberedRecordSet<Alignments, RvRsSectionViewAlignment>>));
+  EXPECT_TRUE((rvscrecord::NumberedRecordSetOf<Intertracks, RvRsSectionViewIntertrack,
+                                               RvScNumberedRecordSet<Intertracks, RvRsSectionViewIntertrack>>));
+}
+
 }  // namespace view_record_needs
