@@ -5,7 +5,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 writes the drawing NAME in that DXF version: dimensions (angular by two
                                 lines and by three points, ordinate in X and in Y, arc length, rotated,
                                 diameter), leader (a leader with a hook line to its MTEXT),
-                                leader-spline (a leader of a spline path), mline (a
+                                leader-spline (a leader of a spline path), leader-arrows (leaders of
+                                a dot and a user's block as arrowheads), mline (a
                                 multiline of a style of two coloured elements scaled 2, a closed one
                                 of the standard style and a filled one with round caps), mline-arcs
                                 (a multiline of four elements with round caps and inner arcs),
@@ -35,6 +36,7 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
 import sys
 
 import ezdxf
+from ezdxf import ARROWS
 from ezdxf.math import Vec2, Vec3
 from ezdxf.render.mleader import BlockAlignment, ConnectionSide, LeaderType
 
@@ -43,6 +45,7 @@ WINDOWS = {
                    ("arc", (85, -5, 125, 30))],
     "leader": [("all", (-2, -2, 24, 13))],
     "leader-spline": [("all", (-2, -2, 24, 13))],
+    "leader-arrows": [("all", (-4, -4, 24, 34))],
     "mline": [("all", (-5, -10, 100, 25))],
     "mline-arcs": [("all", (-8, -8, 48, 8))],
     "wipeout": [("all", (0, -5, 40, 15))],
@@ -82,6 +85,18 @@ def make(path, name, version):
         leader = msp.add_leader([(0, 0), (6, 9), (20, 10)], dimstyle="EZDXF")
         leader.dxf.path_type = 1
         leader.dxf.annotation_type = 3
+    elif name == "leader-arrows":
+        # Leaders of two dimension styles: the standard dot as the arrowhead, and a user's block.
+        mark = doc.blocks.new("МЕТКА")
+        mark.add_lwpolyline([(0, 0), (-1, -0.5), (-1, 0.5)], close=True)
+        mark.add_line((-1, 0), (-2, 0))
+        for y, arrow in ((0, ARROWS.dot), (20, "МЕТКА")):
+            style = doc.dimstyles.duplicate_entry("EZDXF", "СТРЕЛКА" + str(y))
+            style.dxf.dimasz = 3
+            if arrow in ARROWS:
+                ARROWS.create_block(doc.blocks, arrow)
+            style.dxf.dimldrblk = arrow
+            msp.add_leader([(0, y), (10, y + 10), (20, y + 10)], dimstyle="СТРЕЛКА" + str(y))
     elif name == "mline":
         style = doc.mline_styles.new("ДВОЙНАЯ")
         style.elements.append(1.0, 1, "BYLAYER")

@@ -155,8 +155,10 @@ Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
   });
   if (points.size() < 2) return Adesk::kTrue;
   double arrowSize = 2.5, gap = 0.625, scale = 1.0;
+  AcDbObjectId arrowBlock;
   if (AcDbDimStyleTableRecord* style = openLeaderStyle(database(), styleName)) {
     arrowSize = style->dimasz();
+    arrowBlock = style->dimldrblk();
     scale = style->dimscale() != 0 ? style->dimscale() : 1.0;
     style->close();
   }
@@ -164,7 +166,7 @@ Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
   if (text && hook && textWidth > 0 && !horizontal.isZeroLength())
     points.push_back(points.back() + horizontal.normal() * ((against ? -1 : 1) * (gap * scale + textWidth)));
   drawLeaderPath(mode, points, spline, points[1] - points[0], points.back() - points[points.size() - 2]);
-  if (arrow) drawLeaderArrow(mode, points[0], points[1], arrowSize * scale);
+  if (arrow) drawLeaderArrowBlock(mode, points[0], points[1], arrowSize * scale, arrowBlock);
   return Adesk::kTrue;
 }
 
