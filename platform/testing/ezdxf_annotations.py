@@ -23,7 +23,8 @@ ezdxf (python3-ezdxf, installed by scripts/deps.sh).
                                 compares the model space entities of two files: the same kinds in the
                                 same order, and every DXF attribute of each annotation that FILE gives
                                 the same in AGAIN (an attribute only AGAIN gives must be its default),
-                                and no proxy graphics where FILE has none;
+                                and no proxy graphics where FILE has none, and each dimension
+                                style's leader arrowhead block (DIMLDRBLK) that FILE gives the same;
                                 prints each difference, exit status 1 when there is any
   ezdxf_annotations.py vertices FILE
                                 prints the vertices of each LEADER: "LEADER (X, Y, Z) ..." (as %g)
@@ -209,6 +210,11 @@ def same(path, again):
                 continue
             if shown(va, key) != shown(vb, key):
                 problems.append(f"{e.dxftype()} {e.dxf.handle} {key}: {va!r}, again {vb!r}")
+    # The leaders' arrowhead blocks of the dimension styles.
+    blocks = {d.dxf.name: d.dxf.get("dimldrblk") for d in ezdxf.readfile(again).dimstyles}
+    for d in ezdxf.readfile(path).dimstyles:
+        if d.dxf.get("dimldrblk") and blocks.get(d.dxf.name) != d.dxf.get("dimldrblk"):
+            problems.append(f"DIMSTYLE {d.dxf.name} dimldrblk: {d.dxf.dimldrblk!r}, again {blocks.get(d.dxf.name)!r}")
     for p in problems:
         print(p)
     print("differences", len(problems))
