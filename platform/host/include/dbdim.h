@@ -14,7 +14,9 @@
 // the dimension line from the first (second) extension line to its middle. A text wider than the
 // distance between the extension lines is put beyond the second one unless DIMTIX keeps it inside; the
 // dimension line between the extension lines is then left out unless DIMTOFL forces it.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "dbmain.h"
 
@@ -196,8 +198,41 @@ private:
   double mRotation = 0;
 };
 
+// A dimension of a circle or arc to a point of it (the chord point) from the point behind it (the
+// centre, or the far chord point across it), with a leader beyond the chord point where the text goes:
+// what the radial and the diametric dimension share (the stand-in's own base, not a run-time class).
+class RvDbChordDimension : public AcDbDimension {
+public:
+  AcGePoint3d chordPoint() const;
+  Acad::ErrorStatus setChordPoint(const AcGePoint3d& point);
+  double leaderLength() const;
+  Acad::ErrorStatus setLeaderLength(double length);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // 10 the point behind, 15 the chord point, 40 the leader's length, under the class's marker (its name).
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+protected:
+  // `chordFiledFirst`: drawing files hold the chord point before the point behind it.
+  RvDbChordDimension(bool chordFiledFirst, const AcGePoint3d& behind, const AcGePoint3d& chord, double leaderLength);
+  AcGePoint3d behind() const;
+  Acad::ErrorStatus setBehind(const AcGePoint3d& point);
+  // The distance from the point behind to the chord point.
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void transformPoints(const AcGeMatrix3d& xform) override;
+
+private:
+  bool mChordFirst;
+  AcGePoint3d mBehind, mChord;
+  double mLeader = 0;
+};
+
 // The radius of a circle or arc: from its centre to the chord point, with a leader beyond it.
-class AcDbRadialDimension : public AcDbDimension {
+class AcDbRadialDimension : public RvDbChordDimension {
 public:
   ACRX_DECLARE_MEMBERS(AcDbRadialDimension);
   AcDbRadialDimension();
@@ -205,63 +240,59 @@ public:
                       const ACHAR* dimText = nullptr, const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
   AcGePoint3d center() const;
   Acad::ErrorStatus setCenter(const AcGePoint3d& point);
-  AcGePoint3d chordPoint() const;
-  Acad::ErrorStatus setChordPoint(const AcGePoint3d& point);
-  double leaderLength() const;
-  Acad::ErrorStatus setLeaderLength(double length);
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 10 the centre, 15 the chord point, 40 the leader's length.
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
-protected:
-  double measure() const override;
-  AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
-
-private:
-  AcGePoint3d mCenter, mChord;
-  double mLeader = 0;
 };
 
 // The diameter of a circle or arc: between two points of it across its centre (the chord point, where
 // the leader goes out, and the far chord point), with a leader beyond the chord point.
-class AcDbDiametricDimension : public AcDbDimension {
+class AcDbDiametricDimension : public RvDbChordDimension {
 public:
   ACRX_DECLARE_MEMBERS(AcDbDiametricDimension);
   AcDbDiametricDimension();
   AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint, double leaderLength,
                          const ACHAR* dimText = nullptr, const AcDbObjectId& dimStyle = AcDbObjectId::kNull);
-  AcGePoint3d chordPoint() const;
-  Acad::ErrorStatus setChordPoint(const AcGePoint3d& point);
   AcGePoint3d farChordPoint() const;
   Acad::ErrorStatus setFarChordPoint(const AcGePoint3d& point);
-  double leaderLength() const;
-  Acad::ErrorStatus setLeaderLength(double length);
+};
 
+// The dimensions that outside files draw by their blocks and the host by its own geometry once they
+// have changed (angles, ordinates and arc lengths), what they share (the stand-in's own base, not a
+// run-time class): their points, filed, written to DXF by their group codes and transformed alike.
+class RvDbBlockDrawnDimension : public AcDbDimension {
+public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 10 the far chord point, 15 the chord point, 40 the leader's length.
+  // Under the class's subclass marker (its name) each point by its code (the one of code 10 is the
+  // dimension's definition point).
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
-  double measure() const override;
-  AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
+  // The points' group codes, in the order of the points.
+  RvDbBlockDrawnDimension(std::initializer_list<int> codes);
+  const AcGePoint3d& point(size_t index) const { return mPoints[index]; }
+  void assignPoints(std::initializer_list<AcGePoint3d> points);
+  // The kind's own geometry, drawn once its file's block no longer draws it.
+  virtual void drawOwn(AcGiWorldDraw* mode) const = 0;
+  // What a kind files besides its points: before them and after them (the same in and out).
+  virtual void dwgFileExtra(AcDbDwgFiler* filer, bool beforePoints) const {}
+  virtual void dwgReadExtra(AcDbDwgFiler* filer, bool beforePoints) {}
+  // Its other DXF groups after the points, and their reader; the flags of group 70 beyond the kind.
+  virtual void dxfOutExtra(AcDbDxfFiler* filer) const {}
+  virtual void dxfInExtra(const resbuf& rb) {}
+  virtual Adesk::Int16 kindFlags() const { return 0; }
+  virtual void setKindFlags(Adesk::Int16 flags) {}
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) final;
+  void transformPoints(const AcGeMatrix3d& xform) final;
 
 private:
-  AcGePoint3d mChord, mFarChord;
-  double mLeader = 0;
+  std::vector<AcGePoint3d> mPoints;
+  std::vector<int> mCodes;
 };
 
 // The angle between two lines (the first from xLine1Start to xLine1End, the second from xLine2Start to
-// xLine2End) about their crossing, on the side of the arc point, where the dimension's arc runs.
-class AcDb2LineAngularDimension : public AcDbDimension {
+// xLine2End) about their crossing, on the side of the arc point, where the dimension's arc runs. DXF:
+// 13 and 14 the first line, 15 and 10 the second, 16 the arc point.
+class AcDb2LineAngularDimension : public RvDbBlockDrawnDimension {
 public:
   ACRX_DECLARE_MEMBERS(AcDb2LineAngularDimension);
   AcDb2LineAngularDimension();
@@ -274,28 +305,18 @@ public:
                              const AcGePoint3d& xLine2Start, const AcGePoint3d& xLine2End);
   Acad::ErrorStatus setArcPoint(const AcGePoint3d& point);
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 13 and 14 the first line, 15 and 10 the second, 16 the arc point.
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
 protected:
   double measure() const override;
   bool measuresAngle() const override { return true; }
   AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
-
-private:
-  AcGePoint3d mLine1Start, mLine1End, mLine2Start, mLine2End, mArc;
+  void drawOwn(AcGiWorldDraw* mode) const override;
 };
 
-// The angle at a centre between two points, on the side of the arc point.
-class AcDb3PointAngularDimension : public AcDbDimension {
+// Of a centre and two points (the ends of the extension lines) with the arc point: the angle at the
+// centre between the points, on the side of the arc point, and the length of the arc through them.
+// DXF: 15 the centre, 13 and 14 the points, 10 the arc point.
+class RvDbArcSectorDimension : public RvDbBlockDrawnDimension {
 public:
-  ACRX_DECLARE_MEMBERS(AcDb3PointAngularDimension);
-  AcDb3PointAngularDimension();
   AcGePoint3d centerPoint() const;
   AcGePoint3d xLine1Point() const;
   AcGePoint3d xLine2Point() const;
@@ -303,25 +324,28 @@ public:
   Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point,
                               const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint);
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 10 the arc point, 13 and 14 the points, 15 the centre, 16 the text's point as a file gives it.
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+protected:
+  using RvDbBlockDrawnDimension::RvDbBlockDrawnDimension;
+  // The angle.
+  double measure() const override;
+  AcGePoint3d defaultTextPosition() const override;
+  void drawOwn(AcGiWorldDraw* mode) const override;
+};
+
+// The angle at a centre between two points, on the side of the arc point (16 the text's point as a
+// file gives it).
+class AcDb3PointAngularDimension : public RvDbArcSectorDimension {
+public:
+  ACRX_DECLARE_MEMBERS(AcDb3PointAngularDimension);
+  AcDb3PointAngularDimension();
 
 protected:
-  double measure() const override;
   bool measuresAngle() const override { return true; }
-  AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
-
-private:
-  AcGePoint3d mCenter, mXLine1, mXLine2, mArc, mTextPoint;
 };
 
 // The X (or Y) distance of a feature from the origin, shown at the end of a leader from the feature.
-class AcDbOrdinateDimension : public AcDbDimension {
+// DXF: 10 the origin, 13 the feature, 14 the leader's end; the X axis by the kind's flag 64.
+class AcDbOrdinateDimension : public RvDbBlockDrawnDimension {
 public:
   ACRX_DECLARE_MEMBERS(AcDbOrdinateDimension);
   AcDbOrdinateDimension();
@@ -332,51 +356,35 @@ public:
   Acad::ErrorStatus setPoints(bool usingXAxis, const AcGePoint3d& origin, const AcGePoint3d& definingPoint,
                               const AcGePoint3d& leaderEndPoint);
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 10 the origin, 13 the feature, 14 the leader's end; the X axis by the kind's flag 64.
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
 protected:
   double measure() const override;
   AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
+  void drawOwn(AcGiWorldDraw* mode) const override;
+  void dwgFileExtra(AcDbDwgFiler* filer, bool beforePoints) const override;
+  void dwgReadExtra(AcDbDwgFiler* filer, bool beforePoints) override;
+  Adesk::Int16 kindFlags() const override;
+  void setKindFlags(Adesk::Int16 flags) override;
 
 private:
   bool mXAxis = true;
-  AcGePoint3d mOrigin, mFeature, mLeaderEnd;
 };
 
 // The length of an arc about its centre between two points of it, the dimension's arc through the arc
-// point (ARC_DIMENSION).
-class AcDbArcDimension : public AcDbDimension {
+// point (ARC_DIMENSION). DXF: 16 and 17 the leader's points, 40 and 41 the arc's start and end
+// parameters, 70 partial, 71 with a leader.
+class AcDbArcDimension : public RvDbArcSectorDimension {
 public:
   ACRX_DECLARE_MEMBERS(AcDbArcDimension);
   AcDbArcDimension();
-  AcGePoint3d centerPoint() const;
-  AcGePoint3d xLine1Point() const;
-  AcGePoint3d xLine2Point() const;
-  AcGePoint3d arcPoint() const;
-  Acad::ErrorStatus setPoints(const AcGePoint3d& center, const AcGePoint3d& xLine1Point,
-                              const AcGePoint3d& xLine2Point, const AcGePoint3d& arcPoint);
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // 10 the arc point, 13 and 14 the ends, 15 the centre, 40 and 41 the arc's start and end parameters,
-  // 70 partial, 71 with a leader, 16 and 17 the leader's points.
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
   double measure() const override;
-  AcGePoint3d defaultTextPosition() const override;
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-  void transformPoints(const AcGeMatrix3d& xform) override;
+  void dwgFileExtra(AcDbDwgFiler* filer, bool beforePoints) const override;
+  void dwgReadExtra(AcDbDwgFiler* filer, bool beforePoints) override;
+  void dxfOutExtra(AcDbDxfFiler* filer) const override;
+  void dxfInExtra(const resbuf& rb) override;
 
 private:
-  AcGePoint3d mCenter, mXLine1, mXLine2, mArc, mLeader1, mLeader2;
   double mStartParam = 0, mEndParam = 0;
   Adesk::Int16 mPartial = 0, mHasLeader = 0;
 };

@@ -5,34 +5,23 @@
 // ("{\Fgdt;j}") shows its characters. The text is as high as the style's texts (DIMTXT by DIMSCALE),
 // each box twice that, each as wide as its text and a text height more (no narrower than it is high);
 // the first row's middle stands on the insertion point, its left side there, the others below it.
-#include <memory>
+// Moved, turned or mirrored, its insertion point and direction go with it; scaled, its size stays its
+// style's.
 #include <string>
 #include <vector>
 
-#include "dbmain.h"
+#include "rvdbkeptgroups.h"
 
-namespace rvdb {
-class KeptGroups;
-}
-
-class AcDbFcf : public AcDbEntity {
+class AcDbFcf : public RvDbKeptGroupsEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbFcf);
   AcDbFcf();
-  ~AcDbFcf() override;
 
   // The text as the file gives it.
   std::u16string text() const;
   AcGePoint3d location() const;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
 protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
-
-private:
-  std::unique_ptr<rvdb::KeptGroups> mGroups;
+  std::vector<RvDbGroupRole> groupRoles() const override;
 };

@@ -458,6 +458,17 @@ public:
     mDimtxsty = v;
     return Acad::eOk;
   }
+  // The block of leaders' arrowheads (DIMLDRBLK; none: the closed filled one), filed in drawing files
+  // (as a second version of the record) only where there is one.
+  AcDbObjectId dimldrblk() const {
+    assertReadEnabled();
+    return mDimldrblk;
+  }
+  Acad::ErrorStatus setDimldrblk(AcDbObjectId v) {
+    assertWriteEnabled();
+    mDimldrblk = v;
+    return Acad::eOk;
+  }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -466,7 +477,7 @@ public:
 
 private:
   double mDimscale = 1.0, mDimtxt = 2.5, mDimasz = 2.5;
-  AcDbObjectId mDimtxsty;
+  AcDbObjectId mDimtxsty, mDimldrblk;
 };
 
 // View ports, views and UCSs keep the placement data that modules read.

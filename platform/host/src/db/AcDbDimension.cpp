@@ -546,153 +546,94 @@ Acad::ErrorStatus AcDbRotatedDimension::dwgInFields(AcDbDwgFiler* f) {
   return f->filerStatus();
 }
 
-// --- radial ------------------------------------------------------------------------------------
+// --- to a point of a circle: radial and diametric ---------------------------------------------------
 
-AcDbRadialDimension::AcDbRadialDimension() = default;
-AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint,
-                                         double leaderLength, const ACHAR* dimText, const AcDbObjectId& dimStyle)
-    : mCenter(center), mChord(chordPoint), mLeader(leaderLength) {
-  setDimensionText(dimText);
-  setDimensionStyle(dimStyle);
-}
-AcGePoint3d AcDbRadialDimension::center() const {
+RvDbChordDimension::RvDbChordDimension(bool chordFiledFirst, const AcGePoint3d& behind, const AcGePoint3d& chord,
+                                       double leaderLength)
+    : mChordFirst(chordFiledFirst), mBehind(behind), mChord(chord), mLeader(leaderLength) {}
+AcGePoint3d RvDbChordDimension::behind() const {
   assertReadEnabled();
-  return mCenter;
+  return mBehind;
 }
-Acad::ErrorStatus AcDbRadialDimension::setCenter(const AcGePoint3d& p) {
+Acad::ErrorStatus RvDbChordDimension::setBehind(const AcGePoint3d& p) {
   assertWriteEnabled();
-  mCenter = p;
+  mBehind = p;
   return Acad::eOk;
 }
-AcGePoint3d AcDbRadialDimension::chordPoint() const {
+AcGePoint3d RvDbChordDimension::chordPoint() const {
   assertReadEnabled();
   return mChord;
 }
-Acad::ErrorStatus AcDbRadialDimension::setChordPoint(const AcGePoint3d& p) {
+Acad::ErrorStatus RvDbChordDimension::setChordPoint(const AcGePoint3d& p) {
   assertWriteEnabled();
   mChord = p;
   return Acad::eOk;
 }
-double AcDbRadialDimension::leaderLength() const {
+double RvDbChordDimension::leaderLength() const {
   assertReadEnabled();
   return mLeader;
 }
-Acad::ErrorStatus AcDbRadialDimension::setLeaderLength(double length) {
+Acad::ErrorStatus RvDbChordDimension::setLeaderLength(double length) {
   assertWriteEnabled();
   mLeader = length;
   return Acad::eOk;
 }
 
-double AcDbRadialDimension::measure() const { return mCenter.distanceTo(mChord); }
+double RvDbChordDimension::measure() const { return mBehind.distanceTo(mChord); }
 
-AcGePoint3d AcDbRadialDimension::defaultTextPosition() const {
-  const AcGeVector3d out = mChord - mCenter;
+AcGePoint3d RvDbChordDimension::defaultTextPosition() const {
+  const AcGeVector3d out = mChord - mBehind;
   return out.isZeroLength() ? mChord : mChord + out.normal() * mLeader;
 }
 
-Adesk::Boolean AcDbRadialDimension::subWorldDraw(AcGiWorldDraw* mode) {
+Adesk::Boolean RvDbChordDimension::subWorldDraw(AcGiWorldDraw* mode) {
   if (drawPicture(mode)) return Adesk::kTrue;
-  const AcGePoint3d line[3] = {mCenter, mChord, defaultTextPosition()};
+  const AcGePoint3d line[3] = {mBehind, mChord, defaultTextPosition()};
   mode->geometry().polyline(3, line);
-  drawText(mode, mChord - mCenter);
+  drawText(mode, mChord - mBehind);
   return Adesk::kTrue;
 }
 
-void AcDbRadialDimension::transformPoints(const AcGeMatrix3d& xform) {
-  mCenter.transformBy(xform);
+void RvDbChordDimension::transformPoints(const AcGeMatrix3d& xform) {
+  mBehind.transformBy(xform);
   mChord.transformBy(xform);
 }
 
-Acad::ErrorStatus AcDbRadialDimension::dwgOutFields(AcDbDwgFiler* f) const {
+Acad::ErrorStatus RvDbChordDimension::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writePoint3d(mCenter);
-  f->writePoint3d(mChord);
+  f->writePoint3d(mChordFirst ? mChord : mBehind);
+  f->writePoint3d(mChordFirst ? mBehind : mChord);
   f->writeDouble(mLeader);
   return f->filerStatus();
 }
 
-Acad::ErrorStatus AcDbRadialDimension::dwgInFields(AcDbDwgFiler* f) {
+Acad::ErrorStatus RvDbChordDimension::dwgInFields(AcDbDwgFiler* f) {
   Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
   if (es != Acad::eOk) return es;
-  f->readPoint3d(&mCenter);
-  f->readPoint3d(&mChord);
+  f->readPoint3d(mChordFirst ? &mChord : &mBehind);
+  f->readPoint3d(mChordFirst ? &mBehind : &mChord);
   f->readDouble(&mLeader);
   return f->filerStatus();
 }
 
-// --- diametric ---------------------------------------------------------------------------------
+AcDbRadialDimension::AcDbRadialDimension() : RvDbChordDimension(false, AcGePoint3d(), AcGePoint3d(), 0) {}
+AcDbRadialDimension::AcDbRadialDimension(const AcGePoint3d& center, const AcGePoint3d& chordPoint,
+                                         double leaderLength, const ACHAR* dimText, const AcDbObjectId& dimStyle)
+    : RvDbChordDimension(false, center, chordPoint, leaderLength) {
+  setDimensionText(dimText);
+  setDimensionStyle(dimStyle);
+}
+AcGePoint3d AcDbRadialDimension::center() const { return behind(); }
+Acad::ErrorStatus AcDbRadialDimension::setCenter(const AcGePoint3d& p) { return setBehind(p); }
 
-AcDbDiametricDimension::AcDbDiametricDimension() = default;
+AcDbDiametricDimension::AcDbDiametricDimension() : RvDbChordDimension(true, AcGePoint3d(), AcGePoint3d(), 0) {}
 AcDbDiametricDimension::AcDbDiametricDimension(const AcGePoint3d& chordPoint, const AcGePoint3d& farChordPoint,
                                                double leaderLength, const ACHAR* dimText,
                                                const AcDbObjectId& dimStyle)
-    : mChord(chordPoint), mFarChord(farChordPoint), mLeader(leaderLength) {
+    : RvDbChordDimension(true, farChordPoint, chordPoint, leaderLength) {
   setDimensionText(dimText);
   setDimensionStyle(dimStyle);
 }
-AcGePoint3d AcDbDiametricDimension::chordPoint() const {
-  assertReadEnabled();
-  return mChord;
-}
-Acad::ErrorStatus AcDbDiametricDimension::setChordPoint(const AcGePoint3d& p) {
-  assertWriteEnabled();
-  mChord = p;
-  return Acad::eOk;
-}
-AcGePoint3d AcDbDiametricDimension::farChordPoint() const {
-  assertReadEnabled();
-  return mFarChord;
-}
-Acad::ErrorStatus AcDbDiametricDimension::setFarChordPoint(const AcGePoint3d& p) {
-  assertWriteEnabled();
-  mFarChord = p;
-  return Acad::eOk;
-}
-double AcDbDiametricDimension::leaderLength() const {
-  assertReadEnabled();
-  return mLeader;
-}
-Acad::ErrorStatus AcDbDiametricDimension::setLeaderLength(double length) {
-  assertWriteEnabled();
-  mLeader = length;
-  return Acad::eOk;
-}
-
-double AcDbDiametricDimension::measure() const { return mChord.distanceTo(mFarChord); }
-
-AcGePoint3d AcDbDiametricDimension::defaultTextPosition() const {
-  const AcGeVector3d out = mChord - mFarChord;
-  return out.isZeroLength() ? mChord : mChord + out.normal() * mLeader;
-}
-
-Adesk::Boolean AcDbDiametricDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  if (drawPicture(mode)) return Adesk::kTrue;
-  const AcGePoint3d line[3] = {mFarChord, mChord, defaultTextPosition()};
-  mode->geometry().polyline(3, line);
-  drawText(mode, mChord - mFarChord);
-  return Adesk::kTrue;
-}
-
-void AcDbDiametricDimension::transformPoints(const AcGeMatrix3d& xform) {
-  mChord.transformBy(xform);
-  mFarChord.transformBy(xform);
-}
-
-Acad::ErrorStatus AcDbDiametricDimension::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writePoint3d(mChord);
-  f->writePoint3d(mFarChord);
-  f->writeDouble(mLeader);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus AcDbDiametricDimension::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
-  if (es != Acad::eOk) return es;
-  f->readPoint3d(&mChord);
-  f->readPoint3d(&mFarChord);
-  f->readDouble(&mLeader);
-  return f->filerStatus();
-}
+AcGePoint3d AcDbDiametricDimension::farChordPoint() const { return behind(); }
+Acad::ErrorStatus AcDbDiametricDimension::setFarChordPoint(const AcGePoint3d& p) { return setBehind(p); }

@@ -96,261 +96,187 @@ AcGeVector3d angularTextDirection(const AngularArc& a) {
   return AcGeVector3d(-std::sin(middle), std::cos(middle), 0).negate();
 }
 
-void readAngularPoints(AcDbDwgFiler* f, std::initializer_list<AcGePoint3d*> points) {
-  for (AcGePoint3d* p : points) f->readPoint3d(p);
-}
-void writeAngularPoints(AcDbDwgFiler* f, std::initializer_list<AcGePoint3d> points) {
-  for (const AcGePoint3d& p : points) f->writePoint3d(p);
-}
-Acad::ErrorStatus readAngularVersion(AcDbDwgFiler* f) {
-  Adesk::UInt32 v = 0;
-  if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  return v > kAngularDimensionVersion ? Acad::eMakeMeProxy : Acad::eOk;
-}
 }  // namespace
+
+// --- what they share ---------------------------------------------------------------------------------
+
+RvDbBlockDrawnDimension::RvDbBlockDrawnDimension(std::initializer_list<int> codes)
+    : mPoints(codes.size()), mCodes(codes) {}
+
+void RvDbBlockDrawnDimension::assignPoints(std::initializer_list<AcGePoint3d> points) {
+  assertWriteEnabled();
+  size_t k = 0;
+  for (const AcGePoint3d& p : points)
+    if (k < mPoints.size()) mPoints[k++] = p;
+}
+
+Adesk::Boolean RvDbBlockDrawnDimension::subWorldDraw(AcGiWorldDraw* mode) {
+  if (!drawPicture(mode)) drawOwn(mode);
+  return Adesk::kTrue;
+}
+
+void RvDbBlockDrawnDimension::transformPoints(const AcGeMatrix3d& xform) {
+  for (AcGePoint3d& p : mPoints) p.transformBy(xform);
+}
+
+Acad::ErrorStatus RvDbBlockDrawnDimension::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(kAngularDimensionVersion);
+  dwgFileExtra(f, true);
+  for (const AcGePoint3d& p : mPoints) f->writePoint3d(p);
+  dwgFileExtra(f, false);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus RvDbBlockDrawnDimension::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
+  Adesk::UInt32 v = 0;
+  if (es != Acad::eOk || f->readUInt32(&v) != Acad::eOk) return es != Acad::eOk ? es : f->filerStatus();
+  if (v > kAngularDimensionVersion) return Acad::eMakeMeProxy;
+  dwgReadExtra(f, true);
+  for (AcGePoint3d& p : mPoints) f->readPoint3d(&p);
+  dwgReadExtra(f, false);
+  return f->filerStatus();
+}
 
 // --- angular by two lines --------------------------------------------------------------------------
 
-AcDb2LineAngularDimension::AcDb2LineAngularDimension() = default;
+AcDb2LineAngularDimension::AcDb2LineAngularDimension() : RvDbBlockDrawnDimension({13, 14, 15, 10, 16}) {}
 AcGePoint3d AcDb2LineAngularDimension::xLine1Start() const {
   assertReadEnabled();
-  return mLine1Start;
+  return point(0);
 }
 AcGePoint3d AcDb2LineAngularDimension::xLine1End() const {
   assertReadEnabled();
-  return mLine1End;
+  return point(1);
 }
 AcGePoint3d AcDb2LineAngularDimension::xLine2Start() const {
   assertReadEnabled();
-  return mLine2Start;
+  return point(2);
 }
 AcGePoint3d AcDb2LineAngularDimension::xLine2End() const {
   assertReadEnabled();
-  return mLine2End;
+  return point(3);
 }
 AcGePoint3d AcDb2LineAngularDimension::arcPoint() const {
   assertReadEnabled();
-  return mArc;
+  return point(4);
 }
 Acad::ErrorStatus AcDb2LineAngularDimension::setLines(const AcGePoint3d& s1, const AcGePoint3d& e1,
                                                       const AcGePoint3d& s2, const AcGePoint3d& e2) {
-  assertWriteEnabled();
-  mLine1Start = s1, mLine1End = e1, mLine2Start = s2, mLine2End = e2;
+  assignPoints({s1, e1, s2, e2, point(4)});
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDb2LineAngularDimension::setArcPoint(const AcGePoint3d& p) {
-  assertWriteEnabled();
-  mArc = p;
+  assignPoints({point(0), point(1), point(2), point(3), p});
   return Acad::eOk;
 }
 double AcDb2LineAngularDimension::measure() const {
-  return angularLinesSectorOf(mLine1Start, mLine1End, mLine2Start, mLine2End, mArc).sweep;
+  return angularLinesSectorOf(point(0), point(1), point(2), point(3), point(4)).sweep;
 }
 AcGePoint3d AcDb2LineAngularDimension::defaultTextPosition() const {
-  const AngularArc a = angularLinesSectorOf(mLine1Start, mLine1End, mLine2Start, mLine2End, mArc);
+  const AngularArc a = angularLinesSectorOf(point(0), point(1), point(2), point(3), point(4));
   return a.at(a.start + a.sweep / 2);
 }
-Adesk::Boolean AcDb2LineAngularDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  if (drawPicture(mode)) return Adesk::kTrue;
-  const AngularArc a = angularLinesSectorOf(mLine1Start, mLine1End, mLine2Start, mLine2End, mArc);
+void AcDb2LineAngularDimension::drawOwn(AcGiWorldDraw* mode) const {
+  const AngularArc a = angularLinesSectorOf(point(0), point(1), point(2), point(3), point(4));
   drawAngularArc(mode, a);
   drawText(mode, angularTextDirection(a));
-  return Adesk::kTrue;
-}
-void AcDb2LineAngularDimension::transformPoints(const AcGeMatrix3d& xform) {
-  for (AcGePoint3d* p : {&mLine1Start, &mLine1End, &mLine2Start, &mLine2End, &mArc}) p->transformBy(xform);
-}
-Acad::ErrorStatus AcDb2LineAngularDimension::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writeUInt32(kAngularDimensionVersion);
-  writeAngularPoints(f, {mLine1Start, mLine1End, mLine2Start, mLine2End, mArc});
-  return f->filerStatus();
-}
-Acad::ErrorStatus AcDb2LineAngularDimension::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
-  if (es == Acad::eOk) es = readAngularVersion(f);
-  if (es != Acad::eOk) return es;
-  readAngularPoints(f, {&mLine1Start, &mLine1End, &mLine2Start, &mLine2End, &mArc});
-  return f->filerStatus();
 }
 
-// --- angular by three points -----------------------------------------------------------------------
+// --- of a centre and two points: angular by three points, arc length ------------------------------------
 
-AcDb3PointAngularDimension::AcDb3PointAngularDimension() = default;
-AcGePoint3d AcDb3PointAngularDimension::centerPoint() const {
+AcGePoint3d RvDbArcSectorDimension::centerPoint() const {
   assertReadEnabled();
-  return mCenter;
+  return point(0);
 }
-AcGePoint3d AcDb3PointAngularDimension::xLine1Point() const {
+AcGePoint3d RvDbArcSectorDimension::xLine1Point() const {
   assertReadEnabled();
-  return mXLine1;
+  return point(1);
 }
-AcGePoint3d AcDb3PointAngularDimension::xLine2Point() const {
+AcGePoint3d RvDbArcSectorDimension::xLine2Point() const {
   assertReadEnabled();
-  return mXLine2;
+  return point(2);
 }
-AcGePoint3d AcDb3PointAngularDimension::arcPoint() const {
+AcGePoint3d RvDbArcSectorDimension::arcPoint() const {
   assertReadEnabled();
-  return mArc;
+  return point(3);
 }
-Acad::ErrorStatus AcDb3PointAngularDimension::setPoints(const AcGePoint3d& center, const AcGePoint3d& p1,
-                                                        const AcGePoint3d& p2, const AcGePoint3d& arc) {
-  assertWriteEnabled();
-  mCenter = center, mXLine1 = p1, mXLine2 = p2, mArc = arc;
+Acad::ErrorStatus RvDbArcSectorDimension::setPoints(const AcGePoint3d& center, const AcGePoint3d& p1,
+                                                    const AcGePoint3d& p2, const AcGePoint3d& arc) {
+  assignPoints({center, p1, p2, arc});
   return Acad::eOk;
 }
-double AcDb3PointAngularDimension::measure() const { return angularSectorOf(mCenter, mXLine1, mXLine2, mArc).sweep; }
-AcGePoint3d AcDb3PointAngularDimension::defaultTextPosition() const {
-  const AngularArc a = angularSectorOf(mCenter, mXLine1, mXLine2, mArc);
+double RvDbArcSectorDimension::measure() const { return angularSectorOf(point(0), point(1), point(2), point(3)).sweep; }
+AcGePoint3d RvDbArcSectorDimension::defaultTextPosition() const {
+  const AngularArc a = angularSectorOf(point(0), point(1), point(2), point(3));
   return a.at(a.start + a.sweep / 2);
 }
-Adesk::Boolean AcDb3PointAngularDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  if (drawPicture(mode)) return Adesk::kTrue;
-  const AngularArc a = angularSectorOf(mCenter, mXLine1, mXLine2, mArc);
+void RvDbArcSectorDimension::drawOwn(AcGiWorldDraw* mode) const {
+  const AngularArc a = angularSectorOf(point(0), point(1), point(2), point(3));
   drawAngularArc(mode, a);
-  drawAngularExtension(mode, a, mXLine1, angularAngleOf(mXLine1 - mCenter));
-  drawAngularExtension(mode, a, mXLine2, angularAngleOf(mXLine2 - mCenter));
+  drawAngularExtension(mode, a, point(1), angularAngleOf(point(1) - point(0)));
+  drawAngularExtension(mode, a, point(2), angularAngleOf(point(2) - point(0)));
   drawText(mode, angularTextDirection(a));
-  return Adesk::kTrue;
 }
-void AcDb3PointAngularDimension::transformPoints(const AcGeMatrix3d& xform) {
-  for (AcGePoint3d* p : {&mCenter, &mXLine1, &mXLine2, &mArc, &mTextPoint}) p->transformBy(xform);
+
+AcDb3PointAngularDimension::AcDb3PointAngularDimension() : RvDbArcSectorDimension({15, 13, 14, 10, 16}) {}
+
+AcDbArcDimension::AcDbArcDimension() : RvDbArcSectorDimension({15, 13, 14, 10, 16, 17}) {}
+double AcDbArcDimension::measure() const { return point(0).distanceTo(point(1)) * RvDbArcSectorDimension::measure(); }
+void AcDbArcDimension::dwgFileExtra(AcDbDwgFiler* f, bool beforePoints) const {
+  if (beforePoints) return;
+  f->writeDouble(mStartParam);
+  f->writeDouble(mEndParam);
+  f->writeInt16(mPartial);
+  f->writeInt16(mHasLeader);
 }
-Acad::ErrorStatus AcDb3PointAngularDimension::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writeUInt32(kAngularDimensionVersion);
-  writeAngularPoints(f, {mCenter, mXLine1, mXLine2, mArc, mTextPoint});
-  return f->filerStatus();
-}
-Acad::ErrorStatus AcDb3PointAngularDimension::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
-  if (es == Acad::eOk) es = readAngularVersion(f);
-  if (es != Acad::eOk) return es;
-  readAngularPoints(f, {&mCenter, &mXLine1, &mXLine2, &mArc, &mTextPoint});
-  return f->filerStatus();
+void AcDbArcDimension::dwgReadExtra(AcDbDwgFiler* f, bool beforePoints) {
+  if (beforePoints) return;
+  f->readDouble(&mStartParam);
+  f->readDouble(&mEndParam);
+  f->readInt16(&mPartial);
+  f->readInt16(&mHasLeader);
 }
 
 // --- ordinate ----------------------------------------------------------------------------------------
 
-AcDbOrdinateDimension::AcDbOrdinateDimension() = default;
+AcDbOrdinateDimension::AcDbOrdinateDimension() : RvDbBlockDrawnDimension({10, 13, 14}) {}
 bool AcDbOrdinateDimension::isUsingXAxis() const {
   assertReadEnabled();
   return mXAxis;
 }
 AcGePoint3d AcDbOrdinateDimension::origin() const {
   assertReadEnabled();
-  return mOrigin;
+  return point(0);
 }
 AcGePoint3d AcDbOrdinateDimension::definingPoint() const {
   assertReadEnabled();
-  return mFeature;
+  return point(1);
 }
 AcGePoint3d AcDbOrdinateDimension::leaderEndPoint() const {
   assertReadEnabled();
-  return mLeaderEnd;
+  return point(2);
 }
 Acad::ErrorStatus AcDbOrdinateDimension::setPoints(bool usingXAxis, const AcGePoint3d& origin,
                                                    const AcGePoint3d& definingPoint, const AcGePoint3d& leaderEnd) {
-  assertWriteEnabled();
-  mXAxis = usingXAxis, mOrigin = origin, mFeature = definingPoint, mLeaderEnd = leaderEnd;
+  assignPoints({origin, definingPoint, leaderEnd});
+  mXAxis = usingXAxis;
   return Acad::eOk;
 }
 double AcDbOrdinateDimension::measure() const {
-  return std::fabs(mXAxis ? mFeature.x - mOrigin.x : mFeature.y - mOrigin.y);
+  return std::fabs(mXAxis ? point(1).x - point(0).x : point(1).y - point(0).y);
 }
-AcGePoint3d AcDbOrdinateDimension::defaultTextPosition() const { return mLeaderEnd; }
-Adesk::Boolean AcDbOrdinateDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  if (drawPicture(mode)) return Adesk::kTrue;
-  const AcGePoint3d line[2] = {mFeature, mLeaderEnd};
+AcGePoint3d AcDbOrdinateDimension::defaultTextPosition() const { return point(2); }
+void AcDbOrdinateDimension::drawOwn(AcGiWorldDraw* mode) const {
+  const AcGePoint3d line[2] = {point(1), point(2)};
   mode->geometry().polyline(2, line);
   drawText(mode, mXAxis ? AcGeVector3d::kYAxis : AcGeVector3d::kXAxis);
-  return Adesk::kTrue;
 }
-void AcDbOrdinateDimension::transformPoints(const AcGeMatrix3d& xform) {
-  for (AcGePoint3d* p : {&mOrigin, &mFeature, &mLeaderEnd}) p->transformBy(xform);
+void AcDbOrdinateDimension::dwgFileExtra(AcDbDwgFiler* f, bool beforePoints) const {
+  if (beforePoints) f->writeBool(mXAxis);
 }
-Acad::ErrorStatus AcDbOrdinateDimension::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writeUInt32(kAngularDimensionVersion);
-  f->writeBool(mXAxis);
-  writeAngularPoints(f, {mOrigin, mFeature, mLeaderEnd});
-  return f->filerStatus();
-}
-Acad::ErrorStatus AcDbOrdinateDimension::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
-  if (es == Acad::eOk) es = readAngularVersion(f);
-  if (es != Acad::eOk) return es;
-  f->readBool(&mXAxis);
-  readAngularPoints(f, {&mOrigin, &mFeature, &mLeaderEnd});
-  return f->filerStatus();
-}
-
-// --- arc length --------------------------------------------------------------------------------------
-
-AcDbArcDimension::AcDbArcDimension() = default;
-AcGePoint3d AcDbArcDimension::centerPoint() const {
-  assertReadEnabled();
-  return mCenter;
-}
-AcGePoint3d AcDbArcDimension::xLine1Point() const {
-  assertReadEnabled();
-  return mXLine1;
-}
-AcGePoint3d AcDbArcDimension::xLine2Point() const {
-  assertReadEnabled();
-  return mXLine2;
-}
-AcGePoint3d AcDbArcDimension::arcPoint() const {
-  assertReadEnabled();
-  return mArc;
-}
-Acad::ErrorStatus AcDbArcDimension::setPoints(const AcGePoint3d& center, const AcGePoint3d& p1, const AcGePoint3d& p2,
-                                              const AcGePoint3d& arc) {
-  assertWriteEnabled();
-  mCenter = center, mXLine1 = p1, mXLine2 = p2, mArc = arc;
-  return Acad::eOk;
-}
-double AcDbArcDimension::measure() const {
-  return mCenter.distanceTo(mXLine1) * angularSectorOf(mCenter, mXLine1, mXLine2, mArc).sweep;
-}
-AcGePoint3d AcDbArcDimension::defaultTextPosition() const {
-  const AngularArc a = angularSectorOf(mCenter, mXLine1, mXLine2, mArc);
-  return a.at(a.start + a.sweep / 2);
-}
-Adesk::Boolean AcDbArcDimension::subWorldDraw(AcGiWorldDraw* mode) {
-  if (drawPicture(mode)) return Adesk::kTrue;
-  const AngularArc a = angularSectorOf(mCenter, mXLine1, mXLine2, mArc);
-  drawAngularArc(mode, a);
-  drawAngularExtension(mode, a, mXLine1, angularAngleOf(mXLine1 - mCenter));
-  drawAngularExtension(mode, a, mXLine2, angularAngleOf(mXLine2 - mCenter));
-  drawText(mode, angularTextDirection(a));
-  return Adesk::kTrue;
-}
-void AcDbArcDimension::transformPoints(const AcGeMatrix3d& xform) {
-  for (AcGePoint3d* p : {&mCenter, &mXLine1, &mXLine2, &mArc, &mLeader1, &mLeader2}) p->transformBy(xform);
-}
-Acad::ErrorStatus AcDbArcDimension::dwgOutFields(AcDbDwgFiler* f) const {
-  Acad::ErrorStatus es = AcDbDimension::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writeUInt32(kAngularDimensionVersion);
-  writeAngularPoints(f, {mCenter, mXLine1, mXLine2, mArc, mLeader1, mLeader2});
-  f->writeDouble(mStartParam);
-  f->writeDouble(mEndParam);
-  f->writeInt16(mPartial);
-  f->writeInt16(mHasLeader);
-  return f->filerStatus();
-}
-Acad::ErrorStatus AcDbArcDimension::dwgInFields(AcDbDwgFiler* f) {
-  Acad::ErrorStatus es = AcDbDimension::dwgInFields(f);
-  if (es == Acad::eOk) es = readAngularVersion(f);
-  if (es != Acad::eOk) return es;
-  readAngularPoints(f, {&mCenter, &mXLine1, &mXLine2, &mArc, &mLeader1, &mLeader2});
-  f->readDouble(&mStartParam);
-  f->readDouble(&mEndParam);
-  f->readInt16(&mPartial);
-  f->readInt16(&mHasLeader);
-  return f->filerStatus();
+void AcDbOrdinateDimension::dwgReadExtra(AcDbDwgFiler* f, bool beforePoints) {
+  if (beforePoints) f->readBool(&mXAxis);
 }

@@ -222,182 +222,83 @@ Acad::ErrorStatus AcDbRotatedDimension::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
-// --- radial ------------------------------------------------------------------------------------
+// --- radial and diametric ------------------------------------------------------------------------
 
-Acad::ErrorStatus AcDbRadialDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionRadius, mCenter);
+Acad::ErrorStatus RvDbChordDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = dxfOutDimension(filer, dimensionKindOf(this), mBehind);
   if (es != Acad::eOk) return es;
-  dimensionChordOut(filer, u"AcDbRadialDimension", mChord, mLeader);
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbRadialDimension");
+  dimensionChordOut(filer, isA()->name(), mChord, mLeader);
+  return rvdb::dxfOutEntityDwgFields(this, filer, isA()->name());
 }
 
-Acad::ErrorStatus AcDbRadialDimension::dxfInFields(AcDbDxfFiler* filer) {
+Acad::ErrorStatus RvDbChordDimension::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbRadialDimension")) return es;
-  AcGePoint3d center, chord;
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, isA()->name())) return es;
+  AcGePoint3d behind, chord;
   double leader = 0;
-  es = dxfInDimension(filer, center);
-  if (es == Acad::eOk) es = dimensionChordIn(filer, u"AcDbRadialDimension", chord, leader);
+  es = dxfInDimension(filer, behind);
+  if (es == Acad::eOk) es = dimensionChordIn(filer, isA()->name(), chord, leader);
   if (es != Acad::eOk) return es;
-  mCenter = center;
+  mBehind = behind;
   mChord = chord;
-  mLeader = leader;
-  return Acad::eOk;
-}
-
-// --- diametric ---------------------------------------------------------------------------------
-
-Acad::ErrorStatus AcDbDiametricDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionDiameter, mFarChord);
-  if (es != Acad::eOk) return es;
-  dimensionChordOut(filer, u"AcDbDiametricDimension", mChord, mLeader);
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbDiametricDimension");
-}
-
-Acad::ErrorStatus AcDbDiametricDimension::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbDiametricDimension")) return es;
-  AcGePoint3d far, chord;
-  double leader = 0;
-  es = dxfInDimension(filer, far);
-  if (es == Acad::eOk) es = dimensionChordIn(filer, u"AcDbDiametricDimension", chord, leader);
-  if (es != Acad::eOk) return es;
-  mChord = chord;
-  mFarChord = far;
   mLeader = leader;
   return Acad::eOk;
 }
 
 // --- angular, ordinate and arc length ------------------------------------------------------------
 
-namespace {
-// The points of a subclass of the dimensions of angles, ordinates and arcs by their group codes, and
-// their reader: each code's point into its place.
-struct DimensionPointGroup {
-  int code;
-  AcGePoint3d* point;
-};
-
-void dimensionPointsOut(AcDbDxfFiler* filer, const ACHAR* marker, std::initializer_list<DimensionPointGroup> points) {
-  filer->writeString(AcDb::kDxfSubclass, marker);
-  for (const DimensionPointGroup& p : points) filer->writePoint3d(AcDb::DxfCode(p.code), *p.point);
-}
-
-template <class Other>
-Acad::ErrorStatus dimensionPointsIn(AcDbDxfFiler* filer, const ACHAR* marker,
-                                    std::initializer_list<DimensionPointGroup> points, Other&& other) {
-  Acad::ErrorStatus es = rvdb::dxfSeekSubclass(filer, marker);
-  if (es != Acad::eOk) return es;
-  return rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
-    for (const DimensionPointGroup& p : points)
-      if (rb.restype == p.code) {
-        *p.point = rvdb::dxfPoint(rb);
-        return;
-      }
-    other(rb);
-  });
-}
-}  // namespace
-
-Acad::ErrorStatus AcDb2LineAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionAngular, mLine2End);
-  if (es != Acad::eOk) return es;
-  AcGePoint3d points[4] = {mLine1Start, mLine1End, mLine2Start, mArc};
-  dimensionPointsOut(filer, u"AcDb2LineAngularDimension",
-                     {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDb2LineAngularDimension");
-}
-
-Acad::ErrorStatus AcDb2LineAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDb2LineAngularDimension")) return es;
-  AcGePoint3d p[5];
-  es = dxfInDimension(filer, p[4]);
-  if (es == Acad::eOk)
-    es = dimensionPointsIn(filer, u"AcDb2LineAngularDimension", {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[3]}},
-                           [](const resbuf&) {});
-  if (es != Acad::eOk) return es;
-  mLine1Start = p[0], mLine1End = p[1], mLine2Start = p[2], mArc = p[3], mLine2End = p[4];
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb3PointAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionAngular3Point, mArc);
-  if (es != Acad::eOk) return es;
-  AcGePoint3d points[4] = {mXLine1, mXLine2, mCenter, mTextPoint};
-  dimensionPointsOut(filer, u"AcDb3PointAngularDimension",
-                     {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}, {16, &points[3]}});
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDb3PointAngularDimension");
-}
-
-Acad::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDb3PointAngularDimension")) return es;
-  AcGePoint3d p[5];
-  es = dxfInDimension(filer, p[3]);
-  if (es == Acad::eOk)
-    es = dimensionPointsIn(filer, u"AcDb3PointAngularDimension", {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}},
-                           [](const resbuf&) {});
-  if (es != Acad::eOk) return es;
-  mXLine1 = p[0], mXLine2 = p[1], mCenter = p[2], mArc = p[3], mTextPoint = p[4];
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbOrdinateDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+Acad::ErrorStatus RvDbBlockDrawnDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+  size_t definition = 0;
+  for (size_t k = 0; k < mCodes.size(); ++k)
+    if (mCodes[k] == 10) definition = k;
   Acad::ErrorStatus es =
-      dxfOutDimension(filer, Adesk::Int16(kDimensionOrdinate | (mXAxis ? kDimensionOrdinateX : 0)), mOrigin);
+      dxfOutDimension(filer, Adesk::Int16(dimensionKindOf(this) | kindFlags()), mPoints[definition]);
   if (es != Acad::eOk) return es;
-  AcGePoint3d points[2] = {mFeature, mLeaderEnd};
-  dimensionPointsOut(filer, u"AcDbOrdinateDimension", {{13, &points[0]}, {14, &points[1]}});
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbOrdinateDimension");
+  filer->writeString(AcDb::kDxfSubclass, isA()->name());
+  for (int code = 11; code <= 17; ++code)
+    for (size_t k = 0; k < mCodes.size(); ++k)
+      if (mCodes[k] == code) filer->writePoint3d(AcDb::DxfCode(code), mPoints[k]);
+  dxfOutExtra(filer);
+  return rvdb::dxfOutEntityDwgFields(this, filer, isA()->name());
 }
 
-Acad::ErrorStatus AcDbOrdinateDimension::dxfInFields(AcDbDxfFiler* filer) {
+Acad::ErrorStatus RvDbBlockDrawnDimension::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbOrdinateDimension")) return es;
-  AcGePoint3d p[3];
+  const ACHAR* marker = isA()->name();
+  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, marker)) return es;
+  std::vector<AcGePoint3d> points(mPoints.size());
+  AcGePoint3d definition;
   Adesk::Int16 flags = 0;
-  es = dxfInDimension(filer, p[2], &flags);
+  es = dxfInDimension(filer, definition, &flags);
+  if (es == Acad::eOk) es = rvdb::dxfSeekSubclass(filer, marker);
   if (es == Acad::eOk)
-    es = dimensionPointsIn(filer, u"AcDbOrdinateDimension", {{13, &p[0]}, {14, &p[1]}}, [](const resbuf&) {});
+    es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+      for (size_t k = 0; k < mCodes.size(); ++k)
+        if (mCodes[k] != 10 && rb.restype == mCodes[k]) {
+          points[k] = rvdb::dxfPoint(rb);
+          return;
+        }
+      dxfInExtra(rb);
+    });
   if (es != Acad::eOk) return es;
-  mXAxis = (flags & kDimensionOrdinateX) != 0;
-  mFeature = p[0], mLeaderEnd = p[1], mOrigin = p[2];
+  for (size_t k = 0; k < mCodes.size(); ++k) mPoints[k] = mCodes[k] == 10 ? definition : points[k];
+  setKindFlags(flags);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbArcDimension::dxfOutFields(AcDbDxfFiler* filer) const {
-  Acad::ErrorStatus es = dxfOutDimension(filer, kDimensionArc, mArc);
-  if (es != Acad::eOk) return es;
-  AcGePoint3d points[3] = {mXLine1, mXLine2, mCenter};
-  dimensionPointsOut(filer, u"AcDbArcDimension", {{13, &points[0]}, {14, &points[1]}, {15, &points[2]}});
+Adesk::Int16 AcDbOrdinateDimension::kindFlags() const { return mXAxis ? kDimensionOrdinateX : 0; }
+void AcDbOrdinateDimension::setKindFlags(Adesk::Int16 flags) { mXAxis = (flags & kDimensionOrdinateX) != 0; }
+
+void AcDbArcDimension::dxfOutExtra(AcDbDxfFiler* filer) const {
   filer->writeDouble(AcDb::DxfCode(40), mStartParam);
   filer->writeDouble(AcDb::DxfCode(41), mEndParam);
   filer->writeInt16(AcDb::DxfCode(70), mPartial);
   filer->writeInt16(AcDb::DxfCode(71), mHasLeader);
-  filer->writePoint3d(AcDb::DxfCode(16), mLeader1);
-  filer->writePoint3d(AcDb::DxfCode(17), mLeader2);
-  return rvdb::dxfOutEntityDwgFields(this, filer, u"AcDbArcDimension");
 }
 
-Acad::ErrorStatus AcDbArcDimension::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-  if (es != Acad::eOk || rvdb::dxfAtDwgFields(filer, u"AcDbArcDimension")) return es;
-  AcGePoint3d p[6];
-  double start = 0, end = 0;
-  Adesk::Int16 partial = 0, leader = 0;
-  es = dxfInDimension(filer, p[3]);
-  if (es == Acad::eOk)
-    es = dimensionPointsIn(filer, u"AcDbArcDimension",
-                           {{13, &p[0]}, {14, &p[1]}, {15, &p[2]}, {16, &p[4]}, {17, &p[5]}},
-                           [&](const resbuf& rb) {
-                             if (rb.restype == 40) start = rb.resval.rreal;
-                             if (rb.restype == 41) end = rb.resval.rreal;
-                             if (rb.restype == 70) partial = rb.resval.rint;
-                             if (rb.restype == 71) leader = rb.resval.rint;
-                           });
-  if (es != Acad::eOk) return es;
-  mXLine1 = p[0], mXLine2 = p[1], mCenter = p[2], mArc = p[3], mLeader1 = p[4], mLeader2 = p[5];
-  mStartParam = start, mEndParam = end, mPartial = partial, mHasLeader = leader;
-  return Acad::eOk;
+void AcDbArcDimension::dxfInExtra(const resbuf& rb) {
+  if (rb.restype == 40) mStartParam = rb.resval.rreal;
+  if (rb.restype == 41) mEndParam = rb.resval.rreal;
+  if (rb.restype == 70) mPartial = rb.resval.rint;
+  if (rb.restype == 71) mHasLeader = rb.resval.rint;
 }

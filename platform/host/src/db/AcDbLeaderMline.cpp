@@ -2,6 +2,7 @@
 // their groups as read.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "DbDxf.h"
 #include "DbImpl.h"
@@ -11,7 +12,9 @@
 #include "dblead.h"
 #include "dbmleader.h"
 #include "dbmtext.h"
+#include "dbents.h"
 #include "dbmline.h"
+#include "dbspline.h"
 #include "dbsymtb.h"
 #include "rvgifont.h"
 
@@ -24,36 +27,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbMLeaderStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::
 ACRX_DXF_DEFINE_MEMBERS(AcDbMlineStyle, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINESTYLE, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kKeptGroupsVersion = 1;
 constexpr double kMlineQuarterTurn = 1.57079632679489661923;
-
-// The filing of a class kept by its groups: its host base `Base`, then the groups (in drawing files
-// behind a version).
-template <class Base>
-Acad::ErrorStatus keptDwgIn(Base* object, AcDbDwgFiler* f, rvdb::KeptGroups& groups) {
-  Acad::ErrorStatus es = object->Base::dwgInFields(f);
-  Adesk::UInt32 v = 0;
-  if (es != Acad::eOk || f->readUInt32(&v) != Acad::eOk) return es != Acad::eOk ? es : f->filerStatus();
-  return v > kKeptGroupsVersion ? Acad::eMakeMeProxy : groups.dwgIn(f);
-}
-template <class Base>
-Acad::ErrorStatus keptDwgOut(const Base* object, AcDbDwgFiler* f, const rvdb::KeptGroups& groups) {
-  Acad::ErrorStatus es = object->Base::dwgOutFields(f);
-  if (es != Acad::eOk) return es;
-  f->writeUInt32(kKeptGroupsVersion);
-  return groups.dwgOut(f);
-}
-template <class Base>
-Acad::ErrorStatus keptDxfIn(Base* object, AcDbDxfFiler* filer, rvdb::KeptGroups& groups) {
-  Acad::ErrorStatus es = object->Base::dxfInFields(filer);
-  return es == Acad::eOk ? groups.dxfIn(filer) : es;
-}
-template <class Base>
-Acad::ErrorStatus keptDxfOut(const Base* object, AcDbDxfFiler* filer, const rvdb::KeptGroups& groups,
-                             const ACHAR* marker) {
-  Acad::ErrorStatus es = object->Base::dxfOutFields(filer);
-  return es == Acad::eOk ? groups.dxfOut(filer, {marker}) : es;
-}
 
 // The arrowhead DXF readers draw by default (closed and filled): its tip at `tip`, pointing away from
 // `towards`, `size` long and a third of that wide.
@@ -70,6 +44,56 @@ void drawLeaderArrow(AcGiWorldDraw* mode, const AcGePoint3d& tip, const AcGePoin
   traits.setFillType(fill);
 }
 
+// The roles of the groups of a class whose codes mean one thing throughout: each group's role by its
+// code, from the lists of codes of each role.
+std::vector<RvDbGroupRole> keptRolesByCode(const std::function<void(const std::function<void(const resbuf&)>&)>& each,
+                                           std::initializer_list<std::pair<RvDbGroupRole, std::vector<int>>> codes) {
+  std::vector<RvDbGroupRole> roles;
+  each([&](const resbuf& rb) {
+    RvDbGroupRole role = RvDbGroupRole::kKept;
+    for (const auto& [kind, list] : codes)
+      if (std::find(list.begin(), list.end(), rb.restype) != list.end()) role = kind;
+    roles.push_back(role);
+  });
+  return roles;
+}
+
+// An arrowhead of a block (a file's standard one by its name, or a user's): the block's origin at the tip,
+// its X axis pointing away from `towards`, scaled by the size. The closed filled one where there is no
+// such block.
+void drawLeaderArrowBlock(AcGiWorldDraw* mode, const AcGePoint3d& tip, const AcGePoint3d& towards, double size,
+                          const AcDbObjectId& block) {
+  AcDbBlockTableRecord* record = nullptr;
+  if (block.isNull() || acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk) {
+    drawLeaderArrow(mode, tip, towards, size);
+    return;
+  }
+  record->close();
+  const AcGeVector3d out = tip - towards;
+  if (out.isZeroLength() || !(size > 0)) return;
+  AcDbBlockReference arrow(tip, block);
+  arrow.setScaleFactors(AcGeScale3d(size));
+  arrow.setRotation(std::atan2(out.y, out.x));
+  arrow.worldDraw(mode);
+}
+
+// A leader's path through its points: straight lines, or the spline through them with the tangents at
+// its ends (a spline path).
+void drawLeaderPath(AcGiWorldDraw* mode, const std::vector<AcGePoint3d>& points, bool spline,
+                    const AcGeVector3d& startTangent, const AcGeVector3d& endTangent) {
+  if (points.size() < 2) return;
+  if (spline) {
+    AcGePoint3dArray fit;
+    for (const AcGePoint3d& p : points) fit.append(p);
+    AcDbSpline curve(fit, startTangent, endTangent);
+    if (curve.numFitPoints() >= 2) {
+      curve.worldDraw(mode);
+      return;
+    }
+  }
+  mode->geometry().polyline(Adesk::UInt32(points.size()), points.data());
+}
+
 AcDbDimStyleTableRecord* openLeaderStyle(AcDbDatabase* db, const std::u16string& name) {
   if (!db) return nullptr;
   AcDbObjectId id = db->impl()->recordNamed(AcDbDatabaseImpl::kDimStyleTable, name.c_str());
@@ -82,12 +106,11 @@ AcDbDimStyleTableRecord* openLeaderStyle(AcDbDatabase* db, const std::u16string&
 
 // --- leader ------------------------------------------------------------------------------------------
 
-AcDbLeader::AcDbLeader() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbLeader::~AcDbLeader() = default;
+AcDbLeader::AcDbLeader() : RvDbKeptGroupsEntity(u"AcDbLeader") {}
 
 std::vector<AcGePoint3d> AcDbLeader::vertices() const {
   std::vector<AcGePoint3d> points;
-  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 10) points.push_back(rvdb::dxfPoint(rb));
   });
   return points;
@@ -104,7 +127,7 @@ AcGePoint3d AcDbLeader::vertexAt(int index) const {
 bool AcDbLeader::hasArrowHead() const {
   assertReadEnabled();
   bool arrow = true;
-  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 71) arrow = rb.resval.rint != 0;
   });
   return arrow;
@@ -113,14 +136,15 @@ bool AcDbLeader::hasArrowHead() const {
 Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
   std::vector<AcGePoint3d> points;
   std::u16string styleName;
-  bool arrow = true, hook = false, text = true, against = false;
+  bool arrow = true, hook = false, text = true, against = false, spline = false;
   double textWidth = 0;
   AcGeVector3d horizontal = AcGeVector3d::kXAxis;
-  mGroups->forEachIn(u"AcDbLeader", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     switch (rb.restype) {
       case 10: points.push_back(rvdb::dxfPoint(rb)); break;
       case 3: styleName = rvdb::dxfText(rb); break;
       case 71: arrow = rb.resval.rint != 0; break;
+      case 72: spline = rb.resval.rint == 1; break;
       case 73: text = rb.resval.rint == 0; break;
       case 74: against = rb.resval.rint == 1; break;
       case 75: hook = rb.resval.rint != 0; break;
@@ -131,17 +155,33 @@ Adesk::Boolean AcDbLeader::subWorldDraw(AcGiWorldDraw* mode) {
   });
   if (points.size() < 2) return Adesk::kTrue;
   double arrowSize = 2.5, gap = 0.625, scale = 1.0;
+  AcDbObjectId arrowBlock;
   if (AcDbDimStyleTableRecord* style = openLeaderStyle(database(), styleName)) {
     arrowSize = style->dimasz();
+    arrowBlock = style->dimldrblk();
     scale = style->dimscale() != 0 ? style->dimscale() : 1.0;
     style->close();
   }
   // The hook line runs on to the text along the horizontal direction.
   if (text && hook && textWidth > 0 && !horizontal.isZeroLength())
     points.push_back(points.back() + horizontal.normal() * ((against ? -1 : 1) * (gap * scale + textWidth)));
-  mode->geometry().polyline(Adesk::UInt32(points.size()), points.data());
-  if (arrow) drawLeaderArrow(mode, points[0], points[1], arrowSize * scale);
+  drawLeaderPath(mode, points, spline, points[1] - points[0], points.back() - points[points.size() - 2]);
+  if (arrow) drawLeaderArrowBlock(mode, points[0], points[1], arrowSize * scale, arrowBlock);
   return Adesk::kTrue;
+}
+
+std::vector<RvDbGroupRole> AcDbLeader::groupRoles() const {
+  return keptRolesByCode([&](const auto& take) { forEachGroup(take); },
+                         {{RvDbGroupRole::kPoint, {10}},
+                          {RvDbGroupRole::kDirection, {210, 211}},
+                          {RvDbGroupRole::kVector, {212, 213}},
+                          {RvDbGroupRole::kLength, {40, 41}}});
+}
+
+Acad::ErrorStatus AcDbLeader::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  if (!vertices().empty()) groups().addIn(marker(), 211, AcGePoint3d(1, 0, 0));
+  return RvDbKeptGroupsEntity::subTransformBy(xform);
 }
 
 Acad::ErrorStatus AcDbLeader::subGetGeomExtents(AcDbExtents& extents) const {
@@ -152,23 +192,16 @@ Acad::ErrorStatus AcDbLeader::subGetGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbLeader::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbLeader::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbLeader::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbLeader");
-}
-Acad::ErrorStatus AcDbLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
 
 // --- multiline style ---------------------------------------------------------------------------------
 
-AcDbMlineStyle::AcDbMlineStyle() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbMlineStyle::~AcDbMlineStyle() = default;
+AcDbMlineStyle::AcDbMlineStyle() : RvDbKeptGroups<AcDbObject>(u"AcDbMlineStyle") {}
 
 std::vector<AcDbMlineStyle::Element> AcDbMlineStyle::elements() const {
   assertReadEnabled();
   std::vector<Element> found;
   bool counted = false;  // 62 before 71 is the fill's colour
-  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 71) counted = true;
     if (!counted) return;
     if (rb.restype == 49) found.push_back({rb.resval.rreal, 256, u"BYLAYER"});
@@ -181,7 +214,7 @@ Adesk::Int16 AcDbMlineStyle::fillColor() const {
   assertReadEnabled();
   Adesk::Int16 value = 256;
   bool counted = false;  // the colours after 71 are the elements'
-  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 71) counted = true;
     if (rb.restype == 62 && !counted) value = rb.resval.rint;
   });
@@ -190,31 +223,20 @@ Adesk::Int16 AcDbMlineStyle::fillColor() const {
 Adesk::Int16 AcDbMlineStyle::flags() const {
   assertReadEnabled();
   Adesk::Int16 value = 0;
-  mGroups->forEachIn(u"AcDbMlineStyle", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 70) value = rb.resval.rint;
   });
   return value;
 }
-Acad::ErrorStatus AcDbMlineStyle::dwgOutFields(AcDbDwgFiler* f) const {
-  return keptDwgOut<AcDbObject>(this, f, *mGroups);
-}
-Acad::ErrorStatus AcDbMlineStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMlineStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMlineStyle");
-}
-Acad::ErrorStatus AcDbMlineStyle::dxfInFields(AcDbDxfFiler* filer) {
-  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
-}
 
 // --- multiline ---------------------------------------------------------------------------------------
 
-AcDbMline::AcDbMline() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbMline::~AcDbMline() = default;
+AcDbMline::AcDbMline() : RvDbKeptGroupsEntity(u"AcDbMline") {}
 
 std::vector<AcDbMline::Vertex> AcDbMline::vertices() const {
   std::vector<Vertex> found;
   bool first = true;  // the element's first parameter is its offset
-  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 11) found.push_back({rvdb::dxfPoint(rb), AcGeVector3d(), {}});
     if (found.empty()) return;
     if (rb.restype == 13) found.back().miter = rvdb::dxfVector(rb);
@@ -232,7 +254,7 @@ std::vector<AcDbMline::Vertex> AcDbMline::vertices() const {
 AcDbObjectId AcDbMline::style() const {
   assertReadEnabled();
   AcDbObjectId id;
-  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 340) id = rvdb::dxfId(rb);
   });
   return id;
@@ -249,7 +271,7 @@ AcGePoint3d AcDbMline::vertexAt(int index) const {
 bool AcDbMline::closedMline() const {
   assertReadEnabled();
   bool closed = false;
-  mGroups->forEachIn(u"AcDbMline", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 71) closed = (rb.resval.rint & 2) != 0;
   });
   return closed;
@@ -345,11 +367,28 @@ Adesk::Boolean AcDbMline::subWorldDraw(AcGiWorldDraw* mode) {
   };
   if (!closed && (styleFlags & 64)) round(all.front(), top, bottom);
   if (!closed && (styleFlags & 1024)) round(all.back(), bottom, top);
+  // Inner arcs: each pair of inner elements, the second from the top with the second from the bottom
+  // and so on inwards (a middle one left alone), joined as a round cap joins the outermost.
+  std::vector<size_t> order(elements.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return elements[a].offset > elements[b].offset; });
+  for (size_t k = 1; k + 1 < order.size() - k; ++k) {
+    if (!closed && (styleFlags & 32)) round(all.front(), order[k], order[order.size() - 1 - k]);
+    if (!closed && (styleFlags & 512)) round(all.back(), order[order.size() - 1 - k], order[k]);
+  }
   if (!closed && (styleFlags & 16)) across(all.front());
   if (!closed && (styleFlags & 256)) across(all.back());
   if (styleFlags & 2)
     for (size_t i = closed ? 0 : 1; i + 1 < all.size(); ++i) across(all[i]);
   return Adesk::kTrue;
+}
+
+std::vector<RvDbGroupRole> AcDbMline::groupRoles() const {
+  return keptRolesByCode([&](const auto& take) { forEachGroup(take); },
+                         {{RvDbGroupRole::kPoint, {10, 11}},
+                          {RvDbGroupRole::kDirection, {12, 13, 210}},
+                          {RvDbGroupRole::kLength, {40, 41, 42}}});
 }
 
 Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
@@ -363,37 +402,74 @@ Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMline::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMline::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMline::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMline");
-}
-Acad::ErrorStatus AcDbMline::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
 
 // --- multileader and its style -------------------------------------------------------------------------
 
-AcDbMLeaderStyle::AcDbMLeaderStyle() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbMLeaderStyle::~AcDbMLeaderStyle() = default;
-Acad::ErrorStatus AcDbMLeaderStyle::dwgOutFields(AcDbDwgFiler* f) const {
-  return keptDwgOut<AcDbObject>(this, f, *mGroups);
-}
-Acad::ErrorStatus AcDbMLeaderStyle::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbObject>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMLeaderStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbObject>(this, filer, *mGroups, u"AcDbMLeaderStyle");
-}
-Acad::ErrorStatus AcDbMLeaderStyle::dxfInFields(AcDbDxfFiler* filer) {
-  return keptDxfIn<AcDbObject>(this, filer, *mGroups);
+namespace {
+// Where a multileader's group stands: the entity's own groups, its content, a leader of the content or
+// a line of a leader.
+enum class MLeaderPart { kEntity,
+                         kContext,
+                         kLeader,
+                         kLine };
+
+// Moves `at` over the brackets of the content, its leaders and their lines; true for a bracket.
+bool mleaderBracket(const resbuf& rb, MLeaderPart& at) {
+  const int code = rb.restype;
+  const bool line = code == 304 && AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString &&
+                    rvdb::dxfText(rb) == u"LEADER_LINE{";
+  MLeaderPart next = at;
+  if (code == 300) next = MLeaderPart::kContext;
+  else if (code == 301) next = MLeaderPart::kEntity;
+  else if (code == 302 && at == MLeaderPart::kContext) next = MLeaderPart::kLeader;
+  else if (code == 303 && at == MLeaderPart::kLeader) next = MLeaderPart::kContext;
+  else if (line && at == MLeaderPart::kLeader) next = MLeaderPart::kLine;
+  else if (code == 305 && at == MLeaderPart::kLine) next = MLeaderPart::kLeader;
+  else return false;
+  at = next;
+  return true;
 }
 
-AcDbMLeader::AcDbMLeader() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbMLeader::~AcDbMLeader() = default;
+// The role of a multileader's group of code `code` in its part.
+RvDbGroupRole mleaderRole(int code, MLeaderPart at) {
+  using R = RvDbGroupRole;
+  switch (at) {
+    case MLeaderPart::kContext:
+      if (code == 10 || code == 12 || code == 15 || code == 110) return R::kPoint;
+      if (code == 11 || code == 13 || code == 14 || code == 111 || code == 112) return R::kDirection;
+      if (code == 40 || code == 41 || code == 140 || code == 145 || code == 43 || code == 44 || code == 142 ||
+          code == 143 || code == 144)
+        return R::kLength;
+      if (code == 42 || code == 46) return R::kAngle;
+      if (code == 16) return R::kScale;
+      return code == 47 ? R::kMatrix : R::kKept;
+    case MLeaderPart::kLeader:
+      if (code == 10 || code == 12 || code == 13) return R::kPoint;
+      if (code == 11) return R::kDirection;
+      return code == 40 ? R::kLength : R::kKept;
+    case MLeaderPart::kLine: return code == 10 || code == 11 || code == 12 ? R::kPoint : R::kKept;
+    case MLeaderPart::kEntity:
+      if (code == 41 || code == 42 || code == 45) return R::kLength;
+      if (code == 43) return R::kAngle;
+      return code == 10 ? R::kScale : R::kKept;
+  }
+  return R::kKept;
+}
+}  // namespace
+
+
+AcDbMLeaderStyle::AcDbMLeaderStyle() : RvDbKeptGroups<AcDbObject>(u"AcDbMLeaderStyle") {}
+
+AcDbMLeader::AcDbMLeader() : RvDbKeptGroupsEntity(u"AcDbMLeader") {}
 
 Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   struct Leader {
     AcGePoint3d last;
     AcGeVector3d dogleg = AcGeVector3d::kXAxis;
     double doglegLength = 0;
+    bool vertical = false;  // attached to the content's top or bottom
     std::vector<std::vector<AcGePoint3d>> lines;
+    std::vector<Adesk::Int32> lineIndices;  // each line's index (91), by which its arrowhead is chosen
   };
   std::vector<Leader> leaders;
   double scale = 1, textHeight = 0, arrowSize = 0, width = 0;
@@ -403,21 +479,27 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
   AcGeVector3d textDirection = AcGeVector3d::kXAxis;
   Adesk::Int16 attachment = AcDbMText::kTopLeft, lineKind = 1;
   AcDbObjectId textStyle;
-  enum { kEntity,
-         kContext,
-         kLeader,
-         kLine } at = kEntity;
-  mGroups->forEachIn(u"AcDbMLeader", [&](const resbuf& rb) {
+  // A block as the content: the block, its place, scales, rotation and normal.
+  bool hasBlock = false;
+  AcDbObjectId block;
+  AcGePoint3d blockPlace;
+  AcGeScale3d blockScale(1.0);
+  double blockRotation = 0;
+  AcGeVector3d blockNormal = AcGeVector3d::kZAxis;
+  // The arrowheads' block, and those of single lines by their indices (none: the closed filled one).
+  AcDbObjectId arrowBlock;
+  std::map<Adesk::Int32, AcDbObjectId> lineArrows;
+  Adesk::Int32 arrowIndex = 0;
+  MLeaderPart at = MLeaderPart::kEntity;
+  forEachGroup([&](const resbuf& rb) {
     const int code = rb.restype;
     const bool isText = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kString;
     const std::u16string value = isText ? rvdb::dxfText(rb) : u"";
-    if (code == 300) at = kContext;
-    else if (code == 301) at = kEntity;
-    else if (code == 302 && at == kContext) at = kLeader, leaders.emplace_back();
-    else if (code == 303 && at == kLeader) at = kContext;
-    else if (code == 304 && at == kLeader && value == u"LEADER_LINE{") at = kLine, leaders.back().lines.emplace_back();
-    else if (code == 305 && at == kLine) at = kLeader;
-    else if (at == kContext) {
+    const MLeaderPart was = at;
+    if (mleaderBracket(rb, at)) {
+      if (at == MLeaderPart::kLeader && was == MLeaderPart::kContext) leaders.emplace_back();
+      if (at == MLeaderPart::kLine) leaders.back().lines.emplace_back(), leaders.back().lineIndices.push_back(0);
+    } else if (at == MLeaderPart::kContext) {
       if (code == 40) scale = rb.resval.rreal;
       if (code == 41) textHeight = rb.resval.rreal;
       if (code == 140) arrowSize = rb.resval.rreal;
@@ -428,26 +510,43 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
       if (code == 43) width = rb.resval.rreal;
       if (code == 171) attachment = rb.resval.rint;
       if (code == 340) textStyle = rvdb::dxfId(rb);
-    } else if (at == kLeader) {
+      if (code == 296) hasBlock = rb.resval.rint != 0;
+      if (code == 341) block = rvdb::dxfId(rb);
+      if (code == 15) blockPlace = rvdb::dxfPoint(rb);
+      if (code == 16) blockScale = AcGeScale3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+      if (code == 46) blockRotation = rb.resval.rreal;
+      if (code == 14) blockNormal = rvdb::dxfVector(rb);
+    } else if (at == MLeaderPart::kLeader) {
       if (code == 10) leaders.back().last = rvdb::dxfPoint(rb);
       if (code == 11) leaders.back().dogleg = rvdb::dxfVector(rb);
       if (code == 40) leaders.back().doglegLength = rb.resval.rreal;
-    } else if (at == kLine) {
+      if (code == 271) leaders.back().vertical = rb.resval.rint == 1;
+    } else if (at == MLeaderPart::kLine) {
       if (code == 10) leaders.back().lines.back().push_back(rvdb::dxfPoint(rb));
+      if (code == 91) leaders.back().lineIndices.back() = rb.resval.rlong;
     } else {
       if (code == 170) lineKind = rb.resval.rint;
+      if (code == 342) arrowBlock = rvdb::dxfId(rb);
+      if (code == 94) arrowIndex = rb.resval.rlong;
+      if (code == 345) lineArrows[arrowIndex] = rvdb::dxfId(rb);
       if (code == 291) doglegs = rb.resval.rint != 0;
     }
   });
   for (const Leader& leader : leaders) {
-    for (std::vector<AcGePoint3d> line : leader.lines) {
+    for (size_t l = 0; l < leader.lines.size(); ++l) {
       if (lineKind == 0) break;
+      std::vector<AcGePoint3d> line = leader.lines[l];
+      const auto own = lineArrows.find(leader.lineIndices[l]);
       line.push_back(leader.last);
-      if (doglegs && !leader.dogleg.isZeroLength())
+      // A spline leader (kind 2) has no dogleg; it comes into a side of the content along the dogleg.
+      const bool spline = lineKind == 2;
+      if (doglegs && !spline && !leader.dogleg.isZeroLength())
         line.push_back(leader.last + leader.dogleg.normal() * leader.doglegLength);
       if (line.size() < 2) continue;
-      mode->geometry().polyline(Adesk::UInt32(line.size()), line.data());
-      drawLeaderArrow(mode, line[0], line[1], arrowSize);
+      const bool alongDogleg = spline && !leader.vertical && !leader.dogleg.isZeroLength();
+      const AcGeVector3d end = alongDogleg ? leader.dogleg : line.back() - line[line.size() - 2];
+      drawLeaderPath(mode, line, spline, line[1] - line[0], end);
+      drawLeaderArrowBlock(mode, line[0], line[1], arrowSize, own != lineArrows.end() ? own->second : arrowBlock);
     }
   }
   if (hasText && !text.empty() && textHeight > 0) {
@@ -462,25 +561,35 @@ Adesk::Boolean AcDbMLeader::subWorldDraw(AcGiWorldDraw* mode) {
     if (!textStyle.isNull()) content.setTextStyle(textStyle);
     content.worldDraw(mode);
   }
+  if (hasBlock && !block.isNull()) {
+    AcDbBlockReference content(blockPlace, block);
+    // A zero scale or normal of a damaged file leaves the reference's own.
+    content.setScaleFactors(blockScale);
+    content.setRotation(blockRotation);
+    if (!blockNormal.isZeroLength()) content.setNormal(blockNormal.normal());
+    content.worldDraw(mode);
+  }
   return Adesk::kTrue;
 }
 
-Acad::ErrorStatus AcDbMLeader::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMLeader::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbMLeader::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbMLeader");
+
+std::vector<RvDbGroupRole> AcDbMLeader::groupRoles() const {
+  std::vector<RvDbGroupRole> roles;
+  MLeaderPart at = MLeaderPart::kEntity;
+  forEachGroup([&](const resbuf& rb) {
+    roles.push_back(mleaderBracket(rb, at) ? RvDbGroupRole::kKept : mleaderRole(rb.restype, at));
+  });
+  return roles;
 }
-Acad::ErrorStatus AcDbMLeader::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }
 
 // --- feature control frame -------------------------------------------------------------------------
 
-AcDbFcf::AcDbFcf() : mGroups(std::make_unique<rvdb::KeptGroups>()) {}
-AcDbFcf::~AcDbFcf() = default;
+AcDbFcf::AcDbFcf() : RvDbKeptGroupsEntity(u"AcDbFcf") {}
 
 std::u16string AcDbFcf::text() const {
   assertReadEnabled();
   std::u16string shown;
-  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 1) shown = rvdb::dxfText(rb);
   });
   return shown;
@@ -488,7 +597,7 @@ std::u16string AcDbFcf::text() const {
 AcGePoint3d AcDbFcf::location() const {
   assertReadEnabled();
   AcGePoint3d at;
-  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 10) at = rvdb::dxfPoint(rb);
   });
   return at;
@@ -528,7 +637,7 @@ Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
   std::u16string styleName, content;
   AcGePoint3d at;
   AcGeVector3d along = AcGeVector3d::kXAxis, normal = AcGeVector3d::kZAxis;
-  mGroups->forEachIn(u"AcDbFcf", [&](const resbuf& rb) {
+  forEachGroup([&](const resbuf& rb) {
     if (rb.restype == 3) styleName = rvdb::dxfText(rb);
     if (rb.restype == 1) content = rvdb::dxfText(rb);
     if (rb.restype == 10) at = rvdb::dxfPoint(rb);
@@ -564,9 +673,7 @@ Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
   return Adesk::kTrue;
 }
 
-Acad::ErrorStatus AcDbFcf::dwgOutFields(AcDbDwgFiler* f) const { return keptDwgOut<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbFcf::dwgInFields(AcDbDwgFiler* f) { return keptDwgIn<AcDbEntity>(this, f, *mGroups); }
-Acad::ErrorStatus AcDbFcf::dxfOutFields(AcDbDxfFiler* filer) const {
-  return keptDxfOut<AcDbEntity>(this, filer, *mGroups, u"AcDbFcf");
+std::vector<RvDbGroupRole> AcDbFcf::groupRoles() const {
+  return keptRolesByCode([&](const auto& take) { forEachGroup(take); },
+                         {{RvDbGroupRole::kPoint, {10}}, {RvDbGroupRole::kDirection, {11, 210}}});
 }
-Acad::ErrorStatus AcDbFcf::dxfInFields(AcDbDxfFiler* filer) { return keptDxfIn<AcDbEntity>(this, filer, *mGroups); }

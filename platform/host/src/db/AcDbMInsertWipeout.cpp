@@ -241,6 +241,17 @@ Acad::ErrorStatus AcDbWipeout::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   for (AcGePoint3d& p : mVertices) p.transformBy(xform);
   mNormal = n.normal();
+  // A file's wipeout is written back by its groups: its image's corner and sides go with its polygon
+  // (the boundary, in the image's units, stays).
+  for (const ACHAR* marker : {u"AcDbRasterImage", u"AcDbWipeout"}) {
+    std::vector<RvDbGroupRole> roles;
+    mGroups->forEachIn(marker, [&](const resbuf& rb) {
+      roles.push_back(rb.restype == 10                       ? RvDbGroupRole::kPoint
+                      : rb.restype == 11 || rb.restype == 12 ? RvDbGroupRole::kVector
+                                                             : RvDbGroupRole::kKept);
+    });
+    mGroups->transformIn(marker, roles, xform);
+  }
   return Acad::eOk;
 }
 

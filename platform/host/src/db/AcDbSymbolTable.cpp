@@ -407,17 +407,38 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
   return f->filerStatus();
 }
 
-RV_DB_RECORD_FILING(AcDbDimStyleTableRecord, AcDbSymbolTableRecord,
-                    (f->writeDouble(mDimscale), f->writeDouble(mDimtxt), f->writeDouble(mDimasz),
-                     f->writeHardPointerId(mDimtxsty)),
-                    {
-                      AcDbHardPointerId id;
-                      f->readDouble(&mDimscale);
-                      f->readDouble(&mDimtxt);
-                      f->readDouble(&mDimasz);
-                      f->readHardPointerIdOfKind(&id, AcDbTextStyleTableRecord::desc());
-                      mDimtxsty = id;
-                    })
+// Dimension styles file the leaders' arrowhead block in a second version, written only for one that
+// has it.
+constexpr Adesk::UInt32 kDimStyleVersionWithLeaderBlock = 2;
+
+Acad::ErrorStatus AcDbDimStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(mDimldrblk.isNull() ? kRecordVersion : kDimStyleVersionWithLeaderBlock);
+  f->writeDouble(mDimscale);
+  f->writeDouble(mDimtxt);
+  f->writeDouble(mDimasz);
+  f->writeHardPointerId(mDimtxsty);
+  if (!mDimldrblk.isNull()) f->writeHardPointerId(mDimldrblk);
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kDimStyleVersionWithLeaderBlock) return Acad::eMakeMeProxy;
+  AcDbHardPointerId style, arrow;
+  f->readDouble(&mDimscale);
+  f->readDouble(&mDimtxt);
+  f->readDouble(&mDimasz);
+  f->readHardPointerIdOfKind(&style, AcDbTextStyleTableRecord::desc());
+  if (version >= kDimStyleVersionWithLeaderBlock) f->readHardPointerIdOfKind(&arrow, AcDbBlockTableRecord::desc());
+  mDimtxsty = style;
+  mDimldrblk = arrow;
+  return f->filerStatus();
+}
 
 RV_DB_RECORD_FILING(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord,
                     (f->writePoint2d(mCenter), f->writeDouble(mHeight), f->writeDouble(mWidth), f->writeDouble(mTwist),

@@ -274,13 +274,15 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeDouble(AcDb::DxfCode(41), mDimasz);
   filer->writeDouble(AcDb::DxfCode(140), mDimtxt);
   if (!mDimtxsty.isNull()) filer->writeObjectId(AcDb::kDxfHardPointerId, mDimtxsty);
+  if (!mDimldrblk.isNull()) filer->writeObjectId(AcDb::DxfCode(341), mDimldrblk);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   double scale = mDimscale, arrow = mDimasz, text = mDimtxt;
-  AcDbObjectId style;
+  AcDbObjectId style, leaderArrow;
   Acad::ErrorStatus es = dxfInRecord(filer, u"AcDbDimStyleTableRecord", [&](const resbuf& rb) {
+    if (rb.restype == 341) leaderArrow = rvdb::dxfId(rb);
     if (rb.restype == 40) scale = rb.resval.rreal;
     if (rb.restype == 41) arrow = rb.resval.rreal;
     if (rb.restype == 140) text = rb.resval.rreal;
@@ -291,6 +293,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   mDimasz = arrow;
   mDimtxt = text;
   mDimtxsty = style;
+  mDimldrblk = leaderArrow;
   return Acad::eOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include "acutads.h"
 #include "dbfiler.h"
+#include "rvdbkeptgroups.h"
 
 namespace rvdb {
 
@@ -29,6 +30,14 @@ public:
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
   // Each group of the subclass `marker`, in order.
   void forEachIn(const ACHAR* marker, const std::function<void(const resbuf&)>& take) const;
+  void changeEachIn(const ACHAR* marker, const std::function<void(resbuf&)>& change);
+  // Adds the point group `code` of `value` at the end of the subclass `marker` where it has none (a
+  // value its file left to its default, which a change is to write); false where there is no such
+  // subclass.
+  bool addIn(const ACHAR* marker, int code, const AcGePoint3d& value);
+  // Transforms the groups of the subclass `marker` by their roles (in their order; those past the end
+  // are kept); false, changing nothing, when it would flatten a direction.
+  bool transformIn(const ACHAR* marker, const std::vector<RvDbGroupRole>& roles, const AcGeMatrix3d& xform);
 
 private:
   resbuf* mChain = nullptr;

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -313,6 +315,119 @@ TEST(DxfOutsideAnnotationFrames, MultilineElementsAreDrawnAtTheirOffsetsInTheirC
   EXPECT_EQ(found, 2);
 }
 
+// The entities of the model space of `db`, in order.
+std::vector<AcDbObjectId> modelSpaceIds(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return {};
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  return ids;
+}
+
+// ezdxf's R2018 file of the drawing `name` written as `file`.
+RunResult madeDrawing(const std::string& file, const std::string& name) {
+  return hostprogram::runCommand(rvdxftest::ezdxfCommand("make", file, "ezdxf_annotations.py") + " " + name +
+                                 " R2018");
+}
+
+// Moved, turned, scaled and mirrored as any entity: each drawing's entities transformed by the host and
+// written back give ezdxf the geometry of the original's transformed by the same matrix (points, unit
+// directions, sizes by the scale), each annotation of the kinds kept by their groups among them.
+TEST(DxfOutsideAnnotationEditing, TransformedAnnotationsWriteTheOriginalsGeometryTransformed) {
+  const fs::path folder = fs::temp_directory_path() / ("rv_dxf_moved_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const double c = std::cos(kAnnotationPi / 6), s = std::sin(kAnnotationPi / 6);
+  struct Placement {
+    const char* name;
+    double rows[3][4];
+  };
+  // By 30 degrees about (5, 3); by 2 about (1, 1, 0); in the line x = 10.
+  const Placement placements[] = {
+      {"move", {{1, 0, 0, 12}, {0, 1, 0, -7}, {0, 0, 1, 0}}},
+      {"rotate", {{c, -s, 0, 5 - 5 * c + 3 * s}, {s, c, 0, 3 - 5 * s - 3 * c}, {0, 0, 1, 0}}},
+      {"scale", {{2, 0, 0, -1}, {0, 2, 0, -1}, {0, 0, 2, 0}}},
+      {"mirror", {{-1, 0, 0, 20}, {0, 1, 0, 0}, {0, 0, 1, 0}}},
+  };
+  for (const char* drawing : {"leader", "mline", "multileader", "multileader-block", "tolerance", "wipeout"}) {
+    const std::string made = (folder / (std::string(drawing) + ".dxf")).string();
+    const RunResult written = madeDrawing(made, drawing);
+    ASSERT_EQ(written.status, 0) << written.output;
+    for (const Placement& placement : placements) {
+      SCOPED_TRACE(std::string(drawing) + " " + placement.name);
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(made).c_str()), Acad::eOk);
+      AcGeMatrix3d xform;
+      std::string values;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+          xform.entry[i][j] = i < 3 ? placement.rows[i][j] : (j == 3 ? 1 : 0);
+          std::ostringstream value;
+          value.precision(17);
+          value << xform.entry[i][j];
+          values += " " + value.str();
+        }
+      for (const AcDbObjectId& id : modelSpaceIds(db)) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
+        entity->close();
+      }
+      std::string text;
+      std::u16string message;
+      ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
+      const std::string again = (folder / "again.dxf").string();
+      std::ofstream(again, std::ios::binary) << text;
+      const RunResult moved = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") +
+                                                      " '" + again + "'" + values);
+      EXPECT_EQ(moved.status, 0) << moved.output;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+// A leader's grips are its vertices ((0, 0), (10, 10), (20, 10)); moving the middle one by (0, 5)
+// moves that vertex alone, and the file written gives ezdxf the leader through (10, 15). The end snaps
+// are the vertices too.
+TEST(DxfOutsideAnnotationEditing, LeaderGripsAreItsVerticesAndMoveThem) {
+  const fs::path folder = fs::temp_directory_path() / ("rv_dxf_grips_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string made = (folder / "leader.dxf").string();
+  const RunResult written = madeDrawing(made, "leader");
+  ASSERT_EQ(written.status, 0) << written.output;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(made).c_str()), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = modelSpaceIds(db);
+  ASSERT_EQ(ids.size(), 2u);
+  AcDbEntity* leader = nullptr;
+  ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
+  const AcGePoint3d vertices[3] = {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0), AcGePoint3d(20, 10, 0)};
+  AcGePoint3dArray grips, snaps;
+  AcDbIntArray modes, geomIds;
+  EXPECT_EQ(leader->getGripPoints(grips, modes, geomIds), Acad::eOk);
+  EXPECT_EQ(leader->getOsnapPoints(AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, geomIds),
+            Acad::eOk);
+  ASSERT_EQ(grips.length(), 3);
+  ASSERT_EQ(snaps.length(), 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(grips[k].isEqualTo(vertices[k])) << k;
+    EXPECT_TRUE(snaps[k].isEqualTo(vertices[k])) << k;
+  }
+  AcDbIntArray moved;
+  moved.append(1);
+  EXPECT_EQ(leader->moveGripPointsAt(moved, AcGeVector3d(0, 5, 0)), Acad::eOk);
+  leader->close();
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
+  std::ofstream((folder / "again.dxf").string(), std::ios::binary) << text;
+  const RunResult read = hostprogram::runCommand(
+      rvdxftest::ezdxfCommand("vertices", (folder / "again.dxf").string(), "ezdxf_annotations.py"));
+  EXPECT_EQ(read.status, 0) << read.output;
+  EXPECT_EQ(read.output, "LEADER (0, 0, 0) (10, 15, 0) (20, 10, 0)\n");
+  fs::remove_all(folder);
+}
+
 // Random single-byte changes of the annotations' entities in ezdxf's file: each damaged copy is refused
 // with a message that names a line, or opens with a report the valid file does not have, or opens with
 // the same entities, which draw.
@@ -339,16 +454,26 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfOutsideAnnotations,
                                            AnnotationDrawing{"dimensions", "R2018", kDimensionsWithArc},
                                            AnnotationDrawing{"leader", "R2000", {"AcDbMText", "AcDbLeader"}},
                                            AnnotationDrawing{"leader", "R2018", {"AcDbMText", "AcDbLeader"}},
+                                           AnnotationDrawing{"leader-spline", "R2018", {"AcDbLeader"}},
+                                           AnnotationDrawing{"leader-arrows", "R2018", {"AcDbLeader", "AcDbLeader"}},
                                            AnnotationDrawing{"mline", "R2000", {"AcDbMline", "AcDbMline", "AcDbMline"}},
                                            AnnotationDrawing{"mline", "R2018", {"AcDbMline", "AcDbMline", "AcDbMline"}},
+                                           AnnotationDrawing{"mline-arcs", "R2018", {"AcDbMline"}},
                                            AnnotationDrawing{"wipeout", "R2000", {"AcDbSolid", "AcDbWipeout"}},
                                            AnnotationDrawing{"wipeout", "R2018", {"AcDbSolid", "AcDbWipeout"}},
                                            AnnotationDrawing{"multileader", "R2000", {"AcDbMLeader"}},
                                            AnnotationDrawing{"multileader", "R2018", {"AcDbMLeader"}},
+                                           AnnotationDrawing{"multileader-block", "R2018", {"AcDbMLeader"}},
+                                           AnnotationDrawing{"multileader-spline", "R2018", {"AcDbMLeader"}},
+                                           AnnotationDrawing{"multileader-arrows",
+                                                             "R2018",
+                                                             {"AcDbMLeader", "AcDbMLeader"}},
                                            AnnotationDrawing{"tolerance", "R2000", {"AcDbFcf"}},
                                            AnnotationDrawing{"tolerance", "R2018", {"AcDbFcf"}}),
                          [](const ::testing::TestParamInfo<AnnotationDrawing>& info) {
-                           return std::string(info.param.name) + "_" + info.param.version;
+                           std::string name = std::string(info.param.name) + "_" + info.param.version;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 }  // namespace dxfannotations_test
