@@ -254,9 +254,10 @@ private:
   static constexpr long long kEntriesPerFace = 16;
   // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
   static constexpr int kSizeSample = 65536;
-  // A face whose box spans at most this many cells is listed in all of them: the typical face's box spans
-  // a few, most of which its triangle meets, and the box's cells cost no reading of the face's corners.
-  static constexpr long long kBoxCells = 9;
+  // A face whose box spans at most this many cells (three by four) is listed in all of them: the typical
+  // face's box spans a few, most of which its triangle meets, and the box's cells cost no reading of the
+  // face's corners, which for a box of three by four cells cost more than the few cells more they list.
+  static constexpr long long kBoxCells = 12;
   // A face whose box spans more than this many cells is long (isLong): such faces bridge the ground
   // between a survey's parts, and listed in every cell they meet they would fill the empty ground's blocks.
   static constexpr long long kLongCells = 256;
@@ -320,14 +321,18 @@ private:
   }
   static int longCell(double v, double origin, double side, int cells) { return cellOf((v - origin) / side, cells); }
 
+  // The cells of a plan box.
+  struct CellRange {
+    int i0, i1, j0, j1;
+  };
+  CellRange cellsOf(const PlanBox& box) const {
+    return {cellX(box.x0), cellX(box.x1), cellY(box.y0), cellY(box.y1)};
+  }
+
   // Whether face f, of the box, is long: listed only in the cells of blocks that other faces hold, and
   // on the long faces' grid.
-  bool isLong(const PlanBox& box) const {
-    if (!m_covered)
-      return false;
-    const long long cells = static_cast<long long>(cellX(box.x1) - cellX(box.x0) + 1) *
-                            (cellY(box.y1) - cellY(box.y0) + 1);
-    return cells > kLongCells;
+  bool isLong(const CellRange& cells) const {
+    return m_covered && static_cast<long long>(cells.i1 - cells.i0 + 1) * (cells.j1 - cells.j0 + 1) > kLongCells;
   }
 
   // The long faces' own grid: cells evenly over their boxes' box, each listing the faces whose boxes meet
@@ -416,11 +421,12 @@ private:
       bool over = false;
       m_long.clear();
       for (int f = 0; f < n && !over; ++f) {
-        if (isLong(boxes[f])) {
+        const CellRange cells = cellsOf(boxes[f]);
+        if (isLong(cells)) {
           m_long.push_back(f);
           continue;
         }
-        eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) {
+        eachCellOf(f, boxes[f], cells, [&](int i0, int i1, int j0, int j1) {
           entries += static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1);
           if (over || entries > most) {
             over = true;
@@ -466,7 +472,12 @@ private:
   // one of its cells, whatever the rounding of the point's cell.
   template <class F>
   void eachCellOf(int f, const PlanBox& box, F&& run) const {
-    const int i0 = cellX(box.x0), i1 = cellX(box.x1), j0 = cellY(box.y0), j1 = cellY(box.y1);
+    eachCellOf(f, box, cellsOf(box), run);
+  }
+  // The same for the box's cells already worked out.
+  template <class F>
+  void eachCellOf(int f, const PlanBox& box, const CellRange& cells, F&& run) const {
+    const int i0 = cells.i0, i1 = cells.i1, j0 = cells.j0, j1 = cells.j1;
     if (!m_covered || static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1) <= kBoxCells || i1 == i0) {
       run(i0, i1, j0, j1);
       return;

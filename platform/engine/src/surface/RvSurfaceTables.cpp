@@ -60,15 +60,19 @@ std::vector<Polyline> readPolylines(const double* table, int count) {
 }
 
 std::vector<std::vector<int>> boundaryLoops(std::span<const Face> faces) {
-  // Outgoing boundary edges per start vertex, consumed as the loops are walked.
-  std::unordered_multimap<int, int> next;
   std::vector<std::pair<int, int>> edges;
   for (const Face& f : faces)
     for (int k = 0; k < 3; ++k)
-      if (f.n[k] < 0) {
-        next.emplace(f.v[k], static_cast<int>(edges.size()));
+      if (f.n[k] < 0)
         edges.push_back({f.v[k], f.v[(k + 1) % 3]});
-      }
+  return boundaryLoopsOfEdges(edges);
+}
+
+std::vector<std::vector<int>> boundaryLoopsOfEdges(const std::vector<std::pair<int, int>>& edges) {
+  // Outgoing boundary edges per start vertex, consumed as the loops are walked.
+  std::unordered_multimap<int, int> next;
+  for (size_t e = 0; e < edges.size(); ++e)
+    next.emplace(edges[e].first, static_cast<int>(e));
   std::vector<char> used(edges.size(), 0);
   std::vector<std::vector<int>> loops;
   for (size_t e = 0; e < edges.size(); ++e) {

@@ -56,6 +56,8 @@ std::vector<Polyline> readPolylines(const double* table, int count);
 // Boundary loops of a face set (0-based corners, links -1 where there is no neighbour), each loop
 // as vertex numbers with its first vertex repeated at the end. Outer loops run counter-clockwise.
 std::vector<std::vector<int>> boundaryLoops(std::span<const Face> faces);
+// The same from the border edges (0-based vertex numbers, from and to) in the order the faces give them.
+std::vector<std::vector<int>> boundaryLoopsOfEdges(const std::vector<std::pair<int, int>>& edges);
 
 // Writes loops (0-based vertex numbers) as a 1-based chain, each loop followed by 0.
 // False, with the count left at what fitted, when the capacity is too small.

@@ -565,16 +565,18 @@ RV_ENGINE_API int RV_J_LIMMI(int* faces, int* links, int* faceCount, int* chain,
     const int f = *faceCount;
     if (f < 1)
       return int(kDegenerate);
-    std::vector<Face> set(f);
+    // The border edges read straight from the tables: a copy of every face would cost more than the
+    // loops at a few million faces.
+    std::vector<std::pair<int, int>> edges;
     for (int j = 0; j < f; ++j)
       for (int k = 0; k < 3; ++k) {
         const int v = faces[3 * j + k], l = links[3 * j + k];
         if (v < 1 || l < 0 || l > f)
           return int(kBadArgs);
-        set[j].v[k] = v - 1;
-        set[j].n[k] = l - 1;
+        if (l == 0)
+          edges.push_back({v - 1, faces[3 * j + (k + 1) % 3] - 1});
       }
-    const auto loops = boundaryLoops(set);
+    const auto loops = boundaryLoopsOfEdges(edges);
     if (!writeChain(loops, chain, chainCount, *chainCap))
       return int(kCapacity);
     if (pairs) {
