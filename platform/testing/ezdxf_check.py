@@ -783,6 +783,19 @@ def same(path, again):
                     continue
                 if k not in values or values[k] != v:
                     what.append("%s=%r/%r" % (k, v, values.get(k)))
+            # What the file written back adds is the value ezdxf takes without it (names in any case).
+            for k, v in values.items():
+                if k in ("handle", "owner") or x.dxf.hasattr(k):
+                    continue
+                default = x.dxf.get_default(k)
+                if default is None:
+                    continue
+                if isinstance(default, str) and isinstance(v, str):
+                    differs = default.lower() != v.lower()
+                else:
+                    differs = not (default == v)
+                if differs:
+                    what.append("%s=default %r/%r" % (k, default, v))
             if x.dxftype() == "HATCH":
                 gx, gy = x.gradient, y.gradient
                 if (gx is None) != (gy is None) or (gx is not None and (
@@ -796,6 +809,8 @@ def same(path, again):
                     if list(getattr(x, k)) != list(getattr(y, k)):
                         what.append(k)
             if x.dxftype() == "MTEXT":
+                if x.dxf.hasattr("bg_fill") != y.dxf.hasattr("bg_fill"):
+                    what.append("bg_fill %s/%s" % (x.dxf.hasattr("bg_fill"), y.dxf.hasattr("bg_fill")))
                 if x.text != y.text:
                     what.append("text=%r/%r" % (x.text, y.text))
                 cx, cy = x.columns, y.columns

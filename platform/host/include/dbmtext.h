@@ -109,4 +109,9 @@ private:
   // embedded object (R2018 on) as the file held them, which are written back so.
   double mDefinedHeight = 0;
   std::u16string mColumnGroups;
+  // Whether the DXF file it was read from gave its background's groups (90, 63, 421, 45).
+  bool mDxfBackground = false;
+  // Whether DXF is written with the background's groups: the file gave them, or the host set the
+  // background to other than a new text's.
+  bool backgroundGroups() const;
 };

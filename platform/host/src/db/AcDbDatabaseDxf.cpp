@@ -583,6 +583,7 @@ void DxfWriter::writeHeader() {
   flush();
   // The variables of the file read that the host does not use, as they stood there.
   for (const AcDbHeaderVars::DxfVariable& kept : v.dxfKept) {
+    if (isHostHeaderVariable(kept.name)) continue;  // written of the host's own (a damaged drawing file's)
     rawGroup(9, kept.name);
     for (const auto& [code, value] : kept.groups) rawGroup(code, value);
   }

@@ -20,7 +20,9 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kMTextVersion = 1, kMTextColumnsVersion = 2;
+// Version 2 adds the columns and defined height of an outside file's text, 3 whether its file gave the
+// background's groups; each is written only for a text that has what it adds.
+constexpr Adesk::UInt32 kMTextVersion = 1, kMTextColumnsVersion = 2, kMTextDxfBackgroundVersion = 3;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
 // A bold text's characters are as much wider as a bold face's are, and drawn again this far along the
@@ -657,12 +659,19 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
   return Acad::eOk;
 }
 
+bool AcDbMText::backgroundGroups() const {
+  constexpr double kNewScale = 1.5;  // a new text's, as the member's initializer says
+  return mDxfBackground || mBackground || mUseBackgroundColor || mBackgroundScale != kNewScale ||
+         !(mBackgroundColor == AcCmColor());
+}
+
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   // A text with columns or a defined height (an outside file's) files them after the rest, as version 2.
-  const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0;
-  f->writeUInt32(columns ? kMTextColumnsVersion : kMTextVersion);
+  const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0 || mDxfBackground;
+  f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion
+                                                                       : kMTextVersion);
   f->writePoint3d(mLocation);
   f->writeVector3d(mNormal);
   f->writeVector3d(mDirection);
@@ -681,6 +690,7 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeDouble(mDefinedHeight);
     f->writeString(mColumnGroups.c_str());
   }
+  if (mDxfBackground) f->writeBool(mDxfBackground);
   return f->filerStatus();
 }
 
@@ -689,7 +699,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, color = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kMTextColumnsVersion) return Acad::eMakeMeProxy;
+  if (v > kMTextDxfBackgroundVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   ACHAR* text = nullptr;
   f->readPoint3d(&mLocation);
@@ -712,13 +722,15 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   mBackgroundColor.setColor(color);
   mDefinedHeight = 0;
   mColumnGroups.clear();
-  if (v == kMTextColumnsVersion) {
+  mDxfBackground = false;
+  if (v >= kMTextColumnsVersion) {
     ACHAR* groups = nullptr;
     f->readDouble(&mDefinedHeight);
     f->readString(&groups);
     mColumnGroups = groups ? groups : u"";
     std::free(groups);
   }
+  if (v >= kMTextDxfBackgroundVersion) f->readBool(&mDxfBackground);
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;
   return f->filerStatus();
 }

@@ -284,6 +284,82 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   EXPECT_EQ(after.output, before.output);
 }
 
+// An outside file saved as the host's drawing file, opened again and written to DXF keeps what only DXF
+// kept before: the header variables the host does not use, a line type's text and shape elements, and
+// a spline's fit points, tangents and flags. ezdxf reads the file written back with the original's
+// values (its entities, every header variable, every line type's pattern).
+TEST_F(DxfOutsideKinds, WhatDxfKeepsOutlivesTheDrawingFile) {
+  for (const char* name : {"spline", "linetype"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf", drawing = std::string(name) + ".dwg";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult saved = host("--open '" + path(made) + "' --save '" + path(drawing) + "'");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    const RunResult reopened = host("--audit '" + path(drawing) + "' --dxf '" + path("again.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_NE(reopened.output.find("audit:      nothing found"), std::string::npos) << reopened.output;
+    EXPECT_EQ(reopened.output.find("proxy:"), std::string::npos) << reopened.output;
+    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
+    const RunResult header = ezdxf("header", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(header.status, 0) << header.output;
+    EXPECT_NE(header.output.find("differing 0 of "), std::string::npos) << header.output;
+    const RunResult before = ezdxf("linetypes", made), after = ezdxf("linetypes", "again.dxf");
+    ASSERT_EQ(before.status, 0) << before.output;
+    EXPECT_EQ(after.output, before.output);
+  }
+}
+
+// The drawing file of an outside file's line type with a text element, its header variables and a
+// spline by fit points. Within the header (its first 8 KiB: the variables kept) and the last objects
+// (the line type's element, the spline), a prefix (its checksum made right) is refused, and a byte
+// changed behind the checksum is refused or opens a drawing that draws and writes DXF.
+TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
+  constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
+  for (const char* name : {"spline", "linetype"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(made)).c_str()), Acad::eOk);
+    std::vector<Adesk::UInt8> bytes;
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    const std::string valid(bytes.begin(), bytes.end());
+    ASSERT_GT(valid.size(), size_t(16384));
+    rvdamage::writeSeed("drawing_file", (std::string("outside-") + name + ".dwg").c_str(), valid);
+    const auto load = [](AcDbDatabase& into, const std::string& file) {
+      return into.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+    };
+    {
+      AcDbDatabase again(false, true);
+      ASSERT_EQ(load(again, valid), Acad::eOk);
+    }
+    const struct Part {
+      size_t from, to, stride;
+    } parts[] = {{kFilePrefix, 8192, 53}, {valid.size() - 800, valid.size() - 4, 5}};
+    for (const Part& part : parts) {
+      for (size_t n = part.from; n < part.to; n += 8 * part.stride) {
+        AcDbDatabase cut(false, true);
+        EXPECT_NE(load(cut, rvdamage::withBodyChecksum(valid.substr(0, n), kFilePrefix)), Acad::eOk) << n;
+      }
+      for (size_t at = part.from; at < part.to; at += part.stride) {
+        for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1), char(valid[at] ^ 0x80)}) {
+          std::string changed = valid;
+          changed[at] = with;
+          AcDbDatabase damaged(false, true);
+          if (load(damaged, rvdamage::withBodyChecksum(changed, kFilePrefix)) != Acad::eOk) continue;
+          RvGiDisplayList list;
+          EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk) << at;
+          std::string text;
+          EXPECT_EQ(damaged.dxfOutToText(text, 16), Acad::eOk) << at;
+        }
+      }
+    }
+  }
+}
+
 // Entities of kinds the host does not read (a mesh, a helix) are kept as proxies, reported, and written
 // back as read: ezdxf reads them back with the same values and its audit finds nothing.
 TEST_F(DxfOutsideKinds, EntitiesKeptAsProxiesAreWrittenBackAsRead) {
