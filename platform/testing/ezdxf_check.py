@@ -700,6 +700,15 @@ def kinds(path, name, version):
         msp.add_mtext("{\\fArial|b1|i0|c204|p34;ЖИРНЫЙ ТЕКСТ}\\Pобычный",
                       dxfattribs={"char_height": 3, "insert": (0, -30), "width": 60})
         windows = [("columns", (-5, 15, 170, 55)), ("wrapped", (-5, -15, 100, 5)), ("bold", (-5, -45, 60, -25))]
+    elif name == "columns":
+        # Texts in columns as files before R2018 hold them (ezdxf writes them so for those versions): the
+        # column data as extended data of the first text, each further column a text of its own.
+        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
+                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
+        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
+                                                    20, 2, [6, 6, 10],
+                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        windows = [("static", (-5, 15, 70, 55)), ("dynamic", (95, 15, 170, 55))]
     elif name == "hatch":
         # A gradient from red to blue at 30 degrees.
         gradient = msp.add_hatch()
@@ -825,6 +834,17 @@ def same(path, again):
     return 1 if differing else 0
 
 
+def mtexts(path):
+    """Every MTEXT of the file (linked columns too, which ezdxf takes into their first text's columns
+    for files before R2018) with its place, width, text and extended data of the application ACAD."""
+    doc = ezdxf.readfile(path)
+    texts = [e for e in doc.entitydb.values() if e.dxftype() == "MTEXT"]
+    for e in sorted(texts, key=lambda t: int(t.dxf.handle, 16)):
+        data = [tuple(t) for t in e.get_xdata("ACAD")] if e.has_xdata("ACAD") else []
+        print(e.dxf.handle, tuple(e.dxf.insert), e.dxf.get("width"), repr(e.text), data)
+    return 0
+
+
 def linetypes(path):
     doc = ezdxf.readfile(path)
     for lt in doc.linetypes:
@@ -862,5 +882,5 @@ if __name__ == "__main__":
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
-             "kinds": kinds, "same": same, "linetypes": linetypes}
+             "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

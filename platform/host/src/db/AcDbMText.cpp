@@ -274,6 +274,71 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
   return c;
 }
 
+// The columns of a text of a file before R2018, which hold them as extended data of the application
+// "ACAD": between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and "ACAD_MTEXT_COLUMN_INFO_END" each value after a
+// 1070 that names its group (75 the kind, 76 the number, 48 the width, 49 the gutter, 50 the number
+// of heights, then each), between "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" and its "_END" the defined height
+// (46). Each further column is a text of its own (static columns: its part of the text; dynamic ones:
+// empty, the first text flowing on into its place), which draws itself.
+MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
+  MTextColumns c;
+  c.height = definedHeight;
+  resbuf* const data = text.xData(u"ACAD");
+  bool inInfo = false, inHeight = false;
+  int named = 0;  // the group the next value is of, 0 for none
+  for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
+      inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
+      inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+      named = 0;
+      continue;
+    }
+    if (!inInfo && !inHeight) continue;
+    const bool isInt = rb->restype == 1070, isReal = rb->restype == 1040;
+    if (named == 0) {
+      if (isInt) named = rb->resval.rint;
+      continue;
+    }
+    const double v = isInt ? double(rb->resval.rint) : isReal ? rb->resval.rreal
+                                                              : 0.0;
+    const bool number = (isInt || isReal) && std::isfinite(v);
+    switch (number ? named : 0) {
+      case 75: c.type = int(v); break;
+      case 76:
+        if (v >= 0 && v < 1000) c.count = int(v);
+        break;
+      case 48:
+        if (v > 0) c.width = v;
+        break;
+      case 49:
+        if (v >= 0) c.gutter = v;
+        break;
+      case 46:
+        if (inHeight && v > 0 && c.height <= 0) c.height = v;
+        break;
+      case 50:
+        // The number of heights, each a real after it.
+        for (int k = 0; k < int(v) && k < 1000 && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+          rb = rb->rbnext;
+          if (std::isfinite(rb->resval.rreal) && rb->resval.rreal > 0) c.heights.push_back(rb->resval.rreal);
+        }
+        break;
+      default: break;
+    }
+    named = 0;
+  }
+  acutRelRb(data);
+  if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
+  return c;
+}
+
+// The columns of the text: those of DXF's embedded object (R2018 on), else of its extended data.
+MTextColumns columnsOf(const std::u16string& groups, double definedHeight, const AcDbObject& text) {
+  if (!groups.empty()) return columnsOf(groups, definedHeight);
+  return columnsOfXData(text, definedHeight);
+}
+
 // A line placed in the text's box: its column, how far its base line lies below the box's top, and its
 // width.
 struct MTextPlaced {
@@ -487,12 +552,12 @@ std::u16string AcDbMText::text() const {
   for (size_t i = 0; i < lines.size(); ++i) out += (i ? u"\r\n" : u"") + lines[i];
   return out;
 }
-double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).height; }
+double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).height; }
 double AcDbMText::actualWidth() const {
   // Measured in the stand-in's one font (rvgifont.h): the widest line, its lines wrapped at the width
   // set; a word wider than that stands alone on its line, wider than the width. In columns, the
   // columns and their gutters.
-  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).width;
+  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).width;
 }
 
 Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
@@ -532,7 +597,7 @@ AcCmColor AcDbMText::getBackgroundFillColor() const { return mBackgroundColor; }
 
 // Corners of the text's box: bottom left, bottom right, top right, top left.
 void AcDbMText::box(AcGePoint3d c[4]) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   boxOf(layout.width, layout.height, c);
 }
 
@@ -557,7 +622,7 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 }
 
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   const AcGeVector3d y = mNormal.crossProduct(mDirection);
@@ -645,7 +710,7 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   AcGeVector3d y = mNormal.crossProduct(mDirection);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,8 +67,11 @@ protected:
   // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
   // windows `gradients` only the ink is compared, and the host's picture holds no black. It draws a
   // line type with text or shape elements continuous: the windows `continuous` are not compared.
+  // Without `sameEntities` the entities written back are not compared (the caller compares what it
+  // should).
   void openDrawAndWriteBack(const std::string& name, const std::string& version,
-                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
+                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {},
+                            bool sameEntities = true) {
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -106,8 +110,10 @@ protected:
     }
     EXPECT_EQ(compared, count) << pictures.output;
 
-    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
-    EXPECT_EQ(same.status, 0) << same.output;
+    if (sameEntities) {
+      const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+      EXPECT_EQ(same.status, 0) << same.output;
+    }
     const RunResult audit = ezdxf("audit", "again.dxf");
     EXPECT_EQ(audit.status, 0) << audit.output;
     rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(), textOf(made));
@@ -122,6 +128,38 @@ std::vector<const RvGiPrimitive*> textsOf(const RvGiDisplayList& drawn) {
   for (const RvGiPrimitive& p : drawn.primitives())
     if (p.kind == RvGiPrimitive::kText && !p.text.empty()) texts.push_back(&p);
   return texts;
+}
+
+// Texts in columns of files before R2018 (R2000, R2007, R2013), as ezdxf writes them: the first text
+// holds the columns as extended data and links the others, each a text of its own. Static columns of
+// width 20 and gutter 2 at (0, 50), each column's text in its own; dynamic ones of heights 6, 6 and 10
+// at (100, 50), the whole text in the first, which flows on into the next column when a line would
+// stand below a column's height. Each is drawn as ezdxf draws it, window by window, and every text is
+// written back with its place, width, contents and extended data as read.
+TEST_F(DxfOutsideKinds, MTextColumnsOfFilesBeforeR2018AreDrawnAndWrittenBackAsRead) {
+  for (const char* version : {"R2000", "R2007", "R2013"}) {
+    SCOPED_TRACE(version);
+    openDrawAndWriteBack("columns", version, {}, {}, false);
+    if (HasFatalFailure()) return;
+    const RunResult before = ezdxf("mtexts", "columns.dxf"), after = ezdxf("mtexts", "again.dxf");
+    ASSERT_EQ(before.status, 0) << before.output;
+    EXPECT_NE(before.output.find("ACAD_MTEXT_COLUMN_INFO_BEGIN"), std::string::npos) << before.output;
+    EXPECT_EQ(after.output, before.output);
+    // The dynamic columns' lines: "два" and "три" in the second column (22 along), "четыре" and "пять"
+    // in the third (44 along), each column's first line at the top.
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("columns.dxf")).c_str()), Acad::eOk);
+    RvGiDisplayList drawn;
+    ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+    std::map<std::string, AcGePoint3d> at;
+    for (const RvGiPrimitive* t : textsOf(drawn)) at[rv::toUtf8(t->text)] = t->position;
+    for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
+      ASSERT_TRUE(at.count(text)) << text;
+      EXPECT_NEAR(at[text].x, x, 1e-6) << text;
+    }
+    EXPECT_NEAR(at["два"].y, at["четыре"].y, 1e-6);
+    EXPECT_LT(at["три"].y, at["два"].y);
+  }
 }
 
 // Static columns of width 20 and gutter 2 at (0, 50): "\N" breaks them; dynamic columns of heights
