@@ -471,7 +471,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSubclass, u"AcDbMText");
   filer->writePoint3d(AcDb::kDxfXCoord, mLocation);
   filer->writeDouble(AcDb::kDxfTxtSize, mHeight);
-  filer->writeDouble(AcDb::DxfCode(41), mWidth);
+  // No width (0: lines are not wrapped) is no group, as readers take it and files give it.
+  if (mWidth != 0) filer->writeDouble(AcDb::DxfCode(41), mWidth);
   if (!mColumnGroups.empty() || mDefinedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), mDefinedHeight);
   filer->writeInt16(AcDb::DxfCode(71), mAttachment);
   filer->writeInt16(AcDb::DxfCode(72), mFlow);
