@@ -429,14 +429,15 @@ std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
   return kinds;
 }
 
-// Random single-byte changes of the entities of ezdxf's files of texts in columns and of hatches: each
-// damaged copy is refused with a message that names a line, or opens with a report the valid file does
-// not have, or opens with the same entities, which are drawn.
+// Random single-byte changes of the entities of ezdxf's files of texts in columns (R2018's form and the
+// older one) and of hatches: each damaged copy is refused with a message that names a line, or opens
+// with a report the valid file does not have, or opens with the same entities, which are drawn.
 TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
-  for (const char* name : {"mtext", "hatch"}) {
-    SCOPED_TRACE(name);
-    const std::string made = std::string(name) + ".dxf";
-    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+  for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
+           {"mtext", "R2018"}, {"hatch", "R2018"}, {"columns", "R2013"}}) {
+    SCOPED_TRACE(name + " " + version);
+    const std::string made = name + ".dxf";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
     const std::string valid = textOf(made);
     AcDbDatabase read(false, true);
