@@ -793,8 +793,13 @@ def same(path, again):
                 if k not in values or values[k] != v:
                     what.append("%s=%r/%r" % (k, v, values.get(k)))
             # What the file written back adds is the value ezdxf takes without it (names in any case).
+            # A text in columns holds its defined height as the columns' (compared with them); ezdxf
+            # takes it as an attribute too from R2018's form only.
+            columned = x.dxftype() == "MTEXT" and x.has_columns and y.has_columns
             for k, v in values.items():
                 if k in ("handle", "owner") or x.dxf.hasattr(k):
+                    continue
+                if columned and k == "defined_height" and v == y.columns.defined_height:
                     continue
                 default = x.dxf.get_default(k)
                 if default is None:
@@ -820,8 +825,11 @@ def same(path, again):
             if x.dxftype() == "MTEXT":
                 if x.dxf.hasattr("bg_fill") != y.dxf.hasattr("bg_fill"):
                     what.append("bg_fill %s/%s" % (x.dxf.hasattr("bg_fill"), y.dxf.hasattr("bg_fill")))
-                if x.text != y.text:
-                    what.append("text=%r/%r" % (x.text, y.text))
+                # The text of every column: before R2018 each further column is a text of its own that
+                # the first links, from R2018 on the first holds them all.
+                tx, ty = x.all_columns_raw_content(), y.all_columns_raw_content()
+                if tx != ty:
+                    what.append("text=%r/%r" % (tx, ty))
                 cx, cy = x.columns, y.columns
                 if (cx is None) != (cy is None) or (cx is not None and (
                         cx.column_type, cx.count, cx.width, cx.gutter_width, cx.defined_height, cx.heights) != (

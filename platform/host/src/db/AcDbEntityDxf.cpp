@@ -473,19 +473,23 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(AcDb::kDxfTxtSize, mHeight);
   // No width (0: lines are not wrapped) is no group, as readers take it and files give it.
   if (mWidth != 0) filer->writeDouble(AcDb::DxfCode(41), mWidth);
-  if (!mColumnGroups.empty() || mDefinedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), mDefinedHeight);
+  // Columns of a file before R2018 in R2018's form, as this file is written.
+  std::u16string contents, columnGroups;
+  double definedHeight = 0;
+  dxfColumns(contents, columnGroups, definedHeight);
+  if (!columnGroups.empty() || definedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), definedHeight);
   filer->writeInt16(AcDb::DxfCode(71), mAttachment);
   filer->writeInt16(AcDb::DxfCode(72), mFlow);
   constexpr size_t kPiece = 250;
   size_t at = 0;
-  while (mContents.size() - at > kPiece) {
+  while (contents.size() - at > kPiece) {
     // A piece does not end between the two halves of a surrogate pair.
     size_t n = kPiece;
-    if (mContents[at + n - 1] >= 0xD800 && mContents[at + n - 1] <= 0xDBFF) --n;
-    filer->writeString(AcDb::DxfCode(3), mContents.substr(at, n).c_str());
+    if (contents[at + n - 1] >= 0xD800 && contents[at + n - 1] <= 0xDBFF) --n;
+    filer->writeString(AcDb::DxfCode(3), contents.substr(at, n).c_str());
     at += n;
   }
-  filer->writeString(AcDb::kDxfText, mContents.substr(at).c_str());
+  filer->writeString(AcDb::kDxfText, contents.substr(at).c_str());
   if (!mStyle.isNull()) filer->writeString(AcDb::kDxfTextStyleName, recordNameOf(mStyle).c_str());
   writeNormal(filer, mNormal);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
@@ -504,10 +508,10 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
     if (background.isByColor()) filer->writeInt32(AcDb::DxfCode(421), Adesk::Int32(background.color() & 0xFFFFFF));
     filer->writeDouble(AcDb::DxfCode(45), mBackgroundScale);
   }
-  if (!mColumnGroups.empty()) {
+  if (!columnGroups.empty()) {
     // The columns as the file gave them: DXF's embedded object, its groups as read.
     filer->writeEmbeddedObjectStart();
-    AcDbDxfFiler groups(mColumnGroups.c_str());
+    AcDbDxfFiler groups(columnGroups.c_str());
     resbuf rb;
     while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DbDxf.h"
+#include "DbImpl.h"
 #include "DbList.h"
 #include "aced.h"
 #include "acgi.h"
@@ -240,6 +241,12 @@ struct MTextColumns {
   int type = 0, count = 0;
   double width = 0.0, gutter = 0.0, height = 0.0;
   std::vector<double> heights;
+  // As extended data gave them (files before R2018), for their embedded object's groups: whether the
+  // dynamic columns' height is automatic, whether they flow reversed, the defined height and each
+  // column's height.
+  int autoHeight = 0, reversed = 0;
+  double heightGiven = 0.0;
+  std::vector<double> heightsGiven;
 };
 
 MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
@@ -305,6 +312,8 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
     const bool number = (isInt || isReal) && std::isfinite(v);
     switch (number ? named : 0) {
       case 75: c.type = int(v); break;
+      case 79: c.autoHeight = v != 0 ? 1 : 0; break;
+      case 78: c.reversed = v != 0 ? 1 : 0; break;
       case 76:
         if (v >= 0 && v < 1000) c.count = int(v);
         break;
@@ -315,13 +324,16 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
         if (v >= 0) c.gutter = v;
         break;
       case 46:
+        if (inHeight) c.heightGiven = v;
         if (inHeight && v > 0 && c.height <= 0) c.height = v;
         break;
       case 50:
         // The number of heights, each a real after it.
         for (int k = 0; k < int(v) && k < 1000 && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
           rb = rb->rbnext;
-          if (std::isfinite(rb->resval.rreal) && rb->resval.rreal > 0) c.heights.push_back(rb->resval.rreal);
+          if (!std::isfinite(rb->resval.rreal)) continue;
+          c.heightsGiven.push_back(rb->resval.rreal);
+          if (rb->resval.rreal > 0) c.heights.push_back(rb->resval.rreal);
         }
         break;
       default: break;
@@ -558,6 +570,75 @@ double AcDbMText::actualWidth() const {
   // set; a word wider than that stands alone on its line, wider than the width. In columns, the
   // columns and their gutters.
   return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).width;
+}
+
+bool AcDbMText::columnsInXData() const { return mColumnGroups.empty() && columnsOfXData(*this, mDefinedHeight).type != 0; }
+
+// The handles (1005) between "ACAD_MTEXT_COLUMNS_BEGIN" and its "_END" in the extended data of the
+// application "ACAD".
+std::vector<AcDbObjectId> AcDbMText::linkedColumns() const {
+  std::vector<AcDbObjectId> linked;
+  AcDbDatabase* db = database();
+  if (!db || !columnsInXData()) return linked;
+  resbuf* const data = xData(u"ACAD");
+  bool inColumns = false;
+  for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
+      inColumns = name == u"ACAD_MTEXT_COLUMNS_BEGIN" || (inColumns && name != u"ACAD_MTEXT_COLUMNS_END");
+      continue;
+    }
+    if (!inColumns || rb->restype != AcDb::kDxfXdHandle || !rb->resval.rstring) continue;
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, AcDbHandle(rb->resval.rstring)) != Acad::eOk || id.isErased()) continue;
+    // A text that holds columns of its own is none of this one's (a damaged link).
+    const AcDbObject* column = id.stub() ? id.stub()->object : nullptr;
+    bool holdsColumns = false;
+    for (const resbuf* p = column ? AcDbObjectImpl::of(column)->xdata : nullptr; p && !holdsColumns; p = p->rbnext)
+      holdsColumns = p->restype == 1000 && p->resval.rstring &&
+                     std::u16string(p->resval.rstring) == u"ACAD_MTEXT_COLUMN_INFO_BEGIN";
+    if (column && column != this && AcDbMText::cast(column) && !holdsColumns &&
+        std::find(linked.begin(), linked.end(), id) == linked.end())
+      linked.push_back(id);
+  }
+  acutRelRb(data);
+  return linked;
+}
+
+void AcDbMText::dxfColumns(std::u16string& contents, std::u16string& groups, double& definedHeight) const {
+  contents = mContents;
+  groups = mColumnGroups;
+  definedHeight = mDefinedHeight;
+  if (!columnsInXData()) return;
+  const MTextColumns c = columnsOfXData(*this, mDefinedHeight);
+  for (const AcDbObjectId& id : linkedColumns()) {
+    // "\N" breaks static columns: a column's text that does not end with it is given it, as each
+    // column stood in its own place.
+    const bool broken = contents.size() >= 2 && contents.compare(contents.size() - 2, 2, u"\\N") == 0;
+    if (c.type == 1 && !broken) contents += u"\\N";
+    contents += static_cast<const AcDbMText*>(id.stub()->object)->mContents;
+  }
+  // 70 1, 10 the direction, 11 the location, 40 the width, 41 the defined height, 42 and 43 the whole
+  // width and height, 71 the kind, 72 the number (0 for dynamic columns of automatic height), 44 the
+  // width and 45 the gutter of each, 73 automatic height, 74 reversed flow, 46 each column's height.
+  AcDbDxfFiler f;
+  f.writeInt16(AcDb::DxfCode(70), 1);
+  f.writeVector3d(AcDb::DxfCode(10), mDirection);
+  f.writePoint3d(AcDb::DxfCode(11), mLocation);
+  f.writeDouble(AcDb::DxfCode(40), mWidth);
+  f.writeDouble(AcDb::DxfCode(41), c.heightGiven);
+  f.writeDouble(AcDb::DxfCode(42), c.count > 0 ? c.count * c.width + (c.count - 1) * c.gutter : 0.0);
+  f.writeDouble(AcDb::DxfCode(43), c.heightsGiven.empty() ? c.heightGiven
+                                                          : *std::max_element(c.heightsGiven.begin(), c.heightsGiven.end()));
+  f.writeInt16(AcDb::DxfCode(71), Adesk::Int16(c.type));
+  f.writeInt16(AcDb::DxfCode(72), Adesk::Int16(c.type == 2 && c.autoHeight ? 0 : c.count));
+  f.writeDouble(AcDb::DxfCode(44), c.width);
+  f.writeDouble(AcDb::DxfCode(45), c.gutter);
+  f.writeInt16(AcDb::DxfCode(73), Adesk::Int16(c.autoHeight));
+  f.writeInt16(AcDb::DxfCode(74), Adesk::Int16(c.reversed));
+  for (double h : c.heightsGiven) f.writeDouble(AcDb::DxfCode(46), h);
+  groups = f.text();
+  definedHeight = c.heightGiven;
 }
 
 Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {

@@ -67,11 +67,8 @@ protected:
   // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
   // windows `gradients` only the ink is compared, and the host's picture holds no black. It draws a
   // line type with text or shape elements continuous: the windows `continuous` are not compared.
-  // Without `sameEntities` the entities written back are not compared (the caller compares what it
-  // should).
   void openDrawAndWriteBack(const std::string& name, const std::string& version,
-                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {},
-                            bool sameEntities = true) {
+                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -110,10 +107,8 @@ protected:
     }
     EXPECT_EQ(compared, count) << pictures.output;
 
-    if (sameEntities) {
-      const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
-      EXPECT_EQ(same.status, 0) << same.output;
-    }
+    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
     const RunResult audit = ezdxf("audit", "again.dxf");
     EXPECT_EQ(audit.status, 0) << audit.output;
     rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(), textOf(made));
@@ -134,31 +129,43 @@ std::vector<const RvGiPrimitive*> textsOf(const RvGiDisplayList& drawn) {
 // holds the columns as extended data and links the others, each a text of its own. Static columns of
 // width 20 and gutter 2 at (0, 50), each column's text in its own; dynamic ones of heights 6, 6 and 10
 // at (100, 50), the whole text in the first, which flows on into the next column when a line would
-// stand below a column's height. Each is drawn as ezdxf draws it, window by window, and every text is
-// written back with its place, width, contents and extended data as read.
+// stand below a column's height. Each is drawn as ezdxf draws it, window by window. The file written
+// back is R2018's: ezdxf reads from it the same two texts in the same columns with the same text of
+// every column, held as R2018 holds them (no linked texts, no columns in extended data), and the host
+// draws it as it drew the original.
 TEST_F(DxfOutsideKinds, MTextColumnsOfFilesBeforeR2018AreDrawnAndWrittenBackAsRead) {
   for (const char* version : {"R2000", "R2007", "R2013"}) {
     SCOPED_TRACE(version);
-    openDrawAndWriteBack("columns", version, {}, {}, false);
+    openDrawAndWriteBack("columns", version);
     if (HasFatalFailure()) return;
     const RunResult before = ezdxf("mtexts", "columns.dxf"), after = ezdxf("mtexts", "again.dxf");
     ASSERT_EQ(before.status, 0) << before.output;
+    ASSERT_EQ(after.status, 0) << after.output;
     EXPECT_NE(before.output.find("ACAD_MTEXT_COLUMN_INFO_BEGIN"), std::string::npos) << before.output;
-    EXPECT_EQ(after.output, before.output);
+    EXPECT_EQ(after.output.find("ACAD_MTEXT_COLUMN"), std::string::npos) << after.output;
+    EXPECT_EQ(std::count(after.output.begin(), after.output.end(), '\n'), 2) << after.output;
     // The dynamic columns' lines: "два" and "три" in the second column (22 along), "четыре" and "пять"
-    // in the third (44 along), each column's first line at the top.
-    AcDbDatabase db(false, true);
-    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("columns.dxf")).c_str()), Acad::eOk);
-    RvGiDisplayList drawn;
-    ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
-    std::map<std::string, AcGePoint3d> at;
-    for (const RvGiPrimitive* t : textsOf(drawn)) at[rv::toUtf8(t->text)] = t->position;
-    for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
-      ASSERT_TRUE(at.count(text)) << text;
-      EXPECT_NEAR(at[text].x, x, 1e-6) << text;
+    // in the third (44 along), each column's first line at the top; the file written back draws every
+    // line where the original does.
+    std::map<std::string, AcGePoint3d> at[2];
+    for (int k = 0; k < 2; ++k) {
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(k ? "again.dxf" : "columns.dxf")).c_str()), Acad::eOk);
+      RvGiDisplayList drawn;
+      ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+      for (const RvGiPrimitive* t : textsOf(drawn)) at[k][rv::toUtf8(t->text)] = t->position;
     }
-    EXPECT_NEAR(at["два"].y, at["четыре"].y, 1e-6);
-    EXPECT_LT(at["три"].y, at["два"].y);
+    for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
+      ASSERT_TRUE(at[0].count(text)) << text;
+      EXPECT_NEAR(at[0][text].x, x, 1e-6) << text;
+    }
+    EXPECT_NEAR(at[0]["два"].y, at[0]["четыре"].y, 1e-6);
+    EXPECT_LT(at[0]["три"].y, at[0]["два"].y);
+    ASSERT_EQ(at[1].size(), at[0].size());
+    for (const auto& [text, p] : at[0]) {
+      ASSERT_TRUE(at[1].count(text)) << text;
+      EXPECT_LT(at[1][text].distanceTo(p), 1e-6) << text;
+    }
   }
 }
 
