@@ -331,13 +331,15 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
 
 // An outside file saved as the host's drawing file, opened again and written to DXF keeps what only DXF
 // kept before: the header variables the host does not use, a line type's text and shape elements, and
-// a spline's fit points, tangents and flags. ezdxf reads the file written back with the original's
+// a spline's fit points, tangents and flags, the columns of texts of a file before R2018 (their
+// linked texts among the drawing's entities). ezdxf reads the file written back with the original's
 // values (its entities, every header variable, every line type's pattern).
 TEST_F(DxfOutsideKinds, WhatDxfKeepsOutlivesTheDrawingFile) {
-  for (const char* name : {"spline", "linetype"}) {
-    SCOPED_TRACE(name);
-    const std::string made = std::string(name) + ".dxf", drawing = std::string(name) + ".dwg";
-    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+  for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
+           {"spline", "R2018"}, {"linetype", "R2018"}, {"columns", "R2013"}}) {
+    SCOPED_TRACE(name + " " + version);
+    const std::string made = name + ".dxf", drawing = name + ".dwg";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
     const RunResult saved = host("--open '" + path(made) + "' --save '" + path(drawing) + "'");
     ASSERT_EQ(saved.status, 0) << saved.output;
