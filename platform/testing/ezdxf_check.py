@@ -700,6 +700,15 @@ def kinds(path, name, version):
         msp.add_mtext("{\\fArial|b1|i0|c204|p34;ЖИРНЫЙ ТЕКСТ}\\Pобычный",
                       dxfattribs={"char_height": 3, "insert": (0, -30), "width": 60})
         windows = [("columns", (-5, 15, 170, 55)), ("wrapped", (-5, -15, 100, 5)), ("bold", (-5, -45, 60, -25))]
+    elif name == "columns":
+        # Texts in columns as files before R2018 hold them (ezdxf writes them so for those versions): the
+        # column data as extended data of the first text, each further column a text of its own.
+        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
+                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
+        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
+                                                    20, 2, [6, 6, 10],
+                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        windows = [("static", (-5, 15, 70, 55)), ("dynamic", (95, 15, 170, 55))]
     elif name == "hatch":
         # A gradient from red to blue at 30 degrees.
         gradient = msp.add_hatch()
@@ -783,6 +792,24 @@ def same(path, again):
                     continue
                 if k not in values or values[k] != v:
                     what.append("%s=%r/%r" % (k, v, values.get(k)))
+            # What the file written back adds is the value ezdxf takes without it (names in any case).
+            # A text in columns holds its defined height as the columns' (compared with them); ezdxf
+            # takes it as an attribute too from R2018's form only.
+            columned = x.dxftype() == "MTEXT" and x.has_columns and y.has_columns
+            for k, v in values.items():
+                if k in ("handle", "owner") or x.dxf.hasattr(k):
+                    continue
+                if columned and k == "defined_height" and v == y.columns.defined_height:
+                    continue
+                default = x.dxf.get_default(k)
+                if default is None:
+                    continue
+                if isinstance(default, str) and isinstance(v, str):
+                    differs = default.lower() != v.lower()
+                else:
+                    differs = not (default == v)
+                if differs:
+                    what.append("%s=default %r/%r" % (k, default, v))
             if x.dxftype() == "HATCH":
                 gx, gy = x.gradient, y.gradient
                 if (gx is None) != (gy is None) or (gx is not None and (
@@ -796,8 +823,13 @@ def same(path, again):
                     if list(getattr(x, k)) != list(getattr(y, k)):
                         what.append(k)
             if x.dxftype() == "MTEXT":
-                if x.text != y.text:
-                    what.append("text=%r/%r" % (x.text, y.text))
+                if x.dxf.hasattr("bg_fill") != y.dxf.hasattr("bg_fill"):
+                    what.append("bg_fill %s/%s" % (x.dxf.hasattr("bg_fill"), y.dxf.hasattr("bg_fill")))
+                # The text of every column: before R2018 each further column is a text of its own that
+                # the first links, from R2018 on the first holds them all.
+                tx, ty = x.all_columns_raw_content(), y.all_columns_raw_content()
+                if tx != ty:
+                    what.append("text=%r/%r" % (tx, ty))
                 cx, cy = x.columns, y.columns
                 if (cx is None) != (cy is None) or (cx is not None and (
                         cx.column_type, cx.count, cx.width, cx.gutter_width, cx.defined_height, cx.heights) != (
@@ -808,6 +840,17 @@ def same(path, again):
             print(x.dxftype(), x.dxf.handle, *what)
     print("differing", differing, "of", len(ea))
     return 1 if differing else 0
+
+
+def mtexts(path):
+    """Every MTEXT of the file (linked columns too, which ezdxf takes into their first text's columns
+    for files before R2018) with its place, width, text and extended data of the application ACAD."""
+    doc = ezdxf.readfile(path)
+    texts = [e for e in doc.entitydb.values() if e.dxftype() == "MTEXT"]
+    for e in sorted(texts, key=lambda t: int(t.dxf.handle, 16)):
+        data = [tuple(t) for t in e.get_xdata("ACAD")] if e.has_xdata("ACAD") else []
+        print(e.dxf.handle, tuple(e.dxf.insert), e.dxf.get("width"), repr(e.text), data)
+    return 0
 
 
 def linetypes(path):
@@ -847,5 +890,5 @@ if __name__ == "__main__":
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
-             "kinds": kinds, "same": same, "linetypes": linetypes}
+             "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -2,6 +2,7 @@
 // AcDbMText: paragraph text with a location, a width, a text height, an attachment point and the
 // host's formatting codes in its contents ("\P" breaks a paragraph).
 #include <string>
+#include <vector>
 
 #include "dbmain.h"
 
@@ -109,4 +110,19 @@ private:
   // embedded object (R2018 on) as the file held them, which are written back so.
   double mDefinedHeight = 0;
   std::u16string mColumnGroups;
+  // Whether the DXF file it was read from gave its background's groups (90, 63, 421, 45).
+  bool mDxfBackground = false;
+  // Whether DXF is written with the background's groups: the file gave them, or the host set the
+  // background to other than a new text's.
+  bool backgroundGroups() const;
+  friend struct RvDbDxfAccess;
+  // Columns as files before R2018 hold them: extended data of the application "ACAD" on the first text
+  // (no embedded object), which links a text of its own for each further column.
+  bool columnsInXData() const;
+  // The texts it links as its further columns, in their order: live texts of its drawing.
+  std::vector<AcDbObjectId> linkedColumns() const;
+  // Its contents, columns (the groups of DXF's embedded object) and defined height as DXF holds them
+  // from R2018 on: columns held as extended data become the embedded object's groups, the linked
+  // columns' contents following the first's.
+  void dxfColumns(std::u16string& contents, std::u16string& groups, double& definedHeight) const;
 };

@@ -90,6 +90,8 @@ private:
   std::vector<AcGePoint3d> mFit;
   double mFitTolerance = 0.0;
   AcGeVector3d mStartTangent, mEndTangent;
-  // The flags (group 70) of the DXF file it was read from, -1 for none; not filed in drawing files.
+  // The flags (group 70) of the DXF file it was read from, -1 for none; whether that file gave its fit
+  // tolerance (group 44).
   Adesk::Int16 mDxfFlags = -1;
+  bool mDxfFitTolerance = false;
 };

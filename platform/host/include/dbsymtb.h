@@ -324,7 +324,7 @@ private:
   double mPatternLength = 0.0;
   std::vector<double> mDashes;
   // Of an outside file's line type: each dash's text or shape element as the file's DXF groups (empty
-  // for a dash without), written back so; not filed in drawing files.
+  // for a dash without), written back so.
   std::vector<std::u16string> mDxfElements;
 
 public:

@@ -36,6 +36,7 @@
 #include "dbapserv.h"
 #include "dbdict.h"
 #include "dbdim.h"
+#include "dbmtext.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "dbtable.h"
@@ -57,6 +58,10 @@ struct RvDbDxfAccess {
   static const std::vector<AcDbObjectId>& vertices(const AcDbPolyFaceMesh* p) { return p->mVertexIds; }
   static const std::vector<AcDbObjectId>& vertices(const AcDbPolygonMesh* p) { return p->mVertexIds; }
   static const std::vector<AcDbObjectId>& attributes(const AcDbBlockReference* r) { return r->mAttributes; }
+  // A text's columns held as files before R2018 hold them, and the texts it links as its further
+  // columns: DXF is written in R2018's form, the linked texts' contents in the first's.
+  static bool columnsInXData(const AcDbMText* t) { return t->columnsInXData(); }
+  static std::vector<AcDbObjectId> linkedColumns(const AcDbMText* t) { return t->linkedColumns(); }
   static bool hasSequence(const AcDbObject* obj) {
     if (AcDb2dPolyline::cast(obj) || AcDb3dPolyline::cast(obj)) return true;
     if (AcDbPolyFaceMesh::cast(obj) || AcDbPolygonMesh::cast(obj)) return true;
@@ -420,6 +425,9 @@ private:
   // The objects to write, by kind; entities owned by an entity or by an object other than a block.
   std::vector<const AcDbObject*> mObjects;
   std::multimap<Adesk::UInt64, AcDbObjectId> mOwnedEntities;  // owner handle -> entity
+  // The texts that stand in another's columns (files before R2018), written in that text's contents.
+  std::set<Adesk::UInt64> mLinkedColumns;
+  void recordLinkedColumns();
   std::vector<AcDbObjectId> mOrphanEntities;
   std::map<Adesk::UInt64, std::vector<std::uint8_t>> mGraphics;  // entity handle -> proxy graphics
   // The anonymous blocks that draw tables ("*T") and dimensions ("*D"), by their entity's handle.
@@ -434,6 +442,7 @@ private:
 Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message) {
   recordGraphics();
   sortObjects();
+  recordLinkedColumns();
   writeHeader();
   writeClasses();
   writeTables();
@@ -583,6 +592,7 @@ void DxfWriter::writeHeader() {
   flush();
   // The variables of the file read that the host does not use, as they stood there.
   for (const AcDbHeaderVars::DxfVariable& kept : v.dxfKept) {
+    if (isHostHeaderVariable(kept.name)) continue;  // written of the host's own (a damaged drawing file's)
     rawGroup(9, kept.name);
     for (const auto& [code, value] : kept.groups) rawGroup(code, value);
   }
@@ -720,7 +730,17 @@ void DxfWriter::writeObjects() {
   group(0, u"ENDSEC");
 }
 
+void DxfWriter::recordLinkedColumns() {
+  for (auto& [h, stub] : mImpl.stubs) {
+    const auto* text = stub->object ? AcDbMText::cast(stub->object) : nullptr;
+    if (!text || AcDbObjectImpl::of(text)->erased) continue;
+    const ReadEnabled reading(text);
+    for (const AcDbObjectId& id : RvDbDxfAccess::linkedColumns(text)) mLinkedColumns.insert(id.handle().value());
+  }
+}
+
 bool DxfWriter::writeEntityWithOwned(const AcDbObjectId& id) {
+  if (mLinkedColumns.count(id.handle().value())) return true;
   const AcDbObject* obj = id.stub()->object;
   if (!writeObject(obj)) return false;
   auto [from, to] = mOwnedEntities.equal_range(id.handle().value());
@@ -891,6 +911,41 @@ std::vector<std::uint8_t> DxfWriter::graphicsOf(const AcDbObject* obj) const {
   return it != mGraphics.end() ? it->second : std::vector<std::uint8_t>();
 }
 
+// Extended data without the sections of the application "ACAD" that give a text's columns as files
+// before R2018 hold them (the file written holds them in R2018's form); "ACAD" without anything left
+// is not written.
+void writeXDataWithoutColumns(AcDbDxfFiler* f, const resbuf* xdata) {
+  static const std::u16string kSections[] = {u"ACAD_MTEXT_COLUMN_INFO", u"ACAD_MTEXT_COLUMNS", u"ACAD_MTEXT_DEFINED_HEIGHT"};
+  std::vector<const resbuf*> acad;
+  bool inAcad = false;
+  std::u16string section;  // the section passed over, empty for none
+  for (const resbuf* rb = xdata; rb; rb = rb->rbnext) {
+    if (rb->restype == AcDb::kDxfRegAppName) {
+      inAcad = rb->resval.rstring && std::u16string(rb->resval.rstring) == u"ACAD";
+      section.clear();
+      acad.clear();
+      if (inAcad) {
+        acad.push_back(rb);
+        continue;
+      }
+    }
+    if (!inAcad) {
+      f->writeResBuf(*rb);
+      continue;
+    }
+    const std::u16string name = rb->restype == 1000 && rb->resval.rstring ? rb->resval.rstring : u"";
+    if (section.empty())
+      for (const std::u16string& s : kSections)
+        if (name == s + u"_BEGIN") section = s;
+    if (section.empty()) acad.push_back(rb);
+    else if (name == section + u"_END") section.clear();
+    if (rb->rbnext && rb->rbnext->restype != AcDb::kDxfRegAppName) continue;
+    if (acad.size() > 1)
+      for (const resbuf* kept : acad) f->writeResBuf(*kept);
+    acad.clear();
+  }
+}
+
 bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   if (mStatus != Acad::eOk) return false;
   AcDbObjectImpl* om = AcDbObjectImpl::of(obj);
@@ -900,10 +955,12 @@ bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
   Acad::ErrorStatus es = Acad::eOk;
   std::u16string kept;
   std::vector<std::uint8_t> graphics;
+  bool columnsInXData = false;
   {
     const ReadEnabled reading(obj);
     es = objectGroups(obj, f, kept);
     if (es == Acad::eOk) graphics = graphicsOf(obj);
+    if (const auto* text = AcDbMText::cast(obj)) columnsInXData = RvDbDxfAccess::columnsInXData(text);
   }
   if (es == Acad::eNotImplementedYet) return fail(es, obj, u"its drawing-file fields do not begin with its host base's");
   if (es != Acad::eOk) return fail(es, obj, f->errorMessage()[0] ? std::u16string(f->errorMessage()) : u"not written");
@@ -915,7 +972,9 @@ bool DxfWriter::writeObject(const AcDbObject* obj, const ACHAR* tableName) {
     text = groupsInSubclass(text, u"AcDbEntity", g.text());
   }
   f = newFiler();
-  for (const resbuf* rb = om->xdata; rb; rb = rb->rbnext) f->writeResBuf(*rb);
+  if (columnsInXData) writeXDataWithoutColumns(f, om->xdata);
+  else
+    for (const resbuf* rb = om->xdata; rb; rb = rb->rbnext) f->writeResBuf(*rb);
   if (f->filerStatus() != Acad::eOk) return fail(f->filerStatus(), obj, f->errorMessage());
   mText += text;
   flush();

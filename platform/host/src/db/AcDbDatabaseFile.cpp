@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -47,10 +48,13 @@
 namespace {
 constexpr char kMagic[8] = {'R', 'V', 'D', 'W', 'G', '\r', '\n', '\x1a'};
 constexpr Adesk::UInt32 kFormatVersion = Adesk::UInt32(RvDrawingLayout::kCompactWithGraphics);
-constexpr Adesk::UInt32 kHeaderVersion = 3;
-// Headers of version 1 have no insertion base, those before 3 no current table style.
+constexpr Adesk::UInt32 kHeaderVersion = 4;
+// Headers of version 1 have no insertion base, those before 3 no current table style, those before 4
+// no DXF file's variables the host does not use. A header without such variables is written as of
+// version 3, so that a drawing that never met a DXF file is filed as before.
 constexpr Adesk::UInt32 kHeaderVersionWithInsbase = 2;
 constexpr Adesk::UInt32 kHeaderVersionWithTablestyle = 3;
+constexpr Adesk::UInt32 kHeaderVersionWithDxfKept = 4;
 
 struct CrcTable {
   Adesk::UInt32 entry[256];
@@ -114,7 +118,7 @@ AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj) {
 
 void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   const AcDbHeaderVars& v = db.vars;
-  f->writeUInt32(kHeaderVersion);
+  f->writeUInt32(v.dxfKept.empty() ? kHeaderVersionWithTablestyle : kHeaderVersionWithDxfKept);
   f->writeHardPointerId(v.clayer);
   f->writeHardPointerId(v.celtype);
   f->writeHardPointerId(v.textstyle);
@@ -138,9 +142,27 @@ void rvdbFileHeaderOut(const AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
   f->writeDouble(v.thickness);
   f->writePoint3d(v.insbase);
   f->writeHardPointerId(v.tablestyle);
+  if (v.dxfKept.empty()) return;
+  // Each variable's name, then its groups as codes and the values' texts as the file held them.
+  f->writeUInt32(Adesk::UInt32(v.dxfKept.size()));
+  for (const AcDbHeaderVars::DxfVariable& kept : v.dxfKept) {
+    f->writeString(kept.name.c_str());
+    f->writeUInt32(Adesk::UInt32(kept.groups.size()));
+    for (const auto& [code, value] : kept.groups) {
+      f->writeInt16(Adesk::Int16(code));
+      f->writeString(value.c_str());
+    }
+  }
 }
 
 namespace {
+void readHeaderText(AcDbDwgFiler* f, std::u16string& out) {
+  ACHAR* text = nullptr;
+  f->readString(&text);
+  out = text ? text : u"";
+  std::free(text);
+}
+
 // The header's reals as read: one that is no number takes its default value, one beyond any measure
 // is kept (the markers apart); either is a finding of the open report.
 void checkHeaderReals(AcDbHeaderVars& v, RvDbOpenReport& report) {
@@ -211,6 +233,31 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
     AcDbHardPointerId tablestyle;
     f->readHardPointerId(&tablestyle);
     v.tablestyle = tablestyle;
+  }
+  if (version >= kHeaderVersionWithDxfKept) {
+    Adesk::UInt32 count = 0;
+    f->readUInt32(&count);
+    for (Adesk::UInt32 i = 0; i < count && f->filerStatus() == Acad::eOk; ++i) {
+      AcDbHeaderVars::DxfVariable kept;
+      Adesk::UInt32 groups = 0;
+      readHeaderText(f, kept.name);
+      f->readUInt32(&groups);
+      for (Adesk::UInt32 k = 0; k < groups && f->filerStatus() == Acad::eOk; ++k) {
+        Adesk::Int16 code = 0;
+        std::u16string value;
+        f->readInt16(&code);
+        readHeaderText(f, value);
+        // A DXF group code is of 0 to 1071, a value one line, a name a variable's ("$..."): else the
+        // item is damaged.
+        const bool oneLine = value.find_first_of(u"\r\n") == std::u16string::npos;
+        if (f->filerStatus() == Acad::eOk && (code < 0 || code > 1071 || !oneLine)) return Acad::eDwgNotRecoverable;
+        kept.groups.emplace_back(code, std::move(value));
+      }
+      if (f->filerStatus() != Acad::eOk) break;
+      if (kept.name.size() < 2 || kept.name[0] != u'$' || kept.name.find_first_of(u"\r\n") != std::u16string::npos)
+        return Acad::eDwgNotRecoverable;
+      v.dxfKept.push_back(std::move(kept));
+    }
   }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!rvdbIsLineWeight(v.celweight)) return Acad::eDwgNotRecoverable;

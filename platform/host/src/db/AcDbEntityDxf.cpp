@@ -471,20 +471,25 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSubclass, u"AcDbMText");
   filer->writePoint3d(AcDb::kDxfXCoord, mLocation);
   filer->writeDouble(AcDb::kDxfTxtSize, mHeight);
-  filer->writeDouble(AcDb::DxfCode(41), mWidth);
-  if (!mColumnGroups.empty() || mDefinedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), mDefinedHeight);
+  // No width (0: lines are not wrapped) is no group, as readers take it and files give it.
+  if (mWidth != 0) filer->writeDouble(AcDb::DxfCode(41), mWidth);
+  // Columns of a file before R2018 in R2018's form, as this file is written.
+  std::u16string contents, columnGroups;
+  double definedHeight = 0;
+  dxfColumns(contents, columnGroups, definedHeight);
+  if (!columnGroups.empty() || definedHeight != 0) filer->writeDouble(AcDb::DxfCode(46), definedHeight);
   filer->writeInt16(AcDb::DxfCode(71), mAttachment);
   filer->writeInt16(AcDb::DxfCode(72), mFlow);
   constexpr size_t kPiece = 250;
   size_t at = 0;
-  while (mContents.size() - at > kPiece) {
+  while (contents.size() - at > kPiece) {
     // A piece does not end between the two halves of a surrogate pair.
     size_t n = kPiece;
-    if (mContents[at + n - 1] >= 0xD800 && mContents[at + n - 1] <= 0xDBFF) --n;
-    filer->writeString(AcDb::DxfCode(3), mContents.substr(at, n).c_str());
+    if (contents[at + n - 1] >= 0xD800 && contents[at + n - 1] <= 0xDBFF) --n;
+    filer->writeString(AcDb::DxfCode(3), contents.substr(at, n).c_str());
     at += n;
   }
-  filer->writeString(AcDb::kDxfText, mContents.substr(at).c_str());
+  filer->writeString(AcDb::kDxfText, contents.substr(at).c_str());
   if (!mStyle.isNull()) filer->writeString(AcDb::kDxfTextStyleName, recordNameOf(mStyle).c_str());
   writeNormal(filer, mNormal);
   filer->writeVector3d(AcDb::DxfCode(11), mDirection);
@@ -494,15 +499,19 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   const double rotation = std::atan2(mDirection.dotProduct(y), mDirection.dotProduct(x));
   if (rotation != 0) rvdb::dxfOutDegrees(filer, AcDb::kDxfAngle, rotation);
   filer->writeDouble(AcDb::DxfCode(44), mSpacing);
-  filer->writeInt32(AcDb::DxfCode(90), (mBackground ? 1 : 0) | (mUseBackgroundColor ? 2 : 0));
-  AcCmEntityColor background = mBackgroundColor.entityColor();
-  filer->writeInt16(AcDb::DxfCode(63), Adesk::Int16(background.isByColor() ? 7 : background.colorIndex()));
-  if (background.isByColor()) filer->writeInt32(AcDb::DxfCode(421), Adesk::Int32(background.color() & 0xFFFFFF));
-  filer->writeDouble(AcDb::DxfCode(45), mBackgroundScale);
-  if (!mColumnGroups.empty()) {
+  // The background's groups where the file gave them or the host set them: a text without them is
+  // written without, as it was read.
+  if (backgroundGroups()) {
+    filer->writeInt32(AcDb::DxfCode(90), (mBackground ? 1 : 0) | (mUseBackgroundColor ? 2 : 0));
+    AcCmEntityColor background = mBackgroundColor.entityColor();
+    filer->writeInt16(AcDb::DxfCode(63), Adesk::Int16(background.isByColor() ? 7 : background.colorIndex()));
+    if (background.isByColor()) filer->writeInt32(AcDb::DxfCode(421), Adesk::Int32(background.color() & 0xFFFFFF));
+    filer->writeDouble(AcDb::DxfCode(45), mBackgroundScale);
+  }
+  if (!columnGroups.empty()) {
     // The columns as the file gave them: DXF's embedded object, its groups as read.
     filer->writeEmbeddedObjectStart();
-    AcDbDxfFiler groups(mColumnGroups.c_str());
+    AcDbDxfFiler groups(columnGroups.c_str());
     resbuf rb;
     while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
   }
@@ -522,6 +531,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   bool hasStyle = false;
   AcCmEntityColor color;
   double definedHeight = 0;
+  bool backgroundGiven = false, colorGiven = false;
   // DXF's embedded object (101, R2018 on: the columns) to the end of the subclass, kept as read.
   AcDbDxfFiler embedded;
   bool inEmbedded = false;
@@ -551,10 +561,22 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
         break;
       case 50: rotation = rvdb::dxfInRadians(filer, rb); break;  // degrees, as every producer writes it
       case 44: spacing = rb.resval.rreal; break;
-      case 90: background = rb.resval.rlong; break;
-      case 63: color.setColorIndex(Adesk::UInt16(std::abs(int(rb.resval.rint)) & 0x1FF)); break;
-      case 421: color.setRGB(Adesk::UInt8(rb.resval.rlong >> 16), Adesk::UInt8(rb.resval.rlong >> 8), Adesk::UInt8(rb.resval.rlong)); break;
-      case 45: scale = rb.resval.rreal; break;
+      case 90:
+        background = rb.resval.rlong;
+        backgroundGiven = true;
+        break;
+      case 63:
+        color.setColorIndex(Adesk::UInt16(std::abs(int(rb.resval.rint)) & 0x1FF));
+        backgroundGiven = colorGiven = true;
+        break;
+      case 421:
+        color.setRGB(Adesk::UInt8(rb.resval.rlong >> 16), Adesk::UInt8(rb.resval.rlong >> 8), Adesk::UInt8(rb.resval.rlong));
+        backgroundGiven = colorGiven = true;
+        break;
+      case 45:
+        scale = rb.resval.rreal;
+        backgroundGiven = true;
+        break;
       default: break;
     }
   });
@@ -580,8 +602,12 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   if (hasStyle) mStyle = textStyleNamed(this, style);
   mBackground = (background & 1) != 0;
   mUseBackgroundColor = (background & 2) != 0;
-  mBackgroundColor.setColor(color.color());
+  mBackgroundColor = AcCmColor();
+  if (colorGiven) mBackgroundColor.setColor(color.color());
   mBackgroundScale = scale;
+  // Kept only where the host would not write them of its own (all as a new text's).
+  mDxfBackground = false;
+  mDxfBackground = backgroundGiven && !backgroundGroups();
   mDefinedHeight = definedHeight;
   mColumnGroups = inEmbedded ? std::u16string(embedded.text()) : std::u16string();
   return Acad::eOk;
@@ -742,7 +768,10 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSubclass, u"AcDbSpline");
   const bool planar = isPlanar();
   if (planar) {
-    const AcGeVector3d n = planeNormal();
+    // Of the plane's two normals the one not turned below the x-y plane: a file's spline in that plane
+    // gave none, which is the z axis, whichever way its control polygon runs.
+    AcGeVector3d n = planeNormal();
+    if (n.z < 0 || (n.z == 0 && (n.y < 0 || (n.y == 0 && n.x < 0)))) n = -n;
     writeNormal(filer, n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal());
   }
   // The flags as a file gave them while the curve's own (closed, periodic, rational) are as they were.
@@ -756,7 +785,8 @@ Acad::ErrorStatus AcDbSpline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::DxfCode(72), Adesk::Int16(byFit ? 0 : mKnots.size()));
   filer->writeInt16(AcDb::DxfCode(73), Adesk::Int16(byFit ? 0 : mControl.size()));
   filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(mFit.size()));
-  filer->writeDouble(AcDb::DxfCode(44), mFitTolerance);
+  // The fit tolerance unless a file gave none (and it is still none).
+  if (mDxfFlags < 0 || mDxfFitTolerance || mFitTolerance != 0) filer->writeDouble(AcDb::DxfCode(44), mFitTolerance);
   const AcGeVector3d zero(0, 0, 0);
   if (mStartTangent.x != 0 || mStartTangent.y != 0 || mStartTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(12), mStartTangent);
   if (mEndTangent.x != 0 || mEndTangent.y != 0 || mEndTangent.z != 0) filer->writeVector3d(AcDb::DxfCode(13), mEndTangent);
@@ -772,6 +802,7 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   Adesk::Int16 flags = 0, degree = 3;
   double tolerance = 0;
+  bool toleranceGiven = false;
   AcGeVector3d startTangent(0, 0, 0), endTangent(0, 0, 0);
   std::vector<double> knots, weights;
   std::vector<AcGePoint3d> control, fit;
@@ -779,7 +810,10 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
     switch (rb.restype) {
       case 70: flags = rb.resval.rint; break;
       case 71: degree = rb.resval.rint; break;
-      case 44: tolerance = rb.resval.rreal; break;
+      case 44:
+        tolerance = rb.resval.rreal;
+        toleranceGiven = true;
+        break;
       case 12: startTangent = dxfVector(rb); break;
       case 13: endTangent = dxfVector(rb); break;
       case 40: knots.push_back(rb.resval.rreal); break;
@@ -809,7 +843,12 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   mFit = std::move(fit);
   // A spline given by its fit points alone gets its control points from them.
   if (mControl.empty() && !mFit.empty()) buildFromFit();
-  mDxfFlags = flags;
+  // Kept only where they are not what the host writes of its own.
+  const Adesk::Int16 own = Adesk::Int16((mClosedFlag ? 1 : 0) | (mPeriodic ? 2 : 0) | (mRational ? 4 : 0) |
+                                        (isPlanar() ? 8 : 0));
+  const bool asOwn = flags == own && toleranceGiven;
+  mDxfFlags = asOwn ? Adesk::Int16(-1) : flags;
+  mDxfFitTolerance = !asOwn && toleranceGiven;
   return Acad::eOk;
 }
 

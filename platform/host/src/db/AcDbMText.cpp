@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DbDxf.h"
+#include "DbImpl.h"
 #include "DbList.h"
 #include "aced.h"
 #include "acgi.h"
@@ -20,7 +21,9 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kMTextVersion = 1, kMTextColumnsVersion = 2;
+// Version 2 adds the columns and defined height of an outside file's text, 3 whether its file gave the
+// background's groups; each is written only for a text that has what it adds.
+constexpr Adesk::UInt32 kMTextVersion = 1, kMTextColumnsVersion = 2, kMTextDxfBackgroundVersion = 3;
 // Distance between base lines at line spacing factor 1, in text heights.
 constexpr double kLinePitch = 5.0 / 3.0;
 // A bold text's characters are as much wider as a bold face's are, and drawn again this far along the
@@ -238,6 +241,12 @@ struct MTextColumns {
   int type = 0, count = 0;
   double width = 0.0, gutter = 0.0, height = 0.0;
   std::vector<double> heights;
+  // As extended data gave them (files before R2018), for their embedded object's groups: whether the
+  // dynamic columns' height is automatic, whether they flow reversed, the defined height and each
+  // column's height.
+  int autoHeight = 0, reversed = 0;
+  double heightGiven = 0.0;
+  std::vector<double> heightsGiven;
 };
 
 MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
@@ -270,6 +279,76 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
   }
   if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;
+}
+
+// The columns of a text of a file before R2018, which hold them as extended data of the application
+// "ACAD": between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and "ACAD_MTEXT_COLUMN_INFO_END" each value after a
+// 1070 that names its group (75 the kind, 76 the number, 48 the width, 49 the gutter, 50 the number
+// of heights, then each), between "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" and its "_END" the defined height
+// (46). Each further column is a text of its own (static columns: its part of the text; dynamic ones:
+// empty, the first text flowing on into its place), which draws itself.
+MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
+  MTextColumns c;
+  c.height = definedHeight;
+  resbuf* const data = text.xData(u"ACAD");
+  bool inInfo = false, inHeight = false;
+  int named = 0;  // the group the next value is of, 0 for none
+  for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
+      inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
+      inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+      named = 0;
+      continue;
+    }
+    if (!inInfo && !inHeight) continue;
+    const bool isInt = rb->restype == 1070, isReal = rb->restype == 1040;
+    if (named == 0) {
+      if (isInt) named = rb->resval.rint;
+      continue;
+    }
+    const double v = isInt ? double(rb->resval.rint) : isReal ? rb->resval.rreal
+                                                              : 0.0;
+    const bool number = (isInt || isReal) && std::isfinite(v);
+    switch (number ? named : 0) {
+      case 75: c.type = int(v); break;
+      case 79: c.autoHeight = v != 0 ? 1 : 0; break;
+      case 78: c.reversed = v != 0 ? 1 : 0; break;
+      case 76:
+        if (v >= 0 && v < 1000) c.count = int(v);
+        break;
+      case 48:
+        if (v > 0) c.width = v;
+        break;
+      case 49:
+        if (v >= 0) c.gutter = v;
+        break;
+      case 46:
+        if (inHeight) c.heightGiven = v;
+        if (inHeight && v > 0 && c.height <= 0) c.height = v;
+        break;
+      case 50:
+        // The number of heights, each a real after it.
+        for (int k = 0; k < int(v) && k < 1000 && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+          rb = rb->rbnext;
+          if (!std::isfinite(rb->resval.rreal)) continue;
+          c.heightsGiven.push_back(rb->resval.rreal);
+          if (rb->resval.rreal > 0) c.heights.push_back(rb->resval.rreal);
+        }
+        break;
+      default: break;
+    }
+    named = 0;
+  }
+  acutRelRb(data);
+  if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
+  return c;
+}
+
+// The columns of the text: those of DXF's embedded object (R2018 on), else of its extended data.
+MTextColumns columnsOf(const std::u16string& groups, double definedHeight, const AcDbObject& text) {
+  if (!groups.empty()) return columnsOf(groups, definedHeight);
+  return columnsOfXData(text, definedHeight);
 }
 
 // A line placed in the text's box: its column, how far its base line lies below the box's top, and its
@@ -485,12 +564,81 @@ std::u16string AcDbMText::text() const {
   for (size_t i = 0; i < lines.size(); ++i) out += (i ? u"\r\n" : u"") + lines[i];
   return out;
 }
-double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).height; }
+double AcDbMText::actualHeight() const { return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).height; }
 double AcDbMText::actualWidth() const {
   // Measured in the stand-in's one font (rvgifont.h): the widest line, its lines wrapped at the width
   // set; a word wider than that stands alone on its line, wider than the width. In columns, the
   // columns and their gutters.
-  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight)).width;
+  return layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this)).width;
+}
+
+bool AcDbMText::columnsInXData() const { return mColumnGroups.empty() && columnsOfXData(*this, mDefinedHeight).type != 0; }
+
+// The handles (1005) between "ACAD_MTEXT_COLUMNS_BEGIN" and its "_END" in the extended data of the
+// application "ACAD".
+std::vector<AcDbObjectId> AcDbMText::linkedColumns() const {
+  std::vector<AcDbObjectId> linked;
+  AcDbDatabase* db = database();
+  if (!db || !columnsInXData()) return linked;
+  resbuf* const data = xData(u"ACAD");
+  bool inColumns = false;
+  for (const resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
+      inColumns = name == u"ACAD_MTEXT_COLUMNS_BEGIN" || (inColumns && name != u"ACAD_MTEXT_COLUMNS_END");
+      continue;
+    }
+    if (!inColumns || rb->restype != AcDb::kDxfXdHandle || !rb->resval.rstring) continue;
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, AcDbHandle(rb->resval.rstring)) != Acad::eOk || id.isErased()) continue;
+    // A text that holds columns of its own is none of this one's (a damaged link).
+    const AcDbObject* column = id.stub() ? id.stub()->object : nullptr;
+    bool holdsColumns = false;
+    for (const resbuf* p = column ? AcDbObjectImpl::of(column)->xdata : nullptr; p && !holdsColumns; p = p->rbnext)
+      holdsColumns = p->restype == 1000 && p->resval.rstring &&
+                     std::u16string(p->resval.rstring) == u"ACAD_MTEXT_COLUMN_INFO_BEGIN";
+    if (column && column != this && AcDbMText::cast(column) && !holdsColumns &&
+        std::find(linked.begin(), linked.end(), id) == linked.end())
+      linked.push_back(id);
+  }
+  acutRelRb(data);
+  return linked;
+}
+
+void AcDbMText::dxfColumns(std::u16string& contents, std::u16string& groups, double& definedHeight) const {
+  contents = mContents;
+  groups = mColumnGroups;
+  definedHeight = mDefinedHeight;
+  if (!columnsInXData()) return;
+  const MTextColumns c = columnsOfXData(*this, mDefinedHeight);
+  for (const AcDbObjectId& id : linkedColumns()) {
+    // "\N" breaks static columns: a column's text that does not end with it is given it, as each
+    // column stood in its own place.
+    const bool broken = contents.size() >= 2 && contents.compare(contents.size() - 2, 2, u"\\N") == 0;
+    if (c.type == 1 && !broken) contents += u"\\N";
+    contents += static_cast<const AcDbMText*>(id.stub()->object)->mContents;
+  }
+  // 70 1, 10 the direction, 11 the location, 40 the width, 41 the defined height, 42 and 43 the whole
+  // width and height, 71 the kind, 72 the number (0 for dynamic columns of automatic height), 44 the
+  // width and 45 the gutter of each, 73 automatic height, 74 reversed flow, 46 each column's height.
+  AcDbDxfFiler f;
+  f.writeInt16(AcDb::DxfCode(70), 1);
+  f.writeVector3d(AcDb::DxfCode(10), mDirection);
+  f.writePoint3d(AcDb::DxfCode(11), mLocation);
+  f.writeDouble(AcDb::DxfCode(40), mWidth);
+  f.writeDouble(AcDb::DxfCode(41), c.heightGiven);
+  f.writeDouble(AcDb::DxfCode(42), c.count > 0 ? c.count * c.width + (c.count - 1) * c.gutter : 0.0);
+  f.writeDouble(AcDb::DxfCode(43), c.heightsGiven.empty() ? c.heightGiven
+                                                          : *std::max_element(c.heightsGiven.begin(), c.heightsGiven.end()));
+  f.writeInt16(AcDb::DxfCode(71), Adesk::Int16(c.type));
+  f.writeInt16(AcDb::DxfCode(72), Adesk::Int16(c.type == 2 && c.autoHeight ? 0 : c.count));
+  f.writeDouble(AcDb::DxfCode(44), c.width);
+  f.writeDouble(AcDb::DxfCode(45), c.gutter);
+  f.writeInt16(AcDb::DxfCode(73), Adesk::Int16(c.autoHeight));
+  f.writeInt16(AcDb::DxfCode(74), Adesk::Int16(c.reversed));
+  for (double h : c.heightsGiven) f.writeDouble(AcDb::DxfCode(46), h);
+  groups = f.text();
+  definedHeight = c.heightGiven;
 }
 
 Acad::ErrorStatus AcDbMText::setBackgroundFill(bool enable) {
@@ -530,7 +678,7 @@ AcCmColor AcDbMText::getBackgroundFillColor() const { return mBackgroundColor; }
 
 // Corners of the text's box: bottom left, bottom right, top right, top left.
 void AcDbMText::box(AcGePoint3d c[4]) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   boxOf(layout.width, layout.height, c);
 }
 
@@ -555,7 +703,7 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 }
 
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   const AcGeVector3d y = mNormal.crossProduct(mDirection);
@@ -643,7 +791,7 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
-  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight));
+  const MTextLayout layout = layOut(mContents, mHeight, mWidth, mSpacing, columnsOf(mColumnGroups, mDefinedHeight, *this));
   AcGePoint3d c[4];
   boxOf(layout.width, layout.height, c);
   AcGeVector3d y = mNormal.crossProduct(mDirection);
@@ -657,12 +805,19 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
   return Acad::eOk;
 }
 
+bool AcDbMText::backgroundGroups() const {
+  constexpr double kNewScale = 1.5;  // a new text's, as the member's initializer says
+  return mDxfBackground || mBackground || mUseBackgroundColor || mBackgroundScale != kNewScale ||
+         !(mBackgroundColor == AcCmColor());
+}
+
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
   // A text with columns or a defined height (an outside file's) files them after the rest, as version 2.
-  const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0;
-  f->writeUInt32(columns ? kMTextColumnsVersion : kMTextVersion);
+  const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0 || mDxfBackground;
+  f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion
+                                                                       : kMTextVersion);
   f->writePoint3d(mLocation);
   f->writeVector3d(mNormal);
   f->writeVector3d(mDirection);
@@ -681,6 +836,7 @@ Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeDouble(mDefinedHeight);
     f->writeString(mColumnGroups.c_str());
   }
+  if (mDxfBackground) f->writeBool(mDxfBackground);
   return f->filerStatus();
 }
 
@@ -689,7 +845,7 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, color = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kMTextColumnsVersion) return Acad::eMakeMeProxy;
+  if (v > kMTextDxfBackgroundVersion) return Acad::eMakeMeProxy;
   AcDbHardPointerId style;
   ACHAR* text = nullptr;
   f->readPoint3d(&mLocation);
@@ -712,13 +868,15 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
   mBackgroundColor.setColor(color);
   mDefinedHeight = 0;
   mColumnGroups.clear();
-  if (v == kMTextColumnsVersion) {
+  mDxfBackground = false;
+  if (v >= kMTextColumnsVersion) {
     ACHAR* groups = nullptr;
     f->readDouble(&mDefinedHeight);
     f->readString(&groups);
     mColumnGroups = groups ? groups : u"";
     std::free(groups);
   }
+  if (v >= kMTextDxfBackgroundVersion) f->readBool(&mDxfBackground);
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;
   return f->filerStatus();
 }

@@ -16,6 +16,9 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRelea
 namespace {
 
 constexpr Adesk::UInt32 kSplineVersion = 1;
+// From version 2 on a spline of a DXF file files the flags (group 70) the file gave it and whether it
+// gave the fit tolerance; one of no file is filed as of version 1.
+constexpr Adesk::UInt32 kSplineDxfFlagsVersion = 2;
 constexpr int kFitOrder = 4;
 constexpr int kMaxDegree = 25;
 constexpr Adesk::UInt32 kSplineMaxCount = 1u << 24;
@@ -513,7 +516,7 @@ bool readList(AcDbDwgFiler* f, std::vector<T>& out, Read read) {
 Acad::ErrorStatus AcDbSpline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kSplineVersion);
+  f->writeUInt32(mDxfFlags < 0 ? kSplineVersion : kSplineDxfFlagsVersion);
   f->writeInt16(mDegree);
   f->writeBool(mRational);
   f->writeBool(mClosedFlag);
@@ -525,6 +528,10 @@ Acad::ErrorStatus AcDbSpline::dwgOutFields(AcDbDwgFiler* f) const {
   f->writeDouble(mFitTolerance);
   f->writeVector3d(mStartTangent);
   f->writeVector3d(mEndTangent);
+  if (mDxfFlags >= 0) {
+    f->writeInt16(mDxfFlags);
+    f->writeBool(mDxfFitTolerance);
+  }
   return f->filerStatus();
 }
 
@@ -533,7 +540,7 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kSplineVersion) return Acad::eMakeMeProxy;
+  if (v > kSplineDxfFlagsVersion) return Acad::eMakeMeProxy;
   Adesk::Int16 degree = 0;
   bool rational = false, closed = false, periodic = false;
   std::vector<AcGePoint3d> ctrl, fit;
@@ -552,7 +559,14 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&fitTol);
   f->readVector3d(&t0);
   f->readVector3d(&t1);
+  Adesk::Int16 dxfFlags = -1;
+  bool dxfFitTolerance = false;
+  if (v >= kSplineDxfFlagsVersion) {
+    f->readInt16(&dxfFlags);
+    f->readBool(&dxfFitTolerance);
+  }
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  if (v >= kSplineDxfFlagsVersion && dxfFlags < 0) return Acad::eFilerError;  // filed only when it has them
   const bool empty = ctrl.empty() && knots.empty() && weights.empty() && fit.empty();
   if (!empty && !validNurbs(degree, ctrl, knots, weights, rational)) return Acad::eFilerError;
   for (const AcGePoint3d& p : fit)
@@ -569,6 +583,8 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* f) {
   mFitTolerance = fitTol;
   mStartTangent = t0;
   mEndTangent = t1;
+  mDxfFlags = dxfFlags;
+  mDxfFitTolerance = dxfFitTolerance;
   return Acad::eOk;
 }
 

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "DbDxf.h"
 #include "DbImpl.h"
 #include "acutads.h"
 #include "dbdict.h"
@@ -351,23 +353,62 @@ RV_DB_RECORD_FILING(AcDbLayerTableRecord, AcDbSymbolTableRecord,
                       mLinetype = lt;
                     })
 
-RV_DB_RECORD_FILING(
-    AcDbLinetypeTableRecord, AcDbSymbolTableRecord,
-    {
-      f->writeString(mComments.c_str());
-      f->writeDouble(mPatternLength);
-      f->writeUInt32(Adesk::UInt32(mDashes.size()));
-      for (double d : mDashes) f->writeDouble(d);
-    },
-    {
-      Adesk::UInt32 n = 0;
-      readText(f, mComments);
-      f->readDouble(&mPatternLength);
-      if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
-      if (n > 12) return Acad::eFilerError;
-      mDashes.assign(n, 0.0);
-      for (double& d : mDashes) f->readDouble(&d);
-    })
+// Line types file their dashes' text and shape elements of an outside file (each as its DXF groups,
+// empty for a dash without) from version 2 on; one without any is filed as of version 1.
+constexpr Adesk::UInt32 kLinetypeElementsVersion = 2;
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  f->writeUInt32(mDxfElements.empty() ? kRecordVersion : kLinetypeElementsVersion);
+  f->writeString(mComments.c_str());
+  f->writeDouble(mPatternLength);
+  f->writeUInt32(Adesk::UInt32(mDashes.size()));
+  for (double d : mDashes) f->writeDouble(d);
+  if (!mDxfElements.empty()) {
+    f->writeUInt32(Adesk::UInt32(mDxfElements.size()));
+    for (const std::u16string& element : mDxfElements) f->writeString(element.c_str());
+  }
+  return f->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0, n = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kLinetypeElementsVersion) return Acad::eMakeMeProxy;
+  readText(f, mComments);
+  f->readDouble(&mPatternLength);
+  if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+  if (n > 12) return Acad::eFilerError;
+  mDashes.assign(n, 0.0);
+  for (double& d : mDashes) f->readDouble(&d);
+  mDxfElements.clear();
+  if (version >= kLinetypeElementsVersion) {
+    // One element (or none) for each dash.
+    Adesk::UInt32 elements = 0;
+    if (f->readUInt32(&elements) != Acad::eOk) return f->filerStatus();
+    if (elements > n) return Acad::eFilerError;
+    mDxfElements.resize(elements);
+    for (std::u16string& element : mDxfElements) {
+      readText(f, element);
+      // An element is the DXF groups of a dash's text or shape (its kind first), each on its lines.
+      const std::vector<rvdb::DxfKeptGroup> groups = rvdb::dxfKeptGroups(element);
+      size_t lines = 0;
+      for (const rvdb::DxfKeptGroup& g : groups) {
+        lines += 2;
+        const int c = g.code;
+        if (c != 74 && c != 75 && c != 340 && c != 46 && c != 50 && c != 44 && c != 45 && c != 9)
+          return Acad::eFilerError;
+      }
+      if (!element.empty() && (groups.empty() || groups[0].code != 74 ||
+                               size_t(std::count(element.begin(), element.end(), u'\n')) != lines))
+        return Acad::eFilerError;
+    }
+  }
+  return f->filerStatus();
+}
 
 // Text styles file one field more from version 2 on: the shape-file mark.
 constexpr Adesk::UInt32 kTextStyleVersion = 2;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,6 +123,50 @@ std::vector<const RvGiPrimitive*> textsOf(const RvGiDisplayList& drawn) {
   for (const RvGiPrimitive& p : drawn.primitives())
     if (p.kind == RvGiPrimitive::kText && !p.text.empty()) texts.push_back(&p);
   return texts;
+}
+
+// Texts in columns of files before R2018 (R2000, R2007, R2013), as ezdxf writes them: the first text
+// holds the columns as extended data and links the others, each a text of its own. Static columns of
+// width 20 and gutter 2 at (0, 50), each column's text in its own; dynamic ones of heights 6, 6 and 10
+// at (100, 50), the whole text in the first, which flows on into the next column when a line would
+// stand below a column's height. Each is drawn as ezdxf draws it, window by window. The file written
+// back is R2018's: ezdxf reads from it the same two texts in the same columns with the same text of
+// every column, held as R2018 holds them (no linked texts, no columns in extended data), and the host
+// draws it as it drew the original.
+TEST_F(DxfOutsideKinds, MTextColumnsOfFilesBeforeR2018AreDrawnAndWrittenBackAsRead) {
+  for (const char* version : {"R2000", "R2007", "R2013"}) {
+    SCOPED_TRACE(version);
+    openDrawAndWriteBack("columns", version);
+    if (HasFatalFailure()) return;
+    const RunResult before = ezdxf("mtexts", "columns.dxf"), after = ezdxf("mtexts", "again.dxf");
+    ASSERT_EQ(before.status, 0) << before.output;
+    ASSERT_EQ(after.status, 0) << after.output;
+    EXPECT_NE(before.output.find("ACAD_MTEXT_COLUMN_INFO_BEGIN"), std::string::npos) << before.output;
+    EXPECT_EQ(after.output.find("ACAD_MTEXT_COLUMN"), std::string::npos) << after.output;
+    EXPECT_EQ(std::count(after.output.begin(), after.output.end(), '\n'), 2) << after.output;
+    // The dynamic columns' lines: "два" and "три" in the second column (22 along), "четыре" and "пять"
+    // in the third (44 along), each column's first line at the top; the file written back draws every
+    // line where the original does.
+    std::map<std::string, AcGePoint3d> at[2];
+    for (int k = 0; k < 2; ++k) {
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(k ? "again.dxf" : "columns.dxf")).c_str()), Acad::eOk);
+      RvGiDisplayList drawn;
+      ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+      for (const RvGiPrimitive* t : textsOf(drawn)) at[k][rv::toUtf8(t->text)] = t->position;
+    }
+    for (const auto& [text, x] : std::vector<std::pair<std::string, double>>{{"два", 122}, {"три", 122}, {"четыре", 144}, {"пять", 144}}) {
+      ASSERT_TRUE(at[0].count(text)) << text;
+      EXPECT_NEAR(at[0][text].x, x, 1e-6) << text;
+    }
+    EXPECT_NEAR(at[0]["два"].y, at[0]["четыре"].y, 1e-6);
+    EXPECT_LT(at[0]["три"].y, at[0]["два"].y);
+    ASSERT_EQ(at[1].size(), at[0].size());
+    for (const auto& [text, p] : at[0]) {
+      ASSERT_TRUE(at[1].count(text)) << text;
+      EXPECT_LT(at[1][text].distanceTo(p), 1e-6) << text;
+    }
+  }
 }
 
 // Static columns of width 20 and gutter 2 at (0, 50): "\N" breaks them; dynamic columns of heights
@@ -284,6 +329,84 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   EXPECT_EQ(after.output, before.output);
 }
 
+// An outside file saved as the host's drawing file, opened again and written to DXF keeps what only DXF
+// kept before: the header variables the host does not use, a line type's text and shape elements, and
+// a spline's fit points, tangents and flags, the columns of texts of a file before R2018 (their
+// linked texts among the drawing's entities). ezdxf reads the file written back with the original's
+// values (its entities, every header variable, every line type's pattern).
+TEST_F(DxfOutsideKinds, WhatDxfKeepsOutlivesTheDrawingFile) {
+  for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
+           {"spline", "R2018"}, {"linetype", "R2018"}, {"columns", "R2013"}}) {
+    SCOPED_TRACE(name + " " + version);
+    const std::string made = name + ".dxf", drawing = name + ".dwg";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult saved = host("--open '" + path(made) + "' --save '" + path(drawing) + "'");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    const RunResult reopened = host("--audit '" + path(drawing) + "' --dxf '" + path("again.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_NE(reopened.output.find("audit:      nothing found"), std::string::npos) << reopened.output;
+    EXPECT_EQ(reopened.output.find("proxy:"), std::string::npos) << reopened.output;
+    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
+    const RunResult header = ezdxf("header", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(header.status, 0) << header.output;
+    EXPECT_NE(header.output.find("differing 0 of "), std::string::npos) << header.output;
+    const RunResult before = ezdxf("linetypes", made), after = ezdxf("linetypes", "again.dxf");
+    ASSERT_EQ(before.status, 0) << before.output;
+    EXPECT_EQ(after.output, before.output);
+  }
+}
+
+// The drawing file of an outside file's line type with a text element, its header variables and a
+// spline by fit points. Within the header (its first 8 KiB: the variables kept) and the last objects
+// (the line type's element, the spline), a prefix (its checksum made right) is refused, and a byte
+// changed behind the checksum is refused or opens a drawing that draws and writes DXF.
+TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
+  constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
+  for (const char* name : {"spline", "linetype"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(made)).c_str()), Acad::eOk);
+    std::vector<Adesk::UInt8> bytes;
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    const std::string valid(bytes.begin(), bytes.end());
+    ASSERT_GT(valid.size(), size_t(16384));
+    rvdamage::writeSeed("drawing_file", (std::string("outside-") + name + ".dwg").c_str(), valid);
+    const auto load = [](AcDbDatabase& into, const std::string& file) {
+      return into.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+    };
+    {
+      AcDbDatabase again(false, true);
+      ASSERT_EQ(load(again, valid), Acad::eOk);
+    }
+    const struct Part {
+      size_t from, to, stride;
+    } parts[] = {{kFilePrefix, 8192, 53}, {valid.size() - 800, valid.size() - 4, 5}};
+    for (const Part& part : parts) {
+      for (size_t n = part.from; n < part.to; n += 8 * part.stride) {
+        AcDbDatabase cut(false, true);
+        EXPECT_NE(load(cut, rvdamage::withBodyChecksum(valid.substr(0, n), kFilePrefix)), Acad::eOk) << n;
+      }
+      for (size_t at = part.from; at < part.to; at += part.stride) {
+        for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1), char(valid[at] ^ 0x80)}) {
+          std::string changed = valid;
+          changed[at] = with;
+          AcDbDatabase damaged(false, true);
+          if (load(damaged, rvdamage::withBodyChecksum(changed, kFilePrefix)) != Acad::eOk) continue;
+          RvGiDisplayList list;
+          EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk) << at;
+          std::string text;
+          EXPECT_EQ(damaged.dxfOutToText(text, 16), Acad::eOk) << at;
+        }
+      }
+    }
+  }
+}
+
 // Entities of kinds the host does not read (a mesh, a helix) are kept as proxies, reported, and written
 // back as read: ezdxf reads them back with the same values and its audit finds nothing.
 TEST_F(DxfOutsideKinds, EntitiesKeptAsProxiesAreWrittenBackAsRead) {
@@ -315,14 +438,15 @@ std::vector<std::string> kindsOfModelSpace(AcDbDatabase& db) {
   return kinds;
 }
 
-// Random single-byte changes of the entities of ezdxf's files of texts in columns and of hatches: each
-// damaged copy is refused with a message that names a line, or opens with a report the valid file does
-// not have, or opens with the same entities, which are drawn.
+// Random single-byte changes of the entities of ezdxf's files of texts in columns (R2018's form and the
+// older one) and of hatches: each damaged copy is refused with a message that names a line, or opens
+// with a report the valid file does not have, or opens with the same entities, which are drawn.
 TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
-  for (const char* name : {"mtext", "hatch"}) {
-    SCOPED_TRACE(name);
-    const std::string made = std::string(name) + ".dxf";
-    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+  for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
+           {"mtext", "R2018"}, {"hatch", "R2018"}, {"columns", "R2013"}}) {
+    SCOPED_TRACE(name + " " + version);
+    const std::string made = name + ".dxf";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
     const std::string valid = textOf(made);
     AcDbDatabase read(false, true);
