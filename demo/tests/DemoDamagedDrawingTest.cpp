@@ -311,9 +311,11 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "id RvDbSubassembly 0 45 AcDbLayerTableRecord",
       "id AcDbLayerTableRecord 0 13 AcDbLayerTableRecord",
       // An aquifer's site and a subassembly's base subassembly (the first field naming an object of their
-      // class in their records is another: the owner, a target's subassembly).
+      // class in their records is another: the owner, a target's subassembly), and a geology element's second
+      // copy of its style id, read and not kept (the first is its style).
       "id RvDbGeologyAquifer 0 17 AcDbLayerTableRecord",
       "id RvDbSubassembly 1 39 AcDbLayerTableRecord",
+      "id RvDbGeologyElement 0 39 AcDbLayerTableRecord",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
