@@ -4,6 +4,16 @@
 
 #include "RvAgRegistration.h"
 #include "RvAgStyleManager.h"
+#include "RvDbAlignment.h"
+#include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabelSet.h"
+#include "RvDbAlignmentStyle.h"
+#include "RvDbCorridorStylePolyline.h"
+#include "RvDbCorridorStyleSet.h"
+#include "RvDbCorridorStyleSurface.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
+#include "RvDbTableStyle.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "rxboiler.h"
@@ -68,6 +78,9 @@ constexpr const ACHAR* kEntityCaptionDefaults[RvDbSettingsAlignment::kEntityCapt
     u"Прямая", u"Круговая кривая", u"Переходная кривая"};
 constexpr const ACHAR* kCorridorStyleKeys[RvDbSettingsAlignment::kCorridorStyleCount] = {
     u"CorridorStyleSet", u"CorridorStylePolyline", u"CorridorStyleSurface"};
+// The class of the styles of each of those kinds.
+constexpr AcRxClass* (*kCorridorStyleClasses[RvDbSettingsAlignment::kCorridorStyleCount])() = {
+    &RvDbCorridorStyleSet::desc, &RvDbCorridorStylePolyline::desc, &RvDbCorridorStyleSurface::desc};
 
 // Style kinds of the settings.
 constexpr int kStyleAlignment = 20;
@@ -154,7 +167,7 @@ void RvDbSettingsAlignment::registerValues() {
   for (int i = 0; i < kObjectKindCount; ++i) registerValue(kShowTooltipKeys[i], &mShowTooltip[i]);
   for (int i = 0; i < kObjectKindCount; ++i) registerValue(kNewObjectTooltipKeys[i], &mNewObjectTooltip[i]);
   registerValue(u"UseCurrentAlignment", &mUseCurrentAlignment);
-  registerValue(u"CurrentAlignment", &mCurrentAlignment);
+  registerValue(u"CurrentAlignment", &mCurrentAlignment, RvDbAlignment::desc());
   registerValue(u"UseCurrentProfile", &mUseCurrentProfile);
   registerValue(u"CheckErrorAlignment", &mCheckErrorAlignment);
   registerValue(u"UseFullLength", &mUseFullLength);
@@ -162,19 +175,24 @@ void RvDbSettingsAlignment::registerValues() {
   registerValue(u"NegativeValue", &mNegativeSymbol);
   for (int i = 0; i < kObjectKindCount; ++i) registerValue(kLayerKeys[i], &mLayerNames[i]);
   for (int i = 0; i < kLabelLayerCount; ++i) registerValue(kLabelLayerKeys[i], &mLabelLayerNames[i]);
-  registerValue(u"AlignmentObjectStyle", &mAlignmentStyle);
-  registerValue(u"AlignmentLabelSet", &mLabelSetStyle);
-  for (int i = 0; i < kLabelStyleCount; ++i) registerValue(kLabelStyleKeys[i], &mLabelStyles[i]);
-  registerValue(u"AlignmentErrorStyle", &mErrorStyle);
-  registerValue(u"AlignmentLabelStyleSOFixed", &mAlignmentLabelStyleSOFixed);
-  registerValue(u"AlignmentLabelStyleSOSwitch", &mAlignmentLabelStyleSOSwitch);
-  registerValue(u"AlignmentMarkerStyleSO", &mAlignmentMarkerStyleSO);
-  registerValue(u"AlignmentMarkerStyleSOFixed", &mAlignmentMarkerStyleSOFixed);
+  // Each style id is of the class of its style kind: a drawing's audit sets one naming another to null.
+  AcRxClass* const labelStyle = RvDbLabelStyle::desc();
+  AcRxClass* const markerStyle = RvDbMarkerStyle::desc();
+  registerValue(u"AlignmentObjectStyle", &mAlignmentStyle, RvDbAlignmentStyle::desc());
+  registerValue(u"AlignmentLabelSet", &mLabelSetStyle, RvDbAlignmentLabelSet::desc());
+  for (int i = 0; i < kLabelStyleCount; ++i) registerValue(kLabelStyleKeys[i], &mLabelStyles[i], labelStyle);
+  registerValue(u"AlignmentErrorStyle", &mErrorStyle, RvDbAlignmentErrorStyle::desc());
+  registerValue(u"AlignmentLabelStyleSOFixed", &mAlignmentLabelStyleSOFixed, labelStyle);
+  registerValue(u"AlignmentLabelStyleSOSwitch", &mAlignmentLabelStyleSOSwitch, labelStyle);
+  registerValue(u"AlignmentMarkerStyleSO", &mAlignmentMarkerStyleSO, markerStyle);
+  registerValue(u"AlignmentMarkerStyleSOFixed", &mAlignmentMarkerStyleSOFixed, markerStyle);
   for (int i = 0; i < kTableLayerCount; ++i) registerValue(kTableLayerKeys[i], &mTableLayerNames[i]);
-  for (int i = 0; i < kTableStyleCount; ++i) registerValue(kTableStyleKeys[i], &mTableStyles[i]);
+  for (int i = 0; i < kTableStyleCount; ++i)
+    registerValue(kTableStyleKeys[i], &mTableStyles[i], RvDbTableStyle::desc());
   for (int i = 0; i < kPointCaptionCount; ++i) registerValue(kPointCaptionKeys[i], &mPointCaptions[i]);
   for (int i = 0; i < kEntityCaptionCount; ++i) registerValue(kEntityCaptionKeys[i], &mEntityCaptions[i]);
-  for (int i = 0; i < kCorridorStyleCount; ++i) registerValue(kCorridorStyleKeys[i], &mCorridorStyles[i]);
+  for (int i = 0; i < kCorridorStyleCount; ++i)
+    registerValue(kCorridorStyleKeys[i], &mCorridorStyles[i], kCorridorStyleClasses[i]());
   registerValue(u"UseStationSnap", &mUseStationSnap);
   registerValue(u"StationSnapStep", &mStationSnapStep);
   registerValue(u"UseOffsetSnap", &mUseOffsetSnap);

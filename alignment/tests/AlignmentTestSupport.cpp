@@ -5,12 +5,16 @@
 
 #include "RvAgRegistration.h"
 #include "RvDbAlignmentErrorStyle.h"
+#include "RvDbAlignmentLabelSet.h"
 #include "RvDbAlignmentLabel.h"
 #include "RvDbAlignmentStyle.h"
 #include "RvDbCorridorStylePolyline.h"
+#include "RvDbCorridorStyleSet.h"
+#include "RvDbCorridorStyleSurface.h"
 #include "RvDbLabelStyle.h"
 #include "RvRsCorridorSurface.h"
 #include "RvDbSettingsAlignment.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "dbdict.h"
 #include "dbsymtb.h"
@@ -203,6 +207,32 @@ const BranchFolder kBranchFolders[] = {
 };
 const ACHAR* const kBranchCorridorFolders[] = {u"Corridor_Style_Set", u"Corridor_Polyline", u"Corridor_Surface"};
 
+// A style of the class of the kind (the class the settings keep for it), as the branch files it.
+RvDbStyleObject* newStyleOfKind(int kind) {
+  if (kind == 20) return new RvDbAlignmentStyle();
+  if (kind == 60) return new RvDbAlignmentErrorStyle();
+  if (kind == 31) return new RvDbAlignmentLabelSet();
+  if (kind >= 32 && kind <= 43) return new RvDbLabelStyle();
+  if (kind >= 51 && kind <= 54) return new RvDbTableStyle();
+  if (kind == 71) return new RvDbCorridorStyleSet();
+  if (kind == 72) return new RvDbCorridorStylePolyline();
+  return new RvDbCorridorStyleSurface();
+}
+
+// The "Стандартный" style of the kind in the folder.
+AcDbObjectId branchStandard(AcDbDatabase& db, const AcDbObjectId& folderId, int kind) {
+  RvDbStyleObject* style = newStyleOfKind(kind);
+  style->setName(u"Стандартный");
+  AcDbObjectId id;
+  EXPECT_EQ(db.addAcDbObject(id, style), Acad::eOk);
+  style->close();
+  RvDbTreeNode* folder = nullptr;
+  EXPECT_EQ(acdbOpenObject(folder, folderId, AcDb::kForWrite), Acad::eOk);
+  folder->setAt(u"Стандартный", id, true);
+  folder->close();
+  return id;
+}
+
 // The child node under the key, made when missing.
 AcDbObjectId branchChild(const AcDbObjectId& parentId, const ACHAR* key) {
   RvDbTreeNode* parent = nullptr;
@@ -241,11 +271,11 @@ StyleBranch buildStyleBranch(AcDbDatabase& db, bool withSettings) {
   branch.alignmentRoot = branchChild(moduleRoot, u"Alignment");
   for (const BranchFolder& folder : kBranchFolders) {
     const AcDbObjectId parent = folder.parent ? branchChild(branch.alignmentRoot, folder.parent) : branch.alignmentRoot;
-    branch.standard[folder.kind] = branchChild(branchChild(parent, folder.key), u"Стандартный");
+    branch.standard[folder.kind] = branchStandard(db, branchChild(parent, folder.key), folder.kind);
   }
   const AcDbObjectId corridor = branchChild(moduleRoot, u"Corridor");
   for (int i = 0; i < 3; ++i)
-    branch.standard[71 + i] = branchChild(branchChild(corridor, kBranchCorridorFolders[i]), u"Стандартный");
+    branch.standard[71 + i] = branchStandard(db, branchChild(corridor, kBranchCorridorFolders[i]), 71 + i);
   if (!withSettings) return branch;
   auto* settings = new RvDbSettingsAlignment(&db);
   EXPECT_EQ(db.addAcDbObject(branch.settings, settings), Acad::eOk);

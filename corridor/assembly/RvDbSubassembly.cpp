@@ -7,6 +7,7 @@
 #include "RvCrArchiveDates.h"
 #include "RvCrObjectManager.h"
 #include "RvCrSubassemblyServices.h"
+#include "RvDbAssembly.h"
 #include "RvDbRedSection.h"
 #include "RvRsCorridorLink.h"
 #include "RvRsCorridorPoint.h"
@@ -430,7 +431,8 @@ Acad::ErrorStatus RvDbSubassembly::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId assembly;
   AcGePoint2d position;
   BasePointLink link;
-  in.read(kindName).read(assembly).measure(position).read(link.offsetNumber).read(link.idBaseSubassembly);
+  in.read(kindName).read(assembly, RvDbAssembly::desc()).measure(position).read(link.offsetNumber);
+  in.read(link.idBaseSubassembly, RvDbSubassembly::desc());
   in.read(link.pointNumber).measure(link.shift).read(readName);
   if (version >= kLibraryItemVersion) in.read(libraryItem);
   if (!in.ok()) return in.status();

@@ -1,6 +1,7 @@
 // The surface description record: its properties, codes, the intervals it covers and its filing.
 #include "RvRsCorridorSurfaceDescription.h"
 
+#include "RvDbCorridorSurfaceDescStyle.h"
 #include "RvScFiling.h"
 #include "dbfiler.h"
 
@@ -112,7 +113,8 @@ Acad::ErrorStatus RvRsCorridorSurfaceDescription::dwgInFields(AcDbDwgFiler* file
   bool breaklines = false, autoUpdate = false, differentLinks = false;
   AcDbObjectId style;
   Adesk::Int32 boundary = 0, direction = 0, priority = 0;
-  in.read(breaklines).read(style).read(autoUpdate).read(boundary).read(direction).read(priority).read(differentLinks);
+  in.read(breaklines).read(style, RvDbCorridorSurfaceDescStyle::desc()).read(autoUpdate).read(boundary);
+  in.read(direction).read(priority).read(differentLinks);
   if (!in.ok()) return in.status();
   takeHead(head);
   mCodes = codes;

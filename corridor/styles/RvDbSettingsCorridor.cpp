@@ -12,6 +12,7 @@
 #include "RvCrStyleManager.h"
 #include "RvCrSubassembly.h"
 #include "RvDbAssembly.h"
+#include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorCodeStyleSet.h"
 #include "RvDbRedSection.h"
 #include "RvDbSubassembly.h"
@@ -151,8 +152,8 @@ void RvDbSettingsCorridor::registerAll() {
   registerValue(u"SubassemblyTooltopContent", &mSubassemblyTooltipContent);
   registerValue(u"RedSectionTooltopContent", &mRedSectionTooltipContent);
   registerValue(u"UpdateAutomatically", &mUpdateAutomatically);
-  registerValue(u"AssemblyStyle", &mAssemblyStyle);
-  registerValue(u"AssemblyStyleSet", &mAssemblyStyleSet);
+  registerValue(u"AssemblyStyle", &mAssemblyStyle, RvDbCorridorAssemblyStyle::desc());
+  registerValue(u"AssemblyStyleSet", &mAssemblyStyleSet, RvDbCorridorCodeStyleSet::desc());
   registerValue(u"FormatInteger", &mFormatInteger);
   registerValue(u"FormatString", &mFormatString);
   registerValue(u"FormatDouble", &mFormatDouble);

@@ -310,6 +310,12 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "id RvDbGeologyElement 0 35 AcDbLayerTableRecord",
       "id RvDbSubassembly 0 45 AcDbLayerTableRecord",
       "id AcDbLayerTableRecord 0 13 AcDbLayerTableRecord",
+      // An aquifer's site and a subassembly's base subassembly (the first field naming an object of their
+      // class in their records is another: the owner, a target's subassembly), and a geology element's second
+      // copy of its style id, read and not kept (the first is its style).
+      "id RvDbGeologyAquifer 0 17 AcDbLayerTableRecord",
+      "id RvDbSubassembly 1 39 AcDbLayerTableRecord",
+      "id RvDbGeologyElement 0 39 AcDbLayerTableRecord",
   };
   size_t n = 0;
   for (const char* line : reproducers) {
@@ -543,6 +549,34 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
        "AcDbTextStyleTableRecord"},
       {"a layer's line type at a layer", u"AcDbLayerTableRecord", u"AcDbLinetypeTableRecord", u"AcDbLayerTableRecord",
        "AcDbLinetypeTableRecord"},
+      {"a section view's view group at a profile style", u"RvDbSectionView",
+       u"RvDbSectionViewGroup", u"RvDbProfileStyle", "RvDbSectionViewGroup"},
+      {"a borehole's layer element at a site", u"RvDbGeologyBorehole", u"RvDbGeologyElement", u"RvDbGeologySite",
+       "RvDbGeologyElement"},
+      {"a borehole's aquifer at a site", u"RvDbGeologyBorehole", u"RvDbGeologyAquifer", u"RvDbGeologySite",
+       "RvDbGeologyAquifer"},
+      {"a subassembly's assembly at stairs", u"RvDbSubassembly", u"RvDbAssembly", u"RvDbStairs",
+       "RvDbAssembly"},
+      {"a geology section's geology data at a site", u"RvDbGeologySection",
+       u"RvDbGeologyExtendedData", u"RvDbGeologySite", "RvDbGeologyExtendedData"},
+      {"the alignment settings' object style at a layer", u"RvDbSettingsAlignment",
+       u"RvDbAlignmentStyle", u"AcDbLayerTableRecord", "RvDbAlignmentStyle"},
+      {"the alignment settings' label style at a table style", u"RvDbSettingsAlignment",
+       u"RvDbLabelStyle", u"RvDbTableStyle", "RvDbLabelStyle"},
+      {"the site-plan settings' table style at a layer", u"RvDbSettingsCivil",
+       u"RvDbTableStyle", u"AcDbLayerTableRecord", "RvDbTableStyle"},
+      {"the corridor settings' assembly style at a layer", u"RvDbSettingsCorridor",
+       u"RvDbCorridorAssemblyStyle", u"AcDbLayerTableRecord", "RvDbCorridorAssemblyStyle"},
+      {"the general settings' marker style at a label style", u"RvDbSettingsGeneral",
+       u"RvDbMarkerStyle", u"RvDbLabelStyle", "RvDbMarkerStyle"},
+      {"the geology settings' borehole style at a layer", u"RvDbSettingsGeology",
+       u"RvDbGeologyBoreholeStyle", u"AcDbLayerTableRecord", "RvDbGeologyBoreholeStyle"},
+      {"the profile settings' band set at a profile style", u"RvDbSettingsProfile",
+       u"RvDbProfileViewBandSet", u"RvDbProfileStyle", "RvDbProfileViewBandSet"},
+      {"the section settings' sample line style at a layer", u"RvDbSettingsSection",
+       u"RvDbSampleLineStyle", u"AcDbLayerTableRecord", "RvDbSampleLineStyle"},
+      {"the topoplan settings' slope style at a layer", u"RvDbSettingsTopoplan",
+       u"RvDbSlope2dStyle", u"AcDbLayerTableRecord", "RvDbSlope2dStyle"},
   };
   for (const auto& reference : references) {
     const auto [record, id] = idNaming(reference.className, reference.keptClass);

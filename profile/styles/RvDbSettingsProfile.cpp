@@ -2,6 +2,19 @@
 // settings stored by older releases and the filing of its own version after the named values.
 #include "RvDbSettingsProfile.h"
 
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
+#include "RvDbProfileLabelSet.h"
+#include "RvDbProfileStationDataSet.h"
+#include "RvDbProfileStyle.h"
+#include "RvDbProfileViewBandSet.h"
+#include "RvDbProfileViewBandStyleError.h"
+#include "RvDbProfileViewBandStyleHG.h"
+#include "RvDbProfileViewBandStyleProfile.h"
+#include "RvDbProfileViewBandStyleSD.h"
+#include "RvDbProfileViewBandStyleVG.h"
+#include "RvDbProfileViewStyle.h"
+#include "RvDbTableStyle.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "rxboiler.h"
@@ -22,34 +35,37 @@ void RvDbSettingsProfile::rxInit(AppNameChangeFuncPtr appNameChange) {
 namespace {
 
 // The style slots: registered name and style type, in the order of registration.
+// A style id's key, its style kind and the class of the styles of that kind: a drawing's audit sets a
+// stored id naming an object of another class to null.
 struct RvPfStyleSlot {
   const ACHAR* key;
   RvPf::StyleType type;
+  AcRxClass* (*kept)();
 };
 
 constexpr RvPfStyleSlot kRvpfStyleSlots[RvDbSettingsProfile::kStyleSlotCount] = {
-    {u"ProfileObjectStyle", RvPf::kStyleProfile},
-    {u"ProfileLabelSet", RvPf::kStyleLabelSet},
-    {u"ProfileLabelStyleStation", RvPf::kStyleLabelStation},
-    {u"ProfileLabelStylePVI", RvPf::kStyleLabelPVI},
-    {u"ProfileLabelStyleTangent", RvPf::kStyleLabelTangent},
-    {u"ProfileLabelStyleCurve", RvPf::kStyleLabelCurve},
-    {u"ProfileLabelStyleHGP", RvPf::kStyleLabelHGP},
-    {u"ProfileLabelStyleVGP", RvPf::kStyleLabelVGP},
-    {u"ProfileLabelStyleStationData", RvPf::kStyleLabelStationData},
-    {u"ProfileStationDataSet", RvPf::kStyleStationDataSet},
-    {u"ProfileTableStyleElevation", RvPf::kStyleTableElevation},
-    {u"ProfileTableStyleEntity", RvPf::kStyleTableEntity},
-    {u"ProfileTableStyleStationData", RvPf::kStyleTableStationData},
-    {u"ViewObjectStyle", RvPf::kStyleView},
-    {u"ViewLabelStyleStationElevation", RvPf::kStyleViewLabelStationElevation},
-    {u"ViewLabelStyleDepth", RvPf::kStyleViewLabelDepth},
-    {u"ViewBandSet", RvPf::kStyleBandSet},
-    {u"ViewBandStyleProfile", RvPf::kStyleBandProfile},
-    {u"ViewBandStyleVG", RvPf::kStyleBandVG},
-    {u"ViewBandStyleHG", RvPf::kStyleBandHG},
-    {u"ViewBandStyleSD", RvPf::kStyleBandSD},
-    {u"ViewBandStyleError", RvPf::kStyleBandError},
+    {u"ProfileObjectStyle", RvPf::kStyleProfile, &RvDbProfileStyle::desc},
+    {u"ProfileLabelSet", RvPf::kStyleLabelSet, &RvDbProfileLabelSet::desc},
+    {u"ProfileLabelStyleStation", RvPf::kStyleLabelStation, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStylePVI", RvPf::kStyleLabelPVI, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStyleTangent", RvPf::kStyleLabelTangent, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStyleCurve", RvPf::kStyleLabelCurve, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStyleHGP", RvPf::kStyleLabelHGP, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStyleVGP", RvPf::kStyleLabelVGP, &RvDbLabelStyle::desc},
+    {u"ProfileLabelStyleStationData", RvPf::kStyleLabelStationData, &RvDbLabelStyle::desc},
+    {u"ProfileStationDataSet", RvPf::kStyleStationDataSet, &RvDbProfileStationDataSet::desc},
+    {u"ProfileTableStyleElevation", RvPf::kStyleTableElevation, &RvDbTableStyle::desc},
+    {u"ProfileTableStyleEntity", RvPf::kStyleTableEntity, &RvDbTableStyle::desc},
+    {u"ProfileTableStyleStationData", RvPf::kStyleTableStationData, &RvDbTableStyle::desc},
+    {u"ViewObjectStyle", RvPf::kStyleView, &RvDbProfileViewStyle::desc},
+    {u"ViewLabelStyleStationElevation", RvPf::kStyleViewLabelStationElevation, &RvDbLabelStyle::desc},
+    {u"ViewLabelStyleDepth", RvPf::kStyleViewLabelDepth, &RvDbLabelStyle::desc},
+    {u"ViewBandSet", RvPf::kStyleBandSet, &RvDbProfileViewBandSet::desc},
+    {u"ViewBandStyleProfile", RvPf::kStyleBandProfile, &RvDbProfileViewBandStyleProfile::desc},
+    {u"ViewBandStyleVG", RvPf::kStyleBandVG, &RvDbProfileViewBandStyleVG::desc},
+    {u"ViewBandStyleHG", RvPf::kStyleBandHG, &RvDbProfileViewBandStyleHG::desc},
+    {u"ViewBandStyleSD", RvPf::kStyleBandSD, &RvDbProfileViewBandStyleSD::desc},
+    {u"ViewBandStyleError", RvPf::kStyleBandError, &RvDbProfileViewBandStyleError::desc},
 };
 
 constexpr const ACHAR* kRvpfCaptionKeys[RvDbSettingsProfile::kEntityCaptionCount] = {
@@ -102,17 +118,18 @@ RvDbSettingsProfile& RvDbSettingsProfile::operator=(const RvDbSettingsProfile& o
 }
 
 void RvDbSettingsProfile::registerValues() {
-  for (int i = 0; i < kStyleSlotCount; ++i) registerValue(kRvpfStyleSlots[i].key, &mStyles[i]);
-  registerValue(u"ViewLabelStyleSEOnProfile", &mViewLabelStyleSEOnProfile);
-  registerValue(u"ViewMarkerStyleSE", &mViewMarkerStyleSE);
-  registerValue(u"ViewMarkerStyleSEOnProfile", &mViewMarkerStyleSEOnProfile);
+  for (int i = 0; i < kStyleSlotCount; ++i)
+    registerValue(kRvpfStyleSlots[i].key, &mStyles[i], kRvpfStyleSlots[i].kept());
+  registerValue(u"ViewLabelStyleSEOnProfile", &mViewLabelStyleSEOnProfile, RvDbLabelStyle::desc());
+  registerValue(u"ViewMarkerStyleSE", &mViewMarkerStyleSE, RvDbMarkerStyle::desc());
+  registerValue(u"ViewMarkerStyleSEOnProfile", &mViewMarkerStyleSEOnProfile, RvDbMarkerStyle::desc());
   registerValue(u"UseStationSnap", &mUseStationSnap);
   registerValue(u"StationSnapStep", &mStationSnapStep);
   registerValue(u"UseElevationSnap", &mUseElevationSnap);
   registerValue(u"ElevationSnapStep", &mElevationSnapStep);
-  registerValue(u"ViewStartFaultStyle", &mStartFaultStyle);
-  registerValue(u"ViewMidFaultStyle", &mMidFaultStyle);
-  registerValue(u"ViewEndFaultStyle", &mEndFaultStyle);
+  registerValue(u"ViewStartFaultStyle", &mStartFaultStyle, RvDbProfileViewStyle::desc());
+  registerValue(u"ViewMidFaultStyle", &mMidFaultStyle, RvDbProfileViewStyle::desc());
+  registerValue(u"ViewEndFaultStyle", &mEndFaultStyle, RvDbProfileViewStyle::desc());
   for (int i = 0; i < kEntityCaptionCount; ++i) registerValue(kRvpfCaptionKeys[i], &mEntityCaptions[i]);
   registerValue(u"ProfileSavedSettingsVersion", &mSavedSettingsVersion);
 }

@@ -4,6 +4,16 @@
 
 #include <memory>
 
+#include "RvDbCrossSectionLabelSet.h"
+#include "RvDbGroupPlotStyle.h"
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
+#include "RvDbSampleLineStyle.h"
+#include "RvDbSectionStyleSection.h"
+#include "RvDbSectionViewBandSet.h"
+#include "RvDbSectionViewBandStyleSection.h"
+#include "RvDbSectionViewBandStyleSegment.h"
+#include "RvDbSectionViewStyle.h"
 #include "RvScRegistration.h"
 #include "RvScStyleManager.h"
 #include "RvStValueStation.h"
@@ -25,30 +35,32 @@ void RvDbSettingsSection::rxInit(AppNameChangeFuncPtr appNameChange) {
 
 namespace {
 
-// The default-style settings: key and style type, in the order of registration.
+// The default-style settings: key, style type and the class of the styles of that type (a drawing's audit
+// sets a stored id naming an object of another class to null), in the order of registration.
 struct RvScStyleSetting {
   const ACHAR* key;
   RvSc::StyleType type;
+  AcRxClass* (*kept)();
 };
 
 constexpr RvScStyleSetting kScStyleSettings[RvDbSettingsSection::kStyleCount] = {
-    {u"LineIbjectStyle", RvSc::kStyleLineObject},
-    {u"LineLabelStyleLine", RvSc::kStyleLineLabelLine},
-    {u"SectionObjectStyleSurface", RvSc::kStyleSectionObject},
-    {u"SectionLabelSet", RvSc::kStyleSectionLabelSet},
-    {u"SectionLabelStylePoint", RvSc::kStyleSectionLabelPoint},
-    {u"SectionLabelStyleSurface", RvSc::kStyleSectionLabelTangent},
-    {u"SectionLabelStyleOffset", RvSc::kStyleSectionLabelOffset},
-    {u"ViewObjectStyle", RvSc::kStyleViewObject},
-    {u"ViewGroupPlotStyle", RvSc::kStyleViewGroupPlot},
-    {u"ViewLabelStyleOffsetElevation", RvSc::kStyleViewLabelOffsetElevation},
-    {u"ViewLabelStyleGrade", RvSc::kStyleViewLabelGrade},
-    {u"ViewLabelStyleAxe", RvSc::kStyleViewLabelAlignment},
-    {u"ViewLabelStyleIntertracs", RvSc::kStyleViewLabelIntertrack},
-    {u"ViewLabelStyleProjection", RvSc::kStyleViewLabelProjection},
-    {u"ViewBandSet", RvSc::kStyleViewBandSet},
-    {u"ViewBandStyleSection", RvSc::kStyleViewBandSection},
-    {u"ViewBandStyleSegment", RvSc::kStyleViewBandSegment},
+    {u"LineIbjectStyle", RvSc::kStyleLineObject, &RvDbSampleLineStyle::desc},
+    {u"LineLabelStyleLine", RvSc::kStyleLineLabelLine, &RvDbLabelStyle::desc},
+    {u"SectionObjectStyleSurface", RvSc::kStyleSectionObject, &RvDbSectionStyleSection::desc},
+    {u"SectionLabelSet", RvSc::kStyleSectionLabelSet, &RvDbCrossSectionLabelSet::desc},
+    {u"SectionLabelStylePoint", RvSc::kStyleSectionLabelPoint, &RvDbLabelStyle::desc},
+    {u"SectionLabelStyleSurface", RvSc::kStyleSectionLabelTangent, &RvDbLabelStyle::desc},
+    {u"SectionLabelStyleOffset", RvSc::kStyleSectionLabelOffset, &RvDbLabelStyle::desc},
+    {u"ViewObjectStyle", RvSc::kStyleViewObject, &RvDbSectionViewStyle::desc},
+    {u"ViewGroupPlotStyle", RvSc::kStyleViewGroupPlot, &RvDbGroupPlotStyle::desc},
+    {u"ViewLabelStyleOffsetElevation", RvSc::kStyleViewLabelOffsetElevation, &RvDbLabelStyle::desc},
+    {u"ViewLabelStyleGrade", RvSc::kStyleViewLabelGrade, &RvDbLabelStyle::desc},
+    {u"ViewLabelStyleAxe", RvSc::kStyleViewLabelAlignment, &RvDbLabelStyle::desc},
+    {u"ViewLabelStyleIntertracs", RvSc::kStyleViewLabelIntertrack, &RvDbLabelStyle::desc},
+    {u"ViewLabelStyleProjection", RvSc::kStyleViewLabelProjection, &RvDbLabelStyle::desc},
+    {u"ViewBandSet", RvSc::kStyleViewBandSet, &RvDbSectionViewBandSet::desc},
+    {u"ViewBandStyleSection", RvSc::kStyleViewBandSection, &RvDbSectionViewBandStyleSection::desc},
+    {u"ViewBandStyleSegment", RvSc::kStyleViewBandSegment, &RvDbSectionViewBandStyleSegment::desc},
 };
 
 // The generations of defaults whose upgrade steps differ.
@@ -144,7 +156,7 @@ void RvDbSettingsSection::assign(const RvDbSettingsSection& other) {
 }
 
 void RvDbSettingsSection::registerValues() {
-  for (int i = 0; i < kStyleCount; ++i) registerValue(kScStyleSettings[i].key, &mStyles[i]);
+  for (int i = 0; i < kStyleCount; ++i) registerValue(kScStyleSettings[i].key, &mStyles[i], kScStyleSettings[i].kept());
   registerValue(u"UpdateSectionOnRegenAll", &mUpdateSectionOnRegenAll);
   registerValue(u"UpdateSectionSurface", &mUpdateSectionSurface);
   registerValue(u"UpdateViewOnRegenAll", &mUpdateViewOnRegenAll);
@@ -159,8 +171,8 @@ void RvDbSettingsSection::registerValues() {
   registerValue(u"SourceManual_ShowTooltip", &mManualShowTooltip);
   registerValue(u"SourceRelief_NameContent", &mReliefNameContent);
   registerValue(u"SourceRelief_Layer", &mReliefLayer);
-  registerValue(u"SourceRelief_Style", &mReliefStyle);
-  registerValue(u"SourceRelief_LabelSet", &mReliefLabelSet);
+  registerValue(u"SourceRelief_Style", &mReliefStyle, RvDbSectionStyleSection::desc());
+  registerValue(u"SourceRelief_LabelSet", &mReliefLabelSet, RvDbCrossSectionLabelSet::desc());
   registerValue(u"SourceRelief_ShowTooltip", &mReliefShowTooltip);
   registerValue(u"SourceRelief_AddThisAlignPoint", &mReliefAddThisAlignPoint);
   registerValue(u"SourceRelief_MarkPointType", &mReliefMarkPointType);
@@ -176,14 +188,14 @@ void RvDbSettingsSection::registerValues() {
   registerValue(u"SourceRelief_AutoUpdate", &mReliefAutoUpdate);
   registerValue(u"SourceRedSection_NameContent", &mDesignNameContent);
   registerValue(u"SourceRedSection_Layer", &mDesignLayer);
-  registerValue(u"SourceRedSection_Style", &mDesignStyle);
-  registerValue(u"SourceRedSection_LabelSet", &mDesignLabelSet);
+  registerValue(u"SourceRedSection_Style", &mDesignStyle, RvDbSectionStyleSection::desc());
+  registerValue(u"SourceRedSection_LabelSet", &mDesignLabelSet, RvDbCrossSectionLabelSet::desc());
   registerValue(u"SourceRedSection_ShowTooltip", &mDesignShowTooltip);
   registerValue(u"SourceRedSection_AdditionalCondition", &mDesignAdditionalCondition);
   registerValue(u"SourceRedSection_AutoUpdate", &mDesignAutoUpdate);
-  registerValue(u"ViewLabelStyleOEOnSection", &mViewLabelStyleOEOnSection);
-  registerValue(u"ViewMarkerStyleOE", &mViewMarkerStyleOE);
-  registerValue(u"ViewMarkerStyleOEOnSection", &mViewMarkerStyleOEOnSection);
+  registerValue(u"ViewLabelStyleOEOnSection", &mViewLabelStyleOEOnSection, RvDbLabelStyle::desc());
+  registerValue(u"ViewMarkerStyleOE", &mViewMarkerStyleOE, RvDbMarkerStyle::desc());
+  registerValue(u"ViewMarkerStyleOEOnSection", &mViewMarkerStyleOEOnSection, RvDbMarkerStyle::desc());
   registerValue(u"SectionSavedSettingsVersion", &mSavedSettingsVersion);
 }
 

@@ -3,6 +3,7 @@
 #include "RvDbCrossSection.h"
 #include "RvDbSampleLine.h"
 #include "RvDbSectionView.h"
+#include "RvDbSectionViewGroup.h"
 #include "RvScFiling.h"
 #include "gedwgio.h"
 
@@ -115,7 +116,8 @@ Acad::ErrorStatus RvDbSectionView::readFields(AcDbDwgFiler* filer, Adesk::UInt32
   in.read(fields.overrideStyleSet);
   nested(sets.sectionStyleSet);
   if (version >= kScViewVersionGroup) {
-    in.softId(fields.clipSectionId, RvDbCrossSection::desc()).read(fields.showTooltip).read(fields.viewGroupId);
+    in.softId(fields.clipSectionId, RvDbCrossSection::desc()).read(fields.showTooltip);
+    in.read(fields.viewGroupId, RvDbSectionViewGroup::desc());
   } else {
     Adesk::Int32 dropped = 0;
     in.read(fields.showTooltip).read(dropped);

@@ -2,6 +2,7 @@
 // the named values.
 #include "RvDbSettingsCivil.h"
 
+#include "RvDbTableStyle.h"
 #include "RvCvRegistration.h"
 #include "RvCvStyleManager.h"
 #include "dbapserv.h"
@@ -48,7 +49,7 @@ RvDbSettingsCivil::RvDbSettingsCivil(AcDbDatabase*) {
   // Registration order is filing order.
   registerValue(u"UseStationFormatForDistance", &mUseStationFormatForDistance);
   for (int i = 0; i < kListCount; ++i) registerValue(kListSettings[i].layerKey, &mLayerNames[i]);
-  for (int i = 0; i < kListCount; ++i) registerValue(kListSettings[i].styleKey, &mStyleIds[i]);
+  for (int i = 0; i < kListCount; ++i) registerValue(kListSettings[i].styleKey, &mStyleIds[i], RvDbTableStyle::desc());
   registerValue(u"SavedSettingsVersion", &mSavedSettingsVersion);
 }
 

@@ -1,5 +1,6 @@
 #include "RvRsGeologyBoreholeAquifer.h"
 
+#include "RvDbGeologyAquifer.h"
 #include "RvDbGeologyBorehole.h"
 #include "RvGoFiling.h"
 #include "RvGoObjects.h"
@@ -77,7 +78,7 @@ Acad::ErrorStatus RvRsGeologyBoreholeAquifer::dwgInFields(AcDbDwgFiler* filer) {
   AcDbObjectId aquifer;
   double depth = 0.0;
   AcDbDate date = mDetectionDate;
-  in.read(aquifer).measure(depth);
+  in.read(aquifer, RvDbGeologyAquifer::desc()).measure(depth);
   if (version >= 2) rvgofile::date(in, date);
   if (!in.ok()) return in.status();
   mAquiferId = aquifer;

@@ -1,6 +1,7 @@
 #include "RvRsGeologyBoreholeElement.h"
 
 #include "RvDbGeologyBorehole.h"
+#include "RvDbGeologyElement.h"
 #include "RvGoFiling.h"
 
 RvRsGeologyBoreholeElement::RvRsGeologyBoreholeElement(AcDbObject* owner) : RvRsObject(owner) {}
@@ -83,7 +84,7 @@ Acad::ErrorStatus RvRsGeologyBoreholeElement::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk || version == 0) return es;
   AcDbObjectId element;
   double power = 0.0;
-  in.read(element).measure(power);
+  in.read(element, RvDbGeologyElement::desc()).measure(power);
   if (!in.ok()) return in.status();
   mElementId = element;
   mPower = power;

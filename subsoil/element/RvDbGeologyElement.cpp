@@ -3,6 +3,7 @@
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyClassGeoindex.h"
 #include "RvDbGeologyClassGround.h"
+#include "RvDbGeologyElementStyle.h"
 #include "RvDbGeologySite.h"
 #include "RvGoFiling.h"
 #include "RvGoRegistration.h"
@@ -163,7 +164,7 @@ Acad::ErrorStatus RvDbGeologyElement::dwgInFields(AcDbDwgFiler* filer) {
       .read(main, RvDbGeologyClassGround::desc())
       .read(include, RvDbGeologyClassGround::desc())
       .read(index, RvDbGeologyClassGeoindex::desc())
-      .read(styleCopy)
+      .read(styleCopy, RvDbGeologyElementStyle::desc())  // a copy of the base's style, not kept
       .read(consistency);
   rvgofile::color(in, color);
   if (!in.ok()) return in.status();

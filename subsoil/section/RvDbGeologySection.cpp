@@ -427,7 +427,7 @@ Acad::ErrorStatus RvDbGeologySection::dwgInFields(AcDbDwgFiler* filer) {
     rvgoReadArray(in, t.polygonCodes);
   }
   AcDbObjectId data = mExtendedDataId;
-  if (version >= 6) in.read(data);
+  if (version >= 6) in.read(data, RvDbGeologyExtendedData::desc());
   if (version >= 7) rvgoReadArray(in, t.profileNodes);
   if (!in.ok()) return in.status();
   for (int mode : {0, 1}) mSets[mode] = std::move(read[mode]);

@@ -2,6 +2,23 @@
 // kinds, the completion of older drawings' settings and the filing of the class version after the values.
 #include "RvDbSettingsGeology.h"
 
+#include "RvDbGeologyBoreholeStyle.h"
+#include "RvDbGeologyBoreholeViewColumnSet.h"
+#include "RvDbGeologyBoreholeViewColumnStyleAquifer.h"
+#include "RvDbGeologyBoreholeViewColumnStyleConsistency.h"
+#include "RvDbGeologyBoreholeViewColumnStyleElement.h"
+#include "RvDbGeologyBoreholeViewColumnStyleGraph.h"
+#include "RvDbGeologyBoreholeViewColumnStyleProbe.h"
+#include "RvDbGeologyBoreholeViewStyle.h"
+#include "RvDbGeologyClassGeoindex.h"
+#include "RvDbGeologyClassGround.h"
+#include "RvDbGeologyElementStyle.h"
+#include "RvDbGeologySampleLineStyle.h"
+#include "RvDbGeologySectionStyle.h"
+#include "RvDbGeologySectionViewBandSet.h"
+#include "RvDbGeologySectionViewBandStyle.h"
+#include "RvDbGeologySectionViewStyle.h"
+#include "RvDbLabelStyle.h"
 #include "RvGoRegistration.h"
 #include "RvGoStyleManager.h"
 #include "dbapserv.h"
@@ -39,30 +56,44 @@ constexpr RvGoSettingKey kGoTooltipKeys[RvDbSettingsGeology::kTooltipCount] = {
 // The first four switches are the shown tooltips, the last three those of new objects.
 constexpr int kGoNewObjectTooltipsFrom = 4;
 
-constexpr RvGoSettingKey kGoStyleKeys[RvDbSettingsGeology::kStyleCount] = {
-    {u"ClassGround", RvGo::kStyleClassGround},
-    {u"ClassGeoindex", RvGo::kStyleClassGeoindex},
-    {u"ElementObjectStyle", RvGo::kStyleElementObject},
-    {u"BoreholeObjectStyle", RvGo::kStyleBoreholeObject},
-    {u"BoreholeViewObjectStyle", RvGo::kStyleBoreholeViewObject},
-    {u"LineObjectStyle", RvGo::kStyleLineObject},
-    {u"SectionObjectStyle", RvGo::kStyleSectionObject},
-    {u"SectionLabelStyleProbe", RvGo::kStyleSectionLabelProbe},
-    {u"SectionLabelStyleAquifer", RvGo::kStyleSectionLabelAquifer},
-    {u"SectionLabelStyleElement", RvGo::kStyleSectionLabelElement},
-    {u"SectionLabelStyleBorehole", RvGo::kStyleSectionLabelBorehole},
-    {u"SectionViewObjectStyle", RvGo::kStyleSectionViewObject},
-    {u"BoreholeLabelStyleBorehole", RvGo::kStyleBoreholeLabelBorehole},
-    {u"LineLabelStyle", RvGo::kStyleLineLabelLine},
-    {u"SectionViewLabelStylePoint", RvGo::kStyleSectionViewLabelPoint},
-    {u"BoreholeViewColumnStyleElement", RvGo::kStyleBoreholeViewColumnElement},
-    {u"BoreholeViewColumnStyleConsistency", RvGo::kStyleBoreholeViewColumnConsistency},
-    {u"BoreholeViewColumnStyleProbe", RvGo::kStyleBoreholeViewColumnProbe},
-    {u"BoreholeViewColumnStyleAquifer", RvGo::kStyleBoreholeViewColumnAquifer},
-    {u"BoreholeViewColumnStyleGraph", RvGo::kStyleBoreholeViewColumnGraph},
-    {u"SectionViewBandStyleSection", RvGo::kStyleSectionViewBandSection},
-    {u"BoreholeViewColumnSet", RvGo::kStyleBoreholeViewColumnSet},
-    {u"SectionViewBandSet", RvGo::kStyleSectionViewBandSet},
+// A style id's key, its style type and the class of the styles of that type: a drawing's audit sets a
+// stored id naming an object of another class to null.
+struct RvGoStyleKey {
+  const ACHAR* key;
+  int code;
+  AcRxClass* (*kept)();
+};
+
+constexpr RvGoStyleKey kGoStyleKeys[RvDbSettingsGeology::kStyleCount] = {
+    {u"ClassGround", RvGo::kStyleClassGround, &RvDbGeologyClassGround::desc},
+    {u"ClassGeoindex", RvGo::kStyleClassGeoindex, &RvDbGeologyClassGeoindex::desc},
+    {u"ElementObjectStyle", RvGo::kStyleElementObject, &RvDbGeologyElementStyle::desc},
+    {u"BoreholeObjectStyle", RvGo::kStyleBoreholeObject, &RvDbGeologyBoreholeStyle::desc},
+    {u"BoreholeViewObjectStyle", RvGo::kStyleBoreholeViewObject, &RvDbGeologyBoreholeViewStyle::desc},
+    {u"LineObjectStyle", RvGo::kStyleLineObject, &RvDbGeologySampleLineStyle::desc},
+    {u"SectionObjectStyle", RvGo::kStyleSectionObject, &RvDbGeologySectionStyle::desc},
+    {u"SectionLabelStyleProbe", RvGo::kStyleSectionLabelProbe, &RvDbLabelStyle::desc},
+    {u"SectionLabelStyleAquifer", RvGo::kStyleSectionLabelAquifer, &RvDbLabelStyle::desc},
+    {u"SectionLabelStyleElement", RvGo::kStyleSectionLabelElement, &RvDbLabelStyle::desc},
+    {u"SectionLabelStyleBorehole", RvGo::kStyleSectionLabelBorehole, &RvDbLabelStyle::desc},
+    {u"SectionViewObjectStyle", RvGo::kStyleSectionViewObject, &RvDbGeologySectionViewStyle::desc},
+    {u"BoreholeLabelStyleBorehole", RvGo::kStyleBoreholeLabelBorehole, &RvDbLabelStyle::desc},
+    {u"LineLabelStyle", RvGo::kStyleLineLabelLine, &RvDbLabelStyle::desc},
+    {u"SectionViewLabelStylePoint", RvGo::kStyleSectionViewLabelPoint, &RvDbLabelStyle::desc},
+    {u"BoreholeViewColumnStyleElement", RvGo::kStyleBoreholeViewColumnElement,
+     &RvDbGeologyBoreholeViewColumnStyleElement::desc},
+    {u"BoreholeViewColumnStyleConsistency", RvGo::kStyleBoreholeViewColumnConsistency,
+     &RvDbGeologyBoreholeViewColumnStyleConsistency::desc},
+    {u"BoreholeViewColumnStyleProbe", RvGo::kStyleBoreholeViewColumnProbe,
+     &RvDbGeologyBoreholeViewColumnStyleProbe::desc},
+    {u"BoreholeViewColumnStyleAquifer", RvGo::kStyleBoreholeViewColumnAquifer,
+     &RvDbGeologyBoreholeViewColumnStyleAquifer::desc},
+    {u"BoreholeViewColumnStyleGraph", RvGo::kStyleBoreholeViewColumnGraph,
+     &RvDbGeologyBoreholeViewColumnStyleGraph::desc},
+    {u"SectionViewBandStyleSection", RvGo::kStyleSectionViewBandSection, &RvDbGeologySectionViewBandStyleSection::desc},
+    {u"BoreholeViewColumnSet", RvGo::kStyleBoreholeViewColumnSet,
+     &RvDbGeologyBoreholeViewColumnSet::desc},
+    {u"SectionViewBandSet", RvGo::kStyleSectionViewBandSet, &RvDbGeologySectionViewBandSet::desc},
 };
 
 // The format of value kind i; the kind whose default format it takes (elevations write as distances,
@@ -144,7 +175,7 @@ void RvDbSettingsGeology::assign(const RvDbSettingsGeology& other) {
 
 void RvDbSettingsGeology::registerValues() {
   for (int i = 0; i < kTooltipCount; ++i) registerValue(kGoTooltipKeys[i].key, &mTooltips[i]);
-  for (int i = 0; i < kStyleCount; ++i) registerValue(kGoStyleKeys[i].key, &mStyles[i]);
+  for (int i = 0; i < kStyleCount; ++i) registerValue(kGoStyleKeys[i].key, &mStyles[i], kGoStyleKeys[i].kept());
   for (int i = 0; i < kFormatCount; ++i) registerValue(kGoFormatKeys[i], &mFormats[i]);
   for (int i = 0; i < kLayerCount; ++i) registerValue(kGoLayerKeys[i].key, &mLayers[i]);
 }

@@ -89,7 +89,7 @@ Acad::ErrorStatus RvDbGeologyAquifer::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   AcDbObjectId site = mSiteId;
   if ((es = rvgofile::readVersion(in, kCurrentVersionNumber, version)) == Acad::eOk && version >= 1) {
-    in.read(site);
+    in.read(site, RvDbGeologySite::desc());
     es = in.status();
   }
   if (es != Acad::eOk) {

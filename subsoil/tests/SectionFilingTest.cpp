@@ -1,6 +1,7 @@
 // The geological section's filing: every record and table saved and read back, the adjectives' filed
 // order, hand-built streams of the older versions and a newer version refused.
 #include "GeologyTestSupport.h"
+#include "RvDbGeologyExtendedData.h"
 #include "RvDbGeologySection.h"
 #include "gedwgio.h"
 
@@ -92,10 +93,14 @@ void expectSameTables(const RvDbGeologySection::Tables& a, const RvDbGeologySect
 }  // namespace
 
 TEST_F(GeologySectionFilingTest, SaveAndReopenEveryField) {
-  const AcDbObjectId site = rvgotest::addSite(db);
+  // The section's geology data is a geology data object, as the field keeps.
+  AcDbObjectId data;
+  auto* extended = new RvDbGeologyExtendedData;
+  ASSERT_EQ(db.addAcDbObject(data, extended), Acad::eOk);
+  extended->close();
   AcDbObjectId sectionId;
   auto* section = new RvDbGeologySection;
-  fillSection(*section, site);
+  fillSection(*section, data);
   ASSERT_EQ(db.addAcDbObject(sectionId, section), Acad::eOk);
   section->close();
   AcDbDatabase back(false, true);
@@ -104,7 +109,7 @@ TEST_F(GeologySectionFilingTest, SaveAndReopenEveryField) {
   AcDbObjectPointer<RvDbGeologySection> b(rvgotest::sameIn(back, sectionId), AcDb::kForRead);
   ASSERT_EQ(b.openStatus(), Acad::eOk);
   expectSameTables(a->tables(), b->tables(), 7);
-  EXPECT_EQ(b->geologyExtendedDataId(), rvgotest::sameIn(back, site));
+  EXPECT_EQ(b->geologyExtendedDataId(), rvgotest::sameIn(back, data));
   for (int mode : {0, 1}) {
     const auto m = static_cast<RvGo::SectionDrawMode>(mode);
     ASSERT_EQ(b->pointCount(m), 1);

@@ -2,6 +2,9 @@
 // new drawing, the upgrade of older settings and the filing of the class's version after the named values.
 #include "RvDbSettingsGeneral.h"
 
+#include "RvDbLabelStyle.h"
+#include "RvDbMarkerStyle.h"
+#include "RvDbTableStyle.h"
 #include "RvTcKinds.h"
 #include "RvTcRegistration.h"
 #include "RvTcStyleManager.h"
@@ -143,15 +146,18 @@ void RvDbSettingsGeneral::copyValues(const RvDbSettingsGeneral& other) {
 // The keys in the order the named part files them.
 void RvDbSettingsGeneral::registerValues() {
   for (int i = 0; i < kLabelLayerCount; ++i) registerValue(kLabelLayerKeys[i], &mLabelLayers[i]);
-  registerValue(u"GeneralObjectStyleMarker", &mMarkerStyle);
-  for (int i = 0; i < kLabelStyleCount; ++i) registerValue(kLabelStyleKeys[i], &mLabelStyles[i]);
-  registerValue(u"GeneralLabelStyleEntitySOFixed", &mLabelStyleSOFixed);
-  registerValue(u"GeneralMarkerStyleEntitySO", &mMarkerStyleSO);
-  registerValue(u"GeneralMarkerStyleEntitySOFixed", &mMarkerStyleSOFixed);
-  registerValue(u"GeneralMarkerStyleEntityPointOn", &mMarkerStylePointOn);
+  // Each style id is of the class of its style type: a drawing's audit sets one naming another to null.
+  AcRxClass* const markerStyle = RvDbMarkerStyle::desc();
+  AcRxClass* const labelStyle = RvDbLabelStyle::desc();
+  registerValue(u"GeneralObjectStyleMarker", &mMarkerStyle, markerStyle);
+  for (int i = 0; i < kLabelStyleCount; ++i) registerValue(kLabelStyleKeys[i], &mLabelStyles[i], labelStyle);
+  registerValue(u"GeneralLabelStyleEntitySOFixed", &mLabelStyleSOFixed, labelStyle);
+  registerValue(u"GeneralMarkerStyleEntitySO", &mMarkerStyleSO, markerStyle);
+  registerValue(u"GeneralMarkerStyleEntitySOFixed", &mMarkerStyleSOFixed, markerStyle);
+  registerValue(u"GeneralMarkerStyleEntityPointOn", &mMarkerStylePointOn, markerStyle);
   registerValue(u"UseStationFormatForDistance", &mUseStationFormatForDistance);
   for (int i = 0; i < kTableCount; ++i) registerValue(kLists[i].layerKey, &mTableLayers[i]);
-  for (int i : kListStyleKeyOrder) registerValue(kLists[i].styleKey, &mTableStyles[i]);
+  for (int i : kListStyleKeyOrder) registerValue(kLists[i].styleKey, &mTableStyles[i], RvDbTableStyle::desc());
   registerValue(u"SavedSettingsVersion", &mSavedSettingsVersion);
 }
 

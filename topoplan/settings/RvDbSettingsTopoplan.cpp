@@ -2,6 +2,7 @@
 // the class's version after the named values.
 #include "RvDbSettingsTopoplan.h"
 
+#include "RvDbSlope2dStyle.h"
 #include "RvTcKinds.h"
 #include "RvTcRegistration.h"
 #include "RvTcStyleManager.h"
@@ -45,7 +46,7 @@ RvDbSettingsTopoplan& RvDbSettingsTopoplan::operator=(const RvDbSettingsTopoplan
 
 void RvDbSettingsTopoplan::registerValues() {
   registerValue(u"LayerNameSlope2d", &mLayerName);
-  registerValue(u"Slope2dStyle", &mSlopeStyle);
+  registerValue(u"Slope2dStyle", &mSlopeStyle, RvDbSlope2dStyle::desc());
   registerValue(u"SavedSettingsVersion", &mSavedSettingsVersion);
 }
 

@@ -287,7 +287,7 @@ TEST_F(CorridorStyleSetTest, CreateDefaultTakesTheStandardStylesOfTheTree) {
     // The surface folder has no standard style.
     AcDbObjectId surfaceFolder;
     {
-      AcDbObjectPointer<RvDbTreeNode> standard(branch.standard.at(73), AcDb::kForRead);
+      AcDbObjectPointer<AcDbObject> standard(branch.standard.at(73), AcDb::kForRead);
       ASSERT_EQ(standard.openStatus(), Acad::eOk);
       surfaceFolder = standard->ownerId();
     }

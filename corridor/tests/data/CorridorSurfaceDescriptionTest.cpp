@@ -8,6 +8,8 @@
 
 #include "CorridorDataTestSupport.h"
 #include "CorridorSurfaceDescriptionSupport.h"
+#include "RvDbCorridorSurfaceDescStyle.h"
+#include "rvdbtest.h"
 
 namespace rvcrdesc {
 
@@ -29,6 +31,23 @@ TEST_F(SurfaceDescriptionTest, NamesAreMadeUniqueAmongTheDescriptions) {
   RvRsCorridorSurfaceDescription loose;
   loose.setName(u"Верх");
   EXPECT_EQ(loose.name(), CString(u"Верх"));
+}
+
+// A description's style keeps surface description styles: a layer there is reported and set to null.
+TEST_F(SurfaceDescriptionTest, AStyleOfAnotherClassIsReportedAndSetToNull) {
+  RvDbCorridorSurfaceDescStyle::rxInit();
+  acrxBuildClassHierarchy();
+  {
+    AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
+    ASSERT_EQ(data.openStatus(), Acad::eOk);
+    data->surfaceDescriptionAt(descriptionIndex)->setStyleId(db->layerZero());
+  }
+  const int index = descriptionIndex;
+  rvdbtest::expectReopenedWithWrongClassNull<RvDbCorridorData>(
+      *db, dataId, db->layerZero(), "RvDbCorridorSurfaceDescStyle", [index](const RvDbCorridorData& data) {
+        const RvRsCorridorSurfaceDescription* description = data.surfaceDescriptionAt(index);
+        return description != nullptr ? description->styleId() : AcDbObjectId::kNull;
+      });
 }
 
 TEST_F(SurfaceDescriptionTest, IntervalsKeptInStationOrderAndRepaired) {

@@ -2,6 +2,8 @@
 // an older section's surface entry, their registration in the root, the walk over their sections, the
 // erasure cascade with its refusal on locked layers, and their records.
 #include "../SectionTestSupport.h"
+#include "RvDbCrossSectionLabelSet.h"
+#include "RvDbSectionStyleSection.h"
 #include "RvDbSettingsSection.h"
 #include "RvRsSectionSurface.h"
 #include "RvScExports.h"
@@ -82,14 +84,25 @@ protected:
     SectionDrawingTest::SetUp();
     branch = rvsctest::addStyleBranch(db);
     rvsctest::addAlignmentWithRoot(db, rvsctest::straightPlan(), &rootId);
-    // Values of the settings that differ from the source's own defaults, to see which are taken.
+    // Values of the settings that differ from the source's own defaults, to see which are taken: the
+    // styles and label sets other objects of their classes than the standard ones.
+    const auto added = [this](AcDbObject* object) {
+      AcDbObjectId id;
+      EXPECT_EQ(db.addAcDbObject(id, object), Acad::eOk);
+      object->close();
+      return id;
+    };
+    reliefStyle = added(new RvDbSectionStyleSection);
+    reliefLabels = added(new RvDbCrossSectionLabelSet);
+    designStyle = added(new RvDbSectionStyleSection);
+    designLabels = added(new RvDbCrossSectionLabelSet);
     AcDbObjectPointer<RvDbSettingsSection> settings(branch.settings, AcDb::kForWrite);
     settings->setSourceManual_ShowTooltip(0);
-    settings->setSourceRelief_Style(branch.standards[15]);
-    settings->setSourceRelief_LabelSet(branch.standards[21]);
+    settings->setSourceRelief_Style(reliefStyle);
+    settings->setSourceRelief_LabelSet(reliefLabels);
     settings->setSourceRelief_AutoUpdate(1);
-    settings->setSourceRedSection_Style(branch.standards[65]);
-    settings->setSourceRedSection_LabelSet(branch.standards[70]);
+    settings->setSourceRedSection_Style(designStyle);
+    settings->setSourceRedSection_LabelSet(designLabels);
     settings->setSourceRedSection_ShowTooltip(0);
     settings->setSourceRedSection_AutoUpdate(1);
     settings->setSourceRedSection_AdditionalCondition(9);
@@ -107,6 +120,7 @@ protected:
   }
   rvsctest::StyleBranch branch;
   AcDbObjectId rootId;
+  AcDbObjectId reliefStyle, reliefLabels, designStyle, designLabels;
 };
 
 // Each kind takes its layer, style, label set, tooltip and update switch; every kind the computation's
@@ -119,8 +133,8 @@ TEST_F(CrossSectionSourceInDrawing, EachKindTakesItsDefaultsFromTheSettings) {
     bool tooltip, autoUpdate;
   } kinds[] = {
       {0, u"Т_СЕЧЕНИЕ", branch.standards[31], branch.standards[51], false, false},
-      {1, u"СЕЧЕНИЕ_ПО_РЕЛЬЕФУ", branch.standards[15], branch.standards[21], true, true},
-      {2, u"СЕЧЕНИЕ_ПО_КОРИДОРУ", branch.standards[65], branch.standards[70], false, true},
+      {1, u"СЕЧЕНИЕ_ПО_РЕЛЬЕФУ", reliefStyle, reliefLabels, true, true},
+      {2, u"СЕЧЕНИЕ_ПО_КОРИДОРУ", designStyle, designLabels, false, true},
       {5, u"Свой", AcDbObjectId::kNull, AcDbObjectId::kNull, false, true},
   };
   for (const auto& c : kinds) {

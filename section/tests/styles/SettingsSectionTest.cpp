@@ -2,9 +2,11 @@
 // defaults of the style branch, the default style of each style type, the upgrade of older generations,
 // and its record through a saved drawing and hand-built streams.
 #include <functional>
+#include <map>
 #include <variant>
 
 #include "../SectionTestSupport.h"
+#include "RvDbMarkerStyle.h"
 #include "RvDbSettingsSection.h"
 #include "dbobjptr.h"
 
@@ -274,12 +276,27 @@ TEST_F(SettingsSectionInDrawing, StoredValuesByKeyAndNewerClassVersions) {
 // Every one of the 57 values is given another value than a new object has; after saving and reopening
 // the object files the same bytes as before, so every value came back.
 TEST_F(SettingsSectionInDrawing, EveryValueSurvivesReopening) {
+  // Another object of the class of a standard style (each value keeps one class), or for none a marker style.
+  const auto another = [this](const AcDbObjectId& like) {
+    AcDbObject* made = nullptr;
+    if (like.isNull()) {
+      made = new RvDbMarkerStyle;
+    } else {
+      AcDbObjectPointer<AcDbObject> standard(like, AcDb::kForRead);
+      EXPECT_EQ(standard.openStatus(), Acad::eOk);
+      made = AcDbObject::cast(standard->isA()->create());
+    }
+    AcDbObjectId id;
+    EXPECT_EQ(db.addAcDbObject(id, made), Acad::eOk);
+    made->close();
+    return id;
+  };
   auto* settings = new RvDbSettingsSection(&db);
   settings->createDefault(&db);
-  int k = 0;
+  std::map<RvSc::StyleType, AcDbObjectId> given;
   for (RvSc::StyleType type : kStyleTypes) {
-    // Each style a different object of the branch.
-    settings->setStyleId(type, branch.standards.at(kStyleTypes[(k++ + 1) % 17]));
+    given[type] = another(branch.standards.at(type));
+    settings->setStyleId(type, given[type]);
   }
   settings->setUpdateSectionOnUpdateDrawing(true);
   settings->setUpdateSectionSurface(false);
@@ -295,8 +312,8 @@ TEST_F(SettingsSectionInDrawing, EveryValueSurvivesReopening) {
   settings->setSourceManual_ShowTooltip(0);
   settings->setSourceRelief_NameContent(u"Р2");
   settings->setSourceRelief_Layer(u"С2");
-  settings->setSourceRelief_Style(branch.standards.at(15));
-  settings->setSourceRelief_LabelSet(branch.standards.at(21));
+  settings->setSourceRelief_Style(another(branch.standards.at(31)));
+  settings->setSourceRelief_LabelSet(another(branch.standards.at(51)));
   settings->setSourceRelief_ShowTooltip(0);
   settings->setSourceRelief_AddThisAlignPoint(0);
   settings->setSourceRelief_MarkPointType(1);
@@ -312,14 +329,14 @@ TEST_F(SettingsSectionInDrawing, EveryValueSurvivesReopening) {
   settings->setSourceRelief_AutoUpdate(1);
   settings->setSourceRedSection_NameContent(u"Р3");
   settings->setSourceRedSection_Layer(u"С3");
-  settings->setSourceRedSection_Style(branch.standards.at(65));
-  settings->setSourceRedSection_LabelSet(branch.standards.at(70));
+  settings->setSourceRedSection_Style(another(branch.standards.at(31)));
+  settings->setSourceRedSection_LabelSet(another(branch.standards.at(51)));
   settings->setSourceRedSection_ShowTooltip(0);
   settings->setSourceRedSection_AdditionalCondition(6);
   settings->setSourceRedSection_AutoUpdate(1);
-  settings->setViewLabelStyleOEOnSection(branch.standards.at(82));
-  settings->setViewMarkerStyleOE(branch.standards.at(83));
-  settings->setViewMarkerStyleOEOnSection(branch.standards.at(84));
+  settings->setViewLabelStyleOEOnSection(another(branch.standards.at(82)));
+  settings->setViewMarkerStyleOE(another(AcDbObjectId::kNull));
+  settings->setViewMarkerStyleOEOnSection(another(AcDbObjectId::kNull));
   const std::string fresh = rvsctest::recordBytes(RvDbSettingsSection(&db), &db);
   const std::string filed = rvsctest::recordBytes(*settings, &db);
   AcDbObjectId id;
@@ -337,7 +354,7 @@ TEST_F(SettingsSectionInDrawing, EveryValueSurvivesReopening) {
   const size_t valuesAt = rvsctest::filedBytes(head).size();
   EXPECT_EQ(again.substr(valuesAt), filed.substr(valuesAt));
   EXPECT_NE(fresh.substr(valuesAt), filed.substr(valuesAt));
-  EXPECT_EQ(read->styleId(RvSc::kStyleLineObject), rvsctest::sameIn(back, branch.standards.at(21)));
+  EXPECT_EQ(read->styleId(RvSc::kStyleLineObject), rvsctest::sameIn(back, given.at(RvSc::kStyleLineObject)));
   EXPECT_EQ(read->sourceRelief_OutBorderElevation(), 12.5);
   EXPECT_EQ(read->sourceRedSection_AdditionalCondition(), 6);
   EXPECT_EQ(read->sampleGroupNameContent(), u"Г");

@@ -3,6 +3,7 @@
 // older label list as label records; newer records of the view and of every set are refused.
 #include <gtest/gtest.h>
 
+#include "RvDbSectionViewGroup.h"
 #include "RvDbSectionViewLabel.h"
 #include "RvStFeatureData.h"
 #include "RvStLayoutBinding.h"
@@ -23,7 +24,7 @@ protected:
     sectionId = addSection({AcGePoint2d(-10, 101), AcGePoint2d(20, 103)});
     viewId = addView(AcGePoint3d(500, -300, 0), u"Окно 1");
     labelId = rvsctest::appendEntity(db, new RvDbSectionViewLabel());
-    groupId = rvsctest::appendEntity(db, new RvScTestViewGroup);
+    groupId = rvsctest::appendEntity(db, new RvDbSectionViewGroup);
     styleId = addViewStyle();
   }
   // Every field of the view away from its default, and an item in every set.

@@ -10,8 +10,11 @@
 #include "RvDbGeneralLabelEntity.h"
 #include "RvDbGeneralLabelNote.h"
 #include "RvDbGeneralLabelTwoPoints.h"
+#include "RvDbMarkerStyle.h"
 #include "RvDbSettingsGeneral.h"
 #include "RvDbSettingsTopoplan.h"
+#include "RvDbSlope2dStyle.h"
+#include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
 #include "RvTcKinds.h"
 #include "RvTcStyleManager.h"
@@ -151,17 +154,24 @@ TEST_F(GeneralLabelFilingTest, LabelsAndSettingsSurviveSaveAndReopen) {
   const AcDbObjectId noteId = rvtclabeltest::appendEntity(db(), note);
   const AcDbObjectId twoId = rvtclabeltest::appendEntity(db(), new TwoPoints(twoStyle, AcGePoint3d(0, 0, 5), AcGePoint3d(3, 4, 6)));
 
+  // Styles of the classes the settings keep: a table style, a marker style and a slope style.
+  const auto added = [this](AcDbObject* object) {
+    AcDbObjectId id;
+    EXPECT_EQ(db()->addAcDbObject(id, object), Acad::eOk);
+    object->close();
+    return id;
+  };
   auto* general = new RvDbSettingsGeneral(db());
   general->createDefault(db());
   general->setLayerName(12, u"Две точки");
-  general->setStyleId(48, curve);
-  general->setGeneralMarkerStyleEntityPointOn(so);
+  general->setStyleId(48, added(new RvDbTableStyle));
+  general->setGeneralMarkerStyleEntityPointOn(added(new RvDbMarkerStyle));
   general->setUseStationFormatForDistance(1);
   putInNode(RvTc::kStyleGeneral, RvTcStyleManager::kNodeKey_General_Settings, general);
   auto* topoplan = new RvDbSettingsTopoplan(db());
   topoplan->createDefault(db());
   topoplan->setLayerName(30, u"Откосы");
-  topoplan->setStyleId(120, so);
+  topoplan->setStyleId(120, added(new RvDbSlope2dStyle));
   putInNode(RvTc::kStyleTopoplan, RvTcStyleManager::kNodeKey_Topoplan_Settings, topoplan);
   const RvTcStyleManager styles;
   const AcDbObjectId generalId = styles.settingsGeneral(db());
