@@ -470,6 +470,9 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
        u"RvDbGeologySite", "RvDbGeologyBorehole"},
       {"a geology data object's section at a site", u"RvDbGeologyExtendedData", u"RvDbGeologySection",
        u"RvDbGeologySite", "RvDbGeologySection"},
+      // The sample object's class is the one its kind, filed before it, names: here a geology section line.
+      {"a geology data object's sample object at a site", u"RvDbGeologyExtendedData", u"RvDbGeologySampleLine",
+       u"RvDbGeologySite", "RvDbGeologySampleLine"},
       {"a geology section view's section at a site", u"RvDbGeologySectionView", u"RvDbGeologySection",
        u"RvDbGeologySite", "RvDbGeologySection"},
       {"a geology section view's label at a site", u"RvDbGeologySectionView", u"RvDbGeologyViewLabel",

@@ -550,6 +550,15 @@ def summary(path):
     return 0
 
 
+def add_columns(msp):
+    """A text in three static columns and one in dynamic columns of given heights."""
+    msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
+                                 dxfattribs={"char_height": 2, "insert": (0, 50)})
+    msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
+                                                20, 2, [6, 6, 10],
+                                                dxfattribs={"char_height": 2, "insert": (100, 50)})
+
+
 def case(path, name, version):
     doc = ezdxf.new(version, setup=True)
     if version < "R2007":
@@ -686,11 +695,7 @@ def kinds(path, name, version):
     msp = doc.modelspace()
     windows = []
     if name == "mtext":
-        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
-                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
-        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
-                                                    20, 2, [6, 6, 10],
-                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        add_columns(msp)
         # 62 characters at width 30: wrapped at its spaces.
         msp.add_mtext("Длинный текст описания участка дороги, переносимый по ширине.",
                       dxfattribs={"char_height": 2, "insert": (0, 0), "width": 30})
@@ -703,11 +708,7 @@ def kinds(path, name, version):
     elif name == "columns":
         # Texts in columns as files before R2018 hold them (ezdxf writes them so for those versions): the
         # column data as extended data of the first text, each further column a text of its own.
-        msp.add_mtext_static_columns(["Первая колонка текста", "Вторая колонка", "Третья"], 20, 2, 30,
-                                     dxfattribs={"char_height": 2, "insert": (0, 50)})
-        msp.add_mtext_dynamic_manual_height_columns("Динамическая колонка один\\Pдва\\Pтри\\Pчетыре\\Pпять",
-                                                    20, 2, [6, 6, 10],
-                                                    dxfattribs={"char_height": 2, "insert": (100, 50)})
+        add_columns(msp)
         windows = [("static", (-5, 15, 70, 55)), ("dynamic", (95, 15, 170, 55))]
     elif name == "hatch":
         # A gradient from red to blue at 30 degrees.

@@ -112,6 +112,19 @@ RvDbGeologyExtendedData::SampleObjectType RvDbGeologyExtendedData::sampleObjectT
   return kSampleNone;
 }
 
+// The class of the sample object a kind names: the field keeps a geology section line, an alignment or a
+// section line, and the kind filed before it says which (null, unchecked, for a kind of none).
+namespace {
+AcRxClass* geologySampleObjectClassOf(Adesk::Int32 kind) {
+  switch (kind) {
+    case RvDbGeologyExtendedData::kSampleGeologyLine: return acrxFindClass(u"RvDbGeologySampleLine");
+    case RvDbGeologyExtendedData::kSampleAlignment: return RvDbAlignment::desc();
+    case RvDbGeologyExtendedData::kSampleSectionLine: return RvDbSampleLine::desc();
+    default: return nullptr;
+  }
+}
+}  // namespace
+
 void RvDbGeologyExtendedData::updateReferences() {
   assertWriteEnabled();
   {
@@ -491,7 +504,7 @@ Acad::ErrorStatus RvDbGeologyExtendedData::dwgInFields(AcDbDwgFiler* filer) {
   bool recalculate = mNeedRecalculate;
   in.read(kind).read(site, RvDbGeologySite::desc());
   rvgofile::pointerIds(in, boreholes, RvDbGeologyBorehole::desc());
-  in.read(section, RvDbGeologySection::desc()).read(sample).read(surface);
+  in.read(section, RvDbGeologySection::desc()).read(sample, geologySampleObjectClassOf(kind)).read(surface);
   in.softId(profile, RvDbProfile::desc()).read(recalculate);
   if (!in.ok()) return in.status();
   // A kind outside the table is a sample object of no known kind.
