@@ -22,6 +22,8 @@
 #include "RvDbNetworkLabel.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbTableDataNetworkEntity.h"
+#include "RvDbTableStyle.h"
+#include "RvRsTableStyleColumn.h"
 #include "RvRsNetTrenchDitch.h"
 #include "RvRsNetTrenchSegment.h"
 #include "RvNtStyleManager.h"
@@ -268,6 +270,19 @@ void demoStationLinesCommand() {
   acutPrintf(u"\nВыносок пикетов сети \"К1\": %d.\n", appended);
 }
 
+// The pipes' grades of the statement written with their unit, per mille, which a reader would otherwise
+// take for per cent: the grade field's format per mille with its sign, as the profile writes its grades
+// ("-5.00‰").
+void demoNetworkGradesWithUnit(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbTableStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  for (int i = 0; i < style->count(); ++i) {
+    RvRsTableStyleColumn* column = style->at(i);
+    CString content = column->contentValue();
+    if (content.Replace(u"(Fgr_pm|", u"(Fgr_pm_s|") > 0) column->setContentValue(content);
+  }
+}
+
 void demoNetworkTableCommand() {
   ads_point corner;
   if (!rvDemoGetPoint(u"\nЛевый верхний угол ведомости элементов сети: ", corner)) return;
@@ -275,7 +290,9 @@ void demoNetworkTableCommand() {
   auto* table = new RvDbTableDataNetworkEntity();
   table->setNetType(u"Все типы сетей");
   table->setSelectAllNet(1);
-  table->setStyleId(RvNtStyleManager().styleStandard(RvNt::kStyleNetworkTableEntity, db));
+  const AcDbObjectId styleId = RvNtStyleManager().styleStandard(RvNt::kStyleNetworkTableEntity, db);
+  demoNetworkGradesWithUnit(styleId);
+  table->setStyleId(styleId);
   table->setPosition(rvDemoWcs(corner));
   const int rows = table->approximateItemCount();
   const AcDbObjectId id = rvDemoAppend(db, table);

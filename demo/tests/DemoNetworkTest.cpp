@@ -183,7 +183,8 @@ std::vector<std::string> demoStatementColumn(const std::string& svg, const std::
 
 // The pipes' grades as the listing and the statement of network elements give them, the rise in the
 // flow direction in per mille: a fall of 0.2 over 40, over sqrt(40² + 10²) = 41.23 and over 40 is -5.00,
-// -4.85 and -5.00; the statement keeps them in the drawing saved and reopened.
+// -4.85 and -5.00, the statement writing them with their unit; it keeps them in the drawing saved and
+// reopened.
 TEST(DemoNetwork, TheListingAndTheStatementShowThePipesGrades) {
   const DemoNetworkRun run = runDemoNetworkScript("RVDEMONETWORK\n150,-100\nRVDEMONETWORKTABLE\n750,-400\n");
   const hostprogram::RunResult& r = run.result;
@@ -197,7 +198,7 @@ TEST(DemoNetwork, TheListingAndTheStatementShowThePipesGrades) {
   EXPECT_NE(r.output.find("\t\tУчасток 2\n начальная отметка: 119.60, конечная отметка: 119.40\n уклон: -5.00\n"),
             std::string::npos)
       << r.output;
-  const std::vector<std::string> grades = {"-5.00", "-4.85", "-5.00"};
+  const std::vector<std::string> grades = {"-5.00‰", "-4.85‰", "-5.00‰"};
   EXPECT_EQ(demoStatementColumn(run.svg, "Участок - Уклон", "Труба - Марка"), grades) << run.svg;
   EXPECT_EQ(demoStatementColumn(run.reopenedSvg, "Участок - Уклон", "Труба - Марка"), grades) << run.reopenedSvg;
   // The lengths beside them: 40, sqrt(1700) and 40 in space (the fall of 0.2 adds under 0.001).
