@@ -4,8 +4,8 @@
 # The test configuration: Debug with small debug information, AddressSanitizer and UBSan (LeakSanitizer
 # in the tests), family 21; the product's code at -Og (the tests spend most of their time in it), the
 # tests' own code at -O0 and with AddressSanitizer alone: the undefined-behaviour checks are the
-# product's, and in the tests' own code (which only drives the product) they took a third of the whole
-# build. A compiler warning fails the build. One family is enough under the sanitizers:
+# product's, and in the tests' own code (which only drives the product) they took a third of compiling
+# the tests. A compiler warning fails the build. One family is enough under the sanitizers:
 # both families run the same compiled code and differ only in the answers of rvfamily.h, and the
 # configuration users run below builds and tests both.
 RV_TEST_CMAKE_ARGS=(
