@@ -874,7 +874,8 @@ def header(path, again):
     names = list(a.header.varnames())
     differing = 0
     for name in names:
-        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED"):
+        # ezdxf sets $TDCREATE to the time it reads a file, so neither side holds the file's own.
+        if name in ("$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$TDCREATE"):
             continue
         if name not in b.header:
             print("missing", name)
