@@ -17,6 +17,7 @@ RV_TEST_CMAKE_ARGS=(
   -DRV_PRODUCT_OPTIMIZATION=-Og
   -DRV_HOST_FAMILIES=21
   -DRV_WERROR=ON
+  # The tests' own code only: the product's code keeps both sanitizers (the reason is above).
   -DRV_TEST_OPTIMIZATION=-fno-sanitize=undefined
 )
 # The configuration users run: what scripts/run-host builds (RelWithDebInfo, both host families).
