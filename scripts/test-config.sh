@@ -3,9 +3,7 @@
 #
 # The test configuration: Debug with small debug information, AddressSanitizer and UBSan (LeakSanitizer
 # in the tests), family 21; the product's code at -Og (the tests spend most of their time in it), the
-# tests' own code at -O0 and with AddressSanitizer alone: the undefined-behaviour checks are the
-# product's, and in the tests' own code (which only drives the product) they took a third of compiling
-# the tests. A compiler warning fails the build. One family is enough under the sanitizers:
+# tests' own code at -O0. A compiler warning fails the build. One family is enough under the sanitizers:
 # both families run the same compiled code and differ only in the answers of rvfamily.h, and the
 # configuration users run below builds and tests both.
 RV_TEST_CMAKE_ARGS=(
@@ -17,8 +15,6 @@ RV_TEST_CMAKE_ARGS=(
   -DRV_PRODUCT_OPTIMIZATION=-Og
   -DRV_HOST_FAMILIES=21
   -DRV_WERROR=ON
-  # The tests' own code only: the product's code keeps both sanitizers (the reason is above).
-  -DRV_TEST_OPTIMIZATION=-fno-sanitize=undefined
 )
 # The configuration users run: what scripts/run-host builds (RelWithDebInfo, both host families).
 RV_RUN_HOST_CMAKE_ARGS=(
