@@ -220,6 +220,15 @@ function(rv_add_module)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".${M_KIND}" OUTPUT_NAME ${target})
 endfunction()
 
+# A command module of a test tree, built only with its tests: rv_add_test_commands(NAME ... SOURCES ...
+# LINKS ...) builds ${NAME}${RV_SFX}.arx into bin/test-modules/, apart from the modules users load, and the
+# tests load it from there by that path.
+function(rv_add_test_commands)
+  cmake_parse_arguments(M "" "NAME" "SOURCES;LINKS" ${ARGN})
+  rv_add_module(NAME ${M_NAME} KIND arx SOURCES ${M_SOURCES} LINKS ${M_LINKS})
+  set_target_properties(${M_NAME}${RV_SFX} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${RV_BIN_DIR}/test-modules)
+endfunction()
+
 # A program of the current family, ${NAME}${RV_SFX} in bin/: rv_add_program(NAME rvhost SOURCES ... LINKS ...)
 function(rv_add_program)
   cmake_parse_arguments(P "" "NAME" "SOURCES;LINKS" ${ARGN})

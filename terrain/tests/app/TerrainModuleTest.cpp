@@ -207,7 +207,7 @@ TEST(TerrainModuleLoad, TheHostLoadsTheModuleWithItsClassesServiceAndExtensionsA
   std::ofstream(script) << "RVSFREPORT\n";
   std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx + " --new";
   for (const char* name : {"RvNumerics", "RvCore", "RvToolbox"}) command += std::string(" ") + name + kSfx + ".arx";
-  command += std::string(" RvKernel") + kSfx + ".dbx RvTerrainTestCommands" + kSfx + ".arx";
+  command += std::string(" RvKernel") + kSfx + ".dbx test-modules/RvTerrainTestCommands" + kSfx + ".arx";
   for (const char* name : {"RvPresentation", "RvTopoplan", "RvTerrain"}) command += std::string(" ") + name + kSfx + ".dbx";
   command += " --script '" + script.string() + "'";
   const hostprogram::RunResult result = hostprogram::runCommand(command);

@@ -48,7 +48,7 @@ TEST(TopoplanModuleLoad, EnableRequestsLockTheModuleUntilTheLastIsCountedOff) {
     std::ofstream(script, std::ios::binary | std::ios::trunc) << c.script;
     const std::string command = "cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + kSfx +
                                 " --new --script '" + script.string() + "'" + topoplanModules() +
-                                " RvTopoplanTestCommands" + kSfx + ".arx";
+                                " test-modules/RvTopoplanTestCommands" + kSfx + ".arx";
     const hostprogram::RunResult result = hostprogram::runCommand(command);
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string kept = "kept:       RvTopoplan" + kSfx + ".dbx (locked)";
