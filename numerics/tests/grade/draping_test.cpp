@@ -253,8 +253,9 @@ TEST(RvMt3dGradeDrapingTest, EqualToFreshTablesBruteForceAndThePlane) {
 }
 
 // The surface of drapingSurface with its points listed in another order (shuffled, with points that no
-// face names before, among and after them, one far off) and its faces naming the same corners: a survey's
-// points come in any order.
+// face names before, among and after them, one far off and one at the very place of a corner, listed
+// before it, at another height) and its faces naming the same corners: a survey's points come in any
+// order, and may repeat a place.
 void drapingSurfaceShuffled(RvGeSurface& surface, const RvGeSurface& inOrder) {
   const RvGeSurfacePoints& pts = inOrder.GetSurfacePoints();
   const int n = pts.GetCount();
@@ -271,6 +272,7 @@ void drapingSurfaceShuffled(RvGeSurface& surface, const RvGeSurface& inOrder) {
   unnamed(-500.0, 800.0);
   for (int k = 0; k < n; ++k) {
     const RvGePoint3d& q = pts[order[size_t(k)]];
+    if (k == n / 3) unnamed(q.x, q.y);
     surface.GetSurfacePoints().Add(q.x, q.y, q.z);
     placeOf[size_t(order[size_t(k)])] = placed++;
     if (k == n / 2) unnamed(2.5, 2.5);
@@ -293,7 +295,7 @@ TEST(RvMt3dGradeDrapingTest, ThePointsOrderChangesNoAnswer) {
   drapingSurface(inOrder, drapingPlane);
   RvGeSurface shuffled(CString(_T("shuffled")));
   drapingSurfaceShuffled(shuffled, inOrder);
-  ASSERT_EQ(shuffled.GetSurfacePoints().GetCount(), inOrder.GetSurfacePoints().GetCount() + 4);
+  ASSERT_EQ(shuffled.GetSurfacePoints().GetCount(), inOrder.GetSurfacePoints().GetCount() + 5);
   for (const DrapingCase& c : drapingCases()) {
     SCOPED_TRACE(c.name);
     const AcGePolyline3d line = drapingPolyline(c);
