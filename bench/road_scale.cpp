@@ -98,7 +98,7 @@ struct ChainReference {
 // others on 31 December, after the longer roads were made of the 10 km road's stretch repeated; see
 // bench/README.md): sections, daylit, characteristic lines, contour vertices, material sections, cut and
 // fill in m3. They show that a change made for speed changed no result; whether the results are right is
-// the tests' to show, against closed forms.
+// the tests' to show.
 constexpr ChainReference kChainReferences[] = {
     {10, 0, 0, {1000, 1000, 12, 2000, 2000, 360137.41693110869, 79322.320009157804}},
     {50, 0, 0, {5000, 5000, 12, 10000, 10000, 1724228.3299741885, 666268.21107565588}},
