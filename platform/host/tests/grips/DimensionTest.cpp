@@ -71,7 +71,8 @@ TEST(Dimensions, TheKindsDrawnByTheirBlocksGiveBackTheirPointsAndMeasureThem) {
   const AcGePoint3d center(1, 1, 0), right(11, 1, 0), up(1, 11, 0), arc(8, 8, 0);
   AcDb3PointAngularDimension angle;
   AcDbArcDimension length;
-  for (RvDbArcSectorDimension* d : {static_cast<RvDbArcSectorDimension*>(&angle), static_cast<RvDbArcSectorDimension*>(&length)}) {
+  RvDbArcSectorDimension* const sectors[] = {&angle, &length};
+  for (RvDbArcSectorDimension* d : sectors) {
     ASSERT_EQ(d->setPoints(center, right, up, arc), Acad::eOk);
     EXPECT_EQ(d->centerPoint(), center);
     EXPECT_EQ(d->xLine1Point(), right);
