@@ -150,6 +150,14 @@ void checkAgainstReference(benchmark::State& state, int km, int ground, unsigned
   if (!same) state.SkipWithError((std::string("differs from the code before: ") + text).c_str());
 }
 
+// Registers as a benchmark's cases (km, ground, seed) the chains of the references, in their order, at
+// least `minKm` long and on a ground from `firstGround` on: each timed in milliseconds and run once.
+void referenceCases(benchmark::internal::Benchmark* b, int minKm, int firstGround) {
+  for (const ChainReference& r : kChainReferences)
+    if (r.km >= minKm && r.ground >= firstGround) b->Args({r.km, r.ground, static_cast<int64_t>(r.seed)});
+  b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 // --- the grounds ---
 
 // The surveyed band along the road of the length in km, without the faces that bridge its bends (ground
@@ -219,13 +227,8 @@ void BM_BandChainMemory(benchmark::State& state) {
   chainCounters(state, report.result);
   checkAgainstReference(state, km, ground, seed, report.result);
 }
-BENCHMARK(BM_BandChainMemory)
-    ->Args({100, 1, 0})
-    ->Args({100, 2, 0})
-    ->Args({100, 2, 1})
-    ->Args({100, 2, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// The band's chains at 100 km.
+BENCHMARK(BM_BandChainMemory)->Apply([](benchmark::internal::Benchmark* b) { referenceCases(b, 100, 1); });
 
 // The draping index of the surveyed band (what the ground keeps for laying lines on it, built at its first
 // line) of the road of the length in km (first argument), ground 1 or 2 (second), on the road drawn at
@@ -279,22 +282,8 @@ void BM_ChainAtLength(benchmark::State& state) {
   chainStepCounters(state, steps, iterations);
   checkAgainstReference(state, km, ground, seed, result);
 }
-BENCHMARK(BM_ChainAtLength)
-    ->Args({10, 0, 0})
-    ->Args({50, 0, 0})
-    ->Args({100, 0, 0})
-    ->Args({10, 1, 0})
-    ->Args({50, 1, 0})
-    ->Args({100, 1, 0})
-    ->Args({10, 2, 0})
-    ->Args({50, 2, 0})
-    ->Args({100, 2, 0})
-    ->Args({10, 2, 1})
-    ->Args({100, 2, 1})
-    ->Args({10, 2, 2})
-    ->Args({100, 2, 2})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// Every chain of the references.
+BENCHMARK(BM_ChainAtLength)->Apply([](benchmark::internal::Benchmark* b) { referenceCases(b, 0, 0); });
 
 // Placing the sample lines every 10 m along the road of the length in km (argument) on the closed-form
 // terrain, each line in its root and the group: the chain's first step alone, to 400 km. Each iteration in

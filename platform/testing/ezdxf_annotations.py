@@ -41,6 +41,10 @@ from ezdxf import ARROWS
 from ezdxf.math import Vec2, Vec3
 from ezdxf.render.mleader import BlockAlignment, ConnectionSide, LeaderType
 
+# The checks' common script beside this one, imported without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
+from ezdxf_check import new_drawing  # noqa: E402
+
 WINDOWS = {
     "dimensions": [("all", (-20, -30, 180, 40)), ("angular", (-15, -10, 50, 25)), ("ordinate", (25, -5, 75, 25)),
                    ("arc", (85, -5, 125, 30))],
@@ -60,10 +64,7 @@ WINDOWS = {
 
 
 def make(path, name, version):
-    doc = ezdxf.new(version, setup=True)
-    if version < "R2007":
-        doc.encoding = "cp1251"
-    msp = doc.modelspace()
+    doc, msp = new_drawing(version)
     if name == "dimensions":
         msp.add_angular_dim_2l(base=(5, 5), line1=((0, 0), (20, 0)), line2=((0, 0), (20, 20)),
                                dimstyle="EZ_CURVED").render()

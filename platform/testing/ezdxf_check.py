@@ -501,12 +501,17 @@ def tables(path):
     return 0
 
 
-def outside(path, version):
+def new_drawing(version):
+    """A new drawing of the DXF version, with ezdxf's standard styles, and its model space."""
     doc = ezdxf.new(version, setup=True)
     if version < "R2007":
         # Before R2007 texts are in the file's code page: Cyrillic's.
         doc.encoding = "cp1251"
-    msp = doc.modelspace()
+    return doc, doc.modelspace()
+
+
+def outside(path, version):
+    doc, msp = new_drawing(version)
     msp.add_polyline2d([(0, 0), (10, 0), (10, 5)], dxfattribs={"layer": "П2"})
     msp.add_polyline3d([(0, 0, 1), (10, 0, 2), (10, 5, 3)], dxfattribs={"layer": "П3"})
     block = doc.blocks.new("ЗНАК")
@@ -560,10 +565,7 @@ def add_columns(msp):
 
 
 def case(path, name, version):
-    doc = ezdxf.new(version, setup=True)
-    if version < "R2007":
-        doc.encoding = "cp1251"
-    msp = doc.modelspace()
+    doc, msp = new_drawing(version)
     if name == "meshes":
         face = msp.add_polyface()
         cube = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0), (0, 0, 10), (10, 0, 10), (10, 10, 10), (0, 10, 10)]
@@ -689,10 +691,7 @@ def geometry(path):
 
 
 def kinds(path, name, version):
-    doc = ezdxf.new(version, setup=True)
-    if version < "R2007":
-        doc.encoding = "cp1251"
-    msp = doc.modelspace()
+    doc, msp = new_drawing(version)
     windows = []
     if name == "mtext":
         add_columns(msp)

@@ -1,7 +1,7 @@
 #pragma once
-// Small steps of the database tests: an entity put into model space, a drawing saved and read back
-// through its drawing file, and the audit's words for a reference at an object of another class, with
-// the drawing that holds one opened again.
+// Small steps of the database tests: an entity put into model space, a block added, a drawing saved and
+// read back through its drawing file, and the audit's words for a reference at an object of another
+// class, with the drawing that holds one opened again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,22 @@ inline AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
   entity->close();
   space->close();
   return id;
+}
+
+// Adds a block of the name to the drawing's block table: the block's record, still open for write (the
+// caller closes it), with its id in `id`; null, with a test failure, when the table does not take it.
+inline AcDbBlockTableRecord* addBlock(AcDbDatabase& db, const ACHAR* name, AcDbObjectId& id) {
+  AcDbBlockTable* table = nullptr;
+  EXPECT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  if (table == nullptr) return nullptr;
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(name);
+  const Acad::ErrorStatus added = table->add(id, block);
+  table->close();
+  EXPECT_EQ(added, Acad::eOk);
+  if (added == Acad::eOk) return block;
+  delete block;
+  return nullptr;
 }
 
 // Saves `from` into a drawing file's bytes and reads them into `to`: the id in `to` of the object

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -205,11 +206,15 @@ inline bool replacePointField(const AcDbObjectId& id, const AcGePoint3d& from, c
   return false;
 }
 
-// A new empty folder for the running test's files: `prefix`, the process and the test's name.
-inline std::filesystem::path freshTestFolder(const std::string& prefix) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      (prefix + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// A new empty folder for the running test's files: `prefix`, the process and `name` (the test's name),
+// one folder even where the name holds a slash (a parameterised test's number), so that removing it
+// leaves nothing behind.
+inline std::filesystem::path freshTestFolder(const std::string& prefix,
+                                             const std::string& name =
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+  std::string leaf = prefix + std::to_string(::getpid()) + "_" + name;
+  std::replace(leaf.begin(), leaf.end(), '/', '_');
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / leaf;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;

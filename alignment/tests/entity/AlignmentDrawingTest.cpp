@@ -14,6 +14,7 @@
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "gisvg.h"
+#include "rvdbtest.h"
 #include "rvedinput.h"
 #include "rvutModule.h"
 
@@ -207,13 +208,9 @@ TEST_F(AlignmentDrawing, DraggingSelectedSubentitiesDrawsNoPlan) {
 }
 
 TEST_F(AlignmentDrawing, LabelPathsNeedTheAlignmentInModelOrPaperSpace) {
-  auto* block = new AcDbBlockTableRecord();
-  block->setName(u"Узел");
-  AcDbBlockTable* table = nullptr;
-  ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId blockId;
-  ASSERT_EQ(table->add(blockId, block), Acad::eOk);
-  table->close();
+  AcDbBlockTableRecord* block = rvdbtest::addBlock(db, u"Узел", blockId);
+  ASSERT_NE(block, nullptr);
   auto* alignment = new RvDbAlignment();
   alignment->plan() = rvagtest::cornerPlanR50();
   AcDbObjectId id;

@@ -270,6 +270,11 @@ protected:
   // The points' group codes, in the order of the points.
   RvDbBlockDrawnDimension(std::initializer_list<int> codes);
   const AcGePoint3d& point(size_t index) const { return mPoints[index]; }
+  // A point as the kinds' getters give it, the object open to read.
+  AcGePoint3d pointForRead(size_t index) const {
+    assertReadEnabled();
+    return mPoints[index];
+  }
   void assignPoints(std::initializer_list<AcGePoint3d> points);
   // The kind's own geometry, drawn once its file's block no longer draws it.
   virtual void drawOwn(AcGiWorldDraw* mode) const = 0;

@@ -143,26 +143,11 @@ Acad::ErrorStatus RvDbBlockDrawnDimension::dwgInFields(AcDbDwgFiler* f) {
 // --- angular by two lines --------------------------------------------------------------------------
 
 AcDb2LineAngularDimension::AcDb2LineAngularDimension() : RvDbBlockDrawnDimension({13, 14, 15, 10, 16}) {}
-AcGePoint3d AcDb2LineAngularDimension::xLine1Start() const {
-  assertReadEnabled();
-  return point(0);
-}
-AcGePoint3d AcDb2LineAngularDimension::xLine1End() const {
-  assertReadEnabled();
-  return point(1);
-}
-AcGePoint3d AcDb2LineAngularDimension::xLine2Start() const {
-  assertReadEnabled();
-  return point(2);
-}
-AcGePoint3d AcDb2LineAngularDimension::xLine2End() const {
-  assertReadEnabled();
-  return point(3);
-}
-AcGePoint3d AcDb2LineAngularDimension::arcPoint() const {
-  assertReadEnabled();
-  return point(4);
-}
+AcGePoint3d AcDb2LineAngularDimension::xLine1Start() const { return pointForRead(0); }
+AcGePoint3d AcDb2LineAngularDimension::xLine1End() const { return pointForRead(1); }
+AcGePoint3d AcDb2LineAngularDimension::xLine2Start() const { return pointForRead(2); }
+AcGePoint3d AcDb2LineAngularDimension::xLine2End() const { return pointForRead(3); }
+AcGePoint3d AcDb2LineAngularDimension::arcPoint() const { return pointForRead(4); }
 Acad::ErrorStatus AcDb2LineAngularDimension::setLines(const AcGePoint3d& s1, const AcGePoint3d& e1,
                                                       const AcGePoint3d& s2, const AcGePoint3d& e2) {
   assignPoints({s1, e1, s2, e2, point(4)});
@@ -187,22 +172,10 @@ void AcDb2LineAngularDimension::drawOwn(AcGiWorldDraw* mode) const {
 
 // --- of a centre and two points: angular by three points, arc length ------------------------------------
 
-AcGePoint3d RvDbArcSectorDimension::centerPoint() const {
-  assertReadEnabled();
-  return point(0);
-}
-AcGePoint3d RvDbArcSectorDimension::xLine1Point() const {
-  assertReadEnabled();
-  return point(1);
-}
-AcGePoint3d RvDbArcSectorDimension::xLine2Point() const {
-  assertReadEnabled();
-  return point(2);
-}
-AcGePoint3d RvDbArcSectorDimension::arcPoint() const {
-  assertReadEnabled();
-  return point(3);
-}
+AcGePoint3d RvDbArcSectorDimension::centerPoint() const { return pointForRead(0); }
+AcGePoint3d RvDbArcSectorDimension::xLine1Point() const { return pointForRead(1); }
+AcGePoint3d RvDbArcSectorDimension::xLine2Point() const { return pointForRead(2); }
+AcGePoint3d RvDbArcSectorDimension::arcPoint() const { return pointForRead(3); }
 Acad::ErrorStatus RvDbArcSectorDimension::setPoints(const AcGePoint3d& center, const AcGePoint3d& p1,
                                                     const AcGePoint3d& p2, const AcGePoint3d& arc) {
   assignPoints({center, p1, p2, arc});
@@ -247,18 +220,9 @@ bool AcDbOrdinateDimension::isUsingXAxis() const {
   assertReadEnabled();
   return mXAxis;
 }
-AcGePoint3d AcDbOrdinateDimension::origin() const {
-  assertReadEnabled();
-  return point(0);
-}
-AcGePoint3d AcDbOrdinateDimension::definingPoint() const {
-  assertReadEnabled();
-  return point(1);
-}
-AcGePoint3d AcDbOrdinateDimension::leaderEndPoint() const {
-  assertReadEnabled();
-  return point(2);
-}
+AcGePoint3d AcDbOrdinateDimension::origin() const { return pointForRead(0); }
+AcGePoint3d AcDbOrdinateDimension::definingPoint() const { return pointForRead(1); }
+AcGePoint3d AcDbOrdinateDimension::leaderEndPoint() const { return pointForRead(2); }
 Acad::ErrorStatus AcDbOrdinateDimension::setPoints(bool usingXAxis, const AcGePoint3d& origin,
                                                    const AcGePoint3d& definingPoint, const AcGePoint3d& leaderEnd) {
   assignPoints({origin, definingPoint, leaderEnd});

@@ -1064,14 +1064,10 @@ TEST_F(DrawingAudit, ACurrentTableStyleThatIsNoTableStyleIsSetToNull) {
 // reference's block and a layer's line type, filed naming a layer, are reported and set to null.
 TEST_F(DrawingAudit, AHostRecordsReferenceAtAnotherKindIsSetToNull) {
   AcDbDatabase made;
-  auto* block = new AcDbBlockTableRecord;
-  block->setName(u"ЗНАК");
-  AcDbBlockTable* blocks = nullptr;
-  ASSERT_EQ(made.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId blockId;
-  ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+  AcDbBlockTableRecord* block = rvdbtest::addBlock(made, u"ЗНАК", blockId);
+  ASSERT_NE(block, nullptr);
   block->close();
-  blocks->close();
   auto* text = new AcDbText(AcGePoint3d(1, 2, 0), u"текст", made.textstyle(), 2.5, 0.0);
   const AcDbObjectId textId = appendToModelSpace(made, text);
   auto* mtext = new AcDbMText;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "OutsideDxfFolderTest.h"
 #include "dbdim.h"
 #include "dbproxy.h"
 #include "girecord.h"
@@ -31,8 +32,7 @@
 namespace dxfannotations_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
-
-constexpr double kAnnotationPi = 3.14159265358979323846;
+using outsidedxf::kPi;
 
 struct AnnotationDrawing {
   const char* name;
@@ -50,24 +50,19 @@ const std::vector<std::string> kDimensionsWithoutArc = {"AcDb2LineAngularDimensi
                                                         "AcDbOrdinateDimension", "AcDbOrdinateDimension",
                                                         "AcDbRotatedDimension", "AcDbDiametricDimension"};
 
-class DxfOutsideAnnotations : public ::testing::TestWithParam<AnnotationDrawing> {
+class DxfOutsideAnnotations : public outsidedxf::FolderTest, public ::testing::WithParamInterface<AnnotationDrawing> {
 protected:
-  void SetUp() override {
+  DxfOutsideAnnotations() : FolderTest("rv_dxf_annotations_", {"host", "outside"}) {}
+  // Named by the drawing and its version.
+  std::string folderName() const override {
     std::ostringstream name;
     name << GetParam();
-    folder = fs::temp_directory_path() / ("rv_dxf_annotations_" + std::to_string(::getpid()) + "_" + name.str());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "host");
-    fs::create_directories(folder / "outside");
+    return name.str();
   }
-  void TearDown() override { fs::remove_all(folder); }
 
-  std::string path(const std::string& name) const { return (folder / name).string(); }
   std::string quoted(const std::string& name) const { return "'" + path(name) + "'"; }
   RunResult annotations(const std::string& mode, const std::string& file, const std::string& more = "") const {
-    const std::string command = rvdxftest::ezdxfCommand(mode, path(file), "ezdxf_annotations.py");
-    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
-    return hostprogram::runCommand(command + more);
+    return ezdxf(mode, file, more, "ezdxf_annotations.py");
   }
   std::string classOf(const AcDbObjectId& id) const {
     AcDbObject* obj = nullptr;
@@ -91,8 +86,6 @@ protected:
     ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
     std::ofstream(path(name), std::ios::binary) << text;
   }
-
-  fs::path folder;
 };
 
 // Opened, the drawing holds its annotations as the host's own entities, and nothing of them is
@@ -117,7 +110,7 @@ TEST_P(DxfOutsideAnnotations, OpensWithItsAnnotationsAsHostEntities) {
   // What each measures: 45 degrees between the lines, 90 degrees about (30, 0), the feature's X 60
   // and Y 10 from the origin, the quarter arc of radius 20 (10 pi), 40 between the points and the
   // diameter 30.
-  std::vector<double> expected = {kAnnotationPi / 4, kAnnotationPi / 2, 60, 10, 10 * kAnnotationPi, 40, 30};
+  std::vector<double> expected = {kPi / 4, kPi / 2, 60, 10, 10 * kPi, 40, 30};
   if (d.classes.size() < expected.size()) expected.erase(expected.begin() + 4);
   AcDbBlockTableRecord* space = nullptr;
   ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
@@ -337,7 +330,7 @@ TEST(DxfOutsideAnnotationEditing, TransformedAnnotationsWriteTheOriginalsGeometr
   const fs::path folder = fs::temp_directory_path() / ("rv_dxf_moved_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const double c = std::cos(kAnnotationPi / 6), s = std::sin(kAnnotationPi / 6);
+  const double c = std::cos(kPi / 6), s = std::sin(kPi / 6);
   struct Placement {
     const char* name;
     double rows[3][4];

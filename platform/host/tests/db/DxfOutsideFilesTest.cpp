@@ -6,8 +6,6 @@
 // drawings of what the host once drew wrong are drawn as their writer meant them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "OutsideDxfFolderTest.h"
 #include "acutads.h"
 #include "dbdim.h"
 #include "dbents.h"
@@ -33,25 +32,12 @@
 namespace dxfoutside_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
+using outsidedxf::kPi;
 
-constexpr double kOutsidePi = 3.14159265358979323846;
-
-class DxfOutsideFiles : public ::testing::Test {
+class DxfOutsideFiles : public outsidedxf::FolderTest {
 protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("rv_dxf_outside_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  DxfOutsideFiles() : FolderTest("rv_dxf_outside_") {}
 
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-  RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "") const {
-    const std::string command = rvdxftest::ezdxfCommand(mode, path(name));
-    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
-    return hostprogram::runCommand(command + more);
-  }
   // GDAL's reading of a file: each feature's entity handle and geometry, one a line. (GDAL takes the
   // texts of every DXF file in the code page its header names, UTF-8 or not, so names are left out.)
   // A point is a point in the plane where its height is 0: DXF keeps no difference.
@@ -68,8 +54,6 @@ protected:
     ASSERT_EQ(db.dxfOutToText(text, 16, &message), Acad::eOk) << rv::toUtf8(message);
     std::ofstream(path(again), std::ios::binary) << text;
   }
-
-  fs::path folder;
 };
 
 std::vector<AcDbObjectId> modelSpaceOf(AcDbDatabase& db) {
@@ -178,7 +162,7 @@ TEST_P(DxfOutsideVersions, EzdxfFileOpensWithEveryEntityWhereItBelongsAndSavesBa
   ASSERT_EQ(acdbOpenObject(text, ids[6], AcDb::kForRead), Acad::eOk);
   const AcGeVector3d direction = text->direction();
   text->close();
-  EXPECT_NEAR(std::atan2(direction.y, direction.x), 30 * kOutsidePi / 180, 1e-12);
+  EXPECT_NEAR(std::atan2(direction.y, direction.x), 30 * kPi / 180, 1e-12);
 
   // Nothing of the file is an entity kept as a proxy; the objects that are (DXF's own kinds this host
   // does not read) are reported under the host's class names.
@@ -498,9 +482,9 @@ TEST_P(DxfOutsideDrawn, BrickPatternIsDrawnAtItsOwnAngles) {
     if (p.kind != RvGiPrimitive::kPolyline || p.points.size() != 2) continue;
     const AcGeVector3d d = p.points[1] - p.points[0];
     if (d.isZeroLength()) continue;
-    const double angle = std::atan2(d.y, d.x) * 180 / kOutsidePi;
-    const bool level = std::fabs(std::sin(angle * kOutsidePi / 180)) < 1e-9;
-    const bool upright = std::fabs(std::cos(angle * kOutsidePi / 180)) < 1e-9;
+    const double angle = std::atan2(d.y, d.x) * 180 / kPi;
+    const bool level = std::fabs(std::sin(angle * kPi / 180)) < 1e-9;
+    const bool upright = std::fabs(std::cos(angle * kPi / 180)) < 1e-9;
     EXPECT_TRUE(level || upright) << angle;
     across += level;
     up += upright;
@@ -534,7 +518,7 @@ TEST_P(DxfOutsideDrawn, DimensionsAreDrawnByTheirBlocksAndWrittenBackAsRead) {
   diameter->close();
   // ezdxf drew its arrowhead on the circle at the chord point, 210 degrees round, and its text "%%c4000"
   // (the diameter sign and hundredths of a unit) beside it.
-  const AcGePoint3d chord(100 + 20 * std::cos(210 * kOutsidePi / 180), 20 * std::sin(210 * kOutsidePi / 180), 0);
+  const AcGePoint3d chord(100 + 20 * std::cos(210 * kPi / 180), 20 * std::sin(210 * kPi / 180), 0);
   bool arrowAtChord = false, diameterText = false;
   for (const RvGiPrimitive& p : drawn.primitives()) {
     for (const AcGePoint3d& q : p.points) arrowAtChord = arrowAtChord || q.distanceTo(chord) < 1e-6;

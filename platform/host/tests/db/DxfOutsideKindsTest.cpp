@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "OutsideDxfFolderTest.h"
 #include "dbmtext.h"
 #include "dbproxy.h"
 #include "dbsymtb.h"
@@ -32,28 +33,16 @@
 namespace dxfoutsidekinds_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
+using outsidedxf::kPi;
 
-constexpr double kKindsPi = 3.14159265358979323846;
-
-class DxfOutsideKinds : public ::testing::Test {
+class DxfOutsideKinds : public outsidedxf::FolderTest {
 protected:
-  void SetUp() override {
-    folder = rvdxftest::freshTestFolder("rv_dxf_kinds_");
-    fs::create_directories(folder / "host");
-    fs::create_directories(folder / "outside");
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  DxfOutsideKinds() : FolderTest("rv_dxf_kinds_", {"host", "outside"}) {}
 
-  std::string path(const std::string& name) const { return (folder / name).string(); }
   // The bytes of a file of the test's folder.
   std::string textOf(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "") const {
-    const std::string command = rvdxftest::ezdxfCommand(mode, path(name));
-    if (command.empty()) return {-1, "ezdxf is missing: scripts/deps.sh installs python3-ezdxf"};
-    return hostprogram::runCommand(command + more);
   }
   RunResult host(const std::string& arguments) const {
     return hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + hostprogram::kSfx +
@@ -113,8 +102,6 @@ protected:
     EXPECT_EQ(audit.status, 0) << audit.output;
     rvdamage::writeSeed("dxf_file", (name + "-" + version + ".dxf").c_str(), textOf(made));
   }
-
-  fs::path folder;
 };
 
 // The texts of the drawing's model space as the host draws them.
@@ -238,7 +225,7 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
   RvGiDisplayList drawn;
   ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
   // The gradient's bands: red at the start of the way across (the lower left), blue at its end.
-  const AcGeVector3d across(std::cos(kKindsPi / 6), std::sin(kKindsPi / 6), 0);
+  const AcGeVector3d across(std::cos(kPi / 6), std::sin(kPi / 6), 0);
   double redmost = 1e300, bluemost = -1e300;
   int bands = 0;
   for (const RvGiPrimitive& p : drawn.primitives()) {
@@ -281,7 +268,7 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
   EXPECT_NEAR(areas[first], 600, 1e-6);
   EXPECT_NEAR(areas[first + 1], 500, 1e-6);
   EXPECT_NEAR(areas[first + 2], 900, 1e-6);
-  EXPECT_NEAR(areas[first + 3], kKindsPi * 20 * 10 / 2, 0.2);
+  EXPECT_NEAR(areas[first + 3], kPi * 20 * 10 / 2, 0.2);
   EXPECT_NEAR(areas[first + 4], 420, 1);
 }
 

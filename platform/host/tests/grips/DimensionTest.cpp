@@ -52,6 +52,48 @@ TEST(Dimensions, MeasureTheirGeometry) {
   EXPECT_NEAR(measured(AcDbRadialDimension(AcGePoint3d(1, 1, 1), AcGePoint3d(3, 4, 7), 2)), 7.0, kDimTol);
 }
 
+// The kinds that outside files draw by their blocks give back each point as it was set, a setter of some
+// of them keeping the others, and measure them: lines along the x axis and the diagonal, the arc point
+// between them, a quarter of pi; the axes from a centre half of pi, and the arc of radius 10 between them
+// 5 pi; an ordinate the difference of its axis's coordinates.
+TEST(Dimensions, TheKindsDrawnByTheirBlocksGiveBackTheirPointsAndMeasureThem) {
+  const AcGePoint3d west(-5, 0, 0), east(10, 0, 0), southWest(-3, -3, 0), northEast(10, 10, 0), low(8, 3, 0);
+  AcDb2LineAngularDimension lines;
+  ASSERT_EQ(lines.setArcPoint(low), Acad::eOk);
+  ASSERT_EQ(lines.setLines(west, east, southWest, northEast), Acad::eOk);
+  EXPECT_EQ(lines.xLine1Start(), west);
+  EXPECT_EQ(lines.xLine1End(), east);
+  EXPECT_EQ(lines.xLine2Start(), southWest);
+  EXPECT_EQ(lines.xLine2End(), northEast);
+  EXPECT_EQ(lines.arcPoint(), low);
+  EXPECT_NEAR(measured(lines), M_PI / 4, kDimTol);
+
+  const AcGePoint3d center(1, 1, 0), right(11, 1, 0), up(1, 11, 0), arc(8, 8, 0);
+  AcDb3PointAngularDimension angle;
+  AcDbArcDimension length;
+  RvDbArcSectorDimension* const sectors[] = {&angle, &length};
+  for (RvDbArcSectorDimension* d : sectors) {
+    ASSERT_EQ(d->setPoints(center, right, up, arc), Acad::eOk);
+    EXPECT_EQ(d->centerPoint(), center);
+    EXPECT_EQ(d->xLine1Point(), right);
+    EXPECT_EQ(d->xLine2Point(), up);
+    EXPECT_EQ(d->arcPoint(), arc);
+  }
+  EXPECT_NEAR(measured(angle), M_PI / 2, kDimTol);
+  EXPECT_NEAR(measured(length), 5 * M_PI, kDimTol);
+
+  const AcGePoint3d from(2, 3, 0), feature(12, 7, 0), leaderEnd(12, 20, 0);
+  for (const bool xAxis : {true, false}) {
+    AcDbOrdinateDimension ordinate;
+    ASSERT_EQ(ordinate.setPoints(xAxis, from, feature, leaderEnd), Acad::eOk);
+    EXPECT_EQ(ordinate.isUsingXAxis(), xAxis);
+    EXPECT_EQ(ordinate.origin(), from);
+    EXPECT_EQ(ordinate.definingPoint(), feature);
+    EXPECT_EQ(ordinate.leaderEndPoint(), leaderEnd);
+    EXPECT_NEAR(measured(ordinate), xAxis ? 10.0 : 4.0, kDimTol);
+  }
+}
+
 TEST(Dimensions, ShowTheMeasurementWhereTheTextAsksForIt) {
   AcDbDatabase db;
   db.setLuprec(2);
