@@ -580,10 +580,10 @@ void demoBandGradesFit(const AcDbObjectId& styleId) {
 
 // The tangents' grades stand clear of their line, offset from it by their height (the style's default puts them
 // so near that the line reads as their underline, "35.00‰" touching it), as high as the profiles' picture is
-// read at: the last tangent's grade stands under its line, where the ground rises across the line and above it.
+// read at: the last tangent's grade stands under its line, where the ground rises across the line and above it,
+// hanging from its top centre as the others stand on their bottom centre.
 constexpr double kDemoTangentGradeLift = 1.0;
 constexpr double kDemoTangentGradeHeight = 3.0;
-constexpr unsigned kDemoAttachTopLeft = 1;
 constexpr const ACHAR* kDemoGradeBelowStyle = u"Уклон под линией";
 void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
   AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForWrite);
@@ -596,7 +596,7 @@ void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
     text->height() = std::max(text->height().value(), kDemoTangentGradeHeight);
     const double lift = kDemoTangentGradeLift * text->height().value();
     text->offsetY() = below ? -lift : std::max(text->offsetY().value(), lift);
-    if (below) text->attachment() = kDemoAttachTopLeft;
+    if (below) text->attachment() = RvSt::kTextTopCenter;
   }
 }
 
@@ -604,11 +604,24 @@ void demoTangentGradesWithUnit(AcDbDatabase* db) {
   demoTangentGradesStyled(RvPfStyleManager().styleStandard(RvPf::kStyleLabelTangent, db), false);
 }
 
+// The tangent label style of the grade under its line: the drawing's own when a run before made it, else
+// made now; null when there is none.
+AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
+  RvPfStyleManager styles;
+  {
+    AcDbObjectPointer<RvDbTreeNode> node(styles.styleRoot(RvPf::kStyleLabelTangent, db), AcDb::kForRead);
+    if (node.openStatus() == Acad::eOk && node->isKeyExist(kDemoGradeBelowStyle)) return node->at(kDemoGradeBelowStyle);
+  }
+  const AcDbObjectId made = styles.createDefault(RvPf::kStyleLabelTangent, kDemoGradeBelowStyle, db);
+  demoTangentGradesStyled(made, true);
+  return made;
+}
+
 // The profile's label set: the standard one, its tangents' grades up to the last PVI above their lines, the
-// last tangent's under it.
+// last tangent's under it; without that style the standard set as it is.
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi) {
-  const AcDbObjectId below = RvPfStyleManager().createDefault(RvPf::kStyleLabelTangent, kDemoGradeBelowStyle, db);
-  demoTangentGradesStyled(below, true);
+  const AcDbObjectId below = demoGradeBelowStyle(db);
+  if (below.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {
     RvRsProfileGenerator* generator = labels.at(i);
     if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;

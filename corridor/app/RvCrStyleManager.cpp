@@ -265,16 +265,16 @@ CString RvCrStyleManager::styleTypeString(RvCr::StyleType type) const {
 
 CString RvCrStyleManager::styleHelpTheme(RvCr::StyleType) const { return CString(); }
 
-// Style classes recognised by their exact class name, with the creators of their kinds.
+// Style classes recognised by their exact class name. The branch makes its default styles by name in
+// createDatabase, not by kind, so the kinds have no creators here.
 const RvStStyleClass<RvCrStyleManager, RvCr::StyleType> RvCrStyleManager::kStyleClasses[7] = {
-    {RvCr::kStyleAssembly, u"RvDbCorridorAssemblyStyle", &RvCrStyleManager::createDefaultObjectStyleAssembly},
-    {RvCr::kStyleObjectPoint, u"RvDbCorridorPointStyle", &RvCrStyleManager::createDefaultObjectStylePoint},
-    {RvCr::kStyleObjectLink, u"RvDbCorridorLinkStyle", &RvCrStyleManager::createDefaultObjectStyleLink},
-    {RvCr::kStyleObjectShape, u"RvDbCorridorShapeStyle", &RvCrStyleManager::createDefaultObjectStyleShape},
-    {RvCr::kStyleObjectSlope, u"RvDbCorridorSlopeStyle", &RvCrStyleManager::createDefaultObjectStyleSlope},
-    {RvCr::kStyleObjectSurfaceDesc, u"RvDbCorridorSurfaceDescStyle",
-     &RvCrStyleManager::createDefaultObjectStyleSurfaceDesc},
-    {RvCr::kStyleSet, u"RvDbCorridorCodeStyleSet", &RvCrStyleManager::createDefaultCorridorStyleSet},
+    {RvCr::kStyleAssembly, u"RvDbCorridorAssemblyStyle"},
+    {RvCr::kStyleObjectPoint, u"RvDbCorridorPointStyle"},
+    {RvCr::kStyleObjectLink, u"RvDbCorridorLinkStyle"},
+    {RvCr::kStyleObjectShape, u"RvDbCorridorShapeStyle"},
+    {RvCr::kStyleObjectSlope, u"RvDbCorridorSlopeStyle"},
+    {RvCr::kStyleObjectSurfaceDesc, u"RvDbCorridorSurfaceDescStyle"},
+    {RvCr::kStyleSet, u"RvDbCorridorCodeStyleSet"},
 };
 
 RvCr::StyleType RvCrStyleManager::styleType(const AcDbObjectId& id) const {

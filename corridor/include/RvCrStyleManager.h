@@ -65,6 +65,6 @@ protected:
   RvDbLabelStyle* createDefaultLabelStyleShape(const CString& name);
 
 private:
-  // The kinds whose styles are objects of a class of their own, with their creators.
+  // The kinds whose styles are objects of a class of their own, by their classes' names (styleType reads it).
   static const RvStStyleClass<RvCrStyleManager, RvCr::StyleType> kStyleClasses[7];
 };

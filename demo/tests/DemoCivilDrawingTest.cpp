@@ -656,6 +656,31 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
   EXPECT_EQ(summaries[0].count("RvDbProfileViewStyle"), 1);
 }
 
+// The profile command run a second time labels its profile as the first run did: the last tangent's grade
+// (129.7 at 800 to 125 at the alignment's end, -19.93 per mille) gets as many more texts in the picture as
+// the grade of the tangent before it (122.7 at 520 to 129.7 at 800, 25 per mille).
+TEST_F(DemoCivilDrawing, TheProfileCommandRunTwiceLabelsTheLastTangentOfBothProfiles) {
+  const auto gradeTexts = [](const std::string& script) {
+    {
+      std::ofstream file(folder / (script + ".scr"), std::ios::binary);
+      file << "RVDEMOALIGNMENT\n150,0\nRVDEMOVIEW\n-255,-400\nRVDEMOPROFILE\n";
+      if (script == "twice") file << "RVDEMOPROFILE\n";
+    }
+    const RunResult r = runHost("--new --script " + script + ".scr --svg " + script + ".svg" + demoModules(true));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / (script + ".svg")));
+    const auto count = [&](const char* text) {
+      return std::count_if(texts.begin(), texts.end(), [&](const SvgText& t) { return t.text == text; });
+    };
+    return std::make_pair(count("-19.93‰"), count("25.00‰"));
+  };
+  const auto once = gradeTexts("once");
+  const auto twice = gradeTexts("twice");
+  ASSERT_GT(once.first, 0) << "the last tangent's grade";
+  ASSERT_GT(twice.second, once.second) << "the second profile's grades";
+  EXPECT_EQ(twice.first - once.first, twice.second - once.second);
+}
+
 // The general labels of the topoplan module on the line (100 long) and the arc (radius 25, half a circle)
 // of the drawing, and the note, are in the drawing and the picture, and again after reopening.
 TEST_F(DemoCivilDrawing, TheGeneralLabelsShowTheLineTheArcAndTheNote) {

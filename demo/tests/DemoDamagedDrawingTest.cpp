@@ -625,8 +625,11 @@ TEST_F(DemoDamagedDrawing, AReferenceOfTheWrongClassARecordReadShortOrLongAndAVa
         {reference.what, damaged, "where it keeps objects of the class " + reference.kept + "; set to null"});
   }
   {
-    // The header's current table style (its last item, null in the drawing) at the block table.
-    const rvdwg::Item& tablestyle = layout.header.back();
+    // The header's current table style (null in the drawing) at the block table.
+    const rvdwg::Item* current = layout.headerVariable("CTABLESTYLE");
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(current->isId());
+    const rvdwg::Item& tablestyle = *current;
     char blockTable[32];
     std::snprintf(blockTable, sizeof blockTable, "%llX", static_cast<unsigned long long>(layout.roots[0]));
     cases.push_back({"the header's current table style at the block table",

@@ -7,6 +7,7 @@
 // use it.
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ struct GraphicsEntry {
   size_t at = 0, end = 0;
 };
 
+// The header variables in their filing order, each after the one before and all after the header's version
+// (the newer ones only in the versions that file them).
+inline constexpr const char* kHeaderVariables[] = {
+    "CLAYER", "CELTYPE", "TEXTSTYLE", "DIMSTYLE", "CECOLOR", "CELWEIGHT", "CELTSCALE", "LTSCALE",
+    "TILEMODE", "LUPREC", "LUNITS", "AUPREC", "AUNITS", "PDMODE", "INSUNITS", "ANGBASE",
+    "ANGDIR", "PDSIZE", "TEXTSIZE", "ELEVATION", "THICKNESS", "INSBASE", "CTABLESTYLE"};
+
 struct Layout {
   bool ok = false;
   uint8_t version = 0;  // 2 compact, 3 compact with proxy graphics
@@ -85,6 +93,12 @@ struct Layout {
   const Record* firstOf(const std::u16string& className) const {
     for (const Record& r : records)
       if (r.classIndex < classes.size() && classes[r.classIndex].name.text == className) return &r;
+    return nullptr;
+  }
+  // The header variable of that name (null when the header does not hold it).
+  const Item* headerVariable(const char* name) const {
+    for (size_t i = 0; i < std::size(kHeaderVariables); ++i)
+      if (std::strcmp(kHeaderVariables[i], name) == 0) return i + 1 < header.size() ? &header[i + 1] : nullptr;
     return nullptr;
   }
   const Record* ofHandle(uint64_t handle) const {

@@ -64,6 +64,18 @@ protected:
   static constexpr const ACHAR* kTitleDescriptionValue = rvview::kValueBandDescription;
   static constexpr const ACHAR* kTitleStyleValue = rvview::kValueBandStyle;
 
+  // The title box's sides: left of the band's lower left corner by the title offset, the title width wide,
+  // from the band's lower to its upper y.
+  struct TitleBox {
+    double left = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    double top = 0.0;
+  };
+  TitleBox titleBox(const AcGePoint2d& lowerLeft, const AcGePoint2d& upperRight) const {
+    return {lowerLeft.x - mBox.titleOffset - mBox.titleWidth, lowerLeft.x - mBox.titleOffset, lowerLeft.y,
+            upperRight.y};
+  }
   // The band's frame (four selectable lines) and the title box left of it, each when its component draws
   // for the view; whether the title text draws for it.
   bool drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* view, const AcGePoint2d& lowerLeft,

@@ -20,7 +20,8 @@ class RvStLayoutBinding {
 public:
   // The layout's callbacks of the context's type, unbound or bound to another context of that type, answer
   // from the context: the location, value, station-data, direction, direction-on-location, graph-reversed
-  // and data-object callbacks; the layout's expressions take their values from its value callback.
+  // and data-object callbacks; the layout's expressions take their values from its value callback and
+  // find the object of their "SD:" and "OD:" references through its data-object callback.
   template <class Context>
   RvStLayoutBinding(const RvRsLabelLayout& layout, Context& context)
       : RvStLayoutBinding(const_cast<RvStFeatureData&>(layout.featureData()), static_cast<const Context*>(nullptr),
@@ -42,7 +43,10 @@ public:
     mData.setFeatureGetDirectionOnLocationFunc(mHad.directionOnLocation);
     mData.setFeatureGetIsGraphReversedFunc(mHad.isGraphReversed);
     mData.setFeatureGetDataObjectInfoFunc(mHad.dataObjectInfo);
-    if (RvDbExpressionStorage* storage = mData.expressionStorage()) storage->setExpressionGetValueFunc(mStorageValue);
+    if (RvDbExpressionStorage* storage = mData.expressionStorage()) {
+      storage->setExpressionGetValueFunc(mStorageValue);
+      storage->setExpressionGetDataObjectInfoFunc(mStorageDataObject);
+    }
   }
   RvStLayoutBinding(const RvStLayoutBinding&) = delete;
   RvStLayoutBinding& operator=(const RvStLayoutBinding&) = delete;
@@ -73,13 +77,16 @@ private:
     mData.setFeatureGetDataObjectInfoFunc(mHad.dataObjectInfo.rebound(from, to));
     if (RvDbExpressionStorage* storage = mData.expressionStorage()) {
       mStorageValue = storage->expressionGetValueFunc();
+      mStorageDataObject = storage->expressionGetDataObjectInfoFunc();
       storage->setExpressionGetValueFunc(mData.featureGetValueFunc());
+      storage->setExpressionGetDataObjectInfoFunc(mData.featureGetDataObjectInfoFunc());
     }
   }
 
   RvStFeatureData& mData;
   Callbacks mHad;
   RvStFeatureData::ValueCallback mStorageValue;
+  RvDbExpressionStorage::DataObjectInfoCallback mStorageDataObject;
 };
 
 // Draws the layout for the entity with its callbacks bound to the drawing's context.

@@ -13,17 +13,18 @@ AcRxObject* rvstCloneOf(const Object& object) {
   return new Object(object);
 }
 
-// The other object assigned to the object (which asserts write access) when it is of the object's class (with
-// sameClassOnly, of that class exactly: a base whose subclasses add fields takes no subclass's base part); the
-// object itself is success without a copy. The kind is asked of the language, not of the class descriptor, so
-// that a class not registered (yet) still takes its own.
+// The other object assigned to the object when it is of the object's class (with sameClassOnly, of that class
+// exactly: a base whose subclasses add fields takes no subclass's base part); the object itself is success
+// without a copy. Write access is asserted only for a copy made, so that a refused one leaves the object
+// unmodified, with nothing to undo. The kind is asked of the language, not of the class descriptor, so that a
+// class not registered (yet) still takes its own.
 template <class Object>
 Acad::ErrorStatus rvstCopyFromOf(Object& object, const AcRxObject* other, bool sameClassOnly = false) {
-  object.assertWriteEnabled();
   if (other == nullptr) return Acad::eNullObjectPointer;
   if (other == &object) return Acad::eOk;
   const Object* source = dynamic_cast<const Object*>(other);
   if (source == nullptr || (sameClassOnly && other->isA() != object.isA())) return Acad::eNotThatKindOfClass;
+  object.assertWriteEnabled();
   object = *source;
   return Acad::eOk;
 }

@@ -27,12 +27,11 @@ bool RvDbTitledBandStyle::drawBandBoxes(AcGiWorldDraw* worldDraw, AcDbEntity* vi
     const AcGePoint2d corners[4] = {AcGePoint2d(x1, y1), AcGePoint2d(x1, y2), AcGePoint2d(x2, y2), AcGePoint2d(x2, y1)};
     for (int i = 0; i < 4; ++i) rvview::markedSegment(worldDraw, corners[i], corners[(i + 1) % 4], segments);
   }
-  const double left = x1 - mBox.titleOffset - mBox.titleWidth;
-  const double right = x1 - mBox.titleOffset;
   if (rvview::visible(displayTitleBorder(), view)) {
     rvview::useTraits(worldDraw, displayTitleBorder(), view);
-    const AcGePoint2d corners[4] = {AcGePoint2d(left, y1), AcGePoint2d(left, y2), AcGePoint2d(right, y2),
-                                    AcGePoint2d(right, y1)};
+    const TitleBox box = titleBox(lowerLeft, upperRight);
+    const AcGePoint2d corners[4] = {AcGePoint2d(box.left, box.bottom), AcGePoint2d(box.left, box.top),
+                                    AcGePoint2d(box.right, box.top), AcGePoint2d(box.right, box.bottom)};
     rvview::rectangle(worldDraw, corners);
   }
   return rvview::visible(displayTitleText(), view);

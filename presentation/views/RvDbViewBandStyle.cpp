@@ -43,7 +43,7 @@ void RvDbViewBandStyle::setBandFields(const BandFields& fields) {
 
 std::unique_ptr<AcDbMText> RvDbViewBandStyle::bandTitleText(const AcGePoint2d& lowerLeft,
                                                             const AcGePoint2d& upperRight) const {
-  const double left = lowerLeft.x - mBox.titleOffset - mBox.titleWidth;
+  const double left = titleBox(lowerLeft, upperRight).left;
   const int attachment =
       mTitleText.attachment <= kBandTitleLastAttachment ? mTitleText.attachment : kBandTitleMiddleCentre;
   const int row = attachment / 3;

@@ -25,21 +25,15 @@ int RvMtProfile::openSlot(Slot& slot, const AcDbObjectId& id) {
   // A failed open leaves the slot to the pass that holds it: the failing pass stops without closing.
   RvDbAlignment* alignment = rvpffile::openAlignmentForRead(id);
   if (alignment == nullptr) return 0;
-  if (slot.object != nullptr) {
-    slot.outer.push_back(slot.object->objectId());
-    slot.object->close();
-  }
+  emptySlot(slot);
   slot.object = alignment;
   return 1;
 }
 
 void RvMtProfile::emptySlot(Slot& slot) {
-  if (slot.object == nullptr) {
-    slot.outer.push_back(AcDbObjectId::kNull);
-    return;
-  }
-  slot.outer.push_back(slot.object->objectId());
-  slot.object->close();
+  // Every pass keeps one entry to give back, an empty slot's too, so that closes pair with their opens.
+  slot.outer.push_back(slot.object != nullptr ? slot.object->objectId() : AcDbObjectId::kNull);
+  if (slot.object != nullptr) slot.object->close();
   slot.object = nullptr;
 }
 
@@ -94,12 +88,7 @@ RvDbAlignment* RvMtProfile::alignmentProfile() { return s_alignmentProfile.objec
 int RvMtProfile::openAlignmentBandHG(RvDbAlignment* alignment) {
   // The caller's open is the pass's own: the slot's object, an outer pass's, is closed and kept to give
   // back, the same object included (opened once more for the inner pass).
-  if (s_alignmentBandHG.object != nullptr) {
-    s_alignmentBandHG.outer.push_back(s_alignmentBandHG.object->objectId());
-    s_alignmentBandHG.object->close();
-  } else {
-    s_alignmentBandHG.outer.push_back(AcDbObjectId::kNull);
-  }
+  emptySlot(s_alignmentBandHG);
   s_alignmentBandHG.object = alignment;
   return 1;
 }

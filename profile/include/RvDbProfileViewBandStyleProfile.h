@@ -93,7 +93,8 @@ public:
   RvDbProfileViewBandStyleProfile& operator=(const RvDbProfileViewBandStyleProfile& other);
 
   AcRxObject* clone() const override;
-  // eWrongObjectType, and nothing changes, when the other object is not a profile data band style.
+  // eNullObjectPointer for no object and eNotThatKindOfClass when the other object is not a profile data band
+  // style; nothing changes either way.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // A newer version gives eMakeMeProxy; a refused record (any status but eOk) leaves the style as it was.

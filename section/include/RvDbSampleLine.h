@@ -57,8 +57,8 @@ public:
   CString objectTypeName() const override;
   bool isDrawingOnlyObject() const override { return false; }
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
-  // A new line made by the copy constructor; copyFrom assigns from a sample line (eWrongObjectType for
-  // any other object).
+  // A new line made by the copy constructor; copyFrom assigns from a sample line (eNullObjectPointer for no
+  // object, eNotThatKindOfClass for any other object).
   AcRxObject* clone() const override;
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 

@@ -83,7 +83,8 @@ public:
   // owner object, then the flag and the number; the embedding object stays.
   RvDbSectionStyleSet& operator=(const RvDbSectionStyleSet& other);
   AcRxObject* clone() const override;
-  // eOk after copying another section style set; eWrongObjectType (nothing copied) otherwise.
+  // eOk after copying another section style set; eNullObjectPointer for no object and eNotThatKindOfClass for
+  // an object of another class (nothing copied).
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The embedding object's open state guards the set; a set without one guards itself.

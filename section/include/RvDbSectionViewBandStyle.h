@@ -40,7 +40,8 @@ public:
   ~RvDbSectionViewBandStyle() override;
   // The fields and display components; the registry is emptied for the kind to fill again.
   RvDbSectionViewBandStyle& operator=(const RvDbSectionViewBandStyle& other);
-  // eOk after copying another band style of this class; eNotThatKindOfClass (nothing copied) otherwise.
+  // eOk after copying another band style of this class; eNullObjectPointer for no object and
+  // eNotThatKindOfClass for an object of another class, a subclass's included (nothing copied).
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The registry: the kind's layouts under their names. Null and an empty name outside it.

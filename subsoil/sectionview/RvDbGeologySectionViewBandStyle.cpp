@@ -80,12 +80,11 @@ void RvDbGeologySectionViewBandStyle::drawBandBorder(AcGiWorldDraw* worldDraw, R
   if (worldDraw == nullptr || !isView2D(worldDraw)) return;
   if (!drawBandBoxes(worldDraw, view, lowerLeft, upperRight, {marker, starts, ends})) return;
   RvRsDisplayStyle* text = displayTitleText();
-  const double y1 = lowerLeft.y, y2 = upperRight.y;
-  const double left = lowerLeft.x - mBox.titleOffset - mBox.titleWidth, right = lowerLeft.x - mBox.titleOffset;
+  const TitleBox box = titleBox(lowerLeft, upperRight);
   AcDbMText mtext;
   mtext.setTextStyle(mTitled.titleTextStyle);
   mtext.setTextHeight(mTitled.titleTextHeight);
-  mtext.setLocation(AcGePoint3d((left + right) / 2, (y1 + y2) / 2, 0.0));
+  mtext.setLocation(AcGePoint3d((box.left + box.right) / 2, (box.bottom + box.top) / 2, 0.0));
   mtext.setWidth(mBox.titleWidth - kGbsTitleTextMargin);
   mtext.setAttachment(AcDbMText::kMiddleCenter);
   const LayoutData context{band, this};

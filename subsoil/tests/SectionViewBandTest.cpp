@@ -188,6 +188,22 @@ TEST_F(GeologyViewTest, BandBorderAndTitleBox) {
   EXPECT_EQ(bandSides, 4);
   EXPECT_DOUBLE_EQ(titleLeft, 1000.0 - 5.0 - 80.0);
   EXPECT_DOUBLE_EQ(titleRight, 1000.0 - 5.0);
+  // The title text stands in the middle of the title box: x 955, y 90 (the band from 85 to 95).
+  int titles = 0;
+  for (const RvGiPrimitive& p : list.primitives()) {
+    if (p.kind != RvGiPrimitive::kText || p.position.x >= 1000.0 || p.position.y < 85.0 || p.position.y > 95.0) continue;
+    const std::vector<AcGePoint3d> box = p.outline(0.01);
+    ASSERT_GE(box.size(), 2u);
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const AcGePoint3d& corner : box) {
+      left = std::min(left, corner.x), right = std::max(right, corner.x);
+      bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    }
+    ++titles;
+    EXPECT_NEAR((left + right) / 2.0, 955.0, 1e-6);
+    EXPECT_NEAR((bottom + top) / 2.0, 90.0, 0.5);
+  }
+  EXPECT_EQ(titles, 1);
 }
 
 // The boreholes' elevations written in a visible band (lower edge at y 85, height 10), its title aside: the

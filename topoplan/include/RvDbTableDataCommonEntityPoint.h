@@ -54,10 +54,10 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  // Declares the values (after "Номер строки" and the callbacks unless nested) and attaches the storage of
-  // the point list's style node.
   // Without a list (a style being edited) the values answer nothing.
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested);
+  // Declares the values (after "Номер строки" and the callbacks unless nested) and attaches the storage of
+  // the point list's style node.
   static void connectToTableStyleData(RvStFeatureData& featureData, bool nested,
                                       const RvDbTableDataCommonEntityPoint* list);
   // The value of the row the list (null: none) is writing.

@@ -30,9 +30,9 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  // The callbacks bound to the list (null: they answer for no row).
   // Without a list (a style being edited) the values answer nothing.
   static void connectToTableStyleData(RvStFeatureData& featureData);
+  // The callbacks bound to the list (null: they answer for no row).
   static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCommonEntitySummary* list);
   // The value of the row the list (null: none) is writing.
   static int layout_FeatureGetValue(const RvDbTableDataCommonEntitySummary* list, const CString& name,

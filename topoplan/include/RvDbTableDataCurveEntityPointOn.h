@@ -70,9 +70,9 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  // The callbacks bound to the list (null: they answer for no row).
   // Without a list (a style being edited) the values answer nothing.
   static void connectToTableStyleData(RvStFeatureData& featureData);
+  // The callbacks bound to the list (null: they answer for no row).
   static void connectToTableStyleData(RvStFeatureData& featureData, const RvDbTableDataCurveEntityPointOn* list);
   // The value of the row the list (null: none) is writing, and the curve it is writing of.
   static int layout_FeatureGetValue(const RvDbTableDataCurveEntityPointOn* list, const CString& name,

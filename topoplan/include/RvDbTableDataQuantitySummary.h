@@ -51,9 +51,9 @@ public:
   void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
-  // The callbacks bound to the list (null: they answer for no row).
   // Without a list (a style being edited) the values answer nothing.
   static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly = false);
+  // The callbacks bound to the list (null: they answer for no row).
   static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
                                       const RvDbTableDataQuantitySummary* list);
   const std::vector<TableItem>& tableItems() const { return feature_table_data; }

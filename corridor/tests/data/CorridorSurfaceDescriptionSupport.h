@@ -9,6 +9,7 @@
 #include "CorridorUtilitiesSupport.h"
 #include "RvCrCalculatedState.h"
 #include "RvDbCorridorData.h"
+#include "RvDbCorridorSurfaceDescStyle.h"
 #include "RvRsCorridorInterval.h"
 #include "RvRsCorridorIntervalSampleData.h"
 #include "RvRsCorridorSurfaceDescription.h"
@@ -50,7 +51,10 @@ class SurfaceDescriptionTest : public rvcrutil::RedSectionDrawingTest {
 protected:
   static constexpr double kEdgeElevation = kProfileElevation + CrownKind::kWidth * CrownKind::kGrade;  // 99.93
   void SetUp() override {
+    // The classes the descriptions and their styles are filed as, known to every test alike (a drawing read
+    // back tells a style of another class by them).
     RvDbCorridorData::rxInit();
+    RvDbCorridorSurfaceDescStyle::rxInit();
     acrxBuildClassHierarchy();
     RedSectionDrawingTest::SetUp();
     crown = new CrownKind;

@@ -35,8 +35,6 @@ TEST_F(SurfaceDescriptionTest, NamesAreMadeUniqueAmongTheDescriptions) {
 
 // A description's style keeps surface description styles: a layer there is reported and set to null.
 TEST_F(SurfaceDescriptionTest, AStyleOfAnotherClassIsReportedAndSetToNull) {
-  RvDbCorridorSurfaceDescStyle::rxInit();
-  acrxBuildClassHierarchy();
   {
     AcDbObjectPointer<RvDbCorridorData> data(dataId, AcDb::kForWrite);
     ASSERT_EQ(data.openStatus(), Acad::eOk);

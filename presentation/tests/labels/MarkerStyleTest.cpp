@@ -293,6 +293,26 @@ TEST_F(MarkerStyleTest, CopiesAndCopyFrom) {
   EXPECT_EQ(RvDbMarkerStyle::cast(copy.get())->markerSize(), 3.0);
 }
 
+// A refused copy changes nothing, so the style open for write is not modified by it; a copy made is.
+TEST_F(MarkerStyleTest, ARefusedCopyLeavesTheStyleUnmodified) {
+  const AcDbObjectId id = addObject(db, new RvDbMarkerStyle());
+  AcDbLine line;
+  {
+    Opened<RvDbMarkerStyle> style(id, AcDb::kForWrite);
+    ASSERT_FALSE(style->isModified());
+    EXPECT_EQ(style->copyFrom(nullptr), Acad::eNullObjectPointer);
+    EXPECT_EQ(style->copyFrom(&line), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(style->copyFrom(style.object), Acad::eOk);
+    EXPECT_FALSE(style->isModified());
+  }
+  RvDbMarkerStyle source;
+  source.setMarkerType(RvSt::kMarkerCross);
+  Opened<RvDbMarkerStyle> style(id, AcDb::kForWrite);
+  EXPECT_EQ(style->copyFrom(&source), Acad::eOk);
+  EXPECT_TRUE(style->isModified());
+  EXPECT_EQ(style->markerType(), RvSt::kMarkerCross);
+}
+
 TEST_F(MarkerStyleTest, EveryFieldSurvivesSaveAndReload) {
   const AcDbObjectId block = addUnitBlock();
   RvDbMarkerStyle source;

@@ -9,9 +9,14 @@
 #include "RvDbDataPropertySet.h"
 #include "RvDbExpressionStorage.h"
 #include "RvDbSemanticPropertyGroup.h"
+#include "RvDbQuantityStorage.h"
 #include "RvDbSemanticStorage.h"
+#include "RvGiWorldDraw.h"
+#include "RvRsLabelEntityText.h"
+#include "RvRsLabelLayout.h"
 #include "RvRsDataPropertyKinds.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStSemanticDataManager.h"
 #include "RvStValue.h"
 #include "acutads.h"
@@ -517,6 +522,84 @@ TEST_F(SemanticData, ConnectingALoadedDrawingLetsErasuresLeaveTheStorage) {
   EXPECT_EQ(xdataNumbers(backFirst), std::vector<int>{height});
   EXPECT_EQ(referencesIn(inDrawing(*back, registryId)), std::vector<AcDbObjectId>{backSecond});
   acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
+// A drawing's labelled object, bound to a label's callbacks while it draws.
+struct SemanticLabelled {
+  AcDbObjectId object;
+};
+int semanticLabelledObject(const SemanticLabelled* labelled, AcDbObjectId& object) {
+  object = labelled != nullptr ? labelled->object : AcDbObjectId::kNull;
+  return labelled != nullptr ? 1 : 0;
+}
+int semanticLabelledLocation(unsigned int number, AcGePoint2d& point, const RvRsLabelEntity*) {
+  if (number != 1) return 0;
+  point.set(10.0, 5.0);
+  return 1;
+}
+
+// The one text a layout whose text shows the expression "Удвоенная" draws for the object.
+CString semanticLabelDrawn(AcDbDatabase& db, const AcDbObjectId& object, const ACHAR* expression) {
+  RvRsLabelLayout layout{nullptr};
+  layout.useScale() = false;
+  layout.planReadableText() = false;
+  RvStFeatureData& feature = layout.featureData();
+  feature.setFeatureGetLocationFunc(&semanticLabelledLocation);
+  feature.setFeatureGetValueFunc(&noObjectValue);
+  feature.setFeatureGetDataObjectInfoFunc(rvstUnbound(&semanticLabelledObject));
+  feature.locationAppend(u"Точка", 1, true);
+  auto* storage = new RvDbExpressionStorage();
+  storage->append(u"Удвоенная")->setExpression(expression);
+  feature.setExpressionStorage(storage, true);
+  auto* text = new RvRsLabelEntityText(nullptr);
+  if (!layout.append(text)) return CString(u"(нет текста)");
+  text->contents() = CString(u"<[_Удвоенная]>");
+  text->height() = 2.0;
+  text->setAnchorEntity(u"<ОБЪЕКТ>");
+  AcDbLine labelled(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+  labelled.setDatabaseDefaults(&db);
+  SemanticLabelled drawing{object};
+  RvGiWorldDraw draw;
+  rvstDrawLayoutFor(layout, &draw, &labelled, drawing);
+  AcArray<void*> entities;
+  draw.entityArray(entities);
+  CString drawn;
+  for (void* entity : entities) {
+    std::unique_ptr<AcDbEntity> owned(static_cast<AcDbEntity*>(entity));
+    if (const auto* line = AcDbText::cast(owned.get())) {
+      ACHAR* string = line->textString();
+      drawn += CString(string);
+      acutDelString(string);
+    }
+  }
+  return drawn;
+}
+
+// A quantity whose expression reads a semantic value of the object it is evaluated for: 27 m high, twice
+// that is 54, not the consumption it falls back to.
+TEST_F(SemanticData, QuantityExpressionsReadTheEvaluatedObjectsSemanticValues) {
+  manager->objectAppendProperty(first, height, &db);
+  ASSERT_TRUE(manager->setValue(first, u"Высота", COleVariant(27.0), false, &db));
+  RvRsQuantityValue quantity;
+  quantity.setAttachType(RvSt::kAttachPerObject);
+  quantity.setConsumption(1.0);
+  quantity.setExpression(u"{SD:Высота}*2");
+  EXPECT_DOUBLE_EQ(quantity.calculateValue(first, 0, 1), 54.0);
+  COleVariant value;
+  ASSERT_EQ(quantity.expressionValue(first, 0, value), 1);
+  EXPECT_DOUBLE_EQ(value.dblVal, 54.0);
+  // The second building has no height: the expression gives nothing, the consumption stands.
+  EXPECT_DOUBLE_EQ(quantity.calculateValue(second, 0, 1), 1.0);
+}
+
+// A label drawn for a building shows twice its height, as a label whose expression is that number does.
+TEST_F(SemanticData, LabelsDrawnForAnObjectReadItsSemanticValues) {
+  manager->objectAppendProperty(first, height, &db);
+  ASSERT_TRUE(manager->setValue(first, u"Высота", COleVariant(27.0), false, &db));
+  const CString expected = semanticLabelDrawn(db, first, u"54");
+  ASSERT_FALSE(expected.IsEmpty());
+  EXPECT_EQ(semanticLabelDrawn(db, first, u"{SD:Высота}*2"), expected);
+  EXPECT_NE(semanticLabelDrawn(db, first, u"{SD:Высота}*3"), expected);
 }
 
 }  // namespace

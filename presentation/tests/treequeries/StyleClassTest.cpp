@@ -58,3 +58,13 @@ TEST(StyleClasses, DefaultStyleOfAKindByItsCreatorOnly) {
   }
   EXPECT_EQ(branch.asked.size(), 2u);
 }
+
+// A branch that makes its default styles otherwise lists its classes without creators: their kinds are told
+// and making a default style of them makes nothing.
+TEST(StyleClasses, AListWithoutCreatorsTellsKindsAndMakesNothing) {
+  const RvStStyleClass<Branch, Kind> namesOnly[] = {{Kind::kObject, u"RvDbObjectStyle"}, {Kind::kSet, u"RvDbStyleSet"}};
+  EXPECT_EQ(rvstKindOfStyleClass(namesOnly, CString(u"RvDbStyleSet")), Kind::kSet);
+  Branch branch;
+  EXPECT_TRUE(rvstCreateDefaultOfClass(branch, namesOnly, Kind::kObject, CString(u"Стандартный"), nullptr).isNull());
+  EXPECT_TRUE(branch.asked.empty());
+}

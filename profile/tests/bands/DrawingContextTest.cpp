@@ -20,6 +20,8 @@ public:
   using RvMtProfile::fillet_PVI_circular_radius;
   // Fills the profile slot as the profile's drawing pass does.
   static int holdProfileAlignment(const AcDbObjectId& id) { return openSlot(s_alignmentProfile, id); }
+  // Runs a pass with the profile slot empty, as a profile drawn on the view's own alignment does.
+  static void emptyProfileSlot() { emptySlot(s_alignmentProfile); }
 };
 
 class DrawingContextTest : public rvpfviewtest::ViewDrawingTest {
@@ -84,6 +86,34 @@ TEST_F(DrawingContextTest, ANestedOpenGivesTheOuterObjectBack) {
   EXPECT_TRUE(isClosed(second));
   RvMtProfile::closeAlignmentView();
   EXPECT_EQ(RvMtProfile::alignmentView(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+}
+
+// A pass that runs with the slot empty nests like any other: an open inside it is given back as empty,
+// and the pass's own close gives back what the outer pass held.
+TEST_F(DrawingContextTest, AnEmptyPassBetweenTwoOpensGivesEachPassItsOwnSlotBack) {
+  const AcDbObjectId first = standIn(), second = standIn();
+  ASSERT_EQ(OpenDrawingContext::holdProfileAlignment(first), 1);
+  OpenDrawingContext::emptyProfileSlot();
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+  ASSERT_EQ(OpenDrawingContext::holdProfileAlignment(second), 1);
+  EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), second);
+  // The innermost close: the empty pass gets its empty slot back, not the outermost pass's alignment.
+  EXPECT_EQ(RvMtProfile::closeAlignmentProfile(), 1);
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+  EXPECT_TRUE(isClosed(second));
+  // The empty pass's close: the outermost pass's alignment, opened anew.
+  EXPECT_EQ(RvMtProfile::closeAlignmentProfile(), 1);
+  ASSERT_NE(RvMtProfile::alignmentProfile(), nullptr);
+  EXPECT_EQ(RvMtProfile::alignmentProfile()->objectId(), first);
+  EXPECT_EQ(RvMtProfile::closeAlignmentProfile(), 1);
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
+  EXPECT_TRUE(isClosed(first));
+  // Each close paired with its open: one more close finds nothing to give back.
+  EXPECT_EQ(RvMtProfile::closeAlignmentProfile(), 1);
+  EXPECT_EQ(RvMtProfile::alignmentProfile(), nullptr);
   EXPECT_TRUE(isClosed(first));
 }
 
