@@ -578,10 +578,12 @@ uint64_t pointIndexKey(double x) {
   return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
 }
 
-// The numbers (from 0) of the table's points (finite coordinates) in the index's order, into `order`: by x in
-// four passes of sixteen bits, each stable, so that points of one x stay in the order of their numbers,
-// then each run of one x by y and number. The order is total, so the result is that of any sort. Only
-// the keys and numbers are moved; the coordinates are read from the table.
+// The numbers (from 0) of the table's points (finite coordinates) in the index's order, into `order`:
+// by the upper half of x's key (sign, exponent and the leading bits) in two passes of sixteen bits, each
+// stable, so that points of one upper half stay in the order of their numbers, then each run of one upper
+// half by x, y and number (a few points each where the points spread over more than a few ulps of that
+// half). The order is total, so the result is that of any sort. Only the keys and numbers are moved; the
+// coordinates are read from the table.
 void sortPointIndex(const double* points, const Layout& layout, int n, int* order) {
   struct Keyed {
     uint64_t key;
@@ -592,8 +594,7 @@ void sortPointIndex(const double* points, const Layout& layout, int n, int* orde
   for (size_t i = 0; i < count; ++i)
     a[i] = {pointIndexKey(layout.X(points, static_cast<int>(i))), static_cast<uint32_t>(i)};
   std::vector<uint32_t> digits(65536 + 1);
-  for (int pass = 0; pass < 4; ++pass) {
-    const int shift = 16 * pass;
+  for (int shift = 32; shift < 64; shift += 16) {
     std::fill(digits.begin(), digits.end(), 0u);
     for (const Keyed& k : a)
       ++digits[((k.key >> shift) & 0xFFFF) + 1];
@@ -607,20 +608,27 @@ void sortPointIndex(const double* points, const Layout& layout, int n, int* orde
     a.swap(b);
   }
   LargeBuffer<Keyed>().swap(b);
-  std::vector<std::pair<double, uint32_t>> run;
+  struct Tie {
+    uint64_t key;
+    double y;
+    uint32_t at;
+  };
+  std::vector<Tie> run;
   for (size_t i = 0; i < count;) {
     size_t j = i + 1;
-    while (j < count && a[j].key == a[i].key)
+    while (j < count && (a[j].key >> 32) == (a[i].key >> 32))
       ++j;
     if (j - i > 1) {
       run.clear();
       for (size_t k = i; k < j; ++k)
-        run.push_back({layout.Y(points, static_cast<int>(a[k].at)), a[k].at});
-      std::sort(run.begin(), run.end(), [](const std::pair<double, uint32_t>& p, const std::pair<double, uint32_t>& q) {
-        return p.first != q.first ? p.first < q.first : p.second < q.second;
+        run.push_back({a[k].key, layout.Y(points, static_cast<int>(a[k].at)), a[k].at});
+      std::sort(run.begin(), run.end(), [](const Tie& p, const Tie& q) {
+        if (p.key != q.key)
+          return p.key < q.key;
+        return p.y != q.y ? p.y < q.y : p.at < q.at;
       });
       for (size_t k = i; k < j; ++k)
-        order[k] = static_cast<int>(run[k - i].second);
+        order[k] = static_cast<int>(run[k - i].at);
     } else {
       order[i] = static_cast<int>(a[i].at);
     }

@@ -452,8 +452,10 @@ private:
             over = true;
             return;
           }
+          // A block's column of cells at a time: its cells have consecutive slots.
           for (int i = i0; i <= i1; ++i)
-            for (int j = j0; j <= j1; ++j) {
+            for (int j = j0; j <= j1;) {
+              const int end = std::min(j1, j | (kBlock - 1));
               int& block = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
               if (block < 0) {
                 // Scattered faces each in a block of its own would make mostly empty cells.
@@ -464,8 +466,11 @@ private:
                 block = used++;
                 count.resize(count.size() + kBlock * kBlock, 0);
               }
-              ++count[(static_cast<size_t>(block) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
-                      (j & (kBlock - 1)) + 1];
+              int* slot = count.data() + (static_cast<size_t>(block) << (2 * kBlockShift)) +
+                          ((i & (kBlock - 1)) << kBlockShift) + (j & (kBlock - 1)) + 1;
+              for (int k = 0; k <= end - j; ++k)
+                ++slot[k];
+              j = end + 1;
             }
         });
       }
