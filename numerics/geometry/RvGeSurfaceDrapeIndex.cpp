@@ -37,8 +37,8 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   numberOf.assign(size_t(n), -1);
   pointOf.resize(size_t(n));
   int numbered = 0;
-  m_faces = std::make_unique_for_overwrite<int[]>(3 * size_t(f));
-  m_links = std::make_unique_for_overwrite<int[]>(3 * size_t(f));
+  m_faces.resize(3 * size_t(f));
+  m_links.resize(3 * size_t(f));
   // The corners' numbers are asked for some faces ahead: the points lie anywhere in their table.
   constexpr int kAhead = 8;
   for (int j = 0; j < f; ++j) {
@@ -64,7 +64,7 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   }
   for (int i = 0; i < n; ++i)
     if (numberOf[size_t(i)] < 0) pointOf[size_t(numbered++)] = i;
-  m_points = std::make_unique_for_overwrite<double[]>(3 * size_t(n));
+  m_points.resize(3 * size_t(n));
   for (int i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(&pts[pointOf[size_t(i + kAhead)]]);
     const RvGePoint3d& q = pts[pointOf[size_t(i)]];
@@ -78,7 +78,7 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   int capacity = drapeBoundaryCapacity(f);
   RvMtZeroTable<int> border{size_t(capacity)}, pairs{2 * size_t(capacity)};
   m_borderCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_J_LIMMI(m_faces.get(), m_links.get(), &f, border.data(), &m_borderCount, &capacity, pairs.data());
+    return RV_J_LIMMI(m_faces.data(), m_links.data(), &f, border.data(), &m_borderCount, &capacity, pairs.data());
   });
   const size_t kept = size_t(std::clamp(m_borderCount, 1, capacity));
   m_border.assign(border.data(), border.data() + kept);
@@ -87,7 +87,7 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   m_values.assign(kDrapePointIndexValues, 0.0);
   int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = n;
   m_pointIndexCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
-    return RV_JI_NDX(m_points.get(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap,
+    return RV_JI_NDX(m_points.data(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap,
                      m_rank.data(), m_values.data());
   });
   // Where the routine fails, its tables hold zeros, not the numbering kept in them meanwhile.
@@ -96,7 +96,7 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
     m_rank.assign(size_t(n), 0);
   }
 
-  m_plan = std::make_unique<rv::engine::DrapeIndex>(m_points.get(), per, xAt, yAt, zAt, n, m_faces.get(), f);
+  m_plan = std::make_unique<rv::engine::DrapeIndex>(m_points.data(), per, xAt, yAt, zAt, n, m_faces.data(), f);
 }
 
 bool RvGeSurfaceDrapeIndex::BuiltFrom(const RvGeSurface& surface) const {

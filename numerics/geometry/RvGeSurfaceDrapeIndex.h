@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RvEngineDrapeIndex.h"
+#include "RvEngineLargeArray.h"
 
 class RvGeSurface;
 
@@ -28,9 +29,9 @@ public:
   bool PointIndexed() const { return m_pointIndexCode == 0; }
 
   // The tables by address, as the library takes them; the draping routine only reads them.
-  double* Points() { return m_points.get(); }
-  int* Faces() { return m_faces.get(); }
-  int* Links() { return m_links.get(); }
+  double* Points() { return m_points.data(); }
+  int* Faces() { return m_faces.data(); }
+  int* Links() { return m_links.data(); }
   int* Border() { return m_border.data(); }
   int BorderCount() const { return m_borderCount; }
   int* Order() { return m_order.data(); }
@@ -41,9 +42,9 @@ public:
 
 private:
   uint64_t m_pointChanges = 0, m_faceChanges = 0;
-  // Written in full as they are made, so made without values.
-  std::unique_ptr<double[]> m_points;
-  std::unique_ptr<int[]> m_faces, m_links;
+  // Written in full as they are made, so made without values, on huge pages where large.
+  rv::engine::LargeBuffer<double> m_points;
+  rv::engine::LargeBuffer<int> m_faces, m_links;
   std::vector<int> m_border;
   int m_borderCount = 0;
   int m_borderCode = -1;

@@ -3,7 +3,7 @@
 
 #include "RvEngineContourSeries.h"
 #include "RvEngineSurface.h"
-#include "RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 #include "RvSurfaceTables.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Faces of a surface in plan, bucketed on a uniform grid for box queries and elevation look-ups.
 
-#include "RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 #include "RvPredicates.h"
 #include "RvSurfaceTables.h"
 

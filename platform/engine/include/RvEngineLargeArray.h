@@ -1,9 +1,9 @@
 #pragma once
-// Storage for the triangulation's large arrays (points, triangles, orders, output faces). A block of
-// a few megabytes or more is mapped straight from the system, aligned to 2 MB and marked for huge
-// pages, so that filling a million triangles takes a few dozen page faults instead of tens of
-// thousands; smaller blocks come from the ordinary heap. Where huge pages are not to be had the
-// mapping simply stays in ordinary pages.
+// Storage for large arrays: the triangulation's (points, triangles, orders, output faces), the indexes'
+// and the tables callers build to hand the engine. A block of a few megabytes or more is mapped straight
+// from the system, aligned to 2 MB and marked for huge pages, so that filling a million triangles takes
+// a few dozen page faults instead of tens of thousands; smaller blocks come from the ordinary heap. Where
+// huge pages are not to be had the mapping simply stays in ordinary pages.
 
 #include <cstddef>
 #include <cstdint>
