@@ -31,8 +31,12 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   // may come in any order, and every look-up of a face reads its corners. The draping answers from the
   // corners' coordinates and the faces' numbers alone, so the numbering changes no answer. Indexes and
   // links are numbered from 1 (a missing neighbour -1 becomes 0); an index naming no point stays one.
-  std::vector<int> numberOf(size_t(n), -1), pointOf;
-  pointOf.reserve(size_t(n));
+  // The point index's tables, written in full by its routine, hold the numbering meanwhile.
+  std::vector<int>& numberOf = m_order;
+  std::vector<int>& pointOf = m_rank;
+  numberOf.assign(size_t(n), -1);
+  pointOf.resize(size_t(n));
+  int numbered = 0;
   m_faces.resize(3 * size_t(f));
   m_links.resize(3 * size_t(f));
   // The corners' numbers are asked for some faces ahead: the points lie anywhere in their table.
@@ -49,8 +53,8 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
       int number = v;
       if (v >= 0 && v < n) {
         if (numberOf[size_t(v)] < 0) {
-          numberOf[size_t(v)] = int(pointOf.size());
-          pointOf.push_back(v);
+          numberOf[size_t(v)] = numbered;
+          pointOf[size_t(numbered++)] = v;
         }
         number = numberOf[size_t(v)];
       }
@@ -59,7 +63,7 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
     }
   }
   for (int i = 0; i < n; ++i)
-    if (numberOf[size_t(i)] < 0) pointOf.push_back(i);
+    if (numberOf[size_t(i)] < 0) pointOf[size_t(numbered++)] = i;
   m_points.resize(3 * size_t(n));
   for (int i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(&pts[pointOf[size_t(i + kAhead)]]);
@@ -80,14 +84,17 @@ RvGeSurfaceDrapeIndex::RvGeSurfaceDrapeIndex(const RvGeSurface& surface)
   m_border.assign(border.data(), border.data() + kept);
 
   m_flags.assign(size_t(n), 0);
-  m_order.assign(size_t(n), 0);
-  m_rank.assign(size_t(n), 0);
   m_values.assign(kDrapePointIndexValues, 0.0);
   int per = 3, xAt = 1, yAt = 2, zAt = 3, cap = n;
   m_pointIndexCode = rvmtGuardCode(RV_MT_SITE, kRvMtAbortedCode, [&] {
     return RV_JI_NDX(m_points.data(), &per, &xAt, &yAt, &zAt, &n, m_flags.data(), m_order.data(), &cap,
                      m_rank.data(), m_values.data());
   });
+  // Where the routine fails, its tables hold zeros, not the numbering kept in them meanwhile.
+  if (m_pointIndexCode != 0) {
+    m_order.assign(size_t(n), 0);
+    m_rank.assign(size_t(n), 0);
+  }
 
   m_plan = std::make_unique<rv::engine::DrapeIndex>(m_points.data(), per, xAt, yAt, zAt, n, m_faces.data(), f);
 }

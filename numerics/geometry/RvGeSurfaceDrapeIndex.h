@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RvEngineDrapeIndex.h"
+#include "RvEngineLargeArray.h"
 
 class RvGeSurface;
 
@@ -41,8 +42,9 @@ public:
 
 private:
   uint64_t m_pointChanges = 0, m_faceChanges = 0;
-  std::vector<double> m_points;
-  std::vector<int> m_faces, m_links;
+  // Written in full as they are made, so made without values, on huge pages where large.
+  rv::engine::LargeBuffer<double> m_points;
+  rv::engine::LargeBuffer<int> m_faces, m_links;
   std::vector<int> m_border;
   int m_borderCount = 0;
   int m_borderCode = -1;

@@ -3,7 +3,7 @@
 
 #include "RvEngineContourSeries.h"
 #include "RvEngineSurface.h"
-#include "RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 #include "RvSurfaceTables.h"
 
 #include <algorithm>
@@ -562,16 +562,13 @@ constexpr int kIndexValues = 10;
 
 namespace {
 
-// A point of the point index with its plan coordinates, ordered by x, then y, then its number.
-struct PointIndexEntry {
-  double x, y;
-  int point;
-  bool operator<(const PointIndexEntry& o) const {
-    if (x != o.x)
-      return x < o.x;
-    return y != o.y ? y < o.y : point < o.point;
-  }
-};
+// Whether point a (plan coordinates and number) comes before point b in the point index: by x, then y,
+// then number.
+bool pointIndexBefore(double ax, double ay, int a, double bx, double by, int b) {
+  if (ax != bx)
+    return ax < bx;
+  return ay != by ? ay < by : a < b;
+}
 
 // The bits of a finite x that order as x does, -0 and 0 alike.
 uint64_t pointIndexKey(double x) {
@@ -581,45 +578,62 @@ uint64_t pointIndexKey(double x) {
   return (bits >> 63) != 0 ? ~bits : bits | (uint64_t{1} << 63);
 }
 
-// Sorts entries given in the order of their numbers (finite coordinates) into their order: by x in
-// four passes of sixteen bits, each stable, so that entries of one x stay in the order of their numbers,
-// then each run of one x by y and number. The order is total, so the result is that of any sort.
-void sortPointIndexEntries(std::vector<PointIndexEntry>& entries) {
-  const size_t n = entries.size();
+// The numbers (from 0) of the table's points (finite coordinates) in the index's order, into `order`:
+// by the upper half of x's key (sign, exponent and the leading bits) in two passes of sixteen bits, each
+// stable, so that points of one upper half stay in the order of their numbers, then each run of one upper
+// half by x, y and number (a few points each where the points spread over more than a few ulps of that
+// half). The order is total, so the result is that of any sort. Only the keys and numbers are moved; the
+// coordinates are read from the table.
+void sortPointIndex(const double* points, const Layout& layout, int n, int* order) {
   struct Keyed {
     uint64_t key;
     uint32_t at;
   };
-  std::vector<Keyed> a(n), b(n);
-  for (size_t i = 0; i < n; ++i)
-    a[i] = {pointIndexKey(entries[i].x), static_cast<uint32_t>(i)};
-  std::vector<uint32_t> count(65536 + 1);
-  for (int pass = 0; pass < 4; ++pass) {
-    const int shift = 16 * pass;
-    std::fill(count.begin(), count.end(), 0u);
+  const size_t count = static_cast<size_t>(n);
+  LargeBuffer<Keyed> a(count), b(count);
+  for (size_t i = 0; i < count; ++i)
+    a[i] = {pointIndexKey(layout.X(points, static_cast<int>(i))), static_cast<uint32_t>(i)};
+  std::vector<uint32_t> digits(65536 + 1);
+  for (int shift = 32; shift < 64; shift += 16) {
+    std::fill(digits.begin(), digits.end(), 0u);
     for (const Keyed& k : a)
-      ++count[((k.key >> shift) & 0xFFFF) + 1];
-    // A pass whose digit is the same for every entry leaves them as they are.
-    if (count[((a[0].key >> shift) & 0xFFFF) + 1] == n)
+      ++digits[((k.key >> shift) & 0xFFFF) + 1];
+    // A pass whose digit is the same for every point leaves them as they are.
+    if (digits[((a[0].key >> shift) & 0xFFFF) + 1] == count)
       continue;
-    for (size_t d = 1; d < count.size(); ++d)
-      count[d] += count[d - 1];
+    for (size_t d = 1; d < digits.size(); ++d)
+      digits[d] += digits[d - 1];
     for (const Keyed& k : a)
-      b[count[(k.key >> shift) & 0xFFFF]++] = k;
+      b[digits[(k.key >> shift) & 0xFFFF]++] = k;
     a.swap(b);
   }
-  std::vector<PointIndexEntry> ordered(n);
-  for (size_t i = 0; i < n; ++i)
-    ordered[i] = entries[a[i].at];
-  for (size_t i = 0; i < n;) {
+  LargeBuffer<Keyed>().swap(b);
+  struct Tie {
+    uint64_t key;
+    double y;
+    uint32_t at;
+  };
+  std::vector<Tie> run;
+  for (size_t i = 0; i < count;) {
     size_t j = i + 1;
-    while (j < n && ordered[j].x == ordered[i].x)
+    while (j < count && (a[j].key >> 32) == (a[i].key >> 32))
       ++j;
-    if (j - i > 1)
-      std::sort(ordered.begin() + static_cast<std::ptrdiff_t>(i), ordered.begin() + static_cast<std::ptrdiff_t>(j));
+    if (j - i > 1) {
+      run.clear();
+      for (size_t k = i; k < j; ++k)
+        run.push_back({a[k].key, layout.Y(points, static_cast<int>(a[k].at)), a[k].at});
+      std::sort(run.begin(), run.end(), [](const Tie& p, const Tie& q) {
+        if (p.key != q.key)
+          return p.key < q.key;
+        return p.y != q.y ? p.y < q.y : p.at < q.at;
+      });
+      for (size_t k = i; k < j; ++k)
+        order[k] = static_cast<int>(run[k - i].at);
+    } else {
+      order[i] = static_cast<int>(a[i].at);
+    }
     i = j;
   }
-  entries.swap(ordered);
 }
 
 }  // namespace
@@ -647,23 +661,23 @@ RV_ENGINE_API int RV_JI_NDX(double* points, int* perPoint, int* xAt, int* yAt, i
         hi[a] = std::max(hi[a], p[a]);
       }
     }
-    // The points sorted with their coordinates beside them: the comparisons read no table.
-    std::vector<PointIndexEntry> sorted(n);
-    for (int i = 0; i < n; ++i)
-      sorted[i] = {layout.X(points, i), layout.Y(points, i), i};
     // Points of a grid come in order already.
-    if (!std::is_sorted(sorted.begin(), sorted.end()))
-      sortPointIndexEntries(sorted);
+    bool inOrder = true;
+    for (int i = 1; i < n && inOrder; ++i)
+      inOrder = pointIndexBefore(layout.X(points, i - 1), layout.Y(points, i - 1), i - 1, layout.X(points, i),
+                                 layout.Y(points, i), i);
+    if (!inOrder)
+      sortPointIndex(points, layout, n, order);
     const double extent = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2], 1.0});
     const double tol = 1e-9 * extent;
+    double px = 0.0, py = 0.0;
     for (int i = 0; i < n; ++i) {
-      const int p = sorted[i].point;
+      const int p = inOrder ? i : order[i];
+      const double x = layout.X(points, p), y = layout.Y(points, p);
       order[i] = p + 1;
       rank[p] = i + 1;
-      flags[p] = i > 0 && std::fabs(sorted[i].x - sorted[i - 1].x) <= tol &&
-                         std::fabs(sorted[i].y - sorted[i - 1].y) <= tol
-                     ? 1
-                     : 0;
+      flags[p] = i > 0 && std::fabs(x - px) <= tol && std::fabs(y - py) <= tol ? 1 : 0;
+      px = x, py = y;
     }
     const double out[kIndexValues] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], double(n), extent, 0.0, tol};
     std::copy(out, out + kIndexValues, values);

@@ -1,7 +1,7 @@
 #pragma once
 // Faces of a surface in plan, bucketed on a uniform grid for box queries and elevation look-ups.
 
-#include "RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 #include "RvPredicates.h"
 #include "RvSurfaceTables.h"
 
@@ -17,12 +17,21 @@ struct Tri3 {
   double x0, y0, x1, y1;
 };
 
+// A face's plan box.
+struct PlanBox {
+  double x0, y0, x1, y1;
+};
+
 // The faces a grid buckets, held as plan-boxed triangles of its own.
 class TriangleList {
 public:
   explicit TriangleList(std::vector<Tri3> tris) : m_tris(std::move(tris)) {}
   int size() const { return static_cast<int>(m_tris.size()); }
   const Tri3& at(int f) const { return m_tris[f]; }
+  PlanBox box(int f) const {
+    const Tri3& t = m_tris[f];
+    return {t.x0, t.y0, t.x1, t.y1};
+  }
   const std::vector<Tri3>& list() const { return m_tris; }
 
 private:
@@ -49,6 +58,18 @@ public:
     t.y0 = std::min({t.p[0].y, t.p[1].y, t.p[2].y});
     t.y1 = std::max({t.p[0].y, t.p[1].y, t.p[2].y});
     return t;
+  }
+  // The plan box of face f, as at(f) gives it, from the corners' plan coordinates alone.
+  // (The pairwise minima and maxima give the same corner as the list's: the first of equal ones.)
+  PlanBox box(int f) const {
+    const int* face = m_faces + 3LL * f;
+    const long long per = m_layout.per;
+    const double* a = m_points + (face[0] - 1) * per;
+    const double* b = m_points + (face[1] - 1) * per;
+    const double* c = m_points + (face[2] - 1) * per;
+    const int x = m_layout.x, y = m_layout.y;
+    return {std::min(std::min(a[x], b[x]), c[x]), std::min(std::min(a[y], b[y]), c[y]),
+            std::max(std::max(a[x], b[x]), c[x]), std::max(std::max(a[y], b[y]), c[y])};
   }
 
 private:
@@ -77,23 +98,21 @@ public:
     const int n = m_faces.size();
     if (n == 0)
       return;
-    // The faces' plan boxes, read once for the passes that bucket them.
-    LargeVector<PlanBox> boxes(static_cast<size_t>(n));
-    for (int f = 0; f < n; ++f) {
-      const auto& t = m_faces.at(f);
-      boxes[f] = {t.x0, t.y0, t.x1, t.y1};
-    }
-    m_x0 = boxes[0].x0, m_y0 = boxes[0].y0;
-    double x1 = boxes[0].x1, y1 = boxes[0].y1;
-    for (const PlanBox& b : boxes) {
+    // The faces' plan boxes are worked out again in each pass that buckets them: a table of them would
+    // cost more in fresh pages than reading the corners again.
+    const PlanBox first = m_faces.box(0);
+    m_x0 = first.x0, m_y0 = first.y0;
+    double x1 = first.x1, y1 = first.y1;
+    for (int f = 1; f < n; ++f) {
+      const PlanBox b = m_faces.box(f);
       m_x0 = std::min(m_x0, b.x0);
       m_y0 = std::min(m_y0, b.y0);
       x1 = std::max(x1, b.x1);
       y1 = std::max(y1, b.y1);
     }
     LargeVector<int> count;
-    if (layout == CellLayout::kAlongFaces && layAlongFaces(boxes, x1, y1, count)) {
-      fill(boxes, std::move(count));
+    if (layout == CellLayout::kAlongFaces && layAlongFaces(x1, y1, count)) {
+      fill(std::move(count));
       return;
     }
     m_covered = false;
@@ -103,7 +122,7 @@ public:
     m_cx = std::max((x1 - m_x0) / m_nx, 1e-300);
     m_cy = std::max((y1 - m_y0) / m_ny, 1e-300);
     m_blocks.clear();
-    fill(boxes, {});
+    fill({});
   }
 
   int faceCount() const { return m_faces.size(); }
@@ -241,9 +260,6 @@ public:
   }
 
 private:
-  struct PlanBox {
-    double x0, y0, x1, y1;
-  };
   // Cells along the faces are kept in square blocks of kBlock x kBlock cells; only blocks that hold a
   // face have their cells.
   static constexpr int kBlockShift = 4;
@@ -254,10 +270,11 @@ private:
   static constexpr long long kEntriesPerFace = 16;
   // Faces whose plan area sets the cell side (a sample of them, evenly through the list).
   static constexpr int kSizeSample = 65536;
-  // A face whose box spans at most this many cells (three by four) is listed in all of them: the typical
+  // A face whose box spans at most this many cells (four by five) is listed in all of them: the typical
   // face's box spans a few, most of which its triangle meets, and the box's cells cost no reading of the
-  // face's corners, which for a box of three by four cells cost more than the few cells more they list.
-  static constexpr long long kBoxCells = 12;
+  // face's corners; working out the rows the triangle takes in each column of a box of up to four by five
+  // cells costs more than the few cells more it lists.
+  static constexpr long long kBoxCells = 20;
   // A face whose box spans more than this many cells is long (isLong): such faces bridge the ground
   // between a survey's parts, and listed in every cell they meet they would fill the empty ground's blocks.
   static constexpr long long kLongCells = 256;
@@ -337,11 +354,13 @@ private:
 
   // The long faces' own grid: cells evenly over their boxes' box, each listing the faces whose boxes meet
   // it, in ascending order; coarser while the entries would be many.
-  void fillLong(const LargeVector<PlanBox>& boxes) {
+  void fillLong() {
     double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
-    for (const int f : m_long) {
-      x0 = std::min(x0, boxes[f].x0), y0 = std::min(y0, boxes[f].y0);
-      x1 = std::max(x1, boxes[f].x1), y1 = std::max(y1, boxes[f].y1);
+    std::vector<PlanBox> boxes(m_long.size());
+    for (size_t k = 0; k < m_long.size(); ++k) {
+      const PlanBox& b = boxes[k] = m_faces.box(m_long[k]);
+      x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0);
+      x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
     }
     const long long most = kEntriesPerFace * static_cast<long long>(m_long.size()) + (1LL << 16);
     for (int side = std::clamp(static_cast<int>(2 * std::sqrt(static_cast<double>(m_long.size()))), 1, 1024);;
@@ -351,16 +370,16 @@ private:
       m_lcy = std::max((y1 - y0) / side, 1e-300);
       std::vector<int> count(static_cast<size_t>(side) * side + 1, 0);
       long long entries = 0;
-      const auto cellsOf = [&](int f, auto&& g) {
-        const PlanBox& b = boxes[f];
+      const auto cellsOf = [&](size_t k, auto&& g) {
+        const PlanBox& b = boxes[k];
         const int a0 = longCell(b.x0, m_lx0, m_lcx, m_lnx), a1 = longCell(b.x1, m_lx0, m_lcx, m_lnx);
         const int c0 = longCell(b.y0, m_ly0, m_lcy, m_lny), c1 = longCell(b.y1, m_ly0, m_lcy, m_lny);
         for (int a = a0; a <= a1; ++a)
           for (int c = c0; c <= c1; ++c)
             g(static_cast<size_t>(a) * m_lny + c);
       };
-      for (const int f : m_long)
-        cellsOf(f, [&](size_t c) {
+      for (size_t k = 0; k < m_long.size(); ++k)
+        cellsOf(k, [&](size_t c) {
           ++count[c + 1];
           ++entries;
         });
@@ -370,15 +389,15 @@ private:
         count[c] += count[c - 1];
       m_longStart = count;
       m_longItems.resize(static_cast<size_t>(count.back()));
-      for (const int f : m_long)
-        cellsOf(f, [&](size_t c) { m_longItems[static_cast<size_t>(count[c]++)] = f; });
+      for (size_t k = 0; k < m_long.size(); ++k)
+        cellsOf(k, [&](size_t c) { m_longItems[static_cast<size_t>(count[c]++)] = m_long[k]; });
       return;
     }
   }
 
   // Square cells of the side of the median face's plan area (its square root), kept in blocks where
   // faces are; false when the faces give no such size (the grid is then laid over the box).
-  bool layAlongFaces(const LargeVector<PlanBox>& boxes, double x1, double y1, LargeVector<int>& count) {
+  bool layAlongFaces(double x1, double y1, LargeVector<int>& count) {
     const int n = m_faces.size();
     const int step = std::max(1, n / kSizeSample);
     std::vector<double> areas;
@@ -421,19 +440,22 @@ private:
       bool over = false;
       m_long.clear();
       for (int f = 0; f < n && !over; ++f) {
-        const CellRange cells = cellsOf(boxes[f]);
+        const PlanBox box = m_faces.box(f);
+        const CellRange cells = cellsOf(box);
         if (isLong(cells)) {
           m_long.push_back(f);
           continue;
         }
-        eachCellOf(f, boxes[f], cells, [&](int i0, int i1, int j0, int j1) {
+        eachCellOf(f, box, cells, [&](int i0, int i1, int j0, int j1) {
           entries += static_cast<long long>(i1 - i0 + 1) * (j1 - j0 + 1);
           if (over || entries > most) {
             over = true;
             return;
           }
+          // A block's column of cells at a time: its cells have consecutive slots.
           for (int i = i0; i <= i1; ++i)
-            for (int j = j0; j <= j1; ++j) {
+            for (int j = j0; j <= j1;) {
+              const int end = std::min(j1, j | (kBlock - 1));
               int& block = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
               if (block < 0) {
                 // Scattered faces each in a block of its own would make mostly empty cells.
@@ -444,14 +466,17 @@ private:
                 block = used++;
                 count.resize(count.size() + kBlock * kBlock, 0);
               }
-              ++count[(static_cast<size_t>(block) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
-                      (j & (kBlock - 1)) + 1];
+              int* slot = count.data() + (static_cast<size_t>(block) << (2 * kBlockShift)) +
+                          ((i & (kBlock - 1)) << kBlockShift) + (j & (kBlock - 1)) + 1;
+              for (int k = 0; k <= end - j; ++k)
+                ++slot[k];
+              j = end + 1;
             }
         });
       }
       // The long faces in the cells of the blocks that the others hold.
       for (size_t k = 0; k < m_long.size() && !over; ++k)
-        eachCellOf(m_long[k], boxes[m_long[k]], [&](int i0, int i1, int j0, int j1) {
+        eachCellOf(m_long[k], m_faces.box(m_long[k]), [&](int i0, int i1, int j0, int j1) {
           eachSlotIn(i0, i1, j0, j1, [&](long long c) {
             ++count[static_cast<size_t>(c) + 1];
             ++entries;
@@ -517,24 +542,33 @@ private:
   // column of cells passed over at once.
   template <class G>
   void eachSlotIn(int i0, int i1, int j0, int j1, G&& g) const {
+    if (m_blocks.empty()) {
+      for (int i = i0; i <= i1; ++i)
+        for (long long c = static_cast<long long>(i) * m_ny + j0, last = c + (j1 - j0); c <= last; ++c)
+          g(c);
+      return;
+    }
+    // A block's column of cells has consecutive slots.
     for (int i = i0; i <= i1; ++i)
       for (int j = j0; j <= j1;) {
-        const int end = m_blocks.empty() ? j1 : std::min(j1, j | (kBlock - 1));
-        if (!m_blocks.empty() && m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)] < 0) {
-          j = end + 1;
-          continue;
+        const int end = std::min(j1, j | (kBlock - 1));
+        const int b = m_blocks[static_cast<size_t>(i >> kBlockShift) * m_nby + (j >> kBlockShift)];
+        if (b >= 0) {
+          const long long c = (static_cast<long long>(b) << (2 * kBlockShift)) + ((i & (kBlock - 1)) << kBlockShift) +
+                              (j & (kBlock - 1));
+          for (long long k = c, last = c + (end - j); k <= last; ++k)
+            g(k);
         }
-        for (; j <= end; ++j)
-          g(slotOf(i, j));
+        j = end + 1;
       }
   }
 
   // Lists every face in its cells (eachCellOf), in the order of the faces; `count` holds each slot c's
   // entries in count[c + 1] where they are counted already (along the faces), or is empty.
-  void fill(const LargeVector<PlanBox>& boxes, LargeVector<int> count) {
+  void fill(LargeVector<int> count) {
     const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
     auto each = [&](int f, auto&& g) {
-      eachCellOf(f, boxes[f], [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
+      eachCellOf(f, m_faces.box(f), [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
     };
     const int n = m_faces.size();
     if (count.empty()) {
@@ -553,11 +587,12 @@ private:
     count[0] = 0;
     m_start = std::move(count);
     if (!m_long.empty())
-      fillLong(boxes);
+      fillLong();
   }
 
   Faces m_faces;
-  LargeVector<int> m_start, m_items;
+  LargeVector<int> m_start;
+  LargeBuffer<int> m_items;
   // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
   LargeVector<int> m_blocks;
   long long m_slots = 0;
@@ -606,8 +641,19 @@ inline bool readFaces(const double* points, const Layout& layout, int pointCount
   return true;
 }
 
-// Whether every face reads (readFace), without keeping them.
+// Whether every face reads (readFace), without keeping them: the indexes are checked in one pass over the
+// faces and the corners in one over the points; only a table with a point that is no number has each
+// face's corners read.
 inline bool facesReadable(const double* points, const Layout& layout, int pointCount, const int* faces, int faceCount) {
+  for (long long i = 0; i < 3LL * faceCount; ++i)
+    if (faces[i] < 1 || faces[i] > pointCount)
+      return false;
+  bool finite = true;
+  for (int i = 0; i < pointCount && finite; ++i)
+    finite = std::isfinite(layout.X(points, i)) && std::isfinite(layout.Y(points, i)) &&
+             std::isfinite(layout.Z(points, i));
+  if (finite)
+    return true;
   Tri3 t;
   for (int j = 0; j < faceCount; ++j)
     if (!readFace(points, layout, pointCount, faces, j, t))

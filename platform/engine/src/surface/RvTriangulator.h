@@ -16,7 +16,7 @@
 // place in the scratch table of the cavity's border. The faces handed out are the triangles themselves,
 // compacted in place. Vertex triangles and merge targets take room only when segments or merges need them.
 
-#include "RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 
 #include <array>
 #include <cstddef>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 using namespace rvtest;
@@ -363,16 +364,30 @@ TEST(Contours, PointIndexOrdersByXThenYThenNumber) {
     const double x = i % 7 == 0 ? std::uniform_real_distribution<double>(-1e5, 1e5)(random) : xs[random() % 9];
     pts.insert(pts.end(), {x, static_cast<double>(static_cast<int>(random() % 5) - 2), 0.0});
   }
-  std::vector<int> expected(pts.size() / 3);
-  for (size_t i = 0; i < expected.size(); ++i)
-    expected[i] = static_cast<int>(i) + 1;
-  std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-    const double ax = pts[3 * size_t(a - 1)], bx = pts[3 * size_t(b - 1)];
-    if (ax != bx)
-      return ax < bx;
-    return pts[3 * size_t(a - 1) + 1] < pts[3 * size_t(b - 1) + 1];
-  });
-  EXPECT_EQ(ordered(pts), expected);
+  const auto byDefinition = [](const std::vector<double>& pts) {
+    std::vector<int> expected(pts.size() / 3);
+    for (size_t i = 0; i < expected.size(); ++i)
+      expected[i] = static_cast<int>(i) + 1;
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+      const double ax = pts[3 * size_t(a - 1)], bx = pts[3 * size_t(b - 1)];
+      if (ax != bx)
+        return ax < bx;
+      return pts[3 * size_t(a - 1) + 1] < pts[3 * size_t(b - 1) + 1];
+    });
+    return expected;
+  };
+  EXPECT_EQ(ordered(pts), byDefinition(pts));
+
+  // Values of x a few units in the last place apart, which share all but their last bits.
+  std::vector<double> close;
+  for (int i = 0; i < 4000; ++i) {
+    double x = i % 3 == 0 ? -77.0 : i % 3 == 1 ? 77.0
+                                               : 1e-310;
+    for (int k = static_cast<int>(random() % 6); k > 0; --k)
+      x = std::nextafter(x, HUGE_VAL);
+    close.insert(close.end(), {x, static_cast<double>(static_cast<int>(random() % 3) - 1), 0.0});
+  }
+  EXPECT_EQ(ordered(close), byDefinition(close));
 }
 
 }  // namespace engine_contour_tests

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using namespace rvtest;
@@ -217,6 +218,31 @@ TEST(DrapeIndex, OtherTablesAndRefusedTablesWorkAsWithout) {
   const rv::engine::DrapeIndex index = tables.index();
   const rv::engine::DrapeIndex::Scope used(index);
   EXPECT_EQ(tables.drape(line, 2).code, -2);
+}
+
+// A point that is no number bars the index only where a face names it: one beside the faces leaves the
+// index and the answers as they are, one at a face's corner gives no index and the routine refuses.
+TEST(DrapeIndex, APointThatIsNoNumberBarsTheIndexOnlyWhereAFaceNamesIt) {
+  const Tin ground = drapeGround(300);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto lines = drapeLines(ground);
+  for (const int coordinate : {0, 1, 2}) {
+    SCOPED_TRACE(coordinate);
+    DrapeTables beside(ground);
+    beside.points.insert(beside.points.end(), {50.0, 50.0, 10.0});
+    beside.points[beside.points.size() - 3 + static_cast<size_t>(coordinate)] = nan;
+    ++beside.pointCount;
+    const rv::engine::DrapeIndex index = beside.index();
+    ASSERT_TRUE(index.indexed());
+    expectSameAnswersWithTheIndex(beside, index, lines);
+
+    DrapeTables named(ground);
+    named.points[3 * static_cast<size_t>(named.faces[7] - 1) + static_cast<size_t>(coordinate)] = nan;
+    const rv::engine::DrapeIndex none = named.index();
+    EXPECT_FALSE(none.indexed());
+    const rv::engine::DrapeIndex::Scope scope(none);
+    EXPECT_EQ(named.drape(lines[0], 3 * (named.faceCount + 2000)).code, -1);
+  }
 }
 
 }  // namespace

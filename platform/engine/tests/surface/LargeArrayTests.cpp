@@ -1,6 +1,6 @@
 // Storage of the triangulation's large arrays: blocks mapped on huge-page boundaries, and vectors that
 // keep their values as they grow past the size from which blocks are mapped.
-#include "../../src/surface/RvLargeArray.h"
+#include "RvEngineLargeArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,15 @@
 #pragma once
-// Storage for the triangulation's large arrays (points, triangles, orders, output faces). A block of
-// a few megabytes or more is mapped straight from the system, aligned to 2 MB and marked for huge
-// pages, so that filling a million triangles takes a few dozen page faults instead of tens of
-// thousands; smaller blocks come from the ordinary heap. Where huge pages are not to be had the
-// mapping simply stays in ordinary pages.
+// Storage for large arrays: the triangulation's (points, triangles, orders, output faces), the indexes'
+// and the tables callers build to hand the engine. A block of a few megabytes or more is mapped straight
+// from the system, aligned to 2 MB and marked for huge pages, so that filling a million triangles takes
+// a few dozen page faults instead of tens of thousands; smaller blocks come from the ordinary heap. Where
+// huge pages are not to be had the mapping simply stays in ordinary pages.
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Under the address sanitizer every block comes from the heap, where the sanitizer watches it.
@@ -117,5 +119,32 @@ struct LargePageAllocator {
 
 template <class T>
 using LargeVector = std::vector<T, LargePageAllocator<T>>;
+
+// The same storage for arrays written in full before they are read: growing one leaves new values of a
+// plain type unset, which spares a pass over memory that is written again at once.
+template <class T>
+struct UnsetLargePageAllocator : LargePageAllocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetLargePageAllocator<U>;
+  };
+
+  UnsetLargePageAllocator() = default;
+  template <class U>
+  UnsetLargePageAllocator(const UnsetLargePageAllocator<U>&) noexcept {
+  }
+
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+template <class T>
+using LargeBuffer = std::vector<T, UnsetLargePageAllocator<T>>;
 
 }  // namespace rv::engine
