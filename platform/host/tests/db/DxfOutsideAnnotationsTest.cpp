@@ -469,6 +469,50 @@ TEST(DxfOutsideAnnotationEditing, EditedWipeoutsWriteWhatTheEditMade) {
   fs::remove_all(folder);
 }
 
+// The entity's DXF groups as the host writes them.
+std::string dxfGroupsOf(AcDbDatabase& db, const AcDbObjectId& id) {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return "not opened";
+  AcDbDxfFiler filer(&db);
+  const Acad::ErrorStatus es = entity->dxfOutFields(&filer);
+  entity->close();
+  return es == Acad::eOk ? rv::toUtf8(filer.text()) : "not written";
+}
+
+// ezdxf's leader leaves its horizontal direction to its default, the X axis. A transformation that
+// flattens that axis (onto the plane x = 0) is refused and leaves the leader as it was read: its groups
+// written the same. Turned by 90 degrees instead, it is given the turned direction, the Y axis.
+TEST(DxfOutsideAnnotationEditing, RefusedTransformationLeavesTheLeaderAsRead) {
+  const fs::path folder = freshFolder("rv_dxf_leader_refused_");
+  const std::string made = (folder / "leader.dxf").string();
+  ASSERT_EQ(madeDrawing(made, "leader").status, 0);
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(made).c_str()), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = modelSpaceIds(db);
+  ASSERT_EQ(ids.size(), 2u);
+  const std::string before = dxfGroupsOf(db, ids[1]);
+  ASSERT_EQ(before.find("\n211\n"), std::string::npos);
+  AcGeMatrix3d flat, turned;
+  flat.entry[0][0] = 0;
+  turned.setToRotation(kAnnotationPi / 2, AcGeVector3d::kZAxis);
+  AcDbEntity* leader = nullptr;
+  ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(leader->transformBy(flat), Acad::eInvalidInput);
+  leader->close();
+  EXPECT_EQ(dxfGroupsOf(db, ids[1]), before);
+  ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(leader->transformBy(turned), Acad::eOk);
+  leader->close();
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
+  const std::string again = (folder / "again.dxf").string();
+  std::ofstream(again, std::ios::binary) << text;
+  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") +
+                                                 " '" + again + "'" + matrixValues(turned));
+  EXPECT_EQ(read.status, 0) << read.output;
+  fs::remove_all(folder);
+}
+
 // A leader's grips are its vertices ((0, 0), (10, 10), (20, 10)); moving the middle one by (0, 5)
 // moves that vertex alone, and the file written gives ezdxf the leader through (10, 15). The end snaps
 // are the vertices too.
