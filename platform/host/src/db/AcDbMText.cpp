@@ -281,6 +281,14 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
   return c;
 }
 
+// Whether the groups after the 1000 group `rb` of a text's extended data of "ACAD" stand in its columns'
+// information and in its defined height (each between its "_BEGIN" and its "_END").
+void mtextXDataPartAfter(const resbuf& rb, bool& inInfo, bool& inHeight) {
+  const std::u16string name = rb.resval.rstring ? rb.resval.rstring : u"";
+  inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
+  inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+}
+
 // The columns of a text of a file before R2018, which hold them as extended data of the application
 // "ACAD": between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and "ACAD_MTEXT_COLUMN_INFO_END" each value after a
 // 1070 that names its group (75 the kind, 76 the number, 48 the width, 49 the gutter, 50 the number
@@ -295,9 +303,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   int named = 0;  // the group the next value is of, 0 for none
   for (const resbuf* rb = data; rb; rb = rb->rbnext) {
     if (rb->restype == 1000) {
-      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
-      inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
-      inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+      mtextXDataPartAfter(*rb, inInfo, inHeight);
       named = 0;
       continue;
     }
@@ -343,6 +349,32 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   acutRelRb(data);
   if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;
+}
+
+// The groups of DXF's embedded object of a text's columns transformed with the text: its direction (10)
+// and location (11) by the matrix, its widths (40 the text's, 42 the whole, 44 a column's, 45 the
+// gutter) by the scale `along` the text, its heights (41 defined, 43 the whole, 46 each column's) by
+// the scale `across` it.
+std::u16string mtextColumnsTransformed(const std::u16string& groups, const AcGeMatrix3d& xform, double along,
+                                       double across) {
+  AcDbDxfFiler in(groups.c_str()), out;
+  resbuf rb;
+  while (in.readResBuf(&rb) == Acad::eOk) {
+    const bool real = AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kReal;
+    const bool point = AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kPoint;
+    AcGePoint3d p = point ? rvdb::dxfPoint(rb) : AcGePoint3d::kOrigin;
+    if (point && rb.restype == 11) p.transformBy(xform);
+    if (point && rb.restype == 10) {
+      AcGeVector3d v = p.asVector();
+      v.transformBy(xform);
+      if (!v.isZeroLength()) p = AcGePoint3d::kOrigin + v.normal();
+    }
+    for (unsigned k = 0; point && k < 3; ++k) rb.resval.rpoint[k] = p[k];
+    if (real && (rb.restype == 40 || rb.restype == 42 || rb.restype == 44 || rb.restype == 45)) rb.resval.rreal *= along;
+    if (real && (rb.restype == 41 || rb.restype == 43 || rb.restype == 46)) rb.resval.rreal *= across;
+    out.writeResBuf(rb);
+  }
+  return out.text();
 }
 
 // The columns of the text: those of DXF's embedded object (R2018 on), else of its extended data.
@@ -766,20 +798,60 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
-  assertWriteEnabled();
-  AcGePoint3d top = mLocation + mNormal.crossProduct(mDirection) * mHeight;
-  mLocation.transformBy(xform);
+  AcGePoint3d location = mLocation, top = mLocation + mNormal.crossProduct(mDirection) * mHeight;
+  location.transformBy(xform);
   top.transformBy(xform);
   AcGeVector3d n = mNormal, d = mDirection;
   n.transformBy(xform);
   d.transformBy(xform);
   if (n.isZeroLength() || d.isZeroLength()) return Acad::eInvalidInput;
-  double scale = d.length();
+  assertWriteEnabled();
+  // Widths go by the scale along the text's direction, heights by that across it.
+  const double along = d.length(), height = location.distanceTo(top);
+  const double across = mHeight > 0 ? height / mHeight : along;
+  mLocation = location;
   mNormal = n.normal();
   mDirection = d.normal();
-  mHeight = mLocation.distanceTo(top);
-  mWidth *= scale;
+  mHeight = height;
+  mWidth *= along;
+  mDefinedHeight *= across;
+  if (!mColumnGroups.empty()) mColumnGroups = mtextColumnsTransformed(mColumnGroups, xform, along, across);
+  scaleXDataColumns(along, across);
   return Acad::eOk;
+}
+
+// The columns of files before R2018 in the extended data: their width and gutter by the scale along the
+// text, the defined height and each column's height by that across it.
+void AcDbMText::scaleXDataColumns(double along, double across) {
+  resbuf* const data = xData(u"ACAD");
+  bool inInfo = false, inHeight = false, changed = false;
+  int named = 0;  // the group the next value is of, 0 for none
+  for (resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      mtextXDataPartAfter(*rb, inInfo, inHeight);
+      named = 0;
+      continue;
+    }
+    if (!inInfo && !inHeight) continue;
+    if (named == 0) {
+      if (rb->restype == 1070) named = rb->resval.rint;
+      continue;
+    }
+    if (rb->restype == 1040 && (named == 48 || named == 49 || named == 46)) {
+      rb->resval.rreal *= named == 46 ? across : along;
+      changed = true;
+    }
+    const int heights = named == 50 && rb->restype == 1070 ? rb->resval.rint : 0;
+    // The number of heights, each a real after it.
+    for (int k = 0; k < heights && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+      rb = rb->rbnext;
+      rb->resval.rreal *= across;
+      changed = true;
+    }
+    named = 0;
+  }
+  if (changed) setXData(data);
+  acutRelRb(data);
 }
 
 Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
@@ -814,7 +886,8 @@ bool AcDbMText::backgroundGroups() const {
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  // A text with columns or a defined height (an outside file's) files them after the rest, as version 2.
+  // A text with columns or a defined height (an outside file's) files them after the rest, as version 2;
+  // one whose file gave the background's groups files that too, as version 3.
   const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0 || mDxfBackground;
   f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion
                                                                        : kMTextVersion);
