@@ -1286,9 +1286,10 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
 // 91 the number of loops, each as 92 its kind (with 2: a polyline), 72 bulges given, 73 closed, 93
 // the number of vertices and 10 and 42 each vertex and bulge, 97 no source objects; then 75 the
 // style, 76 the pattern's kind, 52 its angle, 41 its scale, 77 doubled, one pattern line whose offset
-// (46) is the spacing, and 98 the number of seed points and 10 each (a file's). A file's loop of edges is read as a polyline: lines and
-// arcs as its vertices and bulges, ellipse arcs and splines by points along them; a boundary with
-// ellipse arcs or splines, and a gradient (450 on), are kept as the file's groups and written back so.
+// (46) is the spacing, and 98 the number of seed points and 10 each (a file's, as it gave them). A
+// file's loop of edges is read as a polyline: lines and arcs as its vertices and bulges, ellipse arcs
+// and splines by points along them; a boundary with ellipse arcs or splines, and a gradient (450 on),
+// are kept as the file's groups and written back so.
 Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;

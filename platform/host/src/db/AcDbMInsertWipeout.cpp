@@ -171,7 +171,9 @@ Acad::ErrorStatus AcDbWipeout::setVertices(const AcGePoint3dArray& vertices) {
   if (!validVertices(pts)) return Acad::eInvalidInput;
   assertWriteEnabled();
   const bool same = std::equal(pts.begin(), pts.end(), mVertices.begin(), mVertices.end(),
-                               [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; });
+                               [](const AcGePoint3d& a, const AcGePoint3d& b) {
+                                 return a.x == b.x && a.y == b.y && a.z == b.z;
+                               });
   if (!same) dropFileGroups();  // the image's corner, sides and boundary are no longer as read
   mVertices = std::move(pts);
   return Acad::eOk;
@@ -192,7 +194,8 @@ Acad::ErrorStatus AcDbWipeout::setNormal(const AcGeVector3d& n) {
   if (!finiteMInsertValue(n) || n.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
   const AcGeVector3d unit = n.normal();
-  if (unit.x != mNormal.x || unit.y != mNormal.y || unit.z != mNormal.z) dropFileGroups();  // the image's sides lie in the plane as read
+  // The image's sides lie in the plane as read.
+  if (unit.x != mNormal.x || unit.y != mNormal.y || unit.z != mNormal.z) dropFileGroups();
   mNormal = unit;
   return Acad::eOk;
 }

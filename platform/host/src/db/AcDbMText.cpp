@@ -173,30 +173,98 @@ double styledLineHeight(const MTextLine& line, double height) {
   return height * (tallest > 0.0 ? tallest : 1.0);
 }
 
-// The characters [from, to) of a line, as runs.
-MTextLine partOfLine(const MTextLine& line, size_t from, size_t to) {
-  MTextLine part;
-  size_t at = 0;
-  for (const MTextRun& run : line.runs) {
-    const size_t a = std::max(from, at), b = std::min(to, at + run.text.size());
-    if (a < b) part.runs.push_back({run.text.substr(a - at, b - a), run.colorIndex, run.scale, run.bold});
-    at += run.text.size();
-  }
-  return part;
-}
-
 std::u16string lineText(const MTextLine& line) {
   std::u16string text;
   for (const MTextRun& run : line.runs) text += run.text;
   return text;
 }
 
+// The width of a paragraph's characters from `start` to a point that moves on, measured as
+// styledLineWidth measures the runs of those characters, to the same double, without measuring
+// again what it measured before: the shown text's sum of advances goes on from where it stood, for the
+// line as one text and for each of its runs. The points are spaces (where no control code or surrogate
+// pair is split) and the paragraph's end.
+class MTextLineMeasure {
+public:
+  // `runStarts`: where each run of the paragraph `text` begins; `styledFrom`: whether a run from each
+  // on is of another height or bold; `run`: a run that begins at or before `start`.
+  MTextLineMeasure(const MTextLine& paragraph, const std::u16string& text, const std::vector<size_t>& runStarts,
+                   const std::vector<char>& styledFrom, double height, size_t start, size_t run)
+      : mParagraph(paragraph), mText(text), mRunStarts(runStarts), mStyledFrom(styledFrom), mHeight(height) {
+    mAt = start;
+    for (mRun = run; mRun < mParagraph.runs.size() && runEnd(mRun) <= start;) ++mRun;
+  }
+
+  // On to `to` (no less than the point before).
+  void goTo(size_t to) {
+    if (to <= mAt) return;
+    mLineEms = rvgiTextEmsFrom(mLineEms, rvgiShownText(std::u16string_view(mText).substr(mAt, to - mAt)));
+    for (size_t at = mAt; at < to && mRun < mParagraph.runs.size();) {
+      const MTextRun& run = mParagraph.runs[mRun];
+      const size_t until = std::min(to, runEnd(mRun));
+      const std::u16string_view piece = std::u16string_view(run.text).substr(at - mRunStarts[mRun], until - at);
+      mRunEms = rvgiTextEmsFrom(mRunEms, rvgiShownText(piece));
+      mStyled = mStyled || run.scale != 1.0 || run.bold;
+      mInRun = true;
+      at = until;
+      if (until == runEnd(mRun)) {
+        mRunsSum += runWidth(run);
+        mRunEms = 0.0;
+        mInRun = false;
+        ++mRun;
+      }
+    }
+    mAt = to;
+  }
+  // The width to the point: as one text while every run so far is of the text's height and not bold,
+  // else run by run.
+  double width() const { return mStyled ? runsWidth() : mLineEms / rvgiFontCapHeight() * mHeight * 1.0; }
+  // The width to the point run by run.
+  double runsWidth() const { return mInRun ? mRunsSum + runWidth(mParagraph.runs[mRun]) : mRunsSum; }
+  bool styled() const { return mStyled; }
+  // Whether the width to the paragraph's end is measured run by run.
+  bool styledToTheEnd() const { return mStyled || mStyledFrom[mRun]; }
+
+private:
+  size_t runEnd(size_t r) const { return mRunStarts[r] + mParagraph.runs[r].text.size(); }
+  double runWidth(const MTextRun& run) const {
+    return mRunEms / rvgiFontCapHeight() * (mHeight * run.scale) * 1.0 * (run.bold ? kBoldWidth : 1.0);
+  }
+  const MTextLine& mParagraph;
+  const std::u16string& mText;
+  const std::vector<size_t>& mRunStarts;
+  const std::vector<char>& mStyledFrom;
+  double mHeight;
+  size_t mAt = 0, mRun = 0;
+  double mLineEms = 0.0, mRunEms = 0.0, mRunsSum = 0.0;
+  bool mStyled = false, mInRun = false;
+};
+
+// The characters [from, to) of a line, as runs; `runStarts` gives where each run begins, and the runs
+// before `run` end at or before `from` (on return, those before the first of [from, to)).
+MTextLine partOfLine(const MTextLine& line, const std::vector<size_t>& runStarts, size_t& run, size_t from,
+                     size_t to) {
+  while (run < line.runs.size() && runStarts[run] + line.runs[run].text.size() <= from) ++run;
+  MTextLine part;
+  for (size_t r = run; r < line.runs.size() && runStarts[r] < to; ++r) {
+    const MTextRun& each = line.runs[r];
+    const size_t a = std::max(from, runStarts[r]), b = std::min(to, runStarts[r] + each.text.size());
+    if (a < b) part.runs.push_back({each.text.substr(a - runStarts[r], b - a), each.colorIndex, each.scale, each.bold});
+  }
+  return part;
+}
+
 // The lines of the contents wrapped at `width` (none at 0): a line wider than it breaks at the last
 // space that leaves it within the width (the space dropped), a word wider than the width standing
-// alone on its line.
+// alone on its line. Each line is measured from its start on as far as it reaches (and the rest of the
+// paragraph only as far as it takes to tell that it is wider), so that a long paragraph is measured
+// about once.
 std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, double width) {
   std::vector<MTextLine> paragraphs = styledLines(s, height);
   if (!(width > 0.0)) return paragraphs;
+  // Widths grow as a line goes on (no advance is negative, a tab goes on to the next stop) while the
+  // height is a positive one: a line wider than the width at a point is wider to its end.
+  const bool growing = height > 0.0 && std::isfinite(height);
   std::vector<MTextLine> lines;
   for (const MTextLine& paragraph : paragraphs) {
     if (styledLineWidth(paragraph, height) <= width) {
@@ -204,19 +272,45 @@ std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, doub
       continue;
     }
     const std::u16string text = lineText(paragraph);
-    size_t start = 0;
+    const size_t runs = paragraph.runs.size();
+    std::vector<size_t> runStarts(runs, 0);
+    std::vector<char> styledFrom(runs + 1, 0);
+    for (size_t r = 1; r < runs; ++r) runStarts[r] = runStarts[r - 1] + paragraph.runs[r - 1].text.size();
+    for (size_t r = runs; r-- > 0;)
+      styledFrom[r] = paragraph.runs[r].scale != 1.0 || paragraph.runs[r].bold || styledFrom[r + 1];
+    size_t start = 0, run = 0;
     bool first = true;
     while (start < text.size()) {
       size_t end = text.size(), fits = std::u16string::npos;
-      for (size_t space = text.find(u' ', start); space != std::u16string::npos; space = text.find(u' ', space + 1)) {
-        if (styledLineWidth(partOfLine(paragraph, start, space), height) > width) break;
+      MTextLineMeasure measure(paragraph, text, runStarts, styledFrom, height, start, run);
+      bool wider = false;  // whether [start, space) is wider than the width
+      size_t space = text.find(u' ', start);
+      for (; space != std::u16string::npos; space = text.find(u' ', space + 1)) {
+        measure.goTo(space);
+        if (measure.width() > width) {
+          wider = true;
+          break;
+        }
         fits = space;
       }
-      if (styledLineWidth(partOfLine(paragraph, start, text.size()), height) > width) {
+      // Whether [start, the paragraph's end) is wider than the width: so when [start, space) is and the
+      // end is measured as that was (as one text, or run by run); measured run by run, once it is wider
+      // at a space on the way; else measured to the end.
+      bool restWider = wider && growing && (measure.styled() || !measure.styledToTheEnd());
+      if (wider && growing && measure.styledToTheEnd())
+        for (; !restWider && space != std::u16string::npos; space = text.find(u' ', space + 1)) {
+          measure.goTo(space);
+          restWider = measure.runsWidth() > width;
+        }
+      if (!restWider) {
+        measure.goTo(text.size());
+        restWider = measure.width() > width;
+      }
+      if (restWider) {
         if (fits != std::u16string::npos && fits > start) end = fits;
         else end = std::min(text.find(u' ', start + 1), text.size());
       }
-      MTextLine line = partOfLine(paragraph, start, end);
+      MTextLine line = partOfLine(paragraph, runStarts, run, start, end);
       line.newColumn = first && paragraph.newColumn;
       first = false;
       lines.push_back(std::move(line));
@@ -370,8 +464,9 @@ std::u16string mtextColumnsTransformed(const std::u16string& groups, const AcGeM
       if (!v.isZeroLength()) p = AcGePoint3d::kOrigin + v.normal();
     }
     for (unsigned k = 0; point && k < 3; ++k) rb.resval.rpoint[k] = p[k];
-    if (real && (rb.restype == 40 || rb.restype == 42 || rb.restype == 44 || rb.restype == 45)) rb.resval.rreal *= along;
-    if (real && (rb.restype == 41 || rb.restype == 43 || rb.restype == 46)) rb.resval.rreal *= across;
+    const int code = rb.restype;
+    if (real && (code == 40 || code == 42 || code == 44 || code == 45)) rb.resval.rreal *= along;
+    if (real && (code == 41 || code == 43 || code == 46)) rb.resval.rreal *= across;
     out.writeResBuf(rb);
   }
   return out.text();
