@@ -77,6 +77,15 @@ scripts/deps.sh).
                                 writer sets), then "differing N of M" (M: FILE's variables); exit 1 for N > 0
   ezdxf_check.py geometry FILE  prints each model space entity and, for references, each entity of its
                                 block: its type and what places it, reals rounded
+  ezdxf_check.py mtexts FILE    prints each MTEXT of the file (linked columns too): its handle, insert,
+                                width, text and extended data of the application ACAD
+  ezdxf_check.py columns FILE   prints each model space MTEXT in columns, one a line: its handle, then
+                                its insert, text direction (x,y,z), text height, width, defined height,
+                                the columns' width and gutter, total width and height and each column's
+                                height, as NAME=VALUE, reals with every digit
+  ezdxf_check.py hatches FILE   prints each model space HATCH, one a line: its handle, its gradient's
+                                rotation in degrees ("-" without a gradient) and its seed points in the
+                                world, reals rounded to 6 places
 """
 import math
 import sys
@@ -714,6 +723,7 @@ def kinds(path, name, version):
         gradient = msp.add_hatch()
         gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
         gradient.paths.add_polyline_path([(0, 0), (40, 0), (40, 30), (0, 30)], is_closed=True)
+        gradient.set_seed_points([(20, 15), (5, 25)])
         # Three nested squares, solid: normal (0) fills the outer ring and the innermost square, outer
         # (1) the outer ring only, ignore (2) the whole outer square.
         for style in range(3):
@@ -818,6 +828,8 @@ def same(path, again):
                     what.append("gradient")
                 if [_described(p) for p in x.paths] != [_described(p) for p in y.paths]:
                     what.append("paths")
+                if [tuple(p) for p in x.seeds] != [tuple(p) for p in y.seeds]:
+                    what.append("seeds %r/%r" % (x.seeds, y.seeds))
             if x.dxftype() == "SPLINE":
                 for k in ("fit_points", "control_points", "knots", "weights"):
                     if list(getattr(x, k)) != list(getattr(y, k)):
@@ -850,6 +862,35 @@ def mtexts(path):
     for e in sorted(texts, key=lambda t: int(t.dxf.handle, 16)):
         data = [tuple(t) for t in e.get_xdata("ACAD")] if e.has_xdata("ACAD") else []
         print(e.dxf.handle, tuple(e.dxf.insert), e.dxf.get("width"), repr(e.text), data)
+    return 0
+
+
+def columns(path):
+    def v(p):
+        return ",".join(repr(float(c)) for c in p)
+
+    for e in ezdxf.readfile(path).modelspace().query("MTEXT"):
+        c = e.columns
+        if c is None:
+            continue
+        direction = e.dxf.get("text_direction", (1, 0, 0))
+        print(e.dxf.handle, "insert=" + v(e.dxf.insert), "direction=" + v(direction),
+              "height=%r" % float(e.dxf.char_height), "width=%r" % float(e.dxf.get("width", 0)),
+              "defined=%r" % float(c.defined_height), "column=%r" % float(c.width),
+              "gutter=%r" % float(c.gutter_width), "total=" + v((c.total_width, c.total_height)),
+              "heights=" + v(c.heights))
+    return 0
+
+
+def hatches(path):
+    def r(v):
+        return f"{round(v, 6) + 0.0:.6f}"
+
+    for e in ezdxf.readfile(path).modelspace().query("HATCH"):
+        ocs = e.ocs()
+        rotation = r(e.gradient.rotation) if e.gradient is not None else "-"
+        seeds = [ocs.to_wcs((x, y, e.dxf.elevation.z)) for x, y in e.seeds]
+        print(e.dxf.handle, rotation, *(",".join(r(c) for c in p) for p in seeds))
     return 0
 
 
@@ -891,5 +932,6 @@ if __name__ == "__main__":
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
-             "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts}
+             "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
+             "hatches": hatches, "columns": columns}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

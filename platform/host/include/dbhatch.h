@@ -122,4 +122,6 @@ private:
   // follow by points) and its gradient, as DXF groups as the file held them, written back so; the
   // boundary while the loops are as read.
   std::u16string mDxfLoopGroups, mDxfGradientGroups;
+  // The seed points a file gave (98 and 10), in the hatch's plane as the loops.
+  std::vector<AcGePoint2d> mSeeds;
 };

@@ -98,6 +98,7 @@ protected:
 private:
   void box(AcGePoint3d corners[4]) const;
   void boxOf(double width, double height, AcGePoint3d corners[4]) const;
+  void scaleXDataColumns(double along, double across);
   AcGePoint3d mLocation;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1), mDirection = AcGeVector3d(1, 0, 0);
   double mWidth = 0, mHeight = 2.5, mSpacing = 1.0, mBackgroundScale = 1.5;

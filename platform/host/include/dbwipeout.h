@@ -42,6 +42,7 @@ protected:
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
 private:
+  void dropFileGroups();
   std::vector<AcGePoint3d> mVertices;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
   bool mFrame = true;

@@ -22,6 +22,12 @@ inline constexpr double kRvGiTabStep = 4.0;
 // it on to the next tab stop. Without the font every character advances 0.7.
 double rvgiTextAdvance(std::u16string_view shown);
 
+// That sum in the font's ems (before it is taken to capital heights: rvgiTextAdvance(shown) is
+// rvgiTextEmsFrom(0, shown) / the capital height in ems), going on from the sum `ems` of the text
+// before it: a text measured piece by piece, each piece going on from the one before, comes to the same
+// double as measured whole (tab stops counted from the text's start).
+double rvgiTextEmsFrom(double ems, std::u16string_view shown);
+
 // The same for a text as it is stored (control codes resolved unless raw), `height` high and stretched
 // by `widthFactor`.
 double rvgiTextWidth(std::u16string_view text, double height, double widthFactor = 1.0, bool raw = false);

@@ -1286,9 +1286,10 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfInFields(AcDbDxfFiler* filer) {
 // 91 the number of loops, each as 92 its kind (with 2: a polyline), 72 bulges given, 73 closed, 93
 // the number of vertices and 10 and 42 each vertex and bulge, 97 no source objects; then 75 the
 // style, 76 the pattern's kind, 52 its angle, 41 its scale, 77 doubled, one pattern line whose offset
-// (46) is the spacing, and 98 no seed points. A file's loop of edges is read as a polyline: lines and
-// arcs as its vertices and bulges, ellipse arcs and splines by points along them; a boundary with
-// ellipse arcs or splines, and a gradient (450 on), are kept as the file's groups and written back so.
+// (46) is the spacing, and 98 the number of seed points and 10 each (a file's, as it gave them). A
+// file's loop of edges is read as a polyline: lines and arcs as its vertices and bulges, ellipse arcs
+// and splines by points along them; a boundary with ellipse arcs or splines, and a gradient (450 on),
+// are kept as the file's groups and written back so.
 Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -1338,7 +1339,8 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt16(AcDb::DxfCode(79), Adesk::Int16(f.dashes.size()));
     for (double d : f.dashes) filer->writeDouble(AcDb::DxfCode(49), d);
   }
-  filer->writeInt32(AcDb::DxfCode(98), 0);
+  filer->writeInt32(AcDb::DxfCode(98), Adesk::Int32(mSeeds.size()));
+  for (const AcGePoint2d& p : mSeeds) filer->writePoint2d(AcDb::kDxfXCoord, p);
   // A gradient as the file gave it.
   AcDbDxfFiler gradient(mDxfGradientGroups.c_str());
   while (!mDxfGradientGroups.empty() && gradient.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
@@ -1380,6 +1382,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   AcGeVector2d firstOffset;
   // The boundary of a file whose loops have ellipse or spline edges, and a gradient, kept as read.
   AcDbDxfFiler loopGroups, gradientGroups;
+  std::vector<AcGePoint2d> seeds;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     const int code = rb.restype;
     if (code == 91) inLoops = true;
@@ -1391,7 +1394,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       gradientGroups.writeResBuf(rb);
       return;
     }
-    if (inSeeds) return;  // the seed points
+    if (inSeeds) {
+      if (code == 10) seeds.push_back(AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]));
+      return;
+    }
     if (inLoops) {
       loopGroups.writeResBuf(rb);
       if (code == 92) {
@@ -1490,6 +1496,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mLoops = std::move(loops);
   mDxfLoopGroups = curved ? std::u16string(loopGroups.text()) : std::u16string();
   mDxfGradientGroups = inGradient ? std::u16string(gradientGroups.text()) : std::u16string();
+  mSeeds = std::move(seeds);
   mObjectType = rvdbHatchGradientOf(mDxfGradientGroups).on ? kGradientObject : kHatchObject;
   mStyle = style;
   mPatternType = patternType;

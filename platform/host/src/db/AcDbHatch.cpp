@@ -1,7 +1,10 @@
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "DbBulgeLoop.h"
+#include "DbDxf.h"
 #include "DbCurvePath.h"
 #include "DbHatchPattern.h"
 #include "acgi.h"
@@ -13,8 +16,29 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, "AcDb")
 
 namespace {
-constexpr Adesk::UInt32 kHatchVersion = 1, kHatchKeptVersion = 2;
+// Version 2 adds a file's boundary and gradient groups, 3 its seed points; each is written only for a
+// hatch that has what it adds.
+constexpr Adesk::UInt32 kHatchVersion = 1, kHatchKeptVersion = 2, kHatchSeedsVersion = 3;
 constexpr Adesk::UInt32 kMaxCount = 1u << 24;
+
+// A gradient's groups as the file gave them with its angle (460) turned by `turn`; without one, the
+// angle 0 turned is put after the groups of its kind (450 to 453), where writers put it.
+std::u16string hatchGradientTurned(const std::u16string& groups, const std::function<double(double)>& turn) {
+  AcDbDxfFiler in(groups.c_str()), out;
+  resbuf rb;
+  bool angleGiven = false;
+  for (const rvdb::DxfKeptGroup& group : rvdb::dxfKeptGroups(groups)) angleGiven = angleGiven || group.code == 460;
+  while (in.readResBuf(&rb) == Acad::eOk) {
+    if (!angleGiven && (rb.restype < 450 || rb.restype > 453)) {
+      out.writeDouble(AcDb::DxfCode(460), turn(0.0));
+      angleGiven = true;
+    }
+    if (rb.restype == 460 && std::isfinite(rb.resval.rreal)) rb.resval.rreal = turn(rb.resval.rreal);
+    out.writeResBuf(rb);
+  }
+  if (!angleGiven) out.writeDouble(AcDb::DxfCode(460), turn(0.0));
+  return out.text();
+}
 
 }  // namespace
 
@@ -348,6 +372,20 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
       elev = p.z;
       if (xform.det() < 0) l.bulges[i] = -l.bulges[i];
     }
+  for (AcGePoint2d& seed : mSeeds) {
+    AcGePoint3d p = toWorld(seed);
+    p.transformBy(xform).transformBy(toPlane);
+    seed.set(p.x, p.y);
+  }
+  // A file's gradient runs the way the transformation takes its direction in the plane.
+  if (!mDxfGradientGroups.empty()) {
+    const AcGePoint3d origin = toWorld(AcGePoint2d(0, 0));
+    mDxfGradientGroups = hatchGradientTurned(mDxfGradientGroups, [&](double angle) {
+      AcGeVector3d along = toWorld(AcGePoint2d(std::cos(angle), std::sin(angle))) - origin;
+      along.transformBy(xform).transformBy(toPlane);
+      return along.x == 0 && along.y == 0 ? angle : std::atan2(along.y, along.x);
+    });
+  }
   mNormal = n;
   mElevation = elev;
   mScale *= xform.scale();
@@ -365,9 +403,11 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  // A hatch with a boundary or a gradient kept from a DXF file files them after the rest, as version 2.
-  const bool kept = !mDxfLoopGroups.empty() || !mDxfGradientGroups.empty();
-  f->writeUInt32(kept ? kHatchKeptVersion : kHatchVersion);
+  // A hatch with a boundary, a gradient or seed points kept from a DXF file files them after the rest.
+  const bool seeds = !mSeeds.empty();
+  const bool kept = seeds || !mDxfLoopGroups.empty() || !mDxfGradientGroups.empty();
+  f->writeUInt32(seeds ? kHatchSeedsVersion : kept ? kHatchKeptVersion
+                                                   : kHatchVersion);
   f->writeInt16(mObjectType);
   f->writeInt16(mPatternType);
   f->writeInt16(mStyle);
@@ -392,6 +432,10 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* f) const {
     f->writeString(mDxfLoopGroups.c_str());
     f->writeString(mDxfGradientGroups.c_str());
   }
+  if (seeds) {
+    f->writeUInt32(Adesk::UInt32(mSeeds.size()));
+    for (const AcGePoint2d& p : mSeeds) f->writePoint2d(p);
+  }
   return f->filerStatus();
 }
 
@@ -400,7 +444,7 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0, nLoops = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kHatchKeptVersion) return Acad::eMakeMeProxy;
+  if (v > kHatchSeedsVersion) return Acad::eMakeMeProxy;
   ACHAR* name = nullptr;
   f->readInt16(&mObjectType);
   f->readInt16(&mPatternType);
@@ -438,7 +482,8 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
   mLoops = std::move(loops);
   mDxfLoopGroups.clear();
   mDxfGradientGroups.clear();
-  if (v == kHatchKeptVersion) {
+  mSeeds.clear();
+  if (v >= kHatchKeptVersion) {
     ACHAR *boundary = nullptr, *gradient = nullptr;
     f->readString(&boundary);
     f->readString(&gradient);
@@ -446,6 +491,16 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
     mDxfGradientGroups = gradient ? gradient : u"";
     std::free(boundary);
     std::free(gradient);
+  }
+  if (v >= kHatchSeedsVersion && f->filerStatus() == Acad::eOk) {
+    Adesk::UInt32 n = 0;
+    if (f->readUInt32(&n) != Acad::eOk) return f->filerStatus();
+    if (n > kMaxCount) return Acad::eFilerError;
+    for (Adesk::UInt32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+      AcGePoint2d p;
+      f->readPoint2d(&p);
+      mSeeds.push_back(p);
+    }
   }
   return f->filerStatus();
 }

@@ -180,8 +180,17 @@ std::vector<RvDbGroupRole> AcDbLeader::groupRoles() const {
 
 Acad::ErrorStatus AcDbLeader::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  if (!vertices().empty()) groups().addIn(marker(), 211, AcGePoint3d(1, 0, 0));
-  return RvDbKeptGroupsEntity::subTransformBy(xform);
+  // A file that left the horizontal direction (211) to its default, the X axis, is given it transformed,
+  // which the transformation is refused for flattening; added only once the rest is transformed, so
+  // that a refused transformation changes nothing.
+  bool horizontalGiven = false;
+  forEachGroup([&](const resbuf& rb) { horizontalGiven = horizontalGiven || rb.restype == 211; });
+  if (horizontalGiven || vertices().empty()) return RvDbKeptGroupsEntity::subTransformBy(xform);
+  AcGeVector3d horizontal = AcGeVector3d::kXAxis;
+  if (horizontal.transformBy(xform).isZeroLength()) return Acad::eInvalidInput;
+  const Acad::ErrorStatus es = RvDbKeptGroupsEntity::subTransformBy(xform);
+  if (es == Acad::eOk) groups().addIn(marker(), 211, AcGePoint3d::kOrigin + horizontal.normal());
+  return es;
 }
 
 Acad::ErrorStatus AcDbLeader::subGetGeomExtents(AcDbExtents& extents) const {

@@ -1,4 +1,5 @@
 // Block references in rows and columns, and wipeouts.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -169,6 +170,11 @@ Acad::ErrorStatus AcDbWipeout::setVertices(const AcGePoint3dArray& vertices) {
   for (int i = 0; i < vertices.length(); ++i) pts.push_back(vertices[i]);
   if (!validVertices(pts)) return Acad::eInvalidInput;
   assertWriteEnabled();
+  const bool same = std::equal(pts.begin(), pts.end(), mVertices.begin(), mVertices.end(),
+                               [](const AcGePoint3d& a, const AcGePoint3d& b) {
+                                 return a.x == b.x && a.y == b.y && a.z == b.z;
+                               });
+  if (!same) dropFileGroups();  // the image's corner, sides and boundary are no longer as read
   mVertices = std::move(pts);
   return Acad::eOk;
 }
@@ -187,7 +193,10 @@ AcGeVector3d AcDbWipeout::normal() const {
 Acad::ErrorStatus AcDbWipeout::setNormal(const AcGeVector3d& n) {
   if (!finiteMInsertValue(n) || n.isZeroLength()) return Acad::eInvalidInput;
   assertWriteEnabled();
-  mNormal = n.normal();
+  const AcGeVector3d unit = n.normal();
+  // The image's sides lie in the plane as read.
+  if (unit.x != mNormal.x || unit.y != mNormal.y || unit.z != mNormal.z) dropFileGroups();
+  mNormal = unit;
   return Acad::eOk;
 }
 bool AcDbWipeout::isFrameVisible() const {
@@ -196,8 +205,16 @@ bool AcDbWipeout::isFrameVisible() const {
 }
 Acad::ErrorStatus AcDbWipeout::setFrameVisible(bool visible) {
   assertWriteEnabled();
+  // The file's groups have no frame: a changed one is written with the host's fields.
+  if (visible != mFrame) dropFileGroups();
   mFrame = visible;
   return Acad::eOk;
+}
+
+// A file's wipeout is written by its groups while they hold what it is; once an edit makes them stale
+// it is written from its fields, as a host wipeout.
+void AcDbWipeout::dropFileGroups() {
+  if (!mGroups->empty()) mGroups = std::make_unique<rvdb::KeptGroups>();
 }
 
 namespace {
@@ -299,8 +316,8 @@ Acad::ErrorStatus AcDbWipeout::dwgInFields(AcDbDwgFiler* f) {
 Acad::ErrorStatus AcDbWipeout::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk || !mGroups->empty()) return es == Acad::eOk ? mGroups->dxfOut(filer, {}) : es;
-  // The polygon's bounding box in its plane's X and Y as the image, the vertices from its top left
-  // corner in units of its sides.
+  // The polygon's bounding box in its plane's X and Y as the image (its corner and sides in the
+  // world, as readers take them), the vertices from its top left corner in units of its sides.
   AcGePoint3d low(0, 0, 0), high(0, 0, 0);
   for (size_t i = 0; i < mVertices.size(); ++i) {
     const AcGePoint3d p = rvdb::dxfToOcs(mVertices[i], mNormal);
@@ -310,9 +327,9 @@ Acad::ErrorStatus AcDbWipeout::dxfOutFields(AcDbDxfFiler* filer) const {
   const double width = high.x - low.x, height = high.y - low.y;
   filer->writeString(AcDb::kDxfSubclass, u"AcDbWipeout");
   filer->writeInt32(AcDb::DxfCode(90), 0);
-  filer->writePoint3d(AcDb::kDxfXCoord, low);
-  filer->writePoint3d(AcDb::DxfCode(11), AcGePoint3d(width, 0, 0));
-  filer->writePoint3d(AcDb::DxfCode(12), AcGePoint3d(0, height, 0));
+  filer->writePoint3d(AcDb::kDxfXCoord, rvdb::dxfFromOcs(low, mNormal));
+  filer->writePoint3d(AcDb::DxfCode(11), rvdb::dxfFromOcs(AcGePoint3d(width, 0, 0), mNormal));
+  filer->writePoint3d(AcDb::DxfCode(12), rvdb::dxfFromOcs(AcGePoint3d(0, height, 0), mNormal));
   filer->writePoint2d(AcDb::DxfCode(13), AcGePoint2d(1, 1));
   filer->writeInt16(AcDb::DxfCode(70), 7);
   filer->writeInt16(AcDb::DxfCode(280), 1);

@@ -173,30 +173,98 @@ double styledLineHeight(const MTextLine& line, double height) {
   return height * (tallest > 0.0 ? tallest : 1.0);
 }
 
-// The characters [from, to) of a line, as runs.
-MTextLine partOfLine(const MTextLine& line, size_t from, size_t to) {
-  MTextLine part;
-  size_t at = 0;
-  for (const MTextRun& run : line.runs) {
-    const size_t a = std::max(from, at), b = std::min(to, at + run.text.size());
-    if (a < b) part.runs.push_back({run.text.substr(a - at, b - a), run.colorIndex, run.scale, run.bold});
-    at += run.text.size();
-  }
-  return part;
-}
-
 std::u16string lineText(const MTextLine& line) {
   std::u16string text;
   for (const MTextRun& run : line.runs) text += run.text;
   return text;
 }
 
+// The width of a paragraph's characters from `start` to a point that moves on, measured as
+// styledLineWidth measures the runs of those characters, to the same double, without measuring
+// again what it measured before: the shown text's sum of advances goes on from where it stood, for the
+// line as one text and for each of its runs. The points are spaces (where no control code or surrogate
+// pair is split) and the paragraph's end.
+class MTextLineMeasure {
+public:
+  // `runStarts`: where each run of the paragraph `text` begins; `styledFrom`: whether a run from each
+  // on is of another height or bold; `run`: a run that begins at or before `start`.
+  MTextLineMeasure(const MTextLine& paragraph, const std::u16string& text, const std::vector<size_t>& runStarts,
+                   const std::vector<char>& styledFrom, double height, size_t start, size_t run)
+      : mParagraph(paragraph), mText(text), mRunStarts(runStarts), mStyledFrom(styledFrom), mHeight(height) {
+    mAt = start;
+    for (mRun = run; mRun < mParagraph.runs.size() && runEnd(mRun) <= start;) ++mRun;
+  }
+
+  // On to `to` (no less than the point before).
+  void goTo(size_t to) {
+    if (to <= mAt) return;
+    mLineEms = rvgiTextEmsFrom(mLineEms, rvgiShownText(std::u16string_view(mText).substr(mAt, to - mAt)));
+    for (size_t at = mAt; at < to && mRun < mParagraph.runs.size();) {
+      const MTextRun& run = mParagraph.runs[mRun];
+      const size_t until = std::min(to, runEnd(mRun));
+      const std::u16string_view piece = std::u16string_view(run.text).substr(at - mRunStarts[mRun], until - at);
+      mRunEms = rvgiTextEmsFrom(mRunEms, rvgiShownText(piece));
+      mStyled = mStyled || run.scale != 1.0 || run.bold;
+      mInRun = true;
+      at = until;
+      if (until == runEnd(mRun)) {
+        mRunsSum += runWidth(run);
+        mRunEms = 0.0;
+        mInRun = false;
+        ++mRun;
+      }
+    }
+    mAt = to;
+  }
+  // The width to the point: as one text while every run so far is of the text's height and not bold,
+  // else run by run.
+  double width() const { return mStyled ? runsWidth() : mLineEms / rvgiFontCapHeight() * mHeight * 1.0; }
+  // The width to the point run by run.
+  double runsWidth() const { return mInRun ? mRunsSum + runWidth(mParagraph.runs[mRun]) : mRunsSum; }
+  bool styled() const { return mStyled; }
+  // Whether the width to the paragraph's end is measured run by run.
+  bool styledToTheEnd() const { return mStyled || mStyledFrom[mRun]; }
+
+private:
+  size_t runEnd(size_t r) const { return mRunStarts[r] + mParagraph.runs[r].text.size(); }
+  double runWidth(const MTextRun& run) const {
+    return mRunEms / rvgiFontCapHeight() * (mHeight * run.scale) * 1.0 * (run.bold ? kBoldWidth : 1.0);
+  }
+  const MTextLine& mParagraph;
+  const std::u16string& mText;
+  const std::vector<size_t>& mRunStarts;
+  const std::vector<char>& mStyledFrom;
+  double mHeight;
+  size_t mAt = 0, mRun = 0;
+  double mLineEms = 0.0, mRunEms = 0.0, mRunsSum = 0.0;
+  bool mStyled = false, mInRun = false;
+};
+
+// The characters [from, to) of a line, as runs; `runStarts` gives where each run begins, and the runs
+// before `run` end at or before `from` (on return, those before the first of [from, to)).
+MTextLine partOfLine(const MTextLine& line, const std::vector<size_t>& runStarts, size_t& run, size_t from,
+                     size_t to) {
+  while (run < line.runs.size() && runStarts[run] + line.runs[run].text.size() <= from) ++run;
+  MTextLine part;
+  for (size_t r = run; r < line.runs.size() && runStarts[r] < to; ++r) {
+    const MTextRun& each = line.runs[r];
+    const size_t a = std::max(from, runStarts[r]), b = std::min(to, runStarts[r] + each.text.size());
+    if (a < b) part.runs.push_back({each.text.substr(a - runStarts[r], b - a), each.colorIndex, each.scale, each.bold});
+  }
+  return part;
+}
+
 // The lines of the contents wrapped at `width` (none at 0): a line wider than it breaks at the last
 // space that leaves it within the width (the space dropped), a word wider than the width standing
-// alone on its line.
+// alone on its line. Each line is measured from its start on as far as it reaches (and the rest of the
+// paragraph only as far as it takes to tell that it is wider), so that a long paragraph is measured
+// about once.
 std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, double width) {
   std::vector<MTextLine> paragraphs = styledLines(s, height);
   if (!(width > 0.0)) return paragraphs;
+  // Widths grow as a line goes on (no advance is negative, a tab goes on to the next stop) while the
+  // height is a positive one: a line wider than the width at a point is wider to its end.
+  const bool growing = height > 0.0 && std::isfinite(height);
   std::vector<MTextLine> lines;
   for (const MTextLine& paragraph : paragraphs) {
     if (styledLineWidth(paragraph, height) <= width) {
@@ -204,19 +272,45 @@ std::vector<MTextLine> wrappedLines(const std::u16string& s, double height, doub
       continue;
     }
     const std::u16string text = lineText(paragraph);
-    size_t start = 0;
+    const size_t runs = paragraph.runs.size();
+    std::vector<size_t> runStarts(runs, 0);
+    std::vector<char> styledFrom(runs + 1, 0);
+    for (size_t r = 1; r < runs; ++r) runStarts[r] = runStarts[r - 1] + paragraph.runs[r - 1].text.size();
+    for (size_t r = runs; r-- > 0;)
+      styledFrom[r] = paragraph.runs[r].scale != 1.0 || paragraph.runs[r].bold || styledFrom[r + 1];
+    size_t start = 0, run = 0;
     bool first = true;
     while (start < text.size()) {
       size_t end = text.size(), fits = std::u16string::npos;
-      for (size_t space = text.find(u' ', start); space != std::u16string::npos; space = text.find(u' ', space + 1)) {
-        if (styledLineWidth(partOfLine(paragraph, start, space), height) > width) break;
+      MTextLineMeasure measure(paragraph, text, runStarts, styledFrom, height, start, run);
+      bool wider = false;  // whether [start, space) is wider than the width
+      size_t space = text.find(u' ', start);
+      for (; space != std::u16string::npos; space = text.find(u' ', space + 1)) {
+        measure.goTo(space);
+        if (measure.width() > width) {
+          wider = true;
+          break;
+        }
         fits = space;
       }
-      if (styledLineWidth(partOfLine(paragraph, start, text.size()), height) > width) {
+      // Whether [start, the paragraph's end) is wider than the width: so when [start, space) is and the
+      // end is measured as that was (as one text, or run by run); measured run by run, once it is wider
+      // at a space on the way; else measured to the end.
+      bool restWider = wider && growing && (measure.styled() || !measure.styledToTheEnd());
+      if (wider && growing && measure.styledToTheEnd())
+        for (; !restWider && space != std::u16string::npos; space = text.find(u' ', space + 1)) {
+          measure.goTo(space);
+          restWider = measure.runsWidth() > width;
+        }
+      if (!restWider) {
+        measure.goTo(text.size());
+        restWider = measure.width() > width;
+      }
+      if (restWider) {
         if (fits != std::u16string::npos && fits > start) end = fits;
         else end = std::min(text.find(u' ', start + 1), text.size());
       }
-      MTextLine line = partOfLine(paragraph, start, end);
+      MTextLine line = partOfLine(paragraph, runStarts, run, start, end);
       line.newColumn = first && paragraph.newColumn;
       first = false;
       lines.push_back(std::move(line));
@@ -281,6 +375,14 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
   return c;
 }
 
+// Whether the groups after the 1000 group `rb` of a text's extended data of "ACAD" stand in its columns'
+// information and in its defined height (each between its "_BEGIN" and its "_END").
+void mtextXDataPartAfter(const resbuf& rb, bool& inInfo, bool& inHeight) {
+  const std::u16string name = rb.resval.rstring ? rb.resval.rstring : u"";
+  inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
+  inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+}
+
 // The columns of a text of a file before R2018, which hold them as extended data of the application
 // "ACAD": between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and "ACAD_MTEXT_COLUMN_INFO_END" each value after a
 // 1070 that names its group (75 the kind, 76 the number, 48 the width, 49 the gutter, 50 the number
@@ -295,9 +397,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   int named = 0;  // the group the next value is of, 0 for none
   for (const resbuf* rb = data; rb; rb = rb->rbnext) {
     if (rb->restype == 1000) {
-      const std::u16string name = rb->resval.rstring ? rb->resval.rstring : u"";
-      inInfo = name == u"ACAD_MTEXT_COLUMN_INFO_BEGIN" || (inInfo && name != u"ACAD_MTEXT_COLUMN_INFO_END");
-      inHeight = name == u"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" || (inHeight && name != u"ACAD_MTEXT_DEFINED_HEIGHT_END");
+      mtextXDataPartAfter(*rb, inInfo, inHeight);
       named = 0;
       continue;
     }
@@ -343,6 +443,33 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   acutRelRb(data);
   if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;
+}
+
+// The groups of DXF's embedded object of a text's columns transformed with the text: its direction (10)
+// and location (11) by the matrix, its widths (40 the text's, 42 the whole, 44 a column's, 45 the
+// gutter) by the scale `along` the text, its heights (41 defined, 43 the whole, 46 each column's) by
+// the scale `across` it.
+std::u16string mtextColumnsTransformed(const std::u16string& groups, const AcGeMatrix3d& xform, double along,
+                                       double across) {
+  AcDbDxfFiler in(groups.c_str()), out;
+  resbuf rb;
+  while (in.readResBuf(&rb) == Acad::eOk) {
+    const bool real = AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kReal;
+    const bool point = AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kPoint;
+    AcGePoint3d p = point ? rvdb::dxfPoint(rb) : AcGePoint3d::kOrigin;
+    if (point && rb.restype == 11) p.transformBy(xform);
+    if (point && rb.restype == 10) {
+      AcGeVector3d v = p.asVector();
+      v.transformBy(xform);
+      if (!v.isZeroLength()) p = AcGePoint3d::kOrigin + v.normal();
+    }
+    for (unsigned k = 0; point && k < 3; ++k) rb.resval.rpoint[k] = p[k];
+    const int code = rb.restype;
+    if (real && (code == 40 || code == 42 || code == 44 || code == 45)) rb.resval.rreal *= along;
+    if (real && (code == 41 || code == 43 || code == 46)) rb.resval.rreal *= across;
+    out.writeResBuf(rb);
+  }
+  return out.text();
 }
 
 // The columns of the text: those of DXF's embedded object (R2018 on), else of its extended data.
@@ -766,20 +893,60 @@ Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
-  assertWriteEnabled();
-  AcGePoint3d top = mLocation + mNormal.crossProduct(mDirection) * mHeight;
-  mLocation.transformBy(xform);
+  AcGePoint3d location = mLocation, top = mLocation + mNormal.crossProduct(mDirection) * mHeight;
+  location.transformBy(xform);
   top.transformBy(xform);
   AcGeVector3d n = mNormal, d = mDirection;
   n.transformBy(xform);
   d.transformBy(xform);
   if (n.isZeroLength() || d.isZeroLength()) return Acad::eInvalidInput;
-  double scale = d.length();
+  assertWriteEnabled();
+  // Widths go by the scale along the text's direction, heights by that across it.
+  const double along = d.length(), height = location.distanceTo(top);
+  const double across = mHeight > 0 ? height / mHeight : along;
+  mLocation = location;
   mNormal = n.normal();
   mDirection = d.normal();
-  mHeight = mLocation.distanceTo(top);
-  mWidth *= scale;
+  mHeight = height;
+  mWidth *= along;
+  mDefinedHeight *= across;
+  if (!mColumnGroups.empty()) mColumnGroups = mtextColumnsTransformed(mColumnGroups, xform, along, across);
+  scaleXDataColumns(along, across);
   return Acad::eOk;
+}
+
+// The columns of files before R2018 in the extended data: their width and gutter by the scale along the
+// text, the defined height and each column's height by that across it.
+void AcDbMText::scaleXDataColumns(double along, double across) {
+  resbuf* const data = xData(u"ACAD");
+  bool inInfo = false, inHeight = false, changed = false;
+  int named = 0;  // the group the next value is of, 0 for none
+  for (resbuf* rb = data; rb; rb = rb->rbnext) {
+    if (rb->restype == 1000) {
+      mtextXDataPartAfter(*rb, inInfo, inHeight);
+      named = 0;
+      continue;
+    }
+    if (!inInfo && !inHeight) continue;
+    if (named == 0) {
+      if (rb->restype == 1070) named = rb->resval.rint;
+      continue;
+    }
+    if (rb->restype == 1040 && (named == 48 || named == 49 || named == 46)) {
+      rb->resval.rreal *= named == 46 ? across : along;
+      changed = true;
+    }
+    const int heights = named == 50 && rb->restype == 1070 ? rb->resval.rint : 0;
+    // The number of heights, each a real after it.
+    for (int k = 0; k < heights && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+      rb = rb->rbnext;
+      rb->resval.rreal *= across;
+      changed = true;
+    }
+    named = 0;
+  }
+  if (changed) setXData(data);
+  acutRelRb(data);
 }
 
 Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
@@ -814,7 +981,8 @@ bool AcDbMText::backgroundGroups() const {
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  // A text with columns or a defined height (an outside file's) files them after the rest, as version 2.
+  // A text with columns or a defined height (an outside file's) files them after the rest, as version 2;
+  // one whose file gave the background's groups files that too, as version 3.
   const bool columns = !mColumnGroups.empty() || mDefinedHeight != 0 || mDxfBackground;
   f->writeUInt32(mDxfBackground ? kMTextDxfBackgroundVersion : columns ? kMTextColumnsVersion
                                                                        : kMTextVersion);

@@ -134,10 +134,11 @@ std::u16string rvgiShownText(std::u16string_view text, bool raw) {
   return out;
 }
 
-double rvgiTextAdvance(std::u16string_view shown) {
+double rvgiTextAdvance(std::u16string_view shown) { return rvgiTextEmsFrom(0.0, shown) / rvgiFontMetrics().capHeight; }
+
+double rvgiTextEmsFrom(double ems, std::u16string_view shown) {
   const RvGiFontMetrics& font = rvgiFontMetrics();
   const double tabStep = kRvGiTabStep * font.capHeight;
-  double ems = 0.0;
   for (size_t i = 0; i < shown.size(); ++i) {
     char32_t c = shown[i];
     if (c == u'\t') {
@@ -150,7 +151,7 @@ double rvgiTextAdvance(std::u16string_view shown) {
       c = 0x10000 + ((c - 0xD800) << 10) + (shown[++i] - 0xDC00);
     ems += font.advance(c);
   }
-  return ems / font.capHeight;
+  return ems;
 }
 
 double rvgiTextWidth(std::u16string_view text, double height, double widthFactor, bool raw) {

@@ -24,6 +24,7 @@
 #include "dbproxy.h"
 #include "girecord.h"
 #include "dbsymtb.h"
+#include "dbwipeout.h"
 #include "rvdamage.h"
 #include "rvdbaudit.h"
 #include "rvdxftest.h"
@@ -376,6 +377,132 @@ TEST(DxfOutsideAnnotationEditing, TransformedAnnotationsWriteTheOriginalsGeometr
       EXPECT_EQ(moved.status, 0) << moved.output;
     }
   }
+  fs::remove_all(folder);
+}
+
+// An empty folder of the test's own, named by `prefix` and the process.
+fs::path freshFolder(const std::string& prefix) {
+  const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// The matrix's 16 values row by row, as ezdxf_annotations.py's `moved` takes them.
+std::string matrixValues(const AcGeMatrix3d& xform) {
+  std::string values;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      std::ostringstream value;
+      value.precision(17);
+      value << xform.entry[i][j];
+      values += " " + value.str();
+    }
+  return values;
+}
+
+// A wipeout of ezdxf's file edited by its vertices, its normal and its frame: the file written gives
+// ezdxf the boundary the edit made (the original's moved by (12, -7); turned by 90 degrees about the
+// X axis, its vertices and normal set to the turned ones; the same world points under the reversed
+// normal), and the host reads back the normal and the frame that were set.
+TEST(DxfOutsideAnnotationEditing, EditedWipeoutsWriteWhatTheEditMade) {
+  const fs::path folder = freshFolder("rv_dxf_wipeout_edit_");
+  const std::string made = (folder / "wipeout.dxf").string();
+  ASSERT_EQ(madeDrawing(made, "wipeout").status, 0);
+  AcGeMatrix3d moved, turned;
+  moved.setToTranslation(AcGeVector3d(12, -7, 0));
+  // (x, y, z) to (x, -z, y).
+  turned.entry[1][1] = 0;
+  turned.entry[1][2] = -1;
+  turned.entry[2][1] = 1;
+  turned.entry[2][2] = 0;
+  struct Edit {
+    const char* name;
+    AcGeMatrix3d xform;  // the world points of the boundary written: the original's by it
+    AcGeVector3d normal;
+    bool frame;
+  };
+  const Edit edits[] = {{"moved vertices", moved, AcGeVector3d(0, 0, 1), false},
+                        {"turned vertices and normal", turned, AcGeVector3d(0, -1, 0), false},
+                        {"reversed normal", AcGeMatrix3d(), AcGeVector3d(0, 0, -1), false},
+                        {"frame shown", AcGeMatrix3d(), AcGeVector3d(0, 0, 1), true}};
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(made).c_str()), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = modelSpaceIds(db);
+    ASSERT_EQ(ids.size(), 2u);
+    AcDbWipeout* wipeout = nullptr;
+    ASSERT_EQ(acdbOpenObject(wipeout, ids[1], AcDb::kForWrite), Acad::eOk);
+    ASSERT_FALSE(wipeout->isFrameVisible());
+    AcGePoint3dArray vertices;
+    ASSERT_EQ(wipeout->getVertices(vertices), Acad::eOk);
+    for (int k = 0; k < vertices.length(); ++k) vertices[k].transformBy(edit.xform);
+    EXPECT_EQ(wipeout->setVertices(vertices), Acad::eOk);
+    EXPECT_EQ(wipeout->setNormal(edit.normal), Acad::eOk);
+    EXPECT_EQ(wipeout->setFrameVisible(edit.frame), Acad::eOk);
+    wipeout->close();
+    std::string text;
+    ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
+    const std::string again = (folder / "again.dxf").string();
+    std::ofstream(again, std::ios::binary) << text;
+    const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") +
+                                                   " '" + again + "'" + matrixValues(edit.xform));
+    EXPECT_EQ(read.status, 0) << read.output;
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(back.dxfIn(rv::fromUtf8(again).c_str()), Acad::eOk);
+    const std::vector<AcDbObjectId> backIds = modelSpaceIds(back);
+    ASSERT_EQ(backIds.size(), 2u);
+    ASSERT_EQ(acdbOpenObject(wipeout, backIds[1], AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(wipeout->normal().isEqualTo(edit.normal)) << wipeout->normal().x << " " << wipeout->normal().y << " "
+                                                          << wipeout->normal().z;
+    EXPECT_EQ(wipeout->isFrameVisible(), edit.frame);
+    wipeout->close();
+  }
+  fs::remove_all(folder);
+}
+
+// The entity's DXF groups as the host writes them.
+std::string dxfGroupsOf(AcDbDatabase& db, const AcDbObjectId& id) {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return "not opened";
+  AcDbDxfFiler filer(&db);
+  const Acad::ErrorStatus es = entity->dxfOutFields(&filer);
+  entity->close();
+  return es == Acad::eOk ? rv::toUtf8(filer.text()) : "not written";
+}
+
+// ezdxf's leader leaves its horizontal direction to its default, the X axis. A transformation that
+// flattens that axis (onto the plane x = 0) is refused and leaves the leader as it was read: its groups
+// written the same. Turned by 90 degrees instead, it is given the turned direction, the Y axis.
+TEST(DxfOutsideAnnotationEditing, RefusedTransformationLeavesTheLeaderAsRead) {
+  const fs::path folder = freshFolder("rv_dxf_leader_refused_");
+  const std::string made = (folder / "leader.dxf").string();
+  ASSERT_EQ(madeDrawing(made, "leader").status, 0);
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(made).c_str()), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = modelSpaceIds(db);
+  ASSERT_EQ(ids.size(), 2u);
+  const std::string before = dxfGroupsOf(db, ids[1]);
+  ASSERT_EQ(before.find("\n211\n"), std::string::npos);
+  AcGeMatrix3d flat, turned;
+  flat.entry[0][0] = 0;
+  turned.setToRotation(kAnnotationPi / 2, AcGeVector3d::kZAxis);
+  AcDbEntity* leader = nullptr;
+  ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(leader->transformBy(flat), Acad::eInvalidInput);
+  leader->close();
+  EXPECT_EQ(dxfGroupsOf(db, ids[1]), before);
+  ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(leader->transformBy(turned), Acad::eOk);
+  leader->close();
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
+  const std::string again = (folder / "again.dxf").string();
+  std::ofstream(again, std::ios::binary) << text;
+  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("moved", made, "ezdxf_annotations.py") +
+                                                 " '" + again + "'" + matrixValues(turned));
+  EXPECT_EQ(read.status, 0) << read.output;
   fs::remove_all(folder);
 }
 

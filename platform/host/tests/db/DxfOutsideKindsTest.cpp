@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -272,6 +273,169 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
   EXPECT_NEAR(areas[first + 4], 420, 1);
 }
 
+// The transformation of the rows given (the last row 0 0 0 1).
+AcGeMatrix3d placedBy(const double rows[3][4]) {
+  AcGeMatrix3d xform;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) xform.entry[i][j] = rows[i][j];
+  return xform;
+}
+
+// Every entity of the drawing's model space transformed by `xform`.
+void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
+    entity->close();
+  }
+}
+
+// Texts in columns (R2018's embedded object, and the extended data of files before it) transformed
+// with their drawing, turned by 30 degrees about (5, 3) and scaled by 2 about (1, 1): the file written
+// gives ezdxf each text's columns as ezdxf reads them from the original, transformed by the same
+// matrix (the insert as a point, the direction as a unit vector, the heights, widths, gutter and
+// column heights by the scale).
+TEST_F(DxfOutsideKinds, TransformedMTextColumnsGoWithTheirText) {
+  const double c = std::cos(kKindsPi / 6), s = std::sin(kKindsPi / 6);
+  struct Placement {
+    const char* name;
+    double rows[3][4];
+    double scale;
+  };
+  const Placement placements[] = {
+      {"rotate", {{c, -s, 0, 5 - 5 * c + 3 * s}, {s, c, 0, 3 - 5 * s - 3 * c}, {0, 0, 1, 0}}, 1},
+      {"scale", {{2, 0, 0, -1}, {0, 2, 0, -1}, {0, 0, 2, 0}}, 2},
+  };
+  // Each text's values by their names.
+  auto columnsOf = [](const std::string& printed) {
+    std::vector<std::map<std::string, std::vector<double>>> texts;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream in(line);
+      std::string handle, item;
+      in >> handle;
+      std::map<std::string, std::vector<double>> values;
+      while (in >> item) {
+        const size_t equals = item.find('=');
+        std::vector<double>& numbers = values[item.substr(0, equals)];
+        std::istringstream list(item.substr(equals + 1));
+        for (std::string number; std::getline(list, number, ',');) numbers.push_back(std::stod(number));
+      }
+      texts.push_back(values);
+    }
+    return texts;
+  };
+  for (const auto& [name, version] :
+       std::vector<std::pair<std::string, std::string>>{{"mtext", "R2018"}, {"columns", "R2013"}}) {
+    const std::string made = name + ".dxf";
+    const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult original = ezdxf("columns", made);
+    ASSERT_EQ(original.status, 0) << original.output;
+    const auto before = columnsOf(original.output);
+    ASSERT_EQ(before.size(), 2u) << original.output;
+    for (const Placement& placement : placements) {
+      SCOPED_TRACE(name + " " + placement.name);
+      const AcGeMatrix3d xform = placedBy(placement.rows);
+      AcDbDatabase db(false, true);
+      ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(made)).c_str()), Acad::eOk);
+      transformModelSpace(db, xform);
+      std::string text;
+      ASSERT_EQ(db.dxfOutToText(text, 16, nullptr), Acad::eOk);
+      std::ofstream(path("again.dxf"), std::ios::binary) << text;
+      const RunResult read = ezdxf("columns", "again.dxf");
+      ASSERT_EQ(read.status, 0) << read.output;
+      const auto after = columnsOf(read.output);
+      ASSERT_EQ(after.size(), before.size()) << read.output;
+      for (size_t k = 0; k < before.size(); ++k) {
+        std::map<std::string, std::vector<double>> expected = before[k];
+        const std::vector<double> at = expected["insert"], along = expected["direction"];
+        AcGePoint3d insert(at[0], at[1], at[2]);
+        AcGeVector3d direction(along[0], along[1], along[2]);
+        insert.transformBy(xform);
+        direction = direction.transformBy(xform).normal();
+        expected["insert"] = {insert.x, insert.y, insert.z};
+        expected["direction"] = {direction.x, direction.y, direction.z};
+        for (const char* length : {"height", "width", "defined", "column", "gutter", "total", "heights"})
+          for (double& v : expected[length]) v *= placement.scale;
+        for (const auto& [what, values] : expected) {
+          const std::vector<double>& got = after[k].count(what) ? after[k].at(what) : std::vector<double>();
+          ASSERT_EQ(got.size(), values.size()) << k << " " << what << "\n"
+                                               << read.output;
+          for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(got[i], values[i], 1e-9) << k << " " << what << "\n"
+                                                                                          << read.output;
+        }
+      }
+    }
+  }
+}
+
+// The gradient hatch of the hatch drawing (red to blue at 30 degrees, seed points (20, 15) and (5, 25))
+// transformed with the drawing: turned by 30 degrees about (5, 3), mirrored in the line x = 10, scaled
+// by 2 about (1, 1). The file written, and the one written after the drawing file of it is read back,
+// give ezdxf the gradient turned (60, 150 and 30 degrees) and the seed points transformed.
+TEST_F(DxfOutsideKinds, TransformedHatchesTurnTheirGradientAndMoveTheirSeedPoints) {
+  const RunResult written = ezdxf("kinds", "hatch.dxf", " hatch R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const double c = std::cos(kKindsPi / 6), s = std::sin(kKindsPi / 6);
+  struct Placement {
+    const char* name;
+    double rows[3][4];
+    double gradient;  // degrees
+  };
+  const Placement placements[] = {
+      {"rotate", {{c, -s, 0, 5 - 5 * c + 3 * s}, {s, c, 0, 3 - 5 * s - 3 * c}, {0, 0, 1, 0}}, 60},
+      {"mirror", {{-1, 0, 0, 20}, {0, 1, 0, 0}, {0, 0, 1, 0}}, 150},
+      {"scale", {{2, 0, 0, -1}, {0, 2, 0, -1}, {0, 0, 2, 0}}, 30},
+  };
+  for (const Placement& placement : placements) {
+    SCOPED_TRACE(placement.name);
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("hatch.dxf")).c_str()), Acad::eOk);
+    transformModelSpace(db, placedBy(placement.rows));
+    std::vector<Adesk::UInt8> bytes;
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+    for (AcDbDatabase* source : {&db, &back}) {
+      SCOPED_TRACE(source == &db ? "written" : "through the drawing file");
+      std::string text;
+      ASSERT_EQ(source->dxfOutToText(text, 16, nullptr), Acad::eOk);
+      std::ofstream(path("again.dxf"), std::ios::binary) << text;
+      const RunResult read = ezdxf("hatches", "again.dxf");
+      ASSERT_EQ(read.status, 0) << read.output;
+      std::istringstream first(read.output.substr(0, read.output.find('\n')));
+      std::string handle, rotation;
+      first >> handle >> rotation;
+      ASSERT_NE(rotation, "-") << read.output;
+      const double turned = std::stod(rotation) * kKindsPi / 180, expected = placement.gradient * kKindsPi / 180;
+      EXPECT_NEAR(std::cos(turned), std::cos(expected), 1e-9) << read.output;
+      EXPECT_NEAR(std::sin(turned), std::sin(expected), 1e-9) << read.output;
+      std::vector<AcGePoint3d> seeds;
+      for (std::string seed; first >> seed;) {
+        double x = 0, y = 0, z = 0;
+        ASSERT_EQ(std::sscanf(seed.c_str(), "%lf,%lf,%lf", &x, &y, &z), 3) << seed;
+        seeds.emplace_back(x, y, z);
+      }
+      ASSERT_EQ(seeds.size(), 2u) << read.output;
+      const AcGePoint3d given[2] = {AcGePoint3d(20, 15, 0), AcGePoint3d(5, 25, 0)};
+      for (size_t k = 0; k < 2; ++k) {
+        const auto& m = placement.rows;
+        const AcGePoint3d p = given[k];
+        const AcGePoint3d to(m[0][0] * p.x + m[0][1] * p.y + m[0][3], m[1][0] * p.x + m[1][1] * p.y + m[1][3], 0);
+        EXPECT_NEAR(seeds[k].x, to.x, 1e-6) << k;
+        EXPECT_NEAR(seeds[k].y, to.y, 1e-6) << k;
+        EXPECT_NEAR(seeds[k].z, to.z, 1e-6) << k;
+      }
+    }
+  }
+}
+
 // A spline by five fit points with tangents at its ends is written back by them (no control points of
 // the host's), and drawn through them; one by control points with weights keeps them. ezdxf reads the
 // fit points, tangents, control points, knots and weights back as the file gave them.
@@ -323,7 +487,7 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
 // values (its entities, every header variable, every line type's pattern).
 TEST_F(DxfOutsideKinds, WhatDxfKeepsOutlivesTheDrawingFile) {
   for (const auto& [name, version] : std::vector<std::pair<std::string, std::string>>{
-           {"spline", "R2018"}, {"linetype", "R2018"}, {"columns", "R2013"}}) {
+           {"spline", "R2018"}, {"linetype", "R2018"}, {"columns", "R2013"}, {"hatch", "R2018"}}) {
     SCOPED_TRACE(name + " " + version);
     const std::string made = name + ".dxf", drawing = name + ".dwg";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);

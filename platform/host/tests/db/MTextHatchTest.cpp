@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dbents.h"
@@ -9,6 +10,8 @@
 #include "dbmtext.h"
 #include "dbsymtb.h"
 #include "girecord.h"
+#include "rvgifont.h"
+#include "rvtext.h"
 
 namespace {
 constexpr double kMTextHatchPi = 3.14159265358979323846;
@@ -178,4 +181,76 @@ TEST(AcDbHatch, FarFromItsOriginAHatchDrawsBoundedLinesOrItsBoundary) {
     EXPECT_LE(static_cast<size_t>(pieces.length()), c.mostLines);
     EXPECT_LE(list.size(), c.mostLines);
   }
+}
+
+namespace {
+
+// The lines of a text `height` high wrapped at `width`, as its explosion gives them.
+std::vector<std::string> mtextLinesAt(const std::u16string& contents, double height, double width) {
+  AcDbMText text;
+  text.setContents(contents.c_str());
+  text.setTextHeight(height);
+  text.setWidth(width);
+  AcDbVoidPtrArray parts;
+  std::vector<std::string> lines;
+  if (text.explode(parts) != Acad::eOk) return lines;
+  for (int i = 0; i < parts.length(); ++i) {
+    auto* line = static_cast<AcDbText*>(parts[i]);
+    lines.push_back(rv::toUtf8(line->textString()));
+    delete line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+// Lines break at the last space that keeps them within the width (the space dropped), a word wider
+// than the width standing alone: worked by the widths of the words. Two words of four letters to a
+// line; a word wider than two short ones on a line of its own between them; a bold word (its width
+// 1.1 times) and a plain one on the first line, two plain ones on the second.
+TEST(AcDbMText, WrappedLinesBreakAtTheLastSpaceWithinTheWidth) {
+  const double h = 2.5, tiny = 1 + 1e-9;
+  struct Case {
+    std::u16string contents;
+    double width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {u"aaaa aaaa aaaa aaaa aaaa aaaa aaaa",
+       rvgiTextWidth(u"aaaa aaaa", h) * tiny,
+       {"aaaa aaaa", "aaaa aaaa", "aaaa aaaa", "aaaa"}},
+      {u"a bbbbbbbbbbbb a a", rvgiTextWidth(u"a a", h) * tiny, {"a", "bbbbbbbbbbbb", "a a"}},
+      {u"{\\fArial|b1;aaaa} aaaa aaaa aaaa",
+       (rvgiTextWidth(u"aaaa", h) * 1.1 + rvgiTextWidth(u" aaaa", h)) * tiny,
+       {"aaaa aaaa", "aaaa aaaa"}},
+      // Two spaces: the line breaks at the second, the first kept on it.
+      {u"aaaa  aaaa aaaa", rvgiTextWidth(u"aaaa aaaa", h) * tiny, {"aaaa ", "aaaa aaaa"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mtextLinesAt(c.contents, h, c.width), c.lines) << rv::toUtf8(c.contents);
+}
+
+// A paragraph of a million characters, words of five letters, wraps into lines of as many words as fit
+// the width (measured by the words' widths), one below the other five thirds of its height apart.
+TEST(AcDbMText, AParagraphOfAMillionCharactersLaysOut) {
+  const double h = 2.5, width = 100;
+  const std::u16string word = u"слово";
+  std::u16string contents;
+  size_t words = 0;
+  while (contents.size() < 1000000) {
+    contents += (words++ ? u" " : u"") + word;
+  }
+  // The most words that fit a line.
+  size_t perLine = 1;
+  std::u16string line = word;
+  while (rvgiTextWidth(line + u" " + word, h) <= width) {
+    line += u" " + word;
+    ++perLine;
+  }
+  const size_t lines = (words + perLine - 1) / perLine;
+  AcDbMText text;
+  text.setContents(contents.c_str());
+  text.setTextHeight(h);
+  text.setWidth(width);
+  EXPECT_NEAR(text.actualHeight(), h + double(lines - 1) * h * 5.0 / 3.0, 1e-6 * double(lines) * h);
+  EXPECT_LE(text.actualWidth(), width);
 }
