@@ -1960,7 +1960,21 @@ Acad::ErrorStatus DxfReader::finish() {
   for (const std::u16string& name : mHeaderOrder) {
     if (isHostHeaderVariable(name)) continue;
     AcDbHeaderVars::DxfVariable kept{name, {}};
-    for (const Group& g : mHeader[name]) kept.groups.emplace_back(g.code, g.value);
+    const Group* unfit = nullptr;
+    for (const Group& g : mHeader[name]) {
+      kept.groups.emplace_back(g.code, g.value);
+      // (A drawing file holds codes of 0 to 1071 there.)
+      if (!unfit && (g.code < 1 || g.code > 1071 || !rvdb::dxfValueFits(g.code, g.value))) unfit = &g;
+    }
+    // Kept variables are written back as they stand: one with a value not of its group's form is
+    // passed over, which the report says.
+    if (unfit) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(unfit->line + 1)) +
+                                          u": the header variable " + name + u" holds \"" + unfit->value +
+                                          u"\", which is no value of group " + rv::fromUtf8(std::to_string(unfit->code)) +
+                                          u"; passed over");
+      continue;
+    }
     v.dxfKept.push_back(std::move(kept));
   }
   if (const Group* g = headerGroup(u"$HANDSEED", 5)) {

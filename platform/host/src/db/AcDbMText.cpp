@@ -260,7 +260,8 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
         if (number && v > 0 && c.height <= 0) c.height = v;
         break;
       case 71:
-        if (number) c.type = int(v);
+        // A kind out of the set (no number of an integer's range among them) is no columns.
+        if (number && !rvdb::dxfKeptInteger(g, 0, 2, c.type)) c.type = 0;
         break;
       case 72:
         if (number && v >= 0 && v < 1000) c.count = int(v);
@@ -291,7 +292,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   MTextColumns c;
   c.height = definedHeight;
   resbuf* const data = text.xData(u"ACAD");
-  bool inInfo = false, inHeight = false;
+  bool inInfo = false, inHeight = false, damaged = false;
   int named = 0;  // the group the next value is of, 0 for none
   for (const resbuf* rb = data; rb; rb = rb->rbnext) {
     if (rb->restype == 1000) {
@@ -311,7 +312,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
                                                               : 0.0;
     const bool number = (isInt || isReal) && std::isfinite(v);
     switch (number ? named : 0) {
-      case 75: c.type = int(v); break;
+      case 75: c.type = v == 1 || v == 2 ? int(v) : 0; break;
       case 79: c.autoHeight = v != 0 ? 1 : 0; break;
       case 78: c.reversed = v != 0 ? 1 : 0; break;
       case 76:
@@ -328,8 +329,10 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
         if (inHeight && v > 0 && c.height <= 0) c.height = v;
         break;
       case 50:
-        // The number of heights, each a real after it.
-        for (int k = 0; k < int(v) && k < 1000 && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+        // The number of heights, each a real after it; a number beyond any text's is damage, which
+        // leaves the text without columns.
+        damaged = damaged || !(v >= 0 && v <= 1000);
+        for (int k = 0; !damaged && k < int(v) && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
           rb = rb->rbnext;
           if (!std::isfinite(rb->resval.rreal)) continue;
           c.heightsGiven.push_back(rb->resval.rreal);
@@ -341,7 +344,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
     named = 0;
   }
   acutRelRb(data);
-  if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
+  if (damaged || (c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;
 }
 
@@ -875,6 +878,9 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
     f->readString(&groups);
     mColumnGroups = groups ? groups : u"";
     std::free(groups);
+    // Written into DXF as they stand: damaged groups refuse the text.
+    const bool sound = rvdb::dxfKeptGroupsSound(mColumnGroups, [](int code) { return !rvdb::dxfStructuralCode(code); });
+    if (f->filerStatus() == Acad::eOk && !sound) return Acad::eFilerError;
   }
   if (v >= kMTextDxfBackgroundVersion) f->readBool(&mDxfBackground);
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;
