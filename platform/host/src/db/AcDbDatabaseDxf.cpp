@@ -1458,6 +1458,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   // Why the object is a proxy, for the open report.
   RvDbProxyReason proxyReason = RvDbProxyReason::kUnknownClass;
   Acad::ErrorStatus refused = Acad::eOk;
+  bool reported = false;  // by a finding of its own, which the proxies' count then leaves out
   // A newer version than the loaded class knows, what its reader does not read (an outside file's
   // form of it) or a class whose subclass markers are not where they belong: kept as it stands.
   if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet || es == Acad::eBadDxfSequence) && !proxy) {
@@ -1475,6 +1476,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[lineAt(filer->position())].line)) +
                                         u": " + dxfName + u" " + handleText(handle) + u": " + reason(*filer, es) +
                                         u"; kept as a proxy");
+    reported = true;
     es = readAsProxy();
   }
   if (es != Acad::eOk) {
@@ -1563,7 +1565,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // An object (no entity: nothing of the picture) of DXF's own that the host has no use for.
     const bool dxfOwn = !isEntity && isHostClassName(name) &&
                         (proxyReason == RvDbProxyReason::kUnknownClass || proxyReason == RvDbProxyReason::kUnsupported);
-    if (!dxfOwn) mImpl.openReport.addProxy(name, proxyReason, refused);
+    if (!dxfOwn && !reported) mImpl.openReport.addProxy(name, proxyReason, refused);
     else if (auto it = std::find_if(mImpl.openReport.keptAsRead.begin(), mImpl.openReport.keptAsRead.end(),
                                     [&](const RvDbOpenReport::Proxies& p) { return p.className == name; });
              it != mImpl.openReport.keptAsRead.end())
