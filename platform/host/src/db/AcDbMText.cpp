@@ -594,15 +594,20 @@ std::vector<AcDbObjectId> AcDbMText::linkedColumns() const {
     if (!inColumns || rb->restype != AcDb::kDxfXdHandle || !rb->resval.rstring) continue;
     AcDbObjectId id;
     if (db->getAcDbObjectId(id, false, AcDbHandle(rb->resval.rstring)) != Acad::eOk || id.isErased()) continue;
-    // A text that holds columns of its own is none of this one's (a damaged link).
-    const AcDbObject* column = id.stub() ? id.stub()->object : nullptr;
+    if (id == objectId() || std::find(linked.begin(), linked.end(), id) != linked.end()) continue;
+    // A text that holds columns of its own or stands in another block is none of this one's (a damaged
+    // link); one that cannot be opened for read is taken as none.
+    AcDbMText* column = nullptr;
+    if (acdbOpenObject(column, id, AcDb::kForRead) != Acad::eOk) continue;
     bool holdsColumns = false;
-    for (const resbuf* p = column ? AcDbObjectImpl::of(column)->xdata : nullptr; p && !holdsColumns; p = p->rbnext)
+    resbuf* const its = column->xData(u"ACAD");
+    for (const resbuf* p = its; p && !holdsColumns; p = p->rbnext)
       holdsColumns = p->restype == 1000 && p->resval.rstring &&
                      std::u16string(p->resval.rstring) == u"ACAD_MTEXT_COLUMN_INFO_BEGIN";
-    if (column && column != this && AcDbMText::cast(column) && !holdsColumns &&
-        std::find(linked.begin(), linked.end(), id) == linked.end())
-      linked.push_back(id);
+    acutRelRb(its);
+    const bool sameOwner = column->ownerId() == ownerId();
+    column->close();
+    if (!holdsColumns && sameOwner) linked.push_back(id);
   }
   acutRelRb(data);
   return linked;
@@ -618,8 +623,11 @@ void AcDbMText::dxfColumns(std::u16string& contents, std::u16string& groups, dou
     // "\N" breaks static columns: a column's text that does not end with it is given it, as each
     // column stood in its own place.
     const bool broken = contents.size() >= 2 && contents.compare(contents.size() - 2, 2, u"\\N") == 0;
+    AcDbMText* column = nullptr;
+    if (acdbOpenObject(column, id, AcDb::kForRead) != Acad::eOk) continue;
     if (c.type == 1 && !broken) contents += u"\\N";
-    contents += static_cast<const AcDbMText*>(id.stub()->object)->mContents;
+    contents += column->mContents;
+    column->close();
   }
   // 70 1, 10 the direction, 11 the location, 40 the width, 41 the defined height, 42 and 43 the whole
   // width and height, 71 the kind, 72 the number (0 for dynamic columns of automatic height), 44 the

@@ -361,4 +361,106 @@ TEST(MTextColumnsDamage, ExtendedDataValuesBeyondAnyIntegerLeaveTheTextWithoutCo
   }
 }
 
+// A text's columns link the texts of its further columns by their handles: one that stands in another
+// block is no column of it (a damaged link), and is written in its own block as a text of its own.
+TEST(MTextColumnsDamage, ALinkedColumnInAnotherBlockIsNoColumnOfTheText) {
+  AcDbDatabase db;
+  acdbRegApp(u"ACAD", &db);
+  auto* first = new AcDbMText;
+  first->setContents(u"Первая");
+  first->setWidth(20);
+  auto* other = new AcDbMText;
+  other->setContents(u"Чужая");
+  other->setWidth(20);
+  AcDbObjectId firstId, otherId;
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(firstId, first), Acad::eOk);
+  space->close();
+  ASSERT_EQ(acdbOpenObject(space, db.paperSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(otherId, other), Acad::eOk);
+  space->close();
+  other->close();
+  ACHAR handle[20];
+  otherId.handle().getIntoAsciiBuffer(handle, 20);
+  resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, u"ACAD", 1000, u"ACAD_MTEXT_COLUMN_INFO_BEGIN", 1070, 75, 1070,
+                                1, 1070, 76, 1070, 2, 1070, 48, 1040, 20.0, 1070, 49, 1040, 2.0, 1000,
+                                u"ACAD_MTEXT_COLUMN_INFO_END", 1000, u"ACAD_MTEXT_COLUMNS_BEGIN", 1070, 47, 1070, 2,
+                                1005, handle, 1000, u"ACAD_MTEXT_COLUMNS_END", 0);
+  ASSERT_NE(xdata, nullptr);
+  ASSERT_EQ(first->setXData(xdata), Acad::eOk);
+  acutRelRb(xdata);
+  first->close();
+  const std::string written = dxfOut(db);
+  // Each text once, the first without the other's text.
+  const size_t firstAt = written.find("Первая"), otherAt = written.find("Чужая");
+  ASSERT_NE(firstAt, std::string::npos);
+  ASSERT_NE(otherAt, std::string::npos);
+  EXPECT_EQ(written.find("Первая\\NЧужая"), std::string::npos);
+  AcDbDatabase back(false, true);
+  readDxf(back, written);
+  AcDbBlockTableRecord* paper = nullptr;
+  ASSERT_EQ(acdbOpenObject(paper, back.paperSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = paper->entityIds();
+  paper->close();
+  ASSERT_EQ(ids.size(), 1u);
+  AcDbMText* kept = nullptr;
+  ASSERT_EQ(acdbOpenObject(kept, ids[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(rv::toUtf8(kept->contentsConst()), "Чужая");
+  kept->close();
+}
+
+// A tolerance frame whose direction lies along its normal (a damaged file's): the frame is drawn in its
+// plane by the plane's own x axis, each box as high as twice the text (its height across the
+// direction), every point finite.
+TEST(DxfOutsideDamagedKinds, AToleranceAlongItsNormalIsDrawnInItsPlane) {
+  std::string text = kToleranceText;
+  const std::string along = " 11\n1\n 21\n0\n 31\n0\n";
+  text.replace(text.find(along), along.size(), " 11\n0\n 21\n0\n 31\n1\n");
+  AcDbDatabase db(false, true);
+  readDxf(db, dxfOf(text));
+  RvGiDisplayList drawn;
+  ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  const RvGiPrimitive* box = nullptr;
+  const RvGiPrimitive* shown = nullptr;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    for (const AcGePoint3d& q : p.points)
+      EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+    if (p.kind == RvGiPrimitive::kPolyline && !box) box = &p;
+    if (p.kind == RvGiPrimitive::kText && !shown) shown = &p;
+  }
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LT((shown->direction - AcGeVector3d::kXAxis).length(), 1e-12);
+  double minY = 1e300, maxY = -1e300;
+  for (const AcGePoint3d& q : box->points) {
+    minY = std::min(minY, q.y);
+    maxY = std::max(maxY, q.y);
+    EXPECT_EQ(q.z, 0.0);
+  }
+  EXPECT_NEAR(maxY - minY, 2 * shown->height, 1e-12);
+}
+
+// A dimension of a class of none of DXF's kinds is not written as an arc-length dimension: the write
+// is refused, naming the class.
+class OtherChordDimension : public RvDbChordDimension {
+public:
+  OtherChordDimension() : RvDbChordDimension(false, AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0), 1) {}
+};
+
+TEST(DxfOutsideDamagedKinds, ADimensionOfNoDxfKindIsNotWrittenAsAnArcDimension) {
+  AcDbDatabase db;
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  auto* dimension = new OtherChordDimension;
+  ASSERT_EQ(space->appendAcDbEntity(id, dimension), Acad::eOk);
+  dimension->close();
+  space->close();
+  std::string text;
+  std::u16string message;
+  EXPECT_NE(db.dxfOutToText(text, 16, &message), Acad::eOk);
+  EXPECT_NE(rv::toUtf8(message).find("no DXF dimension kind"), std::string::npos) << rv::toUtf8(message);
+}
+
 }  // namespace keptdxfgroups_test
