@@ -87,9 +87,9 @@ std::string utf16Bytes(const std::u16string& s) {
 }
 
 // Loads drawing file `bytes` with the one place of the text `from` in it replaced by `to` (of the same
-// length) and its checksum made right: it opens, reported damaged.
+// length) and its checksum made right: it opens, reported damaged (or with the status `opened`).
 void loadChanged(AcDbDatabase& db, const std::vector<Adesk::UInt8>& bytes, const std::u16string& from,
-                 const std::u16string& to) {
+                 const std::u16string& to, Acad::ErrorStatus opened = Acad::eDwgObjectImproperlyRead) {
   std::string file(bytes.begin(), bytes.end());
   const std::string a = utf16Bytes(from), b = utf16Bytes(to);
   ASSERT_EQ(a.size(), b.size());
@@ -98,8 +98,7 @@ void loadChanged(AcDbDatabase& db, const std::vector<Adesk::UInt8>& bytes, const
   ASSERT_EQ(file.find(a, at + 1), std::string::npos);
   file.replace(at, a.size(), b);
   file = rvdamage::withBodyChecksum(file, kKeptPrefixLength);
-  EXPECT_EQ(db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()),
-            Acad::eDwgObjectImproperlyRead);
+  EXPECT_EQ(db.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size()), opened);
 }
 
 // The fields of tagged data with `from` in a string item replaced by `to` (the item's length made right).
@@ -278,6 +277,26 @@ TEST(DrawingFileKeptGroups, AKeptHandleThatIsNoHandleRefusesTheFrame) {
   ASSERT_EQ(rvdbOpenReport(&db).proxies.size(), 1u);
   EXPECT_EQ(rv::toUtf8(rvdbOpenReport(&db).proxies[0].className), "AcDbFcf");
   EXPECT_EQ(dxfOut(db).find("ABC\n  0\n"), std::string::npos);
+}
+
+// An entity of a class no loaded module defines keeps its groups as read and files them: a drawing file
+// whose groups of it would start an object in DXF gives the proxy its data as tagged items instead,
+// and the DXF written of it holds no stray object.
+TEST(DrawingFileKeptGroups, ProxyGroupsThatWouldStartAnObjectAreNotWrittenIntoDxf) {
+  const std::string thing = "  0\nRVKEPTTHING\n  5\n2F\n100\nAcDbEntity\n  8\n0\n100\nRvKeptThing\n 40\n1.25\n";
+  std::vector<Adesk::UInt8> bytes;
+  {
+    AcDbDatabase db(false, true);
+    readDxf(db, dxfOf(thing));
+    EXPECT_NE(dxfOut(db).find("RvKeptThing\n 40\n1.25\n"), std::string::npos);
+    ASSERT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
+  }
+  // A proxy of a class no module defines is no damage.
+  AcDbDatabase db(false, true);
+  loadChanged(db, bytes, u" 40\n1.25\n", u"  0\nLINE\n", Acad::eOk);
+  EXPECT_FALSE(modelSpaceEntity(db, 0).isNull());
+  const std::string written = dxfOut(db);
+  EXPECT_EQ(written.find("\n  0\nLINE\n"), std::string::npos);
 }
 
 // Header variables the host does not use are written back as read: one whose value is not of its
