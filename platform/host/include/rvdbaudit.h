@@ -32,7 +32,8 @@ struct RvDbOpenReport {
     Acad::ErrorStatus status = Acad::eOk;  // the reader's answer for kUnreadable
     Adesk::UInt32 count = 0;
   };
-  // Proxies by class and reason, in the order the drawing holds them.
+  // Proxies by class and reason, in the order the drawing holds them (a DXF file's entity its reader
+  // refused is reported by a finding of its own, with its line and why, and not counted here too).
   std::vector<Proxies> proxies;
   // Objects of DXF's own kinds that the host does not use (an outside file's materials, visual
   // styles, placeholders, dictionary variables, layouts), by class: kept as read and written back as

@@ -1458,6 +1458,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   // Why the object is a proxy, for the open report.
   RvDbProxyReason proxyReason = RvDbProxyReason::kUnknownClass;
   Acad::ErrorStatus refused = Acad::eOk;
+  bool reported = false;  // by a finding of its own, which the proxies' count then leaves out
   // A newer version than the loaded class knows, what its reader does not read (an outside file's
   // form of it) or a class whose subclass markers are not where they belong: kept as it stands.
   if ((es == Acad::eMakeMeProxy || es == Acad::eNotImplementedYet || es == Acad::eBadDxfSequence) && !proxy) {
@@ -1475,6 +1476,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[lineAt(filer->position())].line)) +
                                         u": " + dxfName + u" " + handleText(handle) + u": " + reason(*filer, es) +
                                         u"; kept as a proxy");
+    reported = true;
     es = readAsProxy();
   }
   if (es != Acad::eOk) {
@@ -1563,7 +1565,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // An object (no entity: nothing of the picture) of DXF's own that the host has no use for.
     const bool dxfOwn = !isEntity && isHostClassName(name) &&
                         (proxyReason == RvDbProxyReason::kUnknownClass || proxyReason == RvDbProxyReason::kUnsupported);
-    if (!dxfOwn) mImpl.openReport.addProxy(name, proxyReason, refused);
+    if (!dxfOwn && !reported) mImpl.openReport.addProxy(name, proxyReason, refused);
     else if (auto it = std::find_if(mImpl.openReport.keptAsRead.begin(), mImpl.openReport.keptAsRead.end(),
                                     [&](const RvDbOpenReport::Proxies& p) { return p.className == name; });
              it != mImpl.openReport.keptAsRead.end())
@@ -1960,7 +1962,21 @@ Acad::ErrorStatus DxfReader::finish() {
   for (const std::u16string& name : mHeaderOrder) {
     if (isHostHeaderVariable(name)) continue;
     AcDbHeaderVars::DxfVariable kept{name, {}};
-    for (const Group& g : mHeader[name]) kept.groups.emplace_back(g.code, g.value);
+    const Group* unfit = nullptr;
+    for (const Group& g : mHeader[name]) {
+      kept.groups.emplace_back(g.code, g.value);
+      // (A drawing file holds codes of 0 to 1071 there.)
+      if (!unfit && (g.code < 1 || g.code > 1071 || !rvdb::dxfValueFits(g.code, g.value))) unfit = &g;
+    }
+    // Kept variables are written back as they stand: one with a value not of its group's form is
+    // passed over, which the report says.
+    if (unfit) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(unfit->line + 1)) +
+                                          u": the header variable " + name + u" holds \"" + unfit->value +
+                                          u"\", which is no value of group " + rv::fromUtf8(std::to_string(unfit->code)) +
+                                          u"; passed over");
+      continue;
+    }
     v.dxfKept.push_back(std::move(kept));
   }
   if (const Group* g = headerGroup(u"$HANDSEED", 5)) {

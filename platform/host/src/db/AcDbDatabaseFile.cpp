@@ -31,6 +31,7 @@
 #include <unordered_map>
 
 #include "DbCompactFiler.h"
+#include "DbDxf.h"
 #include "DbIdFilers.h"
 #include "DbImpl.h"
 #include "DbProxyGraphics.h"
@@ -247,15 +248,27 @@ Acad::ErrorStatus rvdbFileHeaderIn(AcDbDatabaseImpl& db, AcDbDwgFiler* f) {
         std::u16string value;
         f->readInt16(&code);
         readHeaderText(f, value);
-        // A DXF group code is of 0 to 1071, a value one line, a name a variable's ("$..."): else the
-        // item is damaged.
+        // A DXF group code is of 0 to 1071 but none that ends a variable (9, 0: the next one or the
+        // section's end), a value one line, a name a variable's ("$..."): else the item is damaged.
         const bool oneLine = value.find_first_of(u"\r\n") == std::u16string::npos;
-        if (f->filerStatus() == Acad::eOk && (code < 0 || code > 1071 || !oneLine)) return Acad::eDwgNotRecoverable;
+        if (f->filerStatus() == Acad::eOk && (code < 0 || code > 1071 || code == 0 || code == 9 || !oneLine))
+          return Acad::eDwgNotRecoverable;
         kept.groups.emplace_back(code, std::move(value));
       }
       if (f->filerStatus() != Acad::eOk) break;
       if (kept.name.size() < 2 || kept.name[0] != u'$' || kept.name.find_first_of(u"\r\n") != std::u16string::npos)
         return Acad::eDwgNotRecoverable;
+      // A value not of its group's form would be written into DXF as it stands: the variable is
+      // passed over, which the report says.
+      const auto unfit = std::find_if(kept.groups.begin(), kept.groups.end(), [](const auto& g) {
+        return !rvdb::dxfValueFits(g.first, g.second);
+      });
+      if (unfit != kept.groups.end()) {
+        db.openReport.findings.push_back(u"the header variable " + kept.name + u" holds \"" + unfit->second +
+                                         u"\", which is no value of group " +
+                                         rv::fromUtf8(std::to_string(unfit->first)) + u"; passed over");
+        continue;
+      }
       v.dxfKept.push_back(std::move(kept));
     }
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "DbDxf.h"
 #include "DbImpl.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -309,6 +310,8 @@ Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* f) {
   AcDbHardPointerId picture;
   if (version > kDimensionVersionWithoutKept && f->filerStatus() == Acad::eOk) {
     es = rvdbReadResbufChain(f, kept);
+    // The groups of its subclass a file gave, written into DXF as they stand.
+    if (es == Acad::eOk && !rvdb::dxfKeptChainSound(kept, false)) es = Acad::eFilerError;
     if (es == Acad::eOk) es = f->readHardPointerId(&picture);
     if (es != Acad::eOk) {
       acutRelRb(kept);

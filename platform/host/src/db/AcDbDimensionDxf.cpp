@@ -21,7 +21,9 @@ constexpr Adesk::Int16 kDimensionKindMask = 0x0F, kDimensionDrawnByBlock = 32, k
                        kDimensionUserText = 128;
 
 // The kind group 70 gives a dimension of the class (a file's class is known by its subclass markers:
-// one whose kind is another's has a damaged marker, and is not read as the class it names).
+// one whose kind is another's has a damaged marker, and is not read as the class it names); -1 for a
+// class of none of the kinds, which DXF cannot hold as a dimension.
+constexpr Adesk::Int16 kDimensionNoKind = -1;
 Adesk::Int16 dimensionKindOf(const AcDbDimension* d) {
   if (AcDbRotatedDimension::cast(d)) return kDimensionRotated;
   if (AcDbAlignedDimension::cast(d)) return kDimensionAligned;
@@ -30,7 +32,8 @@ Adesk::Int16 dimensionKindOf(const AcDbDimension* d) {
   if (AcDbRadialDimension::cast(d)) return kDimensionRadius;
   if (AcDb3PointAngularDimension::cast(d)) return kDimensionAngular3Point;
   if (AcDbOrdinateDimension::cast(d)) return kDimensionOrdinate;
-  return kDimensionArc;
+  if (AcDbArcDimension::cast(d)) return kDimensionArc;
+  return kDimensionNoKind;
 }
 
 // The block the drawing's DXF writer draws the dimension by (none outside a drawing being written).
@@ -72,6 +75,9 @@ Acad::ErrorStatus dimensionChordIn(AcDbDxfFiler* filer, const ACHAR* marker, AcG
 
 Acad::ErrorStatus AcDbDimension::dxfOutDimension(AcDbDxfFiler* filer, Adesk::Int16 kind,
                                                  const AcGePoint3d& definition) const {
+  if (kind < 0)
+    return filer->setError(Acad::eInvalidInput, u"\nError: the dimension class %s is of no DXF dimension kind",
+                           isA()->name());
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   const std::u16string block = dimensionBlockOf(this);
@@ -252,7 +258,8 @@ Acad::ErrorStatus RvDbBlockDrawnDimension::dxfOutFields(AcDbDxfFiler* filer) con
   for (size_t k = 0; k < mCodes.size(); ++k)
     if (mCodes[k] == 10) definition = k;
   Acad::ErrorStatus es =
-      dxfOutDimension(filer, Adesk::Int16(dimensionKindOf(this) | kindFlags()), mPoints[definition]);
+      dxfOutDimension(filer, dimensionKindOf(this) < 0 ? kDimensionNoKind : Adesk::Int16(dimensionKindOf(this) | kindFlags()),
+                      mPoints[definition]);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, isA()->name());
   for (int code = 11; code <= 17; ++code)

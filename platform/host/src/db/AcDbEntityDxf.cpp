@@ -511,9 +511,8 @@ Acad::ErrorStatus AcDbMText::dxfOutFields(AcDbDxfFiler* filer) const {
   if (!columnGroups.empty()) {
     // The columns as the file gave them: DXF's embedded object, its groups as read.
     filer->writeEmbeddedObjectStart();
-    AcDbDxfFiler groups(columnGroups.c_str());
-    resbuf rb;
-    while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+    es = rvdb::dxfOutKeptGroups(filer, columnGroups);
+    if (es != Acad::eOk) return es;
   }
   return filer->filerStatus();
 }
@@ -537,7 +536,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
   bool inEmbedded = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (rb.restype == AcDb::kDxfEmbeddedObjectStart || inEmbedded) {
-      if (inEmbedded) embedded.writeResBuf(rb);
+      if (inEmbedded) rvdb::dxfCopyGroup(&embedded, rb);
       inEmbedded = true;
       return;
     }
@@ -1300,11 +1299,9 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::kDxfInt16, mPatternName == u"SOLID" ? 1 : 0);
   filer->writeInt16(AcDb::DxfCode(71), mAssociative ? 1 : 0);
   // A boundary of ellipse or spline edges as the file gave it, while the loops are as read.
-  AcDbDxfFiler keptLoops(mDxfLoopGroups.c_str());
-  resbuf rb;
-  if (!mDxfLoopGroups.empty())
-    while (keptLoops.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+  if (!mDxfLoopGroups.empty()) es = rvdb::dxfOutKeptGroups(filer, mDxfLoopGroups);
   else filer->writeInt32(AcDb::DxfCode(91), Adesk::Int32(mLoops.size()));
+  if (es != Acad::eOk) return es;
   for (const Loop& l : mDxfLoopGroups.empty() ? mLoops : std::vector<Loop>()) {
     filer->writeInt32(AcDb::DxfCode(92), l.type | kPolyline);
     filer->writeInt16(AcDb::DxfCode(72), 1);
@@ -1342,8 +1339,8 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt32(AcDb::DxfCode(98), Adesk::Int32(mSeeds.size()));
   for (const AcGePoint2d& p : mSeeds) filer->writePoint2d(AcDb::kDxfXCoord, p);
   // A gradient as the file gave it.
-  AcDbDxfFiler gradient(mDxfGradientGroups.c_str());
-  while (!mDxfGradientGroups.empty() && gradient.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+  if (!mDxfGradientGroups.empty()) es = rvdb::dxfOutKeptGroups(filer, mDxfGradientGroups);
+  if (es != Acad::eOk) return es;
   return filer->filerStatus();
 }
 
@@ -1391,7 +1388,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     if (code == 98) inPattern = false, inSeeds = true;
     if (code == 450) inGradient = true, inSeeds = false;
     if (inGradient) {
-      gradientGroups.writeResBuf(rb);
+      rvdb::dxfCopyGroup(&gradientGroups, rb);
       return;
     }
     if (inSeeds) {
@@ -1399,7 +1396,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       return;
     }
     if (inLoops) {
-      loopGroups.writeResBuf(rb);
+      rvdb::dxfCopyGroup(&loopGroups, rb);
       if (code == 92) {
         loops.push_back(Loop());
         edgesOf.emplace_back();

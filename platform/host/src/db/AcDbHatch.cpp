@@ -6,6 +6,7 @@
 #include "DbBulgeLoop.h"
 #include "DbDxf.h"
 #include "DbCurvePath.h"
+#include "DbDxf.h"
 #include "DbHatchPattern.h"
 #include "acgi.h"
 #include "dbents.h"
@@ -491,6 +492,13 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* f) {
     mDxfGradientGroups = gradient ? gradient : u"";
     std::free(boundary);
     std::free(gradient);
+    // The groups are written into DXF as they stand: damaged ones (a group that would start an object
+    // or a subclass there, a value not of its code's form) refuse the hatch. A boundary names its
+    // source objects (330), as the file gave them.
+    const bool sound =
+        rvdb::dxfKeptGroupsSound(mDxfLoopGroups, [](int code) { return code == 330 || !rvdb::dxfStructuralCode(code); }) &&
+        rvdb::dxfKeptGroupsSound(mDxfGradientGroups, [](int code) { return !rvdb::dxfStructuralCode(code); });
+    if (f->filerStatus() == Acad::eOk && !sound) return Acad::eFilerError;
   }
   if (v >= kHatchSeedsVersion && f->filerStatus() == Acad::eOk) {
     Adesk::UInt32 n = 0;

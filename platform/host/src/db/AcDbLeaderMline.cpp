@@ -660,7 +660,15 @@ Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
     style->close();
   }
   if (!(height > 0)) return Adesk::kTrue;
-  const AcGeVector3d x = along.normal(), y = normal.normal().crossProduct(x).normal();
+  // A direction along the normal (a damaged file's) gives no axis across it: the plane's own x axis
+  // (the arbitrary axis rule) is taken.
+  const AcGeVector3d z = normal.normal();
+  AcGeVector3d x = along.normal(), y = z.crossProduct(x);
+  if (y.isZeroLength()) {
+    x = (rvdb::dxfFromOcs(AcGePoint3d(1, 0, 0), z) - AcGePoint3d::kOrigin).normal();
+    y = z.crossProduct(x);
+  }
+  y.normalize();
   const double box = 2 * height;
   // Rows end at line breaks (a file's "^J", read as a line feed).
   std::vector<std::u16string> rows = fcfSplit(content, u"\n");
@@ -674,7 +682,7 @@ Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
                                       top + x * left - y * box, top + x * left};
       mode->geometry().polyline(5, corners);
       if (!shown.empty())
-        mode->geometry().text(top + x * (left + height / 2) - y * (box + height) / 2, normal.normal(), x, height, 1.0,
+        mode->geometry().text(top + x * (left + height / 2) - y * (box + height) / 2, z, x, height, 1.0,
                               0.0, shown.c_str());
       left += width;
     }

@@ -354,7 +354,8 @@ MTextColumns columnsOf(const std::u16string& groups, double definedHeight) {
         if (number && v > 0 && c.height <= 0) c.height = v;
         break;
       case 71:
-        if (number) c.type = int(v);
+        // A kind out of the set (no number of an integer's range among them) is no columns.
+        if (number && !rvdb::dxfKeptInteger(g, 0, 2, c.type)) c.type = 0;
         break;
       case 72:
         if (number && v >= 0 && v < 1000) c.count = int(v);
@@ -393,7 +394,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
   MTextColumns c;
   c.height = definedHeight;
   resbuf* const data = text.xData(u"ACAD");
-  bool inInfo = false, inHeight = false;
+  bool inInfo = false, inHeight = false, damaged = false;
   int named = 0;  // the group the next value is of, 0 for none
   for (const resbuf* rb = data; rb; rb = rb->rbnext) {
     if (rb->restype == 1000) {
@@ -411,7 +412,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
                                                               : 0.0;
     const bool number = (isInt || isReal) && std::isfinite(v);
     switch (number ? named : 0) {
-      case 75: c.type = int(v); break;
+      case 75: c.type = v == 1 || v == 2 ? int(v) : 0; break;
       case 79: c.autoHeight = v != 0 ? 1 : 0; break;
       case 78: c.reversed = v != 0 ? 1 : 0; break;
       case 76:
@@ -428,8 +429,10 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
         if (inHeight && v > 0 && c.height <= 0) c.height = v;
         break;
       case 50:
-        // The number of heights, each a real after it.
-        for (int k = 0; k < int(v) && k < 1000 && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
+        // The number of heights, each a real after it; a number beyond any text's is damage, which
+        // leaves the text without columns.
+        damaged = damaged || !(v >= 0 && v <= 1000);
+        for (int k = 0; !damaged && k < int(v) && rb->rbnext && rb->rbnext->restype == 1040; ++k) {
           rb = rb->rbnext;
           if (!std::isfinite(rb->resval.rreal)) continue;
           c.heightsGiven.push_back(rb->resval.rreal);
@@ -441,7 +444,7 @@ MTextColumns columnsOfXData(const AcDbObject& text, double definedHeight) {
     named = 0;
   }
   acutRelRb(data);
-  if ((c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
+  if (damaged || (c.type != 1 && c.type != 2) || !(c.width > 0)) c.type = 0;
   return c;
 }
 
@@ -718,15 +721,20 @@ std::vector<AcDbObjectId> AcDbMText::linkedColumns() const {
     if (!inColumns || rb->restype != AcDb::kDxfXdHandle || !rb->resval.rstring) continue;
     AcDbObjectId id;
     if (db->getAcDbObjectId(id, false, AcDbHandle(rb->resval.rstring)) != Acad::eOk || id.isErased()) continue;
-    // A text that holds columns of its own is none of this one's (a damaged link).
-    const AcDbObject* column = id.stub() ? id.stub()->object : nullptr;
+    if (id == objectId() || std::find(linked.begin(), linked.end(), id) != linked.end()) continue;
+    // A text that holds columns of its own or stands in another block is none of this one's (a damaged
+    // link); one that cannot be opened for read is taken as none.
+    AcDbMText* column = nullptr;
+    if (acdbOpenObject(column, id, AcDb::kForRead) != Acad::eOk) continue;
     bool holdsColumns = false;
-    for (const resbuf* p = column ? AcDbObjectImpl::of(column)->xdata : nullptr; p && !holdsColumns; p = p->rbnext)
+    resbuf* const its = column->xData(u"ACAD");
+    for (const resbuf* p = its; p && !holdsColumns; p = p->rbnext)
       holdsColumns = p->restype == 1000 && p->resval.rstring &&
                      std::u16string(p->resval.rstring) == u"ACAD_MTEXT_COLUMN_INFO_BEGIN";
-    if (column && column != this && AcDbMText::cast(column) && !holdsColumns &&
-        std::find(linked.begin(), linked.end(), id) == linked.end())
-      linked.push_back(id);
+    acutRelRb(its);
+    const bool sameOwner = column->ownerId() == ownerId();
+    column->close();
+    if (!holdsColumns && sameOwner) linked.push_back(id);
   }
   acutRelRb(data);
   return linked;
@@ -742,8 +750,11 @@ void AcDbMText::dxfColumns(std::u16string& contents, std::u16string& groups, dou
     // "\N" breaks static columns: a column's text that does not end with it is given it, as each
     // column stood in its own place.
     const bool broken = contents.size() >= 2 && contents.compare(contents.size() - 2, 2, u"\\N") == 0;
+    AcDbMText* column = nullptr;
+    if (acdbOpenObject(column, id, AcDb::kForRead) != Acad::eOk) continue;
     if (c.type == 1 && !broken) contents += u"\\N";
-    contents += static_cast<const AcDbMText*>(id.stub()->object)->mContents;
+    contents += column->mContents;
+    column->close();
   }
   // 70 1, 10 the direction, 11 the location, 40 the width, 41 the defined height, 42 and 43 the whole
   // width and height, 71 the kind, 72 the number (0 for dynamic columns of automatic height), 44 the
@@ -1043,6 +1054,9 @@ Acad::ErrorStatus AcDbMText::dwgInFields(AcDbDwgFiler* f) {
     f->readString(&groups);
     mColumnGroups = groups ? groups : u"";
     std::free(groups);
+    // Written into DXF as they stand: damaged groups refuse the text.
+    const bool sound = rvdb::dxfKeptGroupsSound(mColumnGroups, [](int code) { return !rvdb::dxfStructuralCode(code); });
+    if (f->filerStatus() == Acad::eOk && !sound) return Acad::eFilerError;
   }
   if (v >= kMTextDxfBackgroundVersion) f->readBool(&mDxfBackground);
   if (mAttachment < kTopLeft || mAttachment > kBottomRight) return Acad::eFilerError;

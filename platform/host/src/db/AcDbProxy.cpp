@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "DbCompactFiler.h"
+#include "DbDxf.h"
 #include "DbImpl.h"
 #include "DbProxyGraphics.h"
 #include "dbproxy.h"
@@ -33,6 +34,25 @@ std::u16string takeText(AcDbDwgFiler& filer) {
   return s;
 }
 
+// Whether a proxy's filed groups and names can be written into DXF as they stand: each group a code of
+// a DXF file's (none that starts an object) on its line, then its value on the next, and each name on
+// one line. Damaged ones leave the data as the proxy's tagged items, which are written as such.
+bool proxyGroupsWhole(const std::u16string& groups, const AcDbProxyClassInfo& info) {
+  for (const std::u16string* name : {&info.name, &info.dxfName, &info.appName})
+    if (name->find_first_of(u"\r\n") != std::u16string::npos) return false;
+  if (groups.empty() || groups.back() != u'\n') return false;
+  for (size_t at = 0; at < groups.size();) {
+    const size_t codeEnd = groups.find(u'\n', at);
+    const size_t valueEnd = groups.find(u'\n', codeEnd + 1);
+    long long code = 0;
+    if (valueEnd == std::u16string::npos || !rvdb::dxfIntegerText(groups.substr(at, codeEnd - at), code) ||
+        code == AcDb::kDxfStart || code < -99999 || code > 999999)
+      return false;
+    at = valueEnd + 1;
+  }
+  return true;
+}
+
 // The groups behind the mark when the rest of a proxy's data (tagged items) holds them; false
 // otherwise (the data is then the fields of the original class).
 bool dxfGroupsOf(const std::vector<Adesk::UInt8>& data, AcDbProxyClassInfo& info, std::u16string& groups, bool entity) {
@@ -44,7 +64,7 @@ bool dxfGroupsOf(const std::vector<Adesk::UInt8>& data, AcDbProxyClassInfo& info
   read.appName = takeText(in);
   in.readInt32(&read.proxyFlags);
   const std::u16string text = takeText(in);
-  if (in.filerStatus() != Acad::eOk || !in.atEnd() || read.name.empty() || text.empty()) return false;
+  if (in.filerStatus() != Acad::eOk || !in.atEnd() || read.name.empty() || !proxyGroupsWhole(text, read)) return false;
   if (entity) read.ancestors.push_back(u"AcDbEntity");
   read.ancestors.push_back(u"AcDbObject");
   info = read;

@@ -405,6 +405,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dwgInFields(AcDbDwgFiler* f) {
       if (!element.empty() && (groups.empty() || groups[0].code != 74 ||
                                size_t(std::count(element.begin(), element.end(), u'\n')) != lines))
         return Acad::eFilerError;
+      // Each value of its code's form, as the element is written into DXF as it stands.
+      if (!rvdb::dxfKeptGroupsSound(element, [](int) { return true; })) return Acad::eFilerError;
     }
   }
   return f->filerStatus();

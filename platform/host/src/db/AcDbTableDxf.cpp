@@ -2,6 +2,7 @@
 // a block's entities are not among its groups: in a DXF file they follow the table and the block, and
 // the drawing's reader gives them to their owner.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "DbDxf.h"
@@ -151,9 +152,8 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
       filer->writeInt16(AcDb::DxfCode(74), 0);
       continue;
     }
-    AcDbDxfFiler groups(element.c_str(), database());
-    resbuf rb;
-    while (groups.readResBuf(&rb) == Acad::eOk) filer->writeResBuf(rb);
+    es = rvdb::dxfOutKeptGroups(filer, element, database());
+    if (es != Acad::eOk) return es;
   }
   return filer->filerStatus();
 }
@@ -177,7 +177,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     if (ofElement && !elements.empty()) {
       if (code == 74 && rb.resval.rint == 0) return;
       AcDbDxfFiler one(database());
-      one.writeResBuf(rb);
+      rvdb::dxfCopyGroup(&one, rb);
       elements.back() += one.text();
       anyElement = true;
       return;
@@ -203,7 +203,7 @@ std::vector<AcDbLinetypeTableRecord::TextElement> AcDbLinetypeTableRecord::textE
     e.dash = int(i);
     int kind = 0;
     for (const rvdb::DxfKeptGroup& g : rvdb::dxfKeptGroups(mDxfElements[i])) {
-      if (g.code == 74) kind = int(g.value);
+      if (g.code == 74 && !rvdb::dxfKeptInteger(g, SHRT_MIN, SHRT_MAX, kind)) kind = 0;
       if (g.code == 9) e.text = g.text;
       if (g.code == 46) e.scale = g.value;
       if (g.code == 44) e.x = g.value;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -404,9 +407,10 @@ std::vector<DxfKeptGroup> dxfKeptGroups(const std::u16string& groups) {
     const size_t codeEnd = groups.find(u'\n', at);
     if (codeEnd == std::u16string::npos) break;
     const size_t valueEnd = std::min(groups.find(u'\n', codeEnd + 1), groups.size());
-    const std::string code(groups.begin() + std::ptrdiff_t(at), groups.begin() + std::ptrdiff_t(codeEnd));
+    long long code = 0;
+    if (!dxfIntegerText(groups.substr(at, codeEnd - at), code) || code < SHRT_MIN || code > SHRT_MAX) break;
     DxfKeptGroup g;
-    g.code = std::atoi(code.c_str());
+    g.code = int(code);
     g.text = groups.substr(codeEnd + 1, valueEnd - codeEnd - 1);
     const std::string value(g.text.begin(), g.text.end());
     char* stop = nullptr;
@@ -417,6 +421,125 @@ std::vector<DxfKeptGroup> dxfKeptGroups(const std::u16string& groups) {
     at = valueEnd + 1;
   }
   return kept;
+}
+
+bool dxfKeptInteger(const DxfKeptGroup& g, int lo, int hi, int& value) {
+  if (!g.number || !(g.value >= lo && g.value <= hi)) return false;
+  value = int(g.value);
+  return true;
+}
+
+bool dxfStructuralCode(int code) {
+  return code < 0 || code == AcDb::kDxfStart || code == AcDb::kDxfHandle || code == 9 || code == 105 ||
+         code == AcDb::kDxfSubclass || code == AcDb::kDxfControlString || code == 999 || (code >= 330 && code <= 369) ||
+         (code >= 390 && code <= 399) || code == 480 || code == 481 || code >= 1000;
+}
+
+namespace {
+// A kept value's text without the spaces writers pad numbers with ("?", no digit, for one beyond ASCII).
+std::string keptNumberText(const std::u16string& value) {
+  size_t from = 0, to = value.size();
+  while (from < to && value[from] == u' ') ++from;
+  while (to > from && (value[to - 1] == u' ' || value[to - 1] == u'\t')) --to;
+  std::string a;
+  for (size_t k = from; k < to; ++k) {
+    if (value[k] >= 0x80) return "?";
+    a += char(value[k]);
+  }
+  return a;
+}
+
+bool keptRealText(const std::u16string& value) {
+  const std::string a = keptNumberText(value);
+  char* end = nullptr;
+  const double v = std::strtod(a.c_str(), &end);
+  return !a.empty() && end && *end == 0 && std::isfinite(v);
+}
+
+// Hexadecimal digits, at most `most` (none: a null handle, an empty chunk).
+bool keptHexText(const std::u16string& value, size_t most, bool evenCount) {
+  const std::string a = keptNumberText(value);
+  if (a.size() > most || (evenCount && a.size() % 2 != 0)) return false;
+  return std::all_of(a.begin(), a.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+}  // namespace
+
+bool dxfValueFits(int code, const std::u16string& value) {
+  if (value.find_first_of(u"\r\n") != std::u16string::npos) return false;
+  long long v = 0;
+  using AcDbResbuf::ValueKind;
+  switch (AcDbResbuf::kindOfCode(code)) {
+    case ValueKind::kString: return true;
+    case ValueKind::kHandle:
+    case ValueKind::kObjectId: return keptHexText(value, 16, false);
+    case ValueKind::kBinary: return keptHexText(value, std::u16string::npos, true);
+    case ValueKind::kReal:
+    case ValueKind::kPoint: return keptRealText(value);
+    case ValueKind::kInt8:
+    case ValueKind::kBool:
+    case ValueKind::kInt16: return dxfIntegerText(value, v) && v >= SHRT_MIN && v <= SHRT_MAX;
+    case ValueKind::kInt32: return dxfIntegerText(value, v) && v >= INT32_MIN && v <= INT32_MAX;
+    case ValueKind::kInt64: return dxfIntegerText(value, v);
+    case ValueKind::kNone: break;
+  }
+  // The second and third coordinates of points.
+  const bool coordinate = (code >= 20 && code <= 37) || (code >= 120 && code <= 139) || (code >= 220 && code <= 239);
+  return !coordinate || keptRealText(value);
+}
+
+bool dxfKeptGroupsSound(const std::u16string& groups, bool (*allowed)(int code)) {
+  if (groups.empty()) return true;
+  if (groups.back() != u'\n' || groups.find(u'\r') != std::u16string::npos) return false;
+  for (size_t at = 0; at < groups.size();) {
+    const size_t codeEnd = groups.find(u'\n', at);
+    const size_t valueEnd = codeEnd == std::u16string::npos ? codeEnd : groups.find(u'\n', codeEnd + 1);
+    if (valueEnd == std::u16string::npos) return false;
+    long long code = 0;
+    if (!dxfIntegerText(groups.substr(at, codeEnd - at), code) || code < SHRT_MIN || code > SHRT_MAX) return false;
+    if (!allowed(int(code)) || !dxfValueFits(int(code), groups.substr(codeEnd + 1, valueEnd - codeEnd - 1)))
+      return false;
+    at = valueEnd + 1;
+  }
+  // Read as the writers read them: each point whole.
+  AcDbDxfFiler in(groups.c_str());
+  resbuf rb;
+  Acad::ErrorStatus es = Acad::eOk;
+  while ((es = in.readResBuf(&rb)) == Acad::eOk) {
+  }
+  return es == Acad::eEndOfFile;
+}
+
+bool dxfKeptChainSound(const resbuf* chain, bool markers) {
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    const int code = rb->restype;
+    if (code <= AcDb::kDxfStart || code == AcDb::kDxfHandle || code == 9 || code == 105 ||
+        code == AcDb::kDxfControlString || code >= 1000 || (!markers && code == AcDb::kDxfSubclass))
+      return false;
+    if (AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kHandle &&
+        !dxfValueFits(code, rb->resval.rstring ? rb->resval.rstring : u""))
+      return false;
+  }
+  return true;
+}
+
+void dxfCopyGroup(AcDbDxfFiler* to, const resbuf& rb) {
+  if (AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kBinary)
+    to->writeString(AcDb::DxfCode(rb.restype), rb.resval.rstring);
+  else to->writeResBuf(rb);
+}
+
+Acad::ErrorStatus dxfOutKeptGroups(AcDbDxfFiler* filer, const std::u16string& groups, AcDbDatabase* db) {
+  AcDbDxfFiler in(groups.c_str(), db);
+  resbuf rb;
+  Acad::ErrorStatus es = Acad::eOk;
+  int read = 0;
+  while ((es = in.readResBuf(&rb)) == Acad::eOk) {
+    ++read;
+    dxfCopyGroup(filer, rb);
+  }
+  if (es != Acad::eEndOfFile)
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: the groups kept of a file are damaged at group %d", read + 1);
+  return filer->filerStatus();
 }
 
 }  // namespace rvdb

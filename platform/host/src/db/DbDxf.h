@@ -36,7 +36,33 @@ struct DxfKeptGroup {
   double value = 0;
   bool number = false;
 };
+// Groups end at a code that is no integer of -32768..32767 (damaged text: the rest is not taken).
 std::vector<DxfKeptGroup> dxfKeptGroups(const std::u16string& groups);
+// A value of a kept group as an integer within lo..hi; false for one that is none or out of that range.
+bool dxfKeptInteger(const DxfKeptGroup& g, int lo, int hi, int& value);
+
+// The codes that give an object's structure in DXF, which no groups kept of a file stand for: the
+// object's start (0) and handle (5, 105), a header variable's name (9), subclass markers (100),
+// application groups (102), comments (999), the host's own pointers (330 to 369, 390 to 399, 480 and
+// 481), extended data (1000 on) and the codes of no file (below 0).
+bool dxfStructuralCode(int code);
+// Whether `value` is of the form of group `code` (a real's text is a finite number, an integer's within
+// its code's range, a handle's hexadecimal digits); a point's coordinates are each such a real.
+bool dxfValueFits(int code, const std::u16string& value);
+// Whether kept DXF text (as dxfKeptGroups takes it) is whole: each code on a line of its own and within
+// -32768..32767, each value on the next line and of its code's form, points whole, and no code that
+// `allowed` refuses. A drawing file's kept groups are checked so before DXF is written of them.
+bool dxfKeptGroupsSound(const std::u16string& groups, bool (*allowed)(int code));
+// Whether a drawing file's kept chain of groups can be written into DXF as it stands: no group that
+// starts an object, names its handle, opens an application group, names a header variable or starts
+// extended data there, subclass markers only where `markers`, and each handle hexadecimal digits.
+bool dxfKeptChainSound(const resbuf* chain, bool markers);
+// Writes a group just read from a DXF filer into another (a binary group, which the reader gives as
+// its hexadecimal text, as that text).
+void dxfCopyGroup(AcDbDxfFiler* to, const resbuf& rb);
+// Writes kept DXF text's groups; eInvalidDxfCode (with the filer's message) where they are not whole,
+// rather than a part of them.
+Acad::ErrorStatus dxfOutKeptGroups(AcDbDxfFiler* filer, const std::u16string& groups, AcDbDatabase* db = nullptr);
 
 // Reads the groups of one subclass, up to the next subclass marker or the end of the object (both
 // left for the caller), handing each to `take`; groups `take` does not know are passed over, as

@@ -53,9 +53,10 @@ Acad::ErrorStatus KeptGroups::dxfOut(AcDbDxfFiler* filer, std::initializer_list<
 Acad::ErrorStatus KeptGroups::dwgIn(AcDbDwgFiler* filer) {
   resbuf* chain = nullptr;
   const Acad::ErrorStatus es = rvdbReadResbufChain(filer, chain);
-  if (es != Acad::eOk) {
+  // Its subclass markers and its pointers (filed as ids) are its own.
+  if (es != Acad::eOk || !dxfKeptChainSound(chain, true)) {
     acutRelRb(chain);
-    return es;
+    return es != Acad::eOk ? es : Acad::eFilerError;
   }
   acutRelRb(mChain);
   mChain = chain;

@@ -619,8 +619,8 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero
 // normal, an attachment or a flow direction out of range), in a file of other entities: the file
-// opens, that entity is kept as a proxy of its class and reported with the line and the reason, the
-// others are read, and the file written back holds its groups as they stood.
+// opens, that entity is kept as a proxy of its class and reported once, with the line and the reason,
+// the others are read, and the file written back holds its groups as they stood.
 TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestOpens) {
   const RunResult made = ezdxf("make", "valid.dxf");
   ASSERT_EQ(made.status, 0) << made.output;
@@ -653,10 +653,10 @@ TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestO
     std::u16string message;
     ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
     const RvDbOpenReport& report = rvdbOpenReport(&db);
-    ASSERT_EQ(report.proxies.size(), 1u);
-    EXPECT_EQ(rv::toUtf8(report.proxies[0].className), c.className);
-    EXPECT_EQ(report.proxies[0].reason, RvDbProxyReason::kUnreadable);
-    EXPECT_EQ(report.proxies[0].count, 1u);
+    // One line of the report for the one entity: its finding, not a count of proxies beside it.
+    EXPECT_EQ(report.lines().size(), 1u);
+    EXPECT_TRUE(report.proxies.empty());
+    EXPECT_TRUE(report.damaged());
     ASSERT_EQ(report.findings.size(), 1u);
     const std::string finding = rv::toUtf8(report.findings[0]);
     EXPECT_EQ(finding.rfind("line ", 0), 0u) << finding;
@@ -678,7 +678,10 @@ TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestO
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* e = nullptr;
       ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
-      proxies += AcDbProxyEntity::cast(e) != nullptr;
+      if (const AcDbProxyEntity* p = AcDbProxyEntity::cast(e)) {
+        ++proxies;
+        EXPECT_EQ(rv::toUtf8(p->originalClassName()), c.className);
+      }
       e->close();
     }
     EXPECT_EQ(proxies, 1);
@@ -688,8 +691,10 @@ TEST_F(DxfOutsideKinds, OneUnreadableEntityOfAnyKindIsKeptAndReportedAndTheRestO
     EXPECT_NE(again.find(c.to), std::string::npos) << "the kept entity's groups are not written back";
     AcDbDatabase back(false, true);
     ASSERT_EQ(back.dxfInFromText(again.data(), again.size(), &message), Acad::eOk) << rv::toUtf8(message);
-    ASSERT_EQ(rvdbOpenReport(&back).proxies.size(), 1u);
-    EXPECT_EQ(rvdbOpenReport(&back).proxies[0].className, report.proxies[0].className);
+    ASSERT_EQ(rvdbOpenReport(&back).lines().size(), 1u);
+    ASSERT_EQ(rvdbOpenReport(&back).findings.size(), 1u);
+    EXPECT_NE(rv::toUtf8(rvdbOpenReport(&back).findings[0]).find(std::string(c.kind) + " "), std::string::npos);
+    EXPECT_NE(rv::toUtf8(rvdbOpenReport(&back).findings[0]).find("kept as a proxy"), std::string::npos);
   }
 }
 
