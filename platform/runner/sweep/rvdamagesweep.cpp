@@ -157,7 +157,6 @@ enum class Kind { kValue,
 // One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
   Kind kind = Kind::kByte;
-  bool isValue = false;
   size_t badValue = 0;     // index into kBadValues for a value case
   std::string className;   // of the record damaged ("header" for the header's reals)
   std::string reproducer;  // the case as one line; empty for the undamaged drawing
@@ -206,7 +205,6 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
         DamageCase dc = caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " +
                                             std::to_string(itemIndex) + " " + std::to_string(c) + " " +
                                             kBadValues[v].name);
-        dc.isValue = true;
         dc.kind = Kind::kValue;
         dc.badValue = v;
         cases.push_back(std::move(dc));
@@ -241,14 +239,20 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
 }
 
 // Every id of the header and of the objects that names an object, turned to the first object of another
-// class: a layer, or a line type for an id that names a layer.
-std::vector<DamageCase> idCases(const Drawing& d) {
+// class: a layer, or a line type for an id that names a layer. The ids of fields that keep an object of
+// any class (rvdwg::keepsAnyClass) are left alone, as nothing can report them; `anyClass` counts them.
+std::vector<DamageCase> idCases(const Drawing& d, size_t& anyClass) {
   std::vector<DamageCase> cases;
-  auto addItems = [&](const std::string& cls, size_t ordinal, const std::vector<rvdwg::Item>& items) {
+  anyClass = 0;
+  auto addItems = [&](const std::string& cls, size_t ordinal, const std::vector<rvdwg::Item>& items, bool object) {
     for (size_t i = 0; i < items.size(); ++i) {
       const rvdwg::Item& item = items[i];
       const rvdwg::Record* named = item.isId() && item.number != 0 ? d.layout.ofHandle(item.number) : nullptr;
       if (named == nullptr) continue;
+      if (object && rvdwg::keepsAnyClass(cls, items, i)) {
+        ++anyClass;
+        continue;
+      }
       const bool layer = rvdwg::classNameOf(d.layout, *named) == "AcDbLayerTableRecord";
       DamageCase dc = caseOfLine(cls, "id " + cls + " " + std::to_string(ordinal) + " " + std::to_string(i) + " " +
                                           (layer ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord"));
@@ -256,9 +260,9 @@ std::vector<DamageCase> idCases(const Drawing& d) {
       cases.push_back(std::move(dc));
     }
   };
-  addItems("header", 0, d.layout.header);
+  addItems("header", 0, d.layout.header, false);
   for (size_t r = 0; r < d.layout.records.size(); ++r)
-    addItems(d.className[r], d.ordinal[r], rvdwg::itemsOf(d.file, d.layout.records[r]));
+    addItems(d.className[r], d.ordinal[r], rvdwg::itemsOf(d.file, d.layout.records[r]), true);
   return cases;
 }
 
@@ -542,7 +546,7 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
   for (size_t i = 0; i < cases.size(); ++i) {
     const DamageCase& c = cases[i];
     const Opened& o = results[i];
-    if (c.isValue) {
+    if (c.kind == Kind::kValue) {
       values[c.badValue].add(o.outcome);
       auto& perClass = classes[c.className];
       ++perClass.first[c.badValue];
@@ -605,16 +609,17 @@ int main(int argc, char** argv) {
   for (const DamageCase& c : cases) reals += c.badValue == 0;
   std::vector<DamageCase> changes = byteCases(drawing, options.byteChanges, options.seed);
   cases.insert(cases.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
-  std::vector<DamageCase> retargeted = options.ids ? idCases(drawing) : std::vector<DamageCase>();
+  size_t anyClass = 0;
+  std::vector<DamageCase> retargeted = options.ids ? idCases(drawing, anyClass) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(retargeted.begin()), std::make_move_iterator(retargeted.end()));
   std::vector<DamageCase> shifted =
       options.everyShift != 0 ? shiftCases(drawing, options.everyShift) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(shifted.begin()), std::make_move_iterator(shifted.end()));
   std::printf(
-      "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned, %zu items "
-      "shifted: %zu copies\n",
+      "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned (%zu of fields "
+      "of any class left alone), %zu items shifted: %zu copies\n",
       options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(),
-      shifted.size(), cases.size());
+      anyClass, shifted.size(), cases.size());
   std::fflush(stdout);
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));
