@@ -4,6 +4,7 @@
 // same drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "rvdbaudit.h"
 #include "rvdbtest.h"
 #include "rvdwgchanges.h"
+#include "rvdwgfieldkind.h"
 #include "rvdwgitems.h"
 #include "rvdwgsweep.h"
 #include "rxregsvc.h"
@@ -416,7 +418,8 @@ TEST_F(DrawingAudit, WhatALineReadNamesIsCheckedAsWhatItFiles) {
 // The damage sweep turns the ids of objects to another class but for the fields that keep an object of
 // any class (rvdwg::keepsAnyClass): a persistent reactor and an id of an xrecord's data, which the audit
 // rightly takes at a layer without a report. The owner, the extension dictionary and a field of one
-// class (the piece's target) are turned, and the audit reports each.
+// class (the piece's target) are turned, and the audit reports each; of these only the piece's reader
+// notes a kind for its field (rvdwg::fieldNotesAKind), by which the sweep tells the other silent ones.
 TEST_F(DrawingAudit, TheSweepLeavesTheIdsOfFieldsOfAnyClassAlone) {
   std::string file;
   {
@@ -463,12 +466,21 @@ TEST_F(DrawingAudit, TheSweepLeavesTheIdsOfFieldsOfAnyClassAlone) {
       {"AcDbXrecord", kOwnerItem, false},
       {"RvAuditPiece", firstItem(file, piece, rvdwg::kHardPointer), false},
   };
+  AcDbDatabase clean(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(clean, file), Acad::eOk);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.className) + " item " + std::to_string(c.item));
     const rvdwg::Record& object = *rvdwg::recordOfClass(layout, c.className, 0);
-    EXPECT_EQ(rvdwg::keepsAnyClass(c.className, rvdwg::itemsOf(file, object), c.item), c.anyClass);
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, object);
+    EXPECT_EQ(rvdwg::keepsAnyClass(c.className, items, c.item), c.anyClass);
+    // The reader notes a kind for the piece's target only; the owner and the extension dictionary are
+    // checked by whom they name, not by a kind.
+    const size_t idOrdinal = size_t(std::count_if(items.begin(), items.begin() + std::ptrdiff_t(c.item),
+                                                  [](const rvdwg::Item& it) { return it.isId(); }));
+    EXPECT_EQ(rvdwg::fieldNotesAKind(&clean, object.handle, idOrdinal), std::string(c.className) == "RvAuditPiece");
     AcDbDatabase db(false, true);
-    const std::string line = std::string("id ") + c.className + " 0 " + std::to_string(c.item) + " AcDbLayerTableRecord";
+    const std::string line =
+        std::string("id ") + c.className + " 0 " + std::to_string(c.item) + " AcDbLayerTableRecord";
     const std::string damaged = rvdwg::damagedBySweepLine(file, layout, line);
     ASSERT_FALSE(damaged.empty());
     EXPECT_EQ(rvdwg::loadDrawing(db, damaged), c.anyClass ? Acad::eOk : Acad::eDwgObjectImproperlyRead);
