@@ -283,19 +283,24 @@ private:
   std::map<AcDbObjectId, RvhostLayerLook> mLooks;
 };
 
-// The dashes of a line type, the layer's for the ByLayer line type and for none.
-std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks, const AcDbObjectId& layerId) {
+// The line type an entity's line type id names, open for read: the layer's for the ByLayer line type and
+// for none; null when it cannot be opened.
+AcDbLinetypeTableRecord* rvhostOpenLineType(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks,
+                                            const AcDbObjectId& layerId) {
   const AcDbObjectId layers = looks.of(layerId).lineTypeId;
   AcDbLinetypeTableRecord* lineType = nullptr;
-  if (lineTypeId.isNull()) {
-    if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
-  } else {
-    if (acdbOpenObject(lineType, lineTypeId, AcDb::kForRead) != Acad::eOk) return {};
-    if (lineTypeId == lineType->database()->byLayerLinetype() && !layers.isNull()) {
-      lineType->close();
-      if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return {};
-    }
+  if (acdbOpenObject(lineType, lineTypeId.isNull() ? layers : lineTypeId, AcDb::kForRead) != Acad::eOk) return nullptr;
+  if (lineTypeId == lineType->database()->byLayerLinetype() && !layers.isNull()) {
+    lineType->close();
+    if (acdbOpenObject(lineType, layers, AcDb::kForRead) != Acad::eOk) return nullptr;
   }
+  return lineType;
+}
+
+// The dashes of a line type (rvhostOpenLineType).
+std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks, const AcDbObjectId& layerId) {
+  AcDbLinetypeTableRecord* lineType = rvhostOpenLineType(lineTypeId, looks, layerId);
+  if (lineType == nullptr) return {};
   std::vector<double> dashes;
   for (int i = 0; i < lineType->numDashes(); ++i) dashes.push_back(lineType->dashLengthAt(i));
   lineType->close();
@@ -305,13 +310,8 @@ std::vector<double> rvhostDashes(const AcDbObjectId& lineTypeId, RvhostLayerLook
 // The text elements of the same line type, with where each stands in its pattern.
 std::vector<RvGiSvgOptions::LineTypeText> rvhostLineTypeTexts(const AcDbObjectId& lineTypeId, RvhostLayerLooks& looks,
                                                               const AcDbObjectId& layerId) {
-  AcDbObjectId id = lineTypeId.isNull() ? looks.of(layerId).lineTypeId : lineTypeId;
-  AcDbLinetypeTableRecord* lineType = nullptr;
-  if (acdbOpenObject(lineType, id, AcDb::kForRead) != Acad::eOk) return {};
-  if (id == lineType->database()->byLayerLinetype() && !looks.of(layerId).lineTypeId.isNull()) {
-    lineType->close();
-    if (acdbOpenObject(lineType, looks.of(layerId).lineTypeId, AcDb::kForRead) != Acad::eOk) return {};
-  }
+  AcDbLinetypeTableRecord* lineType = rvhostOpenLineType(lineTypeId, looks, layerId);
+  if (lineType == nullptr) return {};
   std::vector<RvGiSvgOptions::LineTypeText> texts;
   double length = 0.0;
   std::vector<double> ends;  // of each dash: an element stands at the end of the dash it follows

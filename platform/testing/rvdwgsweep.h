@@ -44,6 +44,23 @@ inline const Record* recordOfClass(const Layout& layout, const std::string& clas
   return nullptr;
 }
 
+// Whether id item `at` of an object's items (of the class `className`) is a field that keeps an object
+// of any class, so that the id turned to another class is rightly taken without a report: a persistent
+// reactor of the object's base fields (version, owner, extension dictionary, the count of reactors, the
+// reactors), or an id of an xrecord's data, which follows them.
+inline bool keepsAnyClass(const std::string& className, const std::vector<Item>& items, size_t at) {
+  constexpr size_t kReactorsAt = 4;
+  if (at < kReactorsAt || at >= items.size() || items[at].kind != kSoftPointer) return false;
+  const bool baseFields = items[0].isInteger() && items[1].kind == kSoftPointer && items[2].kind == kHardOwnership &&
+                          items[3].isInteger() && items[3].integer() >= 0;
+  if (!baseFields) return false;
+  const uint64_t reactors = uint64_t(items[3].integer());
+  if (reactors > items.size() - kReactorsAt) return false;
+  for (size_t i = kReactorsAt; i < kReactorsAt + reactors; ++i)
+    if (items[i].kind != kSoftPointer) return false;
+  return at < kReactorsAt + reactors || className == "AcDbXrecord";
+}
+
 // The drawing with the damage the line names; empty when the line names nothing of this drawing.
 inline std::string damagedBySweepLine(const std::string& file, const Layout& layout, const std::string& line) {
   std::istringstream in(line);

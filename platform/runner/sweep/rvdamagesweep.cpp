@@ -10,11 +10,14 @@
 // items of the objects left out or filed twice, so that the items after them shift by one. A copy must
 // be refused with a message, or open with a report, or (a byte changed as the format allows) open as the
 // same drawing with a picture of numbers. An id at another class or a shifted record taken without a
-// report is a reference or a record read short or long that the audit does not report. What crashes, hangs, opens silently different (a
-// real that is none taken without a report), or opens but cannot be saved and opened again is a
-// reproducer: one line each (platform/testing/rvdwgsweep.h), which names the damage by the class of the
-// object, the object's place among those of its class and the item's place in the object, so that the
-// test suite can make it again from its own demonstration drawing.
+// report is a reference or a record read short or long that the audit does not report, but for an id of
+// a field that keeps an object of any class: a persistent reactor or an xrecord's data, which are left
+// alone, or one whose reader notes no kind of object for it, which is counted apart and is no fault.
+// What crashes, hangs, opens silently different (a real that is none taken without a report), or opens
+// but cannot be saved and opened again is a reproducer: one line each (platform/testing/rvdwgsweep.h),
+// which names the damage by the class of the object, the object's place among those of its class and the
+// item's place in the object, so that the test suite can make it again from its own demonstration
+// drawing.
 //
 // Usage: rvdamagesweep [options] DRAWING MODULE...  (see printUsage)
 #include <fcntl.h>
@@ -23,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +46,7 @@
 #include "dbmain.h"
 #include "rvdamage.h"
 #include "rvdbaudit.h"
+#include "rvdwgfieldkind.h"
 #include "rvdwgitems.h"
 #include "rvdwgpicture.h"
 #include "rvdwgsweep.h"
@@ -123,13 +128,20 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
 enum class Outcome { kRefused,
                      kReported,
                      kSame,
+                     kAnyClass,
                      kSilent,
                      kCrashed,
                      kHung,
                      kNotReopened,
                      kCount };
-constexpr const char* kOutcomeNames[] = {"refused", "reported", "same", "silently different",
-                                         "crashed", "hung", "not opened again after saving"};
+constexpr const char* kOutcomeNames[] = {"refused",
+                                         "reported",
+                                         "same",
+                                         "kept in a field of any class",
+                                         "silently different",
+                                         "crashed",
+                                         "hung",
+                                         "not opened again after saving"};
 
 bool isFault(Outcome o) {
   return o == Outcome::kSilent || o == Outcome::kCrashed || o == Outcome::kHung || o == Outcome::kNotReopened;
@@ -157,8 +169,9 @@ enum class Kind { kValue,
 // One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
   Kind kind = Kind::kByte;
-  bool isValue = false;
   size_t badValue = 0;     // index into kBadValues for a value case
+  uint64_t handle = 0;     // an id case's object (0 for the header's)
+  size_t idOrdinal = 0;    // and the place of the id turned among the ids the object files
   std::string className;   // of the record damaged ("header" for the header's reals)
   std::string reproducer;  // the case as one line; empty for the undamaged drawing
 };
@@ -206,7 +219,6 @@ std::vector<DamageCase> valueCases(const Drawing& d, size_t every) {
         DamageCase dc = caseOfLine(cls, "value " + cls + " " + std::to_string(ordinal) + " " +
                                             std::to_string(itemIndex) + " " + std::to_string(c) + " " +
                                             kBadValues[v].name);
-        dc.isValue = true;
         dc.kind = Kind::kValue;
         dc.badValue = v;
         cases.push_back(std::move(dc));
@@ -241,24 +253,33 @@ std::vector<DamageCase> byteCases(const Drawing& d, size_t count, unsigned seed)
 }
 
 // Every id of the header and of the objects that names an object, turned to the first object of another
-// class: a layer, or a line type for an id that names a layer.
-std::vector<DamageCase> idCases(const Drawing& d) {
+// class: a layer, or a line type for an id that names a layer. The ids of fields that keep an object of
+// any class (rvdwg::keepsAnyClass) are left alone, as nothing can report them; `anyClass` counts them.
+std::vector<DamageCase> idCases(const Drawing& d, size_t& anyClass) {
   std::vector<DamageCase> cases;
-  auto addItems = [&](const std::string& cls, size_t ordinal, const std::vector<rvdwg::Item>& items) {
+  anyClass = 0;
+  auto addItems = [&](const std::string& cls, size_t ordinal, const std::vector<rvdwg::Item>& items, uint64_t handle) {
     for (size_t i = 0; i < items.size(); ++i) {
       const rvdwg::Item& item = items[i];
       const rvdwg::Record* named = item.isId() && item.number != 0 ? d.layout.ofHandle(item.number) : nullptr;
       if (named == nullptr) continue;
+      if (handle != 0 && rvdwg::keepsAnyClass(cls, items, i)) {
+        ++anyClass;
+        continue;
+      }
       const bool layer = rvdwg::classNameOf(d.layout, *named) == "AcDbLayerTableRecord";
       DamageCase dc = caseOfLine(cls, "id " + cls + " " + std::to_string(ordinal) + " " + std::to_string(i) + " " +
                                           (layer ? "AcDbLinetypeTableRecord" : "AcDbLayerTableRecord"));
       dc.kind = Kind::kId;
+      dc.handle = handle;
+      dc.idOrdinal = size_t(std::count_if(items.begin(), items.begin() + std::ptrdiff_t(i),
+                                          [](const rvdwg::Item& it) { return it.isId(); }));
       cases.push_back(std::move(dc));
     }
   };
-  addItems("header", 0, d.layout.header);
+  addItems("header", 0, d.layout.header, 0);
   for (size_t r = 0; r < d.layout.records.size(); ++r)
-    addItems(d.className[r], d.ordinal[r], rvdwg::itemsOf(d.file, d.layout.records[r]));
+    addItems(d.className[r], d.ordinal[r], rvdwg::itemsOf(d.file, d.layout.records[r]), d.layout.records[r].handle);
   return cases;
 }
 
@@ -291,7 +312,8 @@ bool broadcast(AcRx::AppMsgCode msg) { return acrxDynamicLinker->broadcastMessag
 
 // Opens the drawing file as the host program does and judges it against the undamaged drawing's listing
 // (empty: the undamaged drawing itself, whose listing goes to `listing`). Runs in the child.
-Opened openAndJudge(const std::u16string& path, Kind kind, std::vector<std::string>& listing) {
+Opened openAndJudge(const std::u16string& path, const DamageCase& c, std::vector<std::string>& listing) {
+  const Kind kind = c.kind;
   Opened o;
   std::string error;
   AcApDocument* doc = rvhostOpenDrawing(path, error);
@@ -319,6 +341,9 @@ Opened openAndJudge(const std::u16string& path, Kind kind, std::vector<std::stri
     if (kind == Kind::kValue) {
       o.outcome = Outcome::kSilent;
       o.detail = "taken without a report";
+    } else if (kind == Kind::kId && c.handle != 0 && !rvdwg::fieldNotesAKind(db, c.handle, c.idOrdinal)) {
+      o.outcome = Outcome::kAnyClass;
+      o.detail = "its reader notes no kind of object for the field";
     } else if (kind == Kind::kId) {
       o.outcome = Outcome::kSilent;
       o.detail = "a reference at another class taken without a report";
@@ -404,7 +429,7 @@ private:
     const std::string file = fileOf(mDrawing, c);
     std::ofstream(path, std::ios::binary).write(file.data(), std::streamsize(file.size()));
     std::vector<std::string> listing = mListing;
-    const Opened o = openAndJudge(rv::fromUtf8(path.string()), c.kind, listing);
+    const Opened o = openAndJudge(rv::fromUtf8(path.string()), c, listing);
     std::string text = std::to_string(int(o.outcome)) + "\n" + o.detail + "\n";
     if (mListing.empty())
       for (const std::string& line : listing) text += line + "\n";
@@ -539,10 +564,11 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
   if (!options.keepFolder.empty()) fs::create_directories(options.keepFolder);
   bool faultless = true;
   size_t kept = 0;
+  std::vector<std::string> anyClassFields;
   for (size_t i = 0; i < cases.size(); ++i) {
     const DamageCase& c = cases[i];
     const Opened& o = results[i];
-    if (c.isValue) {
+    if (c.kind == Kind::kValue) {
       values[c.badValue].add(o.outcome);
       auto& perClass = classes[c.className];
       ++perClass.first[c.badValue];
@@ -552,6 +578,8 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
                                                           : bytes)
           .add(o.outcome);
     }
+    // Which fields their readers say keep any class, for whoever looks whether each should keep one.
+    if (o.outcome == Outcome::kAnyClass) anyClassFields.push_back(c.reproducer);
     if (!isFault(o.outcome)) continue;
     faultless = false;
     reproducers << c.reproducer << " : " << kOutcomeNames[int(o.outcome)] << " (" << o.detail << ")\n";
@@ -573,6 +601,7 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
     for (size_t v = 0; v < kBadValueCount; ++v) std::printf(" %s %zu of %zu", kBadValues[v].name, silent[v], tried[v]);
     std::printf("\n");
   }
+  for (const std::string& line : anyClassFields) std::printf("kept in a field of any class: %s\n", line.c_str());
   std::fflush(stdout);
   return faultless;
 }
@@ -605,16 +634,17 @@ int main(int argc, char** argv) {
   for (const DamageCase& c : cases) reals += c.badValue == 0;
   std::vector<DamageCase> changes = byteCases(drawing, options.byteChanges, options.seed);
   cases.insert(cases.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
-  std::vector<DamageCase> retargeted = options.ids ? idCases(drawing) : std::vector<DamageCase>();
+  size_t anyClass = 0;
+  std::vector<DamageCase> retargeted = options.ids ? idCases(drawing, anyClass) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(retargeted.begin()), std::make_move_iterator(retargeted.end()));
   std::vector<DamageCase> shifted =
       options.everyShift != 0 ? shiftCases(drawing, options.everyShift) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(shifted.begin()), std::make_move_iterator(shifted.end()));
   std::printf(
-      "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned, %zu items "
-      "shifted: %zu copies\n",
+      "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned (%zu of fields "
+      "of any class left alone), %zu items shifted: %zu copies\n",
       options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(),
-      shifted.size(), cases.size());
+      anyClass, shifted.size(), cases.size());
   std::fflush(stdout);
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));

@@ -21,7 +21,8 @@ bool readWholeFile(const std::string& osPath, std::string& bytes);
 //   exclusively, it removes the temporary files of the file that writes killed before their end left;
 // - in a folder that can be written but not opened or locked, the write looks whose file is in place
 //   right after its rename: another's is said as above, its own is written with the doubt said
-//   (`unchecked`, fileWriteWarning), as a later write under way may still replace it.
+//   (`unchecked`, fileWriteWarning), as a later write under way may still replace it. A folder that
+//   cannot be opened cannot be flushed either: after a power loss its old file may be in place again.
 // On any failure the temporary file is removed, the old file stays as it was, and false is returned.
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix = ".rvtmp");
 
@@ -56,9 +57,5 @@ std::string fileWriteReason(bool withErrorName);
 // The doubt of the last write, which was written without the folder's lock ("whether another writer's
 // file replaced it could not be checked: the folder could not be locked (ENOLCK)"); empty for none.
 std::string fileWriteWarning();
-
-// For tests: the folder's opening, its shared lock and its exclusive lock fail with these system error
-// numbers (0: as the system answers).
-void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError);
 
 }  // namespace rv

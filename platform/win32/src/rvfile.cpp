@@ -62,24 +62,9 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The faults the tests give the folder's steps (rvfile.h); none unless set.
-std::atomic<int> gFolderOpenFault{0};
-std::atomic<int> gSharedLockFault{0};
-std::atomic<int> gExclusiveLockFault{0};
-
-int openFolder(const std::string& folder) {
-  if (const int fault = gFolderOpenFault.load()) {
-    errno = fault;
-    return -1;
-  }
-  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
+int openFolder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 bool lockFolder(int fd, int operation) {
-  if (const int fault = (operation == LOCK_EX ? gExclusiveLockFault : gSharedLockFault).load()) {
-    errno = fault;
-    return false;
-  }
   while (::flock(fd, operation) != 0) {
     if (errno != EINTR) return false;
   }
@@ -202,6 +187,8 @@ public:
     if (std::rename(mTemporary.c_str(), mPath.c_str()) != 0) return fail(errno, true);
     mTemporary.clear();
     // The rename reaches the disk with the folder. A file system that cannot flush a folder says EINVAL.
+    // A folder that could not be opened is not flushed: the write is said with the folder's fault
+    // (fileWriteWarning), and after a power loss the old file may still be in place.
     if (mFolderFd >= 0 && ::fsync(mFolderFd) != 0 && errno != EINVAL) return fail(errno, false);
     // Exclusively: every other write under way in the folder has renamed its file or given up.
     if (mLocked && !lockFolder(mFolderFd, LOCK_EX)) {
@@ -266,12 +253,6 @@ bool replaceFileBy(const std::string& osPath, const std::function<bool(const std
 }
 
 const FileWriteOutcome& lastFileWrite() { return tLastWrite; }
-
-void setFolderFaultsForTests(int openError, int sharedLockError, int exclusiveLockError) {
-  gFolderOpenFault = openError;
-  gSharedLockFault = sharedLockError;
-  gExclusiveLockFault = exclusiveLockError;
-}
 
 void forgetFileWrite() { tLastWrite = FileWriteOutcome(); }
 

@@ -4,6 +4,7 @@
 // same drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -20,7 +21,9 @@
 #include "rvdbaudit.h"
 #include "rvdbtest.h"
 #include "rvdwgchanges.h"
+#include "rvdwgfieldkind.h"
 #include "rvdwgitems.h"
+#include "rvdwgsweep.h"
 #include "rxregsvc.h"
 
 namespace {
@@ -228,6 +231,18 @@ struct DrawingAudit : ::testing::Test {
     return std::string(bytes.begin(), bytes.end());
   }
 
+  // A circle and a line in model space, the line owning an extension dictionary and the circle its
+  // reactor: the line open for write, or null.
+  static AcDbLine* lineWithAReactor(AcDbDatabase& db, AcDbObjectId& circleId) {
+    circleId = appendToModelSpace(db, new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
+    const AcDbObjectId lineId = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
+    AcDbLine* line = nullptr;
+    if (acdbOpenObject(line, lineId, AcDb::kForWrite) != Acad::eOk) return nullptr;
+    EXPECT_EQ(line->createExtensionDictionary(), Acad::eOk);
+    line->addPersistentReactor(circleId);
+    return line;
+  }
+
   static std::string picture(AcDbDatabase& db) {
     RvGiDisplayList list;
     EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk);
@@ -362,13 +377,9 @@ TEST_F(DrawingAudit, WhatALineReadNamesIsCheckedAsWhatItFiles) {
   uint64_t dictionary = 0;
   {
     AcDbDatabase db;
-    const AcDbObjectId circleId =
-        appendToModelSpace(db, new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
-    const AcDbObjectId lineId = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0)));
-    AcDbLine* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(line->createExtensionDictionary(), Acad::eOk);
-    line->addPersistentReactor(circleId);
+    AcDbObjectId circleId;
+    AcDbLine* line = lineWithAReactor(db, circleId);
+    ASSERT_NE(line, nullptr);
     dictionary = line->extensionDictionary().handle().value();
     line->close();
     file = saved(db);
@@ -402,6 +413,85 @@ TEST_F(DrawingAudit, WhatALineReadNamesIsCheckedAsWhatItFiles) {
     // The dictionary the line owns is held by it, whatever else is damaged.
     EXPECT_EQ(report.find("(AcDbDictionary) names the owner"), std::string::npos) << report;
   }
+}
+
+// The damage sweep turns the ids of objects to another class but for the fields that keep an object of
+// any class (rvdwg::keepsAnyClass): a persistent reactor and an id of an xrecord's data, which the audit
+// rightly takes at a layer without a report. The owner, the extension dictionary and a field of one
+// class (the piece's target) are turned, and the audit reports each; of these only the piece's reader
+// notes a kind for its field (rvdwg::fieldNotesAKind), by which the sweep tells the other silent ones.
+TEST_F(DrawingAudit, TheSweepLeavesTheIdsOfFieldsOfAnyClassAlone) {
+  std::string file;
+  {
+    AcDbDatabase db;
+    AcDbObjectId circleId;
+    AcDbLine* line = lineWithAReactor(db, circleId);
+    ASSERT_NE(line, nullptr);
+    line->close();
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* piece = new RvAuditPiece;
+    piece->target = circleId;
+    AcDbObjectId pieceId, recordId;
+    EXPECT_EQ(nod->setAt(u"PIECE", piece, pieceId), Acad::eOk);
+    piece->close();
+    auto* record = new AcDbXrecord;
+    ads_name circle;
+    ASSERT_EQ(acdbGetAdsName(circle, circleId), Acad::eOk);
+    resbuf* chain = acutBuildList(AcDb::kDxfInt32, 44, AcDb::kDxfSoftPointerId, circle, 0);
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+    EXPECT_EQ(nod->setAt(u"RECORD", record, recordId), Acad::eOk);
+    record->close();
+    nod->close();
+    file = saved(db);
+  }
+  const rvdwg::Layout layout = rvdwg::layoutOf(file);
+  ASSERT_TRUE(layout.ok);
+  // The base fields: version, owner, extension dictionary, the count of reactors, the reactors.
+  const size_t extensionDictionary = 2, firstReactor = 4;
+  const rvdwg::Record& record = *layout.firstOf(u"AcDbXrecord");
+  const std::vector<rvdwg::Item> recordItems = rvdwg::itemsOf(file, record);
+  const size_t recordData = firstItem(file, record, rvdwg::kSoftPointer, firstReactor);
+  const rvdwg::Record& piece = *layout.firstOf(u"RvAuditPiece");
+  const struct {
+    const char* className;
+    size_t item;
+    bool anyClass;
+  } cases[] = {
+      {"AcDbLine", firstReactor, true},
+      {"AcDbXrecord", recordData, true},
+      {"AcDbLine", kOwnerItem, false},
+      {"AcDbLine", extensionDictionary, false},
+      {"AcDbXrecord", kOwnerItem, false},
+      {"RvAuditPiece", firstItem(file, piece, rvdwg::kHardPointer), false},
+  };
+  AcDbDatabase clean(false, true);
+  ASSERT_EQ(rvdwg::loadDrawing(clean, file), Acad::eOk);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + " item " + std::to_string(c.item));
+    const rvdwg::Record& object = *rvdwg::recordOfClass(layout, c.className, 0);
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(file, object);
+    EXPECT_EQ(rvdwg::keepsAnyClass(c.className, items, c.item), c.anyClass);
+    // The reader notes a kind for the piece's target only; the owner and the extension dictionary are
+    // checked by whom they name, not by a kind.
+    const size_t idOrdinal = size_t(std::count_if(items.begin(), items.begin() + std::ptrdiff_t(c.item),
+                                                  [](const rvdwg::Item& it) { return it.isId(); }));
+    EXPECT_EQ(rvdwg::fieldNotesAKind(&clean, object.handle, idOrdinal), std::string(c.className) == "RvAuditPiece");
+    AcDbDatabase db(false, true);
+    const std::string line =
+        std::string("id ") + c.className + " 0 " + std::to_string(c.item) + " AcDbLayerTableRecord";
+    const std::string damaged = rvdwg::damagedBySweepLine(file, layout, line);
+    ASSERT_FALSE(damaged.empty());
+    EXPECT_EQ(rvdwg::loadDrawing(db, damaged), c.anyClass ? Acad::eOk : Acad::eDwgObjectImproperlyRead);
+    EXPECT_EQ(rvdbOpenReport(&db).empty(), c.anyClass) << findingsOf(db);
+  }
+  // The reactors' count is read from the file: the item after the only reactor is no reactor.
+  const std::vector<rvdwg::Item> lineItems = rvdwg::itemsOf(file, *layout.firstOf(u"AcDbLine"));
+  ASSERT_EQ(lineItems[firstReactor - 1].integer(), 1);
+  for (size_t i = firstReactor + 1; i < lineItems.size(); ++i)
+    EXPECT_FALSE(rvdwg::keepsAnyClass("AcDbLine", lineItems, i)) << i;
+  EXPECT_EQ(recordItems[recordData].number, layout.firstOf(u"AcDbCircle")->handle);
 }
 
 TEST_F(DrawingAudit, AReferenceToAnObjectThatIsNotSavedIsSavedAsNull) {

@@ -2,12 +2,16 @@
 // said when its file replaced ours, stale temporaries removed, failures said in words.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -23,6 +27,90 @@
 namespace file_replace_test {
 
 namespace fs = std::filesystem;
+
+// The faults the writer meets at its folder's steps in these tests. This program defines the system calls
+// of those steps (open, flock) over the system library's, and its definitions come first for the host
+// library's calls too: each passes the call on, but for the folder a FolderFaults names.
+struct FolderFaultSet {
+  std::atomic<bool> armed{false};
+  dev_t device = 0;
+  ino_t inode = 0;
+  int openError = 0, sharedLockError = 0, exclusiveLockError = 0;
+};
+FolderFaultSet gFolderFaults;
+
+// The error a step of the folder `st` is given: opening it (operation 0) or locking it (LOCK_SH,
+// LOCK_EX); 0 for none.
+int folderFaultOf(const struct stat& st, int operation) {
+  if (!gFolderFaults.armed || !S_ISDIR(st.st_mode) || st.st_dev != gFolderFaults.device ||
+      st.st_ino != gFolderFaults.inode) {
+    return 0;
+  }
+  if (operation == 0) return gFolderFaults.openError;
+  return (operation & LOCK_EX) != 0 ? gFolderFaults.exclusiveLockError : gFolderFaults.sharedLockError;
+}
+
+// For its lifetime, the folder's opening, its shared lock and its exclusive lock fail with these system
+// error numbers (0: as the system answers).
+class FolderFaults {
+public:
+  FolderFaults(const fs::path& folder, int openError, int sharedLockError, int exclusiveLockError) {
+    struct stat st;
+    EXPECT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+    gFolderFaults.device = st.st_dev;
+    gFolderFaults.inode = st.st_ino;
+    gFolderFaults.openError = openError;
+    gFolderFaults.sharedLockError = sharedLockError;
+    gFolderFaults.exclusiveLockError = exclusiveLockError;
+    gFolderFaults.armed = true;
+  }
+  ~FolderFaults() { gFolderFaults.armed = false; }
+  FolderFaults(const FolderFaults&) = delete;
+  FolderFaults& operator=(const FolderFaults&) = delete;
+};
+
+// The system library's definition of a call this program defines over it.
+template <typename Call>
+Call systemCall(const char* name) {
+  return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace file_replace_test
+
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  using Open = int (*)(const char*, int, ...);
+  static const Open systemOpen = file_replace_test::systemCall<Open>("open");
+  struct stat st;
+  if (file_replace_test::gFolderFaults.armed && (flags & O_DIRECTORY) != 0 && ::stat(path, &st) == 0) {
+    if (const int fault = file_replace_test::folderFaultOf(st, 0)) {
+      errno = fault;
+      return -1;
+    }
+  }
+  return systemOpen(path, flags, mode);
+}
+
+extern "C" int flock(int fd, int operation) noexcept {
+  using Flock = int (*)(int, int);
+  static const Flock systemFlock = file_replace_test::systemCall<Flock>("flock");
+  struct stat st;
+  if (file_replace_test::gFolderFaults.armed && ::fstat(fd, &st) == 0) {
+    if (const int fault = file_replace_test::folderFaultOf(st, operation & (LOCK_SH | LOCK_EX))) {
+      errno = fault;
+      return -1;
+    }
+  }
+  return systemFlock(fd, operation);
+}
+
+namespace file_replace_test {
 
 void putFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -222,9 +310,11 @@ TEST(FileReplace, AWriteWithoutTheFoldersLockSaysItCouldNotCheckTheOthers) {
   };
   for (const auto& fault : faults) {
     SCOPED_TRACE(fault.doubt);
-    rv::setFolderFaultsForTests(fault.openError, fault.sharedLockError, fault.exclusiveLockError);
-    const bool ok = rv::replaceFileWhole(target.string(), fault.doubt);
-    rv::setFolderFaultsForTests(0, 0, 0);
+    bool ok = false;
+    {
+      const FolderFaults faulted(folder.path(), fault.openError, fault.sharedLockError, fault.exclusiveLockError);
+      ok = rv::replaceFileWhole(target.string(), fault.doubt);
+    }
     ASSERT_TRUE(ok);
     EXPECT_TRUE(rv::lastFileWrite().written);
     EXPECT_FALSE(rv::lastFileWrite().replacedByAnother);
