@@ -487,7 +487,7 @@ TEST(DxfOutsideAnnotationEditing, RefusedTransformationLeavesTheLeaderAsRead) {
   ASSERT_EQ(before.find("\n211\n"), std::string::npos);
   AcGeMatrix3d flat, turned;
   flat.entry[0][0] = 0;
-  turned.setToRotation(kAnnotationPi / 2, AcGeVector3d::kZAxis);
+  turned.setToRotation(kPi / 2, AcGeVector3d::kZAxis);
   AcDbEntity* leader = nullptr;
   ASSERT_EQ(acdbOpenObject(leader, ids[1], AcDb::kForWrite), Acad::eOk);
   EXPECT_EQ(leader->transformBy(flat), Acad::eInvalidInput);

@@ -301,7 +301,7 @@ void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
 // matrix (the insert as a point, the direction as a unit vector, the heights, widths, gutter and
 // column heights by the scale).
 TEST_F(DxfOutsideKinds, TransformedMTextColumnsGoWithTheirText) {
-  const double c = std::cos(kKindsPi / 6), s = std::sin(kKindsPi / 6);
+  const double c = std::cos(kPi / 6), s = std::sin(kPi / 6);
   struct Placement {
     const char* name;
     double rows[3][4];
@@ -382,7 +382,7 @@ TEST_F(DxfOutsideKinds, TransformedMTextColumnsGoWithTheirText) {
 TEST_F(DxfOutsideKinds, TransformedHatchesTurnTheirGradientAndMoveTheirSeedPoints) {
   const RunResult written = ezdxf("kinds", "hatch.dxf", " hatch R2018");
   ASSERT_EQ(written.status, 0) << written.output;
-  const double c = std::cos(kKindsPi / 6), s = std::sin(kKindsPi / 6);
+  const double c = std::cos(kPi / 6), s = std::sin(kPi / 6);
   struct Placement {
     const char* name;
     double rows[3][4];
@@ -413,7 +413,7 @@ TEST_F(DxfOutsideKinds, TransformedHatchesTurnTheirGradientAndMoveTheirSeedPoint
       std::string handle, rotation;
       first >> handle >> rotation;
       ASSERT_NE(rotation, "-") << read.output;
-      const double turned = std::stod(rotation) * kKindsPi / 180, expected = placement.gradient * kKindsPi / 180;
+      const double turned = std::stod(rotation) * kPi / 180, expected = placement.gradient * kPi / 180;
       EXPECT_NEAR(std::cos(turned), std::cos(expected), 1e-9) << read.output;
       EXPECT_NEAR(std::sin(turned), std::sin(expected), 1e-9) << read.output;
       std::vector<AcGePoint3d> seeds;
