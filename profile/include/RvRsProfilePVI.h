@@ -67,6 +67,8 @@ public:
   // The links of the target stay.
   RvRsProfilePVI& operator=(const RvRsProfilePVI& other);
   ~RvRsProfilePVI() override;
+  // Also tells the owning profile that its chain may change.
+  void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) override;
 
   // ---- plain accessors ----
   uint32_t number() const;
@@ -231,6 +233,8 @@ protected:
   // ---- evaluation ----
   // Elevation, grade and (optionally) radius at a station of this PVI's span; false outside it.
   bool getDataAt(double station, double& elevation, double& grade, double* radius = nullptr) const;
+  // The stations below low or above high are those getDataAt refuses before it evaluates or sets anything.
+  void getDataSpan(double& low, double& high) const;
   // The area share of this PVI's span between two stations against the reference elevation.
   double areaAt(double station1, double station2, double reference) const;
 

@@ -117,6 +117,11 @@ int RvRsProfilePVI::index() const {
   return count;
 }
 
+void RvRsProfilePVI::assertWriteEnabled(bool autoUndo, bool recordModified) {
+  RvRsObject::assertWriteEnabled(autoUndo, recordModified);
+  if (RvDbProfile* profile = RvDbProfile::cast(ownerDbObject())) profile->pviChainChanged();
+}
+
 RvDbProfile* RvRsProfilePVI::ownerProfile() const {
   assertReadEnabled();
   AcDbObject* owner = ownerDbObject();
