@@ -301,6 +301,8 @@ private:
   bool setCurveByCondition(CurveType type, int condition, double a, double b);
   bool gripEdit(int grip, const AcGePoint2d& point);
   void markRecalculated() const;
+  // Tells the owning profile, if any, that its chain may have changed.
+  void ownerChainChanged() const;
   bool hasCurve() const;
   bool circularAbsent() const;
   bool parabolaAbsent(const RvGeParabola& parabola) const;

@@ -28,6 +28,7 @@ RvRsProfilePVI& RvRsProfilePVI::operator=(const RvRsProfilePVI& other) {
   if (this == &other) return *this;
   RvRsObject::operator=(other);
   mFields = other.mFields;
+  ownerChainChanged();
   return *this;
 }
 
@@ -119,6 +120,10 @@ int RvRsProfilePVI::index() const {
 
 void RvRsProfilePVI::assertWriteEnabled(bool autoUndo, bool recordModified) {
   RvRsObject::assertWriteEnabled(autoUndo, recordModified);
+  ownerChainChanged();
+}
+
+void RvRsProfilePVI::ownerChainChanged() const {
   if (RvDbProfile* profile = RvDbProfile::cast(ownerDbObject())) profile->pviChainChanged();
 }
 
