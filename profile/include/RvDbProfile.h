@@ -320,6 +320,8 @@ protected:
                                      Adesk::GsMarker otherMarker) const override;
   // The frames of the views that open.
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // An open for write may change the PVIs (see pviChainChanged).
+  Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
   // Subentities: the part drawn in a view is the class subentity of the view's 1-based index.
   Acad::ErrorStatus subDeleteSubentPaths(const AcDbFullSubentPathArray& paths) override;
   Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
@@ -489,6 +491,24 @@ protected:
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
 
 private:
+  friend class RvRsProfilePVI;
+
+  // What lets a look-up of a station pass over the PVIs that refuse it at once (getDataSpan): for each
+  // place in the chain, the highest span end up to it and the lowest span start from it. Answers are
+  // still the first PVI's, in the chain's order, that holds the station, whatever the order of the spans.
+  struct PVISpanBounds {
+    std::vector<double> highestEndUpTo;
+    std::vector<double> lowestStartFrom;
+    double tolerance = 0.0;
+    bool current = false;
+  };
+  // Every change of a PVI or of the chain calls it: the bounds are made again before they are used.
+  void pviChainChanged() const;
+  // The bounds while the profile is in a drawing and open for read only (nothing can change the chain
+  // then); null otherwise, when every PVI is asked in turn.
+  const PVISpanBounds* pviSpanBounds() const;
+  // getDataAt of the first PVI that answers for the station.
+  bool firstPVIDataAt(double station, double& elevation, double& grade, double* radius) const;
   // The profile line clipped to the view's frame and the PVIs' own elements, for the listed PVIs (every
   // PVI when indices is null); a non-zero marker is set first.
   bool worldDrawProfileLine(AcGiWorldDraw* worldDraw, const RvDbProfileView* view, const RvDbProfileStyle* style,
@@ -523,4 +543,5 @@ private:
   bool mIsRecalculated = false;
   AcArray<Adesk::Int32> mEditedPVIIndices;
   mutable std::vector<std::unique_ptr<ProfileGripData>> mGripRecords;
+  mutable PVISpanBounds mPVISpanBounds;
 };

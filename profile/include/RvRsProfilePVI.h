@@ -67,6 +67,8 @@ public:
   // The links of the target stay.
   RvRsProfilePVI& operator=(const RvRsProfilePVI& other);
   ~RvRsProfilePVI() override;
+  // Also tells the owning profile that its chain may change.
+  void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) override;
 
   // ---- plain accessors ----
   uint32_t number() const;
@@ -231,6 +233,8 @@ protected:
   // ---- evaluation ----
   // Elevation, grade and (optionally) radius at a station of this PVI's span; false outside it.
   bool getDataAt(double station, double& elevation, double& grade, double* radius = nullptr) const;
+  // The stations below low or above high are those getDataAt refuses before it evaluates or sets anything.
+  void getDataSpan(double& low, double& high) const;
   // The area share of this PVI's span between two stations against the reference elevation.
   double areaAt(double station1, double station2, double reference) const;
 
@@ -297,6 +301,8 @@ private:
   bool setCurveByCondition(CurveType type, int condition, double a, double b);
   bool gripEdit(int grip, const AcGePoint2d& point);
   void markRecalculated() const;
+  // Tells the owning profile, if any, that its chain may have changed.
+  void ownerChainChanged() const;
   bool hasCurve() const;
   bool circularAbsent() const;
   bool parabolaAbsent(const RvGeParabola& parabola) const;

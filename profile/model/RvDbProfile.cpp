@@ -1,6 +1,8 @@
 #include "RvDbProfile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "RvDbObjectStyle.h"
 #include "RvDbProfileLabelSet.h"
@@ -128,6 +130,7 @@ void RvDbProfile::takePVI(RvRsProfilePVI* pvi) {
 }
 
 void RvDbProfile::linkChain() {
+  pviChainChanged();
   for (size_t i = 0; i < mPVIs.size(); ++i) {
     mPVIs[i]->setPrevPVI(i == 0 ? nullptr : mPVIs[i - 1].get());
     mPVIs[i]->setNextPVI(i + 1 < mPVIs.size() ? mPVIs[i + 1].get() : nullptr);
@@ -209,6 +212,7 @@ void RvDbProfile::pviRemoveAt(int index) {
 }
 
 void RvDbProfile::pviRemoveAll() {
+  pviChainChanged();
   mPVIs.clear();
   mNextPVINumber = 1;
 }
@@ -329,12 +333,63 @@ double RvDbProfile::maxElevation() const { return extremeElevation(false); }
 
 double RvDbProfile::elevationAt(double station) const {
   assertReadEnabled();
-  for (const auto& pvi : mPVIs) {
-    double elevation = 0.0;
-    double grade = 0.0;
-    if (pvi->getDataAt(station, elevation, grade)) return elevation;
+  double elevation = 0.0;
+  double grade = 0.0;
+  return firstPVIDataAt(station, elevation, grade, nullptr) ? elevation : RvPf::kNoValue;
+}
+
+void RvDbProfile::pviChainChanged() const { mPVISpanBounds.current = false; }
+
+Acad::ErrorStatus RvDbProfile::subOpen(AcDb::OpenMode mode) {
+  if (mode == AcDb::kForWrite) pviChainChanged();
+  return RvDbStyleEntity::subOpen(mode);
+}
+
+const RvDbProfile::PVISpanBounds* RvDbProfile::pviSpanBounds() const {
+  if (!isDatabaseResident() || isWriteEnabled()) return nullptr;
+  PVISpanBounds& bounds = mPVISpanBounds;
+  const double tolerance = AcGeContext::gTol.equalPoint();
+  const size_t count = mPVIs.size();
+  if (bounds.current && bounds.tolerance == tolerance && bounds.highestEndUpTo.size() == count) return &bounds;
+  bounds.highestEndUpTo.resize(count);
+  bounds.lowestStartFrom.resize(count);
+  // A bound that is not a number compares false, as in getDataAt: it keeps every station in reach.
+  double highest = -std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < count; ++i) {
+    double low = 0.0;
+    double high = 0.0;
+    mPVIs[i]->getDataSpan(low, high);
+    highest = std::isnan(high) ? std::numeric_limits<double>::infinity() : std::max(highest, high);
+    bounds.highestEndUpTo[i] = highest;
+    bounds.lowestStartFrom[i] = low;
   }
-  return RvPf::kNoValue;
+  double lowest = std::numeric_limits<double>::infinity();
+  for (size_t i = count; i-- > 0;) {
+    const double low = bounds.lowestStartFrom[i];
+    lowest = std::isnan(low) ? -std::numeric_limits<double>::infinity() : std::min(lowest, low);
+    bounds.lowestStartFrom[i] = lowest;
+  }
+  bounds.tolerance = tolerance;
+  bounds.current = true;
+  return &bounds;
+}
+
+bool RvDbProfile::firstPVIDataAt(double station, double& elevation, double& grade, double* radius) const {
+  const PVISpanBounds* bounds = pviSpanBounds();
+  size_t i = 0;
+  if (bounds != nullptr) {
+    // The PVIs before the first whose highest end so far reaches the station all end below it.
+    const std::vector<double>& ends = bounds->highestEndUpTo;
+    i = static_cast<size_t>(
+        std::partition_point(ends.begin(), ends.end(), [station](double end) { return station > end; }) -
+        ends.begin());
+  }
+  for (; i < mPVIs.size(); ++i) {
+    // Every PVI from here on starts above the station.
+    if (bounds != nullptr && station < bounds->lowestStartFrom[i]) return false;
+    if (mPVIs[i]->getDataAt(station, elevation, grade, radius)) return true;
+  }
+  return false;
 }
 
 // ---- owned parts ----

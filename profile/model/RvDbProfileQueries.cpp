@@ -70,10 +70,7 @@ double RvDbProfile::gradeAt(double station, Adesk::Int32) const {
 
 bool RvDbProfile::getProfileDataAtStation(double station, double& elevation, double& grade, double* radius) const {
   assertReadEnabled();
-  for (const auto& pvi : mPVIs) {
-    if (pvi->getDataAt(station, elevation, grade, radius)) return true;
-  }
-  return false;
+  return firstPVIDataAt(station, elevation, grade, radius);
 }
 
 bool RvDbProfile::isStationValid(double station) const {

@@ -133,6 +133,7 @@ bool RvDbProfile::updateStationByCoordinate() {
   for (size_t i = 0; i < stations.size(); ++i) trial->mPVIs[i]->mFields.station = stations[i];
   if (!trial->calculate()) return false;
   for (size_t i = 0; i < stations.size(); ++i) mPVIs[i]->mFields.station = stations[i];
+  pviChainChanged();
   return calculate();
 }
 

@@ -28,6 +28,7 @@ RvRsProfilePVI& RvRsProfilePVI::operator=(const RvRsProfilePVI& other) {
   if (this == &other) return *this;
   RvRsObject::operator=(other);
   mFields = other.mFields;
+  ownerChainChanged();
   return *this;
 }
 
@@ -115,6 +116,15 @@ int RvRsProfilePVI::index() const {
   int count = 0;
   for (const RvRsProfilePVI* pvi = mPrev; pvi != nullptr; pvi = pvi->mPrev) ++count;
   return count;
+}
+
+void RvRsProfilePVI::assertWriteEnabled(bool autoUndo, bool recordModified) {
+  RvRsObject::assertWriteEnabled(autoUndo, recordModified);
+  ownerChainChanged();
+}
+
+void RvRsProfilePVI::ownerChainChanged() const {
+  if (RvDbProfile* profile = RvDbProfile::cast(ownerDbObject())) profile->pviChainChanged();
 }
 
 RvDbProfile* RvRsProfilePVI::ownerProfile() const {

@@ -526,6 +526,14 @@ bool RvRsProfilePVI::getDataAt(double station, double& elevation, double& grade,
   return true;
 }
 
+// The same bounds as getDataAt's first two tests, worked out the same way.
+void RvRsProfilePVI::getDataSpan(double& low, double& high) const {
+  assertReadEnabled();
+  const double tol = equalPoint();
+  low = curveStartStation() - tol;
+  high = tangentAfter(false).endPoint().x + tol;
+}
+
 double RvRsProfilePVI::areaAt(double station1, double station2, double reference) const {
   assertReadEnabled();
   if (station1 == station2) return kNoValue;

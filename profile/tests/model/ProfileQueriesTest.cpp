@@ -10,6 +10,8 @@
 #include "RvDbProfileLabelSet.h"
 #include "RvRsProfileOverride.h"
 #include "RvRsProfilePVI.h"
+#include "dbobjptr.h"
+#include "gegbl.h"
 
 namespace {
 
@@ -117,6 +119,125 @@ TEST_F(ProfileQueriesTest, StationsOutsideThePVIsHaveNoValue) {
   EXPECT_TRUE(profile->isStationValid(0.0));
   EXPECT_TRUE(profile->isStationValid(300.0));
   EXPECT_FALSE(RvDbProfile().isStationValid(0.0));
+}
+
+// Where two PVIs' pieces meet, within the tolerance either way, the earlier PVI answers: its tangent runs
+// on (held at its end) up to the tolerance past the next curve's start. The radius tells which piece
+// answered: none on a tangent, the arc's 1000, the parabola's (1 + g^2)^1.5 / (0.05 / 40). The same
+// answers from the profile outside a drawing, in a drawing open for read and after that open.
+TEST_F(ProfileQueriesTest, TheFirstPVIAnswersWhereTwoPiecesMeet) {
+  const double tol = AcGeContext::gTol.equalPoint();
+  const double arcStart = profile->pviAt(1)->curveStartStation();
+  const double parabolaStart = profile->pviAt(2)->curveStartStation();
+  EXPECT_NEAR(arcStart, geo.arcStart().x, 1e-9);
+  EXPECT_NEAR(parabolaStart, 180.0, 1e-9);
+  const double parabolaRadius = 800.0 * std::pow(1 + 0.03 * 0.03, 1.5);
+  struct Case {
+    double station;
+    bool answered;
+    double elevation;
+    double grade;
+    double radius;  // kQueryNoValue: a tangent answered; its size for a curve
+  };
+  const Case cases[] = {
+      {-2 * tol, false, 0, 0, 0},
+      {-tol / 2, true, 0.0, 0.02, kQueryNoValue},
+      {arcStart - 2 * tol, true, 0.02 * arcStart, 0.02, kQueryNoValue},
+      {arcStart, true, 0.02 * arcStart, 0.02, kQueryNoValue},
+      {arcStart + tol / 2, true, 0.02 * arcStart, 0.02, kQueryNoValue},
+      {arcStart + 2 * tol, true, geo.arcElevation(arcStart), 0.02, geo.radius},
+      {150.0, true, 0.5, -0.03, kQueryNoValue},
+      {180.0 - 2 * tol, true, -0.4, -0.03, kQueryNoValue},
+      {180.0, true, -0.4, -0.03, kQueryNoValue},
+      {180.0 + tol / 2, true, -0.4, -0.03, kQueryNoValue},
+      {180.0 + 2 * tol, true, -0.4, -0.03, parabolaRadius},
+      // The last PVI answers its own station only with a grade of 0; the one before reaches it first.
+      {300.0, true, 1.0, 0.02, kQueryNoValue},
+      {300.0 + tol / 2, true, 1.0, 0.02, kQueryNoValue},
+      {300.0 + 2 * tol, false, 0, 0, 0},
+  };
+  const auto check = [&cases](const RvDbProfile& p) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.station);
+      double elevation = 0, grade = 0, radius = 0;
+      ASSERT_EQ(p.getProfileDataAtStation(c.station, elevation, grade, &radius), c.answered);
+      if (!c.answered) {
+        EXPECT_EQ(p.elevationAt(c.station), kQueryNoValue);
+        continue;
+      }
+      EXPECT_NEAR(elevation, c.elevation, 1e-9);
+      EXPECT_NEAR(p.elevationAt(c.station), c.elevation, 1e-9);
+      EXPECT_NEAR(grade, c.grade, 1e-9);
+      EXPECT_NEAR(p.gradeAt(c.station), c.grade, 1e-9);
+      if (c.radius == kQueryNoValue) {
+        EXPECT_EQ(radius, kQueryNoValue);
+      } else {
+        EXPECT_NEAR(std::fabs(radius), c.radius, 1e-6);
+      }
+    }
+  };
+  check(*profile);
+  auto drawn = detachedProfile({{0, 0}, {100, 2}, {200, -1}, {300, 1}});
+  ASSERT_TRUE(drawn->pviAt(1)->setCurveCircular(1, geo.radius, 0));
+  ASSERT_TRUE(drawn->pviAt(2)->setCurveParabolic(0, 40, 0));
+  const AcDbObjectId id = addProfile(drawn.release());
+  for (int open = 0; open < 2; ++open) {
+    AcDbObjectPointer<RvDbProfile> read(id, AcDb::kForRead);
+    ASSERT_EQ(read.openStatus(), Acad::eOk);
+    check(*read.object());
+  }
+}
+
+// PVIs (0,0), (100,2), (200,-1), (300,1) without curves; the second moved to (120,2) in a read open raised
+// to write and lowered again; then the third moved to (50,-1) in a write open, without a recalculation:
+// its piece runs from 50 to 300 over the first's, the second's (120 to 50) holds nothing. The first PVI in
+// the chain that holds a station answers, whatever the order of the pieces, and each edit is answered at
+// the next read.
+TEST_F(ProfileQueriesTest, AnEditOfThePVIsIsAnsweredAtTheNextRead) {
+  struct Case {
+    double station;
+    double elevation;
+    double grade;
+  };
+  const Case before[] = {{40, 0.8, 0.02}, {110, 1.7, -0.03}, {150, 0.5, -0.03}, {300, 1.0, 0.02}};
+  // The grades 2/120 up to 120 and -3/80 beyond.
+  const Case shifted[] = {
+      {40, 40.0 / 60, 1.0 / 60}, {110, 110.0 / 60, 1.0 / 60}, {150, 2 - 30 * 3.0 / 80, -3.0 / 80}, {300, 1.0, 0.02}};
+  // The first PVI's tangent to (120,2) up to 120, the third's from (50,-1) to (300,1) beyond.
+  const Case moved[] = {
+      {40, 40.0 / 60, 1.0 / 60}, {110, 110.0 / 60, 1.0 / 60}, {150, -1 + 2.0 * 100 / 250, 2.0 / 250}, {300, 1.0, 2.0 / 250}};
+  const auto check = [](const RvDbProfile& p, const auto& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.station);
+      EXPECT_NEAR(p.elevationAt(c.station), c.elevation, 1e-12);
+      EXPECT_NEAR(p.gradeAt(c.station), c.grade, 1e-12);
+    }
+  };
+  auto detached = detachedProfile({{0, 0}, {100, 2}, {200, -1}, {300, 1}});
+  const AcDbObjectId id = addProfile(detachedProfile({{0, 0}, {100, 2}, {200, -1}, {300, 1}}).release());
+  check(*detached, before);
+  {
+    AcDbObjectPointer<RvDbProfile> read(id, AcDb::kForRead);
+    ASSERT_EQ(read.openStatus(), Acad::eOk);
+    check(*read.object(), before);
+    ASSERT_EQ(read->upgradeOpen(), Acad::eOk);
+    ASSERT_TRUE(read->pviAt(1)->setStation(120, false));
+    ASSERT_EQ(read->downgradeOpen(), Acad::eOk);
+    check(*read.object(), shifted);
+  }
+  ASSERT_TRUE(detached->pviAt(1)->setStation(120, false));
+  check(*detached, shifted);
+  {
+    AcDbObjectPointer<RvDbProfile> write(id, AcDb::kForWrite);
+    ASSERT_EQ(write.openStatus(), Acad::eOk);
+    ASSERT_TRUE(write->pviAt(2)->setPosition(AcGePoint2d(50, -1), false));
+  }
+  ASSERT_TRUE(detached->pviAt(2)->setPosition(AcGePoint2d(50, -1), false));
+  check(*detached, moved);
+  AcDbObjectPointer<RvDbProfile> read(id, AcDb::kForRead);
+  ASSERT_EQ(read.openStatus(), Acad::eOk);
+  check(*read.object(), moved);
+  check(*read.object(), moved);
 }
 
 TEST_F(ProfileQueriesTest, LengthIsDevelopedAlongTangentsAndCurves) {
