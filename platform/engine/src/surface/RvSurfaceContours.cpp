@@ -195,8 +195,8 @@ struct rv::engine::ContourSeries::Index {
   std::vector<uint32_t> bandStart;
   LargeVector<int32_t> members;
   // Beside each member, its face's lowest and highest corner elevation as steps of its band
-  // (stepInBand, low byte the lowest): a level whose step lies outside them misses the face, which
-  // the tracing then passes over without reading the tables.
+  // (stepInBand, the low byte the lowest): a level whose step lies outside them misses the face,
+  // which the tracing then passes over without reading the tables.
   LargeVector<uint16_t> memberSteps;
   // The working arrays of the levels traced, kept from one level to the next.
   TraceScratch scratch;
@@ -213,24 +213,17 @@ struct rv::engine::ContourSeries::Index {
   int bandOf(double z) const {
     // Truncation is the floor for the positive offsets; the clamps keep levels outside the surface
     // in the end bands.
-    const double b = offsetOf(z);
-    if (!(b > 0.0))
-      return 0;
-    if (b >= static_cast<double>(bands - 1))
-      return bands - 1;
-    return static_cast<int>(b);
+    // Clamped without branches (not a number: the bottom band); the faces come in no order of height.
+    const double b = offsetOf(z), low = b > 0.0 ? b : 0.0, top = static_cast<double>(bands - 1);
+    return static_cast<int>(low < top ? low : top);
   }
   // The step in band b of an elevation's offset, of 256 steps across the band, those below and above
   // the band in the end steps. Monotone in the elevation as offsetOf is, so a face whose range [low,
   // high] holds a level has steps with stepInBand(low) <= stepInBand(level) <= stepInBand(high): the
   // test never drops a face that the level crosses.
   static unsigned stepInBand(double offset, int b) {
-    const double s = (offset - b) * 256.0;
-    if (!(s > 0.0))
-      return 0;
-    if (s >= 255.0)
-      return 255;
-    return static_cast<unsigned>(s);
+    const double s = (offset - b) * 256.0, low = s > 0.0 ? s : 0.0;
+    return static_cast<unsigned>(low < 255.0 ? low : 255.0);
   }
 };
 
@@ -312,7 +305,17 @@ bool buildBands(SeriesIndex& ix) {
   // Faces whose bands begin at b and faces whose bands end before b: a band holds the faces begun
   // at or before it less those ended.
   std::vector<uint32_t> begun(static_cast<size_t>(ix.bands) + 1, 0), ended(static_cast<size_t>(ix.bands) + 1, 0);
+  constexpr int kCornersAhead = 16;
   for (int j = 0; j < f; ++j) {
+    // The corners' elevations asked ahead (written out here for the reason gatherCrossed gives).
+    if (j < f - kCornersAhead) {
+      const int* w = ix.faces + 3LL * (j + kCornersAhead);
+      const double* z = ix.points + ix.layout.z;
+      const long long per = ix.layout.per;
+      __builtin_prefetch(z + (w[0] - 1) * per);
+      __builtin_prefetch(z + (w[1] - 1) * per);
+      __builtin_prefetch(z + (w[2] - 1) * per);
+    }
     const FaceCorners corners = faceCorners(ix, j);
     if (!corners.finite())
       return false;
