@@ -105,6 +105,8 @@ private:
 
 // What tracing a level needs besides the tables, kept from one level to the next of a series.
 struct TraceScratch {
+  // The faces of a level's band whose elevation range may hold the level.
+  std::vector<int32_t> candidates;
   std::vector<CrossedFace> crossed;
   CrossedPlaces places;
   std::vector<unsigned char> done;
@@ -192,6 +194,10 @@ struct rv::engine::ContourSeries::Index {
   int bands = 1;
   std::vector<uint32_t> bandStart;
   LargeVector<int32_t> members;
+  // Beside each member, its face's lowest and highest corner elevation as steps of its band
+  // (stepInBand, the low byte the lowest): a level whose step lies outside them misses the face,
+  // which the tracing then passes over without reading the tables.
+  LargeVector<uint16_t> memberSteps;
   // The working arrays of the levels traced, kept from one level to the next.
   TraceScratch scratch;
 
@@ -199,17 +205,25 @@ struct rv::engine::ContourSeries::Index {
     return p == points && f == faces && k == links && count == faceCount && l.per == layout.per &&
            l.x == layout.x && l.y == layout.y && l.z == layout.z;
   }
+  // The elevation in band widths above the bottom; monotone in the elevation (each rounding keeps the
+  // order).
+  double offsetOf(double z) const { return (z - bottom) * perWidth; }
   // Monotone in the elevation, so a level between a face's lowest and highest corner falls in a band
   // between theirs.
   int bandOf(double z) const {
     // Truncation is the floor for the positive offsets; the clamps keep levels outside the surface
     // in the end bands.
-    const double b = (z - bottom) * perWidth;
-    if (!(b > 0.0))
-      return 0;
-    if (b >= static_cast<double>(bands - 1))
-      return bands - 1;
-    return static_cast<int>(b);
+    // Clamped without branches (not a number: the bottom band); the faces come in no order of height.
+    const double b = offsetOf(z), low = b > 0.0 ? b : 0.0, top = static_cast<double>(bands - 1);
+    return static_cast<int>(low < top ? low : top);
+  }
+  // The step in band b of an elevation's offset, of 256 steps across the band, those below and above
+  // the band in the end steps. Monotone in the elevation as offsetOf is, so a face whose range [low,
+  // high] holds a level has steps with stepInBand(low) <= stepInBand(level) <= stepInBand(high): the
+  // test never drops a face that the level crosses.
+  static unsigned stepInBand(double offset, int b) {
+    const double s = (offset - b) * 256.0, low = s > 0.0 ? s : 0.0;
+    return static_cast<unsigned>(low < 255.0 ? low : 255.0);
   }
 };
 
@@ -283,19 +297,34 @@ void chooseBands(SeriesIndex& ix) {
 bool buildBands(SeriesIndex& ix) {
   chooseBands(ix);
   const int f = ix.faceCount;
-  // First and last band of every face, kept for the second pass of the counting sort.
+  // First and last band of every face, and its lowest elevation's step in the first and highest's in
+  // the last (in the bands between, the face spans the whole band), kept for the second pass of the
+  // counting sort.
   LargeVector<uint32_t> first(static_cast<size_t>(f)), last(static_cast<size_t>(f));
+  LargeVector<uint16_t> endSteps(static_cast<size_t>(f));
   // Faces whose bands begin at b and faces whose bands end before b: a band holds the faces begun
   // at or before it less those ended.
   std::vector<uint32_t> begun(static_cast<size_t>(ix.bands) + 1, 0), ended(static_cast<size_t>(ix.bands) + 1, 0);
+  constexpr int kCornersAhead = 16;
   for (int j = 0; j < f; ++j) {
+    // The corners' elevations asked ahead (written out here for the reason gatherCrossed gives).
+    if (j < f - kCornersAhead) {
+      const int* w = ix.faces + 3LL * (j + kCornersAhead);
+      const double* z = ix.points + ix.layout.z;
+      const long long per = ix.layout.per;
+      __builtin_prefetch(z + (w[0] - 1) * per);
+      __builtin_prefetch(z + (w[1] - 1) * per);
+      __builtin_prefetch(z + (w[2] - 1) * per);
+    }
     const FaceCorners corners = faceCorners(ix, j);
     if (!corners.finite())
       return false;
     const FaceRange r = corners.range();
+    const double low = ix.offsetOf(r.low), high = ix.offsetOf(r.high);
     const int b = ix.bandOf(r.low), e = ix.bandOf(r.high);
     first[j] = static_cast<uint32_t>(b);
     last[j] = static_cast<uint32_t>(e);
+    endSteps[j] = static_cast<uint16_t>(SeriesIndex::stepInBand(low, b) | SeriesIndex::stepInBand(high, e) << 8);
     ++begun[b];
     ++ended[e + 1];
   }
@@ -305,10 +334,18 @@ bool buildBands(SeriesIndex& ix) {
     ix.bandStart[b + 1] = ix.bandStart[b] + open;
   }
   ix.members.resize(ix.bandStart[ix.bands]);
+  ix.memberSteps.resize(ix.bandStart[ix.bands]);
   std::vector<uint32_t> next(ix.bandStart.begin(), ix.bandStart.end() - 1);
-  for (int j = 0; j < f; ++j)
-    for (uint32_t b = first[j]; b <= last[j]; ++b)
-      ix.members[next[b]++] = j;
+  for (int j = 0; j < f; ++j) {
+    const uint32_t b = first[j], e = last[j];
+    // Between its first and last band a face reaches below and above each band.
+    const unsigned low = endSteps[j] & 0xFFu, high = endSteps[j] >> 8;
+    for (uint32_t k = b; k <= e; ++k) {
+      const uint32_t at = next[k]++;
+      ix.members[at] = j;
+      ix.memberSteps[at] = static_cast<uint16_t>((k == b ? low : 0u) | (k == e ? high : 255u) << 8);
+    }
+  }
   return true;
 }
 
@@ -337,27 +374,42 @@ struct EdgesBySides {
 };
 constexpr EdgesBySides kEdges;
 
+// The corner after corner k of a face.
+constexpr int kNextCorner[3] = {1, 2, 0};
+
+// Marks the up step of a crossed face while its place waits to be looked up.
+constexpr int kUnlinked = -2;
+
 // Gathers, in their order, the faces among `count` candidates (face numbers faceAt(0) ..) that level L
-// crosses. Whether a candidate is crossed is as good as random to the branch predictor, so each chunk
-// of candidates is first sorted without branches, and only the crossed ones are read further.
+// crosses, with their places listed in `places`, and returns how many there are. Whether a candidate is
+// crossed is as good as random to the branch predictor, so each chunk of candidates is first sorted
+// without branches, and only the crossed ones are read further.
 template <class FaceAt>
-void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out) {
-  out.clear();
+int gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, std::vector<CrossedFace>& out,
+                  CrossedPlaces& places) {
+  if (out.size() < static_cast<size_t>(count))
+    out.resize(static_cast<size_t>(count));
+  CrossedFace* crossedFaces = out.data();
   const Layout& l = s.layout;
+  const long long per = l.per;
+  // Each coordinate read from its own base: a corner's row is worked out once.
+  const double *xs = s.points + l.x, *ys = s.points + l.y, *zs = s.points + l.z;
   const int first = std::min({l.x, l.y, l.z}), last = std::max({l.x, l.y, l.z});
-  auto prefetchPoint = [&](int v) {
-    __builtin_prefetch(s.point(v) + first);
-    __builtin_prefetch(s.point(v) + last);
+  // The crossing of the edge between the corners at rows ra and rb (vertex numbers a and b), from the
+  // lower-numbered one as cross() takes it. Which one that is, is as good as random: the rows are
+  // chosen by a mask, not a branch.
+  auto crossingOf = [&](int a, long long ra, int b, long long rb) {
+    const long long swap = -static_cast<long long>(b < a);
+    const long long lo = (rb & swap) | (ra & ~swap), hi = ra ^ rb ^ lo;
+    const double pz = zs[lo];
+    const double t = (L - pz) / (zs[hi] - pz);
+    const double px = xs[lo], py = ys[lo];
+    return Crossing{px + t * (xs[hi] - px), py + t * (ys[hi] - py)};
   };
-  // The crossing of the edge between corners a and b, from the lower-numbered one as cross() takes
-  // it (given in that order, cross() has no choice left to mispredict).
-  auto crossingOf = [&](int a, int b) {
-    const int lo = std::min(a, b), hi = std::max(a, b);
-    const double *p = s.point(lo), *q = s.point(hi);
-    return cross(lo, l.X(p, 0), l.Y(p, 0), l.Z(p, 0), hi, l.X(q, 0), l.Y(q, 0), l.Z(q, 0), L);
-  };
+  int n = 0;
   int crossed[kGatherChunk];
   unsigned crossedSides[kGatherChunk];
+  long long rows[kGatherChunk][3];
   for (int chunk = 0; chunk < count; chunk += kGatherChunk) {
     const int end = std::min(count, chunk + kGatherChunk);
     int m = 0;
@@ -369,52 +421,57 @@ void gatherCrossed(const TracedTables& s, double L, int count, FaceAt faceAt, st
         __builtin_prefetch(s.links + 3 * j);
         __builtin_prefetch(s.links + 3 * j + 2);
       }
+      // Written out here: a prefetch in a helper function of its own is found free of effects, and
+      // the compiler drops the call.
       if (i < count - kGatherAhead / 2) {
-        const int* v = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
-        prefetchPoint(v[0]);
-        prefetchPoint(v[1]);
-        prefetchPoint(v[2]);
+        const int* w = s.faces + 3LL * faceAt(i + kGatherAhead / 2);
+        for (int k = 0; k < 3; ++k) {
+          const double* p = s.points + (w[k] - 1) * per;
+          __builtin_prefetch(p + first);
+          __builtin_prefetch(p + last);
+        }
       }
       const int j = faceAt(i);
       const int* v = s.faces + 3LL * j;
+      const long long r0 = (v[0] - 1) * per, r1 = (v[1] - 1) * per, r2 = (v[2] - 1) * per;
       // Bit k is set when corner k is at or above the level (0 and 7: the level misses the face).
-      const unsigned sides = (above(l.Z(s.point(v[0]), 0), L) ? 1u : 0u) |
-                             (above(l.Z(s.point(v[1]), 0), L) ? 2u : 0u) |
-                             (above(l.Z(s.point(v[2]), 0), L) ? 4u : 0u);
+      const unsigned sides = (above(zs[r0], L) ? 1u : 0u) | (above(zs[r1], L) ? 2u : 0u) | (above(zs[r2], L) ? 4u : 0u);
       crossed[m] = j;
       crossedSides[m] = sides;
+      rows[m][0] = r0;
+      rows[m][1] = r1;
+      rows[m][2] = r2;
       m += sides != 0 && sides != 7 ? 1 : 0;
     }
     for (int q = 0; q < m; ++q) {
       const int j = crossed[q];
       const int* v = s.faces + 3LL * j;
+      const int* k = s.links + 3LL * j;
       const int down = kEdges.down[crossedSides[q]], up = kEdges.up[crossedSides[q]];
-      CrossedFace c;
+      const int downEnd = kNextCorner[down], upEnd = kNextCorner[up];
+      CrossedFace& c = crossedFaces[n];
       c.face = j;
       c.downFrom = v[down];
-      c.downTo = v[(down + 1) % 3];
+      c.downTo = v[downEnd];
       c.upFrom = v[up];
-      c.upTo = v[(up + 1) % 3];
-      c.downAt = crossingOf(c.downFrom, c.downTo);
-      c.upAt = crossingOf(c.upFrom, c.upTo);
-      c.down = s.links[3LL * j + down] - 1;
-      c.up = s.links[3LL * j + up] - 1;
-      out.push_back(c);
+      c.upTo = v[upEnd];
+      c.downAt = crossingOf(c.downFrom, rows[q][down], c.downTo, rows[q][downEnd]);
+      c.upAt = crossingOf(c.upFrom, rows[q][up], c.upTo, rows[q][upEnd]);
+      c.down = k[down] - 1;
+      c.upLink = k[up] - 1;
+      c.up = c.upLink < 0 ? -1 : kUnlinked;
+      ++n;
     }
   }
+  places.reset(static_cast<size_t>(n));
+  for (int p = 0; p < n; ++p)
+    places.add(crossedFaces[p].face, p);
+  return n;
 }
 
-// Replaces the linked faces of the crossed faces by their places: a run steps only to a crossed face
+// Replaces the linked faces of the n crossed faces by their places: a run steps only to a crossed face
 // that has the edge it leaves by, reversed.
-void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places) {
-  constexpr int kUnlinked = -2;
-  const int n = static_cast<int>(crossed.size());
-  places.reset(crossed.size());
-  for (int p = 0; p < n; ++p) {
-    places.add(crossed[p].face, p);
-    crossed[p].upLink = crossed[p].up;
-    crossed[p].up = crossed[p].up < 0 ? -1 : kUnlinked;
-  }
+void linkCrossed(CrossedFace* crossed, int n, const CrossedPlaces& places) {
   // The edge from a to b leaves the high side, so the crossed face across it has it, reversed, as
   // its one up edge; and the other way round for an up edge. A down step found also settles the
   // up step back when that face links back: the lookup and the check would be the same, so most up
@@ -427,7 +484,8 @@ void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places) {
     if (shared && crossed[next].upLink == c.face)
       crossed[next].up = p;
   }
-  for (CrossedFace& c : crossed) {
+  for (int p = 0; p < n; ++p) {
+    CrossedFace& c = crossed[p];
     if (c.up != kUnlinked)
       continue;
     const int previous = places.find(c.upLink);
@@ -437,65 +495,77 @@ void linkCrossed(std::vector<CrossedFace>& crossed, CrossedPlaces& places) {
   }
 }
 
-// Walks the runs of the linked crossed faces, starting each at the first face not yet walked, and writes
+// Walks the runs of the n linked crossed faces, starting each at the first face not yet walked, and writes
 // them as headed runs.
-int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& w, double* items, int itemCap) {
-  const int n = static_cast<int>(crossed.size());
-  w.done.assign(crossed.size(), 0);
+int walkRuns(const CrossedFace* crossed, int n, double tol, TraceScratch& w, double* items, int itemCap) {
+  w.done.assign(static_cast<size_t>(n), 0);
+  unsigned char* done = w.done.data();
+  // A run's forward part crosses each face's down edge at most once, its backward part each up edge,
+  // and the two share only the first face.
+  if (w.run.size() < static_cast<size_t>(n))
+    w.run.resize(static_cast<size_t>(n));
+  if (w.back.size() < static_cast<size_t>(n))
+    w.back.resize(static_cast<size_t>(n));
+  if (w.clean.size() < 2 * static_cast<size_t>(n))
+    w.clean.resize(2 * static_cast<size_t>(n));
+  Crossing *run = w.run.data(), *back = w.back.data(), *clean = w.clean.data();
   int written = 0;
   for (int start = 0; start < n; ++start) {
-    if (w.done[start])
+    if (done[start])
       continue;
-    w.run.clear();
+    int forward = 0, backward = 0;
     bool closed = false;
     // Forward through the down edges: higher ground stays on the right.
     int p = start;
     while (true) {
-      w.done[p] = 1;
-      w.run.push_back(crossed[p].downAt);
+      done[p] = 1;
+      run[forward++] = crossed[p].downAt;
       const int g = crossed[p].down;
       if (g == start) {
         closed = true;
         break;
       }
-      if (g < 0 || w.done[g])
+      if (g < 0 || done[g])
         break;
       p = g;
     }
     if (!closed) {
       // Backward through the up edges, to the other end of the open contour.
-      w.back.clear();
       p = start;
       while (true) {
-        w.back.push_back(crossed[p].upAt);
+        back[backward++] = crossed[p].upAt;
         const int g = crossed[p].up;
-        if (g < 0 || w.done[g])
+        if (g < 0 || done[g])
           break;
-        w.done[g] = 1;
+        done[g] = 1;
         p = g;
       }
-      w.run.insert(w.run.begin(), w.back.rbegin(), w.back.rend());
     }
-    // A level through a vertex gives the vertex twice in a row: keep it once.
-    std::vector<Crossing>& clean = w.clean;
-    clean.clear();
-    for (const Crossing& c : w.run)
-      if (clean.empty() || std::fabs(clean.back().x - c.x) > tol || std::fabs(clean.back().y - c.y) > tol)
-        clean.push_back(c);
-    if (closed && clean.size() > 1 && std::fabs(clean.back().x - clean.front().x) <= tol &&
-        std::fabs(clean.back().y - clean.front().y) <= tol)
-      clean.pop_back();
-    if (clean.size() < 2 || (closed && clean.size() < 3))
+    // The backward part reversed, then the forward part. A level through a vertex gives the vertex
+    // twice in a row: keep it once.
+    int kept = 0;
+    auto keep = [&](const Crossing& c) {
+      if (kept == 0 || std::fabs(clean[kept - 1].x - c.x) > tol || std::fabs(clean[kept - 1].y - c.y) > tol)
+        clean[kept++] = c;
+    };
+    for (int i = backward - 1; i >= 0; --i)
+      keep(back[i]);
+    for (int i = 0; i < forward; ++i)
+      keep(run[i]);
+    if (closed && kept > 1 && std::fabs(clean[kept - 1].x - clean[0].x) <= tol &&
+        std::fabs(clean[kept - 1].y - clean[0].y) <= tol)
+      --kept;
+    if (kept < 2 || (closed && kept < 3))
       continue;
-    const int need = 1 + static_cast<int>(clean.size());
+    const int need = 1 + kept;
     if (written + need > itemCap)
       return kCapacity;
     items[2 * written] = closed ? kClosedCode : kOpenCode;
-    items[2 * written + 1] = static_cast<double>(clean.size());
+    items[2 * written + 1] = static_cast<double>(kept);
     ++written;
-    for (const Crossing& c : clean) {
-      items[2 * written] = c.x;
-      items[2 * written + 1] = c.y;
+    for (int i = 0; i < kept; ++i) {
+      items[2 * written] = clean[i].x;
+      items[2 * written + 1] = clean[i].y;
       ++written;
     }
   }
@@ -507,9 +577,9 @@ int walkRuns(const std::vector<CrossedFace>& crossed, double tol, TraceScratch& 
 template <class FaceAt>
 int traceRuns(const TracedTables& s, double L, double tol, int count, FaceAt faceAt, TraceScratch& w, double* items,
               int itemCap) {
-  gatherCrossed(s, L, count, faceAt, w.crossed);
-  linkCrossed(w.crossed, w.places);
-  return walkRuns(w.crossed, tol, w, items, itemCap);
+  const int n = gatherCrossed(s, L, count, faceAt, w.crossed, w.places);
+  linkCrossed(w.crossed.data(), n, w.places);
+  return walkRuns(w.crossed.data(), n, tol, w, items, itemCap);
 }
 
 // Traces the contours of one level through the face links and writes them as headed runs.
@@ -530,9 +600,22 @@ int traceLevel(double* points, int* perPoint, int* xAt, int* yAt, int* zAt, doub
     // The series checked the faces and links when it built its index.
     const int b = ix->bandOf(L);
     const int32_t* band = ix->members.data() + ix->bandStart[b];
+    const uint16_t* steps = ix->memberSteps.data() + ix->bandStart[b];
     const int count = static_cast<int>(ix->bandStart[b + 1] - ix->bandStart[b]);
+    // The band's faces whose steps hold the level's, kept without branches (about half of them).
+    const unsigned step = SeriesIndex::stepInBand(ix->offsetOf(L), b);
+    std::vector<int32_t>& candidates = ix->scratch.candidates;
+    candidates.resize(static_cast<size_t>(count));
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      candidates[kept] = band[i];
+      // low <= step <= high, as one unsigned comparison (high >= low).
+      const unsigned low = steps[i] & 0xFFu, high = steps[i] >> 8u;
+      kept += step - low <= high - low ? 1 : 0;
+    }
+    const int32_t* held = candidates.data();
     return traceRuns(
-        s, L, tol, count, [band](int i) { return band[i]; }, ix->scratch, items, *itemCap);
+        s, L, tol, kept, [held](int i) { return held[i]; }, ix->scratch, items, *itemCap);
   }
   if (!facesAndLinksValid(faces, links, f))
     return kBadArgs;
