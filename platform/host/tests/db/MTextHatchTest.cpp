@@ -196,7 +196,7 @@ std::vector<std::string> mtextLinesAt(const std::u16string& contents, double hei
   if (text.explode(parts) != Acad::eOk) return lines;
   for (int i = 0; i < parts.length(); ++i) {
     auto* line = static_cast<AcDbText*>(parts[i]);
-    lines.push_back(rv::toUtf8(line->textString()));
+    lines.push_back(rv::toUtf8(line->textStringConst()));
     delete line;
   }
   return lines;
