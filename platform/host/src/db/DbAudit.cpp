@@ -320,7 +320,9 @@ private:
       noteRefs(a, read != mImpl.idsReadOf.end() && read->object == stub ? &*read : nullptr);
       mObjects.push_back(a);
     };
-    for (AcDbStub* stub : mImpl.stubIndex) take(stub);
+    // By place, not by iterator: a reference to a handle no object has yet makes its stub, which may grow
+    // the index under the walk (the stubs made so have no object and are passed over).
+    for (size_t i = 0; i < mImpl.stubIndex.size(); ++i) take(mImpl.stubIndex[i]);
     for (auto it = mImpl.stubs.lower_bound(mImpl.stubIndex.size()); it != mImpl.stubs.end(); ++it) take(it->second);
     // The places of the objects of the low handles, which are nearly all (mImpl.stubIndex reaches as
     // far as the handles are dense).
