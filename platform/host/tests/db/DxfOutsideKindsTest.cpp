@@ -6,6 +6,7 @@
 // writes a file whose entities ezdxf reads back with the values the original gave. An entity whose
 // reader refuses its groups does not refuse the drawing: it is kept as a proxy, reported, and written
 // back as read.
+#include <bit>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -509,13 +510,14 @@ TEST_F(DxfOutsideKinds, WhatDxfKeepsOutlivesTheDrawingFile) {
   }
 }
 
-// The drawing file of an outside file's line type with a text element, its header variables and a
-// spline by fit points. Within the header (its first 8 KiB: the variables kept) and the last objects
-// (the line type's element, the spline), a prefix (its checksum made right) is refused, and a byte
-// changed behind the checksum is refused or opens a drawing that draws and writes DXF.
+// The drawing file of an outside file's line type with a text element, its header variables, a spline
+// by fit points and a gradient hatch with seed points. Within the header (its first 8 KiB: the variables
+// kept) and the last objects (the line type's element, the spline) or the hatch's seed points, a prefix
+// (its checksum made right) is refused, and a byte changed behind the checksum is refused or opens a
+// drawing that draws and writes DXF.
 TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
   constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
-  for (const char* name : {"spline", "linetype"}) {
+  for (const char* name : {"spline", "linetype", "hatch"}) {
     SCOPED_TRACE(name);
     const std::string made = std::string(name) + ".dxf";
     const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
@@ -534,9 +536,21 @@ TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
       AcDbDatabase again(false, true);
       ASSERT_EQ(load(again, valid), Acad::eOk);
     }
+    // The hatch's first seed point, (20, 15), filed as its two coordinates' bits in a row.
+    size_t last = valid.size() - 800;
+    if (std::string(name) == "hatch") {
+      std::string seed(16, '\0');
+      for (int k = 0; k < 2; ++k) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(k == 0 ? 20.0 : 15.0);
+        for (int b = 0; b < 8; ++b) seed[size_t(8 * k + b)] = char((bits >> (8 * b)) & 0xFF);
+      }
+      const size_t at = valid.find(seed);
+      ASSERT_NE(at, std::string::npos);
+      last = std::min(at - 400, valid.size() - 804);
+    }
     const struct Part {
       size_t from, to, stride;
-    } parts[] = {{kFilePrefix, 8192, 53}, {valid.size() - 800, valid.size() - 4, 5}};
+    } parts[] = {{kFilePrefix, 8192, 53}, {last, last + 800, 5}};
     for (const Part& part : parts) {
       for (size_t n = part.from; n < part.to; n += 8 * part.stride) {
         AcDbDatabase cut(false, true);

@@ -86,6 +86,19 @@ std::string utf16Bytes(const std::u16string& s) {
   return b;
 }
 
+// The drawing file of a DXF text, whose DXF written back holds `kept` (none when empty): what the cases
+// below damage.
+std::vector<Adesk::UInt8> keptDrawingFileOf(const std::string& dxf, const std::string& kept = {}) {
+  std::vector<Adesk::UInt8> bytes;
+  AcDbDatabase db(false, true);
+  readDxf(db, dxf);
+  if (!kept.empty()) {
+    EXPECT_NE(dxfOut(db).find(kept), std::string::npos);
+  }
+  EXPECT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
+  return bytes;
+}
+
 // Loads drawing file `bytes` with the one place of the text `from` in it replaced by `to` (of the same
 // length) and its checksum made right: it opens, reported damaged (or with the status `opened`).
 void loadChanged(AcDbDatabase& db, const std::vector<Adesk::UInt8>& bytes, const std::u16string& from,
@@ -242,12 +255,7 @@ TEST(DrawingFileKeptGroups, ABinaryGroupKeptOfAFileIsWrittenBackAsRead) {
 // with the text kept as a proxy of its class, the report says why, and the DXF written of it holds no
 // stray group (it reads back with one entity, the proxy).
 TEST(DrawingFileKeptGroups, ADrawingWithDamagedColumnGroupsOpensWithTheTextReportedAndWritesSoundDxf) {
-  std::vector<Adesk::UInt8> bytes;
-  {
-    AcDbDatabase db(false, true);
-    readDxf(db, dxfOf(kColumnsText));
-    ASSERT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
-  }
+  const std::vector<Adesk::UInt8> bytes = keptDrawingFileOf(dxfOf(kColumnsText));
   AcDbDatabase db(false, true);
   loadChanged(db, bytes, u" 45\n2\n", u"  0\n2\n");
   const RvDbOpenReport& report = rvdbOpenReport(&db);
@@ -265,13 +273,7 @@ TEST(DrawingFileKeptGroups, ADrawingWithDamagedColumnGroupsOpensWithTheTextRepor
 // A tolerance's kept groups: a handle's value that is no hexadecimal number (here with a line's end in
 // it, which would start a group of its own in DXF) refuses the frame on reading the drawing file.
 TEST(DrawingFileKeptGroups, AKeptHandleThatIsNoHandleRefusesTheFrame) {
-  std::vector<Adesk::UInt8> bytes;
-  {
-    AcDbDatabase db(false, true);
-    readDxf(db, dxfOf(kToleranceText));
-    EXPECT_NE(dxfOut(db).find("320\nABCDEF12\n"), std::string::npos);
-    ASSERT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
-  }
+  const std::vector<Adesk::UInt8> bytes = keptDrawingFileOf(dxfOf(kToleranceText), "320\nABCDEF12\n");
   AcDbDatabase db(false, true);
   loadChanged(db, bytes, u"ABCDEF12", u"ABC\n  0\n");
   ASSERT_EQ(rvdbOpenReport(&db).proxies.size(), 1u);
@@ -284,13 +286,7 @@ TEST(DrawingFileKeptGroups, AKeptHandleThatIsNoHandleRefusesTheFrame) {
 // and the DXF written of it holds no stray object.
 TEST(DrawingFileKeptGroups, ProxyGroupsThatWouldStartAnObjectAreNotWrittenIntoDxf) {
   const std::string thing = "  0\nRVKEPTTHING\n  5\n2F\n100\nAcDbEntity\n  8\n0\n100\nRvKeptThing\n 40\n1.25\n";
-  std::vector<Adesk::UInt8> bytes;
-  {
-    AcDbDatabase db(false, true);
-    readDxf(db, dxfOf(thing));
-    EXPECT_NE(dxfOut(db).find("RvKeptThing\n 40\n1.25\n"), std::string::npos);
-    ASSERT_EQ(db.writeToBuffer(bytes, RvDrawingLayout::kCompact), Acad::eOk);
-  }
+  const std::vector<Adesk::UInt8> bytes = keptDrawingFileOf(dxfOf(thing), "RvKeptThing\n 40\n1.25\n");
   // A proxy of a class no module defines is no damage.
   AcDbDatabase db(false, true);
   loadChanged(db, bytes, u" 40\n1.25\n", u"  0\nLINE\n", Acad::eOk);
