@@ -7,6 +7,7 @@
 #include "RvFilingChecks.h"
 #include "RvRegistryStorage.h"
 #include "RvRsDataPropertyKinds.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -222,16 +223,14 @@ bool RvDbDataPropertySet::updateStorage() {
 }
 
 Acad::ErrorStatus RvDbDataPropertySet::copyFrom(const AcRxObject* other) {
-  const AcDbObjectId ownStorage = mStorageId;
-  const Acad::ErrorStatus es = RvDbStyleObject::copyFrom(other);
-  if (es != Acad::eOk) return es;
   // The copy starts with an empty storage of its own; a storage this set had before is its alone
   // and goes, the source's stays with the source.
-  const RvDbDataPropertySet* source = RvDbDataPropertySet::cast(other);
-  for (auto& property : mProperties) property->setOwnerDbObject(this);
-  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
-  createStorage();
-  return Acad::eOk;
+  const AcDbObjectId ownStorage = mStorageId;
+  return rvstCopyFromOver<RvDbStyleObject>(*this, other, [&](const RvDbDataPropertySet& source) {
+    for (auto& property : mProperties) property->setOwnerDbObject(this);
+    rvregistry_storage::releaseAfterCopy(ownStorage, source.mStorageId, mStorageId);
+    createStorage();
+  });
 }
 
 bool RvDbDataPropertySet::cleanupAfterDeepClone() {

@@ -3,6 +3,7 @@
 #include "RvDbQuantityStorage.h"
 #include "RvFilingChecks.h"
 #include "RvRegistryStorage.h"
+#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -62,13 +63,11 @@ bool RvDbQuantityDataRegistry::updateStorage() {
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
   const AcDbObjectId ownStorage = mStorageId;
-  const Acad::ErrorStatus es = RvDbStyleObject::copyFrom(other);
-  if (es != Acad::eOk) return es;
-  const RvDbQuantityDataRegistry* source = RvDbQuantityDataRegistry::cast(other);
-  for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
-  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
-  createStorage();
-  return Acad::eOk;
+  return rvstCopyFromOver<RvDbStyleObject>(*this, other, [&](const RvDbQuantityDataRegistry& source) {
+    for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
+    rvregistry_storage::releaseAfterCopy(ownStorage, source.mStorageId, mStorageId);
+    createStorage();
+  });
 }
 
 bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
