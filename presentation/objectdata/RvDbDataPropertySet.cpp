@@ -7,7 +7,6 @@
 #include "RvFilingChecks.h"
 #include "RvRegistryStorage.h"
 #include "RvRsDataPropertyKinds.h"
-#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -225,20 +224,13 @@ bool RvDbDataPropertySet::updateStorage() {
 Acad::ErrorStatus RvDbDataPropertySet::copyFrom(const AcRxObject* other) {
   // The copy starts with an empty storage of its own; a storage this set had before is its alone
   // and goes, the source's stays with the source.
-  const AcDbObjectId ownStorage = mStorageId;
-  return rvstCopyFromOver<RvDbStyleObject>(*this, other, [&](const RvDbDataPropertySet& source) {
+  const auto adopt = [this] {
     for (auto& property : mProperties) property->setOwnerDbObject(this);
-    rvregistry_storage::releaseAfterCopy(ownStorage, source.mStorageId, mStorageId);
-    createStorage();
-  });
+  };
+  return rvregistry_storage::copyWithOwnStorage<RvDbStyleObject>(*this, other, &RvDbDataPropertySet::mStorageId, adopt);
 }
 
-bool RvDbDataPropertySet::cleanupAfterDeepClone() {
-  assertWriteEnabled(true, true);
-  rvregistry_storage::releaseAfterClone(mStorageId);
-  createStorage();
-  return true;
-}
+bool RvDbDataPropertySet::cleanupAfterDeepClone() { return rvregistry_storage::renewAfterClone(*this, mStorageId); }
 
 Acad::ErrorStatus RvDbDataPropertySet::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;

@@ -3,7 +3,6 @@
 #include "RvDbQuantityStorage.h"
 #include "RvFilingChecks.h"
 #include "RvRegistryStorage.h"
-#include "RvStObjectCopies.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
@@ -62,20 +61,14 @@ bool RvDbQuantityDataRegistry::updateStorage() {
 }
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
-  const AcDbObjectId ownStorage = mStorageId;
-  return rvstCopyFromOver<RvDbStyleObject>(*this, other, [&](const RvDbQuantityDataRegistry& source) {
+  const auto adopt = [this] {
     for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
-    rvregistry_storage::releaseAfterCopy(ownStorage, source.mStorageId, mStorageId);
-    createStorage();
-  });
+  };
+  return rvregistry_storage::copyWithOwnStorage<RvDbStyleObject>(*this, other, &RvDbQuantityDataRegistry::mStorageId,
+                                                                 adopt);
 }
 
-bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
-  assertWriteEnabled(true, true);
-  rvregistry_storage::releaseAfterClone(mStorageId);
-  createStorage();
-  return true;
-}
+bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() { return rvregistry_storage::renewAfterClone(*this, mStorageId); }
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;
