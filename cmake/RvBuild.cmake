@@ -319,3 +319,33 @@ function(rv_add_test_exe name srcs dir links shards)
       ENVIRONMENT "RV_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/testreg/${entry};${fixed_env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
+
+# Compile checks: a source compiled (syntax only) with the include directories and definitions that the
+# sources of TARGET compile with, once per case; each case defines RV_CHECK to its number.
+# rv_add_compile_checks(NAME section_crtp TARGET RvSection SOURCE tests/compile/x.cxx
+#                       COMPILES 1 3 FAILS 2 4 ERROR "private")
+# A case of COMPILES passes when the source compiles; a case of FAILS when the compiler refuses it with a
+# diagnostic matching ERROR (not for any other failure, such as a header it cannot find). The test entries
+# are NAME_<case><family>.
+function(rv_add_compile_checks)
+  if(NOT RV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(C "" "NAME;TARGET;SOURCE;ERROR" "COMPILES;FAILS" ${ARGN})
+  set(target ${C_TARGET}${RV_SFX})
+  set(flags ${CMAKE_BINARY_DIR}/compile-checks/${C_NAME}${RV_SFX}.rsp)
+  set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+  set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${flags} CONTENT
+       "$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>>\n$<$<BOOL:${defs}>:-D$<JOIN:${defs},\n-D>>\n")
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${C_SOURCE})
+  set(command ${CMAKE_CXX_COMPILER} ${CMAKE_CXX${CMAKE_CXX_STANDARD}_EXTENSION_COMPILE_OPTION} -fsyntax-only
+      @${flags} ${source})
+  foreach(case IN LISTS C_COMPILES)
+    add_test(NAME ${C_NAME}_${case}${RV_SFX} COMMAND ${command} -DRV_CHECK=${case})
+  endforeach()
+  foreach(case IN LISTS C_FAILS)
+    add_test(NAME ${C_NAME}_${case}${RV_SFX} COMMAND ${command} -DRV_CHECK=${case})
+    set_tests_properties(${C_NAME}_${case}${RV_SFX} PROPERTIES PASS_REGULAR_EXPRESSION "${C_ERROR}")
+  endforeach()
+endfunction()

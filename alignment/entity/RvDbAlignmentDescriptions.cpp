@@ -3,6 +3,7 @@
 // description format with a running PI number.
 #include "RvDbAlignment.h"
 #include "RvStFeatureData.h"
+#include "RvStLayoutBinding.h"
 #include "RvStValue.h"
 #include "gegbl.h"
 #include "rvstContent.h"
@@ -15,13 +16,12 @@ constexpr int kIntegerKind = 0;
 constexpr int kStationKind = 11;
 
 // The values published to the description format while one description is generated; the feature
-// data's value callback is bound to them for that generation.
+// data's value callback, connected unbound, is bound to them for that generation (outside one it answers
+// from empty values: counter 0, station 0).
 struct PublishedValues {
   int counter = 0;
   double station = 0.0;
 };
-// What a description format shows outside a generation.
-const PublishedValues kNothingPublished;
 
 int layout_FeatureGetValue(const PublishedValues& published, const CString& name, COleVariant& value,
                            const RvStValue*) {
@@ -30,9 +30,9 @@ int layout_FeatureGetValue(const PublishedValues& published, const CString& name
   return 1;
 }
 
-void connectDescriptionValues(RvStFeatureData& data, const PublishedValues& published) {
+void connectDescriptionValues(RvStFeatureData& data) {
   data.removeAll();
-  data.setFeatureGetValueFunc({&layout_FeatureGetValue, published});
+  data.setFeatureGetValueFunc(rvstUnbound<&layout_FeatureGetValue>());
   data.valueAppend(rvstDefaultValue(kIntegerKind, kCounterField), 1, 0, 0);
   data.valueAppend(rvstDefaultValue(kStationKind, kStationField), 1, 0, 0);
 }
@@ -52,7 +52,7 @@ private:
 }  // namespace
 
 void RvDbAlignment::connectToPIDescriptionData(RvStFeatureData& data) {
-  connectDescriptionValues(data, kNothingPublished);
+  connectDescriptionValues(data);
 }
 
 bool RvDbAlignment::piRecords(AcArray<RvRsAlignmentPlan::PIInfo>& records) const {
@@ -159,7 +159,8 @@ CString RvDbAlignment::formatPIDescription(int index) const {
     published.counter = index;
   }
   RvStFeatureData data;
-  connectDescriptionValues(data, published);
+  connectDescriptionValues(data);
+  const RvStLayoutBinding bound(data, published);
   const RvAgDescriptionValues values(data);
   return rvstContentToDisplay(mDescriptionPIFormatString, &values);
 }

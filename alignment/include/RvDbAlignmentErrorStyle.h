@@ -72,7 +72,8 @@ public:
   ~RvDbAlignmentErrorStyle() override;
   RvDbAlignmentErrorStyle& operator=(const RvDbAlignmentErrorStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another check style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another check style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   // A style that is referenced makes every alignment of its drawing's current project redraw.
   void referenceUpdate() const override;

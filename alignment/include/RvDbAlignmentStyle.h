@@ -32,7 +32,8 @@ public:
   ~RvDbAlignmentStyle() override;
   RvDbAlignmentStyle& operator=(const RvDbAlignmentStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another alignment style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another alignment style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* display2dTangent() const { return displayStyle2dAt(kTangent); }

@@ -21,7 +21,8 @@ public:
   ~RvDbCorridorStylePolyline() override;
   RvDbCorridorStylePolyline& operator=(const RvDbCorridorStylePolyline& other);
   AcRxObject* clone() const override;
-  // eOk after copying another string style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another string style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* display2dLine() const;

@@ -26,7 +26,8 @@ public:
   ~RvDbCorridorStyleSurface() override;
   RvDbCorridorStyleSurface& operator=(const RvDbCorridorStyleSurface& other);
   AcRxObject* clone() const override;
-  // eOk after copying another surface style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another surface style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   RvRsDisplayStyle* display2dBorder() const;

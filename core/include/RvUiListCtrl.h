@@ -138,49 +138,93 @@ private:
   CRvUiListCtrlCombo* m_listEditor = nullptr;
 };
 
-class CRvUiListCtrl : public CListCtrl, private RvUiCellListCore::Hooks {
-  DECLARE_DYNAMIC(CRvUiListCtrl)
-
+// The list over its window class (the list control or the list view): the column settings, the editors,
+// the overridables and the message handlers that hand the window's messages to the core, written once for
+// both. Each window class derives from it and keeps its own message map of these handlers.
+template <class Window>
+class RvUiCellList : public Window, private RvUiCellListCore::Hooks {
 public:
-  CRvUiListCtrl() : m_core(*this, *this, 0) {}
-  ~CRvUiListCtrl() override = default;
-
-  void SetColumnParams(int column, int kind, int editable);
+  void SetColumnParams(int column, int kind, int editable) {
+    m_core.setKind(column, kind);
+    m_core.setEditable(column, editable);
+  }
   void SetColumnDataType(int column, int kind) { m_core.setKind(column, kind); }
   int GetColumnDataType(int column) const { return m_core.kind(column); }
   void SetColumnEditables(int column, int editable) { m_core.setEditable(column, editable); }
   int IsColumnEditables(int column) const { return m_core.editable(column); }
   void SetColumnLower(int column, int lower) { m_core.setLower(column, lower); }
   int IsColumnLower(int column) const { return m_core.lower(column); }
-  void SelectAll();
+  // Selects every row, then shows the selection (ShowSelected).
+  void SelectAll() {
+    m_core.selectAll();
+    ShowSelected();
+  }
 
-  virtual void GetListArray(int row, int column, CStringArray& items, int& selected);
+  virtual void GetListArray(int, int, CStringArray&, int&) {}
   virtual void ShowSelected() {}
-  virtual void SelectedItemChanged(int row, int column);
-  virtual void ProcessData(CString value, int row, int column);
+  virtual void SelectedItemChanged(int, int) {}
+  virtual void ProcessData(CString, int, int) {}
 
   CRvUiListCtrlEdit* rvTextEditor() const { return m_core.textEditor(); }
   CRvUiListCtrlCombo* rvListEditor() const { return m_core.listEditor(); }
 
 protected:
+  explicit RvUiCellList(int ownerIsView) : m_core(*this, *this, ownerIsView) {}
+  ~RvUiCellList() override = default;
   void SaveData() { m_core.saveData(); }
   void CancelData() { m_core.cancelData(); }
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    cs.style |= kCreateStyle;
+    return Window::PreCreateWindow(cs);
+  }
+  // A column's width starting to change commits the open editors.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+    if (nm != nullptr && (nm->code == HDN_BEGINTRACKW || nm->code == HDN_BEGINTRACKA)) SaveData();
+    return Window::OnNotify(wParam, lParam, result);
+  }
   void DrawItem(LPDRAWITEMSTRUCT dis) override { m_core.drawItem(dis); }
 
   afx_msg BOOL OnEraseBkgnd(CDC* dc) { return m_core.eraseBackground(dc); }
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnLButtonDown(UINT flags, CPoint point);
-  afx_msg void OnRButtonDown(UINT flags, CPoint point);
-  afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
-  afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
-  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
-  afx_msg void OnItemchanged(NMHDR* nm, LRESULT* result);
-  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
-  DECLARE_MESSAGE_MAP()
+  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
+    return m_core.setCursor(hitTest) || Window::OnSetCursor(window, hitTest, message);
+  }
+  afx_msg void OnLButtonDown(UINT flags, CPoint point) {
+    m_core.beginClick(point);
+    Window::OnLButtonDown(flags, point);
+    m_core.focusEditors();
+  }
+  // A right click, the wheel and either scroll bar commit the open editors first.
+  afx_msg void OnRButtonDown(UINT flags, CPoint point) {
+    SaveData();
+    Window::OnRButtonDown(flags, point);
+  }
+  afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point) {
+    SaveData();
+    return Window::OnMouseWheel(flags, delta, point);
+  }
+  afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
+    SaveData();
+    Window::OnHScroll(code, pos, bar);
+  }
+  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    SaveData();
+    Window::OnVScroll(code, pos, bar);
+  }
+  afx_msg void OnItemchanged(NMHDR* nm, LRESULT* result) {
+    m_core.itemChanged(*reinterpret_cast<const NMLISTVIEW*>(nm));
+    *result = 0;
+  }
+  // Ctrl+A selects every row.
+  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (key == 'A' && GetKeyState(VK_CONTROL) < 0) SelectAll();
+    Window::OnKeyDown(key, repeat, flags);
+  }
 
 private:
+  // Owner-drawn report rows.
+  static constexpr DWORD kCreateStyle = LVS_REPORT | LVS_OWNERDRAWFIXED;
+
   void cellListArray(int row, int column, CStringArray& items, int& selected) override { GetListArray(row, column, items, selected); }
   void cellProcessData(const CString& value, int row, int column) override { ProcessData(value, row, column); }
   void cellSelectedItemChanged(int row, int column) override { SelectedItemChanged(row, column); }
@@ -188,51 +232,23 @@ private:
   RvUiCellListCore m_core;
 };
 
-// The same list as the whole client area of a document frame.
-class CRvUiListView : public CListView, private RvUiCellListCore::Hooks {
-  DECLARE_DYNCREATE(CRvUiListView)
+class CRvUiListCtrl : public RvUiCellList<CListCtrl> {
+  DECLARE_DYNAMIC(CRvUiListCtrl)
 
 public:
-  void SetColumnParams(int column, int kind, int editable);
-  void SetColumnDataType(int column, int kind) { m_core.setKind(column, kind); }
-  int GetColumnDataType(int column) const { return m_core.kind(column); }
-  void SetColumnEditables(int column, int editable) { m_core.setEditable(column, editable); }
-  int IsColumnEditables(int column) const { return m_core.editable(column); }
-  void SetColumnLower(int column, int lower) { m_core.setLower(column, lower); }
-  int IsColumnLower(int column) const { return m_core.lower(column); }
-  void SelectAll() { m_core.selectAll(); }
+  CRvUiListCtrl() : RvUiCellList<CListCtrl>(0) {}
+  ~CRvUiListCtrl() override = default;
 
-  virtual void GetListArray(int row, int column, CStringArray& items, int& selected);
-  virtual void SelectedItemChanged(int row, int column);
-  virtual void ProcessData(CString value, int row, int column);
+protected:
+  DECLARE_MESSAGE_MAP()
+};
 
-  CRvUiListCtrlEdit* rvTextEditor() const { return m_core.textEditor(); }
-  CRvUiListCtrlCombo* rvListEditor() const { return m_core.listEditor(); }
+// The same list as the whole client area of a document frame.
+class CRvUiListView : public RvUiCellList<CListView> {
+  DECLARE_DYNCREATE(CRvUiListView)
 
 protected:
   CRvUiListView();
   ~CRvUiListView() override = default;
-  void SaveData() { m_core.saveData(); }
-  void CancelData() { m_core.cancelData(); }
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-  void DrawItem(LPDRAWITEMSTRUCT dis) override { m_core.drawItem(dis); }
-
-  afx_msg BOOL OnEraseBkgnd(CDC* dc) { return m_core.eraseBackground(dc); }
-  afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-  afx_msg void OnLButtonDown(UINT flags, CPoint point);
-  afx_msg void OnRButtonDown(UINT flags, CPoint point);
-  afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
-  afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
-  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
-  afx_msg void OnItemchanged(NMHDR* nm, LRESULT* result);
-  afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
   DECLARE_MESSAGE_MAP()
-
-private:
-  void cellListArray(int row, int column, CStringArray& items, int& selected) override { GetListArray(row, column, items, selected); }
-  void cellProcessData(const CString& value, int row, int column) override { ProcessData(value, row, column); }
-  void cellSelectedItemChanged(int row, int column) override { SelectedItemChanged(row, column); }
-
-  RvUiCellListCore m_core;
 };

@@ -13,7 +13,6 @@
 
 namespace rvui_list {
 
-constexpr DWORD kCreateStyle = LVS_REPORT | LVS_OWNERDRAWFIXED;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | 0x0400;  // no integral height
 constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
 constexpr int kDropDownExtra = 100;
@@ -382,162 +381,30 @@ BOOL CRvUiListCtrlCombo::PreTranslateMessage(MSG* msg) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The list control.
+// The list control and the view: one message map each, of the handlers of RvUiCellList.
+
+// The messages RvUiCellList handles.
+#define RV_UI_CELL_LIST_MESSAGES()                  \
+  ON_WM_ERASEBKGND()                                \
+  ON_WM_SETCURSOR()                                 \
+  ON_WM_LBUTTONDOWN()                               \
+  ON_WM_RBUTTONDOWN()                               \
+  ON_WM_MOUSEWHEEL()                                \
+  ON_WM_HSCROLL()                                   \
+  ON_WM_VSCROLL()                                   \
+  ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemchanged) \
+  ON_WM_KEYDOWN()
 
 IMPLEMENT_DYNAMIC(CRvUiListCtrl, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CRvUiListCtrl, CListCtrl)
-ON_WM_ERASEBKGND()
-ON_WM_SETCURSOR()
-ON_WM_LBUTTONDOWN()
-ON_WM_RBUTTONDOWN()
-ON_WM_MOUSEWHEEL()
-ON_WM_HSCROLL()
-ON_WM_VSCROLL()
-ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemchanged)
-ON_WM_KEYDOWN()
+RV_UI_CELL_LIST_MESSAGES()
 END_MESSAGE_MAP()
-
-void CRvUiListCtrl::SetColumnParams(int column, int kind, int editable) {
-  m_core.setKind(column, kind);
-  m_core.setEditable(column, editable);
-}
-
-void CRvUiListCtrl::SelectAll() {
-  m_core.selectAll();
-  ShowSelected();
-}
-
-void CRvUiListCtrl::GetListArray(int, int, CStringArray&, int&) {}
-void CRvUiListCtrl::SelectedItemChanged(int, int) {}
-void CRvUiListCtrl::ProcessData(CString, int, int) {}
-
-BOOL CRvUiListCtrl::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style |= rvui_list::kCreateStyle;
-  return CListCtrl::PreCreateWindow(cs);
-}
-
-BOOL CRvUiListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
-  if (nm != nullptr && (nm->code == HDN_BEGINTRACKW || nm->code == HDN_BEGINTRACKA)) SaveData();
-  return CListCtrl::OnNotify(wParam, lParam, result);
-}
-
-BOOL CRvUiListCtrl::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
-  return m_core.setCursor(hitTest) || CListCtrl::OnSetCursor(window, hitTest, message);
-}
-
-void CRvUiListCtrl::OnLButtonDown(UINT flags, CPoint point) {
-  m_core.beginClick(point);
-  CListCtrl::OnLButtonDown(flags, point);
-  m_core.focusEditors();
-}
-
-void CRvUiListCtrl::OnRButtonDown(UINT flags, CPoint point) {
-  SaveData();
-  CListCtrl::OnRButtonDown(flags, point);
-}
-
-BOOL CRvUiListCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {
-  SaveData();
-  return CListCtrl::OnMouseWheel(flags, delta, point);
-}
-
-void CRvUiListCtrl::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-  SaveData();
-  CListCtrl::OnHScroll(code, pos, bar);
-}
-
-void CRvUiListCtrl::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
-  SaveData();
-  CListCtrl::OnVScroll(code, pos, bar);
-}
-
-void CRvUiListCtrl::OnItemchanged(NMHDR* nm, LRESULT* result) {
-  m_core.itemChanged(*reinterpret_cast<const NMLISTVIEW*>(nm));
-  *result = 0;
-}
-
-void CRvUiListCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key == 'A' && GetKeyState(VK_CONTROL) < 0) SelectAll();
-  CListCtrl::OnKeyDown(key, repeat, flags);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The view.
 
 IMPLEMENT_DYNCREATE(CRvUiListView, CListView)
 
 BEGIN_MESSAGE_MAP(CRvUiListView, CListView)
-ON_WM_ERASEBKGND()
-ON_WM_SETCURSOR()
-ON_WM_LBUTTONDOWN()
-ON_WM_RBUTTONDOWN()
-ON_WM_MOUSEWHEEL()
-ON_WM_HSCROLL()
-ON_WM_VSCROLL()
-ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemchanged)
-ON_WM_KEYDOWN()
+RV_UI_CELL_LIST_MESSAGES()
 END_MESSAGE_MAP()
 
-CRvUiListView::CRvUiListView() : m_core(*this, *this, 1) { m_dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_BORDER; }
-
-void CRvUiListView::SetColumnParams(int column, int kind, int editable) {
-  m_core.setKind(column, kind);
-  m_core.setEditable(column, editable);
-}
-
-void CRvUiListView::GetListArray(int, int, CStringArray&, int&) {}
-void CRvUiListView::SelectedItemChanged(int, int) {}
-void CRvUiListView::ProcessData(CString, int, int) {}
-
-BOOL CRvUiListView::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style |= rvui_list::kCreateStyle;
-  return CListView::PreCreateWindow(cs);
-}
-
-BOOL CRvUiListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* nm = reinterpret_cast<const NMHDR*>(lParam);
-  if (nm != nullptr && (nm->code == HDN_BEGINTRACKW || nm->code == HDN_BEGINTRACKA)) SaveData();
-  return CListView::OnNotify(wParam, lParam, result);
-}
-
-BOOL CRvUiListView::OnSetCursor(CWnd* window, UINT hitTest, UINT message) {
-  return m_core.setCursor(hitTest) || CListView::OnSetCursor(window, hitTest, message);
-}
-
-void CRvUiListView::OnLButtonDown(UINT flags, CPoint point) {
-  m_core.beginClick(point);
-  CListView::OnLButtonDown(flags, point);
-  m_core.focusEditors();
-}
-
-void CRvUiListView::OnRButtonDown(UINT flags, CPoint point) {
-  SaveData();
-  CListView::OnRButtonDown(flags, point);
-}
-
-BOOL CRvUiListView::OnMouseWheel(UINT flags, short delta, CPoint point) {
-  SaveData();
-  return CListView::OnMouseWheel(flags, delta, point);
-}
-
-void CRvUiListView::OnHScroll(UINT code, UINT pos, CScrollBar* bar) {
-  SaveData();
-  CListView::OnHScroll(code, pos, bar);
-}
-
-void CRvUiListView::OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
-  SaveData();
-  CListView::OnVScroll(code, pos, bar);
-}
-
-void CRvUiListView::OnItemchanged(NMHDR* nm, LRESULT* result) {
-  m_core.itemChanged(*reinterpret_cast<const NMLISTVIEW*>(nm));
-  *result = 0;
-}
-
-void CRvUiListView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key == 'A' && GetKeyState(VK_CONTROL) < 0) SelectAll();
-  CListView::OnKeyDown(key, repeat, flags);
-}
+CRvUiListView::CRvUiListView() : RvUiCellList<CListView>(1) { m_dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_BORDER; }

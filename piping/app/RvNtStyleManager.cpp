@@ -159,45 +159,31 @@ AcDbObjectId RvNtStyleManager::styleExpressionStorage(RvNt::StyleType type, AcDb
 }
 
 RvNt::StyleType RvNtStyleManager::styleType(const AcDbObjectId& id) const {
-  AcDbObjectId current = id;
-  for (int depth = 0; depth < rvntstyles::kNtMostOwnerDepth; ++depth) {
-    AcDbObjectPointer<AcDbObject> object(current, AcDb::kForRead);
-    if (object.openStatus() != Acad::eOk) return RvNt::kStyleNone;
-    if (object->isA() == RvDbNetTrenchTableStyle::desc()) {
-      switch (static_cast<RvDbNetTrenchTableStyle*>(object.object())->tableType()) {
+  const auto ownKind = [](const AcDbObject& object) -> std::optional<RvNt::StyleType> {
+    if (object.isA() == RvDbNetTrenchTableStyle::desc()) {
+      switch (static_cast<const RvDbNetTrenchTableStyle&>(object).tableType()) {
         case RvDbNetTrenchTableStyle::kTableTrenchSegment: return RvNt::kStyleTrenchTableSegment;
         case RvDbNetTrenchTableStyle::kTableTrenchDitch: return RvNt::kStyleTrenchTableDitch;
         case RvDbNetTrenchTableStyle::kTableTrenchSummary: return RvNt::kStyleTrenchTableSummary;
         default: return RvNt::kStyleNone;
       }
     }
-    if (object->isA() == RvDbTreeNode::desc()) {
-      const CString key = static_cast<RvDbTreeNode*>(object.object())->key();
-      for (const rvntstyles::Folder& folder : rvntstyles::kFolders) {
-        if (key == folder.key) return folder.type;
-      }
-      return RvNt::kStyleNone;
+    if (object.isA() != RvDbTreeNode::desc()) return std::nullopt;
+    const CString key = static_cast<const RvDbTreeNode&>(object).key();
+    for (const rvntstyles::Folder& folder : rvntstyles::kFolders) {
+      if (key == folder.key) return folder.type;
     }
-    const bool styleObject = object->isKindOf(RvDbLabelStyle::desc()) ||
-                             object->isKindOf(RvDbExpressionStorage::desc()) ||
-                             object->isKindOf(RvDbTableStyle::desc());
-    if (!styleObject) return RvNt::kStyleNone;
-    const AcDbObjectId ownerId = object->ownerId();
-    object.close();
-    if (ownerId.isNull()) return RvNt::kStyleNone;
-    AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
-    if (owner.openStatus() != Acad::eOk) return RvNt::kStyleNone;
-    // A style held by a folder takes the folder's type; one held by something else, that owner's type.
-    if (owner->isA() == RvDbTreeNode::desc()) {
-      const CString key = static_cast<RvDbTreeNode*>(owner.object())->key();
-      for (RvNt::StyleType type : rvntstyles::kStyleHoldingTypes) {
-        if (key == folderOf(type)->key) return type;
-      }
-      return RvNt::kStyleNone;
+    return RvNt::kStyleNone;
+  };
+  // A style held by a folder takes the folder's type; one held by something else, that owner's type.
+  const auto ofFolder = [](const CString& key) {
+    for (RvNt::StyleType type : rvntstyles::kStyleHoldingTypes) {
+      if (key == folderOf(type)->key) return type;
     }
-    current = ownerId;
-  }
-  return RvNt::kStyleNone;
+    return RvNt::kStyleNone;
+  };
+  return rvstStyleKindByHolders(id, 0, rvntstyles::kNtMostOwnerDepth - 1, RvNt::kStyleNone, ownKind,
+                                rvstTakesHolderKind, ofFolder);
 }
 
 CString RvNtStyleManager::styleTypeString(RvNt::StyleType type) {

@@ -31,7 +31,8 @@ public:
   // The object style's part and the eight own fields.
   RvDbNetworkStyle& operator=(const RvDbNetworkStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another network style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another network style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The plan components; the draw context is not consulted.

@@ -4,6 +4,7 @@
 
 #include "RvDbTreeNode.h"
 #include "RvFilingChecks.h"
+#include "RvStObjectCopies.h"
 #include "RvStyledStamps.h"
 #include "RvDbCurve.h"
 #include "RvDbEntity.h"
@@ -167,20 +168,19 @@ void RvDbStyleObject::resetParentForErase() {
 }
 
 Acad::ErrorStatus RvDbStyleObject::copyFrom(const AcRxObject* other) {
+  // The filing copy takes the whole style; the names and dates are taken again as they are, and the
+  // references stay this style's own.
   const AcDbObjectIdArray kept = mReferences;
-  const Acad::ErrorStatus es = AcDbObject::copyFrom(other);
-  if (es != Acad::eOk) return es;
-  if (const RvDbStyleObject* source = RvDbStyleObject::cast(other)) {
-    mName = source->mName;
-    mDescription = source->mDescription;
-    mCreator = source->mCreator;
-    mCreationDate = source->mCreationDate;
-    mModifier = source->mModifier;
-    mModificationDate = source->mModificationDate;
-    mTypeString = source->mTypeString;
-  }
-  mReferences = kept;
-  return es;
+  return rvstCopyFromOver<AcDbObject>(*this, other, [&](const RvDbStyleObject& source) {
+    mName = source.mName;
+    mDescription = source.mDescription;
+    mCreator = source.mCreator;
+    mCreationDate = source.mCreationDate;
+    mModifier = source.mModifier;
+    mModificationDate = source.mModificationDate;
+    mTypeString = source.mTypeString;
+    mReferences = kept;
+  });
 }
 
 RvDbStyleObject& RvDbStyleObject::operator=(const RvDbStyleObject& other) {

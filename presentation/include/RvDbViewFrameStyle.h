@@ -12,6 +12,7 @@
 // axis line is for its title.
 #include "RvDbViewTitleStyle.h"
 #include "RvRsDisplayStyle.h"
+#include "RvStLayoutBinding.h"
 #include "acgi.h"
 #include "dbfiler.h"
 #include "rvviewAxe.h"
@@ -38,6 +39,11 @@ struct RvViewFrameAxe {
 
 template <class Style, class View>
 class RvDbViewFrameStyle : public RvDbViewTitleStyle {
+  // Only Style itself derives from the base of its own kind: a class deriving from the base of another
+  // style does not compile, since the base would take it for that style (drawAxe).
+  friend Style;
+  RvDbViewFrameStyle() = default;
+
 public:
   // The components of the title (0, 1) and of the axes (2 to 33, eight an axis).
   static constexpr int kFrameDisplayCount = 34;
@@ -130,7 +136,6 @@ protected:
     bool clipVerticalGrid = false;
   };
 
-  RvDbViewFrameStyle() = default;
   RvDbViewFrameStyle(const RvDbViewFrameStyle&) = delete;
   // The object style's part (the display components), the title and the frame fields.
   RvDbViewFrameStyle& operator=(const RvDbViewFrameStyle& other) {
@@ -148,6 +153,7 @@ protected:
   void drawAxe(AcGiWorldDraw* worldDraw, View* view, int side, const rvview::Segments& segments,
                AcGiClipBoundary* clip) {
     Style& style = static_cast<Style&>(*this);
+    const RvStDrawState drawing(style.layout_data);
     style.layout_data.view = view;
     assertReadEnabled();
     const auto& axe = style.axeRecord(side);

@@ -50,7 +50,10 @@ public:
     return std::make_unique<RvStLayoutBinding>(style->layout(), layout_data);
   }
 
-protected:
+private:
+  // Only Label itself derives from the base of its own kind: a class deriving from the base of another
+  // label kind does not compile, since the base would take it for that kind (publishLabelDraw).
+  friend Label;
   RvDbViewLabel() = default;
   // A label of the style in the view, with a marker style (marker use on) or without.
   RvDbViewLabel(const AcDbObjectId& styleId, const AcDbObjectId& markerStyleId, const AcDbObjectId& viewId)
@@ -62,6 +65,8 @@ protected:
     if (&other != this) RvDbLabel::operator=(other);
     return *this;
   }
+
+protected:
   ~RvDbViewLabel() override = default;
 
   // The erase of a label whose view's own erase leaves its list alone (the profile and geology section

@@ -28,3 +28,20 @@ Acad::ErrorStatus rvstCopyFromOf(Object& object, const AcRxObject* other, bool s
   object = *source;
   return Acad::eOk;
 }
+
+// The same for a class whose base copies its own part by its own copyFrom (Base, named by the class, such as
+// the filing copy, which takes another object of the very same class only): the null source, another class
+// and the object itself answered as above, then the base's copy, whose refusal is the answer, then the fields
+// the base's copy does not carry, taken by takeFields from the source with write access asserted.
+template <class Base, class Object, class TakeFields>
+Acad::ErrorStatus rvstCopyFromOver(Object& object, const AcRxObject* other, const TakeFields& takeFields) {
+  if (other == nullptr) return Acad::eNullObjectPointer;
+  if (other == &object) return Acad::eOk;
+  const Object* source = dynamic_cast<const Object*>(other);
+  if (source == nullptr) return Acad::eNotThatKindOfClass;
+  const Acad::ErrorStatus es = object.Base::copyFrom(other);
+  if (es != Acad::eOk) return es;
+  object.assertWriteEnabled();
+  takeFields(*source);
+  return Acad::eOk;
+}

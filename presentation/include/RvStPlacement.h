@@ -64,13 +64,19 @@ public:
   static AcGePoint2d location;
   static AcGeVector2d direction;
 
-  // Raises the cache with a location and a direction for its lifetime and lowers it on every way out.
+  // Raises the cache with a location and a direction for its lifetime and, on every way out, gives back
+  // what it found: lowered after the outermost scope, the outer label's values after a nested one.
   class CacheScope {
   public:
     CacheScope(const AcGePoint2d& cachedLocation, const AcGeVector2d& cachedDirection);
     ~CacheScope();
     CacheScope(const CacheScope&) = delete;
     CacheScope& operator=(const CacheScope&) = delete;
+
+  private:
+    bool mHadCached;
+    AcGePoint2d mHadLocation;
+    AcGeVector2d mHadDirection;
   };
 
   explicit RvStPlacement(AcDbObject* owner = nullptr);

@@ -106,13 +106,18 @@ AcGeVector2d normalised(AcGeVector2d vector) { return vector.normalize(AcGeConte
 
 using rvplacement::kNoPoint;
 
-RvStPlacement::CacheScope::CacheScope(const AcGePoint2d& cachedLocation, const AcGeVector2d& cachedDirection) {
+RvStPlacement::CacheScope::CacheScope(const AcGePoint2d& cachedLocation, const AcGeVector2d& cachedDirection)
+    : mHadCached(isCaсhed), mHadLocation(location), mHadDirection(direction) {
   location = cachedLocation;
   direction = cachedDirection;
   isCaсhed = true;
 }
 
-RvStPlacement::CacheScope::~CacheScope() { isCaсhed = false; }
+RvStPlacement::CacheScope::~CacheScope() {
+  location = mHadLocation;
+  direction = mHadDirection;
+  isCaсhed = mHadCached;
+}
 
 RvStPlacement::RvStPlacement(AcDbObject* owner) : RvRsObject(owner) {}
 

@@ -222,24 +222,15 @@ bool RvDbDataPropertySet::updateStorage() {
 }
 
 Acad::ErrorStatus RvDbDataPropertySet::copyFrom(const AcRxObject* other) {
-  const AcDbObjectId ownStorage = mStorageId;
-  const Acad::ErrorStatus es = RvDbStyleObject::copyFrom(other);
-  if (es != Acad::eOk) return es;
   // The copy starts with an empty storage of its own; a storage this set had before is its alone
   // and goes, the source's stays with the source.
-  const RvDbDataPropertySet* source = RvDbDataPropertySet::cast(other);
-  for (auto& property : mProperties) property->setOwnerDbObject(this);
-  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
-  createStorage();
-  return Acad::eOk;
+  const auto adopt = [this] {
+    for (auto& property : mProperties) property->setOwnerDbObject(this);
+  };
+  return rvregistry_storage::copyWithOwnStorage<RvDbStyleObject>(*this, other, &RvDbDataPropertySet::mStorageId, adopt);
 }
 
-bool RvDbDataPropertySet::cleanupAfterDeepClone() {
-  assertWriteEnabled(true, true);
-  rvregistry_storage::releaseAfterClone(mStorageId);
-  createStorage();
-  return true;
-}
+bool RvDbDataPropertySet::cleanupAfterDeepClone() { return rvregistry_storage::renewAfterClone(*this, mStorageId); }
 
 Acad::ErrorStatus RvDbDataPropertySet::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;

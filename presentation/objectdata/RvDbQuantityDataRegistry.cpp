@@ -61,22 +61,14 @@ bool RvDbQuantityDataRegistry::updateStorage() {
 }
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::copyFrom(const AcRxObject* other) {
-  const AcDbObjectId ownStorage = mStorageId;
-  const Acad::ErrorStatus es = RvDbStyleObject::copyFrom(other);
-  if (es != Acad::eOk) return es;
-  const RvDbQuantityDataRegistry* source = RvDbQuantityDataRegistry::cast(other);
-  for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
-  rvregistry_storage::releaseAfterCopy(ownStorage, source ? source->mStorageId : AcDbObjectId::kNull, mStorageId);
-  createStorage();
-  return Acad::eOk;
+  const auto adopt = [this] {
+    for (auto& definition : mDefinitions) definition->setOwnerDbObject(this);
+  };
+  return rvregistry_storage::copyWithOwnStorage<RvDbStyleObject>(*this, other, &RvDbQuantityDataRegistry::mStorageId,
+                                                                 adopt);
 }
 
-bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() {
-  assertWriteEnabled(true, true);
-  rvregistry_storage::releaseAfterClone(mStorageId);
-  createStorage();
-  return true;
-}
+bool RvDbQuantityDataRegistry::cleanupAfterDeepClone() { return rvregistry_storage::renewAfterClone(*this, mStorageId); }
 
 Acad::ErrorStatus RvDbQuantityDataRegistry::subErase(Adesk::Boolean erasing) {
   if (isUndoing()) return Acad::eOk;

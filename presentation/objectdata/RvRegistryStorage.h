@@ -4,6 +4,7 @@
 // the registry, letting it go when the registry is copied or cloned, and erasing it with the registry.
 #include <memory>
 
+#include "RvStObjectCopies.h"
 #include "dbobjptr.h"
 #include "rvdbEntities.h"
 
@@ -47,6 +48,28 @@ inline void releaseAfterCopy(const AcDbObjectId& ownStorage, const AcDbObjectId&
 inline void releaseAfterClone(AcDbObjectId& storageId) {
   if (!storageId.isNull()) rvdbEraseObject(storageId);
   storageId.setNull();
+}
+
+// The registry's copy of another by its base's copy (rvstCopyFromOver, with its answers): the records taken
+// are given to the registry (adopt), then it starts with an empty storage of its own (releaseAfterCopy).
+template <class Base, class Registry, class Adopt>
+Acad::ErrorStatus copyWithOwnStorage(Registry& registry, const AcRxObject* other, AcDbObjectId Registry::*storageId,
+                                     const Adopt& adopt) {
+  const AcDbObjectId ownStorage = registry.*storageId;
+  return rvstCopyFromOver<Base>(registry, other, [&](const Registry& source) {
+    adopt();
+    releaseAfterCopy(ownStorage, source.*storageId, registry.*storageId);
+    registry.createStorage();
+  });
+}
+
+// After a deep clone the registry lets the source's storage go and starts with an empty one of its own.
+template <class Registry>
+bool renewAfterClone(Registry& registry, AcDbObjectId& storageId) {
+  registry.assertWriteEnabled(true, true);
+  releaseAfterClone(storageId);
+  registry.createStorage();
+  return true;
 }
 
 // Erases (or brings back) the storage with its registry; a storage that cannot be opened is left alone.

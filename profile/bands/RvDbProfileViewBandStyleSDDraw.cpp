@@ -66,6 +66,7 @@ int RvDbProfileViewBandStyleSD::drawBand(AcGiWorldDraw* worldDraw, double bottom
   if (worldDraw == nullptr || !isView2D(worldDraw)) return 0;
   if (profile == nullptr || profile->profileType() == RvPf::kProfileSuperimposed) return 0;
   if (view == nullptr || data == nullptr) return 0;
+  const RvStDrawState drawing(layout_data);
   layout_data = LayoutData{view, profile, data, 0, bottom + height(), bottom};
   const int first = index == -1 ? 0 : index;
   const int last = index == -1 ? data->count() - 1 : index;

@@ -47,7 +47,8 @@ public:
   ~RvDbProfileStyle() override;
   RvDbProfileStyle& operator=(const RvDbProfileStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another profile style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another profile style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
 #define RVPF_PROFILE_STYLE_COMPONENT(NAME)                         \

@@ -47,7 +47,8 @@ public:
   RvDbProfileViewBandStyleError& operator=(const RvDbProfileViewBandStyleError& other);
 
   AcRxObject* clone() const override;
-  // eOk after copying another error band style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another error band style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   void createDefault() override;
 

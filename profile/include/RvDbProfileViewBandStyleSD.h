@@ -38,8 +38,8 @@ public:
     kBottomEnd,
   };
 
-  // What the band being drawn labels; set by drawBand, read by the two callbacks of the layouts, which
-  // are bound to the style's own.
+  // What the band being drawn labels; set by drawBand for the length of its draw (emptied when it ends),
+  // read by the two callbacks of the layouts, which the draw binds to it.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     RvDbProfile* profile = nullptr;

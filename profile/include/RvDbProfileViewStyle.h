@@ -68,7 +68,8 @@ public:
 
   // What the title and tick values are read from: the view being drawn and the tick being labelled
   // (its value and the distance from the first tick of its loop). The style's draw state, which the
-  // draw binds the unbound value callbacks of its texts to while it writes them.
+  // draw binds the unbound value callbacks of its texts to while it writes them; emptied when the title's
+  // or an axis's draw ends.
   struct LayoutData {
     RvDbProfileView* view = nullptr;
     double value = 0.0;

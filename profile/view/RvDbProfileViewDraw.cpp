@@ -90,6 +90,7 @@ void RvDbProfileViewStyle::drawAxeTicks(AcGiWorldDraw* worldDraw, RvDbProfileVie
 }
 
 void RvDbProfileViewStyle::drawViewTitle(AcGiWorldDraw* worldDraw, RvDbProfileView* view, int&) {
+  const RvStDrawState drawing(layout_data);
   layout_data.view = view;
   assertReadEnabled();
   RvStFeatureData data;

@@ -16,6 +16,7 @@
 #include "RvDbSectionViewStyle.h"
 #include "RvDbSettingsSection.h"
 #include "RvDbTreeNode.h"
+#include "RvStStyleFiling.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
 #include "rvutMessages.h"
@@ -297,27 +298,24 @@ const RvStStyleClass<RvScStyleManager, RvSc::StyleType> RvScStyleManager::kStyle
 };
 
 RvSc::StyleType RvScStyleManager::styleType(const AcDbObjectId& id) const {
-  // A label style kept inside another style takes the type of the style that holds it; the chain of
-  // holders is followed only so far, since a damaged drawing may make it a loop.
+  // A label style kept inside another style takes the type of the style that holds it, one filed in a folder
+  // that folder's type when it is a label kind; the chain of holders is followed only so far, since a
+  // damaged drawing may make it a loop.
   constexpr int kMaxHolders = 16;
-  AcDbObjectId current = id;
-  for (int depth = 0; depth < kMaxHolders; ++depth) {
-    AcDbObject* object = nullptr;
-    if (current.isNull() || acdbOpenObject(object, current, AcDb::kForRead) != Acad::eOk) return RvSc::kStyleUnknown;
-    AcRxClass* const kind = object->isA();
-    const AcDbObjectId owner = object->ownerId();
-    const bool ownerDecides =
-        object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbExpressionStorage::desc());
-    const RvDbTreeNode* node = RvDbTreeNode::cast(object);
-    const CString key = node != nullptr ? node->key() : CString();
-    object->close();
-    if (const std::optional<RvSc::StyleType> type = rvstKindOfStyleClass(kStyleClasses, CString(kind->name())))
-      return *type;
-    if (node != nullptr) return depth == 0 || rvscIsLabelKind(rvscTypeOfKey(key)) ? rvscTypeOfKey(key) : RvSc::kStyleUnknown;
-    if (!ownerDecides || owner.isNull()) return RvSc::kStyleUnknown;
-    current = owner;
-  }
-  return RvSc::kStyleUnknown;
+  const auto ownKind = [](const AcDbObject& object) -> std::optional<RvSc::StyleType> {
+    if (const std::optional<RvSc::StyleType> type = rvstKindOfStyleClass(kStyleClasses, CString(object.isA()->name())))
+      return type;
+    if (const RvDbTreeNode* node = RvDbTreeNode::cast(&object)) return rvscTypeOfKey(node->key());
+    return std::nullopt;
+  };
+  const auto takesHolderKind = [](const AcDbObject& object) {
+    return object.isKindOf(RvDbLabelStyle::desc()) || object.isKindOf(RvDbExpressionStorage::desc());
+  };
+  const auto ofFolder = [](const CString& key) {
+    const RvSc::StyleType type = rvscTypeOfKey(key);
+    return rvscIsLabelKind(type) ? type : RvSc::kStyleUnknown;
+  };
+  return rvstStyleKindByHolders(id, 0, kMaxHolders - 1, RvSc::kStyleUnknown, ownKind, takesHolderKind, ofFolder);
 }
 
 CString RvScStyleManager::styleTypeString(RvSc::StyleType type) const {

@@ -38,7 +38,8 @@ public:
   ~RvDbGroupPlotStyle() override;
   RvDbGroupPlotStyle& operator=(const RvDbGroupPlotStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another group plot style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another group plot style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   PlotRule plotRule() const;

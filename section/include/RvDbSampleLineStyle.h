@@ -24,7 +24,8 @@ public:
   ~RvDbSampleLineStyle() override;
   RvDbSampleLineStyle& operator=(const RvDbSampleLineStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another sample-line style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another sample-line style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The 2D component in a plan view, the 3D one in any other; null only for lists damaged short.

@@ -43,7 +43,8 @@ public:
   ~RvDbSectionStyleSection() override;
   RvDbSectionStyleSection& operator=(const RvDbSectionStyleSection& other);
   AcRxObject* clone() const override;
-  // eOk after copying another section style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another section style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The 2D components whatever the view: the style has no 3D ones. Null only for a style whose lists

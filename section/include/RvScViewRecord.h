@@ -91,6 +91,9 @@ concept NumberedRecordSetOf = NumberedRecord<Record> && NumberedSet<Set> && Hand
 }  // namespace rvscrecord
 
 template <class Record>
+class RvScPlacedRecord;
+
+template <class Record>
 class RvScViewRecord : public RvRsObject {
 public:
   CString name() const { return read().name; }
@@ -101,7 +104,12 @@ public:
   AcDbObjectId labelStyleId() const { return read().labelStyleId; }
   void setLabelStyleId(const AcDbObjectId& id) { write().labelStyleId = id; }
 
-protected:
+private:
+  // Only Record itself (or the placed record's base of Record) derives from the base of its own kind: a
+  // class deriving from the base of another record does not compile, since the base would read and write
+  // it as that record (read, write).
+  friend Record;
+  friend class RvScPlacedRecord<Record>;
   // The needs are checked in the constructor's body, which is compiled where the record's constructor is
   // defined and so the record complete (a constraint would be weighed where the record is still being
   // declared); the needs tests put the same concept to records that lack one.
@@ -114,6 +122,7 @@ protected:
     return *this;
   }
 
+protected:
   // The text unless it is empty or equal to the stored one without regard to case; false, nothing
   // changed, then.
   static bool storeNewName(CString& stored, const CString& name) {
@@ -157,7 +166,9 @@ public:
     return at.x != RvSc::kNoValue && at.y != RvSc::kNoValue;
   }
 
-protected:
+private:
+  // Only Record itself derives from the base of its own kind, as for RvScViewRecord.
+  friend Record;
   explicit RvScPlacedRecord(AcDbObject* owner) : RvScViewRecord<Record>(owner) {
     static_assert(rvscrecord::PlacedRecordOf<Record, RvScPlacedRecord>,
                   "a placed record lacks what its base needs of it");

@@ -161,6 +161,9 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
                                     AcGePolyline2d* clipOutline) {
   assertReadEnabled();
   if (worldDraw == nullptr || view == nullptr || !isView2D(worldDraw)) return;
+  // The view is the context only while it is drawn.
+  const RvStDrawState drawing(layout_data);
+  layout_data.view = view;
   AcGiClipBoundary boundary;
   AcGiClipBoundary* clip = gridClip(clipOutline, boundary);
   drawAxeLeft(worldDraw, view, marker, starts, ends, clip);
@@ -179,8 +182,6 @@ void RvDbSectionViewStyle::drawView(AcGiWorldDraw* worldDraw, RvDbSectionView* v
                             marker, starts, ends);
     }
   }
-  // The view is valid only while it is drawn.
-  layout_data = LayoutData{};
 }
 
 // ---- values ----

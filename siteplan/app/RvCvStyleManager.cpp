@@ -256,35 +256,22 @@ AcDbObjectId RvCvStyleManager::styleDefault(RvCv::StyleType type, AcDbDatabase* 
 }
 
 RvCv::StyleType RvCvStyleManager::styleType(const AcDbObjectId& id) {
-  AcDbObjectId current = id;
-  for (int depth = 0; depth < kMaxOwnerDepth; ++depth) {
-    AcDbObjectPointer<AcDbObject> object(current, AcDb::kForRead);
-    if (object.openStatus() != Acad::eOk) return RvCv::kStyleNone;
-    if (object->isA() == RvDbTreeNode::desc()) {
-      const CString key = static_cast<RvDbTreeNode*>(object.object())->key();
-      for (const RvCvKindKey& kind : kKindKeys) {
-        if (key == kind.key) return kind.type;
-      }
-      return RvCv::kStyleNone;
+  const auto ownKind = [](const AcDbObject& object) -> std::optional<RvCv::StyleType> {
+    if (object.isA() != RvDbTreeNode::desc()) return std::nullopt;
+    const CString key = static_cast<const RvDbTreeNode&>(object).key();
+    for (const RvCvKindKey& kind : kKindKeys) {
+      if (key == kind.key) return kind.type;
     }
-    const bool styleObject = object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbTableStyle::desc()) ||
-                             object->isKindOf(RvDbExpressionStorage::desc());
-    if (!styleObject) return RvCv::kStyleNone;
-    const AcDbObjectId ownerId = object->ownerId();
-    object.close();
-    AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
-    if (owner.openStatus() != Acad::eOk) return RvCv::kStyleNone;
-    // A style held by a node takes the node's list kind; one held by something else, that owner's kind.
-    if (owner->isA() == RvDbTreeNode::desc()) {
-      const CString key = static_cast<RvDbTreeNode*>(owner.object())->key();
-      for (const RvCvListNode& node : kListNodes) {
-        if (key == node.key) return node.type;
-      }
-      return RvCv::kStyleNone;
+    return RvCv::kStyleNone;
+  };
+  // A style held by a node takes the node's list kind; one held by something else, that owner's kind.
+  const auto ofFolder = [](const CString& key) {
+    for (const RvCvListNode& node : kListNodes) {
+      if (key == node.key) return node.type;
     }
-    current = ownerId;
-  }
-  return RvCv::kStyleNone;
+    return RvCv::kStyleNone;
+  };
+  return rvstStyleKindByHolders(id, 0, kMaxOwnerDepth - 1, RvCv::kStyleNone, ownKind, rvstTakesHolderKind, ofFolder);
 }
 
 CString RvCvStyleManager::styleTypeString(RvCv::StyleType type) {

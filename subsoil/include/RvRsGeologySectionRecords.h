@@ -84,10 +84,14 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
-  Adesk::UInt8 mType = RvGo::kSamplePointFree;
-  AcDbObjectId mBoreholeId;
-  AcGePoint2d mCoordinate;
-  double mElevation = 0.0;
+  // The filed values, copied and read as one.
+  struct Fields {
+    Adesk::UInt8 type = RvGo::kSamplePointFree;
+    AcDbObjectId boreholeId;
+    AcGePoint2d coordinate;
+    double elevation = 0.0;
+  };
+  Fields mFields;
 };
 
 // A node of a section: x the station along the section line, y the elevation.
@@ -125,13 +129,17 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
-  Adesk::Int32 mNumber = -1;
-  Adesk::Int32 mType = kFree;
-  AcGePoint2d mPosition;
-  AcDbObjectId mBoreholeId;
-  Adesk::Int32 mTopElement = -1;
-  Adesk::Int32 mBottomElement = -1;
-  Adesk::Int32 mDrawMode = RvGo::kSectionDrawMode0;
+  // The filed values but the border numbers, copied and read as one with them.
+  struct Fields {
+    Adesk::Int32 number = -1;
+    Adesk::Int32 type = kFree;
+    AcGePoint2d position;
+    AcDbObjectId boreholeId;
+    Adesk::Int32 topElement = -1;
+    Adesk::Int32 bottomElement = -1;
+    Adesk::Int32 drawMode = RvGo::kSectionDrawMode0;
+  };
+  Fields mFields;
 };
 
 // One closed polygon of a section: the node numbers in order (repeats allowed) and the strata using it.
@@ -178,10 +186,14 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
-  Adesk::Int32 mNumber = -1;
-  AcGeIntArray mPoints;
-  AcGeIntArray mStrata;
-  Adesk::Int32 mDrawMode = RvGo::kSectionDrawMode0;
+  // The filed values, copied and read as one.
+  struct Fields {
+    Adesk::Int32 number = -1;
+    AcGeIntArray points;
+    AcGeIntArray strata;
+    Adesk::Int32 drawMode = RvGo::kSectionDrawMode0;
+  };
+  Fields mFields;
 };
 
 // All polygons of one element: number = the element's 1-based place in the site's list, 0 no element.
@@ -206,7 +218,11 @@ public:
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
 
 private:
-  Adesk::Int32 mNumber = -1;
-  AcDbObjectId mElementId;
-  Adesk::Int32 mDrawMode = RvGo::kSectionDrawMode0;
+  // The filed values but the border numbers, copied and read as one with them.
+  struct Fields {
+    Adesk::Int32 number = -1;
+    AcDbObjectId elementId;
+    Adesk::Int32 drawMode = RvGo::kSectionDrawMode0;
+  };
+  Fields mFields;
 };

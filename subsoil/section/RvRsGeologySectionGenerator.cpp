@@ -162,6 +162,12 @@ AcGePoint2d rvgoDrawingPoint(const RvDbBaseView& view, double station, double el
   return AcGePoint2d(p.x, p.y);
 }
 
+// Disconnects the label style a generation connected when the generation ends.
+struct Disconnecting {
+  RvDbLabelStyle* style;
+  ~Disconnecting() { RvRsGeologySectionGenerator::disconnectFromLabelStyle(style); }
+};
+
 }  // namespace
 
 RvRsGeologySectionGenerator::RvRsGeologySectionGenerator(AcDbObject* owner) : RvRsObject(owner) {}
@@ -267,6 +273,9 @@ void RvRsGeologySectionGenerator::generateKind(AcGiWorldDraw* worldDraw, RvDbGeo
   rvgo::Opened<RvDbLabelStyle> style(mLabelStyle);
   if (!style || !style->visibility().value()) return;
   connectToLabelStyle(style.get());
+  // Declared before the binding: the binding gives the style's callbacks back first, then the style is
+  // disconnected, however the generation ends, and keeps no callback of it.
+  const Disconnecting disconnecting{style.get()};
   const RvStLayoutBinding bound(style->featureData(), d);
   Walk walk{worldDraw, section, view, style.get(), RvRsLabel()};
   walk.label.setStyleId(mLabelStyle);
@@ -372,7 +381,6 @@ void RvRsGeologySectionGenerator::generateKind(AcGiWorldDraw* worldDraw, RvDbGeo
       }
     }
   }
-  disconnectFromLabelStyle(style.get());
 }
 
 Acad::ErrorStatus RvRsGeologySectionGenerator::dwgOutFields(AcDbDwgFiler* filer) const {

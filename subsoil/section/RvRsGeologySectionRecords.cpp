@@ -1,5 +1,8 @@
 #include "RvRsGeologySectionRecords.h"
 
+#include <tuple>
+#include <utility>
+
 #include "RvDbGeologyBorehole.h"
 #include "RvDbGeologyElement.h"
 #include "RvGoFiling.h"
@@ -42,6 +45,34 @@ rvgofile::Reader& rvgoReadNumbers(rvgofile::Reader& in, AcGeIntArray& numbers) {
   return in;
 }
 
+// The copy a section record makes of another: write access asserted, nothing for the record itself, then
+// the owner part and the values (copyValues).
+template <class Record, class CopyValues>
+Record& rvgoAssignRecord(Record& record, const Record& other, const CopyValues& copyValues) {
+  record.assertWriteEnabled();
+  if (&other == &record) return record;
+  record.RvRsObject::operator=(other);
+  copyValues();
+  return record;
+}
+
+// The version of a record, then its values read into copies by readValues; a newer version gives 301,
+// version 0 reads nothing, and the record takes the copies only when the whole record read well, so that
+// a record that fails halfway keeps every value it had.
+template <class ReadValues, class... Values>
+Acad::ErrorStatus rvgoReadRecord(AcDbDwgFiler* filer, Adesk::UInt32 current, const ReadValues& readValues,
+                                 Values&... values) {
+  rvgofile::Reader in(filer);
+  Adesk::UInt32 version = 0;
+  const Acad::ErrorStatus es = rvgofile::readVersion(in, current, version);
+  if (es != Acad::eOk || version == 0) return es != Acad::eOk ? es : filer->filerStatus();
+  std::tuple<Values...> read(values...);
+  std::apply([&](Values&... staged) { readValues(in, staged...); }, read);
+  if (!in.ok()) return in.status();
+  std::tie(values...) = std::move(read);
+  return filer->filerStatus();
+}
+
 }  // namespace
 
 // ---- RvRsGeologySamplePoint ----
@@ -51,68 +82,64 @@ RvRsGeologySamplePoint::RvRsGeologySamplePoint(const RvRsGeologySamplePoint& oth
 RvRsGeologySamplePoint::~RvRsGeologySamplePoint() = default;
 
 RvRsGeologySamplePoint& RvRsGeologySamplePoint::operator=(const RvRsGeologySamplePoint& other) {
-  if (&other == this) return *this;
-  mType = other.mType;
-  mBoreholeId = other.mBoreholeId;
-  mCoordinate = other.mCoordinate;
-  mElevation = other.mElevation;
+  if (&other != this) mFields = other.mFields;
   return *this;
 }
 
 RvGo::SamplePointType RvRsGeologySamplePoint::type() const {
   assertReadEnabled();
-  return static_cast<RvGo::SamplePointType>(mType);
+  return static_cast<RvGo::SamplePointType>(mFields.type);
 }
 void RvRsGeologySamplePoint::setType(RvGo::SamplePointType type) {
   assertWriteEnabled();
-  mType = static_cast<Adesk::UInt8>(static_cast<unsigned>(type) & 0xFFu);
+  mFields.type = static_cast<Adesk::UInt8>(static_cast<unsigned>(type) & 0xFFu);
 }
 AcDbObjectId RvRsGeologySamplePoint::boreholeId() const {
   assertReadEnabled();
-  return mBoreholeId;
+  return mFields.boreholeId;
 }
 
 void RvRsGeologySamplePoint::setBoreholeId(const AcDbObjectId& id) {
   assertWriteEnabled();
-  mBoreholeId = id;
-  if (mType == RvGo::kSamplePointBorehole) {
+  mFields.boreholeId = id;
+  if (mFields.type == RvGo::kSamplePointBorehole) {
     if (RvGoSampleLineLinks* line = ownerSampleLine()) line->updateLine();
   }
 }
 
 AcGePoint2d RvRsGeologySamplePoint::coordinate() const {
   assertReadEnabled();
-  return mCoordinate;
+  return mFields.coordinate;
 }
 
 void RvRsGeologySamplePoint::setCoordinate(const AcGePoint2d& point) {
   assertWriteEnabled();
-  mCoordinate = point;
-  if (mType == RvGo::kSamplePointFree) {
+  mFields.coordinate = point;
+  if (mFields.type == RvGo::kSamplePointFree) {
     if (RvGoSampleLineLinks* line = ownerSampleLine()) line->updateLine();
   }
 }
 
 double RvRsGeologySamplePoint::elevation() const {
   assertReadEnabled();
-  return mElevation;
+  return mFields.elevation;
 }
 void RvRsGeologySamplePoint::setElevation(double value) {
   assertWriteEnabled();
-  mElevation = value;
+  mFields.elevation = value;
 }
 
 AcGePoint3d RvRsGeologySamplePoint::position() const {
   assertReadEnabled();
-  switch (mType) {
+  switch (mFields.type) {
     case RvGo::kSamplePointBorehole: {
-      AcDbObjectPointer<RvDbGeologyBorehole> borehole(mBoreholeId, AcDb::kForRead);
+      AcDbObjectPointer<RvDbGeologyBorehole> borehole(mFields.boreholeId, AcDb::kForRead);
       if (borehole.openStatus() == Acad::eOk) return borehole->position();
       break;
     }
     case RvGo::kSamplePointFree:
     case RvGo::kSamplePointFreeFixed:
-      return AcGePoint3d(mCoordinate.x, mCoordinate.y, mElevation);
+      return AcGePoint3d(mFields.coordinate.x, mFields.coordinate.y, mFields.elevation);
     default:
       break;
   }
@@ -133,123 +160,108 @@ RvGoSampleLineLinks* RvRsGeologySamplePoint::ownerSampleLine() const {
 Acad::ErrorStatus RvRsGeologySamplePoint::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeUInt8(mType);
-  filer->writeHardPointerId(AcDbHardPointerId(mBoreholeId));
-  filer->writePoint2d(mCoordinate);
-  filer->writeDouble(mElevation);
+  filer->writeUInt8(mFields.type);
+  filer->writeHardPointerId(AcDbHardPointerId(mFields.boreholeId));
+  filer->writePoint2d(mFields.coordinate);
+  filer->writeDouble(mFields.elevation);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsGeologySamplePoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es != Acad::eOk || version == 0) return es != Acad::eOk ? es : filer->filerStatus();
-  Adesk::UInt8 type = mType;
-  AcDbObjectId borehole = mBoreholeId;
-  AcGePoint2d coordinate = mCoordinate;
-  double elevation = mElevation;
-  in.read(type).read(borehole, RvDbGeologyBorehole::desc()).measure(coordinate).measure(elevation);
-  if (!in.ok()) return in.status();
-  mType = type;
-  mBoreholeId = borehole;
-  mCoordinate = coordinate;
-  mElevation = elevation;
-  return filer->filerStatus();
+  return rvgoReadRecord(
+      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read) {
+        in.read(read.type).read(read.boreholeId, RvDbGeologyBorehole::desc()).measure(read.coordinate);
+        in.measure(read.elevation);
+      },
+      mFields);
 }
 
 // ---- RvRsGeologySectionPoint ----
 
 RvRsGeologySectionPoint::RvRsGeologySectionPoint(AcDbObject* ownerSection, RvGo::SectionDrawMode mode)
-    : RvRsObject(ownerSection), mDrawMode(mode) {}
+    : RvRsObject(ownerSection) {
+  mFields.drawMode = mode;
+}
 RvRsGeologySectionPoint::RvRsGeologySectionPoint(const RvRsGeologySectionPoint& other) : RvRsObject() {
   *this = other;
 }
 RvRsGeologySectionPoint::~RvRsGeologySectionPoint() = default;
 
 RvRsGeologySectionPoint& RvRsGeologySectionPoint::operator=(const RvRsGeologySectionPoint& other) {
-  assertWriteEnabled();
-  if (&other == this) return *this;
-  RvRsObject::operator=(other);
-  mNumber = other.mNumber;
-  mType = other.mType;
-  mPosition = other.mPosition;
-  mBoreholeId = other.mBoreholeId;
-  mTopElement = other.mTopElement;
-  mBottomElement = other.mBottomElement;
-  mBorders = other.mBorders;
-  mDrawMode = other.mDrawMode;
-  return *this;
+  return rvgoAssignRecord(*this, other, [&] {
+    mFields = other.mFields;
+    mBorders = other.mBorders;
+  });
 }
 
 int RvRsGeologySectionPoint::number() const {
   assertReadEnabled();
-  return mNumber;
+  return mFields.number;
 }
 void RvRsGeologySectionPoint::setNumber(int number) {
   assertWriteEnabled();
-  mNumber = number;
+  mFields.number = number;
 }
 RvRsGeologySectionPoint::Type RvRsGeologySectionPoint::type() const {
   assertReadEnabled();
-  return static_cast<Type>(mType);
+  return static_cast<Type>(mFields.type);
 }
 void RvRsGeologySectionPoint::setType(Type type) {
   assertWriteEnabled();
-  mType = type;
+  mFields.type = type;
 }
 AcGePoint2d RvRsGeologySectionPoint::position() const {
   assertReadEnabled();
-  return mPosition;
+  return mFields.position;
 }
 void RvRsGeologySectionPoint::setPosition(const AcGePoint2d& position) {
   assertWriteEnabled();
-  mPosition = position;
+  mFields.position = position;
 }
 double RvRsGeologySectionPoint::station() const {
   assertReadEnabled();
-  return mPosition.x;
+  return mFields.position.x;
 }
 void RvRsGeologySectionPoint::setStation(double station) {
   assertWriteEnabled();
-  mPosition.x = station;
+  mFields.position.x = station;
 }
 double RvRsGeologySectionPoint::elevation() const {
   assertReadEnabled();
-  return mPosition.y;
+  return mFields.position.y;
 }
 void RvRsGeologySectionPoint::setElevation(double elevation) {
   assertWriteEnabled();
-  mPosition.y = elevation;
+  mFields.position.y = elevation;
 }
 AcDbObjectId RvRsGeologySectionPoint::boreholeId() const {
   assertReadEnabled();
-  return mBoreholeId;
+  return mFields.boreholeId;
 }
 void RvRsGeologySectionPoint::setBoreholeId(const AcDbObjectId& id) {
   assertWriteEnabled();
-  mBoreholeId = id;
+  mFields.boreholeId = id;
 }
 int RvRsGeologySectionPoint::topElementNumber() const {
   assertReadEnabled();
-  return mTopElement;
+  return mFields.topElement;
 }
 void RvRsGeologySectionPoint::setTopElementNumber(int number) {
   assertWriteEnabled();
-  mTopElement = number;
+  mFields.topElement = number;
 }
 int RvRsGeologySectionPoint::bottomElementNumber() const {
   assertReadEnabled();
-  return mBottomElement;
+  return mFields.bottomElement;
 }
 void RvRsGeologySectionPoint::setBottomElementNumber(int number) {
   assertWriteEnabled();
-  mBottomElement = number;
+  mFields.bottomElement = number;
 }
 RvGo::SectionDrawMode RvRsGeologySectionPoint::drawMode() const {
   assertReadEnabled();
-  return rvgoDrawMode(mDrawMode);
+  return rvgoDrawMode(mFields.drawMode);
 }
 RvGoSectionRecordSets* RvRsGeologySectionPoint::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
@@ -257,72 +269,55 @@ RvGoSectionRecordSets* RvRsGeologySectionPoint::ownerSection() const { return rv
 Acad::ErrorStatus RvRsGeologySectionPoint::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(mNumber);
-  filer->writeInt32(mType);
-  filer->writePoint2d(mPosition);
-  filer->writeSoftPointerId(AcDbSoftPointerId(mBoreholeId));
-  filer->writeInt32(mTopElement);
-  filer->writeInt32(mBottomElement);
+  filer->writeInt32(mFields.number);
+  filer->writeInt32(mFields.type);
+  filer->writePoint2d(mFields.position);
+  filer->writeSoftPointerId(AcDbSoftPointerId(mFields.boreholeId));
+  filer->writeInt32(mFields.topElement);
+  filer->writeInt32(mFields.bottomElement);
   AcGeDwgIO::outFields(filer, mBorders);
-  filer->writeInt32(mDrawMode);
+  filer->writeInt32(mFields.drawMode);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsGeologySectionPoint::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es != Acad::eOk || version == 0) return es != Acad::eOk ? es : filer->filerStatus();
-  Adesk::Int32 number = mNumber, type = mType, top = mTopElement, bottom = mBottomElement, mode = mDrawMode;
-  AcGePoint2d position = mPosition;
-  AcDbObjectId borehole = mBoreholeId;
-  AcGeIntArray borders = mBorders;
-  in.read(number).read(type).measure(position).softId(borehole, RvDbGeologyBorehole::desc()).read(top).read(bottom);
-  rvgoReadNumbers(in, borders).read(mode);
-  if (!in.ok()) return in.status();
-  mNumber = number;
-  mType = type;
-  mPosition = position;
-  mBoreholeId = borehole;
-  mTopElement = top;
-  mBottomElement = bottom;
-  mBorders = borders;
-  mDrawMode = mode;
-  return filer->filerStatus();
+  return rvgoReadRecord(
+      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
+        in.read(read.number).read(read.type).measure(read.position);
+        in.softId(read.boreholeId, RvDbGeologyBorehole::desc());
+        in.read(read.topElement).read(read.bottomElement);
+        rvgoReadNumbers(in, borders).read(read.drawMode);
+      },
+      mFields, mBorders);
 }
 
 // ---- RvRsGeologySectionBorder ----
 
 RvRsGeologySectionBorder::RvRsGeologySectionBorder(AcDbObject* ownerSection, RvGo::SectionDrawMode mode)
-    : RvRsObject(ownerSection), mDrawMode(mode) {}
+    : RvRsObject(ownerSection) {
+  mFields.drawMode = mode;
+}
 RvRsGeologySectionBorder::RvRsGeologySectionBorder(const RvRsGeologySectionBorder& other) : RvRsObject() {
   *this = other;
 }
 RvRsGeologySectionBorder::~RvRsGeologySectionBorder() = default;
 
 RvRsGeologySectionBorder& RvRsGeologySectionBorder::operator=(const RvRsGeologySectionBorder& other) {
-  assertWriteEnabled();
-  if (&other == this) return *this;
-  RvRsObject::operator=(other);
-  mNumber = other.mNumber;
-  mPoints = other.mPoints;
-  mStrata = other.mStrata;
-  mDrawMode = other.mDrawMode;
-  return *this;
+  return rvgoAssignRecord(*this, other, [&] { mFields = other.mFields; });
 }
 
 int RvRsGeologySectionBorder::number() const {
   assertReadEnabled();
-  return mNumber;
+  return mFields.number;
 }
 void RvRsGeologySectionBorder::setNumber(int number) {
   assertWriteEnabled();
-  mNumber = number;
+  mFields.number = number;
 }
 RvGo::SectionDrawMode RvRsGeologySectionBorder::drawMode() const {
   assertReadEnabled();
-  return rvgoDrawMode(mDrawMode);
+  return rvgoDrawMode(mFields.drawMode);
 }
 RvGoSectionRecordSets* RvRsGeologySectionBorder::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
@@ -331,44 +326,44 @@ void RvRsGeologySectionBorder::pointAppend(const RvRsGeologySectionPoint* point)
 }
 void RvRsGeologySectionBorder::pointAppend(int number) {
   assertWriteEnabled();
-  mPoints.append(number);
+  mFields.points.append(number);
 }
 RvRsGeologySectionPoint* RvRsGeologySectionBorder::pointAt(int index) const {
   assertReadEnabled();
   RvGoSectionRecordSets* sets = ownerSection();
-  if (sets == nullptr || index < 0 || index >= mPoints.length()) return nullptr;
-  return sets->pointAtNumber(mPoints[index], rvgoDrawMode(mDrawMode));
+  if (sets == nullptr || index < 0 || index >= mFields.points.length()) return nullptr;
+  return sets->pointAtNumber(mFields.points[index], rvgoDrawMode(mFields.drawMode));
 }
 RvRsGeologySectionPoint* RvRsGeologySectionBorder::pointAtNumber(int number) const {
-  return pointAt(rvgoNumberFind(mPoints, number));
+  return pointAt(rvgoNumberFind(mFields.points, number));
 }
 int RvRsGeologySectionBorder::pointNumberAt(int index) const {
   assertReadEnabled();
-  return rvgoNumberAt(mPoints, index);
+  return rvgoNumberAt(mFields.points, index);
 }
 int RvRsGeologySectionBorder::pointCount() const {
   assertReadEnabled();
-  return mPoints.length();
+  return mFields.points.length();
 }
 void RvRsGeologySectionBorder::pointRemoveAt(int index) {
   assertWriteEnabled();
-  rvgoNumberRemoveAt(mPoints, index);
+  rvgoNumberRemoveAt(mFields.points, index);
 }
 void RvRsGeologySectionBorder::pointRemoveAll() {
   assertWriteEnabled();
-  mPoints.removeAll();
+  mFields.points.removeAll();
 }
 void RvRsGeologySectionBorder::pointRemove(const RvRsGeologySectionPoint* point) {
   if (point == nullptr) return;
   assertWriteEnabled();
   const int number = point->number();
-  for (int i = mPoints.length() - 1; i >= 0; --i) {
-    if (mPoints[i] == number) mPoints.removeAt(i);
+  for (int i = mFields.points.length() - 1; i >= 0; --i) {
+    if (mFields.points[i] == number) mFields.points.removeAt(i);
   }
 }
 AcGeIntArray RvRsGeologySectionBorder::pointNumbers() const {
   assertReadEnabled();
-  return mPoints;
+  return mFields.points;
 }
 
 void RvRsGeologySectionBorder::stratumAppend(const RvRsGeologySectionStratum* stratum) {
@@ -376,114 +371,104 @@ void RvRsGeologySectionBorder::stratumAppend(const RvRsGeologySectionStratum* st
 }
 void RvRsGeologySectionBorder::stratumAppend(int number) {
   assertWriteEnabled();
-  mStrata.append(number);
+  mFields.strata.append(number);
 }
 RvRsGeologySectionStratum* RvRsGeologySectionBorder::stratumAt(int index) const {
   assertReadEnabled();
   RvGoSectionRecordSets* sets = ownerSection();
-  if (sets == nullptr || index < 0 || index >= mStrata.length()) return nullptr;
-  return sets->stratumAtNumber(mStrata[index], rvgoDrawMode(mDrawMode));
+  if (sets == nullptr || index < 0 || index >= mFields.strata.length()) return nullptr;
+  return sets->stratumAtNumber(mFields.strata[index], rvgoDrawMode(mFields.drawMode));
 }
 int RvRsGeologySectionBorder::stratumNumberAt(int index) const {
   assertReadEnabled();
-  return rvgoNumberAt(mStrata, index);
+  return rvgoNumberAt(mFields.strata, index);
 }
 int RvRsGeologySectionBorder::stratumCount() const {
   assertReadEnabled();
-  return mStrata.length();
+  return mFields.strata.length();
 }
 void RvRsGeologySectionBorder::stratumRemoveAt(int index) {
   assertWriteEnabled();
-  rvgoNumberRemoveAt(mStrata, index);
+  rvgoNumberRemoveAt(mFields.strata, index);
 }
 void RvRsGeologySectionBorder::stratumRemoveAll() {
   assertWriteEnabled();
-  mStrata.removeAll();
+  mFields.strata.removeAll();
 }
 void RvRsGeologySectionBorder::stratumRemove(int number) {
   assertWriteEnabled();
-  rvgoNumberRemoveAt(mStrata, rvgoNumberFind(mStrata, number));
+  rvgoNumberRemoveAt(mFields.strata, rvgoNumberFind(mFields.strata, number));
 }
 RvRsGeologySectionStratum* RvRsGeologySectionBorder::stratumFind(int number) const {
-  return stratumAt(rvgoNumberFind(mStrata, number));
+  return stratumAt(rvgoNumberFind(mFields.strata, number));
 }
 bool RvRsGeologySectionBorder::stratumContains(int number) const {
   assertReadEnabled();
-  return rvgoNumberFind(mStrata, number) >= 0;
+  return rvgoNumberFind(mFields.strata, number) >= 0;
 }
 AcGeIntArray RvRsGeologySectionBorder::stratumNumbers() const {
   assertReadEnabled();
-  return mStrata;
+  return mFields.strata;
 }
 
 Acad::ErrorStatus RvRsGeologySectionBorder::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(mNumber);
-  AcGeDwgIO::outFields(filer, mStrata);
-  AcGeDwgIO::outFields(filer, mPoints);
-  filer->writeInt32(mDrawMode);
+  filer->writeInt32(mFields.number);
+  AcGeDwgIO::outFields(filer, mFields.strata);
+  AcGeDwgIO::outFields(filer, mFields.points);
+  filer->writeInt32(mFields.drawMode);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsGeologySectionBorder::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es != Acad::eOk || version == 0) return es != Acad::eOk ? es : filer->filerStatus();
-  Adesk::Int32 number = mNumber, mode = mDrawMode;
-  AcGeIntArray strata = mStrata, points = mPoints;
-  in.read(number);
-  rvgoReadNumbers(in, strata);
-  rvgoReadNumbers(in, points).read(mode);
-  if (!in.ok()) return in.status();
-  mNumber = number;
-  mStrata = strata;
-  mPoints = points;
-  mDrawMode = mode;
-  return filer->filerStatus();
+  return rvgoReadRecord(
+      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read) {
+        in.read(read.number);
+        rvgoReadNumbers(in, read.strata);
+        rvgoReadNumbers(in, read.points).read(read.drawMode);
+      },
+      mFields);
 }
 
 // ---- RvRsGeologySectionStratum ----
 
 RvRsGeologySectionStratum::RvRsGeologySectionStratum(AcDbObject* ownerSection, RvGo::SectionDrawMode mode)
-    : RvRsObject(ownerSection), mDrawMode(mode) {}
+    : RvRsObject(ownerSection) {
+  mFields.drawMode = mode;
+}
 RvRsGeologySectionStratum::RvRsGeologySectionStratum(const RvRsGeologySectionStratum& other) : RvRsObject() {
   *this = other;
 }
 RvRsGeologySectionStratum::~RvRsGeologySectionStratum() = default;
 
 RvRsGeologySectionStratum& RvRsGeologySectionStratum::operator=(const RvRsGeologySectionStratum& other) {
-  assertWriteEnabled();
-  if (&other == this) return *this;
-  RvRsObject::operator=(other);
-  mNumber = other.mNumber;
-  mElementId = other.mElementId;
-  mDrawMode = other.mDrawMode;
-  mBorders = other.mBorders;
-  return *this;
+  return rvgoAssignRecord(*this, other, [&] {
+    mFields = other.mFields;
+    mBorders = other.mBorders;
+  });
 }
 
 int RvRsGeologySectionStratum::number() const {
   assertReadEnabled();
-  return mNumber;
+  return mFields.number;
 }
 void RvRsGeologySectionStratum::setNumber(int number) {
   assertWriteEnabled();
-  mNumber = number;
+  mFields.number = number;
 }
 AcDbObjectId RvRsGeologySectionStratum::elementId() const {
   assertReadEnabled();
-  return mElementId;
+  return mFields.elementId;
 }
 void RvRsGeologySectionStratum::setElementId(const AcDbObjectId& id) {
   assertWriteEnabled();
-  mElementId = id;
+  mFields.elementId = id;
 }
 RvGo::SectionDrawMode RvRsGeologySectionStratum::drawMode() const {
   assertReadEnabled();
-  return rvgoDrawMode(mDrawMode);
+  return rvgoDrawMode(mFields.drawMode);
 }
 RvGoSectionRecordSets* RvRsGeologySectionStratum::ownerSection() const { return rvgoRecordSets(ownerDbObject()); }
 
@@ -491,30 +476,21 @@ RvGoSectionRecordSets* RvRsGeologySectionStratum::ownerSection() const { return 
 Acad::ErrorStatus RvRsGeologySectionStratum::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   filer->writeUInt32(kCurrentVersionNumber);
-  filer->writeInt32(mNumber);
-  filer->writeHardPointerId(AcDbHardPointerId(mElementId));
+  filer->writeInt32(mFields.number);
+  filer->writeHardPointerId(AcDbHardPointerId(mFields.elementId));
   AcGeDwgIO::outFields(filer, mBorders);
-  filer->writeInt32(mDrawMode);
+  filer->writeInt32(mFields.drawMode);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus RvRsGeologySectionStratum::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  rvgofile::Reader in(filer);
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = rvgofile::readVersion(in, kCurrentVersionNumber, version);
-  if (es != Acad::eOk || version == 0) return es != Acad::eOk ? es : filer->filerStatus();
-  Adesk::Int32 number = mNumber, mode = mDrawMode;
-  AcDbObjectId element = mElementId;
-  AcGeIntArray borders = mBorders;
-  in.read(number).read(element, RvDbGeologyElement::desc());
-  rvgoReadNumbers(in, borders).read(mode);
-  if (!in.ok()) return in.status();
-  mNumber = number;
-  mElementId = element;
-  mBorders = borders;
-  mDrawMode = mode;
-  return filer->filerStatus();
+  return rvgoReadRecord(
+      filer, kCurrentVersionNumber, [](rvgofile::Reader& in, Fields& read, AcGeIntArray& borders) {
+        in.read(read.number).read(read.elementId, RvDbGeologyElement::desc());
+        rvgoReadNumbers(in, borders).read(read.drawMode);
+      },
+      mFields, mBorders);
 }
 
 // ---- border numbers of nodes and strata ----

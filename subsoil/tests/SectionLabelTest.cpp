@@ -202,6 +202,34 @@ TEST_F(GeologySectionLabelTest, CallbacksAnswerOnlyWhileGenerating) {
   EXPECT_EQ(texts()[1]->text, u"С-2");
 }
 
+// A generation connects its label style, binds it for the draw and leaves it disconnected: none of the
+// callbacks it installed is left in the style afterwards, for every kind that draws labels.
+TEST_F(GeologySectionLabelTest, AGenerationLeavesNoCallbackInItsStyle) {
+  ASSERT_TRUE(compute({a, b}));
+  {
+    AcDbObjectPointer<RvDbGeologyBorehole> borehole(a, AcDb::kForWrite);
+    borehole->probeAppend(1.0, RvGo::kProbeWater);
+  }
+  struct Case {
+    Generator::GeneratorType kind;
+    unsigned anchor;
+  };
+  for (const Case& c : {Case{Generator::kBorehole, Generator::kLocationBorehole},
+                        Case{Generator::kProbe, Generator::kLocationProbe}}) {
+    const AcDbObjectId styleId = labelStyle(u"<[Название]>", c.anchor);
+    generate(c.kind, styleId);
+    if (c.kind == Generator::kBorehole) {
+      EXPECT_EQ(texts().size(), 2u);
+    }
+    AcDbObjectPointer<RvDbLabelStyle> style(styleId, AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    const RvStFeatureData& data = style->featureData();
+    EXPECT_FALSE(data.featureGetValueFunc()) << c.kind;
+    EXPECT_FALSE(data.featureGetLocationFunc()) << c.kind;
+    EXPECT_FALSE(data.featureGetDirectionFunc()) << c.kind;
+  }
+}
+
 // Point labels inside the view's station-elevation range are drawn, each marked -1 - index and naming
 // the element at its place; they survive saving and reopening and a copy of the section.
 TEST_F(GeologySectionLabelTest, PointLabelsDrawnInsideKeptThroughSavingAndCopying) {

@@ -34,7 +34,8 @@ public:
   // Deep copies of every component and the four own members.
   RvDbGradeNewStyle& operator=(const RvDbGradeNewStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another grading style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another grading style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
   // The plan component of the index when the context draws a plan view, else the model one.

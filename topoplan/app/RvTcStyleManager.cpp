@@ -16,6 +16,7 @@
 #include "RvDbTableDataSource.h"
 #include "RvDbTableStyle.h"
 #include "RvDbTreeNode.h"
+#include "RvStStyleFiling.h"
 #include "RvTcStyleKinds.h"
 #include "dbobjptr.h"
 #include "rvstTree.h"
@@ -189,34 +190,21 @@ bool tcIsExactly(const AcDbObject* object, const ACHAR* className) {
 }
 
 // Objects whose kind is that of the node (or object) that holds them.
-bool takesOwnerKind(const AcDbObject* object) {
-  return object->isKindOf(RvDbLabelStyle::desc()) || object->isKindOf(RvDbTableStyle::desc()) ||
-         object->isKindOf(RvDbExpressionStorage::desc()) || object->isKindOf(RvDbDataPropertySet::desc());
+bool takesOwnerKind(const AcDbObject& object) {
+  return rvstTakesHolderKind(object) || object.isKindOf(RvDbDataPropertySet::desc());
 }
 
-RvTc::StyleType styleTypeAt(const AcDbObjectId& id, int depth) {
-  if (depth > kStyleOwnerDepth) return RvTc::kStyleUnknown;
-  AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
-  if (object.openStatus() != Acad::eOk) return RvTc::kStyleUnknown;
+// The kinds of objects of their own class, and of the branch's nodes.
+std::optional<RvTc::StyleType> ownKindOf(const AcDbObject& object) {
   // The slope style belongs to a module of its own part; it is known by its class name.
-  if (tcIsExactly(object.object(), u"RvDbSlope2dStyle")) return RvTc::kStyleSlope2dStyles;
-  if (object->isKindOf(RvDbMarkerStyle::desc())) return RvTc::kStyleGeneralObjectMarker;
-  if (object->isKindOf(RvDbSemanticPropertyGroup::desc())) return RvTc::kStyleGeneralSemanticDataGroup;
-  if (object->isKindOf(RvDbQuantityDataRegistry::desc())) return RvTc::kStyleGeneralQuantityDataRegistry;
-  if (object->isKindOf(RvDbQuantityDataGroup::desc())) return RvTc::kStyleGeneralQuantityDataGroup;
-  if (object->isKindOf(RvDbTableDataSource::desc())) return RvTc::kStyleGeneralTableDataSource;
-  if (takesOwnerKind(object.object())) {
-    const AcDbObjectId ownerId = object->ownerId();
-    object.close();
-    if (ownerId.isNull()) return RvTc::kStyleUnknown;
-    AcDbObjectPointer<AcDbObject> owner(ownerId, AcDb::kForRead);
-    if (owner.openStatus() != Acad::eOk) return RvTc::kStyleUnknown;
-    if (owner->isA() == RvDbTreeNode::desc()) return ownerKindOfKey(RvDbTreeNode::cast(owner.object())->key());
-    owner.close();
-    return styleTypeAt(ownerId, depth + 1);
-  }
-  if (object->isA() == RvDbTreeNode::desc()) return nodeKindOfKey(RvDbTreeNode::cast(object.object())->key());
-  return RvTc::kStyleUnknown;
+  if (tcIsExactly(&object, u"RvDbSlope2dStyle")) return RvTc::kStyleSlope2dStyles;
+  if (object.isKindOf(RvDbMarkerStyle::desc())) return RvTc::kStyleGeneralObjectMarker;
+  if (object.isKindOf(RvDbSemanticPropertyGroup::desc())) return RvTc::kStyleGeneralSemanticDataGroup;
+  if (object.isKindOf(RvDbQuantityDataRegistry::desc())) return RvTc::kStyleGeneralQuantityDataRegistry;
+  if (object.isKindOf(RvDbQuantityDataGroup::desc())) return RvTc::kStyleGeneralQuantityDataGroup;
+  if (object.isKindOf(RvDbTableDataSource::desc())) return RvTc::kStyleGeneralTableDataSource;
+  if (object.isA() == RvDbTreeNode::desc()) return nodeKindOfKey(RvDbTreeNode::cast(&object)->key());
+  return std::nullopt;
 }
 
 bool isGeneralDefaultKind(int kind) {
@@ -283,7 +271,10 @@ AcDbObjectId RvTcStyleManager::styleDefault(int kind, AcDbDatabase* database) co
   return AcDbObjectId::kNull;
 }
 
-RvTc::StyleType RvTcStyleManager::styleType(const AcDbObjectId& id) const { return styleTypeAt(id, 0); }
+RvTc::StyleType RvTcStyleManager::styleType(const AcDbObjectId& id) const {
+  return rvstStyleKindByHolders(id, 0, kStyleOwnerDepth, RvTc::kStyleUnknown, ownKindOf, takesOwnerKind,
+                                ownerKindOfKey);
+}
 
 CString RvTcStyleManager::styleTypeString(int kind) const {
   const StyleKind* entry = styleKind(kind);

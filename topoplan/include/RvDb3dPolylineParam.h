@@ -74,7 +74,7 @@ public:
   Acad::ErrorStatus subGetClassID(CLSID* classId) const;
 
   AcRxObject* clone() const override;
-  // Takes another topoline's data; eNotThatKindOfClass for anything else.
+  // Takes another topoline's data; eNullObjectPointer for null, eNotThatKindOfClass for another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   // Host copies make nothing while the module's objects are not enabled.
   Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -28,7 +28,8 @@ public:
   // The base style and every setting; the linetype names are read again from the copied ids.
   RvDbSlope2dStyle& operator=(const RvDbSlope2dStyle& other);
   AcRxObject* clone() const override;
-  // eOk after copying another slope style; eNotThatKindOfClass (nothing copied) for anything else.
+  // eOk after copying another slope style; eNullObjectPointer for null, eNotThatKindOfClass (nothing copied) for
+  // another class.
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
   // Every slope of the reference list that opens for write takes the settings, is recomputed and drawn
   // again; the display is brought up to date once afterwards.

@@ -6,7 +6,7 @@
 
 #include "RvTcQuantityList.h"
 
-class RvDbTableDataQuantityDetailed : public RvTcQuantityList {
+class RvDbTableDataQuantityDetailed : public RvTcQuantityRows<RvDbTableDataQuantityDetailed> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataQuantityDetailed);
   static const ACHAR* className() { return u"RvDbTableDataQuantityDetailed"; }
@@ -37,11 +37,6 @@ public:
   RvSt::DocumentType documentType() const override;
   // The selected objects times the listed numbers.
   int approximateItemCount() const override;
-  int itemCount() const override;
-  void connectToTableStyle(RvDbTableStyle* style) const override;
-  // False, with no rows, when the drawing's quantity registry does not open.
-  bool startCreateTable(RvDbTableStyle* style) const override;
-  void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // Without a list (a style being edited) the values answer nothing.
@@ -49,12 +44,8 @@ public:
   // The callbacks bound to the list (null: they answer for no row).
   static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
                                       const RvDbTableDataQuantityDetailed* list);
-  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
-  // The value of the row the list (null: none) is writing.
-  static int layout_FeatureGetValue(const RvDbTableDataQuantityDetailed* list, const CString& name, COleVariant& value,
-                                    const RvStValue* format);
   // 0, the variant left empty, for a name the list does not publish and a measure without value.
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
@@ -62,6 +53,8 @@ protected:
   static int layout_FeatureGetDataObjectInfo(const RvDbTableDataQuantityDetailed* list, AcDbObjectId& id);
 
 private:
+  friend class RvTcQuantityRows<RvDbTableDataQuantityDetailed>;
+
   // The rows by the list's rules appended to `rows`; false when the registry does not open.
   bool buildRows(std::vector<TableItem>& rows) const;
 

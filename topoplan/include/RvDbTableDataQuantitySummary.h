@@ -7,7 +7,7 @@
 
 #include "RvTcQuantityList.h"
 
-class RvDbTableDataQuantitySummary : public RvTcQuantityList {
+class RvDbTableDataQuantitySummary : public RvTcQuantityRows<RvDbTableDataQuantitySummary> {
 public:
   ACRX_DECLARE_MEMBERS(RvDbTableDataQuantitySummary);
   static const ACHAR* className() { return u"RvDbTableDataQuantitySummary"; }
@@ -44,11 +44,6 @@ public:
   RvSt::DocumentType documentType() const override;
   // The number of listed numbers.
   int approximateItemCount() const override;
-  int itemCount() const override;
-  void connectToTableStyle(RvDbTableStyle* style) const override;
-  // False, with no rows, when the drawing's quantity registry does not open.
-  bool startCreateTable(RvDbTableStyle* style) const override;
-  void finishCreateTable(RvDbTableStyle* style) const override;
 
   static void makeDefaultTableStyle(RvDbTableStyle* style);
   // Without a list (a style being edited) the values answer nothing.
@@ -56,12 +51,8 @@ public:
   // The callbacks bound to the list (null: they answer for no row).
   static void connectToTableStyleData(RvStFeatureData& featureData, bool valuesOnly,
                                       const RvDbTableDataQuantitySummary* list);
-  const std::vector<TableItem>& tableItems() const { return feature_table_data; }
 
 protected:
-  // The value of the row the list (null: none) is writing.
-  static int layout_FeatureGetValue(const RvDbTableDataQuantitySummary* list, const CString& name, COleVariant& value,
-                                    const RvStValue* format);
   // 0, the variant left empty, for a name the list does not publish and a sum without value.
   static int layout_FeatureGetValueByItem(const TableItem& item, const CString& name, COleVariant& value,
                                           const RvStValue* format);
@@ -70,6 +61,8 @@ protected:
   Acad::ErrorStatus readOwnFields(AcDbDwgFiler* filer) override;
 
 private:
+  friend class RvTcQuantityRows<RvDbTableDataQuantitySummary>;
+
   bool buildRows(std::vector<TableItem>& rows) const;
 
   // The rows of the table being written.

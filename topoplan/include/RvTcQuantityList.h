@@ -5,12 +5,16 @@
 // The record holds the table document's fields, the lists' version (1; a newer one is refused with
 // eMakeMeProxy), the numbers and the four switches; none of the setters asks for the table to be built
 // again.
+#include <vector>
+
 #include "RvRsQuantityDefinition.h"
 #include "RvTcEntityList.h"
 #include "acarray.h"
 
 class RvDbQuantityDataRegistry;
+class RvDbTableStyle;
 class RvRsQuantityValue;
+class RvStValue;
 
 class RvTcQuantityList : public RvTcEntityList {
 public:
@@ -62,4 +66,32 @@ private:
   bool mAllowLength = true;
   bool mAllowArea = true;
   bool mLineByLength = true;
+};
+
+// RvTcQuantityRows<List>: the row protocol of a material list, written once for both: the count of its rows
+// (built to be counted), the list bound to a style's values, the rows built when a table starts and dropped
+// when it is finished, and the value of the row being written. The list builds its rows (buildRows, false
+// when the registry does not open), keeps them in feature_table_data, publishes a row's values
+// (layout_FeatureGetValueByItem) and binds its values to a style (connectToTableStyleData with the list).
+template <class List>
+class RvTcQuantityRows : public RvTcQuantityList {
+public:
+  int itemCount() const override;
+  void connectToTableStyle(RvDbTableStyle* style) const override;
+  // False, with no rows, when the drawing's quantity registry does not open.
+  bool startCreateTable(RvDbTableStyle* style) const override;
+  void finishCreateTable(RvDbTableStyle* style) const override;
+  const auto& tableItems() const { return list().feature_table_data; }
+
+protected:
+  using RvTcQuantityList::RvTcQuantityList;
+  RvTcQuantityRows(const RvTcQuantityRows& other) = default;
+  RvTcQuantityRows& operator=(const RvTcQuantityRows& other) = default;
+
+  // The value of the row the list (null: none) is writing.
+  static int layout_FeatureGetValue(const List* list, const CString& name, COleVariant& value,
+                                    const RvStValue* format);
+
+private:
+  const List& list() const { return static_cast<const List&>(*this); }
 };

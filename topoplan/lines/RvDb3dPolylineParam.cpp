@@ -8,6 +8,7 @@
 #include "CTpDataRuleView.h"
 #include "RvDbRule.h"
 #include "RvStFrameworkTypes.h"
+#include "RvStObjectCopies.h"
 #include "RvTcLineServices.h"
 #include "RvTcObDataCache.h"
 #include "RvTcRegistration.h"
@@ -199,19 +200,14 @@ AcRxObject* RvDb3dPolylineParam::clone() const {
 }
 
 Acad::ErrorStatus RvDb3dPolylineParam::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDb3dPolylineParam* source = RvDb3dPolylineParam::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  const Acad::ErrorStatus es = RvDb3dPolyline::copyFrom(other);
-  if (es != Acad::eOk) return es;
-  assertWriteEnabled();
   // The record drops a user width its view does not ask for; a copy keeps every field.
-  mRuleId = source->mRuleId;
-  mGraphView = source->mGraphView;
-  mUserWidth = source->mUserWidth;
-  mJustification = source->mJustification;
-  mNormal = source->mNormal;
-  return Acad::eOk;
+  return rvstCopyFromOver<RvDb3dPolyline>(*this, other, [this](const RvDb3dPolylineParam& source) {
+    mRuleId = source.mRuleId;
+    mGraphView = source.mGraphView;
+    mUserWidth = source.mUserWidth;
+    mJustification = source.mJustification;
+    mNormal = source.mNormal;
+  });
 }
 
 Acad::ErrorStatus RvDb3dPolylineParam::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

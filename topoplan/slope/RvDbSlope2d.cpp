@@ -6,6 +6,7 @@
 
 #include "RvDbSlope2dStyle.h"
 #include "RvGiWorldDraw.h"
+#include "RvStObjectCopies.h"
 #include "RvTcRegistration.h"
 #include "RvTcSlopeLines.h"
 #include "dbapserv.h"
@@ -312,19 +313,14 @@ Acad::ErrorStatus RvDbSlope2d::subGetClassID(CLSID* classId) const {
 AcRxObject* RvDbSlope2d::clone() const { return RvDbEntity::clone(); }
 
 Acad::ErrorStatus RvDbSlope2d::copyFrom(const AcRxObject* other) {
-  if (other == nullptr) return Acad::eNullObjectPointer;
-  const RvDbSlope2d* source = RvDbSlope2d::cast(other);
-  if (source == nullptr) return Acad::eNotThatKindOfClass;
-  const Acad::ErrorStatus es = RvDbEntity::copyFrom(other);
-  if (es != Acad::eOk) return es;
-  assertWriteEnabled();
-  mStyleId = source->mStyleId;
-  mSettings = source->mSettings;
-  mCrest.loadData(&source->mCrest);
-  mToe.loadData(&source->mToe);
-  mResult->copyFrom(*source->mResult);
-  mRecalcPending = 0;
-  return Acad::eOk;
+  return rvstCopyFromOver<RvDbEntity>(*this, other, [this](const RvDbSlope2d& source) {
+    mStyleId = source.mStyleId;
+    mSettings = source.mSettings;
+    mCrest.loadData(&source.mCrest);
+    mToe.loadData(&source.mToe);
+    mResult->copyFrom(*source.mResult);
+    mRecalcPending = 0;
+  });
 }
 
 Acad::ErrorStatus RvDbSlope2d::deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -51,11 +51,11 @@ const Value<Item> kQuantityDetailedValues[] = {
 using namespace rvtcquantitydetailed;
 
 RvDbTableDataQuantityDetailed::RvDbTableDataQuantityDetailed()
-    : RvTcQuantityList(u"Детальная ведомость объемов материалов") {}
+    : RvTcQuantityRows(u"Детальная ведомость объемов материалов") {}
 
 RvDbTableDataQuantityDetailed& RvDbTableDataQuantityDetailed::operator=(const RvDbTableDataQuantityDetailed& other) {
   if (this == &other) return *this;
-  RvTcQuantityList::operator=(other);
+  RvTcQuantityRows::operator=(other);
   return *this;
 }
 
@@ -92,23 +92,6 @@ bool RvDbTableDataQuantityDetailed::buildRows(std::vector<TableItem>& rows) cons
   });
 }
 
-int RvDbTableDataQuantityDetailed::itemCount() const {
-  std::vector<TableItem> rows;
-  buildRows(rows);
-  return static_cast<int>(rows.size());
-}
-
-void RvDbTableDataQuantityDetailed::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
-}
-
-bool RvDbTableDataQuantityDetailed::startCreateTable(RvDbTableStyle* style) const {
-  useTableReference(style);
-  return buildRows(feature_table_data);
-}
-
-void RvDbTableDataQuantityDetailed::finishCreateTable(RvDbTableStyle*) const { feature_table_data.clear(); }
-
 void RvDbTableDataQuantityDetailed::makeDefaultTableStyle(RvDbTableStyle* style) {
   if (style == nullptr) return;
   fillDefaultStyle(*style, {{nullptr, u"№", RvSt::kValueInteger, kRowNumber},
@@ -134,13 +117,6 @@ void RvDbTableDataQuantityDetailed::connectToTableStyleData(RvStFeatureData& fea
   declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, {&layout_FeatureGetDataObjectInfo, list},
                 kQuantityDetailedValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableQTODetailed);
-}
-
-int RvDbTableDataQuantityDetailed::layout_FeatureGetValue(const RvDbTableDataQuantityDetailed* list,
-                                                          const CString& name, COleVariant& value,
-                                                          const RvStValue* format) {
-  if (list == nullptr) return 0;
-  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
 int RvDbTableDataQuantityDetailed::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,

@@ -72,11 +72,11 @@ void quantitySumAdd(double& sum, double value) {
 using namespace rvtcquantitysummary;
 
 RvDbTableDataQuantitySummary::RvDbTableDataQuantitySummary()
-    : RvTcQuantityList(u"Суммарная ведомость объемов материалов") {}
+    : RvTcQuantityRows(u"Суммарная ведомость объемов материалов") {}
 
 RvDbTableDataQuantitySummary& RvDbTableDataQuantitySummary::operator=(const RvDbTableDataQuantitySummary& other) {
   if (this == &other) return *this;
-  RvTcQuantityList::operator=(other);
+  RvTcQuantityRows::operator=(other);
   mSplitByNote = other.mSplitByNote;
   mSplitByAttachType = other.mSplitByAttachType;
   return *this;
@@ -150,23 +150,6 @@ bool RvDbTableDataQuantitySummary::buildRows(std::vector<TableItem>& rows) const
   return built;
 }
 
-int RvDbTableDataQuantitySummary::itemCount() const {
-  std::vector<TableItem> rows;
-  buildRows(rows);
-  return static_cast<int>(rows.size());
-}
-
-void RvDbTableDataQuantitySummary::connectToTableStyle(RvDbTableStyle* style) const {
-  if (style != nullptr) connectToTableStyleData(style->featureData(), false, this);
-}
-
-bool RvDbTableDataQuantitySummary::startCreateTable(RvDbTableStyle* style) const {
-  useTableReference(style);
-  return buildRows(feature_table_data);
-}
-
-void RvDbTableDataQuantitySummary::finishCreateTable(RvDbTableStyle*) const { feature_table_data.clear(); }
-
 void RvDbTableDataQuantitySummary::makeDefaultTableStyle(RvDbTableStyle* style) {
   if (style == nullptr) return;
   fillDefaultStyle(*style, {{nullptr, u"№", RvSt::kValueInteger, kRowNumber},
@@ -192,12 +175,6 @@ void RvDbTableDataQuantitySummary::connectToTableStyleData(RvStFeatureData& feat
                                                            const RvDbTableDataQuantitySummary* list) {
   declareValues(featureData, valuesOnly, {&layout_FeatureGetValue, list}, nullptr, kQuantitySummaryValues);
   attachStorage(featureData, RvTc::kStyleGeneralTableQTOSummary);
-}
-
-int RvDbTableDataQuantitySummary::layout_FeatureGetValue(const RvDbTableDataQuantitySummary* list, const CString& name,
-                                                         COleVariant& value, const RvStValue* format) {
-  if (list == nullptr) return 0;
-  return list->currentRowValue(list->feature_table_data, name, value, format, &layout_FeatureGetValueByItem);
 }
 
 int RvDbTableDataQuantitySummary::layout_FeatureGetValueByItem(const TableItem& item, const CString& name,

@@ -5,7 +5,11 @@
 #include "RvDbEntityDecorator.h"
 #include "RvDbQuantityDataRegistry.h"
 #include "RvDbQuantityStorage.h"
+#include "RvDbTableDataQuantityDetailed.h"
+#include "RvDbTableDataQuantitySummary.h"
+#include "RvDbTableStyle.h"
 #include "RvStQuantityDataManager.h"
+#include "RvTcListSupport.h"
 #include "dbapserv.h"
 #include "dbfiler.h"
 #include "dbobjptr.h"
@@ -146,3 +150,36 @@ Acad::ErrorStatus RvTcQuantityList::dwgInFields(AcDbDwgFiler* filer) {
   mLineByLength = flags[3];
   return filer->filerStatus();
 }
+
+template <class List>
+int RvTcQuantityRows<List>::itemCount() const {
+  std::vector<typename List::TableItem> rows;
+  list().buildRows(rows);
+  return static_cast<int>(rows.size());
+}
+
+template <class List>
+void RvTcQuantityRows<List>::connectToTableStyle(RvDbTableStyle* style) const {
+  if (style != nullptr) List::connectToTableStyleData(style->featureData(), false, &list());
+}
+
+template <class List>
+bool RvTcQuantityRows<List>::startCreateTable(RvDbTableStyle* style) const {
+  rvtclist::useTableReference(style);
+  return list().buildRows(list().feature_table_data);
+}
+
+template <class List>
+void RvTcQuantityRows<List>::finishCreateTable(RvDbTableStyle*) const {
+  list().feature_table_data.clear();
+}
+
+template <class List>
+int RvTcQuantityRows<List>::layout_FeatureGetValue(const List* list, const CString& name, COleVariant& value,
+                                                   const RvStValue* format) {
+  if (list == nullptr) return 0;
+  return list->currentRowValue(list->feature_table_data, name, value, format, &List::layout_FeatureGetValueByItem);
+}
+
+template class RvTcQuantityRows<RvDbTableDataQuantityDetailed>;
+template class RvTcQuantityRows<RvDbTableDataQuantitySummary>;

@@ -289,6 +289,20 @@ TEST_F(PlacementTest, TheRaisedCacheAnswersForEveryPlacement) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_FALSE(RvStPlacement::isCaсhed);
+  // A label generated inside another's generation raises its own values; the outer label's come back
+  // when it ends.
+  {
+    RvStPlacement::CacheScope outer(AcGePoint2d(7, 8), AcGeVector2d(0, 1));
+    {
+      RvStPlacement::CacheScope inner(AcGePoint2d(-1, 2), AcGeVector2d(1, 0));
+      expectPlanPoint(coordinate.locationFromPlacement(AcDbObjectId::kNull), -1, 2);
+      expectPlanVector(coordinate.directionFromPlacement(AcDbObjectId::kNull), 1, 0);
+    }
+    EXPECT_TRUE(RvStPlacement::isCaсhed);
+    expectPlanPoint(coordinate.locationFromPlacement(AcDbObjectId::kNull), 7, 8);
+    expectPlanVector(coordinate.directionFromPlacement(AcDbObjectId::kNull), 0, 1);
+  }
+  EXPECT_FALSE(RvStPlacement::isCaсhed);
 }
 
 TEST_F(PlacementTest, EqualityComparesTheFieldsOfTheType) {

@@ -756,6 +756,26 @@ TEST_F(ObjectData, ConnectingALoadedDrawingAttachesTheReactor) {
   acdbHostApplicationServices()->setWorkingDatabase(&db);
 }
 
+// A set refuses a null source and an object of another class, and takes itself as success without a
+// copy: each leaves the set unmodified, with its storage and the objects it holds.
+TEST_F(ObjectData, ACopyFromNothingAnotherClassOrItselfChangesNothing) {
+  ASSERT_TRUE(manager().objectAppendPropertySet(line, road));
+  const AcDbObjectId storage = storageOf(road);
+  AcDbLine other;
+  {
+    Opened<RvDbDataPropertySet> set(road, AcDb::kForWrite);
+    const int count = set->count();
+    EXPECT_EQ(set->copyFrom(nullptr), Acad::eNullObjectPointer);
+    EXPECT_EQ(set->copyFrom(&other), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(set->copyFrom(set.object), Acad::eOk);
+    EXPECT_FALSE(set->isModified());
+    EXPECT_EQ(set->storageId(), storage);
+    EXPECT_EQ(set->count(), count);
+  }
+  EXPECT_FALSE(Opened<AcDbObject>(storage, AcDb::kForRead, true)->isErased());
+  EXPECT_TRUE(storageHolds(road, line));
+}
+
 TEST_F(ObjectData, ACopiedSetStartsWithAnEmptyStorageOfItsOwn) {
   ASSERT_TRUE(manager().objectAppendPropertySet(line, road));
   const AcDbObjectId copyId = addSet(db, root, u"Копия");

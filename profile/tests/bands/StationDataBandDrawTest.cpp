@@ -188,6 +188,22 @@ TEST_F(StationDataBandDrawTest, RangesDrawnBetweenTheirBorders) {
   EXPECT_TRUE(draw(4).primitives().empty());
 }
 
+// The band's context (its view, profile, record and the value labelled) lives for one draw: the labels
+// read it while they are drawn, and the style keeps none of it afterwards, neither after a whole band nor
+// after a single value.
+TEST_F(StationDataBandDrawTest, TheStyleKeepsNoContextAfterItsDraw) {
+  addPoint(100, u"т1");
+  addPoint(300, u"т2");
+  for (const int index : {-1, 1}) {
+    const RvGiDisplayList list = draw(index);
+    EXPECT_FALSE(stationDataTexts(list).empty()) << index;
+    EXPECT_EQ(style.layout_data.view, nullptr) << index;
+    EXPECT_EQ(style.layout_data.profile, nullptr) << index;
+    EXPECT_EQ(style.layout_data.data, nullptr) << index;
+    EXPECT_EQ(style.layout_data.index, 0) << index;
+  }
+}
+
 TEST_F(StationDataBandDrawTest, PointsAndTheCasesThatDrawNothing) {
   addPoint(100, u"т1");
   addPoint(2500, u"за видом");

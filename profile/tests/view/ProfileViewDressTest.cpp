@@ -284,11 +284,12 @@ TEST_F(ProfileViewDressTest, TitleBorderSurroundsTheTextWithoutMarkers) {
   RvGiRecordingContext noneContext(none);
   style.drawViewTitle(noneContext.worldDraw(), &view, marker);
   EXPECT_EQ(none.size(), 0u);
-  EXPECT_EQ(style.layout_data.view, &view);
+  // The title's draw keeps no view in the style once it ends.
+  EXPECT_EQ(style.layout_data.view, nullptr);
 }
 
 // The style's title and axis values reach the view only while the style draws them: connected outside a
-// draw they answer as unbound ones (as from no view), even after a draw that left the view in the style's
+// draw they answer as unbound ones (as from no view), also after a draw, which leaves nothing in the style's
 // draw state.
 TEST_F(ProfileViewDressTest, OutsideItsDrawAStylesValuesAnswerAsUnbound) {
   RvDbProfileViewStyle style;
@@ -299,14 +300,16 @@ TEST_F(ProfileViewDressTest, OutsideItsDrawAStylesValuesAnswerAsUnbound) {
   RvGiRecordingContext context(list);
   int marker = 0;
   style.drawViewTitle(context.worldDraw(), &view, marker);
-  ASSERT_EQ(style.layout_data.view, &view);
+  EXPECT_EQ(style.layout_data.view, nullptr);
   RvStFeatureData title;
   style.connectToTitleData(title);
   COleVariant untouched(7.0);
   EXPECT_EQ(title.getValue(u"Название окна профиля", untouched, nullptr), 1);
   EXPECT_EQ(untouched.vt, VT_R8);
-  // Bound to the draw state, as the draw binds them, they answer for its view.
-  const RvStLayoutBinding bound(title, style.layout_data);
+  // Bound to a draw state of the view, as the draw binds them, they answer for its view.
+  RvDbProfileViewStyle::LayoutData drawing;
+  drawing.view = &view;
+  const RvStLayoutBinding bound(title, drawing);
   COleVariant name;
   ASSERT_EQ(title.getValue(u"Название окна профиля", name, nullptr), 1);
   ASSERT_EQ(name.vt, VT_BSTR);

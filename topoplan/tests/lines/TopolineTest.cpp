@@ -249,6 +249,8 @@ TEST_F(Topoline, CopiesKeepTheFieldsAndHostCopiesWaitForEnabling) {
   RvDb3dPolyline plain;
   RvDb3dPolylineParam copy;
   EXPECT_EQ(copy.copyFrom(&plain), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(copy.copyFrom(nullptr), Acad::eNullObjectPointer);
+  EXPECT_EQ(copy.copyFrom(&copy), Acad::eOk);
   ASSERT_EQ(copy.copyFrom(source.object()), Acad::eOk);
   EXPECT_EQ(copy.getUserWidth(), 6.0);
   EXPECT_EQ(copy.getJustification(), RvDb3dPolylineParam::kJustifyLeft);

@@ -229,6 +229,8 @@ TEST_F(SlopeEntity, CopiesAreWholeAndOnlyIntoTheSameOwner) {
   EXPECT_NEAR(copy.shortHachures()[0].length(), 1.5, 1e-9);
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   EXPECT_EQ(copy.copyFrom(&line), Acad::eNotThatKindOfClass);
+  EXPECT_EQ(copy.copyFrom(nullptr), Acad::eNullObjectPointer);
+  EXPECT_EQ(copy.copyFrom(&copy), Acad::eOk);
   EXPECT_EQ(copy.longHachures().size(), source->longHachures().size());
   std::unique_ptr<AcRxObject> cloned(source->clone());
   ASSERT_NE(RvDbSlope2d::cast(cloned.get()), nullptr);
