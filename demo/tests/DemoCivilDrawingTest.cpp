@@ -241,12 +241,13 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
-  // The assembly with its lane and shoulder (lane points 1 to 4, shoulder 1 and 2), and the alignment's
-  // corridor data.
+  // The assembly with its lane, shoulder and ditch (lane points 1 to 4, shoulder 1 and 2, ditch 1 to 4), and
+  // the alignment's corridor data.
   EXPECT_EQ(drawing.names("RvDbAssembly"), "Дорога");
-  EXPECT_EQ(drawing.names("RvDbSubassembly"), "Полоса, Обочина");
+  EXPECT_EQ(drawing.names("RvDbSubassembly"), "Полоса, Обочина, Кювет");
   EXPECT_EQ(drawing.count("RvDbCorridorData"), 1);
-  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 2 (Полоса, Обочина), точек 6."), std::string::npos)
+  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 3 (Полоса, Обочина, Кювет), точек 10."),
+            std::string::npos)
       << made.output;
   EXPECT_NE(made.output.find("Данные коридора трассы «Трасса 1»."), std::string::npos);
   // The site plan's settings, made when the drawing was loaded, and its two streets with their report: the
