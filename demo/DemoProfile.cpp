@@ -15,7 +15,8 @@
 // with an edge of the ground's triangles), in a profile style of its own, and shows it in the alignment's
 // views with the design against it: the profile data band gets two more below it, the ground's elevations
 // in black and the design's in red at the stations, and the station data band the design's ranges of fill
-// and cut, a range record of the design profile's station data. The texts of these bands are written large
+// and cut, a range record of the design profile's station data; the transcript says what the error control
+// band finds in the design by the norms against the ground. The texts of these bands are written large
 // enough to be read in the picture of the profiles' area. (The ground's grades change at every edge it
 // crosses, tens of metres apart and less: no band of them could be read.)
 #include <algorithm>
@@ -264,9 +265,15 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
 // What the error control band finds in the design profile by the norms, as it marks them, against the
 // ground: each violation at its station, each stretch of a grade under the least, in fill (where the road
 // drains off its embankment) or in cut (where it must drain along itself: a violation), and whether the
-// profile meets the norms.
+// profile meets the norms; nothing while the alignment has no check style (no view has set the norms up).
 constexpr double kDemoNormsScan = 1.0;
 void demoNormsReport(AcDbDatabase* db, const AcDbObjectId& designId, const AcDbObjectId& groundId) {
+  {
+    AcDbObjectPointer<RvDbProfile> design(designId, AcDb::kForRead);
+    if (design.openStatus() != Acad::eOk) return;
+    AcDbObjectPointer<RvDbAlignment> alignment(design->alignmentId(), AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk || alignment->errorStyleId().isNull()) return;
+  }
   AcDbObjectPointer<RvDbProfileViewBandStyleError> band(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
                                                         AcDb::kForRead);
   AcDbObjectPointer<RvDbProfile> design(designId, AcDb::kForRead);
