@@ -4,7 +4,8 @@
 // RVDEMOALIGNMENT (ДЕМОТРАССА) asks for the start point and makes "Трасса 1" (" (1)" and so on after it
 // when an alignment of that name is there) with its corridor data: a tangent, a left turn of
 // 40 degrees rounded by spirals of 60 and an arc of R 300, a tangent, a right turn of 30 degrees rounded
-// by an arc of R 400 and a last tangent. Its label set is the standard one (major stations, start and
+// by spirals of 60 and an arc of R 400 (at 80 km/h a radius of 400 m takes transition curves too, which
+// carry the superelevation's run-off) and a last tangent. Its label set is the standard one (major stations, start and
 // end) with the geometry points added, and each arc carries a curve label, which gives the values of the
 // whole curve at its PI (the spirals with the arc) after the PI's number; all in the standard styles,
 // the station texts of this drawing's turned to read across the road beside their ticks, clear of the
@@ -55,14 +56,15 @@ namespace {
 constexpr double kDemoAlignmentDegree = std::numbers::pi / 180.0;
 // The value kind of whole numbers.
 constexpr int kDemoIntegerKind = 0;
-// The alignment: its tangents between the PIs, the left turn at the first PI by spirals and an arc, the
-// right turn at the second by an arc.
+// The alignment: its tangents between the PIs, the left turn at the first PI and the right turn at the
+// second, each by spirals and an arc.
 constexpr double kDemoTangents[3] = {300.0, 400.0, 350.0};
 constexpr double kDemoLeftTurn = 40.0 * kDemoAlignmentDegree;
 constexpr double kDemoSpiralRadius = 300.0;
 constexpr double kDemoSpiralLength = 60.0;
 constexpr double kDemoRightTurn = 30.0 * kDemoAlignmentDegree;
 constexpr double kDemoArcRadius = 400.0;
+constexpr double kDemoArcSpiralLength = 60.0;
 // The design tables of the demonstration, beside the command module.
 constexpr const ACHAR* kDemoDesignTableFolder = u"civil-superelevation/";
 constexpr const ACHAR* kDemoDesignTable = u"Дорога IV категории";
@@ -253,6 +255,8 @@ void demoAlignmentCommand() {
   RvMtAlignment::VertexSmooth arcCorner;
   arcCorner.vertex = 2;
   arcCorner.curveRadius = kDemoArcRadius;
+  arcCorner.inSpiralLength = kDemoArcSpiralLength;
+  arcCorner.outSpiralLength = kDemoArcSpiralLength;
   arcCorner.useCurve = 1;
   geometry.getVertexes().append(arcCorner);
   if (geometry.setPolyline(polyline) != 1) {

@@ -3,9 +3,11 @@
 //
 // RVDEMOASSEMBLY (ДЕМОКОНСТРУКЦИЯ) asks for the assembly's base point and makes the assembly "Дорога" in
 // the drawing's standard assembly style and code style set: a lane "Полоса" on its axis, 3.50 m wide
-// at a crossfall of 2 % with a pavement 0.50 m deep, and a shoulder "Обочина" hanging on the lane's
-// outer edge, 2.50 m at 4 %. Both are calculated by two subassembly kinds the command registers for the
-// time it runs, as the product's subassembly modules register theirs. It then names the corridor data of
+// at a crossfall of 2 % with a pavement 0.50 m deep, a shoulder "Обочина" hanging on the lane's outer
+// edge, 2.50 m at 4 %, and on the shoulder's edge the side ditch "Кювет" of the road in cut, as the design
+// sections draw it where the ground stands above the shoulder's edge. They are calculated by three
+// subassembly kinds the command registers for the time it runs, as the product's subassembly modules
+// register theirs. It then names the corridor data of
 // the last alignment (made with the standard code style set when the alignment has none, as the corridor
 // module gives them to every alignment of a drawing it loads). What it made goes to the transcript.
 #include "RvCrCalculatedState.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const ACHAR* kDemoAssemblyName = u"Дорога";
 constexpr const ACHAR* kDemoLaneKind = u"DemoLane";
 constexpr const ACHAR* kDemoShoulderKind = u"DemoShoulder";
+constexpr const ACHAR* kDemoDitchKind = u"DemoDitch";
 
 // A band of the cross-section from its base point outwards: the top from the base to the outer edge at
 // the crossfall and, when it has a depth, the pavement's bottom under it, closed into a shape.
@@ -58,6 +61,33 @@ private:
   double mGrade;
   double mDepth;
   CString mEdgeCode;
+};
+
+// The side ditch from the shoulder's edge outwards, at the normal crown: its inner slope down to its bottom at
+// the ditch's depth under the crown, the bottom, and its outer slope up to the edge's height (in a section it
+// rises on to the ground).
+class DemoDitchKind : public RvCrSubassembly {
+public:
+  DemoDitchKind() { setName(u"Кювет"); }
+  CString baseClassName() override { return kDemoDitchKind; }
+  bool calculate(RvCrCalculatedState& state) override {
+    const AcGePoint2d b = state.subassemblyBasePoint();
+    const double depth = kRvDemoDitchDepth - kRvDemoLaneWidth * kRvDemoLaneCrossSlope -
+                         kRvDemoShoulderWidth * kRvDemoShoulderCrossSlope;
+    const double inner = b.x + kRvDemoDitchInnerSlope * depth, outer = inner + kRvDemoDitchBottomWidth;
+    RvRsCorridorPoint* edge = state.addPoint(b.x, b.y, 1, {});
+    RvRsCorridorPoint* bottomInner = state.addPoint(inner, b.y - depth, 2, {CString(u"Дно кювета")});
+    RvRsCorridorPoint* bottomOuter = state.addPoint(outer, b.y - depth, 3, {CString(u"Дно кювета")});
+    RvRsCorridorPoint* top = state.addPoint(outer + depth / kDemoCutSlope, b.y, 4, {});
+    state.addLink(edge, bottomInner, 1, {CString(u"Кювет")});
+    state.addLink(bottomInner, bottomOuter, 2, {CString(u"Кювет")});
+    state.addLink(bottomOuter, top, 3, {CString(u"Кювет")});
+    return true;
+  }
+
+private:
+  // The cut's slope, rise per metre across.
+  static constexpr double kDemoCutSlope = 0.5;
 };
 
 // A subassembly of the kind appended, put into its assembly's group and calculated; its point count.
@@ -109,9 +139,10 @@ void demoAssembly() {
       new DemoBandKind(kDemoLaneKind, u"Полоса", kRvDemoLaneWidth, kRvDemoLaneCrossSlope, 0.5, u"Кромка"));
   rvcrRegisterSubassemblyBaseClass(
       new DemoBandKind(kDemoShoulderKind, u"Обочина", kRvDemoShoulderWidth, kRvDemoShoulderCrossSlope, 0.0, u"Бровка"));
+  rvcrRegisterSubassemblyBaseClass(new DemoDitchKind);
   const AcDbObjectId assemblyId = demoAddAssembly(db, rvDemoWcs(picked));
   int points = 0;
-  AcDbObjectId laneId, shoulderId;
+  AcDbObjectId laneId, shoulderId, ditchId;
   if (!assemblyId.isNull()) {
     RvDbSubassembly::BasePointLink onAxis;
     points += demoAddSubassembly(db, assemblyId, kDemoLaneKind, u"Полоса", onAxis, laneId);
@@ -119,13 +150,17 @@ void demoAssembly() {
     onEdge.idBaseSubassembly = laneId;
     onEdge.pointNumber = 2;
     if (!laneId.isNull()) points += demoAddSubassembly(db, assemblyId, kDemoShoulderKind, u"Обочина", onEdge, shoulderId);
+    RvDbSubassembly::BasePointLink onShoulder;
+    onShoulder.idBaseSubassembly = shoulderId;
+    onShoulder.pointNumber = 2;
+    if (!shoulderId.isNull()) points += demoAddSubassembly(db, assemblyId, kDemoDitchKind, u"Кювет", onShoulder, ditchId);
   }
   rvcrUnregisterSubassemblyBaseClasses();
-  if (assemblyId.isNull() || laneId.isNull() || shoulderId.isNull()) {
+  if (assemblyId.isNull() || laneId.isNull() || shoulderId.isNull() || ditchId.isNull()) {
     rvDemoFailed(u"\nКонструкция не построена.");
     return;
   }
-  acutPrintf(u"\nКонструкция «%s»: подобъектов 2 (Полоса, Обочина), точек %d.", kDemoAssemblyName, points);
+  acutPrintf(u"\nКонструкция «%s»: подобъектов 3 (Полоса, Обочина, Кювет), точек %d.", kDemoAssemblyName, points);
   const CString alignment = demoCorridorData(db);
   if (!alignment.IsEmpty()) acutPrintf(u"\nДанные коридора трассы «%s».", alignment.GetString());
 }

@@ -5,16 +5,18 @@
 // elements and five bands below: profile data, vertical geometry, horizontal geometry (its curves summed up
 // as the whole curves at their PIs), error control (by the norms of a category IV road, the alignment's
 // check style; its minimum-grade zones hatched in lines, its title their legend) and station data. RVDEMOPROFILE (ДЕМОПРОФИЛЬ) gives the last
-// alignment the design profile "Проектный": five PVIs with a circular crest curve, a parabolic sag curve
-// and a circular crest curve between them, labelled by the standard profile label set and shown in the
-// alignment's views. Made after the view, the profile is drawn over the view's regions.
+// alignment the design profile "Проектный", drawn to the norms the view's error control band checks it by:
+// six PVIs, a circular crest curve, a parabolic and a circular sag curve, labelled by the standard profile
+// label set and shown in the alignment's views. Made after the view, the profile is drawn over the view's
+// regions.
 //
 // RVDEMOGROUNDPROFILE (ДЕМОПРОФИЛЬЗЕМЛИ) gives the last alignment the existing ground's profile "Земля",
 // taken from the drawing's ground surface along the alignment (through every crossing of the alignment
 // with an edge of the ground's triangles), in a profile style of its own, and shows it in the alignment's
 // views with the design against it: the profile data band gets two more below it, the ground's elevations
 // in black and the design's in red at the stations, and the station data band the design's ranges of fill
-// and cut, a range record of the design profile's station data. The texts of these bands are written large
+// and cut, a range record of the design profile's station data; the transcript says what the error control
+// band finds in the design by the norms against the ground. The texts of these bands are written large
 // enough to be read in the picture of the profiles' area. (The ground's grades change at every edge it
 // crosses, tens of metres apart and less: no band of them could be read.)
 #include <algorithm>
@@ -82,17 +84,30 @@ struct DemoPvi {
 };
 // The condition of a PVI's curve that takes the radius.
 constexpr int kDemoCurveByRadius = 1;
+// The design follows the ground within about a metre and a few tenths, drawn to the norms the error control
+// band checks it by: rising at 6 per mille from the start in a shallow cut to the crest at ПК 1+50, falling at
+// 6, 14 and 6 per mille to the sag at ПК 6+50 in fill, and rising at 7.11 to the end, in cut again from about
+// ПК 9+10. The crest in cut is a break without a vertical curve (its grade change of 12 per mille within the
+// 20 the norms allow), so that the road, and its ditches at their depth under it, fall at 6 per mille on both
+// sides of it: a curve there would run through grades under 5 in the cut. The sag's curve, whose bottom runs
+// under 5 per mille, lies in fill, where the road drains off its embankment. The curves are of radii over
+// the norms' least (5000 m convex, 2000 m concave), each at least 95 m long, and end clear of the sample
+// lines' stations (ПК 3+02 to 3+98, 4+40 to 5+40, 6+01 to 6+99); no PVI lies on a spiral of the plan.
 // The last PVI stands at the alignment's end.
-constexpr double kDemoEndElevation = 125.0;
+constexpr double kDemoEndElevation = 127.2;
 constexpr DemoPvi kDemoPvis[] = {
-    {0.0, 124.0, DemoCurve::kNone, 0.0},
-    {260.0, 131.8, DemoCurve::kCircular, 4000.0},
-    {520.0, 122.7, DemoCurve::kParabolic, 3000.0},
-    {800.0, 129.7, DemoCurve::kCircular, 5000.0},
+    {0.0, 127.68, DemoCurve::kNone, 0.0},
+    {150.0, 128.58, DemoCurve::kNone, 0.0},
+    {350.0, 127.38, DemoCurve::kCircular, 12000.0},
+    {490.0, 125.42, DemoCurve::kParabolic, 12500.0},
+    {650.0, 124.46, DemoCurve::kCircular, 7500.0},
 };
+// The grades of the tangents in the cut from the start over the crest, where the ground runs above the
+// design's line, stand under their lines; the others above theirs, where the ground lies below.
+constexpr double kDemoGradesBelowUntil = 330.0;
 
 void demoTangentGradesWithUnit(AcDbDatabase* db);
-void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi);
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil);
 
 void demoProfileCommand() {
   AcDbDatabase* db = rvDemoDatabase();
@@ -122,7 +137,7 @@ void demoProfileCommand() {
   AcDbObjectPointer<RvDbProfileLabelSet> labelSet(styles.styleStandard(RvPf::kStyleLabelSet, db), AcDb::kForRead);
   if (labelSet.openStatus() == Acad::eOk) profile->labelSet() = *labelSet.object();
   labelSet.close();
-  demoProfileLabels(db, profile->labelSet(), std::end(kDemoPvis)[-1].station);
+  demoProfileLabels(db, profile->labelSet(), kDemoGradesBelowUntil);
   const AcDbObjectId profileId = rvDemoAppend(db, profile);
   if (profileId.isNull()) {
     rvDemoFailed(u"\nПрофиль не добавлен.");
@@ -245,6 +260,49 @@ void demoCategoryNorms(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
       u"не менее %.0f м, вогнутой не менее %.0f м, уклон не менее %.0f‰; длина элементов не нормируется.",
       kDemoNormsName, kDemoNormsSpeed, kDemoNormsGrade * 1000.0, kDemoNormsGradeChange * 1000.0,
       kDemoNormsCrestRadius, kDemoNormsSagRadius, kDemoNormsGradeMinimum * 1000.0);
+}
+
+// What the error control band finds in the design profile by the norms, as it marks them, against the
+// ground: each violation at its station, each stretch of a grade under the least, in fill (where the road
+// drains off its embankment) or in cut (where it must drain along itself: a violation), and whether the
+// profile meets the norms; nothing while the alignment has no check style (no view has set the norms up).
+constexpr double kDemoNormsScan = 1.0;
+void demoNormsReport(AcDbDatabase* db, const AcDbObjectId& designId, const AcDbObjectId& groundId) {
+  {
+    AcDbObjectPointer<RvDbProfile> design(designId, AcDb::kForRead);
+    if (design.openStatus() != Acad::eOk) return;
+    AcDbObjectPointer<RvDbAlignment> alignment(design->alignmentId(), AcDb::kForRead);
+    if (alignment.openStatus() != Acad::eOk || alignment->errorStyleId().isNull()) return;
+  }
+  AcDbObjectPointer<RvDbProfileViewBandStyleError> band(RvPfStyleManager().styleStandard(RvPf::kStyleBandError, db),
+                                                        AcDb::kForRead);
+  AcDbObjectPointer<RvDbProfile> design(designId, AcDb::kForRead);
+  AcDbObjectPointer<RvDbProfile> ground(groundId, AcDb::kForRead);
+  if (band.openStatus() != Acad::eOk || design.openStatus() != Acad::eOk || ground.openStatus() != Acad::eOk) return;
+  RvDbProfileViewBandStyleError::Violations found;
+  const bool combine = false, reportNoZones = false;
+  band->validateProfile(design.object(), found, combine, reportNoZones);
+  for (int i = 0; i < found.kinds.length(); ++i)
+    acutPrintf(u"\nНарушение норм «%s» на ПК %.2f: %s", kDemoNormsName, found.stations[i],
+               found.messages[i].GetString());
+  int inCut = 0;
+  for (int i = 0; i < found.zones.length(); ++i) {
+    const double from = found.zones[i].x, to = found.zones[i].y;
+    bool cut = false;
+    for (double s = from; s <= to && !cut; s += kDemoNormsScan) cut = design->elevationAt(s) < ground->elevationAt(s);
+    cut = cut || design->elevationAt(to) < ground->elevationAt(to);
+    inCut += cut ? 1 : 0;
+    acutPrintf(cut ? u"\nНарушение норм «%s»: уклон меньше %.0f‰ в выемке на ПК %.2f - %.2f"
+                   : u"\nНормы «%s»: уклон меньше %.0f‰ на ПК %.2f - %.2f в насыпи, вода стекает по её откосам",
+               kDemoNormsName, kDemoNormsGradeMinimum * 1000.0, from, to);
+  }
+  if (found.kinds.isEmpty() && inCut == 0)
+    acutPrintf(
+        u"\nПрофиль «%s» отвечает нормам «%s»: радиусы вертикальных кривых не меньше наименьших, уклоны "
+        u"не более %.0f‰, в выемках не менее %.0f‰, разность уклонов без вертикальной кривой не более %.0f‰, "
+        u"вершины вне переходных кривых плана.",
+        design->name().GetString(), kDemoNormsName, kDemoNormsGrade * 1000.0, kDemoNormsGradeMinimum * 1000.0,
+        kDemoNormsGradeChange * 1000.0);
 }
 
 // The error control band's marks read in the picture: the band higher, so that its signs and letters are
@@ -580,8 +638,8 @@ void demoBandGradesFit(const AcDbObjectId& styleId) {
 
 // The tangents' grades stand clear of their line, offset from it by their height (the style's default puts them
 // so near that the line reads as their underline, "35.00‰" touching it), as high as the profiles' picture is
-// read at: the last tangent's grade stands under its line, where the ground rises across the line and above it,
-// hanging from its top centre as the others stand on their bottom centre.
+// read at: the grades of the tangents in cut stand under their lines, where the ground runs above them, hanging
+// from their top centre as the others stand on their bottom centre.
 constexpr double kDemoTangentGradeLift = 1.0;
 constexpr double kDemoTangentGradeHeight = 3.0;
 constexpr const ACHAR* kDemoGradeBelowStyle = u"Уклон под линией";
@@ -617,20 +675,20 @@ AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
   return made;
 }
 
-// The profile's label set: the standard one, its tangents' grades up to the last PVI above their lines, the
-// last tangent's under it; without that style the standard set as it is.
-void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi) {
+// The profile's label set: the standard one, its tangents' grades from the station given on above their
+// lines, the grades of the tangents before it under theirs; without that style the standard set as it is.
+void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil) {
   const AcDbObjectId below = demoGradeBelowStyle(db);
   if (below.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {
     RvRsProfileGenerator* generator = labels.at(i);
     if (generator->generatorType() != RvRsProfileGenerator::kTangent) continue;
-    generator->setUseEnd(false);
-    generator->setEnd(lastPvi);
+    generator->setUseStart(false);
+    generator->setStart(belowUntil);
   }
-  if (RvRsProfileGenerator* last = labels.append(RvRsProfileGenerator::kTangent, below)) {
-    last->setUseStart(false);
-    last->setStart(lastPvi);
+  if (RvRsProfileGenerator* first = labels.append(RvRsProfileGenerator::kTangent, below)) {
+    first->setUseEnd(false);
+    first->setEnd(belowUntil);
   }
 }
 
@@ -724,6 +782,7 @@ void demoGroundProfileCommand() {
   alignment.close();
   const int ranges = demoEarthworkRecord(designId, groundId, stations.front(), stations.back());
   acutPrintf(u"\nЗемляное полотно: участков насыпи и выемки %d.", ranges);
+  demoNormsReport(db, designId, groundId);
   // The views show the ground too: under the profile data band (stations) the ground's elevations in
   // black and the design's in red, each a profile data band of its own; the station data band shows the
   // fill and cut ranges.

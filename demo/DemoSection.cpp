@@ -11,8 +11,10 @@
 // design of the road there, labelled by its points' offsets and elevations right of the axis up to the
 // shoulder's edge, on the side away from the ground (above the road in fill, below it in cut): the top of
 // the drawing's corridor where its strings cross the line (the crown at the profile "Проектный", the lanes
-// and shoulders with the superelevation and widening the corridor applied at that station), and slopes of
-// 1:2 from the shoulders' edges down to the ground in fill or up to it in cut. The design and ground
+// and shoulders with the superelevation and widening the corridor applied at that station), on a side in cut
+// its side ditch (its bottom at a depth under the profile, so that it falls with the profile's grade), and
+// slopes of 1:2 from the shoulders' edges down to the ground in fill or from the ditches' bottoms up to it in
+// cut. The design and ground
 // elevations at the axis, the design's points and the fill and cut areas go to the transcript.
 //
 // RVDEMOSECTIONVIEW (ДЕМООКНОСЕЧЕНИЯ) shows the first sample line in a section view at the point given,
@@ -376,18 +378,46 @@ std::vector<AcGePoint2d> demoCorridorAcross(AcDbDatabase* db, const RvDbSampleLi
   return points;
 }
 
+// The side ditch of a side in cut (the ground above the shoulder's edge there), left to right: the bottom's
+// inner and outer corners at the ditch's depth under the crown, the inner slope 1:3 from the shoulder's edge
+// down to it; none on a side in fill, or where the ground beyond the bottom would not rise from it.
+std::vector<AcGePoint2d> demoDitch(const RvDemoGround& ground, const RvDbSampleLine& line, double side,
+                                   const AcGePoint2d& edge, double crown) {
+  const std::optional<double> atEdge = ground.elevationAt(line.pointLocation(edge.x));
+  if (!atEdge || *atEdge <= edge.y) return {};
+  const double bottom = crown - kRvDemoDitchDepth;
+  const double inner = std::abs(edge.x) + kRvDemoDitchInnerSlope * (edge.y - bottom);
+  const double outer = inner + kRvDemoDitchBottomWidth;
+  const std::optional<double> beyond = ground.elevationAt(line.pointLocation(side * outer));
+  if (!beyond || *beyond <= bottom) return {};
+  std::vector<AcGePoint2d> ditch{AcGePoint2d(side * inner, bottom), AcGePoint2d(side * outer, bottom)};
+  if (side < 0.0) std::reverse(ditch.begin(), ditch.end());
+  return ditch;
+}
+
 // The design line of the road at the line, left to right: the corridor's top there, shoulder edge to
-// shoulder edge, and the side slopes from its edges to the ground. Empty when the corridor does not cross
+// shoulder edge, on a side in cut its ditch, and the side slopes from the shoulders' edges (or the ditches'
+// bottoms) to the ground; the right shoulder's edge in `rightEdge`. Empty when the corridor does not cross
 // the line or a slope leaves the ground.
-std::vector<AcGePoint2d> demoDesignLine(AcDbDatabase* db, const RvDemoGround& ground, const RvDbSampleLine& line) {
+std::vector<AcGePoint2d> demoDesignLine(AcDbDatabase* db, const RvDemoGround& ground, const RvDbSampleLine& line,
+                                        AcGePoint2d& rightEdge) {
   std::vector<AcGePoint2d> top = demoCorridorAcross(db, line);
   if (top.size() < 2) return {};
+  const auto crown = std::find_if(top.begin(), top.end(), [](const AcGePoint2d& p) { return p.x == 0.0; });
+  if (crown == top.end()) return {};
+  rightEdge = top.back();
+  const std::vector<AcGePoint2d> leftDitch = demoDitch(ground, line, -1.0, top.front(), crown->y);
+  const std::vector<AcGePoint2d> rightDitch = demoDitch(ground, line, 1.0, top.back(), crown->y);
+  const AcGePoint2d leftFoot = leftDitch.empty() ? top.front() : leftDitch.front();
+  const AcGePoint2d rightFoot = rightDitch.empty() ? top.back() : rightDitch.back();
   const std::optional<AcGePoint2d> left =
-      demoDaylight(ground, line, -1.0, -top.front().x, top.front().y, std::abs(line.leftOffset()));
+      demoDaylight(ground, line, -1.0, -leftFoot.x, leftFoot.y, std::abs(line.leftOffset()));
   const std::optional<AcGePoint2d> right =
-      demoDaylight(ground, line, 1.0, top.back().x, top.back().y, std::abs(line.rightOffset()));
+      demoDaylight(ground, line, 1.0, rightFoot.x, rightFoot.y, std::abs(line.rightOffset()));
   if (!left || !right) return {};
+  top.insert(top.begin(), leftDitch.begin(), leftDitch.end());
   top.insert(top.begin(), *left);
+  top.insert(top.end(), rightDitch.begin(), rightDitch.end());
   top.push_back(*right);
   return top;
 }
@@ -433,7 +463,8 @@ void demoCrossSectionsCommand() {
     const std::optional<double> axis = surface.elevationAt(line->pointLocation(0.0));
     const double designed = profile->elevationAt(line->station());
     std::vector<AcGePoint2d> designLine;
-    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(db, surface, *line.object());
+    AcGePoint2d shoulderEdge;
+    if (axis && designed != RvPf::kNoValue) designLine = demoDesignLine(db, surface, *line.object(), shoulderEdge);
     if (groundLine.size() < 2 || designLine.empty()) {
       rvDemoFailed(u"\n%s: линия сечения вне рельефа или профиля.", line->name().GetString());
       continue;
@@ -461,7 +492,6 @@ void demoCrossSectionsCommand() {
           }
         });
     // In cut where the shoulder's edge is below the ground, the points' labels go below the road.
-    const AcGePoint2d& shoulderEdge = designLine[designLine.size() - 2];
     const std::optional<double> groundAtEdge = surface.elevationAt(line->pointLocation(shoulderEdge.x));
     const bool inCut = groundAtEdge && *groundAtEdge > shoulderEdge.y;
     const AcDbObjectId designId = demoSection(
@@ -480,6 +510,7 @@ void demoCrossSectionsCommand() {
       return;
     }
     const CString name = line->name();
+    const double grade = profile->gradeAt(line->station());
     line.close();
     AcDbObjectPointer<RvDbCrossSection> section(designId, AcDb::kForRead);
     RvDbCrossSection* black = section->blackSection(AcDb::kForRead);
@@ -502,6 +533,16 @@ void demoCrossSectionsCommand() {
       for (const AcGePoint2d& p : points) acutPrintf(u" %.3f %.3f;", p.x, p.y);
       acutPrintf(u"\n  земля:");
       for (const AcGePoint2d& p : groundPoints) acutPrintf(u" %.3f %.3f;", p.x, p.y);
+      // The ditches: each side's bottom (its inner corner), which falls along the road with the profile's grade.
+      for (const double side : {-1.0, 1.0}) {
+        for (int i = 0; i < points.length(); ++i) {
+          const AcGePoint2d& p = side < 0.0 ? points[points.length() - 1 - i] : points[i];
+          if (side * p.x <= std::abs(shoulderEdge.x) || std::abs(p.y - (redAxis - kRvDemoDitchDepth)) > 0.001) continue;
+          acutPrintf(u"\n  кювет %s: дно %.3f на смещении %.3f, ширина %.2f м, уклон дна %.2f‰ по профилю",
+                     side < 0.0 ? u"слева" : u"справа", p.y, p.x, kRvDemoDitchBottomWidth, 1000.0 * grade);
+          break;
+        }
+      }
     } else {
       rvDemoFailed(u"\n%s: площади не вычислены.", name.GetString());
     }

@@ -241,12 +241,13 @@ TEST_F(DemoCivilDrawing, TheSummaryCountsTheObjectsOfEveryModuleAndTheReopenedDr
   EXPECT_EQ(drawing.count("RvDbSections"), 1);
   EXPECT_EQ(drawing.count("RvDbSampleLine"), 10);
   EXPECT_EQ(drawing.names("RvDbSampleLine").rfind("ПК 1+00.00, ПК 2+00.00, ", 0), 0u) << drawing.names("RvDbSampleLine");
-  // The assembly with its lane and shoulder (lane points 1 to 4, shoulder 1 and 2), and the alignment's
-  // corridor data.
+  // The assembly with its lane, shoulder and ditch (lane points 1 to 4, shoulder 1 and 2, ditch 1 to 4), and
+  // the alignment's corridor data.
   EXPECT_EQ(drawing.names("RvDbAssembly"), "Дорога");
-  EXPECT_EQ(drawing.names("RvDbSubassembly"), "Полоса, Обочина");
+  EXPECT_EQ(drawing.names("RvDbSubassembly"), "Полоса, Обочина, Кювет");
   EXPECT_EQ(drawing.count("RvDbCorridorData"), 1);
-  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 2 (Полоса, Обочина), точек 6."), std::string::npos)
+  EXPECT_NE(made.output.find("Конструкция «Дорога»: подобъектов 3 (Полоса, Обочина, Кювет), точек 10."),
+            std::string::npos)
       << made.output;
   EXPECT_NE(made.output.find("Данные коридора трассы «Трасса 1»."), std::string::npos);
   // The site plan's settings, made when the drawing was loaded, and its two streets with their report: the
@@ -443,8 +444,9 @@ TEST_F(DemoCivilDrawing, SavedDrawingOpensSavesAndReopensToTheSamePictureWithout
 // What the picture shows, worked out from the geometry the commands build. The alignment: tangents of
 // 300, 400 and 350 between PIs; at the first PI a turn of 40 degrees by spirals of 60 and an arc of R 300
 // (the spirals' tangent Ts = (R + p) tan 20° + k = 139.36 with p = Ls²/24R = 0.4998, k = Ls/2 -
-// Ls³/240R² = 29.99; the arc 300 · 40π/180 - 60 = 149.44); at the second a turn of 30 degrees by an
-// arc of R 400 (T = 400 tan 15° = 107.18, the arc 400 · 30π/180 = 209.44).
+// Ls³/240R² = 29.99; the arc 300 · 40π/180 - 60 = 149.44); at the second a turn of 30 degrees by spirals
+// of 60 and an arc of R 400 (Ts = (R + p) tan 15° + k = 137.27 with p = 0.375, k = 29.99; the arc
+// 400 · 30π/180 - 60 = 149.44).
 TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
@@ -458,12 +460,12 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   std::copy_if(all.begin(), all.end(), std::back_inserter(texts), [&](const SvgText& t) { return t.y >= viewTitle; });
   // The title: the view's name through the title's field.
   EXPECT_TRUE(hasText(texts, "Профиль 1: продольный профиль трассы"));
-  // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 + 149.44 + 2 · 60
-  // - 2 · 107.18 + 209.44 = 1035.79.
+  // The station axis every 100 over the alignment's length 300 + 400 + 350 - 2 · 139.36 - 2 · 137.27 +
+  // 2 · (149.44 + 2 · 60) = 1035.60.
   for (int station = 0; station <= 10; ++station)
     EXPECT_TRUE(hasText(texts, std::to_string(station) + "+00.00")) << station;
-  EXPECT_TRUE(hasText(texts, "10+35.79"));  // the profile data band's end station
-  // Elevations every 10: the profile stays between 124.0 (its start) and the first crest's top below 130,
+  EXPECT_TRUE(hasText(texts, "10+35.60"));  // the profile data band's end station
+  // Elevations every 10: the profile stays between its sag near 124.46 and its crest at 128.58 below 130,
   // so the dynamic range runs one step below 120 and two above 120: 110 to 140 on the right axis (the
   // rightmost texts "140.00"; the PI table has a "150.00" of its own).
   double axis = -1e300;
@@ -479,28 +481,29 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
                             "Нормы дороги IV категории:", "Пикетажные данные"}) {
     EXPECT_TRUE(hasText(texts, title)) << title;
   }
-  // Horizontal geometry: the tangents 300 - 139.36 = 160.64, 400 - 139.36 - 107.18 = 153.46 and
-  // 350 - 107.18 = 242.82, the curves' lengths (the first with its spirals, 149.44 + 2 · 60) and the second
+  // Horizontal geometry: the tangents 300 - 139.36 = 160.64, 400 - 139.36 - 137.27 = 123.36 and
+  // 350 - 137.27 = 212.73, the curves' lengths (each with its spirals, 149.44 + 2 · 60) and the second
   // curve's tangent.
-  for (const char* length : {"160.64", "153.46", "242.82"}) EXPECT_TRUE(hasText(texts, length)) << length;
-  EXPECT_NE(svg.find("K-269.44"), std::string::npos);
-  EXPECT_NE(svg.find("K-209.44"), std::string::npos);
-  EXPECT_NE(svg.find("T-107.18"), std::string::npos);
-  // Vertical geometry: the crest at 260 between grades +3% and -3.5% by R 4000 is 4000 · 0.065 = 260
-  // long; the parabolic sag at 520 between -3.5% and +2.5% by R 3000 is 3000 · 0.06 = 180 long.
-  EXPECT_TRUE(hasText(texts, "R-4000 K-260"));
-  EXPECT_TRUE(hasText(texts, "R-3000 K-180"));
-  // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, arc, tangent, filled with
+  for (const char* length : {"160.64", "123.36", "212.73"}) EXPECT_TRUE(hasText(texts, length)) << length;
+  EXPECT_EQ(countOf(svg, "K-269.44"), 4u);  // the plan's curve labels and the band's
+  EXPECT_NE(svg.find("T-137.27"), std::string::npos);
+  // Vertical geometry: the crest at 350 between grades -6 and -14 per mille by R 12000 is 12000 · 0.008 = 96
+  // long, the parabolic sag at 490 between -14 and -6 by R 12500 100 long; the sag at 650 between -6 and
+  // 2.74 / 385.60 = 7.11 by R 7500 is 7500 · 0.01311 = 98.29 long.
+  EXPECT_TRUE(hasText(texts, "R-12000 K-96"));
+  EXPECT_TRUE(hasText(texts, "R-12500 K-100"));
+  EXPECT_TRUE(hasText(texts, "R-7500 K-98"));
+  // The regions of the plan elements: tangent, spiral, arc, spiral, tangent, spiral, arc, spiral, tangent, filled with
   // light tints of green (214, 245, 214), red (250, 214, 214) and blue (214, 230, 250), and one swatch of
   // each in the legend above the view, each named.
   EXPECT_EQ(countOf(svg, "fill=\"#d6f5d6\""), 3u + 1u);
   EXPECT_EQ(countOf(svg, "fill=\"#fad6d6\""), 2u + 1u);
-  EXPECT_EQ(countOf(svg, "fill=\"#d6e6fa\""), 2u + 1u);
+  EXPECT_EQ(countOf(svg, "fill=\"#d6e6fa\""), 4u + 1u);
   for (const char* name : {"Участки плана:", "прямая", "круговая кривая", "переходная кривая"})
     EXPECT_TRUE(hasText(texts, name)) << name;
   // The grid: the right axis's labels 110.00 and 140.00 stand the frame's height apart. Lines of that
   // height stand at stations 0, 100 ... 1000 (the left axis and the major grid lines, equally spaced)
-  // and at the end 1035.79 (the right axis), 0.3579 of a spacing after the last grid line.
+  // and at the end 1035.60 (the right axis), 0.3560 of a spacing after the last grid line.
   double top = 0.0, bottom = 0.0, rightmost = -1e300;
   for (const SvgText& t : texts) {
     if (t.text != "140.00" || t.x < rightmost) continue;
@@ -521,7 +524,7 @@ TEST_F(DemoCivilDrawing, PictureShowsTheViewTitleAxesGridRegionsAndBands) {
   ASSERT_EQ(xs.size(), 12u);
   const double spacing = xs[1] - xs[0];
   for (size_t i = 1; i < 11; ++i) EXPECT_NEAR(xs[i] - xs[i - 1], spacing, 0.01) << i;
-  EXPECT_NEAR(xs[11] - xs[10], 0.3579 * spacing, 0.01);
+  EXPECT_NEAR(xs[11] - xs[10], 0.3560 * spacing, 0.01);
 }
 
 // The labels, tables, corridor and ground of the picture, from the same geometry.
@@ -529,15 +532,16 @@ TEST_F(DemoCivilDrawing, PictureShowsTheLabelsTablesCorridorAndContours) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::string svg = demoReadFile(folder / "made.svg");
   const std::vector<SvgText> texts = svgTexts(svg);
-  // Station labels along the alignment every 100 of its 1035.79, with its start and end.
+  // Station labels along the alignment every 100 of its 1035.60, with its start and end.
   for (int station = 1; station <= 10; ++station) EXPECT_TRUE(hasText(texts, "ПК " + std::to_string(station))) << station;
   EXPECT_TRUE(hasText(texts, "ПК 0+00.00"));
-  EXPECT_TRUE(hasText(texts, "ПК 10+35.79"));
-  // The curve label of the R 400 arc: its length and tangent.
-  EXPECT_TRUE(hasText(texts, "K-209.44 T-107.18"));
-  // The profile's tangent labels, grades in per mille with their unit: (131.8 - 124) / 260,
-  // (122.7 - 131.8) / 260, (129.7 - 122.7) / 280 and (125 - 129.7) / (1035.79 - 800).
-  for (const char* grade : {"30.00‰", "-35.00‰", "25.00‰", "-19.93‰"})
+  EXPECT_TRUE(hasText(texts, "ПК 10+35.60"));
+  // The curve label of the R 400 curve: its length and tangent with its spirals.
+  EXPECT_TRUE(hasText(texts, "K-269.44 T-137.27"));
+  // The profile's tangent labels, grades in per mille with their unit: (128.58 - 127.68) / 150,
+  // (127.38 - 128.58) / 200, (125.42 - 127.38) / 140 and (127.2 - 124.46) / (1035.60 - 650); (124.46 -
+  // 125.42) / 160 is -6 again.
+  for (const char* grade : {"6.00‰", "-6.00‰", "-14.00‰", "7.11‰"})
     EXPECT_TRUE(hasText(texts, grade)) << grade;
   // The two tables with their titles and the PIs' names.
   for (const char* cell : {"Углы поворота", "Элементы плана", "ВУ1", "ВУ2"}) EXPECT_TRUE(hasText(texts, cell)) << cell;
@@ -583,36 +587,45 @@ TEST_F(DemoCivilDrawing, PictureNamesTheBoreholesAtTheirStations) {
 }
 
 // The superelevation by the design table shipped with the demonstration: the full grade of the table at
-// each arc's radius (R 300: 5 %, R 400: 4 %), over the arc: the first from the end of its entry spiral,
-// 160.64 + 60 = 220.64, to 220.64 + 149.44 = 370.08; the second from 1035.79 - 242.82 - 209.44 = 583.53
-// to 792.97. The left turn falls to the left, the right turn to the right.
+// each arc's radius (R 300: 5 %, R 400: 4 %), over the arc between its spirals: the first from the end of
+// its entry spiral, 160.64 + 60 = 220.64, to 220.64 + 149.44 = 370.08; the second from 1035.60 - 212.73 -
+// 269.44 + 60 = 613.44 to 762.88. The left turn falls to the left, the right turn to the right. The run-off
+// of each lies on its spirals: from the normal crown at the entry spiral's start (160.64, 553.44) to the
+// full superelevation at its end, and back over the exit spiral to its end (430.08, 822.88).
 TEST_F(DemoCivilDrawing, TheSuperelevationReportGivesTheTablesFullGradeOverEachArc) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Вираж трассы \"Трасса 1\": кривых 2"), std::string::npos) << made.output;
+  // The full superelevation over each arc, the shoulders sloping as their lanes; the run-off's ends at the
+  // spirals' far ends, both lanes at the normal crown's -2 % (the outer shoulder already turned to it).
   const struct {
     const char* station;
     double lanes[2];
     const char* role;
-  } full[] = {{"2+20.64", {-5.0, 5.0}, "начало полного виража"},
-              {"3+70.08", {-5.0, 5.0}, "конец полного виража"},
-              {"5+83.53", {4.0, -4.0}, "начало полного виража"},
-              {"7+92.97", {4.0, -4.0}, "конец полного виража"}};
+    bool shouldersAsLanes;
+  } critical[] = {{"2+20.64", {-5.0, 5.0}, "начало полного виража", true},
+                  {"3+70.08", {-5.0, 5.0}, "конец полного виража", true},
+                  {"6+13.44", {4.0, -4.0}, "начало полного виража", true},
+                  {"7+62.88", {4.0, -4.0}, "конец полного виража", true},
+                  {"1+60.64", {-2.0, -2.0}, "начало отгона", false},
+                  {"4+30.08", {-2.0, -2.0}, "конец отгона", false},
+                  {"5+53.44", {-2.0, -2.0}, "начало отгона", false},
+                  {"8+22.88", {-2.0, -2.0}, "конец отгона", false}};
   // A report line: the station, the slopes of the lanes and the shoulders, left and right, and the role.
   const std::regex row(R"re(^  (\S+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+) +([-+][0-9.]+)  (.+)$)re");
   int rows = 0;
-  for (const auto& station : full) {
+  for (const auto& station : critical) {
     for (const std::string& line : demoLines(made.output)) {
       std::smatch m;
       if (!std::regex_match(line, m, row) || m[1] != station.station || m[6] != station.role) continue;
       ++rows;
-      // Over the full superelevation the shoulders slope as their lanes.
       EXPECT_DOUBLE_EQ(std::stod(m[2]), station.lanes[0]) << line;
       EXPECT_DOUBLE_EQ(std::stod(m[3]), station.lanes[1]) << line;
+      if (!station.shouldersAsLanes) continue;
       EXPECT_DOUBLE_EQ(std::stod(m[4]), station.lanes[0]) << line;
       EXPECT_DOUBLE_EQ(std::stod(m[5]), station.lanes[1]) << line;
     }
   }
-  EXPECT_EQ(rows, 4) << made.output;
+  EXPECT_EQ(rows, 8) << made.output;
 }
 
 // The property set's values as the object-data manager reads them, and the property grid's picture of the
@@ -627,7 +640,7 @@ TEST_F(DemoCivilDrawing, ThePropertySetAndThePropertyGridShowTheAlignment) {
   const size_t painted = made.output.find("Рисунок свойств трассы: alignment-properties.png, 420 x 270; в нём: ");
   ASSERT_NE(painted, std::string::npos) << made.output;
   const std::string shown = made.output.substr(painted, made.output.find('\n', painted) - painted);
-  for (const char* text : {"Название | Трасса 1", "Длина | 1035.79", "Паспорт дороги", "Категория | IV"})
+  for (const char* text : {"Название | Трасса 1", "Длина | 1035.6 |", "Паспорт дороги", "Категория | IV"})
     EXPECT_NE(shown.find(text), std::string::npos) << text;
 }
 
@@ -657,8 +670,8 @@ TEST_F(DemoCivilDrawing, CommandsWithoutAnAlignmentMakeNothing) {
 }
 
 // The profile command run a second time labels its profile as the first run did: the last tangent's grade
-// (129.7 at 800 to 125 at the alignment's end, -19.93 per mille) gets as many more texts in the picture as
-// the grade of the tangent before it (122.7 at 520 to 129.7 at 800, 25 per mille).
+// (124.46 at 650 to 127.2 at the alignment's end 1035.60, 7.11 per mille) gets as many more texts in the
+// picture as the grade of the steepest tangent (127.38 at 350 to 125.42 at 490, -14 per mille).
 TEST_F(DemoCivilDrawing, TheProfileCommandRunTwiceLabelsTheLastTangentOfBothProfiles) {
   const auto gradeTexts = [](const std::string& script) {
     {
@@ -672,7 +685,7 @@ TEST_F(DemoCivilDrawing, TheProfileCommandRunTwiceLabelsTheLastTangentOfBothProf
     const auto count = [&](const char* text) {
       return std::count_if(texts.begin(), texts.end(), [&](const SvgText& t) { return t.text == text; });
     };
-    return std::make_pair(count("-19.93‰"), count("25.00‰"));
+    return std::make_pair(count("7.11‰"), count("-14.00‰"));
   };
   const auto once = gradeTexts("once");
   const auto twice = gradeTexts("twice");
@@ -1351,7 +1364,7 @@ TEST_F(DemoCivilDrawing, TheGroundIsKeptToWhereItWasSurveyedAndItsIndexContoursA
 // The existing ground along "Трасса 1", sampled from the surface: its elevation at every station labelled
 // (every 100 m from the start) is the surface's at the alignment's point there, and the view shows it in
 // its bands: the ground's elevations in black, the design's in red (on the tangents at 1+00 and 10+00:
-// 124 + 0.03 · 100 and 129.7 - 4.7 / 235.79 · 200), the ground's grades and the fill and cut ranges.
+// 127.68 + 0.006 · 100 and 124.46 + 2.74 / 385.60 · 350), the ground's grades and the fill and cut ranges.
 TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesign) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilGroundFace> faces = civilGroundFaces(demoReadFile(folder / "made.dxf"));
@@ -1384,8 +1397,8 @@ TEST_F(DemoCivilDrawing, TheProfileViewShowsTheGroundFromTheSurfaceBesideTheDesi
     EXPECT_NEAR(groundLine[i][0], groundLine[i - 1][2], 1e-3) << i;
     EXPECT_NEAR(groundLine[i][1], groundLine[i - 1][3], 1e-3) << i;
   }
-  EXPECT_TRUE(civilHasText(svg, "127.00", "#ff0000"));
-  EXPECT_TRUE(civilHasText(svg, civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2), "#ff0000"));
+  EXPECT_TRUE(civilHasText(svg, "128.28", "#ff0000"));
+  EXPECT_TRUE(civilHasText(svg, civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2), "#ff0000"));
   const std::vector<SvgText> texts = svgTexts(svg);
   for (const char* title : {"Отметки земли", "Проектные отметки"})
     EXPECT_TRUE(hasText(texts, title)) << title;
@@ -1429,14 +1442,15 @@ TEST_F(DemoCivilDrawing, TheDesignSectionsFollowTheProfileAndTheirAreasTheGround
     }
   }
   EXPECT_EQ(lines, 10);
-  // The tangents' stations from the profile's PVIs: 1+00 on the first (124 + 0.03 · 100) and 10+00 on the last.
-  EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 127.00 (профиль 127.00)"), std::string::npos);
-  EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(129.7 - 4.7 / 235.79 * 200.0, 2)),
+  // The tangents' stations from the profile's PVIs: 1+00 on the first (127.68 + 0.006 · 100) and 10+00 on
+  // the last (124.46 + 2.74 / 385.60 · 350).
+  EXPECT_NE(made.output.find("ПК 1+00.00: на оси проект 128.28 (профиль 128.28)"), std::string::npos);
+  EXPECT_NE(made.output.find("ПК 10+00.00: на оси проект " + civilFixed(124.46 + 2.74 / 385.60 * 350.0, 2)),
             std::string::npos);
 }
 
 // The grade label of the section view of "ПК 1+00.00", from the alignment's mark at the design profile's
-// elevation 124 + 0.03 · 100 = 127.00 on the axis to the projection "Опора" 10 m right of it on the ground
+// elevation 127.68 + 0.006 · 100 = 128.28 on the axis to the projection "Опора" 10 m right of it on the ground
 // (the surface's elevation at (250, -10), on the first tangent, unrounded): the standard grade style's text
 // with the grade per mille and its unit, between the two elevation labels and along the line from the one to
 // the other.
@@ -1444,14 +1458,14 @@ TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) 
   ASSERT_EQ(made.status, 0) << made.output;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(made.output, m,
-                                std::regex("отметка профиля 127\\.00 м; проекция «Опора» на смещении 10\\.00 м, "
+                                std::regex("отметка профиля 128\\.28 м; проекция «Опора» на смещении 10\\.00 м, "
                                            "отметка ([0-9]+\\.[0-9]{2}) м\\.")))
       << made.output;
   const double ground = civilGroundAt(civilGroundFaces(demoReadFile(folder / "made.dxf")), 250.0, -10.0);
   ASSERT_FALSE(std::isnan(ground));
   EXPECT_NEAR(std::stod(m[1]), ground, 0.006);
   char grade[48];
-  std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 127.0) / 10.0 * 1000.0);
+  std::snprintf(grade, sizeof grade, "Уклон: %.2f‰", (ground - 128.28) / 10.0 * 1000.0);
   const std::vector<PlacedText> texts = placedTextsOf(demoReadFile(folder / "made.svg"));
   std::vector<PlacedText> labels;
   std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels), [&](const PlacedText& t) { return t.text == grade; });
@@ -1459,14 +1473,14 @@ TEST_F(DemoCivilDrawing, TheSectionViewShowsTheGradeFromTheMarkToTheProjection) 
   const PlacedText& label = labels[0];
   // Offsets and elevations at the same scale in the view: the text turns by the slope's angle (the picture's
   // y runs down).
-  EXPECT_NEAR(label.rotation, -std::atan((ground - 127.0) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
+  EXPECT_NEAR(label.rotation, -std::atan((ground - 128.28) / 10.0) * 180.0 / 3.14159265358979323846, 0.1);
   // The elevation labels of the mark and the projection stand alike at their points: the grade's text lies
   // between them, along the line that joins them.
   const std::string groundText = m[1];
   bool between = false;
   for (const PlacedText& from : texts)
     for (const PlacedText& to : texts) {
-      if (from.text != "127.00" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
+      if (from.text != "128.28" || to.text != groundText || !(from.x < label.x && label.x < to.x)) continue;
       const double slope = std::atan2(from.y - to.y, to.x - from.x) * 180.0 / 3.14159265358979323846;
       between = between || std::abs(slope + label.rotation) < 0.1;
     }
@@ -1493,6 +1507,9 @@ struct CivilSectionLine {
   std::string name;
   double station = 0.0, profile = 0.0, fill = 0.0, cut = 0.0;
   std::vector<AcGePoint2d> design, ground;
+  // The ditches the transcript reports: offset of the bottom's inner corner, its elevation and the fall along
+  // the road in per mille.
+  std::vector<std::array<double, 3>> ditches;
 };
 
 std::vector<CivilSectionLine> civilSectionLines(const std::string& output) {
@@ -1511,6 +1528,10 @@ std::vector<CivilSectionLine> civilSectionLines(const std::string& output) {
     line.cut = std::stod(m[6]);
     line.design = civilPointsAfter(lines[i + 1], "проект:");
     line.ground = civilPointsAfter(lines[i + 2], "земля:");
+    const std::regex ditch(R"re(^  кювет (слева|справа): дно ([-0-9.]+) на смещении ([-0-9.]+), ширина 0\.40 м, )re"
+                           R"re(уклон дна ([-0-9.]+)‰ по профилю$)re");
+    for (size_t k = i + 3; k < lines.size() && std::regex_search(lines[k], m, ditch); ++k)
+      line.ditches.push_back({std::stod(m[3]), std::stod(m[2]), std::stod(m[4])});
     found.push_back(line);
   }
   return found;
@@ -1590,13 +1611,34 @@ double civilSlopeAt(const std::vector<CivilCriticalStation>& stations, double st
 
 }  // namespace
 
+namespace {
+
+// The design profile's PVIs (station, elevation) as the profile command gives them, the last at the
+// alignment's end 1035.60; its curves (R 12000 at 350 between -6 and -14 per mille, 302 to 398; a parabola of
+// 12500 at 490 between -14 and -6, 440 to 540; R 7500 at 650 between -6 and 7.11, 600.86 to 699.14) leave
+// the sample lines in cut on the tangents.
+constexpr double kCivilPvis[][2] = {{0.0, 127.68}, {150.0, 128.58}, {350.0, 127.38}, {490.0, 125.42}, {650.0, 124.46}, {1035.60, 127.2}};
+
+// The grade of the design profile's tangent through a station.
+double civilTangentGrade(double station) {
+  for (size_t i = 0; i + 1 < std::size(kCivilPvis); ++i)
+    if (station >= kCivilPvis[i][0] && station <= kCivilPvis[i + 1][0])
+      return (kCivilPvis[i + 1][1] - kCivilPvis[i][1]) / (kCivilPvis[i + 1][0] - kCivilPvis[i][0]);
+  return std::nan("");
+}
+
+}  // namespace
+
 // At each sample line the design section is the corridor's top at that station, as the superelevation
 // report and the design table give it: the crown at the profile's elevation, each lane's and each shoulder's
 // edge at the report's cross slope there (linear between its critical stations) over its width, the inner
 // lane of a curve under full superelevation widened by the design table's widening for its radius (R 300:
-// 0.60 m on the left of the left turn, ПК 3+00; R 400: 0.50 m on the right of the right turn, ПК 7+00), and
-// the side slopes of 1:2 from the shoulders' edges to the ground. The fill and cut areas the section module
-// gives are the areas between the design's and the ground's points.
+// 0.60 m on the left of the left turn, ПК 3+00; R 400: 0.50 m on the right of the right turn, ПК 7+00); on
+// a side in cut (the ground above the shoulder's edge) a side ditch, its bottom 0.40 wide 1.00 under the
+// crown, its inner slope 1:3 from the shoulder's edge; and the side slopes of 1:2 from the shoulders' edges
+// (the ditches' bottoms in cut) to the ground. The fill and cut areas the section module gives are the
+// areas between the design's and the ground's points. The ditches fall along the road with the profile,
+// whose grade there is nowhere under the norms' 5 per mille.
 TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAreasFollow) {
   ASSERT_EQ(made.status, 0) << made.output;
   const std::vector<CivilCriticalStation> report = civilCriticalStations(made.output);
@@ -1604,53 +1646,90 @@ TEST_F(DemoCivilDrawing, TheSectionsDesignIsTheCorridorsAtTheirStationsAndTheAre
   const std::vector<CivilSectionLine> lines = civilSectionLines(made.output);
   ASSERT_EQ(lines.size(), 10u) << made.output;
   const std::map<int, std::pair<double, double>> widened = {{300, {-0.6, 0.0}}, {700, {0.0, 0.5}}};
+  int ditches = 0;
   for (const CivilSectionLine& line : lines) {
-    ASSERT_EQ(line.design.size(), 7u) << line.name;
     const std::vector<AcGePoint2d>& d = line.design;
-    // Left to right: daylight, shoulder edge, lane edge, crown, lane edge, shoulder edge, daylight.
-    EXPECT_NEAR(d[3].x, 0.0, 1e-9) << line.name;
-    EXPECT_NEAR(d[3].y, line.profile, 0.006) << line.name;
+    // The road's top, left to right: shoulder edge, lane edge, crown, lane edge, shoulder edge.
+    const auto leftEdge = std::find_if(d.begin(), d.end(), [](const AcGePoint2d& p) { return std::abs(p.x + 6.0) < 0.01; });
+    ASSERT_NE(leftEdge, d.end()) << line.name;
+    ASSERT_LE(leftEdge - d.begin() + 5, std::ptrdiff_t(d.size())) << line.name;
+    const std::vector<AcGePoint2d> top(leftEdge, leftEdge + 5);
+    EXPECT_NEAR(top[2].x, 0.0, 1e-9) << line.name;
+    EXPECT_NEAR(top[2].y, line.profile, 0.006) << line.name;
     const auto found = widened.find(int(std::lround(line.station)));
     const double wideLeft = found != widened.end() ? found->second.first : 0.0;
     const double wideRight = found != widened.end() ? found->second.second : 0.0;
     if (found != widened.end()) {
-      EXPECT_NEAR(d[2].x, -3.5 + wideLeft, 0.01) << line.name;
-      EXPECT_NEAR(d[4].x, 3.5 + wideRight, 0.01) << line.name;
+      EXPECT_NEAR(top[1].x, -3.5 + wideLeft, 0.01) << line.name;
+      EXPECT_NEAR(top[3].x, 3.5 + wideRight, 0.01) << line.name;
     }
-    EXPECT_NEAR(d[1].x, -6.0, 0.01) << line.name;
-    EXPECT_NEAR(d[5].x, 6.0, 0.01) << line.name;
+    EXPECT_NEAR(top[4].x, 6.0, 0.01) << line.name;
     const double laneLeft = civilSlopeAt(report, line.station, 0) / 100.0;
     const double laneRight = civilSlopeAt(report, line.station, 1) / 100.0;
     const double shoulderLeft = civilSlopeAt(report, line.station, 2) / 100.0;
     const double shoulderRight = civilSlopeAt(report, line.station, 3) / 100.0;
-    EXPECT_NEAR(d[2].y, d[3].y + laneLeft * std::abs(d[2].x), 0.01) << line.name;
-    EXPECT_NEAR(d[4].y, d[3].y + laneRight * d[4].x, 0.01) << line.name;
-    EXPECT_NEAR(d[1].y, d[2].y + shoulderLeft * (d[2].x - d[1].x), 0.01) << line.name;
-    EXPECT_NEAR(d[5].y, d[4].y + shoulderRight * (d[5].x - d[4].x), 0.01) << line.name;
-    // The side slopes: 1:2 to their daylight points on the ground (or the line's ends), to the transcript's
-    // millimetres.
-    EXPECT_NEAR(std::abs(d[1].y - d[0].y), 0.5 * (d[1].x - d[0].x), 0.002) << line.name;
-    EXPECT_NEAR(std::abs(d[6].y - d[5].y), 0.5 * (d[6].x - d[5].x), 0.002) << line.name;
-    if (d[0].x > -20.0) {
-      EXPECT_NEAR(d[0].y, civilAlong(line.ground, d[0].x), 0.01) << line.name;
+    EXPECT_NEAR(top[1].y, top[2].y + laneLeft * std::abs(top[1].x), 0.01) << line.name;
+    EXPECT_NEAR(top[3].y, top[2].y + laneRight * top[3].x, 0.01) << line.name;
+    EXPECT_NEAR(top[0].y, top[1].y + shoulderLeft * (top[1].x - top[0].x), 0.01) << line.name;
+    EXPECT_NEAR(top[4].y, top[3].y + shoulderRight * (top[4].x - top[3].x), 0.01) << line.name;
+    // Each side outwards from its shoulder's edge, offsets counted from the axis.
+    std::vector<AcGePoint2d> left(d.begin(), leftEdge + 1), right(leftEdge + 4, d.end());
+    std::reverse(left.begin(), left.end());
+    for (std::vector<AcGePoint2d>* side : {&left, &right}) {
+      for (AcGePoint2d& p : *side) p.x = std::abs(p.x);
+      const std::vector<AcGePoint2d>& o = *side;
+      const double sign = side == &left ? -1.0 : 1.0;
+      const bool inCut = civilAlong(line.ground, sign * o[0].x) > o[0].y;
+      ASSERT_EQ(o.size(), inCut ? 4u : 2u) << line.name << (side == &left ? " left" : " right");
+      if (inCut) {
+        ++ditches;
+        const double bottom = line.profile - 1.0;
+        EXPECT_NEAR(o[1].y, bottom, 0.006) << line.name;
+        EXPECT_NEAR(o[2].y, bottom, 0.006) << line.name;
+        EXPECT_NEAR(o[1].x - o[0].x, 3.0 * (o[0].y - o[1].y), 0.003) << line.name;
+        EXPECT_NEAR(o[2].x - o[1].x, 0.4, 0.002) << line.name;
+        // The ditch as the transcript reports it, falling along the road with the profile's tangent there.
+        const auto reported = std::find_if(line.ditches.begin(), line.ditches.end(),
+                                           [&](const auto& r) { return std::abs(r[0] - sign * o[1].x) < 0.002; });
+        ASSERT_NE(reported, line.ditches.end()) << line.name;
+        EXPECT_NEAR((*reported)[1], o[1].y, 0.002) << line.name;
+        const double grade = civilTangentGrade(line.station);
+        EXPECT_NEAR((*reported)[2], 1000.0 * grade, 0.006) << line.name;
+        EXPECT_GE(std::abs(grade), 0.005) << line.name;
+      }
+      // The side slope of 1:2 to its daylight point on the ground (or the line's end), to the transcript's
+      // millimetres.
+      const AcGePoint2d& foot = o[o.size() - 2];
+      const AcGePoint2d& daylight = o.back();
+      EXPECT_NEAR(std::abs(daylight.y - foot.y), 0.5 * (daylight.x - foot.x), 0.002) << line.name;
+      EXPECT_EQ(daylight.y > foot.y, inCut) << line.name;
+      if (daylight.x < 20.0) {
+        EXPECT_NEAR(daylight.y, civilAlong(line.ground, sign * daylight.x), 0.01) << line.name;
+      }
     }
-    if (d[6].x < 20.0) {
-      EXPECT_NEAR(d[6].y, civilAlong(line.ground, d[6].x), 0.01) << line.name;
-    }
+    EXPECT_EQ(line.ditches.size(), size_t((left.size() == 4u) + (right.size() == 4u))) << line.name;
     const auto [fill, cut] = civilFillAndCut(line.design, line.ground);
     EXPECT_NEAR(line.fill, fill, 0.02) << line.name;
     EXPECT_NEAR(line.cut, cut, 0.02) << line.name;
   }
+  // The road is in cut on both sides at ПК 1+00, 2+00 and 10+00, on the hillside's upper side at 3+00 and
+  // 9+00.
+  EXPECT_EQ(ditches, 8);
   // ПК 3+00 under the first curve's full superelevation, falling 5 % to the left (inside) and rising 5 % to
-  // the right: 129.388 + 0.05 · 3.5 = 129.563 and 129.563 + 0.05 · 2.5 = 129.688.
+  // the right, on the tangent before the convex curve: 128.58 - 0.006 · 150 = 127.68, + 0.05 · 3.5 =
+  // 127.855 and + 0.05 · 2.5 = 127.98.
   const auto third = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.name == "ПК 3+00.00"; });
   ASSERT_NE(third, lines.end());
-  EXPECT_NEAR(third->design[4].y, 129.563, 0.002);
-  EXPECT_NEAR(third->design[5].y, 129.688, 0.002);
-  // The section views write those points right of the axis.
+  const auto crown = std::find_if(third->design.begin(), third->design.end(),
+                                  [](const AcGePoint2d& p) { return std::abs(p.x) < 1e-9; });
+  ASSERT_LT(crown + 2, third->design.end());
+  EXPECT_NEAR(crown->y, 127.68, 0.002);
+  EXPECT_NEAR(crown[1].y, 127.855, 0.002);
+  EXPECT_NEAR(crown[2].y, 127.98, 0.002);
+  // The section views write those points right of the axis (127.855 half way between two hundredths).
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
-  EXPECT_TRUE(hasText(texts, "3.50, 129.56"));
-  EXPECT_TRUE(hasText(texts, "6.00, 129.69"));
+  EXPECT_TRUE(hasText(texts, "3.50, 127.85") || hasText(texts, "3.50, 127.86"));
+  EXPECT_TRUE(hasText(texts, "6.00, 127.98"));
 }
 
 // The earthwork module's volumes between neighbouring sample lines by the average end area: its areas of
@@ -1743,7 +1822,7 @@ TEST_F(DemoCivilDrawing, TheGroundProfileRunsThroughEveryCrossingOfAFaceEdge) {
 // Each curve label gives the values of one curve, the whole of it at its PI with its spirals: for a
 // spiral-arc-spiral corner of turning angle Δ, radius R and spirals Ls, the length R Δ + Ls and the tangent
 // (R + p) tan(Δ/2) + k with p = Ls²/24R, k = Ls/2 - Ls³/240R² (the arc alone would have Δ - Ls/R, R Δ - Ls
-// and R tan((Δ - Ls/R)/2)). The first corner: Δ 40°, R 300, Ls 60; the second an arc alone, Δ 30°, R 400.
+// and R tan((Δ - Ls/R)/2)). The first corner: Δ 40°, R 300, Ls 60; the second Δ 30°, R 400, Ls 60.
 // The plan's labels and the horizontal geometry band's give the same values after the PI's number; the PI
 // table's angle and tangent are the whole curve's too.
 TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
@@ -1755,7 +1834,7 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
     const char* plan;
     const char* band;
   } corners[] = {{1, 40.0, 300.0, 60.0, "ВУ1: Y-40°00' P-300", "ВУ1: Y-40°00'00&quot; P-300"},
-                 {2, 30.0, 400.0, 0.0, "ВУ2: Y-30°00' P-400", "ВУ2: Y-30°00'00&quot; P-400"}};
+                 {2, 30.0, 400.0, 60.0, "ВУ2: Y-30°00' P-400", "ВУ2: Y-30°00'00&quot; P-400"}};
   const std::vector<SvgText> texts = svgTexts(demoReadFile(folder / "made.svg"));
   for (const auto& corner : corners) {
     const double delta = corner.angle * degree, r = corner.radius, ls = corner.spiral;
@@ -1777,39 +1856,129 @@ TEST_F(DemoCivilDrawing, EachCurveLabelGivesTheValuesOfOneCurve) {
     }
     EXPECT_TRUE(hasText(texts, civilFixed(tangent, 2))) << "the PI table's tangent " << corner.number;
   }
-  // No label gives the first arc's own values.
+  // No label gives an arc's own values: 40° - 60/300 rad = 28°32', 30° - 60/400 rad = 21°24', both arcs
+  // 149.44 long.
   for (const SvgText& t : texts) {
     EXPECT_EQ(t.text.find("28°32'"), std::string::npos) << t.text;
+    EXPECT_EQ(t.text.find("21°24'"), std::string::npos) << t.text;
     EXPECT_EQ(t.text.find("K-149.44"), std::string::npos) << t.text;
   }
 }
 
+namespace {
+
+// The error control band's signs (filled yellow circles, colour 2) and letters below the profile view's
+// title.
+struct CivilErrorMarks {
+  int signs = 0;
+  std::map<std::string, int> letters;
+};
+
+CivilErrorMarks civilErrorMarks(const std::string& svg) {
+  const std::vector<SvgText> texts = svgTexts(svg);
+  const double viewTitle = profileViewTitleY(texts);
+  CivilErrorMarks marks;
+  const std::regex sign(R"re(<circle cx="([-0-9.e]+)" cy="([-0-9.e]+)"[^>]*fill="#ffff00")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sign); it != std::sregex_iterator(); ++it)
+    if (std::stod((*it)[2]) > viewTitle) ++marks.signs;
+  for (const SvgText& t : texts)
+    if (t.y > viewTitle && (t.text == "Р" || t.text == "У" || t.text == "Г" || t.text == "?"))
+      ++marks.letters[t.text];
+  return marks;
+}
+
+}  // namespace
+
 // The error control band checks the design profile by the norms of a category IV road (design speed 80
-// km/h), named in the transcript: grades up to 60 per mille, vertical curves at least 5000 m convex and
-// 2000 m concave. Of the design (grades 30, -35, 25 and -19.93 per mille; a convex curve of R 4000 at 260,
-// a concave one of R 3000 at 520, a convex one of R 5000 at 800) only the first curve breaks them: the band
-// shows one sign, the letter "Р" of a radius, and its title gives the legend of its marks.
-TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheCategorysNorms) {
+// km/h), named in the transcript: grades up to 60 per mille, at least 5 in cuts, a grade change over 20 per
+// mille on a vertical curve, vertical curves at least 5000 m convex and 2000 m concave, no PVI on a spiral
+// of the plan. The design meets them all: its grades 6, -6, -14, -6 and 7.11 per mille; its crest at 150, in
+// cut, a break without a curve changing the grade by 12; its curves R 12000 convex and 12500 and 7500
+// concave; its PVIs at 150, 350, 490 and 650 off the spirals (160.64 to 220.64, 370.08 to 430.08, 553.44 to
+// 613.44, 762.88 to 822.88). The band shows no sign; it hatches one zone under 5 per mille, the bottom of the
+// sag's curve between -6 and 7.11 (R 7500 from 650 - 7500 · 0.01311 / 2 = 600.86: grades -5 and 5 at 7.5
+// and 82.5 m into it), which lies in fill, where the road drains off its embankment. The transcript says the
+// norms are met, and the band's title still gives the legend of its marks.
+TEST_F(DemoCivilDrawing, TheErrorControlBandFindsTheDesignWithinTheCategorysNorms) {
   ASSERT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("Контроль нарушений по нормам «Дорога IV категории» (расчётная скорость 80 км/ч): "
                              "уклон не более 60‰, разность уклонов без вертикальной кривой не более 20‰, "
                              "радиус вертикальной кривой выпуклой не менее 5000 м, вогнутой не менее 2000 м"),
             std::string::npos)
       << made.output;
+  EXPECT_NE(made.output.find("Профиль «Проектный» отвечает нормам «Дорога IV категории»"), std::string::npos)
+      << made.output;
+  EXPECT_EQ(made.output.find("Нарушение норм"), std::string::npos) << made.output;
+  // The norms by closed forms on the PVIs: grades, breaks, curves' radii and sides, PVIs off the spirals.
+  const double radii[] = {0.0, 0.0, 12000.0, 12500.0, 7500.0, 0.0};
+  const double spirals[][2] = {{160.64, 220.64}, {370.08, 430.08}, {553.44, 613.44}, {762.88, 822.88}};
+  for (size_t i = 1; i + 1 < std::size(kCivilPvis); ++i) {
+    const double in = (kCivilPvis[i][1] - kCivilPvis[i - 1][1]) / (kCivilPvis[i][0] - kCivilPvis[i - 1][0]);
+    const double out = (kCivilPvis[i + 1][1] - kCivilPvis[i][1]) / (kCivilPvis[i + 1][0] - kCivilPvis[i][0]);
+    for (const double grade : {in, out}) {
+      EXPECT_GE(std::abs(grade), 0.005) << kCivilPvis[i][0];
+      EXPECT_LE(std::abs(grade), 0.060) << kCivilPvis[i][0];
+    }
+    if (radii[i] == 0.0) {
+      EXPECT_LE(std::abs(out - in), 0.020) << kCivilPvis[i][0];
+    } else {
+      EXPECT_GE(radii[i], out < in ? 5000.0 : 2000.0) << kCivilPvis[i][0];
+    }
+    for (const auto& spiral : spirals)
+      EXPECT_FALSE(kCivilPvis[i][0] > spiral[0] && kCivilPvis[i][0] < spiral[1]) << kCivilPvis[i][0];
+  }
+  // The one zone under 5 per mille, in fill: the design there (on the sag's curve) above the ground's line.
+  const double in = -0.006, out = (127.2 - 124.46) / (1035.60 - 650.0), start = 650.0 - 7500.0 * (out - in) / 2.0;
+  const double zoneFrom = start + 7500.0 * (-0.005 - in), zoneTo = start + 7500.0 * (0.005 - in);
+  std::smatch zone;
+  ASSERT_TRUE(std::regex_search(made.output, zone,
+                                std::regex(R"re(Нормы «Дорога IV категории»: уклон меньше 5‰ на ПК ([0-9.]+) - ([0-9.]+) в насыпи)re")))
+      << made.output;
+  EXPECT_NEAR(std::stod(zone[1]), zoneFrom, 0.01);
+  EXPECT_NEAR(std::stod(zone[2]), zoneTo, 0.01);
+  EXPECT_EQ(countOf(made.output, "уклон меньше 5‰"), 1u);
+  std::vector<AcGePoint2d> ground;
+  const std::regex point(R"re(Точка земли ПК ([0-9.]+) \([-0-9.]+, [-0-9.]+\): ([0-9.]+))re");
+  for (auto it = std::sregex_iterator(made.output.begin(), made.output.end(), point); it != std::sregex_iterator(); ++it)
+    ground.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  for (double s = zoneFrom; s <= zoneTo; s += 5.0) {
+    // The circle of R 7500 from the curve's start, as near a parabola as its grades are small.
+    const double t = s - start, design = 124.46 - in * (650.0 - start) + in * t + t * t / (2.0 * 7500.0);
+    EXPECT_GT(design, civilAlong(ground, s)) << s;
+  }
   const std::string svg = demoReadFile(folder / "made.svg");
+  const CivilErrorMarks marks = civilErrorMarks(svg);
+  EXPECT_EQ(marks.signs, 0);
+  EXPECT_TRUE(marks.letters.empty());
   const std::vector<SvgText> texts = svgTexts(svg);
-  const double viewTitle = profileViewTitleY(texts);
-  ASSERT_LT(viewTitle, 1e300);
-  // The band's signs: filled yellow circles (colour 2) below the view's title.
-  const std::regex sign(R"re(<circle cx="([-0-9.e]+)" cy="([-0-9.e]+)"[^>]*fill="#ffff00")re");
-  int signs = 0;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sign); it != std::sregex_iterator(); ++it)
-    if (std::stod((*it)[2]) > viewTitle) ++signs;
-  EXPECT_EQ(signs, 1);
-  int letters = 0;
-  for (const SvgText& t : texts)
-    if (t.y > viewTitle && t.text == "Р") ++letters;
-  EXPECT_EQ(letters, 1);
   for (const char* legend : {"Нормы дороги IV категории:", "Р — радиус кривой меньше нормы"})
     EXPECT_TRUE(hasText(texts, legend)) << legend;
+}
+
+// The band marks what breaks the norms, shown here on a profile of its own: a view made over the ground's
+// profile "Земля" alone checks the ground's line by the same norms. Of its PVIs (every crossing of a face's
+// edge, the stations every 100 m and the ends) those inside a spiral of the plan (160.64 to 220.64 ...) each
+// get a sign, the letter "Г" (or "?" where a grade change breaks the norms there too), and the transcript
+// lists no check of a design profile.
+TEST_F(DemoCivilDrawing, TheErrorControlBandMarksWhatBreaksTheNormsOnAProfileOfItsOwn) {
+  {
+    std::ofstream script(folder / "ground-only.scr", std::ios::binary);
+    script << "RVDEMOGROUND\n120,-80\n1360,560\nRVDEMOALIGNMENT\n150,0\nRVDEMOGROUNDPROFILE\nRVDEMOVIEW\n-255,-400\n";
+  }
+  const RunResult r = runHost("--new --script ground-only.scr --svg ground-only.svg" + demoModules(true));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const double spirals[][2] = {{160.64, 220.64}, {370.08, 430.08}, {553.44, 613.44}, {762.88, 822.88}};
+  const std::regex point(R"re(Точка земли ПК ([0-9.]+) )re");
+  int onSpirals = 0;
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), point); it != std::sregex_iterator(); ++it) {
+    const double station = std::stod((*it)[1]);
+    for (const auto& spiral : spirals)
+      if (station > spiral[0] + 0.005 && station < spiral[1] - 0.005) ++onSpirals;
+  }
+  ASSERT_GT(onSpirals, 0) << r.output;
+  CivilErrorMarks marks = civilErrorMarks(demoReadFile(folder / "ground-only.svg"));
+  EXPECT_EQ(marks.signs, onSpirals);
+  EXPECT_GT(marks.letters["Г"], 0);
+  EXPECT_EQ(marks.letters["Г"] + marks.letters["?"], onSpirals);
+  EXPECT_EQ(r.output.find("отвечает нормам"), std::string::npos) << r.output;
 }

@@ -268,7 +268,7 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "value RvDbTableStyle 0 65 0 inf",
       "value RvDbProfileViewBandStyleProfile 0 81 0 1e300",
       "value RvDbCrossSection 0 180 0 nan",
-      "value RvDbAlignment 0 200 0 nan",
+      "value RvDbAlignment 0 224 0 nan",
       "value RvDbProfileViewStyle 0 37 0 1e300",
       "value RvDbSectionViewStyle 0 59 0 1e300",
       "value RvDbNet 0 38 0 inf",

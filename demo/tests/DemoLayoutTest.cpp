@@ -770,11 +770,11 @@ const LayoutReadable kLayoutReadables[] = {
     // geometry points' stations out past the corridor's outline.
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "5+83.53", {"RVDEMOCORRIDOR"}},
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+92.97", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+13.44", {"RVDEMOCORRIDOR"}},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+62.88", {"RVDEMOCORRIDOR"}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
-    {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
+    {"sections-view", kLayoutSectionView, "128.28", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
     {"sections-view", "RVDEMOSECTIONVIEW/RvDbSectionViewLabel", "Уклон: *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "3.50, *", {}},
     {"sections-view", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "6.00, *", {}},
@@ -798,29 +798,30 @@ const LayoutReadable kLayoutReadables[] = {
     // The vertical-geometry band's texts of "Профиль 1", large enough in the profiles' picture; the end
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {}, 90.0, 1, -1, 0.6},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "88", {}, 90.0, 1, -1, 0.6},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-7500 *", {}},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "02", {}, 90.0, 1, -1, 0.6},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "60", {}, 90.0, 1, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it.
-    {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
-    // clear of their line and of the ground's, which crosses the last tangent under its grade.
-    {"profiles", "RVDEMOPROFILE", "25.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
-    {"profiles", "RVDEMOPROFILE", "-19.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    // clear of their line and of the ground's, which runs above the first tangents in cut, over their grades
+    // under them, and below the others, under their grades above them.
+    {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
     // tangent's sloping line and of its start line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "35.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "14.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "40.08", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {"RVDEMOVIEW/RvDbProfileView"}, 90.0, 1, -1, 0.1},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "42.01", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "02", {"RVDEMOVIEW/RvDbProfileView"}, 90.0, 1, -1, 0.1},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.60", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "124.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "125.00", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.68", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
+    {"profiles", "RVDEMOVIEW/RvDbProfileView", "127.20", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
     // The design elevations of the pad's corners to 2 decimals, as a plan of levels writes them, clear of the
     // grading's hachures and daylight (the grading writes none of its own over them).
     {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "125.00", {"RVDEMOGRADING"}, 0.0, 4},
@@ -836,7 +837,7 @@ const LayoutReadable kLayoutReadables[] = {
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "139.36", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "1+60.64", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     {"tables-pi", "RVDEMOTABLES/AcDbTable", "4+30.08", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
-    {"tables-pi", "RVDEMOTABLES/AcDbTable", "7+92.97", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
+    {"tables-pi", "RVDEMOTABLES/AcDbTable", "8+22.88", {"RVDEMOTABLES/AcDbTable"}, 0.0, 1, -1, 1.0},
     // The first borehole's name in the geological section, clear of the borehole's line and the view's frame.
     {"geology-section", "RVDEMOGEOLOGY", "С-1", {"RVDEMOGEOLOGY"}},
     // The boreholes' number and mouth labels readable in their row, clear of the section line and the
