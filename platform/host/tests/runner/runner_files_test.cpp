@@ -156,8 +156,8 @@ TEST_F(RunnerFiles, AFifoIsWrittenAsItIsOrSaidWhenNobodyReadsIt) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(kindAt(fifo), fs::file_type::fifo);
     const std::string kind = option;
-    const bool whole = kind == "--svg"   ? bytes.find("</svg>") != std::string::npos
-                       : kind == "--dxf" ? bytes.find("\nEOF") != std::string::npos
+    const bool whole = kind == "--svg"    ? bytes.find("</svg>") != std::string::npos
+                       : kind == "--dxf"  ? bytes.find("\nEOF") != std::string::npos
                        : kind == "--save" ? isDrawing(bytes)
                                           : pngSize(bytes).first > 0;
     EXPECT_TRUE(whole) << bytes.size() << " bytes: " << bytes.substr(0, 40);
