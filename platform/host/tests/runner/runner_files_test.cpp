@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "rvdwgsweep.h"
 
 namespace runner_files_test {
 
@@ -273,6 +275,30 @@ TEST_F(RunnerFiles, AFileCutShortSaysWhereItEnds) {
             << d.output;
       }
     }
+  }
+}
+
+// A drawing file whose record of an object is damaged (its length beyond the file, the checksum made
+// right) names the object: its place among the records, its class and its handle.
+TEST_F(RunnerFiles, ADamagedRecordIsNamed) {
+  ASSERT_EQ(run("--demo --save whole.dwg").status, 0);
+  const std::string drawing = fileText(folder / "whole.dwg");
+  const rvdwg::Layout layout = rvdwg::layoutOf(drawing);
+  ASSERT_GE(layout.records.size(), 3u);
+  for (const size_t k : {size_t(0), layout.records.size() / 2, layout.records.size() - 1}) {
+    SCOPED_TRACE(k);
+    const rvdwg::Record& record = layout.records[k];
+    std::ofstream(folder / "damaged.dwg", std::ios::binary)
+        << rvdwg::replaced(drawing, record.stepEnd, record.dataAt, rvdwg::numberBytes(uint64_t(1) << 40));
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(record.handle));
+    const RunResult r = run("--open damaged.dwg");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("drawing not opened: damaged.dwg: the record of object " + std::to_string(k + 1) + " of " +
+                            std::to_string(layout.records.size()) + " (" + rvdwg::classNameOf(layout, record) +
+                            ", handle " + handle + ") is damaged (eDwgNotRecoverable)"),
+              std::string::npos)
+        << r.output;
   }
 }
 
