@@ -103,6 +103,12 @@ void printUsage(FILE* out, const char* program) {
                "                --list or --list-all), write its picture to the --svg name with -reopened\n"
                "                before the extension and check both pictures agree\n"
                "\n"
+               "An option that takes a file is given once, and each output names a file of its own. An output\n"
+               "is written whole through a temporary file beside it; through a link, the file it names is; a\n"
+               "FIFO or a device is written as it is. A file to read that is a folder, a FIFO or a device, or\n"
+               "larger than the memory the host may take, is refused; a script that changes while it runs\n"
+               "fails the run, and nothing is written.\n"
+               "\n"
                "Exit status: 0 when every module loaded (with the modules it needs, and unloaded unless locked)\n"
                "and every drawing step succeeded, 1 when one did not, 2 for a usage error.\n",
                program);
