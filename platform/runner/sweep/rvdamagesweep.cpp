@@ -66,6 +66,7 @@ struct SweepOptions {
   bool ids = false;        // every id that names an object turned to another class
   size_t everyShift = 0;   // each n-th item of the objects left out and filed twice (0: none)
   size_t everyInt = 0;     // each n-th integer of the objects set beyond any range (0: none)
+  std::string onlyClass;   // the integer cases of the objects of this class only (all when empty)
   unsigned seed = 1;
   int jobs = 3;
   int timeoutSeconds = 30;
@@ -84,6 +85,7 @@ void printUsage(FILE* out, const char* program) {
                "  --shifts N       also each N-th item of the objects left out, and filed twice\n"
                "  --ints N         also each N-th integer of the objects set to -1 and to its kind's largest\n"
                "                   value: taken without a report, the drawing must look the same\n"
+               "  --only CLASS     the integer cases of the objects of CLASS only\n"
                "  --seed N         the random changes' seed (default 1)\n"
                "  -j, --jobs N     copies opened at once (default 3)\n"
                "  --timeout S      seconds a copy may take before it counts as hung (default 30)\n"
@@ -102,13 +104,14 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
       continue;
     }
     const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--shifts" || arg == "--ints" ||
-                            arg == "--seed" || arg == "-j" ||
+                            arg == "--only" || arg == "--seed" || arg == "-j" ||
                             arg == "--jobs" || arg == "--timeout" || arg == "--reproducers" || arg == "--keep";
     if (takesValue) {
       if (i + 1 >= argc) return false;
       const std::string value = argv[++i];
       if (arg == "--reproducers") options.reproducers = value;
       else if (arg == "--keep") options.keepFolder = value;
+      else if (arg == "--only") options.onlyClass = value;
       else {
         char* end = nullptr;
         const unsigned long n = std::strtoul(value.c_str(), &end, 10);
@@ -311,10 +314,11 @@ std::vector<DamageCase> shiftCases(const Drawing& d, size_t every) {
 
 // The integer cases: each `every`-th integer item of the objects (an index, a count, a flag, an
 // enumeration) set to -1 and to the largest value of its kind, where it was not that already.
-std::vector<DamageCase> intCases(const Drawing& d, size_t every) {
+std::vector<DamageCase> intCases(const Drawing& d, size_t every, const std::string& only) {
   std::vector<DamageCase> cases;
   size_t counter = 0;
   for (size_t r = 0; r < d.layout.records.size(); ++r) {
+    if (!only.empty() && d.className[r] != only) continue;
     const std::vector<rvdwg::Item> items = rvdwg::itemsOf(d.file, d.layout.records[r]);
     for (size_t i = 0; i < items.size(); ++i) {
       const rvdwg::Item& item = items[i];
@@ -686,7 +690,7 @@ int main(int argc, char** argv) {
       options.everyShift != 0 ? shiftCases(drawing, options.everyShift) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(shifted.begin()), std::make_move_iterator(shifted.end()));
   std::vector<DamageCase> integers =
-      options.everyInt != 0 ? intCases(drawing, options.everyInt) : std::vector<DamageCase>();
+      options.everyInt != 0 ? intCases(drawing, options.everyInt, options.onlyClass) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(integers.begin()), std::make_move_iterator(integers.end()));
   std::printf(
       "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned (%zu of fields "

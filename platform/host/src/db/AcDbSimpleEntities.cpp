@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DbCurvePath.h"
+#include "DbImpl.h"
 #include "DbList.h"
 #include "DbStub.h"
 #include "DbTextPlacement.h"
@@ -322,8 +323,20 @@ Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
   if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mPts) f->readPoint3d(&p);
-  f->readUInt8(&mInvisible);
-  return f->filerStatus();
+  Adesk::UInt8 invisible = 0;
+  f->readUInt8(&invisible);
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  // One bit for each of the four edges: a flag beyond them is damage, kept to the edges' bits and said
+  // by the audit (refused where no audit reads it).
+  if ((invisible & ~0x0Fu) != 0) {
+    const std::string text = std::to_string(invisible);
+    if (!rvdbMendValue(f, u"the invisible edges' flags " + std::u16string(text.begin(), text.end()) +
+                              u", beyond the four edges; kept to the edges' bits"))
+      return Acad::eInvalidInput;
+    invisible &= 0x0F;
+  }
+  mInvisible = invisible;
+  return Acad::eOk;
 }
 
 // --- text -------------------------------------------------------------------------------------
