@@ -299,6 +299,17 @@ Acad::ErrorStatus RvRsCorridorSurface::dwgInFields(AcDbDwgFiler* filer) {
   RVAG_FILING_TRY(rvagfile::checked(filer, AcGeDwgIO::inFields(filer, read.mCoordinate)));
   for (AcGeIntArray* indices : {&read.mFaceIndex1, &read.mFaceIndex2, &read.mFaceIndex3})
     RVAG_FILING_TRY(rvagfile::checked(filer, AcGeDwgIO::inFields(filer, *indices)));
+  // Each face names three of the surface's points: three lists of one length, each index one of the
+  // points. Any other is a damaged record, refused whole (the drawing's audit says so), never a face
+  // left out of the picture unsaid.
+  const int points = read.mCoordinate.length();
+  const int faces = read.mFaceIndex1.length();
+  if (read.mFaceIndex2.length() != faces || read.mFaceIndex3.length() != faces) return Acad::eDwgObjectImproperlyRead;
+  for (const AcGeIntArray* indices : {&read.mFaceIndex1, &read.mFaceIndex2, &read.mFaceIndex3}) {
+    for (int i = 0; i < faces; ++i) {
+      if ((*indices)[i] < 0 || (*indices)[i] >= points) return Acad::eDwgObjectImproperlyRead;
+    }
+  }
   RVAG_FILING_TRY(rvagfile::readFlag(filer, read.mDrawSlope));
   RVAG_FILING_TRY(rvagfile::checked(filer, AcGeDwgIO::inFields(filer, read.mStartBoundary)));
   RVAG_FILING_TRY(rvagfile::checked(filer, AcGeDwgIO::inFields(filer, read.mEndBoundary)));

@@ -316,6 +316,16 @@ TEST_F(DemoDamagedDrawing, SweepReproducersAreRefusedOrReported) {
       "id RvDbGeologyAquifer 0 17 AcDbLayerTableRecord",
       "id RvDbSubassembly 1 39 AcDbLayerTableRecord",
       "id RvDbGeologyElement 0 39 AcDbLayerTableRecord",
+      // Integers beyond their ranges, once taken in silence and drawn otherwise: a corridor surface's face
+      // index beyond its points and before the first, a face's invisible edges' flags beyond its four
+      // edges.
+      "int RvDbCorridor 0 881 2147483647",
+      "int RvDbCorridor 0 881 -1",
+      "int AcDbFace 2 17 127",
+      "int AcDbFace 2 17 -1",
+      // A text's horizontal and vertical modes beyond their enumerations.
+      "int AcDbText 1 24 32767",
+      "int AcDbText 4 23 -1",
   };
   size_t n = 0;
   for (const char* line : reproducers) {

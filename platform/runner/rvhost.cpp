@@ -6,6 +6,8 @@
 //
 // The command line is kept to options followed by module files, so that later steps (drawings,
 // pictures) can be added as further options without changing what exists.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -101,24 +103,81 @@ void printUsage(FILE* out, const char* program) {
                "                --list or --list-all), write its picture to the --svg name with -reopened\n"
                "                before the extension and check both pictures agree\n"
                "\n"
+               "An option that takes a file is given once, and each output names a file of its own. An output\n"
+               "is written whole through a temporary file beside it; through a link, the file it names is; a\n"
+               "FIFO or a device is written as it is. A file to read that is a folder, a FIFO or a device, or\n"
+               "larger than the memory the host may take, is refused; a script that changes while it runs\n"
+               "fails the run, and nothing is written.\n"
+               "\n"
                "Exit status: 0 when every module loaded (with the modules it needs, and unloaded unless locked)\n"
                "and every drawing step succeeded, 1 when one did not, 2 for a usage error.\n",
                program);
 }
 
+std::string utf8(const std::u16string& s) { return rv::toUtf8(s); }
+
+// What a file name names, to tell two names of one file: the absolute path with links followed as far
+// as they exist, and the file's device and number when it exists.
+struct FileIdentity {
+  std::filesystem::path path;
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity& other) const {
+    return path == other.path || (exists && other.exists && device == other.device && inode == other.inode);
+  }
+};
+FileIdentity fileIdentity(const std::u16string& name) {
+  FileIdentity identity;
+  const std::filesystem::path path = rv::osPath(name);
+  std::error_code ec;
+  identity.path = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  if (ec) identity.path = std::filesystem::absolute(path, ec).lexically_normal();
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0) {
+    identity.exists = true;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+  }
+  return identity;
+}
+
+// Two outputs that name one file would leave only the last written, though both were said written:
+// refused, naming both options. False with the message on stderr.
+bool outputsDistinct(const Options& options, const char* program) {
+  std::vector<std::pair<std::string, std::u16string>> outputs;
+  if (!options.svgFile.empty()) outputs.emplace_back("--svg", options.svgFile);
+  if (!options.pngFile.empty()) outputs.emplace_back("--png", options.pngFile);
+  for (const Options::WindowPicture& picture : options.windows) outputs.emplace_back("--window", picture.file);
+  if (!options.saveFile.empty()) outputs.emplace_back("--save", options.saveFile);
+  if (!options.dxfFile.empty()) outputs.emplace_back("--dxf", options.dxfFile);
+  if (options.reopen && !options.svgFile.empty()) {
+    outputs.emplace_back("--reopen's picture", rvhostReopenedName(options.svgFile));
+  }
+  std::vector<FileIdentity> identities;
+  for (const auto& output : outputs) identities.push_back(fileIdentity(output.second));
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (!(identities[i] == identities[j])) continue;
+      std::fprintf(stderr, "%s: %s %s names the same file as %s %s: each output needs a file of its own\n", program,
+                   outputs[i].first.c_str(), utf8(outputs[i].second).c_str(), outputs[j].first.c_str(),
+                   utf8(outputs[j].second).c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 // Parses the command line; false (with a message on stderr) for an unknown option, an option without
-// its file, contradicting options, or nothing to do.
+// its file, an option of one value given twice, contradicting options, two outputs to one file, or
+// nothing to do.
 bool parseArguments(int argc, char** argv, Options& options) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::u16string* fileOption = nullptr;
     if (!optionsEnded) {
-      if (arg == "--open") fileOption = &options.openFile;
-      if (arg == "--audit") {
-        fileOption = &options.openFile;
-        options.audit = true;
-      }
+      if (arg == "--open" || arg == "--audit") fileOption = &options.openFile;
       if (arg == "--svg") fileOption = &options.svgFile;
       if (arg == "--png") fileOption = &options.pngFile;
       if (arg == "--save") fileOption = &options.saveFile;
@@ -127,7 +186,13 @@ bool parseArguments(int argc, char** argv, Options& options) {
     }
     if (!optionsEnded && arg == "--window") {
       RvhostWindow window;
-      if (i + 2 >= argc || !rvhostParseWindow(argv[i + 1], window) || argv[i + 2][0] == '\0') {
+      std::string why;
+      const bool read = i + 1 < argc && rvhostParseWindow(argv[i + 1], window, &why);
+      if (!why.empty()) {
+        std::fprintf(stderr, "%s: --window %s: %s\n", argv[0], argv[i + 1], why.c_str());
+        return false;
+      }
+      if (!read || i + 2 >= argc || argv[i + 2][0] == '\0') {
         std::fprintf(stderr, "%s: --window needs a window X1,Y1,X2,Y2 with width and height and a file name\n",
                      argv[0]);
         return false;
@@ -141,6 +206,14 @@ bool parseArguments(int argc, char** argv, Options& options) {
         std::fprintf(stderr, "%s: %s needs a file name\n", argv[0], argv[i]);
         return false;
       }
+      // One file each: a second would silently take the first's place.
+      if (!fileOption->empty()) {
+        const bool openTwice = fileOption == &options.openFile && (arg == "--audit") != options.audit;
+        std::fprintf(stderr, "%s: %s given twice: it takes one file\n", argv[0],
+                     openTwice ? "--open or --audit" : argv[i]);
+        return false;
+      }
+      if (arg == "--audit") options.audit = true;
       *fileOption = rv::fromUtf8(argv[++i]);
     } else if (!optionsEnded && arg == "--new") {
       options.newDrawing = true;
@@ -173,14 +246,13 @@ bool parseArguments(int argc, char** argv, Options& options) {
     std::fprintf(stderr, "%s: --reopen needs --save or --dxf\n", argv[0]);
     return false;
   }
+  if (!outputsDistinct(options, argv[0])) return false;
   if (!options.help && options.modules.empty() && !options.wantsDrawing()) {
     std::fprintf(stderr, "%s: no module file named\n", argv[0]);
     return false;
   }
   return true;
 }
-
-std::string utf8(const std::u16string& s) { return rv::toUtf8(s); }
 
 // The modules needed by a loaded one that it could not load, from the `from`th note on: said (the module
 // said it too, in its own words), and the run fails, since the loaded module lacks what it builds on.
@@ -292,7 +364,8 @@ bool reportOpen(AcDbDatabase* db, const Options& options) {
 
 // What went wrong in a script's run, for the last line of the batch run.
 struct ScriptFaults {
-  std::string unread;  // why the script was not read; empty when it was
+  std::string unread;    // why the script was not read; empty when it was
+  bool changed = false;  // the script file changed while it ran: what ran is not what it says
   int unknown = 0;
   int cancelled = 0;
   int failed = 0;
@@ -301,7 +374,7 @@ struct ScriptFaults {
   // "line N: ..." of each command that was cancelled or failed, in order.
   std::vector<std::string> commandLines;
   bool any() const {
-    return !unread.empty() || unknown > 0 || cancelled > 0 || failed > 0 || refused > 0 || dropped > 0;
+    return !unread.empty() || changed || unknown > 0 || cancelled > 0 || failed > 0 || refused > 0 || dropped > 0;
   }
 };
 
@@ -346,14 +419,8 @@ protected:
 // (the run's last line says it).
 bool queueScript(const Options& options, std::string& unread) {
   const std::string path = rv::osPath(options.scriptFile);
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    unread = "script not read: " + utf8(options.scriptFile) + ": no such file";
-    return false;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    unread = "script not read: " + utf8(options.scriptFile) + " is not a file";
+  if (const std::string fault = rvhostInputFault(options.scriptFile, false); !fault.empty()) {
+    unread = "script not read: " + utf8(options.scriptFile) + ": " + fault;
     return false;
   }
   std::string error;
@@ -383,9 +450,13 @@ bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) 
     ScriptOutcomeReactor outcomes(faults);
     faults.unknown = rvedRunInput(doc);
   }
+  faults.changed = rvedScriptChanged();
   rvedClearInput();
   std::fflush(stdout);
   acutSetPrintStream(nullptr);
+  if (faults.changed) {
+    reportError("the script " + utf8(options.scriptFile) + " changed while it ran: its lines not yet read were not run");
+  }
   for (const RvEdUnknownCommand& unknown : rvedUnknownCommands()) {
     std::string line = lineText(unknown.line) + "unknown command \"" + utf8(unknown.name) + "\"";
     if (unknown.skipped > 0) line += " (" + std::to_string(unknown.skipped) + " answer line(s) after it skipped)";
@@ -415,6 +486,9 @@ bool runScript(AcApDocument* doc, const Options& options, ScriptFaults& faults) 
 void reportScriptFaults(const ScriptFaults& faults) {
   if (!faults.any()) return;
   if (!faults.unread.empty()) return reportError(faults.unread);
+  if (faults.changed) {
+    return reportError("script changed while it ran: the drawing was not saved and no file was written");
+  }
   reportError("script failed: " + std::to_string(faults.cancelled) + " command(s) cancelled, " +
               std::to_string(faults.failed) + " failed, " + std::to_string(faults.refused) +
               " answer(s) refused, " + std::to_string(faults.unknown) + " unknown command(s)" +
@@ -501,6 +575,12 @@ bool runDrawing(AcRxDynamicLinker& linker, const Options& options, ScriptFaults&
     }
   }
   if (!options.scriptFile.empty()) ok = runScript(doc, options, faults) && ok;
+  if (faults.changed) {
+    // The drawing holds what part of a script made: none of it is written.
+    tellModules(linker, AcRx::kUnloadDwgMsg);
+    rvhostCloseDrawing(doc);
+    return false;
+  }
   std::string svg;
   ok = describeDrawing(db, options, options.svgFile, svg) && ok;
   if (!options.pngFile.empty()) {

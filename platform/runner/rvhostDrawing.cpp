@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -20,7 +21,9 @@
 #include "dbproxy.h"
 #include "dbsymtb.h"
 #include "gisvg.h"
+#include "rvdbaudit.h"
 #include "rvfile.h"
+#include "rvimage.h"
 #include "rvobjectname.h"
 #include "rvtext.h"
 
@@ -37,26 +40,14 @@ std::string writeFailure(Acad::ErrorStatus es) {
 
 // Why a drawing file could not be opened, in words with the status beside them.
 std::string openFailure(const std::u16string& path, Acad::ErrorStatus es) {
-  const std::string osPath = rv::osPath(path);
-  std::string words;
-  struct stat st;
-  if (::stat(osPath.c_str(), &st) != 0) {
-    if (errno == EACCES) words = "no permission to open the folder";
-    else {
-      const std::filesystem::path parent = std::filesystem::path(osPath).parent_path();
-      std::error_code ec;
-      words = parent.empty() || std::filesystem::is_directory(parent, ec) ? "no such file" : "the folder does not exist";
-    }
-  } else if (S_ISDIR(st.st_mode)) {
-    words = "a folder, not a file";
-  } else if (!S_ISREG(st.st_mode)) {
-    words = "not a regular file";
-  } else if (::access(osPath.c_str(), R_OK) != 0) {
-    words = "no permission to read the file";
-  } else if (es == Acad::eFileAccessErr || es == Acad::eFileNotFound) {
-    words = "the file cannot be read";
-  } else {
-    words = "not a drawing this host reads";
+  std::string words = rvhostInputFault(path, true);
+  if (words.empty()) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(rv::osPath(path), ec);
+    if (es == Acad::eOutOfMemory && !ec) words = "too large to open: " + std::to_string(size) + " bytes";
+    else if (es == Acad::eFileAccessErr || es == Acad::eFileNotFound) words = "the file cannot be read";
+    else if (!rvdbReadFailure().empty()) words = rv::toUtf8(rvdbReadFailure());
+    else words = "not a drawing this host reads";
   }
   return words + " (" + statusText(es) + ")";
 }
@@ -106,7 +97,36 @@ AcApDocument* rvhostNewDrawing(std::string& error) {
   return doc;
 }
 
+std::string rvhostInputFault(const std::u16string& path, bool readWhole) {
+  const std::string osPath = rv::osPath(path);
+  struct stat st;
+  if (::stat(osPath.c_str(), &st) != 0) {
+    if (errno == EACCES) return "no permission to open the folder";
+    const std::filesystem::path parent = std::filesystem::path(osPath).parent_path();
+    std::error_code ec;
+    return parent.empty() || std::filesystem::is_directory(parent, ec) ? "no such file" : "the folder does not exist";
+  }
+  if (S_ISDIR(st.st_mode)) return "a folder, not a file";
+  if (S_ISFIFO(st.st_mode)) return "a FIFO, not a file";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a file";
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  if (::access(osPath.c_str(), R_OK) != 0) return "no permission to read the file";
+  if (readWhole && static_cast<unsigned long long>(st.st_size) > rv::memoryLimit()) {
+    return "too large to open: " + std::to_string(st.st_size) + " bytes (the host may take " +
+           std::to_string(rv::memoryLimit()) + ")";
+  }
+  return std::string();
+}
+
 AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error) {
+  // What the file is is looked at before it is opened: a FIFO or a device is not waited on.
+  if (const std::string fault = rvhostInputFault(path, true); !fault.empty()) {
+    const Acad::ErrorStatus es = fault == "no such file" || fault == "the folder does not exist" ? Acad::eFileNotFound
+                                 : fault.starts_with("too large")                                ? Acad::eOutOfMemory
+                                                                                                 : Acad::eFileAccessErr;
+    error = "drawing not opened: " + rv::toUtf8(path) + ": " + fault + " (" + statusText(es) + ")";
+    return nullptr;
+  }
   AcApDocument* doc = nullptr;
   // A drawing the audit repaired opens too; the drawing's open report says what was done.
   Acad::ErrorStatus es = acDocManager->openDocument(path.c_str(), doc);
@@ -366,8 +386,21 @@ bool rvhostWindowPicture(AcDbDatabase* db, const RvhostWindow& window, const std
   if (!rvhostRegenerate(db, list, error)) return false;
   const RvGiDisplayList shown = rvhostWindowList(list, window);
   RvGiSvgOptions options = rvhostPictureOptions();
+  // 2000 pixels wide however tall the window: its height follows.
   options.width = 2000.0;
+  options.maxHeight = std::numeric_limits<double>::infinity();
   const bool png = path.size() >= 4 && rv::toUtf8(path.substr(path.size() - 4)) == ".png";
+  if (png) {
+    const double height =
+        std::ceil((window.y1 - window.y0) * ((options.width - 2.0 * options.margin) / (window.x1 - window.x0)) +
+                  2.0 * options.margin);
+    if (!(height <= kRvImageMaxSide) || options.width * height > static_cast<double>(kRvImageMaxPixels)) {
+      error = "picture not written: " + rv::toUtf8(path) + ": the window is too tall for a PNG picture " +
+              "2000 pixels wide (" + (std::isfinite(height) ? std::to_string(static_cast<long long>(height)) : "inf") +
+              " pixels high; at most " + std::to_string(std::min<int64_t>(kRvImageMaxSide, kRvImageMaxPixels / 2000)) + ")";
+      return false;
+    }
+  }
   rv::forgetFileWrite();
   if (png ? rvgiWritePng(shown, path.c_str(), options) : rvgiWriteSvg(shown, path.c_str(), options)) return true;
   error = pictureFailure(path);

@@ -10,6 +10,10 @@
 
 // A new drawing with the standard records, made the current document. Null with the reason in `error`.
 AcApDocument* rvhostNewDrawing(std::string& error);
+// Why a file named to be read cannot be: missing, a folder, a FIFO, a device, not readable and, for a
+// file read whole (`readWhole`), larger than the memory the host may take ("too large to open: N
+// bytes ..."); empty when it can be opened.
+std::string rvhostInputFault(const std::u16string& path, bool readWhole);
 // A drawing file opened as the current document. Null with the reason in `error`.
 AcApDocument* rvhostOpenDrawing(const std::u16string& path, std::string& error);
 // Closes the document (its drawing goes with it).

@@ -265,7 +265,8 @@ private:
 
 }  // namespace
 
-bool rvhostParseWindow(std::string_view text, RvhostWindow& window) {
+bool rvhostParseWindow(std::string_view text, RvhostWindow& window, std::string* why) {
+  if (why != nullptr) why->clear();
   double values[4] = {};
   const char* at = text.data();
   const char* end = at + text.size();
@@ -279,9 +280,16 @@ bool rvhostParseWindow(std::string_view text, RvhostWindow& window) {
     at = next;
   }
   if (at != end) return false;
-  window = {std::min(values[0], values[2]), std::min(values[1], values[3]), std::max(values[0], values[2]),
-            std::max(values[1], values[3])};
-  return window.x1 > window.x0 && window.y1 > window.y0;
+  const RvhostWindow read = {std::min(values[0], values[2]), std::min(values[1], values[3]),
+                             std::max(values[0], values[2]), std::max(values[1], values[3])};
+  const double width = read.x1 - read.x0, height = read.y1 - read.y0;
+  if (!(width > 0.0) || !(height > 0.0)) return false;
+  if (!std::isfinite(width) || !std::isfinite(height)) {
+    if (why != nullptr) *why = "the window's width or height is beyond the largest number (not finite)";
+    return false;
+  }
+  window = read;
+  return true;
 }
 
 std::vector<AcGePoint3d> rvhostTextCorners(const RvGiPrimitive& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // A window of model space in plan, and what a picture of it shows: the display list cut to the window
 // with the window's frame, so that the picture is the window at its own scale.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,9 @@ struct RvhostWindow {
 };
 
 // Reads "X1,Y1,X2,Y2", two opposite corners in any order; false unless it is four finite numbers that
-// make a window with width and height.
-bool rvhostParseWindow(std::string_view text, RvhostWindow& window);
+// make a window with width and height, both finite. Four numbers whose width or height is not finite
+// are said in `why` when given (left empty for anything else).
+bool rvhostParseWindow(std::string_view text, RvhostWindow& window, std::string* why = nullptr);
 
 // What the window shows of the list: strokes, curves and the edges of faces cut at the window's sides,
 // filled areas cut to it, texts that lie wholly inside it, and the window's frame in grey.

@@ -10,6 +10,8 @@
 //                                       name the first object of the class TARGET
 //   drop CLASS N ITEM                   item ITEM of that object left out: the items after it shift by one
 //   again CLASS N ITEM                  item ITEM of that object filed twice: the items after it shift by one
+//   int CLASS N ITEM VALUE              integer item ITEM of that object (of the header for "header") set to
+//                                       VALUE (decimal, may be negative)
 // The checksum is made right, so that the readers meet the damage.
 #include <limits>
 #include <sstream>
@@ -82,6 +84,14 @@ inline std::string damagedBySweepLine(const std::string& file, const Layout& lay
     if (at >= items.size()) return {};
     const std::string item = file.substr(items[at].at, items[at].end - items[at].at);
     return replaced(file, items[at].at, items[at].end, what == "drop" ? std::string() : item + item, record);
+  }
+  if (what == "int") {
+    long long value = 0;
+    const std::vector<Item> items = record ? itemsOf(file, *record) : layout.header;
+    if (!(in >> value) || at >= items.size() || !items[at].isInteger()) return {};
+    // Filed zigzag-coded, as every integer item.
+    const uint64_t coded = (uint64_t(value) << 1) ^ uint64_t(value >> 63);
+    return replaced(file, items[at].at, items[at].end, unsignedItem(items[at].kind, coded), record);
   }
   if (what == "byte") {
     unsigned value = 0;

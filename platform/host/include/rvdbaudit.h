@@ -57,6 +57,10 @@ struct RvDbOpenReport {
 // The report of the drawing's last read from a file (readDwgFile, readFromBuffer) and of the modules'
 // drawing-load steps since; empty for a database not read from a file.
 const RvDbOpenReport& rvdbOpenReport(const AcDbDatabase* db);
+// Why the last drawing file this thread read was refused, in words a user can act on ("the file ends
+// early: at byte N of the M its header gives", "the record of object 1A2 (AcDbLine) is damaged", ...);
+// empty when it was read, or was refused before its bytes were looked at.
+const std::u16string& rvdbReadFailure();
 
 // The host calls these around each module's drawing-load message. The objects a module makes in its
 // step that repeat objects the drawing was read with (of the same class, with the same fields but for

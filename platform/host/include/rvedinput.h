@@ -57,6 +57,11 @@ bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, 
 // its lines are read again one by one as the input is taken. False with "line N: reason" or why the file
 // cannot be read.
 bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* readAsCp1251 = nullptr);
+// Whether the script file last queued changed while its lines were read: it ended before the lines it
+// was checked with, a line the check took is refused, or at its end it is no longer the file it was
+// (its size, time of change or file differ). Then its lines not yet read were not run. Cleared by
+// rvedQueueScriptFile.
+bool rvedScriptChanged();
 // A command a script named that no module registered.
 struct RvEdUnknownCommand {
   std::u16string name;

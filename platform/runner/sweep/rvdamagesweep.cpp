@@ -33,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -64,6 +65,8 @@ struct SweepOptions {
   size_t byteChanges = 0;  // random single-byte changes
   bool ids = false;        // every id that names an object turned to another class
   size_t everyShift = 0;   // each n-th item of the objects left out and filed twice (0: none)
+  size_t everyInt = 0;     // each n-th integer of the objects set beyond any range (0: none)
+  std::string onlyClass;   // the integer cases of the objects of this class only (all when empty)
   unsigned seed = 1;
   int jobs = 3;
   int timeoutSeconds = 30;
@@ -80,6 +83,9 @@ void printUsage(FILE* out, const char* program) {
                "  --bytes N        also N random single-byte changes (default 0)\n"
                "  --ids            also every id that names an object turned to an object of another class\n"
                "  --shifts N       also each N-th item of the objects left out, and filed twice\n"
+               "  --ints N         also each N-th integer of the objects set to -1 and to its kind's largest\n"
+               "                   value: taken without a report, the drawing must look the same\n"
+               "  --only CLASS     the integer cases of the objects of CLASS only\n"
                "  --seed N         the random changes' seed (default 1)\n"
                "  -j, --jobs N     copies opened at once (default 3)\n"
                "  --timeout S      seconds a copy may take before it counts as hung (default 30)\n"
@@ -97,13 +103,15 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
       options.ids = true;
       continue;
     }
-    const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--shifts" || arg == "--seed" || arg == "-j" ||
+    const bool takesValue = arg == "--every" || arg == "--bytes" || arg == "--shifts" || arg == "--ints" ||
+                            arg == "--only" || arg == "--seed" || arg == "-j" ||
                             arg == "--jobs" || arg == "--timeout" || arg == "--reproducers" || arg == "--keep";
     if (takesValue) {
       if (i + 1 >= argc) return false;
       const std::string value = argv[++i];
       if (arg == "--reproducers") options.reproducers = value;
       else if (arg == "--keep") options.keepFolder = value;
+      else if (arg == "--only") options.onlyClass = value;
       else {
         char* end = nullptr;
         const unsigned long n = std::strtoul(value.c_str(), &end, 10);
@@ -111,6 +119,7 @@ bool parseSweepArguments(int argc, char** argv, SweepOptions& options) {
         if (arg == "--every") options.everyReal = n == 0 ? 1 : n;
         if (arg == "--bytes") options.byteChanges = n;
         if (arg == "--shifts") options.everyShift = n;
+        if (arg == "--ints") options.everyInt = n;
         if (arg == "--seed") options.seed = unsigned(n);
         if (arg == "-j" || arg == "--jobs") options.jobs = n == 0 ? 1 : int(n);
         if (arg == "--timeout") options.timeoutSeconds = n == 0 ? 1 : int(n);
@@ -164,7 +173,8 @@ constexpr size_t kBadValueCount = std::size(kBadValues);
 enum class Kind { kValue,
                   kByte,
                   kId,
-                  kShift };
+                  kShift,
+                  kInt };
 
 // One damaged copy: what it is, and the line that makes it (rvdwgsweep.h), in the child that opens it.
 struct DamageCase {
@@ -302,6 +312,32 @@ std::vector<DamageCase> shiftCases(const Drawing& d, size_t every) {
   return cases;
 }
 
+// The integer cases: each `every`-th integer item of the objects (an index, a count, a flag, an
+// enumeration) set to -1 and to the largest value of its kind, where it was not that already.
+std::vector<DamageCase> intCases(const Drawing& d, size_t every, const std::string& only) {
+  std::vector<DamageCase> cases;
+  size_t counter = 0;
+  for (size_t r = 0; r < d.layout.records.size(); ++r) {
+    if (!only.empty() && d.className[r] != only) continue;
+    const std::vector<rvdwg::Item> items = rvdwg::itemsOf(d.file, d.layout.records[r]);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const rvdwg::Item& item = items[i];
+      if (item.kind != rvdwg::kInt8 && item.kind != rvdwg::kInt16 && item.kind != rvdwg::kInt32) continue;
+      if (counter++ % every != 0) continue;
+      const long long largest = item.kind == rvdwg::kInt8 ? 0x7F : item.kind == rvdwg::kInt16 ? 0x7FFF
+                                                                                              : 0x7FFFFFFF;
+      for (const long long value : {-1LL, largest}) {
+        if (item.integer() == value) continue;
+        DamageCase dc = caseOfLine(d.className[r], "int " + d.className[r] + " " + std::to_string(d.ordinal[r]) + " " +
+                                                       std::to_string(i) + " " + std::to_string(value));
+        dc.kind = Kind::kInt;
+        cases.push_back(std::move(dc));
+      }
+    }
+  }
+  return cases;
+}
+
 // What the child found of one copy.
 struct Opened {
   Outcome outcome = Outcome::kSame;
@@ -336,8 +372,16 @@ Opened openAndJudge(const std::u16string& path, const DamageCase& c, std::vector
   rvhostRegenerate(db, list, error);
   std::string svg;
   rvhostPicture(db, svg, error);
+  // The picture goes with the listing, as its last line: an integer beyond its range taken without a
+  // report must leave the drawing as it looks.
+  const std::string pictureLine = "picture " + std::to_string(std::hash<std::string>{}(svg));
+  if (listing.empty()) {
+    listing = objects;
+    listing.push_back(pictureLine);
+  }
+  const bool samePicture = listing.back() == pictureLine;
+  const std::vector<std::string> listed(listing.begin(), listing.end() - 1);
   if (!reported) {
-    if (listing.empty()) listing = objects;
     if (kind == Kind::kValue) {
       o.outcome = Outcome::kSilent;
       o.detail = "taken without a report";
@@ -350,9 +394,12 @@ Opened openAndJudge(const std::u16string& path, const DamageCase& c, std::vector
     } else if (kind == Kind::kShift) {
       o.outcome = Outcome::kSilent;
       o.detail = "a record read short or long taken without a report";
-    } else if (objects != listing) {
+    } else if (objects != listed) {
       o.outcome = Outcome::kSilent;
       o.detail = "other objects, owners or classes";
+    } else if (kind == Kind::kInt && !samePicture) {
+      o.outcome = Outcome::kSilent;
+      o.detail = "an integer beyond its range taken without a report: the picture differs";
     } else if (!rvdwg::pictureHoldsNumbers(list)) {
       o.outcome = Outcome::kSilent;
       o.detail = "a picture of values that are no numbers";
@@ -555,7 +602,7 @@ void printTally(const char* what, const Tally& t) {
 // The report: totals by kind of damage, the classes that take a bad value silently, the reproducers.
 bool report(const SweepOptions& options, const Drawing& drawing, const std::vector<DamageCase>& cases,
             const std::vector<Opened>& results) {
-  Tally values[kBadValueCount], bytes, ids, shifts;
+  Tally values[kBadValueCount], bytes, ids, shifts, ints;
   // Per class: fields tried and fields taken silently, per bad value.
   std::map<std::string, std::pair<size_t[kBadValueCount], size_t[kBadValueCount]>> classes;
   std::ofstream reproducerFile;
@@ -575,6 +622,7 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
       if (o.outcome == Outcome::kSilent) ++perClass.second[c.badValue];
     } else {
       (c.kind == Kind::kId ? ids : c.kind == Kind::kShift ? shifts
+                               : c.kind == Kind::kInt     ? ints
                                                           : bytes)
           .add(o.outcome);
     }
@@ -592,6 +640,7 @@ bool report(const SweepOptions& options, const Drawing& drawing, const std::vect
   if (bytes.total != 0) printTally("bytes", bytes);
   if (ids.total != 0) printTally("ids", ids);
   if (shifts.total != 0) printTally("shifts", shifts);
+  if (ints.total != 0) printTally("ints", ints);
   for (const auto& [name, counts] : classes) {
     const auto& [tried, silent] = counts;
     bool any = false;
@@ -640,11 +689,14 @@ int main(int argc, char** argv) {
   std::vector<DamageCase> shifted =
       options.everyShift != 0 ? shiftCases(drawing, options.everyShift) : std::vector<DamageCase>();
   cases.insert(cases.end(), std::make_move_iterator(shifted.begin()), std::make_move_iterator(shifted.end()));
+  std::vector<DamageCase> integers =
+      options.everyInt != 0 ? intCases(drawing, options.everyInt, options.onlyClass) : std::vector<DamageCase>();
+  cases.insert(cases.end(), std::make_move_iterator(integers.begin()), std::make_move_iterator(integers.end()));
   std::printf(
       "drawing: %s, %zu objects; %zu real fields damaged, %zu byte changes, %zu ids turned (%zu of fields "
-      "of any class left alone), %zu items shifted: %zu copies\n",
+      "of any class left alone), %zu items shifted, %zu integers set beyond range: %zu copies\n",
       options.drawing.c_str(), drawing.layout.records.size(), reals, options.byteChanges, retargeted.size(),
-      anyClass, shifted.size(), cases.size());
+      anyClass, shifted.size(), integers.size(), cases.size());
   std::fflush(stdout);
 
   const fs::path folder = fs::temp_directory_path() / ("rvdamagesweep-" + std::to_string(::getpid()));

@@ -7,8 +7,13 @@
 
 namespace rv {
 
-// Reads a regular file whole. False for a missing file, a folder or any other non-regular file, and a
-// read error; `bytes` is then empty.
+// The most memory this process may take, in bytes: the least of its address-space and data limits and
+// of the machine's memory with its swap.
+unsigned long long memoryLimit();
+
+// Reads a regular file whole. False for a missing file, a folder or any other non-regular file (a FIFO
+// is not waited on: EINVAL), a file larger than memoryLimit (EFBIG) or than the memory there is
+// (ENOMEM), and a read error, with errno set; `bytes` is then empty.
 bool readWholeFile(const std::string& osPath, std::string& bytes);
 
 // Replacing a file whole, safe against kills, power loss and other writers of the same file:
@@ -24,6 +29,10 @@ bool readWholeFile(const std::string& osPath, std::string& bytes);
 //   (`unchecked`, fileWriteWarning), as a later write under way may still replace it. A folder that
 //   cannot be opened cannot be flushed either: after a power loss its old file may be in place again.
 // On any failure the temporary file is removed, the old file stays as it was, and false is returned.
+// What has the name decides how it is written: a symbolic link is followed and the file it names is
+// replaced as above, beside it (a link to nothing makes that file); a FIFO or a character device is
+// written as it is, without a temporary file (a FIFO no program reads fails at once); a disk device or a
+// socket is refused. Nothing but a regular file is ever replaced.
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix = ".rvtmp");
 
 // The same for a writer that writes a file itself (a stream, a library): `write` is given the temporary
@@ -46,6 +55,8 @@ struct FileWriteOutcome {
                                    // for a writer that failed without one
   bool folderStep = false;         // the error came making the temporary file or renaming it
   FolderFault unchecked;           // written without the folder's lock: why
+  bool direct = false;             // written straight into a FIFO or a device
+  const char* refusal = nullptr;   // why what has the name is not written at all; null for none
 };
 const FileWriteOutcome& lastFileWrite();
 // Forgets it: a caller that may fail before it writes starts from no outcome.

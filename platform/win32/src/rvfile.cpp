@@ -4,38 +4,75 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace rv {
 
+unsigned long long memoryLimit() {
+  unsigned long long limit = ~0ULL;
+  for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit rl;
+    if (::getrlimit(resource, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = std::min<unsigned long long>(limit, rl.rlim_cur);
+  }
+  struct sysinfo info;
+  if (::sysinfo(&info) == 0) {
+    const unsigned long long unit = info.mem_unit == 0 ? 1 : info.mem_unit;
+    limit = std::min(limit, (static_cast<unsigned long long>(info.totalram) + info.totalswap) * unit);
+  }
+  return limit;
+}
+
 bool readWholeFile(const std::string& osPath, std::string& bytes) {
   bytes.clear();
-  const int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO opened to read would wait for a writer that may never come.
+  const int fd = ::open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = EINVAL;
     return false;
   }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      bytes.clear();
-      return false;
+  // A file larger than the memory the process may take is refused before any of it is read.
+  if (static_cast<unsigned long long>(st.st_size) > memoryLimit()) {
+    ::close(fd);
+    errno = EFBIG;
+    return false;
+  }
+  try {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        const int error = errno;
+        ::close(fd);
+        bytes.clear();
+        errno = error;
+        return false;
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<size_t>(n));
     }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    std::string().swap(bytes);
+    errno = ENOMEM;
+    return false;
   }
   ::close(fd);
   return true;
@@ -234,10 +271,141 @@ private:
   struct stat mMine = {};
 };
 
+// What a write finds at its name: a symbolic link is followed, link by link, to the name it ends at,
+// which is then written (a link's folder is where its relative target is read from).
+struct WriteTarget {
+  std::string path;
+  mode_t type = 0;  // S_IFMT of what is there; 0 for nothing (or nothing that could be looked at)
+  int error = 0;    // ELOOP for links without end
+};
+
+WriteTarget writeTarget(const std::string& osPath) {
+  WriteTarget target{osPath};
+  for (int link = 0; link < 40; ++link) {
+    struct stat st;
+    if (::lstat(target.path.c_str(), &st) != 0) return target;
+    if (!S_ISLNK(st.st_mode)) {
+      target.type = st.st_mode & S_IFMT;
+      return target;
+    }
+    std::vector<char> text(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 2);
+    const ssize_t n = ::readlink(target.path.c_str(), text.data(), text.size() - 1);
+    if (n <= 0 || static_cast<size_t>(n) >= text.size() - 1) return target;  // changed under the look
+    std::string next(text.data(), static_cast<size_t>(n));
+    if (next[0] != '/') {
+      std::string folder, name;
+      splitPath(target.path, folder, name);
+      next = folder + "/" + next;
+    }
+    target.path = std::move(next);
+  }
+  target.error = ELOOP;
+  return target;
+}
+
+// A FIFO or a character device (a terminal, /dev/null) is written as it is: it cannot be replaced, and
+// renaming a file over its name would take its place in the folder. A disk device or a socket is not
+// written at all.
+bool writtenDirectly(mode_t type) { return type == S_IFIFO || type == S_IFCHR; }
+
+bool refused(const WriteTarget& target) {
+  tLastWrite = FileWriteOutcome();
+  if (target.error != 0) {
+    tLastWrite.error = target.error;
+    return false;
+  }
+  tLastWrite.refusal = target.type == S_IFBLK ? "a disk device, which is not written over" : "a socket, not a file";
+  return false;
+}
+
+// One write straight into a FIFO or a device: opened without waiting (a FIFO that no program reads is
+// said at once, not waited for), then written in full.
+class DirectWrite {
+public:
+  explicit DirectWrite(const std::string& path) {
+    tLastWrite = FileWriteOutcome();
+    tLastWrite.direct = true;
+    mFd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (mFd < 0) {
+      fail(errno);
+      return;
+    }
+    const int flags = ::fcntl(mFd, F_GETFL);
+    if (flags < 0 || ::fcntl(mFd, F_SETFL, flags & ~O_NONBLOCK) != 0) fail(errno);
+  }
+  ~DirectWrite() {
+    if (mFd >= 0) ::close(mFd);
+  }
+  DirectWrite(const DirectWrite&) = delete;
+  DirectWrite& operator=(const DirectWrite&) = delete;
+
+  bool open() const { return tLastWrite.error == 0; }
+  bool write(std::string_view bytes) {
+    if (!writeAll(mFd, bytes)) return fail(errno);
+    const int fd = mFd;
+    mFd = -1;
+    if (::close(fd) != 0 && errno != EINTR) return fail(errno);
+    tLastWrite.written = true;
+    return true;
+  }
+  bool fail(int error) {
+    tLastWrite.error = error != 0 ? error : kNoSystemError;
+    return false;
+  }
+
+private:
+  int mFd = -1;
+};
+
+// A writer that writes a file itself writes into memory first (a file without a name, given by its
+// descriptor's path): the FIFO or device then receives only what it wrote whole.
+bool writeDirectlyBy(const std::string& path, const std::function<bool(const std::string& temporary)>& write) {
+  DirectWrite direct(path);
+  if (!direct.open()) return false;
+  const int memory = ::memfd_create("rvwrite", MFD_CLOEXEC);
+  if (memory < 0) return direct.fail(errno);
+  std::string bytes;
+  errno = 0;
+  bool ok = write("/proc/self/fd/" + std::to_string(memory));
+  int error = errno;
+  if (ok) {
+    ok = false;
+    error = EIO;
+    try {
+      char buffer[65536];
+      for (off_t at = 0;;) {
+        const ssize_t n = ::pread(memory, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          error = errno;
+          break;
+        }
+        if (n == 0) {
+          ok = true;
+          break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+        at += n;
+      }
+    } catch (const std::bad_alloc&) {
+      ok = false;
+      error = ENOMEM;
+    }
+  }
+  ::close(memory);
+  return ok ? direct.write(bytes) : direct.fail(error);
+}
+
 }  // namespace
 
 bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const char* tempSuffix) {
-  FileReplacement replacement(osPath, tempSuffix);
+  const WriteTarget target = writeTarget(osPath);
+  if (target.error != 0 || target.type == S_IFBLK || target.type == S_IFSOCK) return refused(target);
+  if (writtenDirectly(target.type)) {
+    DirectWrite direct(target.path);
+    return direct.open() && direct.write(bytes);
+  }
+  FileReplacement replacement(target.path, tempSuffix);
   if (!replacement.create()) return false;
   if (!writeAll(replacement.fd(), bytes)) return replacement.fail(errno, false);
   return replacement.commit();
@@ -245,7 +413,10 @@ bool replaceFileWhole(const std::string& osPath, std::string_view bytes, const c
 
 bool replaceFileBy(const std::string& osPath, const std::function<bool(const std::string& temporary)>& write,
                    const char* tempSuffix) {
-  FileReplacement replacement(osPath, tempSuffix);
+  const WriteTarget target = writeTarget(osPath);
+  if (target.error != 0 || target.type == S_IFBLK || target.type == S_IFSOCK) return refused(target);
+  if (writtenDirectly(target.type)) return writeDirectlyBy(target.path, write);
+  FileReplacement replacement(target.path, tempSuffix);
   if (!replacement.create()) return false;
   errno = 0;
   if (!write(replacement.temporary())) return replacement.fail(errno, false);
@@ -266,9 +437,24 @@ std::string errorName(int error) {
 
 std::string fileWriteReason(bool withErrorName) {
   const FileWriteOutcome& outcome = tLastWrite;
-  if (outcome.written || (!outcome.replacedByAnother && outcome.error == 0)) return std::string();
+  if (outcome.written || (!outcome.replacedByAnother && outcome.refusal == nullptr && outcome.error == 0))
+    return std::string();
   if (outcome.replacedByAnother) return "another writer's file replaced it";
+  if (outcome.refusal != nullptr) return outcome.refusal;
   std::string words;
+  if (outcome.direct) {
+    // Written straight into a FIFO or a device.
+    switch (outcome.error) {
+      case ENXIO: words = "a FIFO that no program reads (or a device that is not there)"; break;
+      case EACCES:
+      case EPERM: words = "no permission to write the FIFO or device"; break;
+      case ENOSPC: words = "no space left on the device"; break;
+      case EPIPE: words = "the program reading the FIFO stopped"; break;
+      case kNoSystemError: return "the file could not be written";
+      default: words = std::strerror(outcome.error); break;
+    }
+    return withErrorName ? words + errorName(outcome.error) : words;
+  }
   switch (outcome.error) {
     case ENOENT:
     case ENOTDIR: words = outcome.folderStep ? "the folder does not exist" : "the file vanished while written"; break;

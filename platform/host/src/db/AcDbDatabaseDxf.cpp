@@ -17,12 +17,14 @@
 // its line (eDwgNotRecoverable, eInvalidDxfCode or eBadDxfSequence), and the database is left as it
 // was.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <memory>
 #include <string>
 #include <set>
@@ -1041,6 +1043,12 @@ private:
   Acad::ErrorStatus fail(Acad::ErrorStatus es, size_t groupIndex, const std::u16string& why) {
     const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, 1);
     mMessage = u"line " + rv::fromUtf8(std::to_string(line)) + u": " + why;
+    // Past the last group: the file ends early (cut short), which is what the user can act on.
+    if (groupIndex >= mGroups.size()) {
+      mMessage += mLastLine == 0 ? u": the file is empty"
+                                 : u": the file ends early (line " + rv::fromUtf8(std::to_string(mLastLine)) +
+                                       u" is its last)";
+    }
     return es;
   }
   Acad::ErrorStatus tokenize(const char* bytes, size_t size);
@@ -2044,18 +2052,27 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision, AcD
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* dxfFilename, const ACHAR* logFilename) {
+  rvdbSetReadFailure(std::u16string());
   if (!dxfFilename || !*dxfFilename) return Acad::eInvalidInput;
   const std::string path = rv::osPath(dxfFilename);
   std::string bytes;
   if (!rv::readWholeFile(path, bytes)) {
+    // A file larger than the memory the host may take is refused whole, never half read.
+    if (errno == EFBIG || errno == ENOMEM) return Acad::eOutOfMemory;
     std::error_code ec;
     return std::filesystem::exists(path, ec) ? Acad::eFileAccessErr : Acad::eFileNotFound;
   }
   std::u16string message;
-  const Acad::ErrorStatus es = dxfInFromText(bytes.data(), bytes.size(), &message);
+  Acad::ErrorStatus es = Acad::eOutOfMemory;
+  try {
+    es = dxfInFromText(bytes.data(), bytes.size(), &message);
+  } catch (const std::bad_alloc&) {
+    return Acad::eOutOfMemory;  // what it holds does not fit in the memory left
+  }
   if (es != Acad::eOk) {
     // The host reports what it refused on the command line and in the log asked for.
     acutPrintf(u"\n%s: %s\n", dxfFilename, message.c_str());
+    rvdbSetReadFailure(message);
     if (logFilename && *logFilename) {
       std::ofstream log(rv::osPath(logFilename), std::ios::binary | std::ios::app);
       log << rv::toUtf8(dxfFilename) << ": " << rv::toUtf8(message) << "\n";

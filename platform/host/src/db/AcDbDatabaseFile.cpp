@@ -20,6 +20,7 @@
 // class's reader refuses its data is kept as a proxy of its class instead, and every drawing read is
 // audited before it is taken over (rvdbaudit.h): what was found, the drawing's open report says.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 
@@ -763,6 +765,25 @@ Acad::ErrorStatus loadProxyGraphics(AcDbDatabaseImpl& m, rvdb::CompactDwgFiler& 
 
 // Builds a database from a compact body into `db` (a fresh one), as loadTaggedBody; with the proxy
 // graphics after the objects when `withGraphics`.
+// Why the last file read was refused (rvdbReadFailure).
+std::u16string& readFailureWords() {
+  thread_local std::u16string words;
+  return words;
+}
+std::u16string numberText(Adesk::UInt64 n) { return rv::fromUtf8(std::to_string(n)); }
+Acad::ErrorStatus readFailure(Acad::ErrorStatus es, std::u16string words) {
+  readFailureWords() = std::move(words);
+  return es;
+}
+// The damaged record of an object, by its number in the file, its class and its handle.
+Acad::ErrorStatus recordFailure(Adesk::UInt64 index, Adesk::UInt64 count, const LoadedClass* cls, Adesk::UInt64 handle) {
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "%llX", static_cast<unsigned long long>(handle));
+  std::u16string words = u"the record of object " + numberText(index + 1) + u" of " + numberText(count);
+  if (cls != nullptr) words += u" (" + cls->info.name + u", handle " + rv::fromUtf8(hex) + u")";
+  return readFailure(Acad::eDwgNotRecoverable, words + u" is damaged");
+}
+
 Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, size_t n, bool withGraphics) {
   AcDbDatabaseImpl& m = *db.impl();
   rvdb::CompactDwgFiler body(data, n, &db);
@@ -784,17 +805,17 @@ Acad::ErrorStatus loadCompactBody(AcDbDatabase& db, const Adesk::UInt8* data, si
   Adesk::UInt64 handle = 0;
   for (Adesk::UInt64 i = 0; i < nObjects; ++i) {
     Adesk::UInt64 cls = 0, step = 0, len = 0;
-    if (!body.getNumber(cls) || !body.getNumber(step) || !body.getNumber(len)) return Acad::eDwgNotRecoverable;
+    if (!body.getNumber(cls) || !body.getNumber(step) || !body.getNumber(len)) return recordFailure(i, nObjects, nullptr, 0);
     // Handles rise from object to object.
-    if (cls >= classes.size() || step == 0 || step > ~handle) return Acad::eDwgNotRecoverable;
+    if (cls >= classes.size() || step == 0 || step > ~handle) return recordFailure(i, nObjects, nullptr, 0);
     handle += step;
     const size_t at = body.position();
-    if (len > n - at) return Acad::eDwgNotRecoverable;
+    if (len > n - at) return recordFailure(i, nObjects, &classes[size_t(cls)], handle);
     body.skipBytes(size_t(len));
     rvdb::CompactDwgFiler objFiler(data + at, size_t(len), &db);
     AcDbObjectImpl* om = nullptr;
     if (loadObject(db, classes[size_t(cls)], AcDbHandle(handle), objFiler, om) != Acad::eOk)
-      return Acad::eDwgNotRecoverable;
+      return recordFailure(i, nObjects, &classes[size_t(cls)], handle);
   }
   if (withGraphics && loadProxyGraphics(m, body, data, n) != Acad::eOk) return Acad::eDwgNotRecoverable;
   if (!body.atEnd()) return Acad::eDwgNotRecoverable;
@@ -806,17 +827,43 @@ Adesk::UInt32 getU32(const Adesk::UInt8* p) {
 }
 }  // namespace
 
+const std::u16string& rvdbReadFailure() { return readFailureWords(); }
+void rvdbSetReadFailure(const std::u16string& words) { readFailureWords() = words; }
+
 Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t length) {
+  readFailureWords().clear();
   constexpr size_t kPrefix = sizeof kMagic + 4 + 8;
-  if (!bytes || length < kPrefix + 4) return Acad::eDwgNotRecoverable;
-  if (std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Acad::eDwgNotRecoverable;
+  if (!bytes || length == 0) return readFailure(Acad::eDwgNotRecoverable, u"the file is empty");
+  // What a user can act on: a file that ends early (a copy or a download cut short) is told from one
+  // that is no drawing at all.
+  if (std::memcmp(bytes, kMagic, std::min(length, sizeof kMagic)) != 0)
+    return readFailure(Acad::eDwgNotRecoverable, u"not a drawing file (it does not begin as one)");
+  if (length < kPrefix + 4) {
+    return readFailure(Acad::eDwgNotRecoverable,
+                       u"the file ends early: at byte " + numberText(length) + u", inside its header");
+  }
   Adesk::UInt32 version = getU32(bytes + 8);
-  if (version > kFormatVersion) return Acad::eInvalidDwgVersion;
-  if (version == 0) return Acad::eDwgNotRecoverable;
+  if (version > kFormatVersion) {
+    return readFailure(Acad::eInvalidDwgVersion, u"a drawing of a newer format (" + numberText(version) +
+                                                     u") than this host reads (" + numberText(kFormatVersion) + u")");
+  }
+  if (version == 0) return readFailure(Acad::eDwgNotRecoverable, u"its header is damaged (format 0)");
   Adesk::UInt64 bodyLen = Adesk::UInt64(getU32(bytes + 12)) | (Adesk::UInt64(getU32(bytes + 16)) << 32);
-  if (bodyLen != length - kPrefix - 4) return Acad::eDwgNotRecoverable;
+  if (bodyLen != length - kPrefix - 4) {
+    // The whole file's length as its header gives it; a length beyond any file is a damaged header.
+    const Adesk::UInt64 whole = bodyLen + kPrefix + 4;
+    if (bodyLen > (Adesk::UInt64(1) << 56)) return readFailure(Acad::eDwgNotRecoverable, u"its header is damaged");
+    if (whole > length) {
+      return readFailure(Acad::eDwgNotRecoverable, u"the file ends early: at byte " + numberText(length) + u" of the " +
+                                                       numberText(whole) + u" its header gives");
+    }
+    return readFailure(Acad::eDwgNotRecoverable, u"the file is longer than its header gives: " + numberText(length) +
+                                                     u" bytes, not " + numberText(whole));
+  }
   const Adesk::UInt8* body = bytes + kPrefix;
-  if (crc32(body, size_t(bodyLen)) != getU32(body + bodyLen)) return Acad::eDwgCRCDoesNotMatch;
+  if (crc32(body, size_t(bodyLen)) != getU32(body + bodyLen)) {
+    return readFailure(Acad::eDwgCRCDoesNotMatch, u"the file is damaged: its contents do not match its check sum");
+  }
 
   // Objects already here (a database made without its default drawing is empty) are kept only when
   // the load fails; a successful load replaces them.
@@ -835,7 +882,10 @@ Acad::ErrorStatus AcDbDatabase::readFromBuffer(const Adesk::UInt8* bytes, size_t
     // A value that could not be held (a size beyond memory): the file is damaged.
     es = Acad::eDwgNotRecoverable;
   }
-  if (es != Acad::eOk) return es;
+  if (es != Acad::eOk) {
+    if (readFailureWords().empty()) readFailureWords() = u"the drawing's records are damaged";
+    return es;
+  }
   fresh->mImpl->readNotes.clear();
   fresh->mImpl->mended.clear();
   fresh->mImpl->idsRead = {};
@@ -887,16 +937,24 @@ Acad::ErrorStatus AcDbDatabase::save() {
 }
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
+  readFailureWords().clear();
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   // A folder or another file that cannot be read whole is refused as the host refuses a file it may
   // not open.
   const std::string path = rv::osPath(fileName);
   std::string bytes;
   if (!rv::readWholeFile(path, bytes)) {
+    // A file larger than the memory the host may take is refused whole, never half read.
+    if (errno == EFBIG || errno == ENOMEM) return Acad::eOutOfMemory;
     std::error_code ec;
     return std::filesystem::exists(path, ec) ? Acad::eFileAccessErr : Acad::eFileNotFound;
   }
-  Acad::ErrorStatus es = readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
+  Acad::ErrorStatus es = Acad::eOutOfMemory;
+  try {
+    es = readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(bytes.data()), bytes.size());
+  } catch (const std::bad_alloc&) {
+    return Acad::eOutOfMemory;  // what it holds does not fit in the memory left
+  }
   if (es == Acad::eOk || es == Acad::eDwgObjectImproperlyRead) mImpl->fileName = fileName;
   return es;
 }

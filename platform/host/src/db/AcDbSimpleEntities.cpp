@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DbCurvePath.h"
+#include "DbImpl.h"
 #include "DbList.h"
 #include "DbStub.h"
 #include "DbTextPlacement.h"
@@ -322,8 +323,20 @@ Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* f) {
   if (es == Acad::eOk) es = readSimpleEntityVersion(f);
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mPts) f->readPoint3d(&p);
-  f->readUInt8(&mInvisible);
-  return f->filerStatus();
+  Adesk::UInt8 invisible = 0;
+  f->readUInt8(&invisible);
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  // One bit for each of the four edges: a flag beyond them is damage, kept to the edges' bits and said
+  // by the audit (refused where no audit reads it).
+  if ((invisible & ~0x0Fu) != 0) {
+    const std::string text = std::to_string(invisible);
+    if (!rvdbMendValue(f, u"the invisible edges' flags " + std::u16string(text.begin(), text.end()) +
+                              u", beyond the four edges; kept to the edges' bits"))
+      return Acad::eInvalidInput;
+    invisible &= 0x0F;
+  }
+  mInvisible = invisible;
+  return Acad::eOk;
 }
 
 // --- text -------------------------------------------------------------------------------------
@@ -435,6 +448,8 @@ AcDb::TextHorzMode AcDbText::horizontalMode() const {
   return AcDb::TextHorzMode(mHorz);
 }
 Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) {
+  // Only the enumeration's modes: a text holds nothing its file could not give back.
+  if (mode < AcDb::kTextLeft || mode > AcDb::kTextFit) return Acad::eInvalidInput;
   assertWriteEnabled();
   mHorz = Adesk::Int16(mode);
   return Acad::eOk;
@@ -444,6 +459,7 @@ AcDb::TextVertMode AcDbText::verticalMode() const {
   return AcDb::TextVertMode(mVert);
 }
 Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {
+  if (mode < AcDb::kTextBase || mode > AcDb::kTextTop) return Acad::eInvalidInput;
   assertWriteEnabled();
   mVert = Adesk::Int16(mode);
   return Acad::eOk;
@@ -547,13 +563,40 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* f) {
   f->readFinite(&mWidth);
   f->readString(&text);
   f->readHardPointerIdOfKind(&style, AcDbTextStyleTableRecord::desc());
-  f->readInt16(&mHorz);
-  f->readInt16(&mVert);
+  Adesk::Int16 horz = AcDb::kTextLeft, vert = AcDb::kTextBase;
+  f->readInt16(&horz);
+  f->readInt16(&vert);
   f->readUInt8(&mMirror);
   mText = text ? text : u"";
   std::free(text);
   mStyle = style;
-  return f->filerStatus();
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  // The justification's modes are enumerations: a mode beyond them is damage, set to the left or the
+  // base line and said by the audit (refused where no audit reads it).
+  const auto mend = [f](const char16_t* what, Adesk::Int16& mode, Adesk::Int16 last, Adesk::Int16 fallback,
+                        const char16_t* fallbackName) {
+    if (mode >= 0 && mode <= last) return true;
+    const std::string text = std::to_string(mode);
+    if (!rvdbMendValue(f, std::u16string(what) + std::u16string(text.begin(), text.end()) + u", which is none; set to " +
+                              fallbackName))
+      return false;
+    mode = fallback;
+    return true;
+  };
+  if (!mend(u"the horizontal mode ", horz, AcDb::kTextFit, AcDb::kTextLeft, u"left") ||
+      !mend(u"the vertical mode ", vert, AcDb::kTextTop, AcDb::kTextBase, u"the base line"))
+    return Acad::eInvalidInput;
+  // Mirrored in x (2) and in y (4): other bits are kept to those, as a DXF file's are.
+  if ((mMirror & ~0x06u) != 0) {
+    const std::string flags = std::to_string(mMirror);
+    if (!rvdbMendValue(f, u"the mirror flags " + std::u16string(flags.begin(), flags.end()) +
+                              u", beyond mirrored in x and in y; kept to those"))
+      return Acad::eInvalidInput;
+    mMirror &= 0x06;
+  }
+  mHorz = horz;
+  mVert = vert;
+  return Acad::eOk;
 }
 
 // Grips, snaps and the list report of the point, ray, xline, face and text.

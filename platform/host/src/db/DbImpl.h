@@ -310,6 +310,8 @@ std::u16string rvdbReadText(AcDbDwgFiler* filer);
 struct AcDbProxyClassInfo;
 // The original class of a proxy (null for any other object), and the class an object is filed under.
 const AcDbProxyClassInfo* rvdbProxyClassInfo(const AcDbObject* obj);
+// Sets what rvdbReadFailure (rvdbaudit.h) answers: why the file being read was refused.
+void rvdbSetReadFailure(const std::u16string& words);
 AcDbProxyClassInfo rvdbFiledClassInfo(const AcDbObject* obj);
 // A new proxy object or entity of the class (the caller owns it).
 AcDbObject* rvdbNewProxy(const AcDbProxyClassInfo& info, bool entity);

@@ -1,4 +1,6 @@
 // The editor's input queue and the script reader that fills it.
+#include <sys/stat.h>
+
 #include <deque>
 #include <fstream>
 #include <istream>
@@ -255,7 +257,7 @@ struct ScriptCheck {
   }
 };
 
-bool checkScript(std::istream& in, std::string& error, bool& cp1251) {
+bool checkScript(std::istream& in, std::string& error, bool& cp1251, size_t& lines) {
   std::streambuf* buffer = in.rdbuf();
   if (buffer == nullptr) {
     error = "the script cannot be read";
@@ -264,7 +266,25 @@ bool checkScript(std::istream& in, std::string& error, bool& cp1251) {
   ScriptCheck check;
   std::string line;
   while (readScriptLine(*buffer, line, check.tooLong)) check.add(line);
+  lines = check.lines;
   return check.verdict(in, error, cp1251);
+}
+
+// What a script file was when it was checked: the file, its size and its time of change.
+struct ScriptFileState {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec changed = {};
+  bool operator==(const ScriptFileState& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+ScriptFileState scriptFileState(const std::string& osPath) {
+  struct stat st;
+  if (::stat(osPath.c_str(), &st) != 0) return {};
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
 // The script file that the bottom frame reads its lines from as they are taken, once it was checked.
@@ -273,10 +293,17 @@ struct ScriptSource {
   bool cp1251 = false;
   size_t line = 0;
   bool bom = false;
+  std::string path;
+  size_t checkedLines = 0;
+  ScriptFileState checked;
 };
 std::unique_ptr<ScriptSource>& scriptSource() {
   static std::unique_ptr<ScriptSource> source;
   return source;
+}
+bool& scriptChanged() {
+  static bool changed = false;
+  return changed;
 }
 
 // Reads the script's lines until one gives input; false at its end.
@@ -289,13 +316,18 @@ bool refillFromScript(std::deque<RvEdInputItem>& frame) {
   std::string error;
   while (items.empty()) {
     if (!readScriptLine(*source->in.rdbuf(), line, tooLong)) {
-      // Changed since it was checked: what is left is not run.
+      // Its end: the file changed since it was checked when it ended before the lines it had then, or
+      // is no longer the file it was (written again, cut short, another put in its place).
+      if (tooLong || source->line < source->checkedLines || !(scriptFileState(source->path) == source->checked))
+        scriptChanged() = true;
       source.reset();
       return false;
     }
     ++source->line;
     trimLine(line, source->line, source->bom);
     if (!lineItems(line, source->line, source->cp1251, items, error)) {
+      // A line the check took is refused now: changed since it was checked; what is left is not run.
+      scriptChanged() = true;
       source.reset();
       return false;
     }
@@ -332,13 +364,21 @@ bool rvedReadScript(std::istream& in, std::vector<RvEdInputItem>& items, std::st
 
 bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* readAsCp1251) {
   if (readAsCp1251 != nullptr) *readAsCp1251 = false;
+  scriptChanged() = false;
   auto source = std::make_unique<ScriptSource>();
   source->in.open(osPath, std::ios::binary);
   if (!source->in) {
     error = "the script cannot be read";
     return false;
   }
-  if (!checkScript(source->in, error, source->cp1251)) return false;
+  source->path = osPath;
+  source->checked = scriptFileState(osPath);
+  if (!checkScript(source->in, error, source->cp1251, source->checkedLines)) return false;
+  // Changed while it was checked: what was checked is not what runs.
+  if (!(scriptFileState(osPath) == source->checked)) {
+    error = "the script changed while it was read";
+    return false;
+  }
   source->in.clear();
   source->in.seekg(0);
   if (!source->in) {
@@ -349,6 +389,8 @@ bool rvedQueueScriptFile(const std::string& osPath, std::string& error, bool* re
   scriptSource() = std::move(source);
   return true;
 }
+
+bool rvedScriptChanged() { return scriptChanged(); }
 
 bool rvedParseScript(std::string_view bytes, std::vector<RvEdInputItem>& items, std::string& error,
                      bool* readAsCp1251) {

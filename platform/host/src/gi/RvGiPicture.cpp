@@ -172,6 +172,14 @@ private:
     mScale = scale;
     mWidth = std::max(dx * scale, 1.0) + 2.0 * mMargin;
     mHeight = std::max(dy * scale, 1.0) + 2.0 * mMargin;
+    // A size that is a whole number of pixels but for the scale's rounding is that number: a picture
+    // fitted to 2000 pixels is not 2000.0000000000002 wide, which an image rounds up to 2001.
+    const auto whole = [](double size) {
+      const double nearest = std::round(size);
+      return std::abs(size - nearest) <= 1e-9 * std::max(1.0, nearest) ? nearest : size;
+    };
+    mWidth = whole(mWidth);
+    mHeight = whole(mHeight);
     // Centre the drawing in the picture.
     mMinU = u0 - ((mWidth - 2.0 * mMargin) / scale - dx) / 2.0;
     mMaxV = v1 + ((mHeight - 2.0 * mMargin) / scale - dy) / 2.0;

@@ -58,6 +58,18 @@ bool isFile(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+// What a name that exists but is no regular file is, for the message that it is no module file; empty
+// when it names nothing.
+std::u16string whatIsNotAFile(const fs::path& p) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(p, ec);
+  if (ec || !fs::exists(status) || fs::is_regular_file(status)) return {};
+  if (fs::is_directory(status)) return u"a folder";
+  if (fs::is_fifo(status)) return u"a FIFO";
+  if (fs::is_character_file(status) || fs::is_block_file(status)) return u"a device";
+  return u"not a regular file";
+}
+
 fs::path fullPath(const fs::path& p) {
   std::error_code ec;
   fs::path c = fs::weakly_canonical(fs::absolute(p, ec), ec);
@@ -187,7 +199,12 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   }
 
   std::u16string path = findModuleFile(fileName);
-  if (path.empty()) return fail(printit, u"Module file not found: " + quoted(fileName));
+  if (path.empty()) {
+    // A name that exists is said for what it is.
+    const std::u16string what = whatIsNotAFile(toPath(fileName));
+    if (!what.empty()) return fail(printit, u"Not a module file: " + quoted(fileName) + u" is " + what);
+    return fail(printit, u"Module file not found: " + quoted(fileName));
+  }
   const fs::path found = toPath(path.c_str());
   if (Module* loaded = findModule(path.c_str())) {  // the same file under another name
     ++loaded->loadCount;

@@ -226,7 +226,7 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
   struct Case {
     const char* arguments;
     int status;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
       {"--new --open good.dwg", 2, "--new and --open exclude each other"},
@@ -239,8 +239,11 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
       {"--open no-such.dwg --list", 1, "drawing not opened: no-such.dwg: no such file (eFileNotFound)"},
       {"--open no-such-folder/x.dwg", 1,
        "drawing not opened: no-such-folder/x.dwg: the folder does not exist (eFileNotFound)"},
-      {"--open cut.dwg --list", 1, "drawing not opened: cut.dwg: not a drawing this host reads ("},
-      {"--open text.dwg", 1, "drawing not opened: text.dwg: not a drawing this host reads ("},
+      // Cut in half: it ends at half the length its header gives.
+      {"--open cut.dwg --list", 1,
+       "drawing not opened: cut.dwg: the file ends early: at byte " + std::to_string(good.size() / 2) + " of the " +
+           std::to_string(good.size()) + " its header gives (eDwgNotRecoverable)"},
+      {"--open text.dwg", 1, "drawing not opened: text.dwg: not a drawing file (it does not begin as one) ("},
       {"--open .", 1, "drawing not opened: .: a folder, not a file (eFileAccessErr)"},  // refused, not an abort
       {"--demo --svg no-such-folder/x.svg", 1,
        "picture not written: no-such-folder/x.svg: the folder does not exist (ENOENT)"},
@@ -263,13 +266,20 @@ TEST_F(RunnerDrawing, RefusesBadInputCleanly) {
 
 // A folder the host may not write: every file it was asked for says so in words, with the status or the
 // system's error name beside them. The superuser, whom no permission stops, runs the host as another
-// user; anyone else takes the write permission from the folder.
+// user (from a copy of the program that user may reach when the build lies where only its owner may
+// enter); anyone else takes the write permission from the folder.
 TEST_F(RunnerDrawing, AFolderWithoutWritePermissionIsSaid) {
   std::string prefix;
-  if (::geteuid() == 0) prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  else fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::path bin = binFolder();
+  if (::geteuid() == 0) {
+    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    bin = hostprogram::binFolderForOthers();
+    if (bin.empty()) GTEST_SKIP() << "no copy of the host program that another user may run could be made";
+  } else {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  }
   const RunResult r = hostprogram::runCommand("cd '" + folder.string() + "' && " + prefix + "'" +
-                                              (binFolder() / ("rvhost" + kSfx)).string() +
+                                              (bin / ("rvhost" + kSfx)).string() +
                                               "' --new --demo --svg x.svg --png x.png --save x.dwg --dxf x.dxf");
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(r.status, 1) << r.output;

@@ -36,7 +36,10 @@ namespace fs = std::filesystem;
 // `asUser` when given.
 pid_t startHost(const fs::path& folder, const std::vector<std::string>& arguments, const fs::path& log,
                 uid_t asUser = 0) {
-  const std::string program = (hostprogram::binFolder() / ("rvhost" + hostprogram::kSfx)).string();
+  // Another user runs a copy of the program that user may reach (the build may lie where only its owner
+  // may enter).
+  const fs::path bin = asUser != 0 ? hostprogram::binFolderForOthers() : hostprogram::binFolder();
+  const std::string program = (bin / ("rvhost" + hostprogram::kSfx)).string();
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   if (::chdir(folder.c_str()) != 0) ::_exit(126);
@@ -195,6 +198,8 @@ TEST(RunnerSaveUnlisted, AFolderThatCannotBeOpenedSavesWithAWarning) {
   rvtest::TestFolder logs("rv_save_race_logs");
   rvtest::TestFolder folder("rv_save_unlisted");
   const bool superuser = ::geteuid() == 0;
+  if (superuser && hostprogram::binFolderForOthers().empty())
+    GTEST_SKIP() << "no copy of the host program that another user may run could be made";
   fs::permissions(folder.path(), superuser ? fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec
                                            : fs::perms::owner_write | fs::perms::owner_exec);
   const int status =

@@ -330,8 +330,8 @@ TEST_F(RunnerScript, WhatIsNotAScriptFileIsRefused) {
     std::string file;
     std::string lastLine;
   } cases[] = {
-      {"a folder", "folder.scr", "script not read: folder.scr is not a file"},
-      {"a device", "/dev/zero", "script not read: /dev/zero is not a file"},
+      {"a folder", "folder.scr", "script not read: folder.scr: a folder, not a file"},
+      {"a device", "/dev/zero", "script not read: /dev/zero: a device, not a file"},
       {"a file of one endless line", "huge.scr", "script huge.scr, line 1: the line is too long"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the host program as a child process, for the tests that check what it prints and its exit status.
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,63 @@ struct RunResult {
 
 // The folder of the running test executable, where the host program and the test modules are built.
 inline std::filesystem::path binFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+// Whether a user other than the file's owner (and not of its group) may reach the file and read it:
+// every folder above it may be searched by others.
+inline bool othersReach(const std::filesystem::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0 || (st.st_mode & S_IROTH) == 0) return false;
+  for (std::filesystem::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (::stat(folder.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+    if (folder == folder.root_path()) break;
+  }
+  return true;
+}
+
+// The folder to run the host program from as another user: the bin folder when others may reach it,
+// else (a build in a home only its owner may enter) a copy of the program, its library, the test
+// modules and the support files in a scratch folder that everyone may read, made once and removed when
+// the test program ends. Empty when no copy could be made.
+inline std::filesystem::path binFolderForOthers() {
+  namespace fs = std::filesystem;
+  struct Copy {
+    fs::path folder;
+    Copy() {
+      const fs::path bin = binFolder();
+      if (othersReach(bin / ("rvhost" + kSfx)) && othersReach(bin / ("libRvHost" + kSfx + ".so"))) {
+        folder = bin;
+        return;
+      }
+      const fs::path scratch = fs::temp_directory_path() / ("rv_host_for_others_" + std::to_string(::getpid()));
+      std::error_code ec;
+      fs::remove_all(scratch, ec);
+      fs::create_directories(scratch, ec);
+      for (const fs::directory_entry& entry : fs::directory_iterator(bin, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool wanted = name == "rvhost" + kSfx || name.ends_with(".so") || name.ends_with(".arx") ||
+                            name == "support" || name.ends_with(".scr");
+        if (wanted) fs::copy(entry.path(), scratch / name, fs::copy_options::recursive, ec);
+        if (ec) break;
+      }
+      for (const fs::directory_entry& entry : fs::recursive_directory_iterator(scratch, ec)) {
+        fs::permissions(entry.path(), fs::perms::others_read | fs::perms::group_read | fs::perms::owner_read,
+                        fs::perm_options::add, ec);
+        if (entry.is_directory() || entry.path().filename() == "rvhost" + kSfx)
+          fs::permissions(entry.path(), fs::perms::others_exec | fs::perms::group_exec | fs::perms::owner_exec,
+                          fs::perm_options::add, ec);
+      }
+      fs::permissions(scratch, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec, ec);
+      if (!ec && othersReach(scratch / ("rvhost" + kSfx))) folder = scratch;
+      else fs::remove_all(scratch, ec);
+    }
+    ~Copy() {
+      std::error_code ec;
+      if (!folder.empty() && folder != binFolder()) fs::remove_all(folder, ec);
+    }
+  };
+  static const Copy copy;
+  return copy.folder;
+}
 
 // Runs a shell command with its stderr joined to its stdout.
 inline RunResult runCommand(const std::string& command) {

@@ -175,7 +175,8 @@ TEST_F(DynamicLinkerTest, FailuresGiveAClearErrorAndLoadNothing) {
       {u16((mFolder / "missing" / "x.arx").string()), u"Module file not found"},
       {u16(text.string()), u"Cannot load module"},
       {u16(empty.string()), u"Cannot load module"},
-      {u16(mFolder.string()), u"Module file not found"},  // a folder
+      {u16(mFolder.string()), u"Not a module file: \"" + u16(mFolder.string()) + u"\" is a folder"},
+      {u"/dev/null", u"Not a module file: \"/dev/null\" is a device"},
       {moduleFile("RvTestNoEntry"), u"has no acrxEntryPoint"},
       {moduleFile("RvTestOtherApi"), u"built for host library generation"},
       {u"", u"No module file named"},

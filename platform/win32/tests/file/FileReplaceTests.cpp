@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdarg>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -366,6 +368,79 @@ TEST(FileReplace, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
   ASSERT_TRUE(rv::replaceFileWhole(target.string(), "whole"));
   EXPECT_EQ(rvdamage::fileBytes(target), "whole");
   EXPECT_TRUE(othersIn(folder.path(), "big.dxf").empty());
+}
+
+// What has the name decides how it is written, for both writers: a link is followed (a loop of links is
+// refused), a FIFO is written as it is or said at once when no program reads it, and only a regular
+// file is ever replaced.
+TEST(FileReplace, WhatHasTheNameDecidesHowItIsWritten) {
+  rvtest::TestFolder folder("rvfile");
+  fs::create_directory(folder / "real");
+  const auto byWriter = [](const std::string& path, const std::string& bytes) {
+    return rv::replaceFileBy(path, [&](const std::string& temporary) {
+      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+      out << bytes;
+      return static_cast<bool>(out);
+    });
+  };
+  for (const bool writer : {false, true}) {
+    SCOPED_TRACE(writer ? "replaceFileBy" : "replaceFileWhole");
+    const auto write = [&](const fs::path& path, const std::string& bytes) {
+      return writer ? byWriter(path.string(), bytes) : rv::replaceFileWhole(path.string(), bytes);
+    };
+    const std::string tag = writer ? "by" : "whole";
+    // A relative link to a file in another folder: the file is replaced there, the link stays.
+    std::ofstream(folder / "real" / (tag + ".dwg")) << "old";
+    fs::create_symlink(fs::path("real") / (tag + ".dwg"), folder / (tag + "-link.dwg"));
+    EXPECT_TRUE(write(folder / (tag + "-link.dwg"), "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / (tag + "-link.dwg")));
+    EXPECT_EQ(rvdamage::fileBytes(folder / "real" / (tag + ".dwg")), "new");
+    // Two links naming each other.
+    fs::create_symlink(tag + "-b", folder / (tag + "-a"));
+    fs::create_symlink(tag + "-a", folder / (tag + "-b"));
+    EXPECT_FALSE(write(folder / (tag + "-a"), "x"));
+    EXPECT_EQ(rv::fileWriteReason(true), std::string(std::strerror(ELOOP)) + " (ELOOP)");
+    EXPECT_TRUE(fs::is_symlink(folder / (tag + "-a")));
+    // A FIFO nobody reads, then one the test reads.
+    const fs::path fifo = folder / (tag + ".fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_FALSE(write(fifo, "piped"));
+    EXPECT_EQ(rv::fileWriteReason(true), "a FIFO that no program reads (or a device that is not there) (ENXIO)");
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(write(fifo, "piped"));
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 5);
+    EXPECT_EQ(std::string(buffer), "piped");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    // The null device takes it and stays.
+    EXPECT_TRUE(write("/dev/null", "gone"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  }
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().string().find(".rvtmp"), std::string::npos) << entry.path();
+}
+
+// Reading whole: a FIFO is refused at once (not waited on), and so is a file larger than the memory the
+// process may take (sparse, beyond the machine's memory and swap), each with its errno.
+TEST(FileReplace, ReadingWholeRefusesAFifoAndAFileLargerThanMemory) {
+  rvtest::TestFolder folder("rvfile");
+  ASSERT_EQ(::mkfifo((folder / "in.fifo").c_str(), 0644), 0);
+  std::string bytes = "left";
+  EXPECT_FALSE(rv::readWholeFile(folder.file("in.fifo"), bytes));
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_TRUE(bytes.empty());
+  struct sysinfo info;
+  ASSERT_EQ(::sysinfo(&info), 0);
+  const unsigned long long memory = (static_cast<unsigned long long>(info.totalram) + info.totalswap) * info.mem_unit;
+  EXPECT_LE(rv::memoryLimit(), memory);
+  std::ofstream(folder / "big.dwg") << "RVDWG";
+  std::error_code ec;
+  fs::resize_file(folder / "big.dwg", memory + 4096, ec);
+  if (ec) GTEST_SKIP() << "no sparse file of " << memory + 4096 << " bytes here: " << ec.message();
+  EXPECT_FALSE(rv::readWholeFile(folder.file("big.dwg"), bytes));
+  EXPECT_EQ(errno, EFBIG);
 }
 
 }  // namespace file_replace_test

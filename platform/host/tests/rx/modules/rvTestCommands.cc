@@ -7,7 +7,9 @@
 // two corners and colours yellow (2) what crosses them on a layer "ДОРОГА-#" in red or green. RVTESTJIG
 // drags a line from a start point until a point or the keyword Замкнуть, and adds it. RVTESTMONITOR
 // switches on (and, given again, off) a monitor that shows the layer under the cursor as its tooltip and
-// in the text window.
+// in the text window. RVTESTCUT asks for a file and a length and cuts the file to it.
+#include <unistd.h>
+
 #include "acdocman.h"
 #include "aced.h"
 #include "acedads.h"
@@ -16,6 +18,7 @@
 #include "dbapserv.h"
 #include "dbents.h"
 #include "dbsymtb.h"
+#include "rvtext.h"
 #include "rxdlinkr.h"
 
 namespace {
@@ -195,6 +198,17 @@ void sendCommand() {
   acedSendStringToExecute(doc, u"RVTESTDRAW 0,0 5,5 ");
 }
 
+// Cuts a file (the script that runs, in the tests) to the length asked for, as a program that rewrites
+// it while it runs would.
+void cutCommand() {
+  ACHAR name[1024];
+  ads_real length = 0;  // a real: a whole number prompt takes 16 bits
+  if (acedGetString(1, u"\nФайл: ", name, 1024) != RTNORM) return;
+  acedInitGet(RSG_NONEG, nullptr);
+  if (acedGetReal(u"\nДлина: ", &length) != RTNORM) return;
+  if (::truncate(rv::toUtf8(name).c_str(), static_cast<off_t>(length)) != 0) acedFailCommand(acDocManager->curDocument());
+}
+
 void sendItselfCommand() { acedSendStringToExecute(acDocManagerPtr()->curDocument(), u"RVTESTAGAIN\n"); }
 
 }  // namespace
@@ -210,6 +224,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, u"RVTESTSELECT", u"ТЕСТВЫБРАТЬ", Acad::kModal, selectCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTJIG", u"ТЕСТТЯНУТЬ", Acad::kModal, jigCommand);
     acedRegCmds->addCommand(kGroup, u"RVTESTMONITOR", u"ТЕСТМОНИТОР", Acad::kModal, monitorCommand);
+    acedRegCmds->addCommand(kGroup, u"RVTESTCUT", u"ТЕСТОБРЕЗАТЬ", Acad::kModal, cutCommand);
   }
   if (msg == AcRx::kUnloadDwgMsg) stopMonitor();  // the document goes
   if (msg == AcRx::kUnloadAppMsg) {
