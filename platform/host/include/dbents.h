@@ -301,6 +301,8 @@ private:
 };
 
 // Single-line text: position, height, rotation, width factor, obliquing, style and justification.
+class AcDbMText;
+
 class AcDbText : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbText);
@@ -366,6 +368,10 @@ protected:
   Acad::ErrorStatus dxfOutMultiline(AcDbDxfFiler* filer) const;
   // Draws the embedded text as the multiline text it is; false, drawing nothing, without one.
   bool drawMultiline(AcGiWorldDraw* mode) const;
+  // The embedded text as a multiline text (not in a database); false without one.
+  bool embeddedText(AcDbMText& text) const;
+  // Transforms the embedded text (and the alignment point before it) with the attribute.
+  void transformMultiline(const AcGeMatrix3d& xform);
   // Files the multi-line form after the attribute's fields: a version that has it, then its text;
   // eFilerError for one that is not whole groups of the codes an attribute keeps so.
   void dwgOutMultiline(AcDbDwgFiler* filer) const;

@@ -411,7 +411,7 @@ Acad::ErrorStatus AcDbText::dxfOutMultiline(AcDbDxfFiler* filer) const {
   return mDxfMultiline.empty() ? filer->filerStatus() : rvdb::dxfOutKeptGroups(filer, mDxfMultiline, database());
 }
 
-bool AcDbText::drawMultiline(AcGiWorldDraw* mode) const {
+bool AcDbText::embeddedText(AcDbMText& text) const {
   if (mDxfMultiline.empty()) return false;
   // The embedded object's groups are those of a multiline text's own subclass.
   AcDbDxfFiler kept(mDxfMultiline.c_str()), groups;
@@ -423,13 +423,38 @@ bool AcDbText::drawMultiline(AcGiWorldDraw* mode) const {
     if (embedded) rvdb::dxfCopyGroup(&groups, rb);
     embedded = embedded || rb.restype == AcDb::kDxfEmbeddedObjectStart;
   }
-  if (!embedded) return false;
-  AcDbMText text;
   AcDbDxfFiler in(groups.text(), database());
-  if (text.dxfInFields(&in) != Acad::eOk) return false;
+  if (!embedded || text.dxfInFields(&in) != Acad::eOk) return false;
   if (!mStyle.isNull()) text.setTextStyle(mStyle);
+  return true;
+}
+
+bool AcDbText::drawMultiline(AcGiWorldDraw* mode) const {
+  AcDbMText text;
+  if (!embeddedText(text)) return false;
   text.worldDraw(mode);
   return true;
+}
+
+void AcDbText::transformMultiline(const AcGeMatrix3d& xform) {
+  AcDbMText text;
+  AcDbDxfFiler written(database());
+  if (!embeddedText(text) || text.transformBy(xform) != Acad::eOk || text.dxfOutFields(&written) != Acad::eOk) return;
+  AcDbDxfFiler kept(mDxfMultiline.c_str(), database()), moved(database());
+  resbuf rb;
+  while (kept.readResBuf(&rb) == Acad::eOk && rb.restype != AcDb::kDxfEmbeddedObjectStart) {
+    if (rb.restype == 11) moved.writePoint3d(AcDb::DxfCode(11), dxfPoint(rb).transformBy(xform));
+    else rvdb::dxfCopyGroup(&moved, rb);
+  }
+  // The transformed text's own groups, after its subclass marker.
+  moved.writeEmbeddedObjectStart();
+  AcDbDxfFiler again(written.text(), database());
+  bool own = false;
+  while (again.readResBuf(&rb) == Acad::eOk) {
+    if (own) rvdb::dxfCopyGroup(&moved, rb);
+    own = own || (rb.restype == AcDb::kDxfSubclass && rvdb::dxfText(rb) == u"AcDbMText");
+  }
+  mDxfMultiline = moved.text();
 }
 
 void AcDbText::dwgOutMultiline(AcDbDwgFiler* filer) const {

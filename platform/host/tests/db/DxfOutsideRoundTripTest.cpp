@@ -168,6 +168,34 @@ TEST_F(DxfOutsideRoundTrip, TheHostReadsTheValuesTheFileGives) {
   }
 }
 
+// The reference with multi-line attributes moved by (5, 7): ezdxf reads the attribute's embedded
+// text moved with it, from (12, 10) to (17, 17), its lines as they were.
+TEST_F(DxfOutsideRoundTrip, MultiLineAttributesMoveWithTheirReference) {
+  make("attributes");
+  if (HasFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("attributes.dxf")).c_str()), Acad::eOk);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 7, 0))), Acad::eOk);
+    entity->close();
+  }
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16), Acad::eOk);
+  std::ofstream(path("moved.dxf"), std::ios::binary) << text;
+  const RunResult read = outside("values", "moved.dxf");
+  ASSERT_EQ(read.status, 0) << read.output;
+  EXPECT_NE(read.output.find("ATTRIB ОПИСАНИЕ type=2 'Верх откоса' embedded='Верх откоса\\\\PНиз откоса\\\\PБровка' "
+                             "insert=17.0,17.0,0.0 height=1.0"),
+            std::string::npos)
+      << read.output.substr(read.output.find("ATTRIB"));
+}
+
 // The drawing files of the dimension style's kept variables, of a multi-line attribute, of a
 // polyline's default widths and of a viewport's tile: each of the new fields damaged (a kept group's
 // code no number, a width below zero, a corner not a number) is refused; single-byte changes around them are refused or open a drawing
