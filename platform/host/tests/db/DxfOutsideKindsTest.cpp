@@ -36,6 +36,7 @@ namespace dxfoutsidekinds_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
 using outsidedxf::kPi;
+using outsidedxf::transformModelSpace;
 
 class DxfOutsideKinds : public outsidedxf::FolderTest {
 protected:
@@ -259,20 +260,6 @@ AcGeMatrix3d placedBy(const double rows[3][4]) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) xform.entry[i][j] = rows[i][j];
   return xform;
-}
-
-// Every entity of the drawing's model space transformed by `xform`.
-void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-  const std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
-    entity->close();
-  }
 }
 
 // Texts in columns (R2018's embedded object, and the extended data of files before it) transformed

@@ -175,16 +175,7 @@ TEST_F(DxfOutsideRoundTrip, MultiLineAttributesMoveWithTheirReference) {
   if (HasFailure()) return;
   AcDbDatabase db(false, true);
   ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("attributes.dxf")).c_str()), Acad::eOk);
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-  const std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 7, 0))), Acad::eOk);
-    entity->close();
-  }
+  outsidedxf::transformModelSpace(db, AcGeMatrix3d::translation(AcGeVector3d(5, 7, 0)));
   std::string text;
   ASSERT_EQ(db.dxfOutToText(text, 16), Acad::eOk);
   std::ofstream(path("moved.dxf"), std::ios::binary) << text;

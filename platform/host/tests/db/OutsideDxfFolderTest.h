@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "dbents.h"
+#include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
 #include "rvdxftest.h"
+#include "rvtext.h"
 
 namespace outsidedxf {
 
@@ -80,6 +83,20 @@ private:
   std::string mPrefix;
   std::vector<std::string> mSubfolders;
 };
+
+// Every entity of the drawing's model space transformed by `xform`.
+inline void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
+    entity->close();
+  }
+}
 
 // A drawing file (its bytes) damaged behind a body checksum made right (the body from `bodyStart`):
 // refused, or opened as a drawing that draws and writes DXF.
