@@ -12,6 +12,8 @@
 #include "RvVlObjectsApp.h"
 #include "dbapserv.h"
 #include "dbobjptr.h"
+#include "rvdbaudit.h"
+#include "rvtext.h"
 
 namespace {
 
@@ -426,3 +428,49 @@ TEST_F(EarthworkComputeDrawing, ClearingSomeLinesKeepsTheOrderOfTheOtherSections
 }
 
 }  // namespace
+
+// The alignment holds its computation as owned: the DXF written of the drawing and its drawing file
+// name the alignment as the computation's owner, and each opens with nothing found. A DXF whose
+// computation names no owner though the alignment holds it opens with that reported and the owner set.
+TEST_F(EarthworkComputeDrawing, TheComputationIsWrittenWithTheAlignmentThatHoldsItAsOwner) {
+  const AcDbObjectId id = addComputation(RvVl::kCriteriaCut);
+  ASSERT_FALSE(id.isNull());
+  std::string text;
+  ASSERT_EQ(db->dxfOutToText(text, 16), Acad::eOk);
+  // The computation's object: its handle (5), then its owner (330) among the groups of its base.
+  const auto hex = [](const AcDbObjectId& of) {
+    ACHAR digits[20] = {};
+    of.handle().getIntoAsciiBuffer(digits, 20);
+    return rv::toUtf8(digits);
+  };
+  const size_t start = text.find("\nRVDBCOMPUTEMATERIALS\n  5\n" + hex(id) + "\n");
+  ASSERT_NE(start, std::string::npos);
+  const size_t owner = text.find("\n330\n", start);
+  ASSERT_NE(owner, std::string::npos);
+  const size_t value = owner + 5, end = text.find('\n', value);
+  EXPECT_EQ(text.substr(value, end - value), hex(alignmentId));
+
+  AcDbDatabase fromDxf(false, true);
+  ASSERT_EQ(fromDxf.dxfInFromText(text.data(), text.size()), Acad::eOk);
+  EXPECT_TRUE(rvdbOpenReport(&fromDxf).findings.empty()) << rv::toUtf8(rvdbOpenReport(&fromDxf).findings[0]);
+  std::vector<Adesk::UInt8> bytes;
+  ASSERT_EQ(db->writeToBuffer(bytes), Acad::eOk);
+  AcDbDatabase fromFile(false, true);
+  ASSERT_EQ(fromFile.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+  EXPECT_TRUE(rvdbOpenReport(&fromFile).findings.empty()) << rv::toUtf8(rvdbOpenReport(&fromFile).findings[0]);
+  for (AcDbDatabase* read : {&fromDxf, &fromFile}) {
+    AcDbObjectId again;
+    ASSERT_EQ(read->getAcDbObjectId(again, false, id.handle()), Acad::eOk);
+    AcDbObjectPointer<RvDbVolumeComputeMaterials> object(again, AcDb::kForRead);
+    ASSERT_EQ(object.openStatus(), Acad::eOk);
+    EXPECT_EQ(object->ownerId().handle(), alignmentId.handle());
+  }
+
+  std::string ownerless = text;
+  ownerless.replace(value, end - value, "0");
+  AcDbDatabase damaged(false, true);
+  ASSERT_EQ(damaged.dxfInFromText(ownerless.data(), ownerless.size()), Acad::eOk);
+  const std::vector<std::u16string>& findings = rvdbOpenReport(&damaged).findings;
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_NE(rv::toUtf8(findings[0]).find("has no owner; owner set to"), std::string::npos) << rv::toUtf8(findings[0]);
+}

@@ -301,6 +301,8 @@ private:
 };
 
 // Single-line text: position, height, rotation, width factor, obliquing, style and justification.
+class AcDbMText;
+
 class AcDbText : public AcDbEntity {
 public:
   ACRX_DECLARE_MEMBERS(AcDbText);
@@ -357,6 +359,24 @@ protected:
   Acad::ErrorStatus dxfInTextGroups(AcDbDxfFiler* filer);
   // Draws `shown` where the text stands (an attribute definition shows its tag).
   void drawAs(AcGiWorldDraw* mode, const std::u16string& shown) const;
+  // The multi-line form of an attribute or an attribute definition as an outside file gave it (R2018
+  // on): the groups after the attribute's own, its type (71) first and the text (DXF's embedded
+  // object, 101, then a multiline text's groups) last, kept as DXF text, each code on a line of its own
+  // and its value on the next. `takeMultilineGroup` takes one group of the attribute's subclass
+  // (`embedded` says whether the embedded object has begun) and answers whether it was of that form.
+  bool takeMultilineGroup(const resbuf& rb, bool& embedded, AcDbDxfFiler& kept) const;
+  Acad::ErrorStatus dxfOutMultiline(AcDbDxfFiler* filer) const;
+  // Draws the embedded text as the multiline text it is; false, drawing nothing, without one.
+  bool drawMultiline(AcGiWorldDraw* mode) const;
+  // The embedded text as a multiline text (not in a database); false without one.
+  bool embeddedText(AcDbMText& text) const;
+  // Transforms the embedded text (and the alignment point before it) with the attribute.
+  void transformMultiline(const AcGeMatrix3d& xform);
+  // Files the multi-line form after the attribute's fields: a version that has it, then its text;
+  // eFilerError for one that is not whole groups of the codes an attribute keeps so.
+  void dwgOutMultiline(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgInMultiline(AcDbDwgFiler* filer);
+  std::u16string mDxfMultiline;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
@@ -907,6 +927,12 @@ public:
   Acad::ErrorStatus makeOpen();
   int numVerts() const;
   double length() const;
+  // The widths a vertex takes where it gives none of its own (0): at its start and at its end.
+  // eInvalidInput for a width below 0 or not finite.
+  double defaultStartWidth() const;
+  Acad::ErrorStatus setDefaultStartWidth(double width);
+  double defaultEndWidth() const;
+  Acad::ErrorStatus setDefaultEndWidth(double width);
 
   Adesk::Boolean isClosed() const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -940,7 +966,7 @@ private:
   std::vector<AcDb2dVertex*> mPending;
   std::vector<AcDbObjectId> mVertexIds;
   bool mClosed = false;
-  double mElevation = 0;
+  double mElevation = 0, mDefaultStartWidth = 0, mDefaultEndWidth = 0;
   AcGeVector3d mNormal = AcGeVector3d(0, 0, 1);
   Adesk::Int16 mPolyType = AcDb::k2dSimplePoly;
 };

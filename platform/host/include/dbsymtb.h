@@ -478,6 +478,12 @@ public:
 private:
   double mDimscale = 1.0, mDimtxt = 2.5, mDimasz = 2.5;
   AcDbObjectId mDimtxsty, mDimldrblk;
+  // The style's other variables as an outside file gave them (its flags, DIMEXO, DIMLFAC, DIMBLK ...):
+  // DXF text, each code on a line of its own and its value on the next, written back as read and filed
+  // in drawing files, so that a dimension drawn again by the style measures and looks as it did.
+  std::u16string mDxfGroups;
+  // Whether a group of the record is of those kept so (none the host reads, none of the object's frame).
+  static bool isKeptDxfCode(int code);
 };
 
 // View ports, views and UCSs keep the placement data that modules read.
@@ -538,6 +544,10 @@ public:
 
 protected:
   AcDbAbstractViewTableRecord() = default;
+  // The corners of a viewport's tile, as shares of the drawing window (views keep the whole window).
+  // The base files them, so that a drawing file of a viewport record without them (written before
+  // tiles were kept) still opens.
+  AcGePoint2d mLowerLeft = AcGePoint2d(0, 0), mUpperRight = AcGePoint2d(1, 1);
 
 private:
   AcGePoint2d mCenter;
@@ -550,6 +560,24 @@ class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
 public:
   ACRX_DECLARE_MEMBERS(AcDbViewportTableRecord);
   AcDbViewportTableRecord();
+  // The tile of the drawing window the viewport shows, its corners as shares of the window's width
+  // and height: several "*Active" records split the window between them.
+  AcGePoint2d lowerLeftCorner() const {
+    assertReadEnabled();
+    return mLowerLeft;
+  }
+  void setLowerLeftCorner(const AcGePoint2d& pt) {
+    assertWriteEnabled();
+    mLowerLeft = pt;
+  }
+  AcGePoint2d upperRightCorner() const {
+    assertReadEnabled();
+    return mUpperRight;
+  }
+  void setUpperRightCorner(const AcGePoint2d& pt) {
+    assertWriteEnabled();
+    mUpperRight = pt;
+  }
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "DbBulgeLoop.h"
 #include "DbCurvePath.h"
 #include "DbImpl.h"
@@ -7,6 +9,7 @@
 #include "acgi.h"
 #include "acutads.h"
 #include "dbents.h"
+#include "dbpl.h"
 #include "dbspline.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, VERTEX, "AcDb")
@@ -14,8 +17,9 @@ ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMR
 
 namespace {
 constexpr Adesk::UInt32 kVersion = 2;
-// Version 2 added the polyline's kind; the vertices' fields are the same in both versions.
-constexpr Adesk::UInt32 kVersionWithKind = 2;
+// Version 2 added the polyline's kind; the vertices' fields are the same in both versions. Version 3
+// of the polyline adds its default widths, written only for a polyline that has them.
+constexpr Adesk::UInt32 kVersionWithKind = 2, kVersionWithDefaultWidths = 3;
 constexpr Adesk::UInt32 kMaxVerts = 1u << 26;
 }  // namespace
 
@@ -197,7 +201,42 @@ bool AcDb2dPolyline::getPath(RvDbCurvePath& path) const {
   return true;
 }
 
+double AcDb2dPolyline::defaultStartWidth() const {
+  assertReadEnabled();
+  return mDefaultStartWidth;
+}
+Acad::ErrorStatus AcDb2dPolyline::setDefaultStartWidth(double width) {
+  if (!(width >= 0) || !std::isfinite(width)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mDefaultStartWidth = width;
+  return Acad::eOk;
+}
+double AcDb2dPolyline::defaultEndWidth() const {
+  assertReadEnabled();
+  return mDefaultEndWidth;
+}
+Acad::ErrorStatus AcDb2dPolyline::setDefaultEndWidth(double width) {
+  if (!(width >= 0) || !std::isfinite(width)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mDefaultEndWidth = width;
+  return Acad::eOk;
+}
+
+// A simple polyline of widths is drawn as the lightweight polyline of its vertices is: each width a
+// vertex does not give (0) is the polyline's default.
 Adesk::Boolean AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  if (mPolyType == AcDb::k2dSimplePoly) {
+    AcDbPolyline widths;
+    unsigned int i = 0;
+    for (const AcDb2dVertex* v : vertices())
+      widths.addVertexAt(i++, AcGePoint2d(v->mPosition.x, v->mPosition.y), v->mBulge,
+                         v->mStartWidth != 0 ? v->mStartWidth : mDefaultStartWidth,
+                         v->mEndWidth != 0 ? v->mEndWidth : mDefaultEndWidth);
+    widths.setClosed(mClosed);
+    widths.setElevation(mElevation);
+    widths.setNormal(mNormal);
+    if (rvdbDrawPolylineWidths(mode, widths)) return true;
+  }
   RvDbCurvePath path;
   if (getPath(path)) rvdbDrawPath(mode, path);
   return true;
@@ -237,7 +276,8 @@ Acad::ErrorStatus AcDb2dPolyline::getSpline(AcDbSpline*& spline) const {
 Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kVersion);
+  const bool widths = mDefaultStartWidth != 0 || mDefaultEndWidth != 0;
+  f->writeUInt32(widths ? kVersionWithDefaultWidths : kVersion);
   f->writeBool(mClosed);
   f->writeDouble(mElevation);
   f->writeVector3d(mNormal);
@@ -252,6 +292,10 @@ Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* f) const {
     }
   }
   f->writeInt16(mPolyType);
+  if (widths) {
+    f->writeDouble(mDefaultStartWidth);
+    f->writeDouble(mDefaultEndWidth);
+  }
   return f->filerStatus();
 }
 
@@ -261,7 +305,7 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
   Adesk::UInt32 v = 0, n = 0;
   bool asObjects = false;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
+  if (v > kVersionWithDefaultWidths) return Acad::eMakeMeProxy;
   f->readBool(&mClosed);
   f->readDouble(&mElevation);
   f->readVector3d(&mNormal);
@@ -286,6 +330,15 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* f) {
       (kind < AcDb::k2dSimplePoly || kind > AcDb::k2dCubicSplinePoly))
     return Acad::eFilerError;
   mPolyType = kind;
+  double start = 0, end = 0;
+  if (v >= kVersionWithDefaultWidths) {
+    f->readDouble(&start);
+    f->readDouble(&end);
+    if (f->filerStatus() == Acad::eOk && (!(start >= 0 && end >= 0) || !std::isfinite(start) || !std::isfinite(end)))
+      return Acad::eFilerError;
+  }
+  mDefaultStartWidth = start;
+  mDefaultEndWidth = end;
   return f->filerStatus();
 }
 
@@ -314,6 +367,8 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     v->mStartWidth *= scale;
     v->mEndWidth *= scale;
   }
+  mDefaultStartWidth *= scale;
+  mDefaultEndWidth *= scale;
   if (vs.empty()) mElevation = AcGePoint3d(0, 0, mElevation).transformBy(xform).transformBy(toPlane).z;
   return Acad::eOk;
 }

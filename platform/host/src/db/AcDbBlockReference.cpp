@@ -15,6 +15,9 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb
 
 namespace {
 constexpr Adesk::UInt32 kBlockReferenceVersion = 1;
+// Attributes and their definitions file their multi-line form in a second version, written only for
+// one that has it.
+constexpr Adesk::UInt32 kAttributeVersionWithMultiline = 2;
 constexpr Adesk::UInt32 kMaxAttributes = 1u << 20;
 
 template <class T>
@@ -52,15 +55,18 @@ Acad::ErrorStatus AcDbAttribute::setInvisible(bool invisible) {
   mInvisible = invisible;
   return Acad::eOk;
 }
+// A multi-line attribute is drawn as its embedded text.
 Adesk::Boolean AcDbAttribute::subWorldDraw(AcGiWorldDraw* mode) {
-  return mInvisible ? Adesk::Boolean(true) : AcDbText::subWorldDraw(mode);
+  if (mInvisible || drawMultiline(mode)) return true;
+  return AcDbText::subWorldDraw(mode);
 }
 Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kBlockReferenceVersion);
+  f->writeUInt32(mDxfMultiline.empty() ? kBlockReferenceVersion : kAttributeVersionWithMultiline);
   f->writeString(mTag.c_str());
   f->writeBool(mInvisible);
+  dwgOutMultiline(f);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
@@ -68,12 +74,14 @@ Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
+  if (v > kAttributeVersionWithMultiline) return Acad::eMakeMeProxy;
   ACHAR* tag = nullptr;
   f->readString(&tag);
   f->readBool(&mInvisible);
   mTag = tag ? tag : u"";
   std::free(tag);
+  mDxfMultiline.clear();
+  if (f->filerStatus() == Acad::eOk && v >= kAttributeVersionWithMultiline) return dwgInMultiline(f);
   return f->filerStatus();
 }
 
@@ -156,10 +164,11 @@ Adesk::Boolean AcDbAttributeDefinition::subWorldDraw(AcGiWorldDraw* mode) {
 Acad::ErrorStatus AcDbAttributeDefinition::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(kBlockReferenceVersion);
+  f->writeUInt32(mDxfMultiline.empty() ? kBlockReferenceVersion : kAttributeVersionWithMultiline);
   f->writeString(mTag.c_str());
   f->writeString(mPrompt.c_str());
   f->writeUInt8(mFlags);
+  dwgOutMultiline(f);
   return f->filerStatus();
 }
 Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
@@ -167,7 +176,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 v = 0;
   if (f->readUInt32(&v) != Acad::eOk) return f->filerStatus();
-  if (v > kBlockReferenceVersion) return Acad::eMakeMeProxy;
+  if (v > kAttributeVersionWithMultiline) return Acad::eMakeMeProxy;
   ACHAR* tag = nullptr;
   ACHAR* prompt = nullptr;
   Adesk::UInt8 flags = 0;
@@ -179,6 +188,8 @@ Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* f) {
   std::free(prompt);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (flags > 15) return Acad::eInvalidInput;
+  mDxfMultiline.clear();
+  if (v >= kAttributeVersionWithMultiline && (es = dwgInMultiline(f)) != Acad::eOk) return es;
   mTag = tagText;
   mPrompt = promptText;
   mFlags = flags;

@@ -2008,6 +2008,7 @@ Acad::ErrorStatus AcDbDatabase::dxfOutToText(std::string& utf8, int precision, s
   for (auto& [h, stub] : mImpl->stubs)
     if (stub->object && AcDbObjectImpl::of(stub->object)->writer) return Acad::eWasOpenForWrite;
   if (precision < 0 || precision > 16) return Acad::eInvalidInput;
+  rvdbAdoptHeldOwners(*this);
   std::u16string text, why;
   const Acad::ErrorStatus es = DxfWriter(*this, precision).write(text, why);
   if (message) *message = why;

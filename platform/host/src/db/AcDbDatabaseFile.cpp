@@ -461,6 +461,8 @@ Acad::ErrorStatus writeCompactBody(const AcDbDatabaseImpl& m, const SavedObjects
 
 Acad::ErrorStatus AcDbDatabase::writeToBuffer(std::vector<Adesk::UInt8>& bytes, RvDrawingLayout layout) const {
   AcDbDatabaseImpl& m = *mImpl;
+  // Each object is filed with the owner that holds it.
+  rvdbAdoptHeldOwners(*const_cast<AcDbDatabase*>(this));
   SavedObjects saved;
   if (Acad::ErrorStatus es = savedObjects(m, saved); es != Acad::eOk) return es;
   if (layout != RvDrawingLayout::kTagged && layout != RvDrawingLayout::kCompact &&

@@ -5,6 +5,7 @@
 // system, angles in degrees; every real reads back as the double it was written from.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "DbDxf.h"
 #include "DbHatchPattern.h"
@@ -389,8 +390,91 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+// --- the multi-line form of attributes ---------------------------------------------------------------
+
+namespace {
+// The codes an attribute keeps of its multi-line form: none of the object's frame, no subclass marker.
+bool multilineCode(int code) { return !rvdb::dxfStructuralCode(code); }
+}  // namespace
+
+bool AcDbText::takeMultilineGroup(const resbuf& rb, bool& embedded, AcDbDxfFiler& kept) const {
+  const int code = rb.restype;
+  // Before the embedded object: the attribute's type (71), a group of no known use (72) and the
+  // alignment point again (11).
+  if (!embedded && code != AcDb::kDxfEmbeddedObjectStart && code != 71 && code != 72 && code != 11) return false;
+  if (code == AcDb::kDxfEmbeddedObjectStart) embedded = true;
+  rvdb::dxfCopyGroup(&kept, rb);
+  return true;
+}
+
+Acad::ErrorStatus AcDbText::dxfOutMultiline(AcDbDxfFiler* filer) const {
+  return mDxfMultiline.empty() ? filer->filerStatus() : rvdb::dxfOutKeptGroups(filer, mDxfMultiline, database());
+}
+
+bool AcDbText::embeddedText(AcDbMText& text) const {
+  if (mDxfMultiline.empty()) return false;
+  // The embedded object's groups are those of a multiline text's own subclass.
+  AcDbDxfFiler kept(mDxfMultiline.c_str()), groups;
+  groups.writeString(AcDb::kDxfSubclass, u"AcDbEntity");
+  groups.writeString(AcDb::kDxfSubclass, u"AcDbMText");
+  resbuf rb;
+  bool embedded = false;
+  while (kept.readResBuf(&rb) == Acad::eOk) {
+    if (embedded) rvdb::dxfCopyGroup(&groups, rb);
+    embedded = embedded || rb.restype == AcDb::kDxfEmbeddedObjectStart;
+  }
+  AcDbDxfFiler in(groups.text(), database());
+  if (!embedded || text.dxfInFields(&in) != Acad::eOk) return false;
+  if (!mStyle.isNull()) text.setTextStyle(mStyle);
+  return true;
+}
+
+bool AcDbText::drawMultiline(AcGiWorldDraw* mode) const {
+  AcDbMText text;
+  if (!embeddedText(text)) return false;
+  text.worldDraw(mode);
+  return true;
+}
+
+void AcDbText::transformMultiline(const AcGeMatrix3d& xform) {
+  AcDbMText text;
+  AcDbDxfFiler written(database());
+  if (!embeddedText(text) || text.transformBy(xform) != Acad::eOk || text.dxfOutFields(&written) != Acad::eOk) return;
+  AcDbDxfFiler kept(mDxfMultiline.c_str(), database()), moved(database());
+  resbuf rb;
+  while (kept.readResBuf(&rb) == Acad::eOk && rb.restype != AcDb::kDxfEmbeddedObjectStart) {
+    if (rb.restype == 11) moved.writePoint3d(AcDb::DxfCode(11), dxfPoint(rb).transformBy(xform));
+    else rvdb::dxfCopyGroup(&moved, rb);
+  }
+  // The transformed text's own groups, after its subclass marker.
+  moved.writeEmbeddedObjectStart();
+  AcDbDxfFiler again(written.text(), database());
+  bool own = false;
+  while (again.readResBuf(&rb) == Acad::eOk) {
+    if (own) rvdb::dxfCopyGroup(&moved, rb);
+    own = own || (rb.restype == AcDb::kDxfSubclass && rvdb::dxfText(rb) == u"AcDbMText");
+  }
+  mDxfMultiline = moved.text();
+}
+
+void AcDbText::dwgOutMultiline(AcDbDwgFiler* filer) const {
+  if (!mDxfMultiline.empty()) filer->writeString(mDxfMultiline.c_str());
+}
+
+Acad::ErrorStatus AcDbText::dwgInMultiline(AcDbDwgFiler* filer) {
+  ACHAR* text = nullptr;
+  filer->readString(&text);
+  const std::u16string groups = text ? text : u"";
+  std::free(text);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  // Written into DXF as it stands: whole groups, of codes an attribute keeps so.
+  if (groups.empty() || !rvdb::dxfKeptGroupsSound(groups, multilineCode)) return Acad::eFilerError;
+  mDxfMultiline = groups;
+  return Acad::eOk;
+}
+
 // An attribute: the text's groups, then its own: 280 its version (0), 2 the tag, 70 the flags (1
-// invisible) and 74 the vertical justification.
+// invisible) and 74 the vertical justification; then its multi-line form as the file gave it.
 Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = dxfOutTextGroups(filer);
   if (es != Acad::eOk) return es;
@@ -400,7 +484,7 @@ Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::kDxfInt16, mInvisible ? 1 : 0);
   const AcDb::TextVertMode vert = verticalMode();
   if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
-  return filer->filerStatus();
+  return dxfOutMultiline(filer);
 }
 
 Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
@@ -409,7 +493,10 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   std::u16string tag;
   Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
+  AcDbDxfFiler multiline;
+  bool embedded = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (takeMultilineGroup(rb, embedded, multiline)) return;
     if (rb.restype == 2) tag = rvdb::dxfText(rb);
     if (rb.restype == 70) flags = rb.resval.rint;
     if (rb.restype == 74) vert = rb.resval.rint;
@@ -419,11 +506,13 @@ Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   mTag = tag;
   mInvisible = (flags & 1) != 0;
   setVerticalMode(AcDb::TextVertMode(vert));
+  mDxfMultiline = multiline.text();
   return Acad::eOk;
 }
 
 // An attribute definition: the text's groups, then its own: 280 its version (0), 3 the prompt, 2 the
-// tag, 70 the flags (1 invisible, 2 constant, 4 verify, 8 preset) and 74 the vertical justification.
+// tag, 70 the flags (1 invisible, 2 constant, 4 verify, 8 preset) and 74 the vertical justification;
+// then its multi-line form as the file gave it.
 Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = dxfOutTextGroups(filer);
   if (es != Acad::eOk) return es;
@@ -434,7 +523,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16(mFlags));
   const AcDb::TextVertMode vert = verticalMode();
   if (vert != AcDb::kTextBase) filer->writeInt16(AcDb::DxfCode(74), Adesk::Int16(vert));
-  return filer->filerStatus();
+  return dxfOutMultiline(filer);
 }
 
 Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
@@ -443,7 +532,10 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   std::u16string tag, prompt;
   Adesk::Int16 flags = 0, vert = AcDb::kTextBase;
+  AcDbDxfFiler multiline;
+  bool embedded = false;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
+    if (takeMultilineGroup(rb, embedded, multiline)) return;
     if (rb.restype == 2) tag = rvdb::dxfText(rb);
     if (rb.restype == 3) prompt = rvdb::dxfText(rb);
     if (rb.restype == 70) flags = rb.resval.rint;
@@ -455,6 +547,7 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   mPrompt = prompt;
   mFlags = Adesk::UInt8(flags & 15);
   setVerticalMode(AcDb::TextVertMode(vert));
+  mDxfMultiline = multiline.text();
   return Acad::eOk;
 }
 
@@ -854,7 +947,8 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
 // --- polylines with vertex objects --------------------------------------------------------------
 
 // POLYLINE: 66 (vertices follow), 10 with the elevation as z, 70 the flags (1 closed, 2 curve fit, 4
-// spline fit, 8 a 3D polyline), 75 the kind of spline (5 quadratic, 6 cubic), 210 the normal. The
+// spline fit, 8 a 3D polyline), 40 and 41 the default widths, 75 the kind of spline (5 quadratic, 6
+// cubic), 210 the normal. The
 // vertices follow as VERTEX entities, ended by SEQEND (the drawing's writer and reader do that).
 Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
@@ -865,6 +959,8 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   const bool spline = mPolyType == AcDb::k2dQuadSplinePoly || mPolyType == AcDb::k2dCubicSplinePoly;
   filer->writeInt16(AcDb::kDxfInt16, Adesk::Int16((mClosed ? 1 : 0) | (mPolyType == AcDb::k2dFitCurvePoly ? 2 : 0) |
                                                   (spline ? 4 : 0)));
+  if (mDefaultStartWidth != 0) filer->writeDouble(AcDb::kDxfReal, mDefaultStartWidth);
+  if (mDefaultEndWidth != 0) filer->writeDouble(AcDb::DxfCode(41), mDefaultEndWidth);
   if (spline) filer->writeInt16(AcDb::DxfCode(75), mPolyType == AcDb::k2dQuadSplinePoly ? 5 : 6);
   writeNormal(filer, mNormal);
   return filer->filerStatus();
@@ -885,10 +981,12 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = readStart(this, filer, u"AcDb2dPolyline");
   if (es != Acad::eOk) return es;
   DxfPolylineFlags f;
-  double elevation = 0;
+  double elevation = 0, startWidth = 0, endWidth = 0;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   es = rvdb::dxfReadSubclass(filer, [&](const resbuf& rb) {
     if (rb.restype == 10) elevation = rb.resval.rpoint[2];
+    if (rb.restype == 40) startWidth = rb.resval.rreal;
+    if (rb.restype == 41) endWidth = rb.resval.rreal;
     if (rb.restype == 70) f.flags = rb.resval.rint;
     if (rb.restype == 75) f.smooth = rb.resval.rint;
     if (rb.restype == 210) normal = dxfVector(rb);
@@ -897,8 +995,11 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   // A polygon mesh (16) or a polyface mesh (64) is no polyline of this host: kept as it stands.
   if (f.flags & (16 | 64)) return Acad::eNotImplementedYet;
+  if (startWidth < 0 || endWidth < 0) return invalid(filer, u"width", startWidth < 0 ? 40 : 41);
   mClosed = (f.flags & 1) != 0;
   mElevation = elevation;
+  mDefaultStartWidth = startWidth;
+  mDefaultEndWidth = endWidth;
   mNormal = normal;
   mPolyType = Adesk::Int16(f.kind());
   return Acad::eOk;
@@ -1319,11 +1420,12 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(AcDb::DxfCode(41), mScale);
   filer->writeInt16(AcDb::DxfCode(77), mDouble ? 1 : 0);
   // The pattern's lines as they are laid: each family's angle, base point, offset (in the drawing's
-  // axes) and dashes, for readers that draw a pattern from the file alone. A solid fill has one line
-  // that keeps the spacing of a pattern of the user's for when it becomes one.
+  // axes) and dashes, for readers that draw a pattern from the file alone. A solid fill has none, as
+  // files give it, but for one line that keeps the spacing of a pattern of the user's (other than the
+  // default) for when it becomes one.
   std::vector<RvDbHatchLineFamily> families;
   if (!isSolidFill()) families = patternFamilies();
-  else families.push_back({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}});
+  else if (mSpace != 1) families.push_back({mAngle, AcGePoint2d(0, 0), AcGeVector2d(0, mSpace), {}});
   filer->writeInt16(AcDb::DxfCode(78), Adesk::Int16(families.size()));
   for (const RvDbHatchLineFamily& f : families) {
     const AcGeVector2d along(std::cos(f.angle), std::sin(f.angle)), across(-along.y, along.x);

@@ -571,22 +571,23 @@ void drawTaperedPolylineSegment(AcGiWorldDraw* mode, const AcDbPolyline& pl, uns
 
 }  // namespace
 
-Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  // A polyline of one width draws as one wide polyline; one whose widths change, segment by segment as
-  // filled outlines.
-  if (mThickness == 0.0 && hasWidth() && numVerts() >= 2) {
-    if (polylineOfOneWidth(*this)) {
-      mode->geometry().pline(*this);
-      return true;
-    }
-    AcGiSubEntityTraits& traits = mode->subEntityTraits();
-    const AcGiFillType fill = traits.fillType();
-    traits.setFillType(kAcGiFillAlways);
-    const unsigned int segments = isClosed() ? numVerts() : numVerts() - 1;
-    for (unsigned int i = 0; i < segments; ++i) drawTaperedPolylineSegment(mode, *this, i);
-    traits.setFillType(fill);
+bool rvdbDrawPolylineWidths(AcGiWorldDraw* mode, const AcDbPolyline& pl) {
+  if (pl.thickness() != 0.0 || !pl.hasWidth() || pl.numVerts() < 2) return false;
+  if (polylineOfOneWidth(pl)) {
+    mode->geometry().pline(pl);
     return true;
   }
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcGiFillType fill = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  const unsigned int segments = pl.isClosed() ? pl.numVerts() : pl.numVerts() - 1;
+  for (unsigned int i = 0; i < segments; ++i) drawTaperedPolylineSegment(mode, pl, i);
+  traits.setFillType(fill);
+  return true;
+}
+
+Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  if (rvdbDrawPolylineWidths(mode, *this)) return true;
   RvDbCurvePath path;
   if (!getPath(path)) return true;
   const RvDbThicknessScope thick(mode, mThickness);

@@ -510,6 +510,7 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   AcGeVector3d inPlane = dir.transformBy(AcGeMatrix3d::worldToPlane(mNormal));
   mRotation = std::atan2(inPlane.y, inPlane.x);
   mHeight = mPosition.distanceTo(top);
+  if (!mDxfMultiline.empty()) transformMultiline(xform);
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -451,18 +452,23 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
 }
 
 // Dimension styles file the leaders' arrowhead block in a second version, written only for one that
-// has it.
-constexpr Adesk::UInt32 kDimStyleVersionWithLeaderBlock = 2;
+// has it; the variables kept of an outside file in a third (the arrowhead block always), written only
+// for one that has them.
+constexpr Adesk::UInt32 kDimStyleVersionWithLeaderBlock = 2, kDimStyleVersionWithDxfGroups = 3;
 
 Acad::ErrorStatus AcDbDimStyleTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeUInt32(mDimldrblk.isNull() ? kRecordVersion : kDimStyleVersionWithLeaderBlock);
+  const Adesk::UInt32 version = !mDxfGroups.empty()    ? kDimStyleVersionWithDxfGroups
+                                : !mDimldrblk.isNull() ? kDimStyleVersionWithLeaderBlock
+                                                       : kRecordVersion;
+  f->writeUInt32(version);
   f->writeDouble(mDimscale);
   f->writeDouble(mDimtxt);
   f->writeDouble(mDimasz);
   f->writeHardPointerId(mDimtxsty);
-  if (!mDimldrblk.isNull()) f->writeHardPointerId(mDimldrblk);
+  if (version >= kDimStyleVersionWithLeaderBlock) f->writeHardPointerId(mDimldrblk);
+  if (version >= kDimStyleVersionWithDxfGroups) f->writeString(mDxfGroups.c_str());
   return f->filerStatus();
 }
 
@@ -471,29 +477,75 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dwgInFields(AcDbDwgFiler* f) {
   if (es != Acad::eOk) return es;
   Adesk::UInt32 version = 0;
   if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
-  if (version > kDimStyleVersionWithLeaderBlock) return Acad::eMakeMeProxy;
+  if (version > kDimStyleVersionWithDxfGroups) return Acad::eMakeMeProxy;
   AcDbHardPointerId style, arrow;
-  f->readDouble(&mDimscale);
-  f->readDouble(&mDimtxt);
-  f->readDouble(&mDimasz);
+  double scale = 1, text = 0, size = 0;
+  std::u16string groups;
+  f->readDouble(&scale);
+  f->readDouble(&text);
+  f->readDouble(&size);
   f->readHardPointerIdOfKind(&style, AcDbTextStyleTableRecord::desc());
   if (version >= kDimStyleVersionWithLeaderBlock) f->readHardPointerIdOfKind(&arrow, AcDbBlockTableRecord::desc());
+  if (version >= kDimStyleVersionWithDxfGroups) readText(f, groups);
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  // The kept variables are written into DXF as they stand: whole groups of the codes kept, none empty.
+  if (version >= kDimStyleVersionWithDxfGroups && (groups.empty() || !rvdb::dxfKeptGroupsSound(groups, isKeptDxfCode)))
+    return Acad::eFilerError;
+  mDimscale = scale;
+  mDimtxt = text;
+  mDimasz = size;
   mDimtxsty = style;
   mDimldrblk = arrow;
+  mDxfGroups = groups;
+  return Acad::eOk;
+}
+
+// View records file a viewport's tile in a second version, written only for a tile other than the
+// whole window.
+constexpr Adesk::UInt32 kViewVersionWithTile = 2;
+
+Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(f);
+  if (es != Acad::eOk) return es;
+  const bool tile = mLowerLeft.x != 0 || mLowerLeft.y != 0 || mUpperRight.x != 1 || mUpperRight.y != 1;
+  f->writeUInt32(tile ? kViewVersionWithTile : kRecordVersion);
+  f->writePoint2d(mCenter);
+  f->writeDouble(mHeight);
+  f->writeDouble(mWidth);
+  f->writeDouble(mTwist);
+  f->writePoint3d(mTarget);
+  f->writeVector3d(mViewDir);
+  if (tile) {
+    f->writePoint2d(mLowerLeft);
+    f->writePoint2d(mUpperRight);
+  }
   return f->filerStatus();
 }
 
-RV_DB_RECORD_FILING(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord,
-                    (f->writePoint2d(mCenter), f->writeDouble(mHeight), f->writeDouble(mWidth), f->writeDouble(mTwist),
-                     f->writePoint3d(mTarget), f->writeVector3d(mViewDir)),
-                    {
-                      f->readPoint2d(&mCenter);
-                      f->readDouble(&mHeight);
-                      f->readDouble(&mWidth);
-                      f->readDouble(&mTwist);
-                      f->readPoint3d(&mTarget);
-                      f->readVector3d(&mViewDir);
-                    })
+Acad::ErrorStatus AcDbAbstractViewTableRecord::dwgInFields(AcDbDwgFiler* f) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(f);
+  if (es != Acad::eOk) return es;
+  Adesk::UInt32 version = 0;
+  if (f->readUInt32(&version) != Acad::eOk) return f->filerStatus();
+  if (version > kViewVersionWithTile) return Acad::eMakeMeProxy;
+  f->readPoint2d(&mCenter);
+  f->readDouble(&mHeight);
+  f->readDouble(&mWidth);
+  f->readDouble(&mTwist);
+  f->readPoint3d(&mTarget);
+  f->readVector3d(&mViewDir);
+  AcGePoint2d lowerLeft(0, 0), upperRight(1, 1);
+  if (version >= kViewVersionWithTile) {
+    f->readPoint2d(&lowerLeft);
+    f->readPoint2d(&upperRight);
+  }
+  if (f->filerStatus() != Acad::eOk) return f->filerStatus();
+  for (const AcGePoint2d& p : {lowerLeft, upperRight})
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return Acad::eFilerError;
+  mLowerLeft = lowerLeft;
+  mUpperRight = upperRight;
+  return Acad::eOk;
+}
 
 RV_DB_RECORD_FILING(AcDbUCSTableRecord, AcDbSymbolTableRecord,
                     (f->writePoint3d(mOrigin), f->writeVector3d(mXAxis), f->writeVector3d(mYAxis)),

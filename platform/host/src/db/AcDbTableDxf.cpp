@@ -265,11 +265,21 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
-// Dimension style: 40 the overall scale, 41 the arrow size, 140 the text height, 340 the text style.
+// Dimension style: 40 the overall scale, 41 the arrow size, 140 the text height, 340 the text style,
+// 341 the leaders' arrowhead block; every other group of the record (its flags 70 among them) is kept
+// as read and written back after the name.
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  writeRecordStart(filer, u"AcDbDimStyleTableRecord", getName(), 0);
+  // Flags other than none are the first of the kept groups.
+  const std::vector<rvdb::DxfKeptGroup> kept = rvdb::dxfKeptGroups(mDxfGroups);
+  if (kept.empty() || kept.front().code != 70) writeRecordStart(filer, u"AcDbDimStyleTableRecord", getName(), 0);
+  else {
+    filer->writeString(AcDb::kDxfSubclass, u"AcDbDimStyleTableRecord");
+    filer->writeString(AcDb::kDxfSymbolTableName, getName());
+  }
+  es = rvdb::dxfOutKeptGroups(filer, mDxfGroups, database());
+  if (es != Acad::eOk) return es;
   filer->writeDouble(AcDb::kDxfReal, mDimscale);
   filer->writeDouble(AcDb::DxfCode(41), mDimasz);
   filer->writeDouble(AcDb::DxfCode(140), mDimtxt);
@@ -278,15 +288,27 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   return filer->filerStatus();
 }
 
+bool AcDbDimStyleTableRecord::isKeptDxfCode(int code) {
+  return code != AcDb::kDxfSymbolTableName && code != 40 && code != 41 && code != 140 && code != 340 && code != 341 &&
+         (!rvdb::dxfStructuralCode(code) || (code >= 342 && code <= 349));
+}
+
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   double scale = mDimscale, arrow = mDimasz, text = mDimtxt;
   AcDbObjectId style, leaderArrow;
+  AcDbDxfFiler kept(database());
+  bool flagsRead = false;
   Acad::ErrorStatus es = dxfInRecord(filer, u"AcDbDimStyleTableRecord", [&](const resbuf& rb) {
     if (rb.restype == 341) leaderArrow = rvdb::dxfId(rb);
     if (rb.restype == 40) scale = rb.resval.rreal;
     if (rb.restype == 41) arrow = rb.resval.rreal;
     if (rb.restype == 140) text = rb.resval.rreal;
     if (rb.restype == 340) style = rvdb::dxfId(rb);
+    // The first 70 is the record's flags (later ones are variables, DIMTFILLCLR's): none is what the host
+    // writes of its own styles, nothing to keep.
+    const bool noFlags = rb.restype == 70 && !flagsRead && rb.resval.rint == 0;
+    flagsRead = flagsRead || rb.restype == 70;
+    if (isKeptDxfCode(rb.restype) && !noFlags) rvdb::dxfCopyGroup(&kept, rb);
   });
   if (es != Acad::eOk) return es;
   mDimscale = scale;
@@ -294,17 +316,18 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   mDimtxt = text;
   mDimtxsty = style;
   mDimldrblk = leaderArrow;
+  mDxfGroups = kept.text();
   return Acad::eOk;
 }
 
-// View port: 12 the view centre, 16 the view direction, 17 the target, 40 the view height, 41 the
-// aspect ratio (width over height), 51 the twist.
+// View port: 10 and 11 the corners of its tile, 12 the view centre, 16 the view direction, 17 the
+// target, 40 the view height, 41 the aspect ratio (width over height), 51 the twist.
 Acad::ErrorStatus AcDbViewportTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   writeRecordStart(filer, u"AcDbViewportTableRecord", getName(), 0);
-  filer->writePoint2d(AcDb::DxfCode(10), AcGePoint2d(0, 0));
-  filer->writePoint2d(AcDb::DxfCode(11), AcGePoint2d(1, 1));
+  filer->writePoint2d(AcDb::DxfCode(10), mLowerLeft);
+  filer->writePoint2d(AcDb::DxfCode(11), mUpperRight);
   filer->writePoint2d(AcDb::DxfCode(12), centerPoint());
   filer->writeVector3d(AcDb::DxfCode(16), viewDirection());
   filer->writePoint3d(AcDb::DxfCode(17), target());
@@ -321,8 +344,11 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   double h = height(), twist = viewTwist();
   std::u16string ratioText;
   double ratio = -1;
+  AcGePoint2d lowerLeft(0, 0), upperRight(1, 1);
   Acad::ErrorStatus es = dxfInRecord(filer, u"AcDbViewportTableRecord", [&](const resbuf& rb) {
     switch (rb.restype) {
+      case 10: lowerLeft.set(rb.resval.rpoint[0], rb.resval.rpoint[1]); break;
+      case 11: upperRight.set(rb.resval.rpoint[0], rb.resval.rpoint[1]); break;
       case 12: center.set(rb.resval.rpoint[0], rb.resval.rpoint[1]); break;
       case 16: dir = dxfVector(rb); break;
       case 17: target = dxfPoint(rb); break;
@@ -343,6 +369,8 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   // The width is the ratio times the height, read at the precision it was written with.
   if (ratio >= 0) setWidth(rvdb::dxfScaledText(ratioText.c_str(), ratio, h));
   setViewTwist(twist);
+  setLowerLeftCorner(lowerLeft);
+  setUpperRightCorner(upperRight);
   return Acad::eOk;
 }
 

@@ -5,9 +5,8 @@
 //   owners      an object's owner exists and may own it (a record its own table, an entity a block or
 //               another entity) and holds it as owned; when another object holds it as owned and may
 //               own it, that object becomes its owner, otherwise a missing or impossible owner is set
-//               to none and the object is kept. An object that names no owner but is held takes its
-//               holder as owner without a finding: modules hand over objects still open, which then
-//               cannot take the owner's name, and the drawing does not change by it
+//               to none and the object is kept; one that names no owner but is held takes its holder
+//               as owner (the writers file it so: rvdbAdoptHeldOwners), reported
 //   holders     an object held as owned by another than its owner (a root by anything)
 //   references  a reference to a handle the drawing does not hold, to an object of another kind than
 //               its field keeps (as the object's reader noted: AcDbDwgFiler::readHardPointerIdOfKind),
@@ -416,10 +415,9 @@ private:
       for (const Hold& h : holders)
         if (mayOwn(objectOf(h.second), a.object)) able.push_back(h.second);
       if (able.size() == 1) {
+        // The writers file every object with the owner that holds it (rvdbAdoptHeldOwners): a file
+        // of one that names none was written otherwise.
         om->owner = AcDbObjectId(able.front());
-        // An object its holder took over without naming it as owner (it was still open then) only
-        // gets the owner it has: nothing in the drawing changes.
-        if (!owner) continue;
         finding(objectText(a.stub) + u" " + what + u"; owner set to " + objectText(able.front()) + u", which holds it");
         continue;
       }
@@ -782,6 +780,35 @@ private:
 }  // namespace
 
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report) { DrawingAudit(db, report).run(); }
+
+void rvdbAdoptHeldOwners(AcDbDatabase& db) {
+  AcDbDatabaseImpl& m = *db.impl();
+  const auto isRoot = [&](const AcDbStub* stub) {
+    return std::any_of(std::begin(m.roots), std::end(m.roots), [&](const AcDbObjectId& r) { return r.stub() == stub; });
+  };
+  const auto ownerless = [&](AcDbStub* stub) {
+    return stub && stub->object && !AcDbObjectId(stub).isErased() && AcDbObjectImpl::of(stub->object)->owner.isNull() &&
+           !isRoot(stub);
+  };
+  // Most drawings have no such object: nothing is filed out for them.
+  if (std::none_of(m.stubs.begin(), m.stubs.end(), [&](const auto& entry) { return ownerless(entry.second); })) return;
+  for (const auto& [handle, stub] : m.stubs) {
+    AcDbObject* holder = stub->object;
+    if (!holder || AcDbObjectId(stub).isErased()) continue;
+    rvdb::IdCollector ids(&db, AcDb::kFileFiler);
+    if (!fileOutForAudit(holder, ids)) continue;
+    for (const AcDbObjectId& id : ids.owned) {
+      AcDbStub* held = id.stub();
+      if (held == stub || !ownerless(held)) continue;
+      // Records belong to their tables, entities to blocks or other entities, as the audit has it.
+      if (held->object->isKindOf(AcDbSymbolTableRecord::desc())) continue;
+      if (held->object->isKindOf(AcDbEntity::desc()) && !holder->isKindOf(AcDbBlockTableRecord::desc()) &&
+          !holder->isKindOf(AcDbEntity::desc()))
+        continue;
+      AcDbObjectImpl::of(held->object)->owner = AcDbObjectId(stub);
+    }
+  }
+}
 
 bool rvdbMendValue(AcDbDwgFiler* filer, std::u16string what) {
   if (filer == nullptr || filer != DrawingAudit::tMendFiler || DrawingAudit::tMended == nullptr) return false;

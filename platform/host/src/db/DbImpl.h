@@ -326,6 +326,10 @@ void rvdbSetMendTarget(const AcDbDwgFiler* filer, std::vector<std::u16string>* m
 
 // Audits a drawing just read (rvdbaudit.h), repairing what can be repaired; the findings go to `report`.
 void rvdbAuditLoaded(AcDbDatabase& db, RvDbOpenReport& report);
+// Gives each object that names no owner but another holds as owned (a module hands objects over while
+// they are still open, so they cannot take the holder's name) that holder as its owner, as the
+// drawing's writers are to file it.
+void rvdbAdoptHeldOwners(AcDbDatabase& db);
 // Whether the readers of the class's objects keep every id they read as read and their writers file
 // those ids and no others: the ids read are then what an object names, for the audit
 // (AcDbDatabaseImpl::idsRead).

@@ -37,3 +37,11 @@ Acad::ErrorStatus rvdbMovePlineGrips(RvDbPlineShape& shape, const AcDbIntArray& 
 // The bulge of the arc from a through m to b (0 when the three lie on a line); false when m falls on
 // a or b, or a and b are one point.
 bool rvdbBulgeThrough(const AcGePoint2d& a, const AcGePoint2d& m, const AcGePoint2d& b, double& bulge);
+
+class AcDbPolyline;
+class AcGiWorldDraw;
+// Draws a lightweight polyline of widths as its widths show it: of one width as one wide polyline,
+// of changing widths segment by segment as filled outlines. False, drawing nothing, for one without
+// widths (or thickness, or fewer than two vertices), which is drawn as its path. The old-style 2D
+// polyline is drawn so through a lightweight copy of its vertices.
+bool rvdbDrawPolylineWidths(AcGiWorldDraw* mode, const AcDbPolyline& pl);

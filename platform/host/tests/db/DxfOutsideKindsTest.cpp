@@ -36,6 +36,7 @@ namespace dxfoutsidekinds_test {
 namespace fs = std::filesystem;
 using hostprogram::RunResult;
 using outsidedxf::kPi;
+using outsidedxf::transformModelSpace;
 
 class DxfOutsideKinds : public outsidedxf::FolderTest {
 protected:
@@ -53,11 +54,8 @@ protected:
 
   // ezdxf writes the drawing `name` in `version`; the host audits it (nothing found), draws its windows
   // and writes it back; ezdxf's pictures of the windows look as the host's (the tolerances of the
-  // demonstration's outside drawing test: a cell's share of ink or black within 0.06, the window's ink
-  // within a quarter), and ezdxf reads the file written back with the same values.
-  // ezdxf's add-on (0.18) draws a gradient in the hatch's own colour (black on white paper): in the
-  // windows `gradients` only the ink is compared, and the host's picture holds no black. It draws a
-  // line type with text or shape elements continuous: the windows `continuous` are not compared.
+  // demonstration's outside drawing test; `gradients` and `continuous` as expectPicturesAsEzdxfDraws
+  // takes them), and ezdxf reads the file written back with the same values.
   void openDrawAndWriteBack(const std::string& name, const std::string& version,
                             const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
     const std::string made = name + ".dxf";
@@ -78,25 +76,7 @@ protected:
     EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
     EXPECT_EQ(audited.output.find("proxy:"), std::string::npos) << audited.output;
 
-    const RunResult pictures = ezdxf("areas", made, " '" + path("windows") + "' '" + path("host") + "' '" + path("outside") + "' 2>/dev/null");
-    ASSERT_EQ(pictures.status, 0) << pictures.output;
-    int compared = 0;
-    std::istringstream lines(pictures.output);
-    for (std::string l; std::getline(lines, l);) {
-      // Lines of a window's shares; matplotlib's notes on fonts are passed over.
-      std::istringstream in(l);
-      std::string window, more;
-      double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, cellInk = 0, cellDark = 0;
-      if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
-      ++compared;
-      if (continuous.count(window)) continue;
-      EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";
-      if (gradients.count(window)) EXPECT_EQ(hostDark, 0) << window << ": a gradient is drawn black";
-      else EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
-      EXPECT_NEAR(otherInk, hostInk, 0.25 * hostInk) << window << ": ink";
-      EXPECT_GT(hostInk, 0.001) << window << " shows nothing";
-    }
-    EXPECT_EQ(compared, count) << pictures.output;
+    expectPicturesAsEzdxfDraws(made, count, gradients, continuous);
 
     const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
     EXPECT_EQ(same.status, 0) << same.output;
@@ -280,20 +260,6 @@ AcGeMatrix3d placedBy(const double rows[3][4]) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) xform.entry[i][j] = rows[i][j];
   return xform;
-}
-
-// Every entity of the drawing's model space transformed by `xform`.
-void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
-  AcDbBlockTableRecord* space = nullptr;
-  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-  const std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
-    entity->close();
-  }
 }
 
 // Texts in columns (R2018's embedded object, and the extended data of files before it) transformed
@@ -560,12 +526,7 @@ TEST_F(DxfOutsideKinds, DamagedDrawingFilesOfWhatDxfKeepsAreRefusedOrOpen) {
         for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1), char(valid[at] ^ 0x80)}) {
           std::string changed = valid;
           changed[at] = with;
-          AcDbDatabase damaged(false, true);
-          if (load(damaged, rvdamage::withBodyChecksum(changed, kFilePrefix)) != Acad::eOk) continue;
-          RvGiDisplayList list;
-          EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk) << at;
-          std::string text;
-          EXPECT_EQ(damaged.dxfOutToText(text, 16), Acad::eOk) << at;
+          outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
         }
       }
     }

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
+#include "dbents.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvdamage.h"
 #include "rvdxftest.h"
+#include "rvtext.h"
 
 namespace outsidedxf {
 
@@ -40,11 +47,68 @@ protected:
     return hostprogram::runCommand(command + more);
   }
 
+  // ezdxf's pictures of the `count` windows of the folder's file "windows" (lines "KIND NAME
+  // X1,Y1,X2,Y2") of the drawing `made` look as the host's of them in the folder "host": a cell's share
+  // of ink or black within 0.06, the window's ink within a quarter. ezdxf's add-on (0.18) draws a
+  // gradient in the hatch's own colour (black on white paper): in the windows `gradients` only the ink
+  // is compared, and the host's picture holds no black. It draws a line type with text or shape
+  // elements continuous: the windows `continuous` are not compared.
+  void expectPicturesAsEzdxfDraws(const std::string& made, int count, const std::set<std::string>& gradients = {},
+                                  const std::set<std::string>& continuous = {}) const {
+    const hostprogram::RunResult pictures =
+        ezdxf("areas", made, " '" + path("windows") + "' '" + path("host") + "' '" + path("outside") + "' 2>/dev/null");
+    ASSERT_EQ(pictures.status, 0) << pictures.output;
+    int compared = 0;
+    std::istringstream lines(pictures.output);
+    for (std::string l; std::getline(lines, l);) {
+      // Lines of a window's shares; matplotlib's notes on fonts are passed over.
+      std::istringstream in(l);
+      std::string window, more;
+      double hostInk = 0, otherInk = 0, hostDark = 0, otherDark = 0, cellInk = 0, cellDark = 0;
+      if (!(in >> window >> hostInk >> otherInk >> hostDark >> otherDark >> cellInk >> cellDark) || (in >> more)) continue;
+      ++compared;
+      if (continuous.count(window)) continue;
+      EXPECT_LE(cellInk, 0.06) << window << ": ink of a cell";
+      if (gradients.count(window)) EXPECT_EQ(hostDark, 0) << window << ": a gradient is drawn black";
+      else EXPECT_LE(cellDark, 0.06) << window << ": black of a cell";
+      EXPECT_NEAR(otherInk, hostInk, 0.25 * hostInk) << window << ": ink";
+      EXPECT_GT(hostInk, 0.001) << window << " shows nothing";
+    }
+    EXPECT_EQ(compared, count) << pictures.output;
+  }
+
   std::filesystem::path folder;
 
 private:
   std::string mPrefix;
   std::vector<std::string> mSubfolders;
 };
+
+// Every entity of the drawing's model space transformed by `xform`.
+inline void transformModelSpace(AcDbDatabase& db, const AcGeMatrix3d& xform) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(entity->transformBy(xform), Acad::eOk) << rv::toUtf8(entity->isA()->name());
+    entity->close();
+  }
+}
+
+// A drawing file (its bytes) damaged behind a body checksum made right (the body from `bodyStart`):
+// refused, or opened as a drawing that draws and writes DXF.
+inline void expectRefusedOrOpens(const std::string& file, size_t bodyStart, size_t at) {
+  const std::string checked = rvdamage::withBodyChecksum(file, bodyStart);
+  AcDbDatabase damaged(false, true);
+  if (damaged.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(checked.data()), checked.size()) != Acad::eOk)
+    return;
+  RvGiDisplayList list;
+  EXPECT_EQ(rvgiDrawModelSpace(&damaged, list), Acad::eOk) << at;
+  std::string text;
+  EXPECT_EQ(damaged.dxfOutToText(text, 16), Acad::eOk) << at;
+}
 
 }  // namespace outsidedxf

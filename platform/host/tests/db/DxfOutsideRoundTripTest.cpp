@@ -1,0 +1,258 @@
+// What outside DXF files (written by ezdxf: platform/testing/ezdxf_roundtrip.py) carry beside their
+// entities' geometry, kept on the way back: the variables of dimension styles, multi-line attributes
+// and attribute definitions, the default and per-vertex widths of 2D polylines, the tiles of the model
+// space's viewports, the fill of a solid hatch. Each file opens with nothing found or reported, its
+// pictures match what ezdxf's drawing add-on draws, and the DXF written of it, directly and through the
+// host's drawing file, reads back in ezdxf as the original does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../rx/RunHostProgram.h"
+#include "OutsideDxfFolderTest.h"
+#include "dbents.h"
+#include "dbsymtb.h"
+#include "girecord.h"
+#include "rvdamage.h"
+#include "rvdxftest.h"
+#include "rvtext.h"
+
+namespace dxfoutsideroundtrip_test {
+using hostprogram::RunResult;
+
+class DxfOutsideRoundTrip : public outsidedxf::FolderTest {
+protected:
+  DxfOutsideRoundTrip() : FolderTest("rv_dxf_roundtrip_", {"host", "outside"}) {}
+
+  RunResult host(const std::string& arguments) const {
+    return hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + hostprogram::kSfx +
+                                   " " + arguments);
+  }
+  RunResult outside(const std::string& mode, const std::string& name, const std::string& more = "") const {
+    return ezdxf(mode, name, more, "ezdxf_roundtrip.py");
+  }
+  // ezdxf writes the drawing `name` (R2018) as `name`.dxf; its windows are kept in the file "windows".
+  std::string make(const std::string& name) {
+    const RunResult written = outside("make", name + ".dxf", " " + name + " R2018");
+    EXPECT_EQ(written.status, 0) << written.output;
+    std::ofstream(path("windows")) << written.output;
+    return written.output;
+  }
+  std::string bytesOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // ezdxf reads `again` as the original `made`: its entities, header variables and the values of the
+  // round trip (every variable of each dimension style, attributes, widths, viewports, hatch fills).
+  void expectReadBackAsOriginal(const std::string& made, const std::string& again) {
+    const RunResult same = ezdxf("same", made, " '" + path(again) + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
+    const RunResult header = ezdxf("header", made, " '" + path(again) + "'");
+    EXPECT_EQ(header.status, 0) << header.output;
+    const RunResult before = outside("values", made), after = outside("values", again);
+    ASSERT_EQ(before.status, 0) << before.output;
+    ASSERT_EQ(after.status, 0) << after.output;
+    // Line by line, so that a failure names what differs.
+    std::istringstream was(before.output), is(after.output);
+    std::string a, b;
+    int lines = 0;
+    while (std::getline(was, a)) {
+      ++lines;
+      EXPECT_TRUE(std::getline(is, b)) << "missing: " << a;
+      EXPECT_EQ(b, a);
+    }
+    EXPECT_FALSE(std::getline(is, b)) << "more: " << b;
+    EXPECT_GT(lines, 0);
+    const RunResult audit = ezdxf("audit", again);
+    EXPECT_EQ(audit.status, 0) << audit.output;
+  }
+};
+
+// Each drawing opens, audited, with nothing found and nothing kept as a proxy; it is drawn window by
+// window as ezdxf draws it; the DXF written of it, and the one written after its drawing file is
+// opened again, read back in ezdxf as the original.
+TEST_F(DxfOutsideRoundTrip, OutsideDrawingsReadBackAsWrittenDirectlyAndThroughTheDrawingFile) {
+  for (const char* name : {"dimstyle", "attributes", "widths", "viewports"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf", drawing = std::string(name) + ".dwg";
+    const std::string printed = make(name);
+    if (HasFailure()) return;
+    std::string windows;
+    int count = 0;
+    std::istringstream in(printed);
+    for (std::string kind, window, box; in >> kind >> window >> box; ++count)
+      windows += " --window " + box + " '" + path("host/" + window + ".png") + "'";
+    const RunResult opened = host("--audit '" + path(made) + "' --dxf '" + path("again.dxf") + "' --save '" +
+                                  path(drawing) + "'" + windows);
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    EXPECT_NE(opened.output.find("audit:      nothing found"), std::string::npos) << opened.output;
+    EXPECT_EQ(opened.output.find("proxy:"), std::string::npos) << opened.output;
+    if (count > 0) expectPicturesAsEzdxfDraws(made, count);
+    {
+      SCOPED_TRACE("written");
+      expectReadBackAsOriginal(made, "again.dxf");
+    }
+    const RunResult reopened = host("--audit '" + path(drawing) + "' --dxf '" + path("through.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_NE(reopened.output.find("audit:      nothing found"), std::string::npos) << reopened.output;
+    {
+      SCOPED_TRACE("through the drawing file");
+      expectReadBackAsOriginal(made, "through.dxf");
+    }
+    rvdamage::writeSeed("dxf_file", (std::string("roundtrip-") + name + ".dxf").c_str(), bytesOf(made));
+  }
+}
+
+// What the host reads of the outside drawings: the dimension style's variables it uses, the
+// polylines' default widths, the viewports' tiles, as ezdxf wrote them.
+TEST_F(DxfOutsideRoundTrip, TheHostReadsTheValuesTheFileGives) {
+  for (const char* name : {"dimstyle", "widths", "viewports"}) make(name);
+  if (HasFailure()) return;
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("dimstyle.dxf")).c_str()), Acad::eOk);
+    AcDbDimStyleTable* table = nullptr;
+    ASSERT_EQ(db.getDimStyleTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbDimStyleTableRecord* style = nullptr;
+    EXPECT_EQ(table->getAt(u"ЗЕМЛЯ", style, AcDb::kForRead), Acad::eOk);
+    table->close();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->dimscale(), 2);
+    EXPECT_EQ(style->dimtxt(), 3.5);
+    EXPECT_EQ(style->dimasz(), 1.75);
+    style->close();
+  }
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("widths.dxf")).c_str()), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    const std::vector<AcDbObjectId> ids = space->entityIds();
+    space->close();
+    ASSERT_EQ(ids.size(), 2u);
+    const double defaults[2][2] = {{1.5, 3.25}, {0, 0}};
+    for (size_t k = 0; k < 2; ++k) {
+      AcDb2dPolyline* pl = nullptr;
+      ASSERT_EQ(acdbOpenObject(pl, ids[k], AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(pl->defaultStartWidth(), defaults[k][0]) << k;
+      EXPECT_EQ(pl->defaultEndWidth(), defaults[k][1]) << k;
+      pl->close();
+    }
+  }
+  {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("viewports.dxf")).c_str()), Acad::eOk);
+    AcDbViewportTable* table = nullptr;
+    ASSERT_EQ(db.getViewportTable(table, AcDb::kForRead), Acad::eOk);
+    std::vector<double> corners;
+    AcDbViewportTableIterator* it = nullptr;
+    ASSERT_EQ(table->newIterator(it), Acad::eOk);
+    for (; !it->done(); it->step()) {
+      AcDbViewportTableRecord* vp = nullptr;
+      if (it->getRecord(vp, AcDb::kForRead) != Acad::eOk) continue;
+      for (const AcGePoint2d& p : {vp->lowerLeftCorner(), vp->upperRightCorner()}) corners.insert(corners.end(), {p.x, p.y});
+      vp->close();
+    }
+    delete it;
+    table->close();
+    EXPECT_EQ(corners, (std::vector<double>{0, 0, 0.5, 1, 0.5, 0, 1, 1}));
+  }
+}
+
+// The reference with multi-line attributes moved by (5, 7): ezdxf reads the attribute's embedded
+// text moved with it, from (12, 10) to (17, 17), its lines as they were.
+TEST_F(DxfOutsideRoundTrip, MultiLineAttributesMoveWithTheirReference) {
+  make("attributes");
+  if (HasFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("attributes.dxf")).c_str()), Acad::eOk);
+  outsidedxf::transformModelSpace(db, AcGeMatrix3d::translation(AcGeVector3d(5, 7, 0)));
+  std::string text;
+  ASSERT_EQ(db.dxfOutToText(text, 16), Acad::eOk);
+  std::ofstream(path("moved.dxf"), std::ios::binary) << text;
+  const RunResult read = outside("values", "moved.dxf");
+  ASSERT_EQ(read.status, 0) << read.output;
+  EXPECT_NE(read.output.find("ATTRIB ОПИСАНИЕ type=2 'Верх откоса' embedded='Верх откоса\\\\PНиз откоса\\\\PБровка' "
+                             "insert=17.0,17.0,0.0 height=1.0"),
+            std::string::npos)
+      << read.output.substr(read.output.find("ATTRIB"));
+}
+
+// The drawing files of the dimension style's kept variables, of a multi-line attribute, of a
+// polyline's default widths and of a viewport's tile: each of the new fields damaged (a kept group's
+// code no number, a width below zero, a corner not a number) is refused; single-byte changes around them are refused or open a drawing
+// that draws and writes DXF.
+TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
+  constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
+  const auto bitsOf = [](std::initializer_list<double> values) {
+    std::string bytes;
+    for (double v : values) {
+      const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+      for (int b = 0; b < 8; ++b) bytes += char((bits >> (8 * b)) & 0xFF);
+    }
+    return bytes;
+  };
+  // The UTF-16 bytes of kept DXF text.
+  const auto utf16Of = [](const std::string& text) {
+    std::string bytes;
+    for (char c : text) bytes += {c, '\0'};
+    return bytes;
+  };
+  const std::string nan = bitsOf({std::numeric_limits<double>::quiet_NaN()});
+  const struct Case {
+    const char* name;
+    std::string found;  // bytes of the field in the drawing file
+    size_t at;          // the byte changed, within them
+    std::string with;   // what it is changed to, from there
+  } cases[] = {
+      // DIMEXO's code ("42") in the kept groups.
+      {"dimstyle", utf16Of(" 42\n0.625\n"), 2, std::string("X", 1)},
+      // The code of the embedded text of a multi-line attribute (or definition).
+      {"attributes", utf16Of("101\nEmbedded Object\n"), 2, std::string("X", 1)},
+      // The default end width.
+      {"widths", bitsOf({3.25}), 0, bitsOf({-3.25})},
+      // The upper right corner of the left tile.
+      {"viewports", bitsOf({0.5, 1}), 0, nan},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    make(c.name);
+    if (HasFailure()) return;
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(std::string(c.name) + ".dxf")).c_str()), Acad::eOk);
+    std::vector<Adesk::UInt8> bytes;
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    const std::string valid(bytes.begin(), bytes.end());
+    rvdamage::writeSeed("drawing_file", (std::string("roundtrip-") + c.name + ".dwg").c_str(), valid);
+    const auto load = [](AcDbDatabase& into, const std::string& file) {
+      return into.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+    };
+    const size_t field = valid.find(c.found);
+    ASSERT_NE(field, std::string::npos);
+    {
+      std::string damaged = valid;
+      damaged.replace(field + c.at, c.with.size(), c.with);
+      AcDbDatabase refused(false, true);
+      EXPECT_NE(load(refused, rvdamage::withBodyChecksum(damaged, kFilePrefix)), Acad::eOk);
+    }
+    const size_t from = field > 200 ? field - 200 : kFilePrefix, to = std::min(valid.size(), field + 200);
+    for (size_t at = from; at < to; at += 3) {
+      for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1)}) {
+        std::string changed = valid;
+        changed[at] = with;
+        outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
+      }
+    }
+  }
+}
+
+}  // namespace dxfoutsideroundtrip_test

@@ -1,0 +1,121 @@
+"""The outside reader's drawings of what an outside DXF file carries beside its entities' geometry, and
+its reading of them, for the tests of the host's round trip (platform/host/tests/db): ezdxf
+(python3-ezdxf, installed by scripts/deps.sh).
+
+  ezdxf_roundtrip.py make FILE NAME VERSION
+                                writes one drawing in that DXF version and prints its windows, one a
+                                line ("area NAME X1,Y1,X2,Y2"), for the pictures compared:
+                                dimstyle (a dimension style of many variables, DIMLFAC 100 and
+                                architectural ticks among them, and a dimension drawn by it), attributes
+                                (a block with a multi-line attribute definition inserted with a
+                                multi-line attribute, and a single-line one), widths (2D polylines with
+                                default and per-vertex widths), viewports (two tiled viewports of the
+                                model space and a solid hatch)
+  ezdxf_roundtrip.py values FILE
+                                prints what the round trip is to keep, one a line, reals with every
+                                digit and pointers by the names of the records they point to: each
+                                dimension style with every variable; each ATTRIB and ATTDEF with its
+                                tag, attribute type and embedded text; each POLYLINE's default widths
+                                and each of its vertices' widths; each VPORT's corners, centre and
+                                height; each HATCH's fill and its pattern lines
+"""
+import os
+import sys
+
+import ezdxf
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ezdxf_check import new_drawing  # noqa: E402
+
+
+def make(path, name, version):
+    doc, msp = new_drawing(version)
+    windows = []
+    if name == "dimstyle":
+        style = doc.dimstyles.new("ЗЕМЛЯ", dxfattribs={
+            "dimlfac": 100, "dimexo": 0.625, "dimexe": 1.25, "dimcen": 2.5, "dimtsz": 0.5, "dimtxt": 3.5,
+            "dimasz": 1.75, "dimgap": 0.75, "dimdec": 3, "dimtad": 1, "dimtih": 0, "dimtoh": 0,
+            "dimclrd": 1, "dimclre": 3, "dimclrt": 5, "dimdle": 0.4, "dimrnd": 0.05, "dimpost": "<> м",
+            "dimzin": 8, "dimlunit": 2, "dimscale": 2, "dimtfac": 0.8, "dimjust": 1, "dimtmove": 2})
+        style.set_arrows(blk="ARCHTICK")
+        style.dxf.dimtsz = 0.5
+        msp.add_linear_dim(base=(0, 10), p1=(0, 0), p2=(30, 0), dimstyle="ЗЕМЛЯ").render()
+    elif name == "attributes":
+        block = doc.blocks.new("ОТМЕТКА")
+        block.add_circle((0, 0), 1)
+        definition = block.add_attdef("ОПИСАНИЕ", (2, 0), dxfattribs={"height": 1})
+        lines = msp.add_mtext("Первая строка\\PВторая строка", dxfattribs={"char_height": 1, "insert": (2, 0)})
+        definition.embed_mtext(lines)
+        block.add_attdef("НОМЕР", (2, -4), dxfattribs={"height": 1})
+        ref = msp.add_blockref("ОТМЕТКА", (10, 10))
+        many = ref.add_attrib("ОПИСАНИЕ", "Верх", (12, 10), dxfattribs={"height": 1})
+        values = msp.add_mtext("Верх откоса\\PНиз откоса\\PБровка", dxfattribs={"char_height": 1, "insert": (12, 10)})
+        many.embed_mtext(values)
+        ref.add_attrib("НОМЕР", "17", (12, 6), dxfattribs={"height": 1})
+        windows = [("attributes", (5, 0, 35, 15))]
+    elif name == "widths":
+        # Default widths 1.5 to 3.25, taken by vertices that give none; vertices widening 0 to 4 and back.
+        msp.add_polyline2d([(0, 0), (30, 0), (30, 20)],
+                           dxfattribs={"default_start_width": 1.5, "default_end_width": 3.25})
+        msp.add_polyline2d([(0, 40, 0, 4), (20, 40, 4, 0), (40, 50, 0, 0)], format="xyse")
+        windows = [("defaults", (-5, -5, 35, 25)), ("vertices", (-5, 30, 45, 55))]
+    elif name == "viewports":
+        # Model space tiled into a left and a right viewport; a solid hatch.
+        doc.viewports.delete_config("*Active")
+        for (x0, x1), center, height in (((0, 0.5), (10, 10), 30), ((0.5, 1), (50, 10), 60)):
+            doc.viewports.new("*Active", dxfattribs={"lower_left": (x0, 0), "upper_right": (x1, 1), "center": center,
+                                                     "height": height})
+        hatch = msp.add_hatch(color=2)
+        hatch.paths.add_polyline_path([(0, 0), (20, 0), (20, 10), (0, 10)], is_closed=True)
+    else:
+        print("no such drawing", name)
+        return 2
+    doc.saveas(path)
+    print("".join("area %s %s\n" % (w, ",".join(str(v) for v in box)) for w, box in windows), end="")
+    return 0
+
+
+def values(path):
+    doc = ezdxf.readfile(path)
+
+    def named(handle):
+        record = doc.entitydb.get(handle)
+        if record is None:
+            return "missing"
+        return record.dxftype() + ":" + record.dxf.get("name", "-")
+
+    def shown(key, value):
+        if key.endswith("_handle") or key == "dimtxsty_handle":
+            return key + "=" + named(value)
+        if isinstance(value, float):
+            return f"{key}={value!r}"
+        if isinstance(value, tuple) or hasattr(value, "x"):
+            return key + "=" + ",".join(repr(float(c)) for c in value)
+        return f"{key}={value!r}"
+
+    for style in sorted(doc.dimstyles, key=lambda s: s.dxf.name):
+        attribs = style.dxfattribs(drop={"handle", "owner"})
+        print("dimstyle", style.dxf.name, *(shown(k, v) for k, v in sorted(attribs.items())))
+    attributes = [a for ref in doc.modelspace().query("INSERT") for a in ref.attribs]
+    attributes += [a for block in doc.blocks for a in block.query("ATTDEF")]
+    for a in attributes:
+        embedded = a.virtual_mtext_entity() if a.has_embedded_mtext_entity else None
+        print(a.dxftype(), a.dxf.tag, "type=%d" % a.dxf.get("attribute_type", 1), repr(a.dxf.text),
+              "embedded=" + (repr(embedded.text) if embedded else "-"),
+              *((shown("insert", embedded.dxf.insert), shown("height", embedded.dxf.char_height)) if embedded else ()))
+    for p in doc.modelspace().query("POLYLINE"):
+        print("POLYLINE", shown("start", p.dxf.get("default_start_width", 0.0)),
+              shown("end", p.dxf.get("default_end_width", 0.0)),
+              *("%r/%r" % (v.dxf.get("start_width", 0.0), v.dxf.get("end_width", 0.0)) for v in p.vertices))
+    for vp in doc.viewports:
+        print("VPORT", vp.dxf.name, shown("lower_left", vp.dxf.lower_left), shown("upper_right", vp.dxf.upper_right),
+              shown("center", vp.dxf.center), shown("height", vp.dxf.height))
+    for h in doc.modelspace().query("HATCH"):
+        lines = len(h.pattern.lines) if h.pattern else 0
+        print("HATCH", "solid=%d" % h.dxf.solid_fill, h.dxf.pattern_name, "pattern_lines=%d" % lines)
+    return 0
+
+
+if __name__ == "__main__":
+    modes = {"make": make, "values": values}
+    sys.exit(modes[sys.argv[1]](*sys.argv[2:]))
