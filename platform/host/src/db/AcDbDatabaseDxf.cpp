@@ -1423,6 +1423,14 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
     if (AcDbPolygonMesh::cast(owner)) return AcDbPolygonMeshVertex::desc();
     return AcDb3dPolyline::cast(owner) ? AcDb3dPolylineVertex::desc() : AcDb2dVertex::desc();
   }
+  if (dxfName == u"DIMENSION") {
+    // R12's dimensions, by their type (the low three bits of 70).
+    AcRxClass* const kinds[] = {AcDbRotatedDimension::desc(), AcDbAlignedDimension::desc(),
+                                AcDb2LineAngularDimension::desc(), AcDbDiametricDimension::desc(),
+                                AcDbRadialDimension::desc(), AcDb3PointAngularDimension::desc(),
+                                AcDbOrdinateDimension::desc()};
+    if ((flags & 7) < 7) return kinds[flags & 7];
+  }
   if (dxfName == u"POLYLINE") {
     if (flags & 64) return AcDbPolyFaceMesh::desc();
     if (flags & 16) return AcDbPolygonMesh::desc();

@@ -14,10 +14,12 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
 #include "OutsideDxfFolderTest.h"
+#include "dbdim.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
@@ -155,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, DxfOlderForms,
 // Each entity's and record's values come from their groups as R12 gives them: an arc's angles (50,
 // 51) after its circle's, a text's justification (72, 73), a definition's and an attribute's
 // justification (74) beside the length of their field (73), a block by its start alone with its
-// base point, a dimension style whose 5 names its arrowheads' block.
+// base point, a dimension style whose 5 names its arrowheads' block, dimensions by their type (70).
 TEST(DxfOlderFormsByHand, R12GroupsAreReadAsR12MeansThem) {
   const std::string text =
       "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n"
@@ -176,13 +178,17 @@ TEST(DxfOlderFormsByHand, R12GroupsAreReadAsR12MeansThem) {
       "  0\nINSERT\n  8\n0\n 66\n1\n  2\nMARK\n 10\n50.0\n 20\n60.0\n 30\n0.0\n 50\n90.0\n"
       "  0\nATTRIB\n  8\n0\n 10\n50.0\n 20\n57.0\n 30\n0.0\n 40\n1.0\n  1\n17\n  2\nNUMBER\n 70\n0\n 73\n8\n 74\n3\n"
       "  0\nSEQEND\n  8\n0\n"
+      "  0\nDIMENSION\n  8\n0\n 10\n0.0\n 20\n-5.0\n 30\n0.0\n 11\n5.0\n 21\n-5.0\n 31\n0.0\n 70\n0\n"
+      " 13\n0.0\n 23\n0.0\n 33\n0.0\n 14\n10.0\n 24\n0.0\n 34\n0.0\n 50\n0.0\n"
+      "  0\nDIMENSION\n  8\n0\n 10\n-4.0\n 20\n3.0\n 30\n0.0\n 11\n-2.5\n 21\n5.0\n 31\n0.0\n 70\n1\n"
+      " 13\n0.0\n 23\n0.0\n 33\n0.0\n 14\n3.0\n 24\n4.0\n 34\n0.0\n"
       "  0\nENDSEC\n  0\nEOF\n";
   AcDbDatabase db(false, true);
   std::u16string message;
   ASSERT_EQ(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk) << rv::toUtf8(message);
   EXPECT_TRUE(rvdbOpenReport(&db).lines().empty()) << rv::toUtf8(rvdbOpenReport(&db).lines()[0]);
   const std::vector<AcDbObjectId> ids = modelSpaceOf(db);
-  ASSERT_EQ(ids.size(), 3u);
+  ASSERT_EQ(ids.size(), 5u);
 
   AcDbArc* arc = nullptr;
   ASSERT_EQ(acdbOpenObject(arc, ids[0], AcDb::kForRead), Acad::eOk);
@@ -231,6 +237,19 @@ TEST(DxfOlderFormsByHand, R12GroupsAreReadAsR12MeansThem) {
   EXPECT_EQ(rv::toUtf8(definition->promptConst()), "Number?");
   EXPECT_EQ(definition->verticalMode(), AcDb::kTextBottom);
   definition->close();
+
+  // The dimensions by their type (70): a rotated one from (0, 0) to (10, 0), an aligned one from
+  // (0, 0) to (3, 4).
+  EXPECT_EQ(classOf(ids[3]), "AcDbRotatedDimension");
+  EXPECT_EQ(classOf(ids[4]), "AcDbAlignedDimension");
+  for (const auto& [id, length] : {std::pair{ids[3], 10.0}, std::pair{ids[4], 5.0}}) {
+    AcDbDimension* dim = nullptr;
+    ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+    double measured = 0;
+    EXPECT_EQ(dim->measurement(measured), Acad::eOk);
+    EXPECT_NEAR(measured, length, 1e-12);
+    dim->close();
+  }
 
   AcDbDimStyleTable* styles = nullptr;
   ASSERT_EQ(db.getSymbolTable(styles, AcDb::kForRead), Acad::eOk);
