@@ -1040,7 +1040,11 @@ public:
 private:
   Acad::ErrorStatus fail(Acad::ErrorStatus es, size_t groupIndex, const std::u16string& why) {
     const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, mBinary ? 0 : 1);
-    mMessage = place(line) + u": " + why;
+    // A binary file cut at a group's end (its last group whole, its last object not): what it lacks is
+    // said so. No object follows the one refused, not even the end of the file.
+    bool early = mBinary;
+    for (size_t k = groupIndex + 1; k < mGroups.size() && early; ++k) early = mGroups[k].code != 0;
+    mMessage = place(line) + u": " + (early ? u"the file ends early (" + why + u")" : why);
     return es;
   }
   // Where a group stands, for messages: its line, or its byte offset in a binary file.
@@ -1319,7 +1323,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
     if (i >= mGroups.size()) return fail(Acad::eDwgNotRecoverable, i, u"the file ends without EOF");
     if (isGroup(i, 0, u"EOF")) break;
     if (!isGroup(i, 0, u"SECTION") || i + 1 >= mGroups.size() || mGroups[i + 1].code != 2)
-      return fail(Acad::eBadDxfSequence, i, u"a section is expected");
+      return fail(Acad::eBadDxfSequence, isGroup(i, 0, u"SECTION") ? i + 1 : i, u"a section is expected");
     const std::u16string name = mGroups[i + 1].value;
     i += 2;
     if (name == u"HEADER") es = readHeader(i);

@@ -197,6 +197,7 @@ TEST(DxfFileDamage, MessagesNameTheLine) {
       {"AutoCAD Binary DXF\r\n\x1a", "byte 21: the file ends early, inside its sentinel"},
       {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\2\0HEAD", 38), "byte 32: the file ends early, inside a text"},
       {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x28\0\1\2", 36), "byte 32: the file ends early, inside a real"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0", 32), "byte 32: the file ends early (a section is expected)"},
   };
   for (const Case& c : cases) {
     AcDbDatabase db(false, true);

@@ -300,18 +300,17 @@ TEST_P(DxfOlderFormsDamage, CutsAndByteChangesAreRefusedWithTheirPlaceOrReadTheS
   }
   EXPECT_EQ(meshes, (std::vector<std::string>{"AcDbPolyFaceMesh 14", "AcDbPolygonMesh 12"}));
   const char* place = binary ? "byte " : "line ";
-  // Cuts at some 3000 places, none of which leaves the file's EOF.
-  int endsEarly = 0;
-  for (size_t cut = binary ? 22 : 0; cut < valid.size(); cut += std::max<size_t>(1, valid.size() / 3000)) {
+  // Cuts at some 3000 places, none of which leaves the file's EOF: a binary file says it ends early.
+  const size_t step = std::max<size_t>(1, valid.size() / 3000);
+  for (size_t cut = binary ? 22 : 0; cut < valid.size(); cut += step) {
     AcDbDatabase db(false, true);
     std::u16string message;
     ASSERT_NE(db.dxfInFromText(valid.data(), cut, &message), Acad::eOk) << "cut at " << cut;
     const std::string said = rv::toUtf8(message);
     EXPECT_EQ(said.rfind(place, 0), 0u) << "cut at " << cut << ": " << said;
-    endsEarly += said.find("the file ends early") != std::string::npos;
-  }
-  if (binary) {
-    EXPECT_GT(endsEarly, 0);
+    if (binary) {
+      EXPECT_NE(said.find("the file ends early"), std::string::npos) << "cut at " << cut << ": " << said;
+    }
   }
   const size_t from = binary ? 22 : 0;
   rvdxftest::expectByteChangesRefusedReportedOrSame(
