@@ -46,16 +46,17 @@ scripts/deps.sh).
   ezdxf_check.py summary FILE   prints each model space entity: type, layer, and what places it (the
                                 vertices of polylines, attribute tags and texts, the text of multiline
                                 texts and its rotation, corners of solids and traces), reals rounded
-  ezdxf_check.py case FILE NAME VERSION
+  ezdxf_check.py case FILE NAME VERSION [FORM]
                                 writes one of the outside drawings the host once drew wrong, in that DXF
-                                version: meshes (a polyface cube, two edges of its bottom invisible,
-                                and a polygon mesh closed along its rows), dimensions (a rotated
-                                linear and a diameter one), ellipse (an arc across parameter 0), block (a
-                                red dashed reference of a block with an attribute definition, its own
-                                colour, a ByLayer and a ByBlock entity), text (texts upside down and in
-                                mirrored and stretched references), widths (a polyline widening from 1 to
-                                6), mtext (a height change and a middle-centre text of two lines), hatch
-                                (the predefined pattern BRICK)
+                                version (as binary DXF for the form bin): meshes (a polyface cube, two
+                                edges of its bottom invisible, and a polygon mesh closed along its
+                                rows), dimensions (a rotated linear and a diameter one), ellipse (an
+                                arc across parameter 0), block (a red dashed reference of a block with
+                                an attribute definition, its own colour, a ByLayer and a ByBlock
+                                entity), text (texts upside down and in mirrored and stretched
+                                references), widths (a polyline widening from 1 to 6), mtext (a height
+                                change and a middle-centre text of two lines), hatch (the predefined
+                                pattern BRICK)
   ezdxf_check.py kinds FILE NAME VERSION
                                 writes one of the drawings of the kinds civil drawings carry, in that
                                 DXF version: mtext (static and dynamic columns, a text wrapped at its
@@ -83,6 +84,13 @@ scripts/deps.sh).
                                 its insert, text direction (x,y,z), text height, width, defined height,
                                 the columns' width and gutter, total width and height and each column's
                                 height, as NAME=VALUE, reals with every digit
+  ezdxf_check.py forms FILE VERSION FORM
+                                writes one drawing of what files of every version hold (layers and line
+                                types, a text style, lines, arcs, circles, points, texts, 2D polylines
+                                with bulges and widths, a 3D polyline, a polyface and a polygon mesh,
+                                solids, traces, 3D faces, a block with an attribute definition inserted
+                                turned and scaled with its attribute) in that DXF version (R12 too) and
+                                form: asc, asc-nohandles (R12 without handles) or bin (binary DXF)
   ezdxf_check.py hatches FILE   prints each model space HATCH, one a line: its handle, its gradient's
                                 rotation in degrees ("-" without a gradient) and its seed points in the
                                 world, reals rounded to 6 places
@@ -573,7 +581,7 @@ def add_columns(msp):
                                                 dxfattribs={"char_height": 2, "insert": (100, 50)})
 
 
-def case(path, name, version):
+def case(path, name, version, form="asc"):
     doc, msp = new_drawing(version)
     if name == "meshes":
         face = msp.add_polyface()
@@ -629,7 +637,7 @@ def case(path, name, version):
     else:
         print("no such case", name)
         return 2
-    doc.saveas(path)
+    doc.saveas(path, fmt="bin" if form == "bin" else "asc")
     return 0
 
 
@@ -927,11 +935,59 @@ def header(path, again):
     return 1 if differing else 0
 
 
+def forms(path, version, form):
+    doc, msp = new_drawing(version)
+    doc.layers.add("Стены", color=1, linetype="DASHED")
+    doc.layers.add("Оси", color=5, linetype="CENTER")
+    doc.styles.new("Узкий", dxfattribs={"font": "txt", "width": 0.8})
+    msp.add_line((0, 0), (100, 0.5), dxfattribs={"layer": "Стены"})
+    msp.add_line((0, 10), (100, 10), dxfattribs={"color": 3, "linetype": "DASHED"})
+    msp.add_arc((75, 0), 25, 0, 180, dxfattribs={"layer": "Оси"})
+    msp.add_circle((25, 25), 15, dxfattribs={"color": 3})
+    msp.add_point((50, 50))
+    msp.add_text("Чертёж № 1/3", dxfattribs={"height": 5, "insert": (10, -30), "rotation": 30, "layer": "Оси",
+                                            "style": "Узкий"})
+    msp.add_text("Середина", dxfattribs={"height": 2.5, "insert": (60, -30), "align_point": (60, -30),
+                                        "halign": 1, "valign": 2})
+    closed = msp.add_polyline2d([(0, -10), (100, -10), (100, -40), (0, -40)], close=True,
+                                dxfattribs={"layer": "Стены"})
+    vertices = list(closed.vertices)
+    vertices[1].dxf.start_width = 0.5
+    vertices[1].dxf.end_width = 1.5
+    vertices[3].dxf.bulge = -1
+    msp.add_polyline3d([(0, 0, 1), (10, 0, 2), (10, 5, 3)], dxfattribs={"layer": "Оси"})
+    face = msp.add_polyface()
+    cube = [(200, 0, 0), (210, 0, 0), (210, 10, 0), (200, 10, 0), (200, 0, 10), (210, 0, 10), (210, 10, 10),
+            (200, 10, 10)]
+    for f in ((0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)):
+        face.append_face([cube[i] for i in f])
+    face.optimize()
+    mesh = msp.add_polymesh((3, 4))
+    for m in range(3):
+        for n in range(4):
+            mesh.set_mesh_vertex((m, n), (220 + 5 * n, 10 * m, m * n))
+    mesh.close(m_close=False, n_close=True)
+    msp.add_solid([(130, 0), (134, 0), (130, 3), (134, 3)], dxfattribs={"color": 1})
+    msp.add_trace([(140, 0), (144, 0), (140, 1), (144, 1)], dxfattribs={"color": 2})
+    msp.add_3dface([(150, 0, 0), (160, 0, 0), (160, 10, 5), (150, 10, 5)])
+    block = doc.blocks.new("ЗНАК", base_point=(1, 1))
+    block.add_circle((1, 1), 3)
+    block.add_line((0, 10), (10, 10), dxfattribs={"color": 0, "linetype": "BYBLOCK"})
+    block.add_attdef("НОМЕР", (1, -3), dxfattribs={"height": 1})
+    ref = msp.add_blockref("ЗНАК", (100, 100), dxfattribs={"color": 1, "xscale": 2, "yscale": 1.5,
+                                                          "rotation": 45})
+    ref.add_attrib("НОМЕР", "17", (100, 97), dxfattribs={"height": 1})
+    if form == "asc-nohandles":
+        doc.header["$HANDLING"] = 0
+    doc.saveas(path, fmt="bin" if form == "bin" else "asc")
+    return 0
+
+
 if __name__ == "__main__":
     modes = {"audit": audit, "entities": entities, "classes": classes, "make": make, "draw": draw,
              "proxies": proxies, "tables": tables, "outside": outside, "summary": summary,
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
              "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
-             "hatches": hatches, "columns": columns}
+             "hatches": hatches, "columns": columns, "forms": forms}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -252,12 +252,13 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
 
 // Random single-byte changes of the DXF text `valid` within [from, to) (the same ones on every run,
 // drawn from `seed`), each read into a drawing of its own: a copy refused must say its line ("line N:
-// ..."); a copy read with another report than the valid text's has been reported; a copy read with
-// the same report is handed to sameDrawing(db, what), which checks that it is the same drawing (`what`
-// names the byte changed and its new value).
+// ..."; a binary file its byte offset, `place` "byte "); a copy read with another report than the valid
+// text's has been reported; a copy read with the same report is handed to sameDrawing(db, what), which
+// checks that it is the same drawing (`what` names the byte changed and its new value).
 template <class SameDrawing>
 void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t from, size_t to, int count,
-                                            std::uint64_t seed, SameDrawing&& sameDrawing) {
+                                            std::uint64_t seed, SameDrawing&& sameDrawing,
+                                            const char* place = "line ") {
   std::vector<std::u16string> report;
   {
     AcDbDatabase db(false, true);
@@ -276,7 +277,7 @@ void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t fro
     AcDbDatabase db(false, true);
     std::u16string message;
     if (db.dxfInFromText(damaged.data(), damaged.size(), &message) != Acad::eOk) {
-      EXPECT_EQ(rv::toUtf8(message).rfind("line ", 0), 0u) << what << ": " << rv::toUtf8(message);
+      EXPECT_EQ(rv::toUtf8(message).rfind(place, 0), 0u) << what << ": " << rv::toUtf8(message);
       continue;
     }
     if (rvdbOpenReport(&db).lines() == report) sameDrawing(db, what);

@@ -407,6 +407,10 @@ public:
   const ACHAR* groupText() const;
   // Goes back to a position read before (readers that look ahead); later positions are refused.
   Acad::ErrorStatus setPosition(size_t position);
+  // Where the groups of the object being read start (AcDbObject's reader notes it): each subclass of an
+  // object of the oldest form, which has no subclass markers, reads its groups from there.
+  size_t objectStart() const;
+  void setObjectStart(size_t position);
   virtual Acad::ErrorStatus writeObjectId(AcDb::DxfCode code, const AcDbObjectId& id);
   virtual Acad::ErrorStatus writeString(AcDb::DxfCode code, const ACHAR* value);
   virtual Acad::ErrorStatus writeBChunk(AcDb::DxfCode code, const ads_binary& value);

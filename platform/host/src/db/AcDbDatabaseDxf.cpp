@@ -103,7 +103,7 @@ constexpr ACHAR kDxfFileVersion[] = u"AC1032";
 // Files from AC1021 on are UTF-8; older ones are in the code page their header names (or UTF-8 where
 // every text of theirs is).
 constexpr ACHAR kFirstUtf8Version[] = u"AC1021";
-constexpr ACHAR kOldestReadVersion[] = u"AC1015";
+constexpr ACHAR kOldestReadVersion[] = u"AC1009";
 
 // The header variables the host writes of its own; a file's others are kept as read.
 bool isHostHeaderVariable(const std::u16string& name) {
@@ -1041,8 +1041,17 @@ public:
 
 private:
   Acad::ErrorStatus fail(Acad::ErrorStatus es, size_t groupIndex, const std::u16string& why) {
-    const size_t line = groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, 1);
-    mMessage = u"line " + rv::fromUtf8(std::to_string(line)) + u": " + why;
+    const size_t line =
+        groupIndex < mGroups.size() ? mGroups[groupIndex].line : std::max<size_t>(mLastLine, mBinary ? 0 : 1);
+    if (mBinary) {
+      // A binary file cut at a group's end (its last group whole, its last object not): what it lacks is
+      // said so. No object follows the one refused, not even the end of the file.
+      bool early = true;
+      for (size_t k = groupIndex + 1; k < mGroups.size() && early; ++k) early = mGroups[k].code != 0;
+      mMessage = place(line) + u": " + (early ? u"the file ends early (" + why + u")" : why);
+      return es;
+    }
+    mMessage = place(line) + u": " + why;
     // Past the last group: the file ends early (cut short), which is what the user can act on.
     if (groupIndex >= mGroups.size()) {
       mMessage += mLastLine == 0 ? u": the file is empty"
@@ -1051,6 +1060,13 @@ private:
     }
     return es;
   }
+  // Where a group stands, for messages: its line, or its byte offset in a binary file.
+  std::u16string place(size_t line) const {
+    return (mBinary ? u"byte " : u"line ") + rv::fromUtf8(std::to_string(line));
+  }
+  // Where the value of the group of that place stands: the next line (a binary file's group, whose
+  // value follows its code, by the group's offset).
+  size_t valueLine(size_t line) const { return mBinary ? line : line + 1; }
   Acad::ErrorStatus tokenize(const char* bytes, size_t size);
   size_t objectEnd(size_t start) const {
     size_t i = start + 1;
@@ -1087,11 +1103,30 @@ private:
   // false for a coordinate that is no number.
   bool pointOf(size_t start, size_t end, int code, AcGePoint3d& point) const;
   AcDbHandle objectHandle(size_t start, size_t end, bool& found) const;
+  // Where the object of the groups [start, end), of R12's form (without subclass markers), gives a
+  // second handle other than its first (0 for none): two objects run together, the start of the second
+  // damaged. (Its first handle again is no damage: files written before kept it so.)
+  size_t secondHandle(size_t start, size_t end) const {
+    size_t first = 0, second = 0;
+    for (size_t i = start + 1; i < end; ++i) {
+      if (mGroups[i].code == AcDb::kDxfSubclass) return 0;
+      if (!ownHandleCode(start, mGroups[i].code)) continue;
+      if (!first) first = i;
+      else if (!second && AcDbHandle(mGroups[i].value.c_str()) != AcDbHandle(mGroups[first].value.c_str())) second = i;
+    }
+    return second;
+  }
+  // Whether group `code` of the object that starts at `start` gives its handle: 105 of a dimension
+  // style (whose 5 is the name of its arrowhead's block in files of R12), 5 of any other object.
+  bool ownHandleCode(size_t start, int code) const {
+    return code == 105 || (code == AcDb::kDxfHandle && !isGroup(start, 0, u"DIMSTYLE"));
+  }
   Acad::ErrorStatus passOverSection(size_t& i, const std::u16string& name);
   Acad::ErrorStatus readHeader(size_t& i);
   Acad::ErrorStatus readClasses(size_t& i);
   Acad::ErrorStatus readTables(size_t& i);
   Acad::ErrorStatus readBlocks(size_t& i);
+  AcDbBlockTableRecord* blockOfR12(const std::u16string& name);
   Acad::ErrorStatus readEntities(size_t& i, AcDbObjectId block);
   void startSequence(size_t start, size_t end, const AcDbEntity* entity);
   void makeLayerNamed(size_t start, size_t end);
@@ -1106,8 +1141,10 @@ private:
   AcDbDatabaseImpl& mImpl;
   std::vector<Group> mGroups;
   size_t mLastLine = 0;
+  bool mBinary = false;  // a binary file, whose groups stand at byte offsets
   std::u16string mMessage;
   std::u16string mVersion;
+  bool mBlockRecordsRead = false;  // the file's table of block records, which files of R12 lack
   std::map<std::u16string, std::vector<Group>> mHeader;
   std::vector<std::u16string> mHeaderOrder;                      // the variables' names in the file's order
   std::map<std::u16string, size_t> mHeaderLines;                 // where each variable's name stands
@@ -1129,45 +1166,85 @@ private:
 };
 
 Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
-  static const char kBinarySentinel[] = "AutoCAD Binary DXF";
-  if (size >= sizeof kBinarySentinel - 1 && std::memcmp(bytes, kBinarySentinel, sizeof kBinarySentinel - 1) == 0) {
-    mMessage = u"line 1: binary DXF files are not read";
-    return Acad::eDwgNotRecoverable;
-  }
-  std::string_view all(bytes, size);
-  if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
-  // The lines as bytes; the version and the code page decide how their texts are decoded.
-  std::vector<std::string_view> lines;
-  for (size_t from = 0; from <= all.size();) {
-    size_t to = all.find('\n', from);
-    if (to == std::string_view::npos) to = all.size();
-    std::string_view line = all.substr(from, to - from);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (to < all.size() || !line.empty()) lines.push_back(line);
-    from = to + 1;
-  }
-  mLastLine = lines.size();
+  // Each group's code, its value's bytes and where it stands: the line of its code, or the byte offset
+  // of its code in a binary file. The version and the code page decide how the texts are decoded.
+  struct Raw {
+    int code;
+    std::string_view value;
+    size_t line;
+  };
+  std::vector<Raw> raw;
+  std::vector<rvdb::DxfBinaryGroup> binary;
   auto trimmed = [](std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
   };
+  if (rvdb::dxfIsBinary(bytes, size)) {
+    mBinary = true;
+    std::string why;
+    size_t at = 0;
+    if (!rvdb::dxfBinaryGroups(bytes, size, binary, why, at)) {
+      mMessage = place(at) + u": " + rv::fromUtf8(why);
+      return Acad::eInvalidDxfCode;
+    }
+    raw.reserve(binary.size());
+    for (const rvdb::DxfBinaryGroup& g : binary) raw.push_back({g.code, g.value, g.at});
+    mLastLine = size;
+  } else {
+    std::string_view all(bytes, size);
+    if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    for (size_t from = 0; from <= all.size();) {
+      size_t to = all.find('\n', from);
+      if (to == std::string_view::npos) to = all.size();
+      std::string_view line = all.substr(from, to - from);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (to < all.size() || !line.empty()) lines.push_back(line);
+      from = to + 1;
+    }
+    mLastLine = lines.size();
+    raw.reserve(lines.size() / 2);
+    for (size_t i = 0; i < lines.size(); i += 2) {
+      const std::string_view code = trimmed(lines[i]);
+      int value = 0;
+      bool ok = !code.empty() && code.size() <= 6;
+      size_t k = code.size() > 0 && code[0] == '-' ? 1 : 0;
+      ok = ok && k < code.size();
+      for (; ok && k < code.size(); ++k) {
+        if (code[k] < '0' || code[k] > '9') ok = false;
+        else value = value * 10 + (code[k] - '0');
+      }
+      if (code.size() > 0 && code[0] == '-') value = -value;
+      if (!ok) {
+        mMessage = place(i + 1) + u": a group code is expected";
+        return Acad::eInvalidDxfCode;
+      }
+      if (i + 1 >= lines.size()) {
+        mMessage = place(i + 1) + u": the file ends inside a group";
+        return Acad::eInvalidDxfCode;
+      }
+      raw.push_back({value, lines[i + 1], i + 1});
+    }
+  }
   std::string version, codePage;
-  for (size_t i = 0; i + 3 < lines.size(); i += 2) {
-    if (trimmed(lines[i]) != "9") continue;
-    if (trimmed(lines[i + 1]) == "$ACADVER") version = std::string(trimmed(lines[i + 3]));
-    if (trimmed(lines[i + 1]) == "$DWGCODEPAGE") codePage = std::string(trimmed(lines[i + 3]));
-    if (trimmed(lines[i + 1]) == "ENDSEC") break;
+  for (size_t i = 0; i + 1 < raw.size(); ++i) {
+    if (raw[i].code == 0 && trimmed(raw[i].value) == "ENDSEC") break;
+    if (raw[i].code != 9) continue;
+    if (trimmed(raw[i].value) == "$ACADVER") version = std::string(trimmed(raw[i + 1].value));
+    if (trimmed(raw[i].value) == "$DWGCODEPAGE") codePage = std::string(trimmed(raw[i + 1].value));
   }
   mVersion = rv::fromUtf8(version);
   // Writers that put UTF-8 into files of the older versions (whatever code page they name) are known by
   // texts that are all UTF-8 with some beyond ASCII: text in a code page is almost never that.
+  auto isAscii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
   bool anyBeyondAscii = false, allUtf8 = true;
-  for (size_t i = 1; i < lines.size() && allUtf8; i += 2) {
-    const std::string_view line = lines[i];
-    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+  for (size_t i = 0; i < raw.size() && allUtf8; ++i) {
+    if (isAscii(raw[i].value)) continue;
     anyBeyondAscii = true;
-    allUtf8 = rv::toUtf8(rv::fromUtf8(line)) == line;
+    allUtf8 = rv::toUtf8(rv::fromUtf8(raw[i].value)) == raw[i].value;
   }
   const bool newVersion = mVersion.empty() || mVersion >= kFirstUtf8Version;
   const bool utf8 = newVersion || (anyBeyondAscii && allUtf8);
@@ -1179,38 +1256,18 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     return unicodeEscapesDecoded(out);
   };
   std::vector<size_t> invalidLines;
-  mGroups.reserve(mGroups.size() + lines.size() / 2);
-  for (size_t i = 0; i < lines.size(); i += 2) {
-    const std::string_view code = trimmed(lines[i]);
-    int value = 0;
-    bool ok = !code.empty() && code.size() <= 6;
-    size_t k = code.size() > 0 && code[0] == '-' ? 1 : 0;
-    ok = ok && k < code.size();
-    for (; ok && k < code.size(); ++k) {
-      if (code[k] < '0' || code[k] > '9') ok = false;
-      else value = value * 10 + (code[k] - '0');
-    }
-    if (code.size() > 0 && code[0] == '-') value = -value;
-    if (!ok) {
-      mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": a group code is expected";
-      return Acad::eInvalidDxfCode;
-    }
-    if (i + 1 >= lines.size()) {
-      mMessage = u"line " + rv::fromUtf8(std::to_string(i + 1)) + u": the file ends inside a group";
-      return Acad::eInvalidDxfCode;
-    }
-    std::u16string text = decode(lines[i + 1]);
-    // A line of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
-    const bool ascii = std::all_of(lines[i + 1].begin(), lines[i + 1].end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (newVersion && !ascii && rv::toUtf8(text) != lines[i + 1]) invalidLines.push_back(i + 2);
-    mGroups.push_back({value, std::move(text), i + 1});
+  mGroups.reserve(mGroups.size() + raw.size());
+  for (const Raw& g : raw) {
+    std::u16string text = decode(g.value);
+    // A value of ASCII alone decodes to its own characters: only others can hold bytes that are no UTF-8.
+    if (newVersion && !isAscii(g.value) && rv::toUtf8(text) != g.value) invalidLines.push_back(valueLine(g.line));
+    mGroups.push_back({g.code, std::move(text), g.line});
   }
   // Bytes that are no UTF-8 are read as the replacement character (U+FFFD), which the report says.
   if (!invalidLines.empty()) {
-    std::u16string finding = u"line " + rv::fromUtf8(std::to_string(invalidLines[0])) + u": a text that is no UTF-8";
+    std::u16string finding = place(invalidLines[0]) + u": a text that is no UTF-8";
     if (invalidLines.size() > 1)
-      finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + u" more lines)";
+      finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
     mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
   }
   return Acad::eOk;
@@ -1221,7 +1278,7 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
 AcDbHandle DxfReader::objectHandle(size_t start, size_t end, bool& found) const {
   found = false;
   for (size_t i = start + 1; i < end && mGroups[i].code != AcDb::kDxfSubclass; ++i) {
-    if (mGroups[i].code == AcDb::kDxfHandle || mGroups[i].code == 105) {
+    if (ownHandleCode(start, mGroups[i].code)) {
       found = true;
       return AcDbHandle(mGroups[i].value.c_str());
     }
@@ -1249,12 +1306,14 @@ bool DxfReader::pointOf(size_t start, size_t end, int code, AcGePoint3d& point) 
 void DxfReader::reserveHandles() {
   Adesk::UInt64 highest = 0;
   bool header = false;  // the handle seed there is no object's handle
+  size_t object = 0;    // where the object of the group starts
   for (size_t i = 0; i < mGroups.size(); ++i) {
     const Group& g = mGroups[i];
     if (isGroup(i, 0, u"SECTION")) header = isGroup(i + 1, 2, u"HEADER");
     if (header) continue;
+    if (g.code == 0) object = i;
     const auto kind = AcDbResbuf::kindOfCode(g.code);
-    const bool own = g.code == AcDb::kDxfHandle || g.code == 105;
+    const bool own = ownHandleCode(object, g.code);
     if (!own && kind != AcDbResbuf::ValueKind::kObjectId) continue;
     const AcDbHandle h(g.value.c_str());
     if (h.isNull()) continue;
@@ -1268,7 +1327,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
   Acad::ErrorStatus es = tokenize(bytes, size);
   if (es != Acad::eOk) return es;
   if (!mVersion.empty() && mVersion < kOldestReadVersion) {
-    mMessage = u"line 1: DXF files before " + std::u16string(kOldestReadVersion) + u" (" + mVersion + u") are not read";
+    mMessage = place(mBinary ? 0 : 1) + u": DXF files before " + std::u16string(kOldestReadVersion) + u" (" + mVersion + u") are not read";
     return Acad::eInvalidDwgVersion;
   }
   reserveHandles();
@@ -1277,7 +1336,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
     if (i >= mGroups.size()) return fail(Acad::eDwgNotRecoverable, i, u"the file ends without EOF");
     if (isGroup(i, 0, u"EOF")) break;
     if (!isGroup(i, 0, u"SECTION") || i + 1 >= mGroups.size() || mGroups[i + 1].code != 2)
-      return fail(Acad::eBadDxfSequence, i, u"a section is expected");
+      return fail(Acad::eBadDxfSequence, isGroup(i, 0, u"SECTION") ? i + 1 : i, u"a section is expected");
     const std::u16string name = mGroups[i + 1].value;
     i += 2;
     if (name == u"HEADER") es = readHeader(i);
@@ -1303,7 +1362,7 @@ Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& na
     for (const ACHAR* read : {u"HEADER", u"CLASSES", u"TABLES", u"BLOCKS", u"ENTITIES", u"OBJECTS"})
       if (dxfNameNear(name, read))
         return fail(Acad::eBadDxfSequence, at, u"the section " + name + u" is not known (a damaged " + read + u"?)");
-    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[at].line)) + u": the section " +
+    mImpl.openReport.findings.push_back(place(mGroups[at].line) + u": the section " +
                                         name + u" is not known; passed over");
   }
   while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;
@@ -1381,6 +1440,14 @@ AcRxClass* DxfReader::classFor(size_t start, size_t end) {
     if (AcDbPolygonMesh::cast(owner)) return AcDbPolygonMeshVertex::desc();
     return AcDb3dPolyline::cast(owner) ? AcDb3dPolylineVertex::desc() : AcDb2dVertex::desc();
   }
+  if (dxfName == u"DIMENSION") {
+    // R12's dimensions, by their type (the low three bits of 70).
+    AcRxClass* const kinds[] = {AcDbRotatedDimension::desc(), AcDbAlignedDimension::desc(),
+                                AcDb2LineAngularDimension::desc(), AcDbDiametricDimension::desc(),
+                                AcDbRadialDimension::desc(), AcDb3PointAngularDimension::desc(),
+                                AcDbOrdinateDimension::desc()};
+    if ((flags & 7) < 7) return kinds[flags & 7];
+  }
   if (dxfName == u"POLYLINE") {
     if (flags & 64) return AcDbPolyFaceMesh::desc();
     if (flags & 16) return AcDbPolygonMesh::desc();
@@ -1412,6 +1479,8 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   bool hasHandle = false;
   AcDbHandle handle = objectHandle(start, end, hasHandle);
   if (hasHandle && handle.isNull()) return fail(Acad::eInvalidDxfCode, start + 1, u"an invalid handle");
+  if (const size_t second = secondHandle(start, end))
+    return fail(Acad::eInvalidDxfCode, second, mGroups[start].value + u" " + handleText(handle) + u": a second handle (" + mGroups[second].value + u"), as two objects run together have");
   if (!hasHandle) handle = newHandle();
   if (AcDbStub* s = mImpl.stubFor(handle, false); s && s->object)
     return fail(Acad::eDwgNotRecoverable, start, u"handle " + handleText(handle) + u" is used twice");
@@ -1481,7 +1550,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // It is kept as a proxy, which writes its groups back as they stood, and reported with why.
     proxyReason = RvDbProxyReason::kUnreadable;
     refused = es;
-    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[lineAt(filer->position())].line)) +
+    mImpl.openReport.findings.push_back(place(mGroups[lineAt(filer->position())].line) +
                                         u": " + dxfName + u" " + handleText(handle) + u": " + reason(*filer, es) +
                                         u"; kept as a proxy");
     reported = true;
@@ -1601,12 +1670,12 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
         if (dxfNameNear(name, k.name))
           return fail(Acad::eBadDxfSequence, i + 1,
                       u"the table " + name + u" is not known (a damaged " + k.name + u"?)");
-      const std::u16string line = rv::fromUtf8(std::to_string(mGroups[i + 1].line));
-      mImpl.openReport.findings.push_back(u"line " + line + u": the table " + name +
+      mImpl.openReport.findings.push_back(place(mGroups[i + 1].line) + u": the table " + name +
                                           u" is not known; passed over with its records");
     }
     if (kind) {
       if (!mImpl.roots[kind->root].isNull()) return fail(Acad::eDwgNotRecoverable, i, u"the table " + name + u" is there twice");
+      if (kind->root == AcDbDatabaseImpl::kBlockTable) mBlockRecordsRead = true;
       bool hasHandle = false;
       AcDbHandle handle = objectHandle(i, end, hasHandle);
       if (!hasHandle) handle = newHandle();
@@ -1659,10 +1728,30 @@ Acad::ErrorStatus DxfReader::readTables(size_t& i) {
     std::u16string table;
     for (const TableKind& k : kTableKinds)
       if (k.root == f.root) table = k.name;
-    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(line->second)) + u": the table " +
+    mImpl.openReport.findings.push_back(place(line->second) + u": the table " +
                                         table + u" holds no record " + f.name + u"; made as in a new drawing");
   }
   return Acad::eOk;
+}
+
+// The record of a block of a file without block records: model and paper space by R12's names for
+// them ("$MODEL_SPACE", "$PAPER_SPACE", in any case) or the later ones, any other block's made on its
+// first start (null for a name no block can have).
+AcDbBlockTableRecord* DxfReader::blockOfR12(const std::u16string& name) {
+  if (acdbCompareNames(name.c_str(), u"$MODEL_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.modelSpace);
+  if (acdbCompareNames(name.c_str(), u"$PAPER_SPACE") == 0) return objectOf<AcDbBlockTableRecord>(mImpl.paperSpace);
+  if (auto* found = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str())))
+    return found;
+  auto* table = objectOf<AcDbBlockTable>(mImpl.roots[AcDbDatabaseImpl::kBlockTable]);
+  auto block = std::make_unique<AcDbBlockTableRecord>();
+  if (!table || block->setName(name.c_str()) != Acad::eOk) return nullptr;
+  AcDbObjectImpl::of(block.get())->owner = table->objectId();
+  AcDbBlockTableRecord* made = block.get();
+  const AcDbObjectId id = mImpl.add(block.release(), newHandle());
+  std::vector<AcDbObjectId> records = table->recordIds();
+  records.push_back(id);
+  RvDbDxfAccess::setRecords(table, std::move(records));
+  return made;
 }
 
 Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
@@ -1681,8 +1770,10 @@ Acad::ErrorStatus DxfReader::readBlocks(size_t& i) {
       if (g.code == 330) owner = rvdbIdForHandle(&mDb, AcDbHandle(g.value.c_str()), false);
     }
     if (!pointOf(i, end, 10, origin)) return fail(Acad::eInvalidDxfCode, i, u"BLOCK: an invalid base point");
-    // The block's record: the owner the block names, else the record of its name.
+    // The block's record: the owner the block names, else the record of its name; a file without the
+    // table of block records (R12's form) has its blocks by their starts alone.
     auto* block = objectOf<AcDbBlockTableRecord>(owner);
+    if (!block && !mBlockRecordsRead) block = blockOfR12(name);
     if (!block) block = objectOf<AcDbBlockTableRecord>(mImpl.recordNamed(AcDbDatabaseImpl::kBlockTable, name.c_str()));
     if (!block) return fail(Acad::eDwgNotRecoverable, i, u"the block " + name + u" has no record");
     RvDbDxfAccess::setBlockStart(block, origin, comments);
@@ -1894,8 +1985,7 @@ Acad::ErrorStatus DxfReader::finish() {
   // A variable whose value is no number of its group (or that holds no group of its kind) keeps its
   // default, which the report says, as it says so of a drawing file's header.
   auto junk = [&](const ACHAR* name, const Group* g) {
-    const std::u16string line = rv::fromUtf8(std::to_string(g ? g->line + 1 : mHeaderLines[name] + 1));
-    mImpl.openReport.findings.push_back(u"line " + line + u": the header variable " + std::u16string(name) +
+    mImpl.openReport.findings.push_back(place(valueLine(g ? g->line : mHeaderLines[name])) + u": the header variable " + std::u16string(name) +
                                         (g ? u" holds \"" + g->value + u"\"" : std::u16string(u" holds no value")) +
                                         u", which is no number; set to its default");
   };
@@ -1979,7 +2069,7 @@ Acad::ErrorStatus DxfReader::finish() {
     // Kept variables are written back as they stand: one with a value not of its group's form is
     // passed over, which the report says.
     if (unfit) {
-      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(unfit->line + 1)) +
+      mImpl.openReport.findings.push_back(place(valueLine(unfit->line)) +
                                           u": the header variable " + name + u" holds \"" + unfit->value +
                                           u"\", which is no value of group " + rv::fromUtf8(std::to_string(unfit->code)) +
                                           u"; passed over");

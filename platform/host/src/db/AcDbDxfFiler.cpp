@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -33,6 +34,7 @@ struct AcDbDxfFiler::Impl {
   std::vector<Group> groups;
   size_t pos = 0;
   size_t lastStart = 0;
+  size_t objectStart = 0;
   std::u16string lastString;
   std::u16string message;
   bool reader = false;
@@ -245,6 +247,8 @@ Acad::ErrorStatus AcDbDxfFiler::setPosition(size_t position) {
   mImpl->pos = position;
   return Acad::eOk;
 }
+size_t AcDbDxfFiler::objectStart() const { return mImpl->objectStart; }
+void AcDbDxfFiler::setObjectStart(size_t position) { mImpl->objectStart = std::min(position, mImpl->groups.size()); }
 const ACHAR* AcDbDxfFiler::groupText() const {
   const Impl& m = *mImpl;
   return m.lastStart < m.groups.size() ? m.groups[m.lastStart].value.c_str() : u"";

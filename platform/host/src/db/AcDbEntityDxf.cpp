@@ -348,7 +348,10 @@ Acad::ErrorStatus AcDbText::dxfInTextGroups(AcDbDxfFiler* filer) {
         break;
       case 71: mirror = rb.resval.rint; break;
       case 72: horz = rb.resval.rint; break;
-      case 73: vert = rb.resval.rint; break;
+      // (An attribute's or its definition's 73 is the length of its field; 74 is its justification.)
+      case 73:
+        if (!isKindOf(AcDbAttribute::desc()) && !isKindOf(AcDbAttributeDefinition::desc())) vert = rb.resval.rint;
+        break;
       case 210: normal = dxfVector(rb); break;
       default: break;
     }

@@ -525,6 +525,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   std::u16string group;  // the application group being read, empty outside one
   std::vector<AcDbObjectId> reactors;
   const size_t start = filer->position();
+  filer->setObjectStart(start);
   bool marker = false;
   while (filer->readResBuf(&rb) == Acad::eOk) {
     if (rb.restype == AcDb::kDxfSubclass || rb.restype == AcDb::kDxfStart) {

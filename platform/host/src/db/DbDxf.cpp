@@ -143,10 +143,19 @@ Acad::ErrorStatus dxfSeekSubclass(AcDbDxfFiler* filer, const ACHAR* subclass) {
     markers = true;
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  // An object without any subclass marker (as files of the oldest form write them) has its class's
-  // groups right there.
+  // An object without any subclass marker (as files of R12 write them) has its groups in one run, in
+  // which each code means one thing: every subclass reads the codes it knows from the run's start (a
+  // base class has read them up to the object's end).
+  const size_t objectStart = std::min(start, filer->objectStart());
+  if (!markers) {
+    filer->setPosition(objectStart);
+    while (filer->readResBuf(&rb) == Acad::eOk && rb.restype != AcDb::kDxfStart)
+      markers = markers || rb.restype == AcDb::kDxfSubclass;
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    filer->setPosition(markers ? start : objectStart);
+    return Acad::eOk;
+  }
   filer->setPosition(start);
-  if (!markers) return Acad::eOk;
   return filer->setError(Acad::eBadDxfSequence, u"\nError: expected subclass marker %s", subclass);
 }
 

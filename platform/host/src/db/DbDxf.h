@@ -64,6 +64,20 @@ void dxfCopyGroup(AcDbDxfFiler* to, const resbuf& rb);
 // rather than a part of them.
 Acad::ErrorStatus dxfOutKeptGroups(AcDbDxfFiler* filer, const std::u16string& groups, AcDbDatabase* db = nullptr);
 
+// Whether a file's bytes are binary DXF (they start as its sentinel does).
+bool dxfIsBinary(const char* bytes, size_t size);
+// A group of a binary DXF file: its code, its value as the text form holds it (a number as its
+// shortest text that reads back the same, a binary chunk as hexadecimal digits, a text's control
+// characters and carets encoded as there) and the byte offset of its code.
+struct DxfBinaryGroup {
+  int code = 0;
+  std::string value;
+  size_t at = 0;
+};
+// The groups of a binary DXF file up to and including EOF (or the file's end), each value by its
+// code's type. False for a file that is not whole, with why and the byte offset where.
+bool dxfBinaryGroups(const char* bytes, size_t size, std::vector<DxfBinaryGroup>& groups, std::string& why, size_t& at);
+
 // Reads the groups of one subclass, up to the next subclass marker or the end of the object (both
 // left for the caller), handing each to `take`; groups `take` does not know are passed over, as
 // readers of DXF do. The filer's status (eOk at the end of the data).

@@ -56,21 +56,8 @@ protected:
   }
 };
 
-std::vector<AcDbObjectId> modelSpaceOf(AcDbDatabase& db) {
-  AcDbBlockTableRecord* space = nullptr;
-  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return {};
-  std::vector<AcDbObjectId> ids = space->entityIds();
-  space->close();
-  return ids;
-}
-
-std::string classOf(const AcDbObjectId& id) {
-  AcDbObject* obj = nullptr;
-  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return "?";
-  std::string name = rv::toUtf8(obj->isA()->name());
-  obj->close();
-  return name;
-}
+using outsidedxf::classOf;
+using outsidedxf::modelSpaceOf;
 
 // The positions of a polyline's vertices, each owned by the polyline.
 template <class Polyline, class Vertex>
@@ -649,28 +636,7 @@ TEST_P(DxfOutsideDrawn, PolyfaceAndPolygonMeshesAreReadAndDrawnByTheirCornersAnd
   grid->close();
 }
 
-// What a drawing's meshes are: each model space entity's class and, for a mesh, how many corners and
-// faces it owns.
-std::vector<std::string> meshesOf(AcDbDatabase& db) {
-  std::vector<std::string> lines;
-  for (const AcDbObjectId& id : modelSpaceOf(db)) {
-    std::string line = classOf(id);
-    AcDbEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) {
-      lines.push_back(line + " ?");
-      continue;
-    }
-    AcDbObjectIterator* parts = nullptr;
-    if (auto* faces = AcDbPolyFaceMesh::cast(ent)) parts = faces->vertexIterator();
-    if (auto* grid = AcDbPolygonMesh::cast(ent)) parts = grid->vertexIterator();
-    int n = 0;
-    for (; parts && !parts->done(); parts->step()) ++n;
-    delete parts;
-    ent->close();
-    lines.push_back(line + " " + std::to_string(n));
-  }
-  return lines;
-}
+using outsidedxf::meshesOf;
 
 // Random single-byte changes of the meshes' entities in ezdxf's file: each damaged copy is refused
 // with a message that names a line, or opens with a report the valid file does not have, or opens

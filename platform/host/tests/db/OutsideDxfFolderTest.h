@@ -12,6 +12,7 @@
 
 #include "../rx/RunHostProgram.h"
 #include "dbents.h"
+#include "dbpl.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
@@ -22,6 +23,47 @@ namespace outsidedxf {
 
 // The angles of the outside files are in degrees.
 constexpr double kPi = 3.14159265358979323846;
+
+// The entities of the drawing's model space, in their order.
+inline std::vector<AcDbObjectId> modelSpaceOf(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return {};
+  std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  return ids;
+}
+
+// The class name of the object ("?" for one that does not open).
+inline std::string classOf(const AcDbObjectId& id) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return "?";
+  std::string name = rv::toUtf8(obj->isA()->name());
+  obj->close();
+  return name;
+}
+
+// What a drawing's meshes are: each model space entity's class and, for a mesh, how many corners and
+// faces it owns.
+inline std::vector<std::string> meshesOf(AcDbDatabase& db) {
+  std::vector<std::string> lines;
+  for (const AcDbObjectId& id : modelSpaceOf(db)) {
+    std::string line = classOf(id);
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) {
+      lines.push_back(line + " ?");
+      continue;
+    }
+    AcDbObjectIterator* parts = nullptr;
+    if (auto* faces = AcDbPolyFaceMesh::cast(ent)) parts = faces->vertexIterator();
+    if (auto* grid = AcDbPolygonMesh::cast(ent)) parts = grid->vertexIterator();
+    int n = 0;
+    for (; parts && !parts->done(); parts->step()) ++n;
+    delete parts;
+    ent->close();
+    lines.push_back(line + " " + std::to_string(n));
+  }
+  return lines;
+}
 
 class FolderTest : public ::testing::Test {
 protected:
