@@ -106,11 +106,12 @@ set(RV_PCH_NEUTRAL_TEST_HEADERS
 
 # A precompiled header records the absolute paths of the headers it holds, and #pragma once tells files
 # apart by path: a header compiled in another clone of the tree would be read again beside it. So its
-# compile keeps the build folder in ccache's hash (no CCACHE_NOHASHDIR), and clones never share one.
+# compile hashes the absolute paths of its command line (no CCACHE_BASEDIR: the build folder alone is
+# not hashed where no debug information is made, -g0), and clones never share one.
 function(rv_pch_launcher target)
   if(RV_CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_LAUNCHER)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "env;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${RV_CCACHE_PROGRAM}")
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${RV_CCACHE_PROGRAM}")
   endif()
 endfunction()
 
