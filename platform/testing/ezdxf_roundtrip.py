@@ -10,7 +10,8 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 (a block with a multi-line attribute definition inserted with a
                                 multi-line attribute, and a single-line one), widths (2D polylines with
                                 default and per-vertex widths), viewports (two tiled viewports of the
-                                model space and a solid hatch)
+                                model space and a solid hatch), acis (a 3DSOLID, a BODY and a REGION
+                                of a unit cube's modeler data: SAB from R2013 on, SAT before)
   ezdxf_roundtrip.py values FILE
                                 prints what the round trip is to keep, one a line, reals with every
                                 digit and pointers by the names of the records they point to: each
@@ -18,14 +19,20 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 tag, attribute type and embedded text; each POLYLINE's default widths
                                 and each of its vertices' widths; each VPORT's corners, centre and
                                 height; each HATCH's fill and its pattern lines
+  ezdxf_roundtrip.py acis FILE  prints each 3DSOLID, BODY and REGION with the form of its modeler data
+                                (SAB or SAT), that data's SHA-256 and, read by ezdxf's ACIS loader, each
+                                body's faces with their vertices (rounded to 1e-9, sorted)
 """
+import hashlib
 import os
 import sys
 
 import ezdxf
+from ezdxf.acis import api as acis
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ezdxf_check import new_drawing  # noqa: E402
+from ezdxf.render import forms  # noqa: E402
 
 
 def make(path, name, version):
@@ -67,6 +74,14 @@ def make(path, name, version):
                                                      "height": height})
         hatch = msp.add_hatch(color=2)
         hatch.paths.add_polyline_path([(0, 0), (20, 0), (20, 10), (0, 10)], is_closed=True)
+    elif name == "acis":
+        body = acis.body_from_mesh(forms.cube())
+        for kind in ("3DSOLID", "BODY", "REGION"):
+            entity = msp.new_entity(kind, {})
+            if doc.dxfversion >= "AC1027":
+                entity.sab = acis.export_sab([body])
+            else:
+                entity.sat = acis.export_sat([body])
     else:
         print("no such drawing", name)
         return 2
@@ -116,6 +131,22 @@ def values(path):
     return 0
 
 
+def acis_data(path):
+    doc = ezdxf.readfile(path)
+    for e in doc.modelspace().query("3DSOLID BODY REGION"):
+        data = e.acis_data
+        form = "SAB" if isinstance(data, (bytes, bytearray)) else "SAT"
+        digest = hashlib.sha256(bytes(data) if form == "SAB" else "\n".join(data).encode()).hexdigest()
+        faces = []
+        if data:
+            for mesh in (acis.mesh_from_body(b) for b in acis.load(data)):
+                for m in mesh:
+                    for face in m.faces:
+                        faces.append(sorted(tuple(round(c, 9) + 0.0 for c in m.vertices[v]) for v in face))
+        print(e.dxftype(), form, len(data), digest, "faces=%d" % len(faces), *sorted(str(f) for f in faces))
+    return 0
+
+
 if __name__ == "__main__":
-    modes = {"make": make, "values": values}
+    modes = {"make": make, "values": values, "acis": acis_data}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))
