@@ -20,7 +20,8 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 and each of its vertices' widths; each VPORT's corners, centre and
                                 height; each HATCH's fill and its pattern lines
   ezdxf_roundtrip.py acis FILE  prints each 3DSOLID, BODY and REGION with the form of its modeler data
-                                (SAB or SAT), that data's SHA-256 and, read by ezdxf's ACIS loader, each
+                                (SAB or SAT; in files from R2013 on SAT kept in its groups 1 and 3
+                                where there is no SAB), that data's SHA-256 and, read by ezdxf's ACIS loader, each
                                 body's faces with their vertices (rounded to 1e-9, sorted)
 """
 import hashlib
@@ -131,10 +132,34 @@ def values(path):
     return 0
 
 
+def sat_in_groups(path):
+    """Each entity's SAT as groups 1 and 3 of the file hold it, by handle: ezdxf reads them only in
+    files before R2013."""
+    from ezdxf.entities.acis import tags2textlines
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+    from ezdxf.tools import crypt
+
+    found, kind, handle, tags = {}, None, None, []
+    with open(path, encoding="utf8", errors="replace") as stream:
+        for tag in list(ascii_tags_loader(stream)) + [None]:
+            if tag is None or tag.code == 0:
+                if handle and tags:
+                    found[handle] = list(crypt.decode(tags2textlines(tags)))
+                kind, handle, tags = tag and tag.value, None, []
+            elif kind not in ("3DSOLID", "BODY", "REGION"):
+                continue
+            elif tag.code == 5 and handle is None:
+                handle = tag.value
+            elif tag.code in (1, 3):
+                tags.append(tag)
+    return found
+
+
 def acis_data(path):
     doc = ezdxf.readfile(path)
+    kept_as_text = sat_in_groups(path) if doc.dxfversion >= "AC1027" else {}
     for e in doc.modelspace().query("3DSOLID BODY REGION"):
-        data = e.acis_data
+        data = e.acis_data or kept_as_text.get(e.dxf.handle, b"")
         form = "SAB" if isinstance(data, (bytes, bytearray)) else "SAT"
         digest = hashlib.sha256(bytes(data) if form == "SAB" else "\n".join(data).encode()).hexdigest()
         faces = []

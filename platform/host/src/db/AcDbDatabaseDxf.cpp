@@ -1692,6 +1692,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
     if (auto* p = AcDbProxyEntity::cast(obj)) p->setDxfGroups(raw);
+    // Modeler data as text (SAT, in 1 and 3) is kept so: the binary form of files from R2013 on,
+    // which the DXF files written are, types each value, and the text does not (a number may be an
+    // integer, a real or part of a point or a direction; some integers of the binary form it does
+    // not hold at all), so no conversion could be exact.
+    if (dxfName == u"3DSOLID" || dxfName == u"BODY" || dxfName == u"REGION") {
+      bool text = false;
+      for (size_t k = from; k < xdata && !text; ++k) text = mGroups[k].code == 1 || mGroups[k].code == 3;
+      if (text)
+        mImpl.openReport.notes.push_back(u"ACIS data kept as text: " + dxfName + u" " + handleText(handle) +
+                                         u" (the DXF files written hold it so, where their version's readers look "
+                                         u"for binary data)");
+    }
   }
 
   if (xdata < end) {

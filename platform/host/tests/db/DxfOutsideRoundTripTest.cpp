@@ -255,35 +255,49 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
   }
 }
 
-// A 3DSOLID, a BODY and a REGION of a cube's modeler data, which an R2018 file holds as SAB in its
-// ACDSDATA section: kept as proxies, the DXF written of them, directly and through the drawing file,
-// gives ezdxf the same bytes for each, and so the same faces.
+// A 3DSOLID, a BODY and a REGION of a cube's modeler data: an R2018 file holds it as SAB in its
+// ACDSDATA section, an R2000 file as SAT in the entities' groups. Kept as proxies, the DXF written of
+// them, directly and through the drawing file, gives ezdxf the same data for each, and so the same
+// faces. SAT is kept as text, which the opening reports once for each entity.
 TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
-  make("acis");
-  if (HasFailure()) return;
-  const RunResult opened = host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" +
-                                path("acis.dwg") + "'");
-  ASSERT_EQ(opened.status, 0) << opened.output;
-  const RunResult reopened = host("--open '" + path("acis.dwg") + "' --dxf '" + path("through.dxf") + "'");
-  ASSERT_EQ(reopened.status, 0) << reopened.output;
-  const RunResult original = outside("acis", "acis.dxf");
-  ASSERT_EQ(original.status, 0) << original.output;
-  // Each of the three with its 5490 bytes of SAB and the cube's six faces.
-  std::istringstream lines(original.output);
-  std::string kind, form, bytes, line;
-  for (const char* expected : {"3DSOLID", "BODY", "REGION"}) {
-    ASSERT_TRUE(std::getline(lines, line)) << original.output;
-    std::istringstream(line) >> kind >> form >> bytes;
-    EXPECT_EQ(kind + " " + form + " " + bytes, std::string(expected) + " SAB 5490");
-    EXPECT_NE(line.find(" faces=6 "), std::string::npos) << line.substr(0, 120);
-  }
-  for (const char* again : {"again.dxf", "through.dxf"}) {
-    SCOPED_TRACE(again);
-    const RunResult back = outside("acis", again);
-    ASSERT_EQ(back.status, 0) << back.output;
-    EXPECT_EQ(back.output, original.output);
-    const RunResult audit = ezdxf("audit", again);
-    EXPECT_EQ(audit.status, 0) << audit.output;
+  const struct Case {
+    const char* version;
+    const char* form;  // the form and the size of each entity's data, as ezdxf reads it
+    size_t notes;      // lines "ACIS data kept as text"
+  } cases[] = {{"R2018", "SAB 5490", 0}, {"R2000", "SAT 89", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    const RunResult written = outside("make", "acis.dxf", std::string(" acis ") + c.version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult opened = host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" +
+                                  path("acis.dwg") + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    size_t notes = 0;
+    for (size_t at = opened.output.find("ACIS data kept as text: "); at != std::string::npos;
+         at = opened.output.find("ACIS data kept as text: ", at + 1))
+      ++notes;
+    EXPECT_EQ(notes, c.notes) << opened.output;
+    const RunResult reopened = host("--open '" + path("acis.dwg") + "' --dxf '" + path("through.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    const RunResult original = outside("acis", "acis.dxf");
+    ASSERT_EQ(original.status, 0) << original.output;
+    // Each of the three with its data and the cube's six faces.
+    std::istringstream lines(original.output);
+    std::string kind, form, bytes, line;
+    for (const char* expected : {"3DSOLID", "BODY", "REGION"}) {
+      ASSERT_TRUE(std::getline(lines, line)) << original.output;
+      std::istringstream(line) >> kind >> form >> bytes;
+      EXPECT_EQ(kind + " " + form + " " + bytes, std::string(expected) + " " + c.form);
+      EXPECT_NE(line.find(" faces=6 "), std::string::npos) << line.substr(0, 120);
+    }
+    for (const char* again : {"again.dxf", "through.dxf"}) {
+      SCOPED_TRACE(again);
+      const RunResult back = outside("acis", again);
+      ASSERT_EQ(back.status, 0) << back.output;
+      EXPECT_EQ(back.output, original.output);
+      const RunResult audit = ezdxf("audit", again);
+      EXPECT_EQ(audit.status, 0) << audit.output;
+    }
   }
 }
 
