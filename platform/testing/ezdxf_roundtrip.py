@@ -10,7 +10,8 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 (a block with a multi-line attribute definition inserted with a
                                 multi-line attribute, and a single-line one), widths (2D polylines with
                                 default and per-vertex widths), viewports (two tiled viewports of the
-                                model space and a solid hatch)
+                                model space and a solid hatch), acis (a 3DSOLID, a BODY and a REGION
+                                of a unit cube's modeler data: SAB from R2013 on, SAT before)
   ezdxf_roundtrip.py values FILE
                                 prints what the round trip is to keep, one a line, reals with every
                                 digit and pointers by the names of the records they point to: each
@@ -18,14 +19,21 @@ its reading of them, for the tests of the host's round trip (platform/host/tests
                                 tag, attribute type and embedded text; each POLYLINE's default widths
                                 and each of its vertices' widths; each VPORT's corners, centre and
                                 height; each HATCH's fill and its pattern lines
+  ezdxf_roundtrip.py acis FILE  prints each 3DSOLID, BODY and REGION with the form of its modeler data
+                                (SAB or SAT; in files from R2013 on SAT kept in its groups 1 and 3
+                                where there is no SAB), that data's SHA-256 and, read by ezdxf's ACIS loader, each
+                                body's faces with their vertices (rounded to 1e-9, sorted)
 """
+import hashlib
 import os
 import sys
 
 import ezdxf
+from ezdxf.acis import api as acis
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ezdxf_check import new_drawing  # noqa: E402
+from ezdxf.render import forms  # noqa: E402
 
 
 def make(path, name, version):
@@ -67,6 +75,14 @@ def make(path, name, version):
                                                      "height": height})
         hatch = msp.add_hatch(color=2)
         hatch.paths.add_polyline_path([(0, 0), (20, 0), (20, 10), (0, 10)], is_closed=True)
+    elif name == "acis":
+        body = acis.body_from_mesh(forms.cube())
+        for kind in ("3DSOLID", "BODY", "REGION"):
+            entity = msp.new_entity(kind, {})
+            if doc.dxfversion >= "AC1027":
+                entity.sab = acis.export_sab([body])
+            else:
+                entity.sat = acis.export_sat([body])
     else:
         print("no such drawing", name)
         return 2
@@ -116,6 +132,46 @@ def values(path):
     return 0
 
 
+def sat_in_groups(path):
+    """Each entity's SAT as groups 1 and 3 of the file hold it, by handle: ezdxf reads them only in
+    files before R2013."""
+    from ezdxf.entities.acis import tags2textlines
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+    from ezdxf.tools import crypt
+
+    found, kind, handle, tags = {}, None, None, []
+    with open(path, encoding="utf8", errors="replace") as stream:
+        for tag in list(ascii_tags_loader(stream)) + [None]:
+            if tag is None or tag.code == 0:
+                if handle and tags:
+                    found[handle] = list(crypt.decode(tags2textlines(tags)))
+                kind, handle, tags = tag and tag.value, None, []
+            elif kind not in ("3DSOLID", "BODY", "REGION"):
+                continue
+            elif tag.code == 5 and handle is None:
+                handle = tag.value
+            elif tag.code in (1, 3):
+                tags.append(tag)
+    return found
+
+
+def acis_data(path):
+    doc = ezdxf.readfile(path)
+    kept_as_text = sat_in_groups(path) if doc.dxfversion >= "AC1027" else {}
+    for e in doc.modelspace().query("3DSOLID BODY REGION"):
+        data = e.acis_data or kept_as_text.get(e.dxf.handle, b"")
+        form = "SAB" if isinstance(data, (bytes, bytearray)) else "SAT"
+        digest = hashlib.sha256(bytes(data) if form == "SAB" else "\n".join(data).encode()).hexdigest()
+        faces = []
+        if data:
+            for mesh in (acis.mesh_from_body(b) for b in acis.load(data)):
+                for m in mesh:
+                    for face in m.faces:
+                        faces.append(sorted(tuple(round(c, 9) + 0.0 for c in m.vertices[v]) for v in face))
+        print(e.dxftype(), form, len(data), digest, "faces=%d" % len(faces), *sorted(str(f) for f in faces))
+    return 0
+
+
 if __name__ == "__main__":
-    modes = {"make": make, "values": values}
+    modes = {"make": make, "values": values, "acis": acis_data}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

@@ -94,6 +94,10 @@ public:
   // too (empty: nothing).
   const std::vector<Adesk::UInt8>& graphics() const { return mGraphics; }
   void setGraphics(std::vector<Adesk::UInt8> graphics) { mGraphics = std::move(graphics); }
+  // A solid's, body's or region's modeler data in its binary form, which DXF files from R2013 on hold
+  // apart from the entity's groups, in their ACDSDATA section (empty: none held so).
+  const std::vector<Adesk::UInt8>& acisData() const { return mAcisData; }
+  void setAcisData(std::vector<Adesk::UInt8> data) { mAcisData = std::move(data); }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -107,4 +111,5 @@ private:
   std::vector<Adesk::UInt8> mData;
   std::u16string mDxfGroups;
   std::vector<Adesk::UInt8> mGraphics;
+  std::vector<Adesk::UInt8> mAcisData;
 };

@@ -43,8 +43,11 @@ struct RvDbOpenReport {
   std::vector<std::u16string> findings;
   // Modules that made default objects again on load, each with what they made.
   std::vector<std::u16string> remade;
+  // What is kept whole but not in the form that files written of the drawing carry (an older file's
+  // modeler data kept as text), each once: no damage.
+  std::vector<std::u16string> notes;
 
-  bool empty() const { return proxies.empty() && findings.empty() && remade.empty(); }
+  bool empty() const { return proxies.empty() && findings.empty() && remade.empty() && notes.empty(); }
   // Whether the drawing was found damaged: anything but proxies of classes no loaded module defines
   // and of forms of a class its reader does not read.
   bool damaged() const;

@@ -399,6 +399,7 @@ private:
   void writeBlocks();
   void writeEntities();
   void writeObjects();
+  void writeAcisData();
   void writeBlockMarker(AcDbBlockTableRecord* block, bool start);
   // One object, with what it owns that follows it (vertices, attributes); false on failure.
   bool writeObject(const AcDbObject* obj, const ACHAR* tableName = nullptr);
@@ -451,6 +452,7 @@ Acad::ErrorStatus DxfWriter::write(std::u16string& text, std::u16string& message
   writeBlocks();
   writeEntities();
   writeObjects();
+  writeAcisData();
   group(0, u"EOF");
   if (mStatus != Acad::eOk) {
     message = mMessage;
@@ -729,6 +731,111 @@ void DxfWriter::writeObjects() {
   // Entities without a block or an entity to own them stand with the objects.
   for (const AcDbObjectId& e : mOrphanEntities)
     if (!writeEntityWithOwned(e)) return;
+  group(0, u"ENDSEC");
+}
+
+// The schemas of the ACDSDATA section that its records of modeler data stand in, as files from
+// R2013 on open it: its head's groups, then each schema's.
+constexpr std::pair<int, const char16_t*> kAcisDataSchemas[] = {
+    {70, u"2"},
+    {71, u"6"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"0"},
+    {1, u"AcDb3DSolid_ASM_Data"},
+    {2, u"AcDbDs::ID"},
+    {280, u"10"},
+    {91, u"8"},
+    {2, u"ASM_Data"},
+    {280, u"15"},
+    {91, u"0"},
+    {101, u"ACDSRECORD"},
+    {95, u"0"},
+    {90, u"2"},
+    {2, u"AcDbDs::TreatedAsObjectData"},
+    {280, u"1"},
+    {291, u"1"},
+    {101, u"ACDSRECORD"},
+    {95, u"0"},
+    {90, u"3"},
+    {2, u"AcDbDs::Legacy"},
+    {280, u"1"},
+    {291, u"1"},
+    {101, u"ACDSRECORD"},
+    {1, u"AcDbDs::ID"},
+    {90, u"4"},
+    {2, u"AcDs:Indexable"},
+    {280, u"1"},
+    {291, u"1"},
+    {101, u"ACDSRECORD"},
+    {1, u"AcDbDs::ID"},
+    {90, u"5"},
+    {2, u"AcDbDs::HandleAttribute"},
+    {280, u"7"},
+    {282, u"1"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"1"},
+    {1, u"AcDb_Thumbnail_Schema"},
+    {2, u"AcDbDs::ID"},
+    {280, u"10"},
+    {91, u"8"},
+    {2, u"Thumbnail_Data"},
+    {280, u"15"},
+    {91, u"0"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"2"},
+    {1, u"AcDbDs::TreatedAsObjectDataSchema"},
+    {2, u"AcDbDs::TreatedAsObjectData"},
+    {280, u"1"},
+    {91, u"0"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"3"},
+    {1, u"AcDbDs::LegacySchema"},
+    {2, u"AcDbDs::Legacy"},
+    {280, u"1"},
+    {91, u"0"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"4"},
+    {1, u"AcDbDs::IndexedPropertySchema"},
+    {2, u"AcDs:Indexable"},
+    {280, u"1"},
+    {91, u"0"},
+    {0, u"ACDSSCHEMA"},
+    {90, u"5"},
+    {1, u"AcDbDs::HandleAttributeSchema"},
+    {2, u"AcDbDs::HandleAttribute"},
+    {280, u"7"},
+    {91, u"1"},
+    {284, u"1"},
+};
+
+// The modeler data of solids, bodies and regions kept in binary form, in the ACDSDATA section after
+// the objects: one record each, keyed by the entity's handle as this file gives it. No section when
+// no entity has such data.
+void DxfWriter::writeAcisData() {
+  if (mStatus != Acad::eOk) return;
+  std::vector<const AcDbProxyEntity*> held;
+  for (auto& [h, stub] : mImpl.stubs) {
+    const auto* proxy = stub->object && !AcDbObjectImpl::of(stub->object)->erased ? AcDbProxyEntity::cast(stub->object) : nullptr;
+    if (proxy && !proxy->acisData().empty() && !proxy->dxfGroups().empty()) held.push_back(proxy);
+  }
+  if (held.empty()) return;
+  group(0, u"SECTION");
+  group(2, u"ACDSDATA");
+  for (const auto& [code, value] : kAcisDataSchemas) rawGroup(code, value);
+  for (const AcDbProxyEntity* proxy : held) {
+    const std::vector<Adesk::UInt8>& data = proxy->acisData();
+    rawGroup(0, u"ACDSRECORD");
+    rawGroup(90, u"1");
+    rawGroup(2, u"AcDbDs::ID");
+    rawGroup(280, u"10");
+    rawGroup(320, handleText(proxy->objectId().handle()));
+    rawGroup(2, u"ASM_Data");
+    rawGroup(280, u"15");
+    rawGroup(94, rv::fromUtf8(std::to_string(data.size())));
+    AcDbDxfFiler* f = newFiler();
+    rvdb::dxfOutHexChunks(f, 310, data.data(), data.size());
+    flush();
+  }
   group(0, u"ENDSEC");
 }
 
@@ -1122,6 +1229,7 @@ private:
     return code == 105 || (code == AcDb::kDxfHandle && !isGroup(start, 0, u"DIMSTYLE"));
   }
   Acad::ErrorStatus passOverSection(size_t& i, const std::u16string& name);
+  Acad::ErrorStatus readAcisData(size_t& i);
   Acad::ErrorStatus readHeader(size_t& i);
   Acad::ErrorStatus readClasses(size_t& i);
   Acad::ErrorStatus readTables(size_t& i);
@@ -1345,6 +1453,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
     else if (name == u"BLOCKS") es = readBlocks(i);
     else if (name == u"ENTITIES") es = readEntities(i, AcDbObjectId::kNull);
     else if (name == u"OBJECTS") es = readObjects(i);
+    else if (name == u"ACDSDATA") es = readAcisData(i);
     else es = passOverSection(i, name);
     if (es != Acad::eOk) return es;
     if (!isGroup(i, 0, u"ENDSEC")) return fail(Acad::eBadDxfSequence, i, u"ENDSEC is expected");
@@ -1358,7 +1467,7 @@ Acad::ErrorStatus DxfReader::read(const char* bytes, size_t size) {
 // (its entities, blocks or tables would be lost); any other name is passed over and reported.
 Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& name) {
   const size_t at = i - 1;
-  if (name != u"THUMBNAILIMAGE" && name != u"ACDSDATA") {
+  if (name != u"THUMBNAILIMAGE") {
     for (const ACHAR* read : {u"HEADER", u"CLASSES", u"TABLES", u"BLOCKS", u"ENTITIES", u"OBJECTS"})
       if (dxfNameNear(name, read))
         return fail(Acad::eBadDxfSequence, at, u"the section " + name + u" is not known (a damaged " + read + u"?)");
@@ -1366,6 +1475,46 @@ Acad::ErrorStatus DxfReader::passOverSection(size_t& i, const std::u16string& na
                                         name + u" is not known; passed over");
   }
   while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) ++i;
+  return Acad::eOk;
+}
+
+// The ACDSDATA section: each record of modeler data (a subsection "AcDbDs::ID" giving the entity's
+// handle in 320, one "ASM_Data" giving its size in 94 and its bytes in 310) is kept with the solid,
+// body or region of that handle, to be written back so. The schemas are the section's own and written
+// anew. A record that gives no whole data, or an entity that is not a kept one, is reported and
+// passed over: the entity itself is read from its groups either way.
+Acad::ErrorStatus DxfReader::readAcisData(size_t& i) {
+  while (i < mGroups.size() && !isGroup(i, 0, u"ENDSEC")) {
+    const size_t at = i, end = objectEnd(i);
+    i = std::max(end, i + 1);
+    if (!isGroup(at, 0, u"ACDSRECORD")) continue;
+    std::u16string section, handleValue;
+    std::vector<std::uint8_t> data;
+    long long size = -1;
+    bool asm_ = false, whole = true;
+    for (size_t k = at + 1; k < end; ++k) {
+      const Group& g = mGroups[k];
+      if (g.code == 2) section = g.value;
+      else if (section == u"AcDbDs::ID" && g.code == 320) handleValue = g.value;
+      else if (section == u"ASM_Data" && g.code == 94) whole = whole && rvdb::dxfIntegerText(g.value, size);
+      else if (section == u"ASM_Data" && g.code == 310) whole = whole && rvdb::dxfHexBytes(g.value, data);
+      if (section == u"ASM_Data") asm_ = true;
+    }
+    if (!asm_) continue;  // a record of other data
+    const std::u16string line = u"line " + rv::fromUtf8(std::to_string(mGroups[at].line)) + u": ";
+    const AcDbHandle handle(handleValue.c_str());
+    AcDbStub* stub = handleValue.empty() || handle.isNull() ? nullptr : mImpl.stubFor(handle, false);
+    auto* proxy = stub && stub->object ? AcDbProxyEntity::cast(stub->object) : nullptr;
+    if (!whole || size <= 0 || size_t(size) != data.size()) {
+      mImpl.openReport.findings.push_back(line + u"the ACIS data of " + handleValue +
+                                          u" is not whole (its size does not match its bytes); passed over");
+    } else if (!proxy || proxy->dxfGroups().empty()) {
+      mImpl.openReport.findings.push_back(line + u"the ACIS data of " + handleValue +
+                                          u" belongs to no solid, body or region of the file; passed over");
+    } else {
+      proxy->setAcisData(std::move(data));
+    }
+  }
   return Acad::eOk;
 }
 
@@ -1620,6 +1769,18 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     }
     if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
     if (auto* p = AcDbProxyEntity::cast(obj)) p->setDxfGroups(raw);
+    // Modeler data as text (SAT, in 1 and 3) is kept so: the binary form of files from R2013 on,
+    // which the DXF files written are, types each value, and the text does not (a number may be an
+    // integer, a real or part of a point or a direction; some integers of the binary form it does
+    // not hold at all), so no conversion could be exact.
+    if (dxfName == u"3DSOLID" || dxfName == u"BODY" || dxfName == u"REGION") {
+      bool text = false;
+      for (size_t k = from; k < xdata && !text; ++k) text = mGroups[k].code == 1 || mGroups[k].code == 3;
+      if (text)
+        mImpl.openReport.notes.push_back(u"ACIS data kept as text: " + dxfName + u" " + handleText(handle) +
+                                         u" (the DXF files written hold it so, where their version's readers look "
+                                         u"for binary data)");
+    }
   }
 
   if (xdata < end) {

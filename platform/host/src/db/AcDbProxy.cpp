@@ -15,14 +15,23 @@ namespace {
 // session with the module loaded reads it back as the proxy it is (the module reads only its own
 // drawing-file fields).
 constexpr ACHAR kDxfGroupsMark[] = u"\x01RvDxfGroups";
+// The same, followed by the entity's modeler data in binary form (its length, then its bytes), which
+// the DXF file held apart from its groups. Written only for an entity that has such data, so that
+// drawing files without it read as before.
+constexpr ACHAR kDxfGroupsWithAcisMark[] = u"\x01RvDxfGroupsAcis";
 
-Acad::ErrorStatus putDxfGroups(AcDbDwgFiler* filer, const AcDbProxyClassInfo& info, const std::u16string& groups) {
-  filer->writeString(kDxfGroupsMark);
+Acad::ErrorStatus putDxfGroups(AcDbDwgFiler* filer, const AcDbProxyClassInfo& info, const std::u16string& groups,
+                               const std::vector<Adesk::UInt8>& acis) {
+  filer->writeString(acis.empty() ? kDxfGroupsMark : kDxfGroupsWithAcisMark);
   filer->writeString(info.name.c_str());
   filer->writeString(info.dxfName.c_str());
   filer->writeString(info.appName.c_str());
   filer->writeInt32(info.proxyFlags);
   filer->writeString(groups.c_str());
+  if (!acis.empty()) {
+    filer->writeInt32(Adesk::Int32(acis.size()));
+    filer->writeBytes(acis.data(), acis.size());
+  }
   return filer->filerStatus();
 }
 
@@ -53,22 +62,40 @@ bool proxyGroupsWhole(const std::u16string& groups, const AcDbProxyClassInfo& in
   return true;
 }
 
-// The groups behind the mark when the rest of a proxy's data (tagged items) holds them; false
-// otherwise (the data is then the fields of the original class).
-bool dxfGroupsOf(const std::vector<Adesk::UInt8>& data, AcDbProxyClassInfo& info, std::u16string& groups, bool entity) {
+// The groups behind the mark (and the modeler data behind its second form) when the rest of a proxy's
+// data (tagged items) holds them; false otherwise (the data is then the fields of the original class).
+// The second form damaged sets `damaged`: the modeler data would be lost.
+bool dxfGroupsOf(const std::vector<Adesk::UInt8>& data, AcDbProxyClassInfo& info, std::u16string& groups,
+                 std::vector<Adesk::UInt8>& acis, bool entity, bool& damaged) {
+  damaged = false;
   AcDbBinaryDwgFiler in(data.data(), data.size());
-  if (in.peekTag() != AcDbBinaryDwgFiler::kTagString || takeText(in) != kDxfGroupsMark) return false;
+  if (in.peekTag() != AcDbBinaryDwgFiler::kTagString) return false;
+  const std::u16string mark = takeText(in);
+  const bool withAcis = mark == kDxfGroupsWithAcisMark;
+  if (mark != kDxfGroupsMark && !withAcis) return false;
+  damaged = withAcis;
   AcDbProxyClassInfo read;
   read.name = takeText(in);
   read.dxfName = takeText(in);
   read.appName = takeText(in);
   in.readInt32(&read.proxyFlags);
   const std::u16string text = takeText(in);
+  std::vector<Adesk::UInt8> bytes;
+  if (withAcis) {
+    // A length past the data's end is damage, refused before anything is made of that size.
+    Adesk::Int32 size = 0;
+    in.readInt32(&size);
+    if (in.filerStatus() != Acad::eOk || size <= 0 || size_t(size) > in.size() - in.position()) return false;
+    bytes.resize(size_t(size));
+    in.readBytes(bytes.data(), bytes.size());
+  }
   if (in.filerStatus() != Acad::eOk || !in.atEnd() || read.name.empty() || !proxyGroupsWhole(text, read)) return false;
   if (entity) read.ancestors.push_back(u"AcDbEntity");
   read.ancestors.push_back(u"AcDbObject");
   info = read;
   groups = text;
+  acis = std::move(bytes);
+  damaged = false;
   return true;
 }
 
@@ -120,14 +147,17 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   es = takeRest(filer, mData);
-  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, false)) mData.clear();
+  std::vector<Adesk::UInt8> acis;  // none for an object
+  bool damaged = false;
+  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, acis, false, damaged)) mData.clear();
+  if (damaged || !acis.empty()) return Acad::eFilerError;
   return es;
 }
 
 Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups);
+  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups, {});
   return putRest(filer, mData);
 }
 
@@ -151,13 +181,16 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   es = takeRest(filer, mData);
-  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, true)) mData.clear();
+  mAcisData.clear();
+  bool damaged = false;
+  if (es == Acad::eOk && dxfGroupsOf(mData, mInfo, mDxfGroups, mAcisData, true, damaged)) mData.clear();
+  if (damaged) return Acad::eFilerError;
   return es;
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups);
+  if (!mDxfGroups.empty()) return putDxfGroups(filer, mInfo, mDxfGroups, mAcisData);
   return putRest(filer, mData);
 }

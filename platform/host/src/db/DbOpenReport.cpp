@@ -47,6 +47,7 @@ std::vector<std::u16string> RvDbOpenReport::lines() const {
   }
   for (const std::u16string& f : findings) out.push_back(u"audit: " + f);
   for (const std::u16string& r : remade) out.push_back(u"load: " + r);
+  for (const std::u16string& n : notes) out.push_back(u"note: " + n);
   return out;
 }
 

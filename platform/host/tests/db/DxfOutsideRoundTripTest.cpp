@@ -255,4 +255,104 @@ TEST_F(DxfOutsideRoundTrip, DamagedDrawingFilesOfTheKeptValuesAreRefused) {
   }
 }
 
+// A 3DSOLID, a BODY and a REGION of a cube's modeler data: an R2018 file holds it as SAB in its
+// ACDSDATA section, an R2000 file as SAT in the entities' groups. Kept as proxies, the DXF written of
+// them, directly and through the drawing file, gives ezdxf the same data for each, and so the same
+// faces. SAT is kept as text, which the opening reports once for each entity.
+TEST_F(DxfOutsideRoundTrip, SolidsBodiesAndRegionsKeepTheirModelerData) {
+  const struct Case {
+    const char* version;
+    const char* form;  // the form and the size of each entity's data, as ezdxf reads it
+    size_t notes;      // lines "ACIS data kept as text"
+  } cases[] = {{"R2018", "SAB 5490", 0}, {"R2000", "SAT 89", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    const RunResult written = outside("make", "acis.dxf", std::string(" acis ") + c.version);
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult opened = host("--open '" + path("acis.dxf") + "' --dxf '" + path("again.dxf") + "' --save '" +
+                                  path("acis.dwg") + "'");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    size_t notes = 0;
+    for (size_t at = opened.output.find("ACIS data kept as text: "); at != std::string::npos;
+         at = opened.output.find("ACIS data kept as text: ", at + 1))
+      ++notes;
+    EXPECT_EQ(notes, c.notes) << opened.output;
+    const RunResult reopened = host("--open '" + path("acis.dwg") + "' --dxf '" + path("through.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    const RunResult original = outside("acis", "acis.dxf");
+    ASSERT_EQ(original.status, 0) << original.output;
+    // Each of the three with its data and the cube's six faces.
+    std::istringstream lines(original.output);
+    std::string kind, form, bytes, line;
+    for (const char* expected : {"3DSOLID", "BODY", "REGION"}) {
+      ASSERT_TRUE(std::getline(lines, line)) << original.output;
+      std::istringstream(line) >> kind >> form >> bytes;
+      EXPECT_EQ(kind + " " + form + " " + bytes, std::string(expected) + " " + c.form);
+      EXPECT_NE(line.find(" faces=6 "), std::string::npos) << line.substr(0, 120);
+    }
+    for (const char* again : {"again.dxf", "through.dxf"}) {
+      SCOPED_TRACE(again);
+      const RunResult back = outside("acis", again);
+      ASSERT_EQ(back.status, 0) << back.output;
+      EXPECT_EQ(back.output, original.output);
+      const RunResult audit = ezdxf("audit", again);
+      EXPECT_EQ(audit.status, 0) << audit.output;
+    }
+  }
+}
+
+// The drawing file of a solid's modeler data: its size or the length of its bytes damaged (the two
+// differing, the size past the data's end or below zero) is refused; single-byte changes around it are refused or open a
+// drawing that draws and writes DXF.
+TEST_F(DxfOutsideRoundTrip, DamagedModelerDataInTheDrawingFileIsRefused) {
+  constexpr size_t kFilePrefix = 8 + 4 + 8;  // magic, format version, body length
+  make("acis");
+  if (HasFailure()) return;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(db.dxfIn(rv::fromUtf8(path("acis.dxf")).c_str()), Acad::eOk);
+  std::vector<Adesk::UInt8> buffer;
+  ASSERT_EQ(db.writeToBuffer(buffer), Acad::eOk);
+  const std::string valid(buffer.begin(), buffer.end());
+  rvdamage::writeSeed("drawing_file", "roundtrip-acis.dwg", valid);
+  // SAB opens with its own name. Before it the drawing file holds the data's size, an Int32 (a header
+  // byte, then 5490 zigzagged in two 7-bit bytes: E4 55), and the bytes' length (a header byte, then
+  // 5490 in two 7-bit bytes: F2 2A).
+  const size_t sab = valid.find("ACIS BinaryFile");
+  ASSERT_NE(sab, std::string::npos);
+  ASSERT_GT(sab, kFilePrefix + 60);
+  ASSERT_EQ(valid.substr(sab - 5, 2), "\xE4\x55");
+  ASSERT_EQ(valid.substr(sab - 2, 2), "\xF2\x2A");
+  const struct Case {
+    const char* what;
+    size_t at;         // the first byte changed
+    std::string with;  // what it is changed to, from there
+  } cases[] = {
+      {"the bytes' length one more", sab - 2, "\xF3\x2A"},
+      {"the size one less", sab - 5, "\xE2\x55"},
+      {"the size 8191, past the data's end", sab - 5, "\xFE\x7F"},
+      {"the size below zero", sab - 5, "\xFF\x7F"},
+  };
+  const auto load = [](AcDbDatabase& into, const std::string& file) {
+    return into.readFromBuffer(reinterpret_cast<const Adesk::UInt8*>(file.data()), file.size());
+  };
+  {
+    AcDbDatabase whole(false, true);
+    EXPECT_EQ(load(whole, valid), Acad::eOk);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = valid;
+    damaged.replace(c.at, c.with.size(), c.with);
+    AcDbDatabase refused(false, true);
+    EXPECT_NE(load(refused, rvdamage::withBodyChecksum(damaged, kFilePrefix)), Acad::eOk);
+  }
+  for (size_t at = sab - 60; at < sab + 60; at += 2) {
+    for (const char with : {'\x00', '\xFF', char(valid[at] ^ 1)}) {
+      std::string changed = valid;
+      changed[at] = with;
+      outsidedxf::expectRefusedOrOpens(changed, kFilePrefix, at);
+    }
+  }
+}
+
 }  // namespace dxfoutsideroundtrip_test
