@@ -96,6 +96,9 @@ struct LayoutMark {
   LayoutBox box;
   std::vector<AcGePoint2d> corners;  // texts only
   std::string text;
+  // A filled polygon's outline (its points in order round it): a mask under a label's text hides what was
+  // drawn before it.
+  std::vector<AcGePoint2d> fill;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
@@ -149,6 +152,8 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
       if (points.empty()) return;
       if (!filled) return strokes(points, primitive.kind == RvGiPrimitive::kPolygon);
       mark.box = layoutBoxOf(points);
+      if (primitive.kind == RvGiPrimitive::kPolygon)
+        for (const AcGePoint3d& p : points) mark.fill.emplace_back(p.x, p.y);
       return marks.push_back(mark);
     }
     case RvGiPrimitive::kShell:
@@ -390,6 +395,8 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
+    // The wipeouts under the texts of the pad's corner points and of its grade marker.
+    {"RVDEMOREDPOINTS/AcDbWipeout", "RVDEMOREDPOINTS"},
     // The profiles in their view, the design crossing the ground.
     {"RVDEMOVIEW", "RVDEMOPROFILE"},
     {"RVDEMOVIEW", "RVDEMOGROUNDPROFILE"},
@@ -625,6 +632,35 @@ bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text, doubl
                       [&](const AcGeVector2d& axis) { return layoutApartAlong(axis, box, piece); });
 }
 
+// Whether a point lies inside a convex polygon (its points in order round it, either way).
+bool layoutInsideConvex(const std::vector<AcGePoint2d>& polygon, const AcGePoint2d& p) {
+  int sign = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const AcGeVector2d edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+    const AcGeVector2d to = p - polygon[i];
+    const double cross = edge.x * to.y - edge.y * to.x;
+    if (cross == 0.0) continue;
+    if (sign == 0) sign = cross > 0.0 ? 1 : -1;
+    else if ((cross > 0.0 ? 1 : -1) != sign) return false;
+  }
+  return true;
+}
+
+// Whether the line (the mark at `lineAt` of the drawing's marks, in the order they are drawn) is hidden
+// where it crosses the text (at `textAt`): a filled area drawn after the line and before the text covers
+// the text's rectangle, as a label's mask or a wipeout under the text does.
+bool layoutMaskedUnderText(const std::vector<LayoutMark>& marks, size_t lineAt, size_t textAt) {
+  const LayoutMark& text = marks[textAt];
+  const std::vector<AcGePoint2d> inner = layoutTextGrown(text, -0.1 * (text.corners[3] - text.corners[0]).length());
+  for (size_t i = textAt; i-- > lineAt + 1;) {
+    const LayoutMark& mask = marks[i];
+    if (mask.fill.size() < 3 || !mask.box.overlaps(text.box)) continue;
+    if (std::all_of(inner.begin(), inner.end(), [&](const AcGePoint2d& p) { return layoutInsideConvex(mask.fill, p); }))
+      return true;
+  }
+  return false;
+}
+
 // Whether another text stands nearer to a text's rectangle than `room` on any side (separating axes of the
 // rectangle grown by the room and the other's rectangle).
 bool layoutTextNearer(const LayoutMark& text, const LayoutMark& other, double room) {
@@ -725,7 +761,9 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
       const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
                                      [&](const char* pattern) { return layoutMatches(pattern, owner); });
       if (line.handle == text.handle && !ownLines) continue;
-      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text))
+      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text) &&
+          !layoutMaskedUnderText(drawing.marks, static_cast<size_t>(&line - drawing.marks.data()),
+                                 static_cast<size_t>(&text - drawing.marks.data())))
         ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
     }
     if (c.room <= 0.0) continue;
@@ -768,10 +806,27 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
     // geometry points' stations out past the corridor's outline.
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4, -1, 0.3},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "5+83.53", {"RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+92.97", {"RVDEMOCORRIDOR"}},
+    // The texts of the plan clear of the lines under them: the alignment's station and geometry point
+    // labels and its curve labels of the ground's contours and triangles, the curve labels also of the
+    // tangents to their PIs; the pad's corner texts of the ground and of their own leaders; the grade
+    // marker's texts of the ground.
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "*", {"RVDEMOGROUND", "RVDEMOCORRIDOR"}, std::nan(""), 17},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOGROUND", "RVDEMOALIGNMENT"}, std::nan(""), 4},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "*", {"RVDEMOGROUND", "RVDEMOREDPOINTS"}, 0.0, 16},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 2},
+    // The segment label of the sewer's second pipe clear of the trench's outline.
+    {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}},
+    // Every text of the views of the section group and of the sections in them read in a picture of
+    // civil.windows; the ground's grades clear of the sections' lines.
+    {"sections", "RVDEMOSECTIONGROUP/RvDbSectionView", "*", {}, std::nan(""), 100},
+    {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "*", {}, std::nan(""), 40},
+    {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
+    // The assembly's name as large as the texts of the section view beside it.
+    {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "127.00", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
