@@ -45,6 +45,7 @@
 #include "RvDemoCommands.h"
 #include "RvPfStyleManager.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvRsProfileGenerator.h"
@@ -617,9 +618,24 @@ AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
   return made;
 }
 
+// The labels of the profile's PVIs without a curve, its start and its end: their leader rises so little
+// that the station and elevation stand at their point (the standard leader, 30 high, set them 6 m above it
+// in the view, beside the axis's values), its shelves above the point.
+constexpr double kDemoPviLeaderRise = 3.0;
+void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* line = dynamic_cast<RvRsLabelEntityLine*>(layout.at(i));
+    if (line != nullptr && line->name() == u"Выноска") line->length() = kDemoPviLeaderRise;
+  }
+}
+
 // The profile's label set: the standard one, its tangents' grades up to the last PVI above their lines, the
 // last tangent's under it; without that style the standard set as it is.
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double lastPvi) {
+  demoPviLabelsAtTheirPoints(db);
   const AcDbObjectId below = demoGradeBelowStyle(db);
   if (below.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {

@@ -1021,3 +1021,54 @@ TEST_F(DemoLayout, ThePadsCutAreaIsThatOfTrueSlopesAndCorners) {
   }
   EXPECT_NEAR(std::stod(listed[1]), area, 0.005 * area) << "true slopes and corners: " << area;
 }
+
+namespace {
+
+// The height of a text's rectangle and its middle's Y.
+double layoutTextHeight(const LayoutMark& text) { return (text.corners[3] - text.corners[0]).length(); }
+double layoutTextMiddleY(const LayoutMark& text) { return (text.box.y0 + text.box.y1) / 2.0; }
+
+}  // namespace
+
+// The start and end labels of the design profile stand at their points: each elevation "H = ..." within two
+// text heights and a half of the height its value has in the view, as the view's own axis writes its
+// elevations ("130.00" and "120.00" at the left axis give the scale), and each station "ПК ..." of the
+// profile beside an elevation of its label.
+TEST_F(DemoLayout, TheProfilesStartAndEndLabelsStandAtTheirPoints) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const auto profiles = std::find_if(windows.begin(), windows.end(), [](const LayoutWindow& w) { return w.name == "profiles"; });
+  ASSERT_NE(profiles, windows.end());
+  // The left axis's values: the leftmost texts of each.
+  const LayoutMark* axis[2] = {nullptr, nullptr};
+  const char* axisValues[2] = {"130.00", "120.00"};
+  std::vector<const LayoutMark*> elevations, stations;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !mark.box.inside(profiles->box)) continue;
+    const LayoutOwner& owner = drawing.owners[mark.owner];
+    for (int k = 0; k < 2; ++k)
+      if (layoutMatches("RVDEMOVIEW/RvDbProfileView", owner) && mark.text == axisValues[k] &&
+          (axis[k] == nullptr || mark.box.x0 < axis[k]->box.x0))
+        axis[k] = &mark;
+    if (!layoutMatches("RVDEMOPROFILE/RvDbProfile", owner)) continue;
+    if (mark.text.starts_with("H = ")) elevations.push_back(&mark);
+    if (mark.text.starts_with("ПК ")) stations.push_back(&mark);
+  }
+  ASSERT_TRUE(axis[0] != nullptr && axis[1] != nullptr);
+  const double perMetre = (layoutTextMiddleY(*axis[0]) - layoutTextMiddleY(*axis[1])) / 10.0;
+  ASSERT_GT(perMetre, 0.0);
+  EXPECT_GE(elevations.size(), 2u);
+  EXPECT_EQ(stations.size(), elevations.size());
+  for (const LayoutMark* text : elevations) {
+    const double value = std::stod(text->text.substr(4));
+    const double pointY = layoutTextMiddleY(*axis[0]) + (value - 130.0) * perMetre;
+    EXPECT_LE(std::abs(layoutTextMiddleY(*text) - pointY), 2.5 * layoutTextHeight(*text))
+        << layoutDescribe(drawing, *text) << " for its point at y " << pointY;
+  }
+  for (const LayoutMark* text : stations) {
+    const bool beside = std::any_of(elevations.begin(), elevations.end(), [&](const LayoutMark* e) {
+      return layoutTextNearer(*text, *e, 2.0 * layoutTextHeight(*text));
+    });
+    EXPECT_TRUE(beside) << layoutDescribe(drawing, *text);
+  }
+}
