@@ -52,7 +52,9 @@
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
+#include "RvStValueTypes.h"
 #include "acedads.h"
+#include "rvstValueFactory.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 
@@ -534,13 +536,13 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-// The end station of a curve, turned up along its end line, stands a text height and a half up that line, over
+// The end station of a curve, turned up along its end line, stands two text heights up that line, over
 // the curve's line falling to the band's foot there (the style's default writes it at the foot, struck by that
 // line). The length of a falling tangent after it, written at the tangent's start, stands half a text height
 // clear of that line: apart from the station before it, which the two just apart read as one number ("10"
 // against "40.08" as "140.08"), and under the tangent's sloping line.
 constexpr unsigned kDemoCurveEndAnchor = 88;
-constexpr double kDemoCurveEndLift = 1.5;
+constexpr double kDemoCurveEndLift = 2.0;
 constexpr double kDemoTangentLengthGap = 0.5;
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
@@ -550,6 +552,42 @@ void demoTangentLengthsClear(const AcDbObjectId& styleId) {
       text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
     if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
       text.offsetY() = std::max(text.offsetY().value(), kDemoCurveEndLift * kDemoBandTextHeight);
+  });
+}
+
+// The curves' end and extremum stations in the design's vertical geometry band written as stations, whole
+// ("1+30.06"), as every other station of the drawing: the band's default writes the metres within the
+// hundred alone, rounded ("30"), which no reader can place. Written smaller than the band's other texts,
+// the end stations turned up along their end lines stay within the band's height.
+constexpr double kDemoBandStationHeight = 2.7;
+// The band tall enough for an end station turned up from over the tangent's length at the line's foot to
+// under the next tangent's grade at its top.
+constexpr double kDemoStationsBandHeight = 30.0;
+// The curve's radius and length stand this far from its line (the default's offset); a station under or over
+// them keeps this gap from them.
+constexpr double kDemoCurveSummaryLift = 0.5;
+constexpr double kDemoBandStationGap = 2.0;
+void demoBandStationsWhole(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  style->setHeight(std::max(style->height(), kDemoStationsBandHeight));
+  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+    // A station text is one field, "<[NAME(FORMAT)]>", of a station's name.
+    const CString contents = text.contents().value();
+    const int open = contents.Find(u"<[Пикет"), format = contents.Find(u"(");
+    if (open != 0 || format < 0) return;
+    const CString field = contents.Mid(2, format - 2);
+    text.contents() = rvstDefaultValueFormatString(RvSt::kValueStation, field.GetString());
+    text.height() = kDemoBandStationHeight;
+    if (text.name() != u"Пикет экстремума (Текст)") return;
+    // The top's (or bottom's) station, which turned up from the curve's line ran out of the band, read across
+    // the band under the crest's radius and length, over the sag's: the default's attachment tells which.
+    const bool crest = static_cast<unsigned>(text.attachment().value()) == RvSt::kTextMiddleLeft;
+    const double clear = kDemoCurveSummaryLift + kDemoBandTextHeight + kDemoBandStationGap;
+    text.angle() = 0.0;
+    text.offsetX() = 0.0;
+    text.offsetY() = crest ? -clear : clear;
+    text.attachment() = crest ? RvSt::kTextTopCenter : RvSt::kTextBottomCenter;
   });
 }
 
@@ -754,6 +792,7 @@ void demoGroundProfileCommand() {
     demoBandTextsReadable(style);
   }
   demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoBandStationsWhole(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;

@@ -701,7 +701,7 @@ struct LayoutReadable {
   // The window of civil.windows the texts are looked for in (an area or a closer view).
   const char* within;
   const char* owner;
-  // The text exactly, or its start followed by "*".
+  // The text exactly, its start followed by "*", or a regular expression from "^".
   const char* text;
   std::vector<const char*> clearOf;
   double angle = std::nan("");
@@ -715,7 +715,12 @@ struct LayoutReadable {
   double room = 0.0;
 };
 
+// A station off the hundreds (which the view's axis writes) as the drawing writes stations: hundreds, "+",
+// metres to 2 decimals ("1+30.06").
+constexpr const char* kLayoutStation = "^(?![0-9]+\\+00\\.00$)[0-9]+\\+[0-9]{2}\\.[0-9]{2}$";
+
 bool layoutTextIs(const std::string& text, std::string_view wanted) {
+  if (!wanted.empty() && wanted.front() == '^') return std::regex_match(text, std::regex(std::string(wanted)));
   if (!wanted.empty() && wanted.back() == '*') return text.starts_with(wanted.substr(0, wanted.size() - 1));
   return text == wanted;
 }
@@ -854,8 +859,8 @@ const LayoutReadable kLayoutReadables[] = {
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-3000 *", {}},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {}, 90.0, 1, -1, 0.6},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "88", {}, 90.0, 1, -1, 0.6},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 2, -1, 0.6},
+    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 4, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it.
     {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
@@ -869,7 +874,7 @@ const LayoutReadable kLayoutReadables[] = {
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "40.08", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "10", {"RVDEMOVIEW/RvDbProfileView"}, 90.0, 1, -1, 0.1},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2, -1, 0.1},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
@@ -1071,4 +1076,20 @@ TEST_F(DemoLayout, TheProfilesStartAndEndLabelsStandAtTheirPoints) {
     });
     EXPECT_TRUE(beside) << layoutDescribe(drawing, *text);
   }
+}
+
+// The stations of the profile view are written as stations: no text of it turned up across its bands (the
+// ends of the vertical curves) is a bare whole number, the metres within the hundred without the hundred.
+TEST_F(DemoLayout, TheProfileViewWritesItsStationsAsStations) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex whole("^[0-9]+$");
+  int turned = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOVIEW/RvDbProfileView", drawing.owners[mark.owner])) continue;
+    const AcGeVector2d along = mark.corners[1] - mark.corners[0];
+    if (std::abs(along.x) > 1e-6 * along.length()) continue;
+    ++turned;
+    EXPECT_FALSE(std::regex_match(mark.text, whole)) << layoutDescribe(drawing, mark);
+  }
+  EXPECT_GT(turned, 0);
 }
