@@ -517,6 +517,13 @@ void demoVisitBandTexts(RvDbProfileViewBandStyle& style, Visit visit) {
   }
 }
 
+// Calls `edit` with every text of the band style's label layouts, the style open for write.
+template <class Edit>
+void demoEditBandTexts(const AcDbObjectId& styleId, Edit edit) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), edit);
+}
+
 void demoBandTextsReadable(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
@@ -545,9 +552,7 @@ constexpr unsigned kDemoCurveEndAnchor = 88;
 constexpr double kDemoCurveEndLift = 2.0;
 constexpr double kDemoTangentLengthGap = 0.5;
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
-  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return;
-  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+  demoEditBandTexts(styleId, [](RvRsLabelEntityText& text) {
     if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
       text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
     if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
@@ -568,10 +573,11 @@ constexpr double kDemoStationsBandHeight = 30.0;
 constexpr double kDemoCurveSummaryLift = 0.5;
 constexpr double kDemoBandStationGap = 2.0;
 void demoBandStationsWhole(const AcDbObjectId& styleId) {
-  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return;
-  style->setHeight(std::max(style->height(), kDemoStationsBandHeight));
-  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+  {
+    AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+    if (style.openStatus() == Acad::eOk) style->setHeight(std::max(style->height(), kDemoStationsBandHeight));
+  }
+  demoEditBandTexts(styleId, [](RvRsLabelEntityText& text) {
     // A station text is one field, "<[NAME(FORMAT)]>", of a station's name.
     const CString contents = text.contents().value();
     const int open = contents.Find(u"<[Пикет"), format = contents.Find(u"(");

@@ -188,8 +188,8 @@ void demoMaskTextsOf(AcDbDatabase* db, const AcDbEntity& entity) {
   }
 }
 
-// The sign of the drawing's grade unit, written after the marker's grade: the grades of the sections and
-// profiles beside it are per mille whatever the unit of the drawing's markers.
+// The sign of the drawing's grade unit, written after the marker's grade.
+constexpr int kDemoGradePerMille = 1;
 const ACHAR* demoGradeUnitSign(int unit) {
   switch (unit) {
     case 0: return u"%";
@@ -248,8 +248,10 @@ void demoRedPointsCommand() {
   const double grade = (black[1] - black[0]) / length * 1000.0;
   const AcGePoint3d middle(corner[0] - kDemoMarkerAside, corner[1] + length / 2.0, 0.0);
   // The marker's unit and decimals are the drawing's (its settings record is made here when the drawing has
-  // none); its text carries the unit's sign.
-  const RvObSettingsDrawing& settings = rvobSettingsDrawing(db);
+  // none); its text carries the unit's sign. The drawing's grades are per mille, as its sections, profiles
+  // and tables write them: its grade unit is set so, and the marker is not the one grade in per cent.
+  RvObSettingsDrawing& settings = rvobSettingsDrawing(db);
+  settings.gradeUnit = kDemoGradePerMille;
   const auto decimals = static_cast<Adesk::UInt8>(settings.markerPrecision);
   auto* marker = new RvDbGradeMarker(middle, M_PI / 2.0, RvDbGradeMarker::kHeadPositive, grade, length, u"Standard",
                                      2.6, 1, 2, kDemoGroundName, kDemoGroundName, decimals);

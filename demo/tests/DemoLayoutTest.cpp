@@ -1093,3 +1093,41 @@ TEST_F(DemoLayout, TheProfileViewWritesItsStationsAsStations) {
   }
   EXPECT_GT(turned, 0);
 }
+
+// The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
+TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex perCent("^[-+]?[0-9]+([.,][0-9]+)? ?%$");
+  int perMille = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    EXPECT_FALSE(std::regex_match(mark.text, perCent)) << layoutDescribe(drawing, mark);
+    if (mark.text.ends_with("‰")) ++perMille;
+  }
+  EXPECT_GT(perMille, 0);
+}
+
+// The pad's grade marker shows which way the ground falls along the pad's west side: its arrow's head, a
+// filled wedge wider than the shaft, points from the corner where the ground is higher to the one where it
+// is lower (the ground's elevations at the corners read from its triangles).
+TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
+  ASSERT_EQ(problems, "") << transcript;
+  const double south = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY0);
+  const double north = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY1);
+  ASSERT_FALSE(std::isnan(south) || std::isnan(north));
+  ASSERT_NE(south, north);
+  const LayoutMark* head = nullptr;
+  double shaft = 0.0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner])) continue;
+    const std::vector<AcGePoint2d>& q = mark.fill;
+    if (q[1].isEqualTo(q[2])) head = &mark;
+    else shaft = std::max(shaft, (q[0] - q[3]).length());
+  }
+  ASSERT_NE(head, nullptr) << "no arrow head";
+  const std::vector<AcGePoint2d>& q = head->fill;
+  const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
+  EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
+  const AcGeVector2d falls(0.0, north < south ? 1.0 : -1.0);
+  EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
+}
