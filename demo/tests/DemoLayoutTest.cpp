@@ -1131,3 +1131,20 @@ TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
   const AcGeVector2d falls(0.0, north < south ? 1.0 : -1.0);
   EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
 }
+
+// The assembly's name reads beside the section view: at least half as high as the view's middle text.
+TEST_F(DemoLayout, TheAssemblysNameIsAsLargeAsTheTextsBesideIt) {
+  ASSERT_EQ(problems, "") << transcript;
+  std::vector<double> view;
+  const LayoutMark* name = nullptr;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    if (layoutMatches("RVDEMOSECTIONVIEW/RvDbSectionView", drawing.owners[mark.owner]))
+      view.push_back(layoutTextHeight(mark));
+    if (layoutMatches("RVDEMOASSEMBLY", drawing.owners[mark.owner]) && mark.text == "Дорога") name = &mark;
+  }
+  ASSERT_NE(name, nullptr);
+  ASSERT_FALSE(view.empty());
+  std::nth_element(view.begin(), view.begin() + view.size() / 2, view.end());
+  EXPECT_GE(layoutTextHeight(*name), 0.5 * view[view.size() / 2]) << layoutDescribe(drawing, *name);
+}
