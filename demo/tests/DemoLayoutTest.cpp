@@ -1148,3 +1148,16 @@ TEST_F(DemoLayout, TheAssemblysNameIsAsLargeAsTheTextsBesideIt) {
   std::nth_element(view.begin(), view.begin() + view.size() / 2, view.end());
   EXPECT_GE(layoutTextHeight(*name), 0.5 * view[view.size() / 2]) << layoutDescribe(drawing, *name);
 }
+
+// The site plan's list writes the unit of its areas as a unit ("м²"), not as letters and a digit ("м2.").
+TEST_F(DemoLayout, TheSitePlansListWritesAreasInSquareMetres) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex letters("м2");
+  int units = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOSITEPLAN", drawing.owners[mark.owner])) continue;
+    EXPECT_FALSE(std::regex_search(mark.text, letters)) << layoutDescribe(drawing, mark);
+    if (mark.text.find("м²") != std::string::npos) ++units;
+  }
+  EXPECT_GT(units, 0);
+}
