@@ -638,6 +638,9 @@ void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
     auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
     if (text == nullptr || text->name() != u"Уклон (Текст)") continue;
     demoGradeWithUnit(*text);
+    // Masked: the view's grid lines, drawn before the profile, stop at the grade's edges.
+    text->maskVisibility() = true;
+    text->maskWipeout() = true;
     text->height() = std::max(text->height().value(), kDemoTangentGradeHeight);
     const double lift = kDemoTangentGradeLift * text->height().value();
     text->offsetY() = below ? -lift : std::max(text->offsetY().value(), lift);

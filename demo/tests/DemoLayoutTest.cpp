@@ -864,10 +864,14 @@ const LayoutReadable kLayoutReadables[] = {
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
     // ground's line, not read as underlined by it.
     {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-35.00‰", {"RVDEMOVIEW"}},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
-    // clear of their line and of the ground's, which crosses the last tangent under its grade.
+    // clear of their line and of the ground's, which crosses the last tangent under its grade; the view's grid
+    // lines stop at their edges.
     {"profiles", "RVDEMOPROFILE", "25.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "25.00‰", {"RVDEMOVIEW"}},
     {"profiles", "RVDEMOPROFILE", "-19.93‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-19.93‰", {"RVDEMOVIEW"}},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
     // tangent's sloping line and of its start line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "35.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
@@ -875,6 +879,7 @@ const LayoutReadable kLayoutReadables[] = {
     // the tangent's sloping line and of the curve's line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "40.08", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
     {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2, -1, 0.1},
+    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4, -1, 0.1},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
