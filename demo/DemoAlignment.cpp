@@ -111,9 +111,36 @@ double demoCurveLabelStation(double start, double end) {
   }
 }
 
-// How far left of the axis the curve label's lines are moved: both beyond the corridor's left edge (the
-// lane, the shoulder and the widening), clear of its strings and outline.
-constexpr double kDemoCurveLabelAside = 10.0;
+// How far from the axis the corridor's edge stands at most: the lane, the shoulder and the largest
+// widening of the design table (0.60 on R 300). The curve label's nearer line keeps a gap beyond it.
+constexpr double kDemoMostWidening = 0.6;
+constexpr double kDemoCurveLabelGap = 1.5;
+
+// The near edge of a label text from its line, across it: its bottom for a text hanging from its top
+// (attachments 0 to 2), its middle's height below for a middle one (3 to 5), its offset for one standing on
+// its bottom.
+double demoTextNearEdge(RvRsLabelEntityText& text) {
+  const double offset = text.offsetY().value(), height = text.height().value();
+  const auto attachment = static_cast<unsigned>(text.attachment().value());
+  if (attachment <= RvSt::kTextTopRight) return offset - height;
+  if (attachment < RvSt::kTextBottomLeft) return offset - height / 2.0;
+  return offset;
+}
+
+// The curve label's lines moved left of the axis together, so far that the nearer one stands the gap
+// beyond the corridor's left edge, clear of its strings and outline along the whole text.
+void demoCurveLabelAside(RvRsLabelLayout& layout) {
+  double nearest = 0.0;
+  bool any = false;
+  for (int k = 0; k < layout.count(); ++k)
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) {
+      nearest = any ? std::min(nearest, demoTextNearEdge(*text)) : demoTextNearEdge(*text);
+      any = true;
+    }
+  const double aside = kDemoLaneWidth + kDemoShoulderWidth + kDemoMostWidening + kDemoCurveLabelGap - nearest;
+  for (int k = 0; k < layout.count(); ++k)
+    if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetY() = text->offsetY().value() + aside;
+}
 
 // A curve label on each arc of the alignment, clear of the station labels, kept in its label set; the
 // drawing's curve label style gives the values of the whole curve, its lines moved off the road.
@@ -123,9 +150,8 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
     AcDbObjectPointer<RvDbLabelStyle> curveStyle(style, AcDb::kForWrite);
     RvRsLabelLayout* layout = curveStyle.openStatus() == Acad::eOk ? &curveStyle->layout() : nullptr;
     if (layout != nullptr) rvDemoWholeCurveValues(*layout);
-    for (int k = 0; layout != nullptr && k < layout->count(); ++k)
-      if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout->at(k)))
-        text->offsetY() = text->offsetY().value() + kDemoCurveLabelAside;
+    if (layout != nullptr) rvDemoMaskedTexts(*layout);
+    if (layout != nullptr) demoCurveLabelAside(*layout);
   }
   struct Place {
     int number;
@@ -155,6 +181,15 @@ void demoCurveLabels(AcDbDatabase* db, const AcDbObjectId& alignmentId) {
 }
 
 }  // namespace
+
+void rvDemoMaskedTexts(RvRsLabelLayout& layout) {
+  for (int k = 0; k < layout.count(); ++k) {
+    auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k));
+    if (text == nullptr) continue;
+    text->maskVisibility() = true;
+    text->maskWipeout() = true;
+  }
+}
 
 void rvDemoWholeCurveValues(RvRsLabelLayout& layout) {
   const struct {
@@ -223,6 +258,7 @@ void demoStationTextsAcross(const RvDbAlignmentLabelSet& labels) {
     AcDbObjectPointer<RvDbLabelStyle> style(generator->styleId(), AcDb::kForWrite);
     if (style.openStatus() != Acad::eOk) continue;
     RvRsLabelLayout& layout = style->layout();
+    rvDemoMaskedTexts(layout);
     // The geometry points' stations already read across the road from its axis: moved out past its right edge.
     for (int k = 0; point && k < layout.count(); ++k)
       if (auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(k))) text->offsetX() = kDemoPointTextOffset;

@@ -16,6 +16,7 @@
 #include "RvCrSubassembly.h"
 #include "RvDbAlignment.h"
 #include "RvDbAssembly.h"
+#include "RvDbCorridorAssemblyStyle.h"
 #include "RvDbCorridorData.h"
 #include "RvDbSubassembly.h"
 #include "RvDemoCommands.h"
@@ -110,7 +111,16 @@ int demoAddSubassembly(AcDbDatabase* db, const AcDbObjectId& assemblyId, const A
   return opened->appliedSubassembly() != nullptr ? opened->appliedSubassembly()->points().length() : 0;
 }
 
+// The assembly's name written five times the standard style's height (0.3, about an eighth of the texts of
+// the section view beside it), as large as fits over the assembly in its closer picture.
+constexpr double kDemoAssemblyTitleScale = 5.0;
+void demoAssemblyTitleReadable(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbCorridorAssemblyStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) style->setTitleTextHeight(kDemoAssemblyTitleScale * style->titleTextHeight());
+}
+
 AcDbObjectId demoAddAssembly(AcDbDatabase* db, const AcGePoint3d& base) {
+  demoAssemblyTitleReadable(rvcrStyleManager()->styleStandard(RvCr::kStyleAssembly, db));
   auto* assembly = new RvDbAssembly;
   assembly->setPosition(AcGePoint2d(base.x, base.y));
   assembly->setStyleId(rvcrStyleManager()->styleStandard(RvCr::kStyleAssembly, db));

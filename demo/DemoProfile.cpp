@@ -47,13 +47,16 @@
 #include "RvDemoCommands.h"
 #include "RvPfStyleManager.h"
 #include "RvRsDisplayStyle.h"
+#include "RvRsLabelEntityLine.h"
 #include "RvRsLabelEntityText.h"
 #include "RvRsLabelLayout.h"
 #include "RvRsProfileGenerator.h"
 #include "RvRsProfilePVI.h"
 #include "RvRsProfileStationData.h"
 #include "RvRsProfileViewBand.h"
+#include "RvStValueTypes.h"
 #include "acedads.h"
+#include "rvstValueFactory.h"
 #include "dbents.h"
 #include "dbobjptr.h"
 
@@ -572,6 +575,13 @@ void demoVisitBandTexts(RvDbProfileViewBandStyle& style, Visit visit) {
   }
 }
 
+// Calls `edit` with every text of the band style's label layouts, the style open for write.
+template <class Edit>
+void demoEditBandTexts(const AcDbObjectId& styleId, Edit edit) {
+  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() == Acad::eOk) demoVisitBandTexts(*style.object(), edit);
+}
+
 void demoBandTextsReadable(const AcDbObjectId& styleId) {
   AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
   if (style.openStatus() != Acad::eOk) return;
@@ -591,22 +601,57 @@ void demoCurveGradesHidden(const AcDbObjectId& styleId) {
   });
 }
 
-// The end station of a curve, turned up along its end line, stands a text height and a half up that line, over
+// The end station of a curve, turned up along its end line, stands two text heights up that line, over
 // the curve's line falling to the band's foot there (the style's default writes it at the foot, struck by that
 // line). The length of a falling tangent after it, written at the tangent's start, stands half a text height
 // clear of that line: apart from the station before it, which the two just apart read as one number ("10"
 // against "40.08" as "140.08"), and under the tangent's sloping line.
 constexpr unsigned kDemoCurveEndAnchor = 88;
-constexpr double kDemoCurveEndLift = 1.5;
+constexpr double kDemoCurveEndLift = 2.0;
 constexpr double kDemoTangentLengthGap = 0.5;
 void demoTangentLengthsClear(const AcDbObjectId& styleId) {
-  AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
-  if (style.openStatus() != Acad::eOk) return;
-  demoVisitBandTexts(*style.object(), [](RvRsLabelEntityText& text) {
+  demoEditBandTexts(styleId, [](RvRsLabelEntityText& text) {
     if (text.name() == u"Расстояние (Текст)" && text.offsetX().value() > 0.0)
       text.offsetX() = std::max(text.offsetX().value(), kDemoTangentLengthGap * kDemoBandTextHeight);
     if (text.name() == u"Пикет конца (Текст)" && text.anchorPoint().value() == kDemoCurveEndAnchor)
       text.offsetY() = std::max(text.offsetY().value(), kDemoCurveEndLift * kDemoBandTextHeight);
+  });
+}
+
+// The curves' end and extremum stations in the design's vertical geometry band written as stations, whole
+// ("1+30.06"), as every other station of the drawing: the band's default writes the metres within the
+// hundred alone, rounded ("30"), which no reader can place. Written smaller than the band's other texts,
+// the end stations turned up along their end lines stay within the band's height.
+constexpr double kDemoBandStationHeight = 2.7;
+// The band tall enough for an end station turned up from over the tangent's length at the line's foot to
+// under the next tangent's grade at its top.
+constexpr double kDemoStationsBandHeight = 30.0;
+// The curve's radius and length stand this far from its line (the default's offset); a station under or over
+// them keeps this gap from them.
+constexpr double kDemoCurveSummaryLift = 0.5;
+constexpr double kDemoBandStationGap = 2.0;
+void demoBandStationsWhole(const AcDbObjectId& styleId) {
+  {
+    AcDbObjectPointer<RvDbProfileViewBandStyle> style(styleId, AcDb::kForWrite);
+    if (style.openStatus() == Acad::eOk) style->setHeight(std::max(style->height(), kDemoStationsBandHeight));
+  }
+  demoEditBandTexts(styleId, [](RvRsLabelEntityText& text) {
+    // A station text is one field, "<[NAME(FORMAT)]>", of a station's name.
+    const CString contents = text.contents().value();
+    const int open = contents.Find(u"<[Пикет"), format = contents.Find(u"(");
+    if (open != 0 || format < 0) return;
+    const CString field = contents.Mid(2, format - 2);
+    text.contents() = rvstDefaultValueFormatString(RvSt::kValueStation, field.GetString());
+    text.height() = kDemoBandStationHeight;
+    if (text.name() != u"Пикет экстремума (Текст)") return;
+    // The top's (or bottom's) station, which turned up from the curve's line ran out of the band, read across
+    // the band under the crest's radius and length, over the sag's: the default's attachment tells which.
+    const bool crest = static_cast<unsigned>(text.attachment().value()) == RvSt::kTextMiddleLeft;
+    const double clear = kDemoCurveSummaryLift + kDemoBandTextHeight + kDemoBandStationGap;
+    text.angle() = 0.0;
+    text.offsetX() = 0.0;
+    text.offsetY() = crest ? -clear : clear;
+    text.attachment() = crest ? RvSt::kTextTopCenter : RvSt::kTextBottomCenter;
   });
 }
 
@@ -651,6 +696,9 @@ void demoTangentGradesStyled(const AcDbObjectId& styleId, bool below) {
     auto* text = dynamic_cast<RvRsLabelEntityText*>(layout.at(i));
     if (text == nullptr || text->name() != u"Уклон (Текст)") continue;
     demoGradeWithUnit(*text);
+    // Masked: the view's grid lines, drawn before the profile, stop at the grade's edges.
+    text->maskVisibility() = true;
+    text->maskWipeout() = true;
     text->height() = std::max(text->height().value(), kDemoTangentGradeHeight);
     const double lift = kDemoTangentGradeLift * text->height().value();
     text->offsetY() = below ? -lift : std::max(text->offsetY().value(), lift);
@@ -675,9 +723,24 @@ AcDbObjectId demoGradeBelowStyle(AcDbDatabase* db) {
   return made;
 }
 
+// The labels of the profile's PVIs without a curve, its start and its end: their leader rises so little
+// that the station and elevation stand at their point (the standard leader, 30 high, set them 6 m above it
+// in the view, beside the axis's values), its shelves above the point.
+constexpr double kDemoPviLeaderRise = 3.0;
+void demoPviLabelsAtTheirPoints(AcDbDatabase* db) {
+  AcDbObjectPointer<RvDbLabelStyle> style(RvPfStyleManager().styleStandard(RvPf::kStyleLabelPVI, db), AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  RvRsLabelLayout& layout = style->layout();
+  for (int i = 0; i < layout.count(); ++i) {
+    auto* line = dynamic_cast<RvRsLabelEntityLine*>(layout.at(i));
+    if (line != nullptr && line->name() == u"Выноска") line->length() = kDemoPviLeaderRise;
+  }
+}
+
 // The profile's label set: the standard one, its tangents' grades from the station given on above their
 // lines, the grades of the tangents before it under theirs; without that style the standard set as it is.
 void demoProfileLabels(AcDbDatabase* db, RvDbProfileLabelSet& labels, double belowUntil) {
+  demoPviLabelsAtTheirPoints(db);
   const AcDbObjectId below = demoGradeBelowStyle(db);
   if (below.isNull()) return;
   for (int i = 0; i < labels.count(); ++i) {
@@ -797,6 +860,7 @@ void demoGroundProfileCommand() {
     demoBandTextsReadable(style);
   }
   demoBandGradesFit(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
+  demoBandStationsWhole(RvPfStyleManager().styleStandard(RvPf::kStyleBandVG, db));
   for (int i = 0; i < views.length(); ++i) {
     AcDbObjectPointer<RvDbProfileView> view(views[i], AcDb::kForWrite);
     if (view.openStatus() != Acad::eOk || !view->profileAppend(groundId)) continue;

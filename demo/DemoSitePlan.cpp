@@ -15,6 +15,8 @@
 #include "RvCvObjectManager.h"
 #include "RvDbBuilding.h"
 #include "RvCvStyleManager.h"
+#include "RvDbTableStyle.h"
+#include "RvRsTableStyleColumn.h"
 #include "RvDbSettingsCivil.h"
 #include "RvDbStreet.h"
 #include "RvDbStreet3D.h"
@@ -88,6 +90,19 @@ AcDbObjectId demoGroundMark(AcDbDatabase* db, const AcGePoint3d& corner, const D
   return id;
 }
 
+
+// The list's column headers write the unit of an area as a unit, "м²", not as the letters "м2." of the
+// style's default, as the statements of earthworks beside it write "м³".
+void demoAreaUnitWritten(const AcDbObjectId& styleId) {
+  AcDbObjectPointer<RvDbTableStyle> style(styleId, AcDb::kForWrite);
+  if (style.openStatus() != Acad::eOk) return;
+  for (int i = 0; i < style->count(); ++i) {
+    RvRsTableStyleColumn* column = style->at(i);
+    CString header = column->headerText();
+    if (header.Replace(u"м2.", u"м²") > 0) column->setHeaderText(header);
+  }
+}
+
 void demoSitePlanCommand() {
   ads_point picked;
   if (!rvDemoGetPoint(u"\nЛевый нижний угол площадок: ", picked)) return;
@@ -106,6 +121,7 @@ void demoSitePlanCommand() {
   const CString layerName = objects.objectLayer(RvCv::kObjectTableCommonPavement, db);
   const AcDbObjectId layer = objects.objectLayerId(RvCv::kObjectTableCommonPavement);
   const AcDbObjectId style = styles.styleDefault(RvCv::kStyleCommonTablePavement, db);
+  demoAreaUnitWritten(style);
   acutPrintf(u"\nСтанции как расстояния: %s; слой ведомости: %s; стиль: %s.",
              rvcvUseStationFormatForDistance() != 0 ? u"нет" : u"да", layerName.GetString(),
              styles.styleTypeString(styles.styleType(style)).GetString());

@@ -31,6 +31,7 @@
 #include "dbobjptr.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
+#include "dbwipeout.h"
 #include "rvobServices.h"
 #include "rvutCoordinates.h"
 
@@ -149,13 +150,46 @@ void demoGradingCommand() {
   made->close();
 }
 
-// Where the corners' texts and the grade marker stand from the pad, beyond its cut slopes (about 11 wide).
-constexpr double kDemoPointTextAside = 14.0;
-constexpr double kDemoPointTextAbove = 16.0;
+// Where the corners' texts and the grade marker stand from the pad, beyond its cut slopes (about 11 wide):
+// the texts straight below the south corners and above the north ones, so that the leader from the corner
+// arrives between the texts' two columns (the elevations right of it, the work elevation and the
+// description left) and runs through none of them, as a slanting one did.
+constexpr double kDemoPointTextAbove = 18.0;
 constexpr double kDemoMarkerAside = 16.0;
 
-// The sign of the drawing's grade unit, written after the marker's grade: the grades of the sections and
-// profiles beside it are per mille whatever the unit of the drawing's markers.
+// The gap a text's mask keeps round it, in text heights.
+constexpr double kDemoMaskGap = 0.2;
+
+// Wipeouts under the texts an entity draws (those of its explosion), each round a text and the gap beyond
+// it, appended before the entity: the lines drawn before them, the ground's triangles and contours, stop
+// at the texts' edges instead of striking them.
+void demoMaskTextsOf(AcDbDatabase* db, const AcDbEntity& entity) {
+  AcDbVoidPtrArray pieces;
+  if (entity.explode(pieces) != Acad::eOk) return;
+  for (int i = 0; i < pieces.length(); ++i) {
+    auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+    const AcDbText* text = AcDbText::cast(piece);
+    AcDbExtents extents;
+    if (text != nullptr && text->getGeomExtents(extents) == Acad::eOk) {
+      const double gap = kDemoMaskGap * text->height();
+      const AcGePoint3d low = extents.minPoint(), high = extents.maxPoint();
+      AcGePoint3dArray corners;
+      corners.append(AcGePoint3d(low.x - gap, low.y - gap, 0.0));
+      corners.append(AcGePoint3d(high.x + gap, low.y - gap, 0.0));
+      corners.append(AcGePoint3d(high.x + gap, high.y + gap, 0.0));
+      corners.append(AcGePoint3d(low.x - gap, high.y + gap, 0.0));
+      auto* wipeout = new AcDbWipeout;
+      if (wipeout->setVertices(corners) == Acad::eOk && wipeout->setFrameVisible(false) == Acad::eOk)
+        rvDemoAppend(db, wipeout);
+      else
+        delete wipeout;
+    }
+    delete piece;
+  }
+}
+
+// The sign of the drawing's grade unit, written after the marker's grade.
+constexpr int kDemoGradePerMille = 1;
 const ACHAR* demoGradeUnitSign(int unit) {
   switch (unit) {
     case 0: return u"%";
@@ -189,10 +223,9 @@ void demoRedPointsCommand() {
     point->setNumber(i + 1);
     point->setPointType(2);
     point->setPosition(at);
-    // The texts outside the pad and its slopes, clear of the grading's elevations at the corners: left of
-    // the west corners (mirrored), right of the east ones, below the south and above the north ones.
-    point->setTextPosition(AcGePoint2d(at.x + (i < 2 ? -kDemoPointTextAside : kDemoPointTextAside),
-                                       at.y + (i % 3 == 0 ? -kDemoPointTextAbove : kDemoPointTextAbove)));
+    // The texts outside the pad and its slopes, clear of the grading's elevations at the corners: below the
+    // south corners and above the north ones.
+    point->setTextPosition(AcGePoint2d(at.x, at.y + (i % 3 == 0 ? -kDemoPointTextAbove : kDemoPointTextAbove)));
     point->setType(2);
     point->setSurfaceName(kDemoGroundName);
     point->setVisibilityMask(RvDbRedPoint::kLeaderVisible | RvDbRedPoint::kRedVisible |
@@ -204,6 +237,7 @@ void demoRedPointsCommand() {
     description.Format(u"Угол %d", i + 1);
     point->setDescription(description);
     const double red = point->redElevation(), stored = point->blackElevation();
+    demoMaskTextsOf(db, *point);
     if (rvDemoAppend(db, point).isNull()) continue;
     ++made;
     acutPrintf(u"\nУгол %d (%.2f, %.2f): проектная %.2f, черная %.2f, рабочая %+.2f.", i + 1, at.x, at.y, red, stored,
@@ -214,13 +248,16 @@ void demoRedPointsCommand() {
   const double grade = (black[1] - black[0]) / length * 1000.0;
   const AcGePoint3d middle(corner[0] - kDemoMarkerAside, corner[1] + length / 2.0, 0.0);
   // The marker's unit and decimals are the drawing's (its settings record is made here when the drawing has
-  // none); its text carries the unit's sign.
-  const RvObSettingsDrawing& settings = rvobSettingsDrawing(db);
+  // none); its text carries the unit's sign. The drawing's grades are per mille, as its sections, profiles
+  // and tables write them: its grade unit is set so, and the marker is not the one grade in per cent.
+  RvObSettingsDrawing& settings = rvobSettingsDrawing(db);
+  settings.gradeUnit = kDemoGradePerMille;
   const auto decimals = static_cast<Adesk::UInt8>(settings.markerPrecision);
   auto* marker = new RvDbGradeMarker(middle, M_PI / 2.0, RvDbGradeMarker::kHeadPositive, grade, length, u"Standard",
                                      2.6, 1, 2, kDemoGroundName, kDemoGroundName, decimals);
   const CString shown = marker->gradeString() + demoGradeUnitSign(settings.gradeUnit);
   marker->setGradeText(shown);
+  demoMaskTextsOf(db, *marker);
   const bool markerMade = !rvDemoAppend(db, marker).isNull();
   acutPrintf(u"\nОпорных точек: %d, уклон по западной стороне %.1f‰ на %.2f м (на уклоноуказателе «%s»)%s.", made,
              grade, length, shown.GetString(), markerMade ? u"" : u" (уклоноуказатель не добавлен)");

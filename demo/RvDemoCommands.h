@@ -85,6 +85,9 @@ class RvRsLabelLayout;
 // angle, the length of the curve with its spirals and the tangent from the PI), and the texts open with the
 // PI's number ("ВУ2: "), so that the label says whose values it gives.
 void rvDemoWholeCurveValues(RvRsLabelLayout& layout);
+// The texts of the layout masked in the colour behind the drawing, so that the lines drawn before them (the
+// ground's contours and triangles under the plan's labels) stop at their edges and do not strike them.
+void rvDemoMaskedTexts(RvRsLabelLayout& layout);
 
 // The assembly "Дорога" of RVDEMOASSEMBLY, on each side of the axis: a lane and a shoulder hanging on its
 // edge, each falling from the axis outwards at its cross slope (the normal crown of the corridor's top,

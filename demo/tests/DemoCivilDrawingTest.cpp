@@ -1234,7 +1234,8 @@ TEST_F(DemoCivilDrawing, ThePadsCornersAndMarkerTakeTheGroundFromTheSurface) {
                                            "уклоноуказателе «([^»]*)»\\)\\.")))
       << made.output;
   EXPECT_NEAR(std::stod(m[1]), grade, 0.051);
-  const std::string shown = civilFixed(grade / 10.0, 2) + "%";
+  // In per mille, as every other grade of the drawing.
+  const std::string shown = civilFixed(grade, 2) + "‰";
   EXPECT_EQ(m[2].str(), shown);
   EXPECT_TRUE(civilHasText(svg, shown)) << shown;
 }

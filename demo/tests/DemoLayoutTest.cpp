@@ -96,6 +96,9 @@ struct LayoutMark {
   LayoutBox box;
   std::vector<AcGePoint2d> corners;  // texts only
   std::string text;
+  // A filled polygon's outline (its points in order round it): a mask under a label's text hides what was
+  // drawn before it.
+  std::vector<AcGePoint2d> fill;
   bool stroke = false;  // a piece of a line, from one end to the other
   AcGePoint2d from, to;
   Adesk::UInt16 colour = 256;  // the colour index it is drawn in (256: by layer)
@@ -149,6 +152,8 @@ void layoutMarksOf(const RvGiPrimitive& primitive, LayoutMark mark, std::vector<
       if (points.empty()) return;
       if (!filled) return strokes(points, primitive.kind == RvGiPrimitive::kPolygon);
       mark.box = layoutBoxOf(points);
+      if (primitive.kind == RvGiPrimitive::kPolygon)
+        for (const AcGePoint3d& p : points) mark.fill.emplace_back(p.x, p.y);
       return marks.push_back(mark);
     }
     case RvGiPrimitive::kShell:
@@ -390,6 +395,8 @@ constexpr LayoutOnPurpose kLayoutOnPurpose[] = {
     // The grading of the pad's outline; the pad's corner points and the grade of its west side on it.
     {"RVDEMOGRADING/AcDbPolyline", "RVDEMOGRADING/RvDbGradeNew"},
     {"RVDEMOGRADING", "RVDEMOREDPOINTS"},
+    // The wipeouts under the texts of the pad's corner points and of its grade marker.
+    {"RVDEMOREDPOINTS/AcDbWipeout", "RVDEMOREDPOINTS"},
     // The profiles in their view, the design crossing the ground.
     {"RVDEMOVIEW", "RVDEMOPROFILE"},
     {"RVDEMOVIEW", "RVDEMOGROUNDPROFILE"},
@@ -625,6 +632,35 @@ bool layoutLineCrossesText(const LayoutMark& line, const LayoutMark& text, doubl
                       [&](const AcGeVector2d& axis) { return layoutApartAlong(axis, box, piece); });
 }
 
+// Whether a point lies inside a convex polygon (its points in order round it, either way).
+bool layoutInsideConvex(const std::vector<AcGePoint2d>& polygon, const AcGePoint2d& p) {
+  int sign = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const AcGeVector2d edge = polygon[(i + 1) % polygon.size()] - polygon[i];
+    const AcGeVector2d to = p - polygon[i];
+    const double cross = edge.x * to.y - edge.y * to.x;
+    if (cross == 0.0) continue;
+    if (sign == 0) sign = cross > 0.0 ? 1 : -1;
+    else if ((cross > 0.0 ? 1 : -1) != sign) return false;
+  }
+  return true;
+}
+
+// Whether the line (the mark at `lineAt` of the drawing's marks, in the order they are drawn) is hidden
+// where it crosses the text (at `textAt`): a filled area drawn after the line and before the text covers
+// the text's rectangle, as a label's mask or a wipeout under the text does.
+bool layoutMaskedUnderText(const std::vector<LayoutMark>& marks, size_t lineAt, size_t textAt) {
+  const LayoutMark& text = marks[textAt];
+  const std::vector<AcGePoint2d> inner = layoutTextGrown(text, -0.1 * (text.corners[3] - text.corners[0]).length());
+  for (size_t i = textAt; i-- > lineAt + 1;) {
+    const LayoutMark& mask = marks[i];
+    if (mask.fill.size() < 3 || !mask.box.overlaps(text.box)) continue;
+    if (std::all_of(inner.begin(), inner.end(), [&](const AcGePoint2d& p) { return layoutInsideConvex(mask.fill, p); }))
+      return true;
+  }
+  return false;
+}
+
 // Whether another text stands nearer to a text's rectangle than `room` on any side (separating axes of the
 // rectangle grown by the room and the other's rectangle).
 bool layoutTextNearer(const LayoutMark& text, const LayoutMark& other, double room) {
@@ -665,7 +701,7 @@ struct LayoutReadable {
   // The window of civil.windows the texts are looked for in (an area or a closer view).
   const char* within;
   const char* owner;
-  // The text exactly, or its start followed by "*".
+  // The text exactly, its start followed by "*", or a regular expression from "^".
   const char* text;
   std::vector<const char*> clearOf;
   double angle = std::nan("");
@@ -679,7 +715,12 @@ struct LayoutReadable {
   double room = 0.0;
 };
 
+// A station off the hundreds (which the view's axis writes) as the drawing writes stations: hundreds, "+",
+// metres to 2 decimals ("1+30.06").
+constexpr const char* kLayoutStation = "^(?![0-9]+\\+00\\.00$)[0-9]+\\+[0-9]{2}\\.[0-9]{2}$";
+
 bool layoutTextIs(const std::string& text, std::string_view wanted) {
+  if (!wanted.empty() && wanted.front() == '^') return std::regex_match(text, std::regex(std::string(wanted)));
   if (!wanted.empty() && wanted.back() == '*') return text.starts_with(wanted.substr(0, wanted.size() - 1));
   return text == wanted;
 }
@@ -725,7 +766,9 @@ TEST_P(DemoLayoutReadable, TheTextCanBeReadInItsPicture) {
       const bool named = std::any_of(c.clearOf.begin(), c.clearOf.end(),
                                      [&](const char* pattern) { return layoutMatches(pattern, owner); });
       if (line.handle == text.handle && !ownLines) continue;
-      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text))
+      if (named && (c.colour < 0 || line.colour == c.colour) && layoutLineCrossesText(line, text) &&
+          !layoutMaskedUnderText(drawing.marks, static_cast<size_t>(&line - drawing.marks.data()),
+                                 static_cast<size_t>(&text - drawing.marks.data())))
         ADD_FAILURE() << layoutDescribe(drawing, line) << "  across  " << layoutDescribe(drawing, text);
     }
     if (c.room <= 0.0) continue;
@@ -768,10 +811,27 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "ПК 10+*", {"RVDEMOSAMPLELINES", "RVDEMOCORRIDOR"}},
     // The curve labels beside the road, clear of the corridor's lane edges, triangles and outline; the
     // geometry points' stations out past the corridor's outline.
-    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOCORRIDOR"}, std::nan(""), 4, -1, 0.3},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "3+70.08", {"RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "6+13.44", {"RVDEMOCORRIDOR"}},
     {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "7+62.88", {"RVDEMOCORRIDOR"}},
+    // The texts of the plan clear of the lines under them: the alignment's station and geometry point
+    // labels and its curve labels of the ground's contours and triangles, the curve labels also of the
+    // tangents to their PIs; the pad's corner texts of the ground and of their own leaders; the grade
+    // marker's texts of the ground.
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignment", "*", {"RVDEMOGROUND", "RVDEMOCORRIDOR"}, std::nan(""), 17},
+    {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOGROUND", "RVDEMOALIGNMENT"}, std::nan(""), 4},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "*", {"RVDEMOGROUND", "RVDEMOREDPOINTS"}, 0.0, 16},
+    {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 2},
+    // The segment label of the sewer's second pipe clear of the trench's outline.
+    {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}},
+    // Every text of the views of the section group and of the sections in them read in a picture of
+    // civil.windows; the ground's grades clear of the sections' lines.
+    {"sections", "RVDEMOSECTIONGROUP/RvDbSectionView", "*", {}, std::nan(""), 100},
+    {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "*", {}, std::nan(""), 40},
+    {"sections", "RVDEMOCROSSSECTIONS/RvDbCrossSection", "-*", {"RVDEMOCROSSSECTIONS/RvDbCrossSection"}, std::nan(""), 4},
+    // The assembly's name as large as the texts of the section view beside it.
+    {"sections-assembly", "RVDEMOASSEMBLY", "Дорога", {}},
     // The alignment's elevation in the section view of the first line, clear of the grade label's line and
     // of the view's centre line; the design's points labelled nearly as large as the grade.
     {"sections-view", kLayoutSectionView, "128.28", {"RVDEMOSECTIONVIEW/RvDbSectionViewLabel", kLayoutSectionView}},
@@ -799,23 +859,28 @@ const LayoutReadable kLayoutReadables[] = {
     // stations of its curves, turned up along a tangent's start line, apart from the tangent's length beside
     // them, not read as one number with it.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "R-7500 *", {}},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "02", {}, 90.0, 1, -1, 0.6},
-    {"profiles", "RVDEMOVIEW/RvDbProfileView", "60", {}, 90.0, 1, -1, 0.6},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 2, -1, 0.6},
+    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {}, std::nan(""), 4, -1, 0.6},
     // The grade of the design's steepest tangent clear above its line, half its height from it and from the
-    // ground's line, not read as underlined by it.
+    // ground's line, not read as underlined by it, and clear of the view's grid.
     {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-14.00‰", {"RVDEMOVIEW"}},
     // The grades of the tangents read in the profiles' picture itself (none of its closer views holds them), as
     // clear of their line and of the ground's, which runs above the first tangents in cut, over their grades
-    // under them, and below the others, under their grades above them.
+    // under them, and below the others, under their grades above them; the view's grid lines stop at their
+    // edges.
     {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "6.00‰", {"RVDEMOVIEW"}},
     {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOPROFILE", "RVDEMOGROUNDPROFILE"}, std::nan(""), 1, -1, 0.5},
+    {"profiles", "RVDEMOPROFILE", "-6.00‰", {"RVDEMOVIEW"}},
     // The grade of the shortest tangent in the vertical geometry band, in its cell's corner clear of the
     // tangent's sloping line and of its start line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "14.00‰", {"RVDEMOVIEW/RvDbProfileView"}, 0.0},
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "42.01", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", "02", {"RVDEMOVIEW/RvDbProfileView"}, 90.0, 1, -1, 0.1},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2, -1, 0.1},
+    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4, -1, 0.1},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
@@ -966,4 +1031,139 @@ TEST_F(DemoLayout, ThePadsCutAreaIsThatOfTrueSlopesAndCorners) {
     }
   }
   EXPECT_NEAR(std::stod(listed[1]), area, 0.005 * area) << "true slopes and corners: " << area;
+}
+
+namespace {
+
+// The height of a text's rectangle and its middle's Y.
+double layoutTextHeight(const LayoutMark& text) { return (text.corners[3] - text.corners[0]).length(); }
+double layoutTextMiddleY(const LayoutMark& text) { return (text.box.y0 + text.box.y1) / 2.0; }
+
+}  // namespace
+
+// The start and end labels of the design profile stand at their points: each elevation "H = ..." within two
+// text heights and a half of the height its value has in the view, as the view's own axis writes its
+// elevations ("130.00" and "120.00" at the left axis give the scale), and each station "ПК ..." of the
+// profile beside an elevation of its label.
+TEST_F(DemoLayout, TheProfilesStartAndEndLabelsStandAtTheirPoints) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::vector<LayoutWindow> windows = layoutWindows();
+  const auto profiles = std::find_if(windows.begin(), windows.end(), [](const LayoutWindow& w) { return w.name == "profiles"; });
+  ASSERT_NE(profiles, windows.end());
+  // The left axis's values: the leftmost texts of each.
+  const LayoutMark* axis[2] = {nullptr, nullptr};
+  const char* axisValues[2] = {"130.00", "120.00"};
+  std::vector<const LayoutMark*> elevations, stations;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !mark.box.inside(profiles->box)) continue;
+    const LayoutOwner& owner = drawing.owners[mark.owner];
+    for (int k = 0; k < 2; ++k)
+      if (layoutMatches("RVDEMOVIEW/RvDbProfileView", owner) && mark.text == axisValues[k] &&
+          (axis[k] == nullptr || mark.box.x0 < axis[k]->box.x0))
+        axis[k] = &mark;
+    if (!layoutMatches("RVDEMOPROFILE/RvDbProfile", owner)) continue;
+    if (mark.text.starts_with("H = ")) elevations.push_back(&mark);
+    if (mark.text.starts_with("ПК ")) stations.push_back(&mark);
+  }
+  ASSERT_TRUE(axis[0] != nullptr && axis[1] != nullptr);
+  const double perMetre = (layoutTextMiddleY(*axis[0]) - layoutTextMiddleY(*axis[1])) / 10.0;
+  ASSERT_GT(perMetre, 0.0);
+  EXPECT_GE(elevations.size(), 2u);
+  EXPECT_EQ(stations.size(), elevations.size());
+  for (const LayoutMark* text : elevations) {
+    const double value = std::stod(text->text.substr(4));
+    const double pointY = layoutTextMiddleY(*axis[0]) + (value - 130.0) * perMetre;
+    EXPECT_LE(std::abs(layoutTextMiddleY(*text) - pointY), 2.5 * layoutTextHeight(*text))
+        << layoutDescribe(drawing, *text) << " for its point at y " << pointY;
+  }
+  for (const LayoutMark* text : stations) {
+    const bool beside = std::any_of(elevations.begin(), elevations.end(), [&](const LayoutMark* e) {
+      return layoutTextNearer(*text, *e, 2.0 * layoutTextHeight(*text));
+    });
+    EXPECT_TRUE(beside) << layoutDescribe(drawing, *text);
+  }
+}
+
+// The stations of the profile view are written as stations: no text of it turned up across its bands (the
+// ends of the vertical curves) is a bare whole number, the metres within the hundred without the hundred.
+TEST_F(DemoLayout, TheProfileViewWritesItsStationsAsStations) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex whole("^[0-9]+$");
+  int turned = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOVIEW/RvDbProfileView", drawing.owners[mark.owner])) continue;
+    const AcGeVector2d along = mark.corners[1] - mark.corners[0];
+    if (std::abs(along.x) > 1e-6 * along.length()) continue;
+    ++turned;
+    EXPECT_FALSE(std::regex_match(mark.text, whole)) << layoutDescribe(drawing, mark);
+  }
+  EXPECT_GT(turned, 0);
+}
+
+// The drawing writes its grades in one unit, per mille: no text of it is a number in per cent.
+TEST_F(DemoLayout, EveryGradeIsWrittenPerMille) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex perCent("^[-+]?[0-9]+([.,][0-9]+)? ?%$");
+  int perMille = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    EXPECT_FALSE(std::regex_match(mark.text, perCent)) << layoutDescribe(drawing, mark);
+    if (mark.text.ends_with("‰")) ++perMille;
+  }
+  EXPECT_GT(perMille, 0);
+}
+
+// The pad's grade marker shows which way the ground falls along the pad's west side: its arrow's head, a
+// filled wedge wider than the shaft, points from the corner where the ground is higher to the one where it
+// is lower (the ground's elevations at the corners read from its triangles).
+TEST_F(DemoLayout, ThePadsGradeMarkerPointsTheWayTheGroundFalls) {
+  ASSERT_EQ(problems, "") << transcript;
+  const double south = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY0);
+  const double north = layoutGroundAt(drawing.groundFaces, kLayoutPadX0, kLayoutPadY1);
+  ASSERT_FALSE(std::isnan(south) || std::isnan(north));
+  ASSERT_NE(south, north);
+  const LayoutMark* head = nullptr;
+  double shaft = 0.0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.fill.size() != 4 || !layoutMatches("RVDEMOREDPOINTS/RvDbGradeMarker", drawing.owners[mark.owner])) continue;
+    const std::vector<AcGePoint2d>& q = mark.fill;
+    if (q[1].isEqualTo(q[2])) head = &mark;
+    else shaft = std::max(shaft, (q[0] - q[3]).length());
+  }
+  ASSERT_NE(head, nullptr) << "no arrow head";
+  const std::vector<AcGePoint2d>& q = head->fill;
+  const AcGePoint2d tip = q[1], base((q[0].x + q[3].x) / 2.0, (q[0].y + q[3].y) / 2.0);
+  EXPECT_GT((q[0] - q[3]).length(), 2.0 * shaft);
+  const AcGeVector2d falls(0.0, north < south ? 1.0 : -1.0);
+  EXPECT_GT((tip - base).normal().dotProduct(falls), 0.99) << south << " to " << north;
+}
+
+// The assembly's name reads beside the section view: at least half as high as the view's middle text.
+TEST_F(DemoLayout, TheAssemblysNameIsAsLargeAsTheTextsBesideIt) {
+  ASSERT_EQ(problems, "") << transcript;
+  std::vector<double> view;
+  const LayoutMark* name = nullptr;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty()) continue;
+    if (layoutMatches("RVDEMOSECTIONVIEW/RvDbSectionView", drawing.owners[mark.owner]))
+      view.push_back(layoutTextHeight(mark));
+    if (layoutMatches("RVDEMOASSEMBLY", drawing.owners[mark.owner]) && mark.text == "Дорога") name = &mark;
+  }
+  ASSERT_NE(name, nullptr);
+  ASSERT_FALSE(view.empty());
+  std::nth_element(view.begin(), view.begin() + view.size() / 2, view.end());
+  EXPECT_GE(layoutTextHeight(*name), 0.5 * view[view.size() / 2]) << layoutDescribe(drawing, *name);
+}
+
+// The site plan's list writes the unit of its areas as a unit ("м²"), not as letters and a digit ("м2.").
+TEST_F(DemoLayout, TheSitePlansListWritesAreasInSquareMetres) {
+  ASSERT_EQ(problems, "") << transcript;
+  const std::regex letters("м2");
+  int units = 0;
+  for (const LayoutMark& mark : drawing.marks) {
+    if (mark.corners.empty() || !layoutMatches("RVDEMOSITEPLAN", drawing.owners[mark.owner])) continue;
+    EXPECT_FALSE(std::regex_search(mark.text, letters)) << layoutDescribe(drawing, mark);
+    if (mark.text.find("м²") != std::string::npos) ++units;
+  }
+  EXPECT_GT(units, 0);
 }

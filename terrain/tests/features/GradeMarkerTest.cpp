@@ -165,17 +165,25 @@ TEST_F(GradeMarker, DrawExplodeAndPicture) {
   RvGiRecordingContext context(list);
   context.draw(m.get());
   EXPECT_EQ(m->textStyleName(), CString(u"Нет такого"));
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
-  EXPECT_NEAR(list[0].width, 2 * kHalfHead, kTol);
-  expectAt(list[0].points.front(), -6, 0);
-  expectAt(list[0].points.back(), 10, 0);
-  ASSERT_EQ(list[1].kind, RvGiPrimitive::kText);
-  EXPECT_EQ(list[1].text, u"2.50");
+  // The arrow: its shaft a filled band from -6, its head a filled wedge 2 kHalfHead wide narrowing to its tip
+  // at 10.
+  ASSERT_EQ(list.size(), 4u);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(list[k].kind, RvGiPrimitive::kPolygon) << k;
+    EXPECT_EQ(list[k].traits.fillType, kAcGiFillAlways) << k;
+    ASSERT_EQ(list[k].points.size(), 4u) << k;
+  }
+  expectAt(list[0].points[0] + (list[0].points[3] - list[0].points[0]) / 2.0, -6, 0);
+  const std::vector<AcGePoint3d>& head = list[1].points;
+  EXPECT_NEAR(head[0].distanceTo(head[3]), 2 * kHalfHead, kTol);
+  expectAt(head[1], 10, 0);
+  expectAt(head[2], 10, 0);
+  ASSERT_EQ(list[2].kind, RvGiPrimitive::kText);
+  EXPECT_EQ(list[2].text, u"2.50");
   const double gradeWidth = rvTestFontWidth(u"2.50", 2.6);
-  expectAt(list[1].position, -gradeWidth / 2, 1.1999);
-  EXPECT_EQ(list[2].text, u"12.35");
-  expectAt(list[2].position, -rvTestFontWidth(u"12.35", 2.6) / 2, -1.1999 - 2.6);
+  expectAt(list[2].position, -gradeWidth / 2, 1.1999);
+  EXPECT_EQ(list[3].text, u"12.35");
+  expectAt(list[3].position, -rvTestFontWidth(u"12.35", 2.6) / 2, -1.1999 - 2.6);
   const std::string picture = rvgiToSvg(list);
   EXPECT_NE(picture.find("2.50"), std::string::npos) << picture;
   EXPECT_NE(picture.find("12.35"), std::string::npos);

@@ -382,12 +382,20 @@ TEST_F(RedPoint, MarkersOneToFive) {
     const RvGiDisplayList disc = drawn(3);
     ASSERT_EQ(disc.size(), 1u);
     EXPECT_NEAR(disc[0].width, kH * 0.09615384615384615 * k, kTol);
+    // The triangles: one segment up from the point, d sin 60 long, widening from nothing to d (type 4) or
+    // narrowing from d to nothing (type 5), drawn as the filled wedge it is.
     for (int type : {4, 5}) {
       const RvGiDisplayList triangle = drawn(type);
       ASSERT_EQ(triangle.size(), 1u);
+      ASSERT_EQ(triangle[0].kind, RvGiPrimitive::kPolygon);
+      EXPECT_EQ(triangle[0].traits.fillType, kAcGiFillAlways);
+      const std::vector<AcGePoint3d>& q = triangle[0].points;
+      ASSERT_EQ(q.size(), 4u);
       const double d = kH * 0.7692307692307692 * k;
-      expectNear(triangle[0].points.back(), 5, 5 + d * std::sqrt(3.0) / 2);
-      EXPECT_NEAR(triangle[0].width, d, kTol);
+      expectNear(q[0] + (q[3] - q[0]) / 2.0, 5, 5);
+      expectNear(q[1] + (q[2] - q[1]) / 2.0, 5, 5 + d * std::sqrt(3.0) / 2);
+      EXPECT_NEAR(q[0].distanceTo(q[3]), type == 4 ? 0.0 : d, kTol);
+      EXPECT_NEAR(q[1].distanceTo(q[2]), type == 4 ? d : 0.0, kTol);
     }
     EXPECT_EQ(drawn(0).size(), 0u);
     EXPECT_EQ(drawn(6).size(), 0u);

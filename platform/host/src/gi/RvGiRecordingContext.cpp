@@ -582,21 +582,63 @@ double arcSegmentDeviation(const AcGeCircArc3d& arc, double deviation) {
   return std::isfinite(coarsest) && coarsest > deviation ? coarsest : deviation;
 }
 
+// Whether the straight segments [from, last) of a lightweight polyline change their width (along a segment
+// or from one to the next) and hold no arc: such a polyline is drawn segment by segment, tapered.
+bool plineIsTaperedLines(const AcDbPolyline& pl, unsigned int from, unsigned int last) {
+  bool varies = false;
+  double first = -1.0;
+  for (unsigned int i = from; i < last; ++i) {
+    if (pl.segType(i) == AcDbPolyline::kArc) return false;
+    double sw = 0.0, ew = 0.0;
+    if (pl.getWidthsAt(i, sw, ew) != Acad::eOk) return false;
+    if (first < 0.0) first = sw;
+    varies = varies || sw != ew || sw != first;
+  }
+  return varies;
+}
+
 // The segments [fromIndex, fromIndex + numSegs) of a lightweight polyline (all from fromIndex when
 // numSegs is 0) as one polyline primitive: arcs are tessellated within the regeneration's deviation (in
 // at most kMostPolylineArcPieces pieces each), and the polyline's width (its constant width, or its
-// widest segment) is kept.
+// widest segment) is kept. Straight segments whose width changes (an arrow's shaft and head) are drawn as
+// they are: each wide one a filled quadrilateral from its start width to its end width, each of no width
+// a line.
 template <class Base>
 Adesk::Boolean RecordingGeometry<Base>::pline(const AcDbPolyline& pl, Adesk::UInt32 fromIndex,
                                               Adesk::UInt32 numSegs) const {
   const unsigned int n = pl.numVerts();
   if (n == 0) return mCtx.abort;
   const AcGeMatrix3d& m = mCtx.modelToWorld();
+  const unsigned int segCount = n == 1 ? 0 : (pl.isClosed() ? n : n - 1);
+  const unsigned int last = numSegs == 0 ? segCount : std::min<unsigned int>(segCount, fromIndex + numSegs);
+  if (plineIsTaperedLines(pl, fromIndex, last)) {
+    for (unsigned int i = fromIndex; i < last; ++i) {
+      AcGeLineSeg3d seg;
+      double sw = 0.0, ew = 0.0;
+      if (pl.getLineSegAt(i, seg) != Acad::eOk || pl.getWidthsAt(i, sw, ew) != Acad::eOk) continue;
+      const AcGePoint3d a = seg.startPoint(), b = seg.endPoint();
+      const AcGeVector3d along = b - a;
+      if (along.isZeroLength()) continue;
+      if (sw == 0.0 && ew == 0.0) {
+        RvGiPrimitive line = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
+        line.polylineNormal = mapDirection(m, pl.normal());
+        line.extrusion = mCtx.extrusionAlong(pl.normal());
+        line.points = {m * a, m * b};
+        mCtx.record(std::move(line));
+        continue;
+      }
+      const AcGeVector3d across = pl.normal().crossProduct(along).normal();
+      RvGiPrimitive quad = mCtx.start(RvGiPrimitive::kPolygon, mViewport);
+      quad.traits.fillType = kAcGiFillAlways;
+      quad.points = {m * (a + across * (sw / 2.0)), m * (b + across * (ew / 2.0)), m * (b - across * (ew / 2.0)),
+                     m * (a - across * (sw / 2.0))};
+      mCtx.record(std::move(quad));
+    }
+    return mCtx.abort;
+  }
   RvGiPrimitive p = mCtx.start(RvGiPrimitive::kPolyline, mViewport);
   p.polylineNormal = mapDirection(m, pl.normal());
   p.extrusion = mCtx.extrusionAlong(pl.normal());
-  const unsigned int segCount = n == 1 ? 0 : (pl.isClosed() ? n : n - 1);
-  const unsigned int last = numSegs == 0 ? segCount : std::min<unsigned int>(segCount, fromIndex + numSegs);
   auto add = [&p, &m](const AcGePoint3d& q) {
     const AcGePoint3d w = m * q;
     if (p.points.empty() || !p.points.back().isEqualTo(w)) p.points.push_back(w);

@@ -374,6 +374,38 @@ TEST(RvGiRecording, APolylineWithWidthDrawsWide) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].width, 0.0);
 }
+
+// A polyline whose width changes, an arrow (a shaft 0.2 wide, a head from 1 wide to a point, a tail of no
+// width), is drawn segment by segment as it is: the shaft a filled rectangle, the head a filled wedge whose
+// two points at its tip are one, the tail a line.
+TEST(RvGiRecording, APolylineOfChangingWidthDrawsEachSegmentTapered) {
+  const struct {
+    double x, startWidth, endWidth;
+  } vertices[] = {{-2, 0.0, 0.0}, {0, 0.2, 0.2}, {10, 1.0, 0.0}, {14, 0.0, 0.0}};
+  AcDbPolyline pl;
+  for (const auto& [x, startWidth, endWidth] : vertices)
+    pl.addVertexAt(pl.numVerts(), AcGePoint2d(x, 0), 0.0, startWidth, endWidth);
+  RvGiDisplayList list;
+  RvGiRecordingContext ctx(list);
+  ctx.draw(&pl);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].kind, RvGiPrimitive::kPolyline);
+  ASSERT_EQ(list[0].points.size(), 2u);
+  EXPECT_TRUE(list[0].points[0].isEqualTo(AcGePoint3d(-2, 0, 0)));
+  EXPECT_TRUE(list[0].points[1].isEqualTo(AcGePoint3d(0, 0, 0)));
+  const struct {
+    std::vector<AcGePoint3d> corners;
+  } quads[] = {{{AcGePoint3d(0, 0.1, 0), AcGePoint3d(10, 0.1, 0), AcGePoint3d(10, -0.1, 0), AcGePoint3d(0, -0.1, 0)}},
+               {{AcGePoint3d(10, 0.5, 0), AcGePoint3d(14, 0, 0), AcGePoint3d(14, 0, 0), AcGePoint3d(10, -0.5, 0)}}};
+  for (size_t k = 0; k < 2; ++k) {
+    const RvGiPrimitive& quad = list[k + 1];
+    EXPECT_EQ(quad.kind, RvGiPrimitive::kPolygon) << k;
+    EXPECT_EQ(quad.traits.fillType, kAcGiFillAlways) << k;
+    ASSERT_EQ(quad.points.size(), 4u) << k;
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_TRUE(quad.points[i].isEqualTo(quads[k].corners[i], AcGeTol(1e-12, 1e-12))) << k << " " << i;
+  }
+}
 }  // namespace
 
 TEST(RvGiRecording, PushedClipBoundariesAreRecordedAndCopied) {
