@@ -1673,7 +1673,7 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
       }
       if (leftOut) continue;
       // A subclass marker a character or two off its class's name is that name damaged.
-      const bool marker = code == AcDb::kDxfSubclass && mGroups[k].value != className &&
+      const bool marker = code == AcDb::kDxfSubclass && isHostClassName(className) && mGroups[k].value != className &&
                           dxfNameNear(mGroups[k].value, className);
       if (marker)
         mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": " + dxfName +
