@@ -186,6 +186,7 @@ std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
 
 // The DXF name of a class of the host's (a loaded class's or one of DXF's own kinds); empty for none.
 std::u16string dxfNameOfHostClass(const std::u16string& className) {
+  if (className.rfind(u"AcDb", 0) != 0) return u"";  // the host's own classes alone
   if (AcRxClass* c = acrxFindClass(className.c_str()); c && c->dxfName() && *c->dxfName()) return c->dxfName();
   for (const auto& [dxfName, name] : hostClassesOfDxfNames())
     if (name == className) return dxfName;
@@ -1242,6 +1243,13 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
       g.code = AcDb::kDxfSubclass;
       continue;
     }
+    // An entity's base marker a character or two off: the base's groups would be taken for its kind's.
+    if (g.code == AcDb::kDxfSubclass && g.value != u"AcDbEntity" && g.value.size() >= 8 && dxfNameNear(g.value, u"AcDbEntity")) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line + 1)) + u": the subclass marker " +
+                                          g.value + u" is taken as AcDbEntity");
+      g.value = u"AcDbEntity";
+      continue;
+    }
     if (g.code != AcDb::kDxfSubclass || mGroups[i + 1].code != AcDb::kDxfHandle || !dxfNameForm(g.value)) continue;
     mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code " +
                                         rv::fromUtf8(std::to_string(g.code)) + u" of " + g.value +
@@ -1648,17 +1656,6 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
         }
         if (!record.empty() && !layoutRecord) raw += u"330\n" + record + u"\n";
         layoutRecord = true;
-        continue;
-      }
-      // The entity's base marker damaged: its groups, read as the base's defaults, are not its kind's.
-      if (code == AcDb::kDxfSubclass && isEntity && mGroups[k].value != u"AcDbEntity" &&
-          mGroups[k].value != className && dxfNameNear(mGroups[k].value, u"AcDbEntity")) {
-        size_t next = k + 1;
-        while (next < xdata && mGroups[next].code != AcDb::kDxfSubclass) ++next;
-        mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": " + dxfName +
-                                            u" " + handleText(handle) + u": the subclass marker " + mGroups[k].value +
-                                            u" stands for AcDbEntity; its groups are left out");
-        k = next - 1;
         continue;
       }
       const bool pointStart = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kPoint && code < 1000;
