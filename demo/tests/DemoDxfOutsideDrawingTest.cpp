@@ -318,9 +318,9 @@ TEST_F(DemoDxfOutside, PicturesOfEveryWindowLookAsTheHostsOwn) {
   }
 }
 
-// Damaged copies of the file: a damaged type name, subclass marker, fields marker or entity marker
-// makes the object a proxy that the audit reports, the entity's groups kept with it; texts that are no
-// UTF-8 are read repaired with a report.
+// Damaged copies of the file: a damaged type name, subclass marker or fields marker makes the object a
+// proxy that the audit reports; a damaged entity marker is read as the entity's, reported, and the
+// entity's groups written back after it; texts that are no UTF-8 are read repaired with a report.
 TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
   ASSERT_EQ(made.status, 0) << made.output;
   std::string text;
@@ -339,7 +339,7 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
       {"type name", "\n  0\nRVDBALIGNMENT\n", "\n  0\nRVDBALIGNMENX\n", "1 RVDBALIGNMENX kept as a proxy", 0},
       {"subclass marker", "\n100\nRvDbAlignment\n", "\n100\nRvDbAlignmenx\n", "1 RvDbAlignment kept as a proxy", 1},
       {"fields marker", "\n102\n{RV_DWG_FIELDS\n", "\n102\n{RV_DWG_FIELDX\n", "kept as a proxy: the class's reader refused", 1},
-      {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "1 AcDbLine kept as a proxy", 1},
+      {"entity marker", "\n  0\nLINE\n", "\n  0\nLINE\n", "the subclass marker AcDbEntitx is taken as AcDbEntity", 1},
       {"text", "\nЧертёж\n", "\nЧерт\xFF\xFFж\n", "a text that is no UTF-8", 1},
       {"layer name", "\n  2\nА_2D_ОТКОС\n", "\n  2\nА_2D_\xD0ТКОС\n", "a text that is no UTF-8", 1},
   };
@@ -364,11 +364,12 @@ TEST_F(DemoDxfOutside, DamagedNamesAndMarkersAndTextsAreReported) {
                                                                   << audited.output;
     EXPECT_EQ(audited.output.find("nothing found"), std::string::npos) << c.what;
     if (std::string(c.what) != "entity marker") continue;
-    // The line's layer group stands in the file written back, after the damaged marker it came with.
+    // The line's layer group stands in the file written back, after the marker read.
     std::ifstream in(folder / "back.dxf", std::ios::binary);
     std::stringstream back;
     back << in.rdbuf();
-    const size_t kept = back.str().find("\n100\nAcDbEntitx\n  8\n");
+    EXPECT_EQ(back.str().find("AcDbEntitx"), std::string::npos);
+    const size_t kept = back.str().find("\n100\nAcDbEntity\n  8\n", back.str().find("\nENTITIES\n"));
     EXPECT_NE(kept, std::string::npos) << "the damaged entity's groups are not written back";
   }
 }

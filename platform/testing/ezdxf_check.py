@@ -64,12 +64,25 @@ scripts/deps.sh).
                                 three styles over nested loops, ellipse-arc and spline edges), spline
                                 (by fit points with end tangents, by control points with weights),
                                 linetype (a line type with a text element), proxies (a mesh and a
-                                helix, which the host keeps as proxies), and prints its windows, one a
+                                helix, which the host keeps as proxies), edges (a hatch bounded by a
+                                line, a spline, a line and an arc), fit (splines by fit points, with
+                                and without end tangents), tall (static columns of height 120 whose
+                                texts are longer), shapes (a clipped image and a mesh), symbols (a
+                                feature control frame of symbols), faces (3D faces), and prints its windows, one a
                                 line ("area NAME X1,Y1,X2,Y2"), for the pictures compared
   ezdxf_check.py same FILE AGAIN
                                 prints each model space entity of FILE whose values AGAIN does not hold
                                 as FILE does (its DXF attributes that FILE gives, and the text and
                                 columns of multiline texts), then "differing N of M"; exit 1 for N > 0
+  ezdxf_check.py curves FILE    prints each model space SPLINE, one a line: its handle and 401 points along
+                                the curve ezdxf makes of it (through its fit points for a spline given
+                                by them), x,y,z with every digit
+  ezdxf_check.py frames FILE    prints each model space IMAGE, one a line: its handle and the corners of its
+                                clip boundary in the world as ezdxf places them (the first again last)
+  ezdxf_check.py readable FOLDER
+                                reads every DXF file of the folder (one process for them all), prints
+                                each that ezdxf refuses with why, then "refused N of M"; exit 1 for N > 0
+                                or no files
   ezdxf_check.py linetypes FILE  prints each line type: its name, description, length and pattern
                                 groups (each element's text, style, scale and offsets among them)
   ezdxf_check.py header FILE AGAIN
@@ -766,6 +779,50 @@ def kinds(path, name, version):
             data.vertices = [(0, 0, 0), (10, 0, 0), (10, 10, 0), (0, 10, 0)]
             data.faces = [(0, 1, 2, 3)]
         msp.add_helix(5, 10, 3)
+    elif name == "edges":
+        # A solid area bounded by a line, a spline, a line and a half circle, in that order.
+        hatch = msp.add_hatch(color=5)
+        edges = hatch.paths.add_edge_path()
+        edges.add_line((20, 0), (40, 0))
+        edges.add_spline(control_points=[(40, 0), (55, 5), (55, 25), (40, 30)], knot_values=[0, 0, 0, 0, 1, 1, 1, 1],
+                         degree=3)
+        edges.add_line((40, 30), (20, 30))
+        edges.add_arc((20, 15), 15, 90, 270)
+        windows = [("edges", (0, -5, 60, 35))]
+    elif name == "fit":
+        # Splines by fit points over 60 by 25: without tangents, and with tangents at both ends.
+        msp.add_spline([(0, 0), (12, 25), (27, 8), (44, 22), (60, 3)])
+        tangents = msp.add_spline([(0, -40), (12, -15), (27, -32), (44, -18), (60, -37)])
+        tangents.dxf.start_tangent = (0, 1, 0)
+        tangents.dxf.end_tangent = (1, -2, 0)
+        windows = [("plain", (-5, -5, 65, 30)), ("tangents", (-5, -45, 65, -10))]
+    elif name == "tall":
+        # Static columns of height 120, each column's text about twice as long: each is broken at the
+        # height and goes on in the next.
+        lines = "\\P".join("Строка %d" % k for k in range(1, 37))
+        msp.add_mtext_static_columns([lines, lines], 40, 5, 120, dxfattribs={"char_height": 4, "insert": (0, 0)})
+        msp.add_line((0, -130), (175, -130))
+        windows = [("columns", (-5, -140, 180, 5))]
+    elif name == "shapes":
+        # An image of 640 by 360 pixels, 64 by 36, clipped by a polygon of its pixels; a mesh of two faces.
+        image_def = doc.add_image_def(filename="план.png", size_in_pixel=(640, 360))
+        image = msp.add_image(image_def, insert=(0, 0), size_in_units=(64, 36))
+        image.set_boundary_path([(40, 40), (600, 40), (600, 320), (320, 200), (40, 320)])
+        mesh = msp.add_mesh(dxfattribs={"color": 1})
+        with mesh.edit_data() as data:
+            data.vertices = [(80, 0, 0), (100, 0, 0), (100, 20, 0), (80, 20, 0), (120, 10, 0)]
+            data.faces = [(0, 1, 2, 3), (1, 4, 2)]
+        windows = [("mesh", (75, -5, 125, 25))]
+    elif name == "symbols":
+        # A feature control frame whose symbols are letters of the symbols' font: position, diameter,
+        # maximum material condition; ezdxf draws none.
+        msp.new_entity("TOLERANCE", {"content": "{\\Fgdt;j}%%v{\\Fgdt;n}0.5{\\Fgdt;m}%%vA", "insert": (10, 20),
+                                     "dimstyle": "EZDXF"})
+    elif name == "faces":
+        # Faces in 3D beside the default objects (visual styles, layouts) of a new drawing.
+        for k in range(4):
+            msp.add_3dface([(10 * k, 0, 0), (10 * k + 8, 0, k), (10 * k + 8, 8, 2 * k), (10 * k, 8, 0)])
+        windows = [("faces", (-5, -5, 45, 15))]
     elif name == "linetype":
         # A line type with a text element and one with a shape element.
         doc.linetypes.add("ГАЗ", pattern='A,.5,-.2,["Г",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
@@ -902,6 +959,34 @@ def hatches(path):
     return 0
 
 
+def curves(path):
+    for e in ezdxf.readfile(path).modelspace().query("SPLINE"):
+        points = e.construction_tool().approximate(segments=400)
+        print(e.dxf.handle, *(",".join(repr(float(c)) for c in p) for p in points))
+    return 0
+
+
+def frames(path):
+    for e in ezdxf.readfile(path).modelspace().query("IMAGE"):
+        print(e.dxf.handle, *(",".join(repr(float(c)) for c in p) for p in e.boundary_path_wcs()))
+    return 0
+
+
+def readable(folder):
+    import os
+
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".dxf"))
+    refused = 0
+    for name in names:
+        try:
+            ezdxf.readfile(os.path.join(folder, name))
+        except Exception as e:  # what ezdxf refuses, whatever it raises
+            refused += 1
+            print(name, type(e).__name__, str(e)[:200])
+    print("refused", refused, "of", len(names))
+    return 1 if refused or not names else 0
+
+
 def linetypes(path):
     doc = ezdxf.readfile(path)
     for lt in doc.linetypes:
@@ -989,5 +1074,6 @@ if __name__ == "__main__":
              "picture": picture, "areas": areas, "looks": looks,
              "pictures": pictures, "case": case, "geometry": geometry, "header": header,
              "kinds": kinds, "same": same, "linetypes": linetypes, "mtexts": mtexts,
-             "hatches": hatches, "columns": columns, "forms": forms}
+             "hatches": hatches, "columns": columns, "forms": forms, "curves": curves, "frames": frames,
+             "readable": readable}
     sys.exit(modes[sys.argv[1]](*sys.argv[2:]))

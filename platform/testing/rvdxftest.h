@@ -255,9 +255,10 @@ inline std::string ezdxfCommand(const std::string& mode, const std::string& file
 // ..."; a binary file its byte offset, `place` "byte "); a copy read with another report than the valid
 // text's has been reported; a copy read with the same report is handed to sameDrawing(db, what), which
 // checks that it is the same drawing (`what` names the byte changed and its new value).
-template <class SameDrawing>
+// Every copy read, whatever its report, is handed to opened(db, what) first.
+template <class SameDrawing, class Opened>
 void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t from, size_t to, int count,
-                                            std::uint64_t seed, SameDrawing&& sameDrawing,
+                                            std::uint64_t seed, SameDrawing&& sameDrawing, Opened&& opened,
                                             const char* place = "line ") {
   std::vector<std::u16string> report;
   {
@@ -280,8 +281,16 @@ void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t fro
       EXPECT_EQ(rv::toUtf8(message).rfind(place, 0), 0u) << what << ": " << rv::toUtf8(message);
       continue;
     }
+    opened(db, what);
     if (rvdbOpenReport(&db).lines() == report) sameDrawing(db, what);
   }
+}
+template <class SameDrawing>
+void expectByteChangesRefusedReportedOrSame(const std::string& valid, size_t from, size_t to, int count,
+                                            std::uint64_t seed, SameDrawing&& sameDrawing,
+                                            const char* place = "line ") {
+  expectByteChangesRefusedReportedOrSame(
+      valid, from, to, count, seed, sameDrawing, [](AcDbDatabase&, const std::string&) {}, place);
 }
 
 }  // namespace rvdxftest

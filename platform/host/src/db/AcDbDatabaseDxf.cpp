@@ -127,9 +127,9 @@ bool isBuiltInDxfName(const std::u16string& name) {
   return kNames.count(name) != 0;
 }
 
-// The host's class of a record kind of DXF itself, for a proxy of a kind the host does not read (a file
-// names no class for DXF's own kinds); other names as they stand.
-std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
+// The host's classes of record kinds of DXF itself, for proxies of kinds the host does not read (a
+// file names no class for DXF's own kinds), by their DXF names.
+const std::map<std::u16string, std::u16string>& hostClassesOfDxfNames() {
   static const std::map<std::u16string, std::u16string> kClasses = {
       {u"3DSOLID", u"AcDb3dSolid"},
       {u"ACAD_TABLE", u"AcDbTable"},
@@ -177,8 +177,22 @@ std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
       {u"WIPEOUTVARIABLES", u"AcDbWipeoutVariables"},
       {u"XRECORD", u"AcDbXrecord"},
   };
-  auto it = kClasses.find(dxfName);
-  return it != kClasses.end() ? it->second : dxfName;
+  return kClasses;
+}
+
+// The host's class of a record kind of DXF itself; other names as they stand.
+std::u16string hostClassOfDxfName(const std::u16string& dxfName) {
+  auto it = hostClassesOfDxfNames().find(dxfName);
+  return it != hostClassesOfDxfNames().end() ? it->second : dxfName;
+}
+
+// The DXF name of a class of the host's (a loaded class's or one of DXF's own kinds); empty for none.
+std::u16string dxfNameOfHostClass(const std::u16string& className) {
+  if (className.rfind(u"AcDb", 0) != 0) return u"";  // the host's own classes alone
+  if (AcRxClass* c = acrxFindClass(className.c_str()); c && c->dxfName() && *c->dxfName()) return c->dxfName();
+  for (const auto& [dxfName, name] : hostClassesOfDxfNames())
+    if (name == className) return dxfName;
+  return u"";
 }
 
 // Whether a class name is one of the host's own (they start with "AcDb").
@@ -1099,6 +1113,17 @@ struct Group {
   size_t line;  // of the group code, from 1
 };
 
+// Whether the text has the form of a DXF name of an object's kind: capitals, digits and underscores,
+// a capital among them (subclass markers are class names, in mixed case).
+bool dxfNameForm(const std::u16string& text) {
+  bool capital = false;
+  for (char16_t c : text) {
+    if (!((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_')) return false;
+    capital = capital || (c >= u'A' && c <= u'Z');
+  }
+  return capital;
+}
+
 // Decodes `\U+XXXX` in texts of files older than AC1021, which hold other characters so.
 std::u16string unicodeEscapesDecoded(const std::u16string& s) {
   if (s.find(u"\\U+") == std::u16string::npos) return s;
@@ -1243,6 +1268,7 @@ private:
   Acad::ErrorStatus readObject(size_t start, size_t end, bool entity, AcDbObject*& made);
   AcRxClass* classFor(size_t start, size_t end);
   bool wellFormed(size_t from, size_t to) const;
+  std::u16string blockRecordOfLayout(const AcDbHandle& layout) const;
   Acad::ErrorStatus finish();
 
   AcDbDatabase& mDb;
@@ -1377,6 +1403,50 @@ Acad::ErrorStatus DxfReader::tokenize(const char* bytes, size_t size) {
     if (invalidLines.size() > 1)
       finding += u" (and " + rv::fromUtf8(std::to_string(invalidLines.size() - 1)) + (mBinary ? u" more)" : u" more lines)");
     mImpl.openReport.findings.push_back(finding + u" was read with its invalid bytes replaced by U+FFFD");
+  }
+  // An object's start whose group code 0 is damaged into a subclass marker's: the kind's name (a DXF
+  // name, in capitals) followed by the handle that only an object's start is followed by. Left so, the
+  // object's groups would run on into the one before and be lost with it; it is read as a start.
+  for (size_t i = 0; i + 1 < mGroups.size(); ++i) {
+    Group& g = mGroups[i];
+    // The other way round: a subclass marker (a class's name, "AcDb" first) whose 100 is damaged into 0.
+    if (g.code == 0 && i > 0 && g.value.size() > 4 && g.value.rfind(u"AcDb", 0) == 0) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code 0 of " +
+                                          g.value + u" stands where a subclass marker does (a damaged 100?); read as one");
+      g.code = AcDb::kDxfSubclass;
+      continue;
+    }
+    // An entity's base marker a character or two off: the base's groups would be taken for its kind's.
+    if (g.code == AcDb::kDxfSubclass && g.value != u"AcDbEntity" && g.value.size() >= 8 && dxfNameNear(g.value, u"AcDbEntity")) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line + 1)) + u": the subclass marker " +
+                                          g.value + u" is taken as AcDbEntity");
+      g.value = u"AcDbEntity";
+      continue;
+    }
+    if (g.code != AcDb::kDxfSubclass || mGroups[i + 1].code != AcDb::kDxfHandle || !dxfNameForm(g.value)) continue;
+    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(g.line)) + u": the group code " +
+                                        rv::fromUtf8(std::to_string(g.code)) + u" of " + g.value +
+                                        u" stands where an object starts (a damaged 0?); read as its start");
+    g.code = 0;
+  }
+  // An object's handle whose group code 5 is damaged into 0: the object before it ends at once, and an
+  // object of a kind that is a handle, without a handle of its own, starts.
+  auto hex = [](const std::u16string& t) {
+    return !t.empty() && t.size() <= 16 && std::all_of(t.begin(), t.end(), [](char16_t c) {
+      return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    });
+  };
+  for (size_t i = 0; i + 2 < mGroups.size(); ++i) {
+    const Group &kind = mGroups[i], &next = mGroups[i + 1], &after = mGroups[i + 2];
+    if (kind.code != 0 || next.code != 0 || !hex(next.value) || after.code == 0 || after.code == AcDb::kDxfHandle ||
+        after.code == 105 || !dxfNameForm(kind.value))
+      continue;
+    static const std::u16string kMarkers[] = {u"SECTION", u"ENDSEC", u"EOF", u"TABLE", u"ENDTAB", u"BLOCK", u"ENDBLK", u"SEQEND"};
+    if (std::find(std::begin(kMarkers), std::end(kMarkers), kind.value) != std::end(kMarkers)) continue;
+    mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(next.line)) + u": " + kind.value +
+                                        u" is followed by the object " + next.value +
+                                        u", which is its handle (a damaged 5?); read as its handle");
+    mGroups[i + 1].code = AcDb::kDxfHandle;
   }
   return Acad::eOk;
 }
@@ -1623,6 +1693,21 @@ bool DxfReader::wellFormed(size_t from, size_t to) const {
   return all.filerStatus() == Acad::eOk || all.filerStatus() == Acad::eEndOfFile;
 }
 
+// The handle of the block record whose layout (340) is `layout`, as the file gives it; empty for none.
+std::u16string DxfReader::blockRecordOfLayout(const AcDbHandle& layout) const {
+  for (size_t i = 0; i < mGroups.size(); ++i) {
+    if (!isGroup(i, 0, u"BLOCK_RECORD")) continue;
+    std::u16string own;
+    for (size_t k = i + 1; k < mGroups.size() && mGroups[k].code != 0; ++k) {
+      if (mGroups[k].code == AcDb::kDxfHandle) own = mGroups[k].value;
+      if (mGroups[k].code == 340 && rvdb::dxfValueFits(340, mGroups[k].value) &&
+          AcDbHandle(mGroups[k].value.c_str()) == layout && rvdb::dxfValueFits(AcDb::kDxfHandle, own))
+        return own;
+    }
+  }
+  return u"";
+}
+
 Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, AcDbObject*& made) {
   made = nullptr;
   bool hasHandle = false;
@@ -1643,6 +1728,21 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
   auto lineAt = [&](size_t position) { return start + 1 + (position > 0 ? position - 1 : 0); };
 
   AcRxClass* cls = classFor(start, end);
+  // A kind's name a character or two off that of the class its subclass markers name (and no class
+  // of the file's): that name damaged, read as it.
+  if (!cls && !mClasses.count(mGroups[start].value) && hostClassOfDxfName(mGroups[start].value) == mGroups[start].value) {
+    for (size_t k = start + 1; k < xdata; ++k) {
+      if (mGroups[k].code != AcDb::kDxfSubclass) continue;
+      const std::u16string kind = dxfNameOfHostClass(mGroups[k].value);
+      if (kind.empty() || kind == mGroups[start].value || !dxfNameNear(mGroups[start].value, kind)) continue;
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line + 1)) + u": the kind " +
+                                          mGroups[start].value + u" is not known; read as " + kind +
+                                          u", whose class's subclass marker it holds");
+      mGroups[start].value = kind;
+      cls = classFor(start, end);
+      break;
+    }
+  }
   AcRxObject* object = cls ? cls->create() : nullptr;
   AcDbObject* obj = AcDbObject::cast(object);
   if (object && !obj) delete object;
@@ -1759,13 +1859,72 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
     // A class with groups of its own that is not loaded: its groups after the host base as they stand.
     const size_t from = start + 1 + filer->position();
     std::u16string raw;
+    // What is written back as it stands must be of its groups' forms for other readers to take it: a
+    // value that is no number where the code says one is written as 0, a point's x without its y is
+    // left out, which the report says.
+    size_t unfit = 0, unfitCount = 0;
+    bool unfitLeftOut = false;
+    // A layout's block record (330 after its marker), which readers take it by: one damaged is that of
+    // the block record that names the layout its own.
+    const bool layout = dxfName == u"LAYOUT";
+    bool inLayout = false, layoutRecord = false;
     for (size_t k = from; k < xdata; ++k) {
+      const int code = mGroups[k].code;
+      if (code == AcDb::kDxfSubclass) inLayout = mGroups[k].value == u"AcDbLayout";
+      if (layout && inLayout && code == 330) {
+        std::u16string record = mGroups[k].value;
+        if (!rvdb::dxfValueFits(code, record) || AcDbHandle(record.c_str()).isNull()) {
+          record = blockRecordOfLayout(handle);
+          mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": LAYOUT " +
+                                              handleText(handle) + u": the block record \"" + mGroups[k].value +
+                                              u"\" is no handle; " +
+                                              (record.empty() ? u"left out" : u"taken as " + record + u", whose layout it is"));
+        }
+        if (!record.empty() && !layoutRecord) raw += u"330\n" + record + u"\n";
+        layoutRecord = true;
+        continue;
+      }
+      const bool pointStart = AcDbResbuf::kindOfCode(code) == AcDbResbuf::ValueKind::kPoint && code < 1000;
+      // A point's y or z stands after its x or y.
+      const bool later = (code >= 20 && code <= 37) || (code >= 120 && code <= 139) || (code >= 220 && code <= 239);
+      const bool leftOut = (pointStart && (k + 1 >= xdata || mGroups[k + 1].code != code + 10)) ||
+                           (later && (k == from || mGroups[k - 1].code != code - 10));
+      const bool fits = !leftOut && rvdb::dxfValueFits(code, mGroups[k].value);
+      if (!fits && unfitCount++ == 0) {
+        unfit = k;
+        unfitLeftOut = leftOut;
+      }
+      if (leftOut) continue;
+      // A subclass marker a character or two off its class's name is that name damaged.
+      const bool marker = code == AcDb::kDxfSubclass && isHostClassName(className) && mGroups[k].value != className &&
+                          dxfNameNear(mGroups[k].value, className);
+      if (marker)
+        mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[k].line)) + u": " + dxfName +
+                                            u" " + handleText(handle) + u": the subclass marker " + mGroups[k].value +
+                                            u" is taken as " + className);
       char buf[16];
       std::snprintf(buf, sizeof buf, "%3d", mGroups[k].code);
       raw += rv::fromUtf8(buf);
       raw += u'\n';
-      raw += mGroups[k].value;
+      raw += marker ? className : fits ? mGroups[k].value
+                                       : std::u16string(u"0");
       raw += u'\n';
+    }
+    // Readers take a visual style's own data from after its flag 291.
+    if (dxfName == u"VISUALSTYLE" && !raw.empty() && raw.find(u"\n291\n") == std::u16string::npos &&
+        raw.rfind(u"291\n", 0) != 0) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line)) +
+                                          u": VISUALSTYLE " + handleText(handle) +
+                                          u" holds no flag 291, which its data follows; given 0");
+      raw += u"291\n0\n";
+    }
+    if (layout && !layoutRecord) {
+      const std::u16string record = blockRecordOfLayout(handle);
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mGroups[start].line)) + u": LAYOUT " +
+                                          handleText(handle) + u" names no block record; " +
+                                          (record.empty() ? u"none names it its layout either"
+                                                          : u"given " + record + u", whose layout it is"));
+      if (!record.empty()) raw += u"330\n" + record + u"\n";
     }
     if (auto* p = AcDbProxyObject::cast(obj)) p->setDxfGroups(raw);
     if (auto* p = AcDbProxyEntity::cast(obj)) p->setDxfGroups(raw);
@@ -1780,6 +1939,15 @@ Acad::ErrorStatus DxfReader::readObject(size_t start, size_t end, bool entity, A
         mImpl.openReport.notes.push_back(u"ACIS data kept as text: " + dxfName + u" " + handleText(handle) +
                                          u" (the DXF files written hold it so, where their version's readers look "
                                          u"for binary data)");
+    }
+    if (unfitCount > 0) {
+      const Group& g = mGroups[unfit];
+      std::u16string finding = u"line " + rv::fromUtf8(std::to_string(g.line)) + u": " + dxfName + u" " +
+                               handleText(handle) + u": the group " + rv::fromUtf8(std::to_string(g.code)) +
+                               (unfitLeftOut ? u" is a point's coordinate without the others; left out"
+                                             : u" holds \"" + g.value + u"\", which is no value of its form; written as 0");
+      if (unfitCount > 1) finding += u" (and " + rv::fromUtf8(std::to_string(unfitCount - 1)) + u" more groups)";
+      mImpl.openReport.findings.push_back(finding);
     }
   }
 
@@ -2220,6 +2388,17 @@ Acad::ErrorStatus DxfReader::finish() {
   v.dxfKept.clear();
   for (const std::u16string& name : mHeaderOrder) {
     if (isHostHeaderVariable(name)) continue;
+    // Other readers take a variable by its name: a "$" and then letters, digits and "_" of ASCII.
+    bool named = name.size() > 1 && name[0] == u'$';
+    for (size_t k = 1; named && k < name.size(); ++k)
+      named = (name[k] >= u'A' && name[k] <= u'Z') || (name[k] >= u'a' && name[k] <= u'z') ||
+              (name[k] >= u'0' && name[k] <= u'9') || name[k] == u'_' || name[k] == u'$';
+    if (!named) {
+      mImpl.openReport.findings.push_back(u"line " + rv::fromUtf8(std::to_string(mHeaderLines[name] + 1)) +
+                                          u": the header variable's name \"" + name +
+                                          u"\" is no name of one; passed over");
+      continue;
+    }
     AcDbHeaderVars::DxfVariable kept{name, {}};
     const Group* unfit = nullptr;
     for (const Group& g : mHeader[name]) {
@@ -2227,6 +2406,12 @@ Acad::ErrorStatus DxfReader::finish() {
       // (A drawing file holds codes of 0 to 1071 there.)
       if (!unfit && (g.code < 1 || g.code > 1071 || !rvdb::dxfValueFits(g.code, g.value))) unfit = &g;
     }
+    // A variable is one value, or a point: its x, its y and perhaps its z, in a row.
+    const std::vector<Group>& values = mHeader[name];
+    const bool point = !values.empty() && AcDbResbuf::kindOfCode(values[0].code) == AcDbResbuf::ValueKind::kPoint;
+    for (size_t k = 1; !unfit && k < values.size(); ++k)
+      if (!point || k > 2 || values[k].code != values[0].code + 10 * int(k)) unfit = &values[k];
+    if (!unfit && point && values.size() < 2) unfit = &values[0];
     // Kept variables are written back as they stand: one with a value not of its group's form is
     // passed over, which the report says.
     if (unfit) {

@@ -1526,7 +1526,10 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         curved = curved || rb.resval.rint == 3 || rb.resval.rint == 4;
         return;
       }
-      if (code == 97) edges = false;  // the boundary's source objects follow
+      // 97 inside a spline edge counts its fit points; after the edges, the boundary's source objects.
+      const bool fitCount = code == 97 && !loopEdges.empty() && loopEdges.back().type == 4 && !loopEdges.back().fitCounted;
+      if (fitCount) loopEdges.back().fitCounted = true;
+      if (code == 97 && !fitCount) edges = false;
       if (loopEdges.empty() || code == 97) return;
       RvDbHatchEdge& e = loopEdges.back();
       const AcGePoint2d p(rb.resval.rpoint[0], rb.resval.rpoint[1]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "DbDxf.h"
 #include "DbImpl.h"
@@ -613,21 +614,114 @@ AcGePoint3d AcDbFcf::location() const {
 }
 
 namespace {
-// A box's text without the font switches and braces of its formatting.
-std::u16string fcfShown(const std::u16string& part) {
-  std::u16string out;
+// A run of a box's text: its characters, and whether they are of the symbols' font ("gdt"), whose
+// letters stand for the symbols of tolerances.
+struct FcfRun {
+  std::u16string text;
+  bool symbols = false;
+};
+
+// The runs of a box's text: a font switch ("\\Fgdt;" or another font's) holds to the end of its braces.
+std::vector<FcfRun> fcfRuns(const std::u16string& part) {
+  std::vector<FcfRun> runs;
+  std::vector<bool> saved;
+  bool symbols = false;
+  auto put = [&](char16_t c) {
+    if (runs.empty() || runs.back().symbols != symbols) runs.push_back({u"", symbols});
+    runs.back().text += c;
+  };
   for (size_t i = 0; i < part.size(); ++i) {
-    if (part[i] == u'{' || part[i] == u'}') continue;
+    if (part[i] == u'{') {
+      saved.push_back(symbols);
+      continue;
+    }
+    if (part[i] == u'}') {
+      if (!saved.empty()) {
+        symbols = saved.back();
+        saved.pop_back();
+      }
+      continue;
+    }
     if (part[i] == u'\\' && i + 1 < part.size() && (part[i + 1] == u'F' || part[i + 1] == u'f')) {
       const size_t end = part.find(u';', i);
       if (end != std::u16string::npos) {
+        std::u16string font = part.substr(i + 2, end - i - 2);
+        font = font.substr(0, font.find(u'|'));
+        for (char16_t& c : font)
+          if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+        symbols = font == u"gdt" || font == u"gdt.shx";
         i = end;
         continue;
       }
     }
-    out += part[i];
+    put(part[i]);
   }
-  return out;
+  return runs;
+}
+
+// Draws the symbol of the letter `c` of the symbols' font in the square of side `h` whose lower left
+// corner is `at` (x along the text, y up it); false for a letter that stands for no symbol.
+bool drawFcfSymbol(AcGiWorldDraw* mode, char16_t c, const AcGePoint3d& at, const AcGeVector3d& x, const AcGeVector3d& y,
+                   const AcGeVector3d& z, double h) {
+  auto p = [&](double u, double v) { return at + x * (u * h) + y * (v * h); };
+  auto line = [&](std::initializer_list<std::pair<double, double>> uv) {
+    std::vector<AcGePoint3d> points;
+    for (const auto& [u, v] : uv) points.push_back(p(u, v));
+    mode->geometry().polyline(Adesk::UInt32(points.size()), points.data());
+  };
+  auto circle = [&](double u, double v, double r) { mode->geometry().circle(p(u, v), r * h, z); };
+  // The upper half of the circle about (0.5, 0.2) of radius 0.45: the profiles' arc.
+  auto arch = [&](bool closed) {
+    std::vector<AcGePoint3d> points;
+    constexpr int kSteps = 16;
+    for (int k = 0; k <= kSteps; ++k) {
+      const double a = 3.14159265358979323846 * k / kSteps;
+      points.push_back(p(0.5 + 0.45 * std::cos(a), 0.2 + 0.45 * std::sin(a)));
+    }
+    if (closed) points.push_back(points.front());
+    mode->geometry().polyline(Adesk::UInt32(points.size()), points.data());
+  };
+  auto ringed = [&](const char16_t* letter) {
+    circle(0.5, 0.5, 0.5);
+    mode->geometry().text(p(0.25, 0.2), z, x, 0.6 * h, 1.0, 0.0, letter);
+  };
+  switch (c) {
+    case u'a': line({{1, 0}, {0, 0}, {0.85, 0.75}}); break;                                                            // angularity
+    case u'b': line({{0.5, 0}, {0.5, 1}}), line({{0, 0}, {1, 0}}); break;                                              // perpendicularity
+    case u'c': line({{0, 0.2}, {0.7, 0.2}, {1, 0.8}, {0.3, 0.8}, {0, 0.2}}); break;                                    // flatness
+    case u'd': arch(true); break;                                                                                      // profile of a surface
+    case u'e': circle(0.5, 0.5, 0.45); break;                                                                          // circularity
+    case u'f': line({{0.15, 0}, {0.55, 1}}), line({{0.45, 0}, {0.85, 1}}); break;                                      // parallelism
+    case u'g': circle(0.5, 0.5, 0.3), line({{0.05, 0}, {0.35, 1}}), line({{0.65, 0}, {0.95, 1}}); break;               // cylindricity
+    case u'h': line({{0.1, 0.1}, {0.9, 0.9}}), line({{0.55, 0.8}, {0.9, 0.9}, {0.8, 0.55}}); break;                    // circular runout
+    case u'i': line({{0.1, 0.25}, {0.9, 0.25}}), line({{0, 0.5}, {1, 0.5}}), line({{0.1, 0.75}, {0.9, 0.75}}); break;  // symmetry
+    case u'j': circle(0.5, 0.5, 0.3), line({{0, 0.5}, {1, 0.5}}), line({{0.5, 0}, {0.5, 1}}); break;                   // position
+    case u'k': arch(false); break;                                                                                     // profile of a line
+    case u'l': ringed(u"L"); break;                                                                                    // least material
+    case u'm': ringed(u"M"); break;                                                                                    // maximum material
+    case u'n': circle(0.5, 0.5, 0.4), line({{0.1, 0.1}, {0.9, 0.9}}); break;                                           // diameter
+    case u'p': ringed(u"P"); break;                                                                                    // projected zone
+    case u'r': circle(0.5, 0.5, 0.45), circle(0.5, 0.5, 0.25); break;                                                  // concentricity
+    case u's': ringed(u"S"); break;                                                                                    // regardless of size
+    case u't':                                                                                                         // total runout
+      line({{0.05, 0.1}, {0.45, 0.1}});
+      line({{0.05, 0.1}, {0.5, 0.9}}), line({{0.3, 0.75}, {0.5, 0.9}, {0.5, 0.65}});
+      line({{0.45, 0.1}, {0.9, 0.9}}), line({{0.7, 0.75}, {0.9, 0.9}, {0.9, 0.65}});
+      break;
+    case u'u': line({{0, 0.5}, {1, 0.5}}); break;  // straightness
+    default: return false;
+  }
+  return true;
+}
+
+// The width of a run at the text's height: a symbol's square, a text's own width.
+double fcfRunWidth(const FcfRun& run, double height) {
+  if (!run.symbols) return rvgiTextWidth(run.text, height);
+  double width = 0;
+  for (char16_t c : run.text) width += std::string_view("abcdefghijklmnprstu").find(char(c)) != std::string_view::npos
+                                           ? height
+                                           : rvgiTextWidth(std::u16string(1, c), height);
+  return width;
 }
 
 // The parts of `text` between the separator `by`.
@@ -676,14 +770,29 @@ Adesk::Boolean AcDbFcf::subWorldDraw(AcGiWorldDraw* mode) {
     const AcGePoint3d top = at + y * (box / 2 - double(r) * box);
     double left = 0;
     for (const std::u16string& part : fcfSplit(rows[r], u"%%v")) {
-      const std::u16string shown = fcfShown(part);
-      const double width = std::max(rvgiTextWidth(shown, height) + height, box);
+      const std::vector<FcfRun> runs = fcfRuns(part);
+      double shownWidth = 0;
+      for (const FcfRun& run : runs) shownWidth += fcfRunWidth(run, height);
+      const double width = std::max(shownWidth + height, box);
       const AcGePoint3d corners[5] = {top + x * left, top + x * (left + width), top + x * (left + width) - y * box,
                                       top + x * left - y * box, top + x * left};
       mode->geometry().polyline(5, corners);
-      if (!shown.empty())
-        mode->geometry().text(top + x * (left + height / 2) - y * (box + height) / 2, z, x, height, 1.0,
-                              0.0, shown.c_str());
+      // The runs one after the other from half the height in, standing on the box's middle less half
+      // the height.
+      AcGePoint3d at = top + x * (left + height / 2) - y * (box + height) / 2;
+      for (const FcfRun& run : runs) {
+        if (run.symbols) {
+          for (char16_t c : run.text) {
+            const std::u16string letter(1, c);
+            if (!drawFcfSymbol(mode, c, at, x, y, z, height))
+              mode->geometry().text(at, z, x, height, 1.0, 0.0, letter.c_str());
+            at += x * fcfRunWidth({letter, true}, height);
+          }
+          continue;
+        }
+        mode->geometry().text(at, z, x, height, 1.0, 0.0, run.text.c_str());
+        at += x * fcfRunWidth(run, height);
+      }
       left += width;
     }
   }

@@ -508,13 +508,13 @@ MTextLayout layOut(const std::u16string& contents, double height, double width, 
   for (MTextLine& line : wrappedLines(contents, height, inColumns ? columns.width : width)) {
     const double tall = styledLineHeight(line, height);
     if (!first && inColumns) {
-      // A column break of static columns; for dynamic ones a line that would stand below the column's
-      // height (its own, or that of all) starts the next column, the last column taking the rest.
-      bool next = columns.type == 1 && line.newColumn;
-      if (columns.type == 2) {
-        const double limit = column < columns.heights.size() ? columns.heights[column] : columns.height;
-        next = limit > 0 && down + (pitch - 1.0) * above + tall > limit + 1e-9 && (columns.count <= 0 || column + 1 < size_t(columns.count));
-      }
+      // A line that would stand below the column's height (its own, or that of all) starts the next
+      // column: of dynamic columns the last one takes the rest, static ones go on in columns beyond
+      // their number. A column break starts the next static column too.
+      const double limit = column < columns.heights.size() ? columns.heights[column] : columns.height;
+      const bool below = limit > 0 && down + (pitch - 1.0) * above + tall > limit + 1e-9;
+      bool next = columns.type == 1 && (line.newColumn || below);
+      if (columns.type == 2) next = below && (columns.count <= 0 || column + 1 < size_t(columns.count));
       if (next) {
         ++column;
         first = true;

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "DbCompactFiler.h"
 #include "DbDxf.h"
@@ -171,9 +173,94 @@ Acad::ErrorStatus AcDbProxyEntity::subErase(Adesk::Boolean erasing) {
   return (mInfo.proxyFlags & kEraseAllowed) ? Acad::eOk : Acad::eNotApplicable;
 }
 
+namespace {
+// The groups kept of a DXF file's entity as codes and numbers: a point's coordinates by their codes.
+struct KeptShape {
+  std::vector<rvdb::DxfKeptGroup> groups;
+  explicit KeptShape(const std::u16string& text) : groups(rvdb::dxfKeptGroups(text)) {}
+  // The point whose x is the group `at` (its y and z the groups of its code + 10 and + 20 after it).
+  bool pointAt(size_t at, AcGePoint3d& p) const {
+    const int code = groups[at].code;
+    if (!groups[at].number || at + 1 >= groups.size() || groups[at + 1].code != code + 10 || !groups[at + 1].number)
+      return false;
+    const bool z = at + 2 < groups.size() && groups[at + 2].code == code + 20 && groups[at + 2].number;
+    p = AcGePoint3d(groups[at].value, groups[at + 1].value, z ? groups[at + 2].value : 0.0);
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  }
+  // The first point of `code`.
+  bool point(int code, AcGePoint3d& p) const {
+    for (size_t k = 0; k < groups.size(); ++k)
+      if (groups[k].code == code) return pointAt(k, p);
+    return false;
+  }
+};
+
+void drawClosed(AcGiWorldDraw* mode, std::vector<AcGePoint3d> corners) {
+  if (corners.size() < 2) return;
+  corners.push_back(corners.front());
+  mode->geometry().polyline(Adesk::UInt32(corners.size()), corners.data());
+}
+
+// A mesh's faces, each a closed outline of its vertices: 92 the number of vertices, each a point of
+// 10, then 93 the size of the face list and its entries (90): each face's number of corners and their
+// vertices' indices.
+void drawMeshFaces(const KeptShape& mesh, AcGiWorldDraw* mode) {
+  std::vector<AcGePoint3d> vertices;
+  size_t k = 0;
+  for (; k < mesh.groups.size() && mesh.groups[k].code != 93; ++k) {
+    AcGePoint3d p;
+    if (mesh.groups[k].code == 10 && mesh.pointAt(k, p)) vertices.push_back(p);
+  }
+  std::vector<long long> list;
+  int size = 0;
+  if (k < mesh.groups.size() && rvdb::dxfKeptInteger(mesh.groups[k], 0, 1 << 24, size))
+    for (++k; k < mesh.groups.size() && mesh.groups[k].code == 90 && list.size() < size_t(size); ++k)
+      list.push_back(mesh.groups[k].number && mesh.groups[k].value >= 0 && mesh.groups[k].value < 1e9
+                         ? static_cast<long long>(mesh.groups[k].value)
+                         : -1);
+  for (size_t at = 0; at < list.size();) {
+    const long long count = list[at++];
+    if (count < 2 || at + size_t(count) > list.size()) return;  // the rest of a damaged list is no face
+    std::vector<AcGePoint3d> corners;
+    for (long long c = 0; c < count; ++c, ++at)
+      if (list[at] >= 0 && size_t(list[at]) < vertices.size()) corners.push_back(vertices[size_t(list[at])]);
+    drawClosed(mode, corners);
+  }
+}
+
+// An image's frame: its clip boundary (14, in pixels from its top left corner; two corners of a
+// rectangle or a polygon's) or without one the whole image, placed by its insertion point (10) and a
+// pixel's vectors along (11) and up (12) the image of its size in pixels (13).
+void drawImageFrame(const KeptShape& image, AcGiWorldDraw* mode) {
+  AcGePoint3d insert, u, v, size;
+  if (!image.point(10, insert) || !image.point(11, u) || !image.point(12, v) || !image.point(13, size)) return;
+  const AcGeVector3d along = u.asVector(), up = v.asVector();
+  std::vector<AcGePoint2d> boundary;
+  for (size_t k = 0; k < image.groups.size(); ++k) {
+    AcGePoint3d p;
+    if (image.groups[k].code == 14 && image.pointAt(k, p)) boundary.push_back(AcGePoint2d(p.x, p.y));
+  }
+  if (boundary.size() < 2) boundary = {AcGePoint2d(-0.5, -0.5), AcGePoint2d(size.x - 0.5, size.y - 0.5)};
+  if (boundary.size() == 2)
+    boundary = {boundary[0], AcGePoint2d(boundary[1].x, boundary[0].y), boundary[1], AcGePoint2d(boundary[0].x, boundary[1].y)};
+  // Pixel (0, 0) is the top left pixel's middle.
+  const AcGePoint3d origin = insert + along * 0.5 - up * 0.5;
+  std::vector<AcGePoint3d> corners;
+  for (const AcGePoint2d& p : boundary) corners.push_back(origin + along * p.x + up * (size.y - p.y));
+  if (corners.size() > 2 && corners.front().isEqualTo(corners.back())) corners.pop_back();
+  drawClosed(mode, corners);
+}
+}  // namespace
+
 Adesk::Boolean AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {
   // Damaged graphics draw as far as they are whole.
-  rvdb::drawProxyGraphics(mGraphics, mode, database());
+  if (!mGraphics.empty() || mDxfGroups.empty()) {
+    rvdb::drawProxyGraphics(mGraphics, mode, database());
+    return true;
+  }
+  // Kinds of DXF that other writers give no graphics: what shows where they are, by their groups.
+  if (mInfo.dxfName == u"MESH") drawMeshFaces(KeptShape(mDxfGroups), mode);
+  if (mInfo.dxfName == u"IMAGE") drawImageFrame(KeptShape(mDxfGroups), mode);
   return true;
 }
 

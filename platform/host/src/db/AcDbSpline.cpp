@@ -1,5 +1,6 @@
 // The spline entity: NURBS evaluation by de Boor's algorithm on homogeneous points, fit splines as
-// cubic Hermite pieces written as a NURBS.
+// the cubic through their points at chord-length parameters, twice differentiable at every fit point,
+// written as a NURBS of its pieces.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -120,6 +121,51 @@ std::vector<AcGePoint3d> distinctFit(const std::vector<AcGePoint3d>& fit) {
   return pts;
 }
 
+// The direction of a curve through the points at its first (or last) point, from the turns of the
+// chords near it: the chord there and the next one weighed by how much the chords beyond them turn,
+// with chords made up past the end that go on as the last ones do (Akima's five-point rule).
+AcGeVector3d endDirection(const std::vector<AcGePoint3d>& pts, bool start) {
+  const size_t n = pts.size();
+  auto chord = [&](size_t k) { return start ? pts[k + 1] - pts[k] : pts[n - 1 - k] - pts[n - 2 - k]; };
+  if (n < 3) return chord(0).normal();
+  // From the end inwards: q1 the end's chord, q2 the next; q0 and q_1 made up beyond the end.
+  const AcGeVector3d q1 = chord(0), q2 = chord(1), q0 = 2.0 * q1 - q2, qm = 2.0 * q0 - q1;
+  const double beyond = qm.crossProduct(q0).length(), inner = q1.crossProduct(q2).length();
+  const double a = beyond + inner > 0 ? beyond / (beyond + inner) : 0.5;
+  const AcGeVector3d d = (1.0 - a) * q0 + a * q1;
+  return d.isZeroLength() ? q1.normal() : d.normal();
+}
+
+// The slopes at the inner points of the cubic through the points at the parameters `u` whose second
+// derivative is continuous at every one, the slopes at the ends as given: the tridiagonal system
+//   h[i] m[i-1] + 2 (h[i-1] + h[i]) m[i] + h[i-1] m[i+1] = 3 (h[i] d[i-1] + h[i-1] d[i]),
+// h the parameter's steps and d the chords over them, solved by elimination.
+void innerSlopes(const std::vector<AcGePoint3d>& pts, const std::vector<double>& u, std::vector<AcGeVector3d>& m) {
+  const size_t n = pts.size();
+  if (n < 3) return;
+  std::vector<double> diag(n), upper(n);
+  std::vector<AcGeVector3d> rhs(n);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const double h0 = u[i] - u[i - 1], h1 = u[i + 1] - u[i];
+    const AcGeVector3d d0 = (pts[i] - pts[i - 1]) / h0, d1 = (pts[i + 1] - pts[i]) / h1;
+    double lower = h1;
+    diag[i] = 2.0 * (h0 + h1);
+    upper[i] = h0;
+    rhs[i] = 3.0 * (h1 * d0 + h0 * d1);
+    if (i == 1) rhs[i] -= lower * m[0];
+    else {
+      const double f = lower / diag[i - 1];
+      diag[i] -= f * upper[i - 1];
+      rhs[i] -= f * rhs[i - 1];
+    }
+    if (i + 2 == n) rhs[i] -= upper[i] * m[n - 1];
+  }
+  for (size_t i = n - 2; i >= 1; --i) {
+    m[i] = (i + 2 == n ? rhs[i] : rhs[i] - upper[i] * m[i + 1]) / diag[i];
+    if (i == 1) break;
+  }
+}
+
 }  // namespace
 
 AcDbSpline::AcDbSpline() = default;
@@ -216,7 +262,8 @@ Acad::ErrorStatus AcDbSpline::purgeFitData() {
 }
 
 // One cubic Bezier piece per chord: ends at the fit points, inner control points a third of the chord
-// parameter along the tangents. Interior knots are triple, so the pieces meet with equal tangents.
+// parameter along the slopes. Interior knots are triple; the slopes make the pieces meet with equal
+// first and second derivatives.
 bool AcDbSpline::controlPointsFromFit() const {
   if (mFit.empty()) return false;
   // Laid again from what laying takes: the fit points and the tangents at the ends.
@@ -235,16 +282,17 @@ void AcDbSpline::buildFromFit() {
   for (size_t i = 1; i < n; ++i) u[i] = u[i - 1] + pts[i].distanceTo(pts[i - 1]);
   const bool closes = n > 2 && pts.front().isEqualTo(pts.back());
   std::vector<AcGeVector3d> tan(n);
-  for (size_t i = 1; i + 1 < n; ++i) tan[i] = (pts[i + 1] - pts[i - 1]) / (u[i + 1] - u[i - 1]);
   if (closes) {
     tan[0] = tan[n - 1] = (pts[1] - pts[n - 2]) / (u[1] - u[0] + u[n - 1] - u[n - 2]);
   } else {
-    tan[0] = (pts[1] - pts[0]) / (u[1] - u[0]);
-    tan[n - 1] = (pts[n - 1] - pts[n - 2]) / (u[n - 1] - u[n - 2]);
-    // A chord-length parameter runs at unit speed: given tangents count by direction only.
+    // A chord-length parameter runs at unit speed: the tangents at the ends count by direction only,
+    // those a file does not give taken from the turn of the points near the end.
+    tan[0] = endDirection(pts, true);
+    tan[n - 1] = endDirection(pts, false);
     if (!mStartTangent.isZeroLength()) tan[0] = mStartTangent.normal();
     if (!mEndTangent.isZeroLength()) tan[n - 1] = mEndTangent.normal();
   }
+  innerSlopes(pts, u, tan);
   mDegree = 3;
   mRational = false;
   mPeriodic = false;

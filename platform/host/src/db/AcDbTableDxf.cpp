@@ -475,7 +475,8 @@ Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(AcDb::kDxfInt8, mHard ? 1 : 0);
   filer->writeInt16(AcDb::DxfCode(281), Adesk::Int16(mMergeStyle));
   for (const Entry& e : mEntries) {
-    if (e.id.isErased()) continue;
+    // An entry whose object a damaged file's handle did not name is no entry for other readers.
+    if (e.id.isNull() || e.id.isErased()) continue;
     filer->writeString(AcDb::DxfCode(3), e.name.c_str());
     filer->writeObjectId(mHard ? AcDb::kDxfHardOwnershipId : AcDb::kDxfSoftOwnershipId, e.id);
   }

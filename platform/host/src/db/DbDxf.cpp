@@ -462,7 +462,9 @@ bool keptRealText(const std::u16string& value) {
   const std::string a = keptNumberText(value);
   char* end = nullptr;
   const double v = std::strtod(a.c_str(), &end);
-  return !a.empty() && end && *end == 0 && std::isfinite(v);
+  // The whole text (a NUL inside it ends what strtod reads, not the value), decimal: other readers take
+  // no hexadecimal reals.
+  return !a.empty() && end == a.c_str() + a.size() && std::isfinite(v) && a.find_first_of("xX") == std::string::npos;
 }
 
 // Hexadecimal digits, at most `most` (none: a null handle, an empty chunk).

@@ -48,6 +48,7 @@ struct RvDbHatchEdge {
   AcGePoint2d a, b;
   double radius = 0, start = 0, end = 0;
   bool ccw = true;
+  bool fitCounted = false;  // a spline's count of fit points (97) is read
   std::vector<AcGePoint2d> points, fit;
   std::vector<double> knots, weights;
 };

@@ -217,8 +217,9 @@ TEST_P(DxfOutsideAnnotations, PicturesOfItsWindowsLookAsEzdxfDrawsThem) {
 // A feature control frame of two rows at (10, 20), "{\Fgdt;j}%%v0.5%%vA" and "{\Fgdt;e}%%v0.1", which
 // ezdxf does not draw: each box a closed rectangle twice the text's height (its style's DIMTXT by
 // DIMSCALE) high, the first row's middle on the insertion point and its left side there, the second
-// row below it, each row's boxes side by side, each text ("j", "0.5", "A", "e", "0.1") inside its box
-// at the style's height.
+// row below it, each row's boxes side by side, each text ("0.5", "A", "0.1") inside its box at the
+// style's height; the symbols' letters "j" (position) and "e" (circularity) drawn as their symbols,
+// circles about their boxes' middles.
 TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithTheirTexts) {
   const fs::path folder = fs::temp_directory_path() / ("rv_dxf_fcf_" + std::to_string(::getpid()));
   fs::create_directories(folder);
@@ -246,10 +247,12 @@ TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithThei
     double x0, y0, x1, y1;
   };
   std::vector<Box> boxes;
-  std::vector<const RvGiPrimitive*> texts;
+  std::vector<const RvGiPrimitive*> texts, circles;
   for (const RvGiPrimitive& p : drawn.primitives()) {
     if (p.kind == RvGiPrimitive::kText) texts.push_back(&p);
-    if (p.kind != RvGiPrimitive::kPolyline) continue;
+    if (p.kind == RvGiPrimitive::kCircle) circles.push_back(&p);
+    // The boxes; the symbols' strokes are lines of two or three points.
+    if (p.kind != RvGiPrimitive::kPolyline || p.points.size() < 4) continue;
     ASSERT_EQ(p.points.size(), 5u);
     EXPECT_TRUE(p.points.front().isEqualTo(p.points.back()));
     Box b{1e300, 1e300, -1e300, -1e300};
@@ -258,8 +261,10 @@ TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithThei
     boxes.push_back(b);
   }
   ASSERT_EQ(boxes.size(), 5u);
-  ASSERT_EQ(texts.size(), 5u);
-  const char* shown[] = {"j", "0.5", "A", "e", "0.1"};
+  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(circles.size(), 2u);
+  const char* shown[] = {nullptr, "0.5", "A", nullptr, "0.1"};
+  size_t text = 0, circle = 0;
   const double tops[] = {20 + height, 20 + height, 20 + height, 20 - height, 20 - height};
   for (size_t k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
@@ -268,12 +273,21 @@ TEST(DxfOutsideAnnotationFrames, FeatureControlFrameIsDrawnAsRowsOfBoxesWithThei
     EXPECT_GE(boxes[k].x1 - boxes[k].x0, 2 * height - 1e-9);
     // Each row starts at the insertion point; a box starts where the one before it ends.
     EXPECT_NEAR(boxes[k].x0, k == 0 || k == 3 ? 10.0 : boxes[k - 1].x1, 1e-9);
-    EXPECT_EQ(rv::toUtf8(texts[k]->text), shown[k]);
-    EXPECT_NEAR(texts[k]->height, height, 1e-12);
-    EXPECT_GT(texts[k]->position.x, boxes[k].x0);
-    EXPECT_LT(texts[k]->position.x, boxes[k].x1);
-    EXPECT_GT(texts[k]->position.y, boxes[k].y0);
-    EXPECT_LT(texts[k]->position.y, boxes[k].y1);
+    if (!shown[k]) {
+      // A symbol alone in its box of 2 heights: its circle about the box's middle, inside it.
+      const RvGiPrimitive* c = circles[circle++];
+      EXPECT_NEAR(c->center.x, (boxes[k].x0 + boxes[k].x1) / 2, 1e-9);
+      EXPECT_NEAR(c->center.y, (boxes[k].y0 + boxes[k].y1) / 2, 1e-9);
+      EXPECT_LT(c->radius, height);
+      continue;
+    }
+    const RvGiPrimitive* t = texts[text++];
+    EXPECT_EQ(rv::toUtf8(t->text), shown[k]);
+    EXPECT_NEAR(t->height, height, 1e-12);
+    EXPECT_GT(t->position.x, boxes[k].x0);
+    EXPECT_LT(t->position.x, boxes[k].x1);
+    EXPECT_GT(t->position.y, boxes[k].y0);
+    EXPECT_LT(t->position.y, boxes[k].y1);
   }
 }
 

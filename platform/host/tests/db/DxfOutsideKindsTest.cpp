@@ -24,6 +24,7 @@
 #include "OutsideDxfFolderTest.h"
 #include "dbmtext.h"
 #include "dbproxy.h"
+#include "dbspline.h"
 #include "dbsymtb.h"
 #include "girecord.h"
 #include "rvdamage.h"
@@ -47,6 +48,11 @@ protected:
     std::ifstream in(path(name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
+  // The file `name` of the test's folder read into `db`, and its model space as the host draws it.
+  void readAndDraw(const std::string& name, AcDbDatabase& db, RvGiDisplayList& drawn) const {
+    ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(name)).c_str()), Acad::eOk);
+    ASSERT_EQ(rvgiDrawModelSpace(&db, drawn), Acad::eOk);
+  }
   RunResult host(const std::string& arguments) const {
     return hostprogram::runCommand("cd '" + hostprogram::binFolder().string() + "' && ./rvhost" + hostprogram::kSfx +
                                    " " + arguments);
@@ -56,8 +62,10 @@ protected:
   // and writes it back; ezdxf's pictures of the windows look as the host's (the tolerances of the
   // demonstration's outside drawing test; `gradients` and `continuous` as expectPicturesAsEzdxfDraws
   // takes them), and ezdxf reads the file written back with the same values.
+  // Kinds the host keeps as proxies (`proxies`: their report lines) are reported so and nothing else.
   void openDrawAndWriteBack(const std::string& name, const std::string& version,
-                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {}) {
+                            const std::set<std::string>& gradients = {}, const std::set<std::string>& continuous = {},
+                            const std::vector<std::string>& proxies = {}) {
     const std::string made = name + ".dxf";
     const RunResult written = ezdxf("kinds", made, " " + name + " " + version);
     ASSERT_EQ(written.status, 0) << written.output;
@@ -73,8 +81,14 @@ protected:
     ASSERT_GT(count, 0) << written.output;
     const RunResult audited = host("--audit '" + path(made) + "' --dxf '" + path("again.dxf") + "'" + windows);
     ASSERT_EQ(audited.status, 0) << audited.output;
-    EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
-    EXPECT_EQ(audited.output.find("proxy:"), std::string::npos) << audited.output;
+    if (proxies.empty()) {
+      EXPECT_NE(audited.output.find("audit:      nothing found"), std::string::npos) << audited.output;
+    }
+    size_t proxyLines = 0;
+    for (size_t at = audited.output.find("\nproxy: "); at != std::string::npos; at = audited.output.find("\nproxy: ", at + 1))
+      ++proxyLines;
+    EXPECT_EQ(proxyLines, proxies.size()) << audited.output;
+    for (const std::string& kept : proxies) EXPECT_NE(audited.output.find(kept), std::string::npos) << audited.output;
 
     expectPicturesAsEzdxfDraws(made, count, gradients, continuous);
 
@@ -195,6 +209,30 @@ TEST_F(DxfOutsideKinds, MTextColumnsWrappingLineSpacingAndBoldAreDrawnAsEzdxfDra
   EXPECT_GT(heavy->widthFactor, 1);
 }
 
+// The area each filled shell of the drawing covers, in order: its faces standing each inside the one
+// before, filled and open by turns (even-odd).
+std::vector<double> shellAreas(const RvGiDisplayList& drawn) {
+  std::vector<double> areas;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind != RvGiPrimitive::kShell) continue;
+    double area = 0;
+    size_t i = 0, face = 0;
+    while (i < p.faceList.size()) {
+      const Adesk::Int32 n = std::abs(p.faceList[i]);
+      double a = 0;
+      for (Adesk::Int32 k = 0; k < n; ++k) {
+        const AcGePoint3d &u = p.points[size_t(p.faceList[i + 1 + size_t(k)])],
+                          &v = p.points[size_t(p.faceList[i + 1 + size_t((k + 1) % n)])];
+        a += u.x * v.y - v.x * u.y;
+      }
+      area += (face++ % 2 == 0 ? 1 : -1) * std::fabs(a) / 2;
+      i += size_t(n) + 1;
+    }
+    areas.push_back(area);
+  }
+  return areas;
+}
+
 // A gradient from red to blue at 30 degrees is drawn in its colours, a band of each share of the way
 // across it; the outer style fills nested squares' outer ring only, the ignore style the whole outer
 // square, the normal style the ring and the innermost square; a half ellipse and a spline bound their
@@ -226,25 +264,7 @@ TEST_F(DxfOutsideKinds, HatchGradientStylesAndCurvedEdgesAreDrawnAndWrittenBackA
   // ignore 900; the half ellipse pi 20 10 / 2; below the spline's arch, the cubic of the control points
   // (0, 0), (10, 20), (30, 20), (40, 0) (x = 30t + 30t^2 - 20t^3, y = 60t - 60t^2), the integral of
   // y x' over t from 0 to 1: 900 + 600 - 1800 + 720 = 420.
-  std::vector<double> areas;
-  for (const RvGiPrimitive& p : drawn.primitives()) {
-    if (p.kind != RvGiPrimitive::kShell) continue;
-    double area = 0;
-    size_t i = 0, face = 0;
-    while (i < p.faceList.size()) {
-      const Adesk::Int32 n = std::abs(p.faceList[i]);
-      double a = 0;
-      for (Adesk::Int32 k = 0; k < n; ++k) {
-        const AcGePoint3d &u = p.points[size_t(p.faceList[i + 1 + size_t(k)])],
-                          &v = p.points[size_t(p.faceList[i + 1 + size_t((k + 1) % n)])];
-        a += u.x * v.y - v.x * u.y;
-      }
-      // The faces here stand each inside the one before: filled and open by turns (even-odd).
-      area += (face++ % 2 == 0 ? 1 : -1) * std::fabs(a) / 2;
-      i += size_t(n) + 1;
-    }
-    areas.push_back(area);
-  }
+  const std::vector<double> areas = shellAreas(drawn);
   ASSERT_GE(areas.size(), 5u);
   const size_t first = areas.size() - 5;
   EXPECT_NEAR(areas[first], 600, 1e-6);
@@ -447,6 +467,217 @@ TEST_F(DxfOutsideKinds, LineTypeElementsAreDrawnAndWrittenBackAsRead) {
   EXPECT_EQ(after.output, before.output);
 }
 
+// A point as ezdxf_check.py prints it: "x,y,z".
+AcGePoint3d pointOfText(const std::string& text) {
+  double c[3] = {0, 0, 0};
+  std::istringstream coordinates(text);
+  for (double& v : c) {
+    std::string number;
+    if (std::getline(coordinates, number, ',')) v = std::stod(number);
+  }
+  return AcGePoint3d(c[0], c[1], c[2]);
+}
+
+// A solid area bounded by a line from (20, 0) to (40, 0), a spline by the control points (40, 0),
+// (55, 5), (55, 25), (40, 30), a line back to (20, 30) and the half circle about (20, 15) of radius 15
+// down to (20, 0): drawn as ezdxf draws it, its area the rectangle's 600, the half circle's 112.5 pi
+// and the spline's bulge beyond x = 40 (x - 40 = 45 t (1 - t), y = 15 t + 45 t^2 - 30 t^3: the integral
+// of (x - 40) y' over t from 0 to 1, 247.5), with no corner at the circle's centre.
+TEST_F(DxfOutsideKinds, HatchEdgesOfALineASplineALineAndAnArcBoundTheirArea) {
+  AcDbDatabase db(false, true);
+  RvGiDisplayList drawn;
+  openDrawAndWriteBack("edges", "R2018");
+  if (!HasFatalFailure()) readAndDraw("edges.dxf", db, drawn);
+  if (HasFatalFailure()) return;
+  const std::vector<double> areas = shellAreas(drawn);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_NEAR(areas[0], 600 + 112.5 * kPi + 247.5, 1.0);
+  for (const RvGiPrimitive& p : drawn.primitives())
+    for (const AcGePoint3d& q : p.points) EXPECT_GT(q.distanceTo(AcGePoint3d(20, 15, 0)), 14.9);
+}
+
+// Splines by fit points over 60 by 25, without tangents and with a tangent at each end: each is the
+// curve ezdxf makes of the same fit points (every one of its 401 points within 1e-6 of the host's
+// spline), drawn within 0.1 of it, and ezdxf's pictures look the same.
+TEST_F(DxfOutsideKinds, SplinesByFitPointsAreTheCurveEzdxfMakes) {
+  openDrawAndWriteBack("fit", "R2018");
+  if (HasFatalFailure()) return;
+  const RunResult curves = ezdxf("curves", "fit.dxf");
+  ASSERT_EQ(curves.status, 0) << curves.output;
+  AcDbDatabase db(false, true);
+  RvGiDisplayList drawn;
+  readAndDraw("fit.dxf", db, drawn);
+  if (HasFatalFailure()) return;
+  std::vector<std::vector<AcGePoint3d>> outlines;
+  for (const RvGiPrimitive& p : drawn.primitives()) outlines.push_back(p.outline(1e-4));
+  // How far a point is from the chords drawn.
+  auto fromDrawing = [&](const AcGePoint3d& q) {
+    double nearest = 1e300;
+    for (const std::vector<AcGePoint3d>& line : outlines)
+      for (size_t k = 0; k + 1 < line.size(); ++k) {
+        const AcGeVector3d d = line[k + 1] - line[k];
+        const double t = d.lengthSqrd() > 0 ? std::clamp((q - line[k]).dotProduct(d) / d.lengthSqrd(), 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, q.distanceTo(line[k] + d * t));
+      }
+    return nearest;
+  };
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = space->entityIds();
+  space->close();
+  ASSERT_EQ(ids.size(), 2u);
+  std::istringstream lines(curves.output);
+  size_t splines = 0;
+  for (std::string line; std::getline(lines, line) && splines < ids.size(); ++splines) {
+    AcDbSpline* spline = nullptr;
+    ASSERT_EQ(acdbOpenObject(spline, ids[splines], AcDb::kForRead), Acad::eOk);
+    std::istringstream in(line);
+    std::string handle, point;
+    in >> handle;
+    double offCurve = 0, offDrawing = 0;
+    int points = 0;
+    while (in >> point) {
+      const AcGePoint3d q = pointOfText(point);
+      AcGePoint3d closest;
+      EXPECT_EQ(spline->getClosestPointTo(q, closest), Acad::eOk);
+      offCurve = std::max(offCurve, closest.distanceTo(q));
+      offDrawing = std::max(offDrawing, fromDrawing(q));
+      ++points;
+    }
+    spline->close();
+    EXPECT_EQ(points, 401) << handle;
+    EXPECT_LT(offCurve, 1e-6) << handle;
+    EXPECT_LT(offDrawing, 0.1) << handle;
+  }
+  EXPECT_EQ(splines, 2u);
+}
+
+// Two texts of 36 lines each (height 4, lines 4 5/3 apart) in static columns of width 40, gutter 5
+// and height 120: a line whose base line would stand below 120 goes on in the next column, so each
+// text fills two columns of 18 lines (the 18th 4 + 17 20/3 below the top, the 19th would be 124
+// below), the second text starting in the third; nothing stands below the height, over the line at
+// -130. The pictures look as ezdxf's.
+TEST_F(DxfOutsideKinds, StaticColumnsOfAGivenHeightAreBrokenAtThatHeight) {
+  AcDbDatabase db(false, true);
+  RvGiDisplayList drawn;
+  openDrawAndWriteBack("tall", "R2018");
+  if (!HasFatalFailure()) readAndDraw("tall.dxf", db, drawn);
+  if (HasFatalFailure()) return;
+  std::map<std::string, std::vector<AcGePoint3d>> at;
+  for (const RvGiPrimitive* t : textsOf(drawn)) at[rv::toUtf8(t->text)].push_back(t->position);
+  for (int k = 1; k <= 36; ++k) {
+    const std::string text = "Строка " + std::to_string(k);
+    ASSERT_EQ(at[text].size(), 2u) << text;
+    const double down = 4 + (k - 1) % 18 * 20.0 / 3;
+    for (int copy = 0; copy < 2; ++copy) {
+      const double x = 90 * copy + (k > 18 ? 45 : 0);
+      EXPECT_NEAR(at[text][size_t(copy)].x, x, 1e-9) << text;
+      EXPECT_NEAR(at[text][size_t(copy)].y, -down, 1e-9) << text;
+    }
+  }
+}
+
+// An image of 640 by 360 pixels, 64 by 36 at the origin, clipped by a polygon of five of its pixels:
+// its frame is drawn through the corners ezdxf places the boundary at. A mesh of a square and a
+// triangle is drawn as ezdxf draws it, each face a closed outline. Both are kept as proxies and
+// written back as read.
+TEST_F(DxfOutsideKinds, ImageFramesAndMeshFacesAreDrawn) {
+  openDrawAndWriteBack("shapes", "R2018", {}, {},
+                       {"proxy:      1 AcDbRasterImage kept as a proxy", "proxy:      1 AcDbSubDMesh kept as a proxy"});
+  if (HasFatalFailure()) return;
+  const RunResult frames = ezdxf("frames", "shapes.dxf");
+  ASSERT_EQ(frames.status, 0) << frames.output;
+  std::vector<AcGePoint3d> corners;
+  std::istringstream in(frames.output);
+  std::string handle, point;
+  in >> handle;
+  while (in >> point) {
+    corners.push_back(pointOfText(point));
+  }
+  ASSERT_EQ(corners.size(), 6u) << frames.output;
+  AcDbDatabase db(false, true);
+  RvGiDisplayList drawn;
+  readAndDraw("shapes.dxf", db, drawn);
+  if (HasFatalFailure()) return;
+  std::vector<const RvGiPrimitive*> outlines;
+  for (const RvGiPrimitive& p : drawn.primitives())
+    if (p.kind == RvGiPrimitive::kPolyline) outlines.push_back(&p);
+  ASSERT_EQ(outlines.size(), 3u);
+  ASSERT_EQ(outlines[0]->points.size(), corners.size());
+  for (size_t k = 0; k < corners.size(); ++k) EXPECT_LT(outlines[0]->points[k].distanceTo(corners[k]), 1e-9) << k;
+  const std::vector<std::vector<AcGePoint3d>> faces = {
+      {{80, 0, 0}, {100, 0, 0}, {100, 20, 0}, {80, 20, 0}, {80, 0, 0}}, {{100, 0, 0}, {120, 10, 0}, {100, 20, 0}, {100, 0, 0}}};
+  for (size_t f = 0; f < faces.size(); ++f) {
+    ASSERT_EQ(outlines[f + 1]->points.size(), faces[f].size()) << f;
+    for (size_t k = 0; k < faces[f].size(); ++k) EXPECT_EQ(outlines[f + 1]->points[k], faces[f][k]) << f << " " << k;
+  }
+}
+
+// A feature control frame "{\Fgdt;j}%%v{\Fgdt;n}0.5{\Fgdt;m}%%vA" at (10, 20), whose letters of the
+// symbols' font stand for position, diameter and maximum material condition (ezdxf draws no frame):
+// no letter "j", "n" or "m" is drawn; position is a circle of 0.3 of the text's height about its
+// square's middle (the first box's middle) crossed by its lines, diameter a circle of 0.4 with its
+// stroke, maximum material a circle of 0.5 around "M", each in the square of the text's height where
+// it stands; "0.5" and "A" are drawn as text.
+TEST_F(DxfOutsideKinds, FeatureControlFrameSymbolsAreDrawnAsSymbols) {
+  const RunResult written = ezdxf("kinds", "symbols.dxf", " symbols R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  AcDbDatabase db(false, true);
+  RvGiDisplayList drawn;
+  readAndDraw("symbols.dxf", db, drawn);
+  if (HasFatalFailure()) return;
+  double h = 0;
+  {
+    AcDbDimStyleTable* table = nullptr;
+    ASSERT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbDimStyleTableRecord* style = nullptr;
+    ASSERT_EQ(table->getAt(u"EZDXF", style, AcDb::kForRead), Acad::eOk);
+    table->close();
+    h = style->dimtxt() * style->dimscale();
+    style->close();
+  }
+  ASSERT_GT(h, 0);
+  std::vector<std::string> texts;
+  std::vector<const RvGiPrimitive*> circles;
+  for (const RvGiPrimitive& p : drawn.primitives()) {
+    if (p.kind == RvGiPrimitive::kText) texts.push_back(rv::toUtf8(p.text));
+    if (p.kind == RvGiPrimitive::kCircle) circles.push_back(&p);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"0.5", "M", "A"}));
+  ASSERT_EQ(circles.size(), 3u);
+  // The first box 2h square from (10, 20 + h); the second's text from half the height in.
+  const double secondLeft = 10 + 2 * h + h / 2;
+  const AcGePoint3d middles[] = {AcGePoint3d(10 + h, 20, 0), AcGePoint3d(secondLeft + h / 2, 20, 0),
+                                 AcGePoint3d(secondLeft + h + rvgiTextWidth(u"0.5", h) + h / 2, 20, 0)};
+  const double radii[] = {0.3, 0.4, 0.5};
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_LT(circles[k]->center.distanceTo(middles[k]), 1e-9) << k;
+    EXPECT_NEAR(circles[k]->radius, radii[k] * h, 1e-9) << k;
+  }
+  const RunResult back = host("--open '" + path("symbols.dxf") + "' --dxf '" + path("again.dxf") + "'");
+  ASSERT_EQ(back.status, 0) << back.output;
+  const RunResult same = ezdxf("same", "symbols.dxf", " '" + path("again.dxf") + "'");
+  EXPECT_EQ(same.status, 0) << same.output;
+}
+
+// The drawings of the kinds above saved as the host's drawing file, opened again and written to DXF:
+// ezdxf reads the entities back with the original's values.
+TEST_F(DxfOutsideKinds, NewKindsOutliveTheDrawingFile) {
+  for (const char* name : {"edges", "fit", "tall", "shapes", "symbols", "faces"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf", drawing = std::string(name) + ".dwg";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const RunResult saved = host("--open '" + path(made) + "' --save '" + path(drawing) + "'");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    const RunResult reopened = host("--audit '" + path(drawing) + "' --dxf '" + path("again.dxf") + "'");
+    ASSERT_EQ(reopened.status, 0) << reopened.output;
+    EXPECT_NE(reopened.output.find("audit:      nothing found"), std::string::npos) << reopened.output;
+    const RunResult same = ezdxf("same", made, " '" + path("again.dxf") + "'");
+    EXPECT_EQ(same.status, 0) << same.output;
+  }
+}
+
 // An outside file saved as the host's drawing file, opened again and written to DXF keeps what only DXF
 // kept before: the header variables the host does not use, a line type's text and shape elements, and
 // a spline's fit points, tangents and flags, the columns of texts of a file before R2018 (their
@@ -590,6 +821,109 @@ TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsOpenNothingSilentlyDifferent) {
                                                         EXPECT_EQ(rvgiDrawModelSpace(&db, list), Acad::eOk) << what;
                                                       });
   }
+}
+
+// ezdxf's drawings of 3D faces (with the visual styles and layouts of every new drawing) and of an
+// image and a mesh, each damaged in the ways that once opened silently and were written so that ezdxf
+// refused the file: a byte of a visual style's number, of a layout's coordinate, of a header
+// variable's name, and the group code 0 that starts a face made 100. Each opens with a report that
+// names the line, all four faces are kept, and what the host writes, directly and through its drawing
+// file, ezdxf reads.
+TEST_F(DxfOutsideKinds, DamagedObjectsHeaderNamesAndObjectStartsAreReportedAndWrittenReadably) {
+  const RunResult written = ezdxf("kinds", "faces.dxf", " faces R2018");
+  ASSERT_EQ(written.status, 0) << written.output;
+  const std::string valid = textOf("faces.dxf");
+  // The value after the first group `code` that follows `after` (from the file's start).
+  auto valueAt = [&](const std::string& after, const std::string& code) {
+    const size_t from = valid.find(after);
+    const size_t at = from == std::string::npos ? from : valid.find("\n" + code + "\n", from);
+    return at == std::string::npos ? at : at + code.size() + 2;
+  };
+  const struct Case {
+    const char* what;
+    size_t at;
+    char with;
+    const char* said;  // in the finding, after the line
+  } cases[] = {
+      {"a visual style's number", valueAt("  0\nVISUALSTYLE\n", "176"), 'p', "which is no value of its form; written as 0"},
+      {"a layout's coordinate", valueAt("  0\nLAYOUT\n", " 27") + 1, '\xFF', "which is no value of its form; written as 0"},
+      {"a header variable's name", valid.find("\n$MEASUREMENT\n") + 1, '\xFF', "is no name of one; passed over"},
+      {"a face's start", valid.find("  0\n3DFACE\n", valid.find("3DFACE") + 1), '1', "stands where an object starts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LT(c.at, valid.size());
+    std::string damaged = valid;
+    damaged[c.at] = c.with;
+    if (c.with == '1') damaged.replace(c.at, 3, "100");
+    AcDbDatabase db(false, true);
+    std::u16string message;
+    ASSERT_EQ(db.dxfInFromText(damaged.data(), damaged.size(), &message), Acad::eOk) << rv::toUtf8(message);
+    bool found = false;
+    for (const std::u16string& f : rvdbOpenReport(&db).findings) {
+      const std::string finding = rv::toUtf8(f);
+      if (finding.find(c.said) == std::string::npos) continue;
+      found = true;
+      EXPECT_EQ(finding.rfind("line ", 0), 0u) << finding;
+      const size_t line = size_t(std::stoul(finding.substr(5)));
+      const size_t damageLine = size_t(std::count(damaged.begin(), damaged.begin() + std::ptrdiff_t(c.at), '\n')) + 1;
+      EXPECT_LE(line, damageLine + 1) << finding;
+      EXPECT_GE(line + 1, damageLine) << finding;
+    }
+    EXPECT_TRUE(found) << c.said;
+    EXPECT_EQ(kindsOfModelSpace(db), std::vector<std::string>(4, "AcDbFace"));
+    std::string again;
+    ASSERT_EQ(db.dxfOutToText(again, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    std::ofstream(path("again.dxf"), std::ios::binary) << again;
+    std::vector<Adesk::UInt8> bytes;
+    ASSERT_EQ(db.writeToBuffer(bytes), Acad::eOk);
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(back.readFromBuffer(bytes.data(), bytes.size()), Acad::eOk);
+    ASSERT_EQ(back.dxfOutToText(again, 16, &message), Acad::eOk) << rv::toUtf8(message);
+    std::ofstream(path("host/through.dxf"), std::ios::binary) << again;
+    std::ofstream(path("host/direct.dxf"), std::ios::binary) << textOf("again.dxf");
+    const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("readable", path("host")));
+    EXPECT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("refused 0 of 2"), std::string::npos) << read.output;
+  }
+}
+
+// Random single-byte changes over the whole of two of ezdxf's drawings of the new kinds (3D faces
+// with the visual styles and layouts of a new drawing; an image and a mesh): each damaged copy is
+// refused with a message that names a line, or opens with a report the valid file does not have, or
+// opens with the same entities; every file the host writes of a copy it opened ezdxf reads (one
+// process reads them all).
+TEST_F(DxfOutsideKinds, ByteChangesOfTheNewKindsWriteOnlyFilesEzdxfReads) {
+  int opened = 0;
+  for (const char* name : {"faces", "shapes"}) {
+    SCOPED_TRACE(name);
+    const std::string made = std::string(name) + ".dxf";
+    const RunResult written = ezdxf("kinds", made, std::string(" ") + name + " R2018");
+    ASSERT_EQ(written.status, 0) << written.output;
+    const std::string valid = textOf(made);
+    AcDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfInFromText(valid.data(), valid.size()), Acad::eOk);
+    const std::vector<std::string> kinds = kindsOfModelSpace(read);
+    ASSERT_FALSE(kinds.empty());
+    rvdxftest::expectByteChangesRefusedReportedOrSame(
+        valid, 0, valid.size(), 400, std::string(name) == "faces" ? 182 : 183,
+        [&](AcDbDatabase& db, const std::string& what) {
+          EXPECT_EQ(kindsOfModelSpace(db), kinds) << what << " opens silently different";
+        },
+        [&](AcDbDatabase& db, const std::string& what) {
+          std::string text;
+          EXPECT_EQ(db.dxfOutToText(text, 16), Acad::eOk) << what;
+          // Named by the change ("byte N as V"), for the message of a file refused.
+          std::string file = std::string(name) + " " + what + ".dxf";
+          std::replace(file.begin(), file.end(), ' ', '-');
+          std::ofstream(path("host/" + file), std::ios::binary) << text;
+          ++opened;
+        });
+  }
+  ASSERT_GT(opened, 100);
+  const RunResult read = hostprogram::runCommand(rvdxftest::ezdxfCommand("readable", path("host")));
+  EXPECT_EQ(read.status, 0) << read.output;
+  EXPECT_NE(read.output.find("refused 0 of " + std::to_string(opened)), std::string::npos) << read.output;
 }
 
 // One entity of a kind the host reads but whose reader refuses its groups, all of their forms (a zero

@@ -122,10 +122,20 @@ TEST(Spline, FitSplinePassesThroughItsFitPoints) {
     ASSERT_EQ(s.getParamAtPoint(fit[i], t), Acad::eOk);
     EXPECT_NEAR(t, i * chord, 1e-9) << i;
   }
-  // The tangent at an inner fit point is that of the chord between its neighbours.
+  // The curve's second derivative is continuous at the inner fit points: with the steps h = sqrt 2 all
+  // alike, the slopes m satisfy m[i-1] + 4 m[i] + m[i+1] = 3 (P[i+1] - P[i-1]) / h = (3 sqrt 2, 0) at
+  // both inner points. The end slopes, without tangents given, weigh the end's chord q1 = (1, 1) and
+  // the one made up beyond it, q0 = 2 q1 - q2 = (1, 3) (q2 = (1, -1)), by how much the chords turn
+  // (|q1 x q2| = 2 inside, |(2 q0 - q1) x q0| = 2 beyond): (q0 + q1) / 2 = (1, 2), of unit length
+  // along the chord-length parameter; at the other end the same by the points' symmetry. So
+  // m1 = m2 = ((3 sqrt 2, 0) - (1, 2) / sqrt 5) / 5.
+  const AcGeVector3d end = AcGeVector3d(1, 2, 0) / std::sqrt(5.0);
+  const AcGeVector3d inner = (AcGeVector3d(3 * chord, 0, 0) - end) / 5;
   AcGeVector3d d;
-  ASSERT_EQ(s.getFirstDeriv(chord, d), Acad::eOk);
-  EXPECT_TRUE(d.isEqualTo(AcGeVector3d(2, 0, 0) / (2 * chord)));
+  for (const auto& [at, slope] : {std::pair{0.0, end}, std::pair{chord, inner}, std::pair{2 * chord, inner}, std::pair{3 * chord, end}}) {
+    ASSERT_EQ(s.getFirstDeriv(at, d), Acad::eOk);
+    EXPECT_TRUE(d.isEqualTo(slope)) << at << ": " << d.x << ", " << d.y;
+  }
   EXPECT_FALSE(s.isClosed());
 
   // Fit points on a line make the line: length and midpoint exact.
