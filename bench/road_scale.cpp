@@ -50,13 +50,6 @@ double processSeconds() {
   return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
-// The process's page faults so far that were served without reading a file (pages made or mapped anew).
-double pageFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_minflt);
-}
-
 // The processor time of each step of one chain, in seconds.
 struct ChainSteps {
   double lines = 0, design = 0, characteristic = 0, contour = 0, corridor = 0, materials = 0, volumes = 0;
