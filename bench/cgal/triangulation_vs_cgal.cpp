@@ -170,7 +170,8 @@ struct PeakReport {
   uint64_t digest = 0;
 };
 
-// The engine's triangles of the memory rows as the code made them before (face count and digest).
+// The engine's triangles of the memory rows as the code made them before (face count and digest; 10^6
+// points with breaklines as the triangulator of commit 11899d8c made them).
 struct MemoryReference {
   int n, lines;
   rvbench::TrianglesMade made;
@@ -178,6 +179,7 @@ struct MemoryReference {
 const MemoryReference kMemoryReferences[] = {
     {1000000, 0, kEngineTriangles[kUniform]},
     {100000, 1000, kEngineTriangles[kBreaklines]},
+    {1000000, 1000, {2009963, 0xd8ec734256bacb0cull}},
 };
 
 // The peak resident memory of a whole process that makes the input of n points (first argument) with
