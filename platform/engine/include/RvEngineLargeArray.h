@@ -2,8 +2,9 @@
 // Storage for large arrays: the triangulation's (points, triangles, orders, output faces), the indexes'
 // and the tables callers build to hand the engine. A block of a few megabytes or more is mapped straight
 // from the system, aligned to 2 MB and marked for huge pages, so that filling a million triangles takes
-// a few dozen page faults instead of tens of thousands; smaller blocks come from the ordinary heap. Where
-// huge pages are not to be had the mapping simply stays in ordinary pages.
+// a few dozen page faults instead of tens of thousands; the mapping ends with the block's last ordinary
+// page, so that its tail takes ordinary pages rather than a huge page it only begins. Smaller blocks come
+// from the ordinary heap. Where huge pages are not to be had the mapping simply stays in ordinary pages.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace rv::engine {
@@ -33,12 +35,25 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below this the ordinary heap is as quick and wastes nothing.
 constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 
-inline std::size_t mappedBytes(std::size_t bytes) {
-  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
-}
-
 #if defined(__linux__)
 constexpr bool kCanMap = true;
+
+// The system's page, the unit a mapping is made and trimmed in.
+inline std::size_t systemPage() {
+  static const std::size_t page = [] {
+    const long p = sysconf(_SC_PAGESIZE);
+    return p > 0 ? static_cast<std::size_t>(p) : std::size_t{4096};
+  }();
+  return page;
+}
+
+// The bytes mapped for a block: to the end of the system page that holds its last byte, not to the end
+// of its last huge page, so that a block's tail short of a whole huge page takes ordinary pages as it is
+// written, and no more of them than it fills.
+inline std::size_t mappedBytes(std::size_t bytes) {
+  const std::size_t page = systemPage();
+  return (bytes + page - 1) / page * page;
+}
 
 // A block of at least `bytes` that starts on a huge page; throws std::bad_alloc when the system has
 // no room.
@@ -74,6 +89,10 @@ inline void* mapLarge(std::size_t) {
 }
 
 inline void unmapLarge(void*, std::size_t) {}
+
+inline std::size_t mappedBytes(std::size_t bytes) {
+  return bytes;
+}
 #endif
 
 #if defined(RV_LARGE_ARRAY_ON_HEAP)

@@ -29,9 +29,12 @@ TEST(LargeArray, MappedBlocksStartOnAHugePageAndHoldEveryByteAskedFor) {
     EXPECT_EQ(block[n - 1], 0x5a) << n;
     detail::unmapLarge(block, n);
   }
-  EXPECT_EQ(detail::mappedBytes(1), detail::kHugePage);
+  // A block is mapped to the end of the system page holding its last byte: a tail short of a huge
+  // page takes no whole huge page.
+  const std::size_t page = detail::systemPage();
+  EXPECT_EQ(detail::mappedBytes(1), page);
   EXPECT_EQ(detail::mappedBytes(detail::kHugePage), detail::kHugePage);
-  EXPECT_EQ(detail::mappedBytes(detail::kHugePage + 1), 2 * detail::kHugePage);
+  EXPECT_EQ(detail::mappedBytes(detail::kHugePage + 1), detail::kHugePage + page);
 }
 
 TEST(LargeArray, VectorsKeepTheirValuesAcrossTheMappingSize) {
