@@ -2,9 +2,9 @@
 // Storage for large arrays: the triangulation's (points, triangles, orders, output faces), the indexes'
 // and the tables callers build to hand the engine. A block of a few megabytes or more is mapped straight
 // from the system, aligned to 2 MB and marked for huge pages, so that filling a million triangles takes
-// a few dozen page faults instead of tens of thousands; the mapping ends with the block's last ordinary
-// page, so that its tail takes ordinary pages rather than a huge page it only begins. Smaller blocks come
-// from the ordinary heap. Where huge pages are not to be had the mapping simply stays in ordinary pages.
+// a few dozen page faults instead of tens of thousands; where the block's tail would only begin its last
+// huge page, the mapping ends with the tail's last ordinary page instead. Smaller blocks come from the
+// ordinary heap. Where huge pages are not to be had the mapping simply stays in ordinary pages.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,10 +47,16 @@ inline std::size_t systemPage() {
   return page;
 }
 
-// The bytes mapped for a block: to the end of the system page that holds its last byte, not to the end
-// of its last huge page, so that a block's tail short of a whole huge page takes ordinary pages as it is
-// written, and no more of them than it fills.
+// A block's tail beyond its last whole huge page, up to this, is mapped in ordinary pages.
+constexpr std::size_t kOrdinaryTail = kHugePage / 4;
+
+// The bytes mapped for a block: to the end of its last huge page, or where the tail beyond its last
+// whole huge page is short (a quarter of one at most), to the end of the system page that holds its last
+// byte, so that such a tail takes the ordinary pages it fills rather than a huge page of 2 MB. A longer
+// tail keeps its huge page: filling it in ordinary pages would take hundreds of page faults.
 inline std::size_t mappedBytes(std::size_t bytes) {
+  if (bytes % kHugePage > kOrdinaryTail)
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
   const std::size_t page = systemPage();
   return (bytes + page - 1) / page * page;
 }
