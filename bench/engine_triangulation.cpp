@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -143,10 +144,13 @@ struct ContourSurface {
 
   int triangulate() {
     const int result = t.run();
-    itemCap = 10 * (t.faceCount + 200);
-    items.resize(2 * static_cast<size_t>(itemCap));
+    // As the contour builder sizes its table of contour items: a level may write up to 10 items per
+    // face, and the table starts at 65536 items and grows when a level asks for more.
+    itemCap = std::min(mostItems(), 1 << 16);
+    items.assign(2 * static_cast<size_t>(itemCap), 0.0);
     return result;
   }
+  int mostItems() const { return 10 * (t.faceCount + 200); }
 
   // The links and the point index that contour tracing starts from.
   void prepare() {
@@ -164,8 +168,15 @@ struct ContourSurface {
   void traceLevels(benchmark::State* state = nullptr, ContourTally* tally = nullptr) {
     for (int k = 1; k <= 20; ++k) {
       double level = 6.0 * k;
-      const int written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
-                                     t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap);
+      int written = 0;
+      for (;;) {
+        written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9], t.faces.data(),
+                             derived.data(), &t.faceCount, items.data(), &itemCap);
+        if (written != -2 || itemCap >= mostItems())
+          break;
+        itemCap = std::min(mostItems(), 2 * itemCap);
+        items.assign(2 * static_cast<size_t>(itemCap), 0.0);
+      }
       benchmark::DoNotOptimize(written);
       if (!tally)
         continue;

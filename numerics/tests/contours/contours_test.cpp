@@ -147,6 +147,40 @@ TEST_F(RvMtSurfaceContoursTest, LevelsStartAtTheLowestPointAndSplitByTheMajorSte
   EXPECT_EQ(std::count(minors.begin(), minors.end(), 2.5), 0);
 }
 
+TEST_F(RvMtSurfaceContoursTest, ALevelThatAsksForMoreItemsIsTracedAgainWithMore) {
+  // 2 * 100^2 faces: a level may write 10 * (20000 + 200) items. The fake engine answers "too small"
+  // below 150000 items (or always), else one open run of three points.
+  const Grid grid(100, 0, 0, [](double x, double) { return x; });
+  const int most = 10 * (2 * 100 * 100 + 200);
+  std::vector<int> caps;
+  bool neverEnough = false;
+  auto run = [&](double* level, double* items, int* cap) {
+    caps.push_back(*cap);
+    if (*cap < 150000 || neverEnough) return -2;
+    const double values[] = {-999997, 3, 0, *level, 1, *level, 2, *level};
+    std::copy(std::begin(values), std::end(values), items);
+    return 4;
+  };
+  contourFirst.fn = [&](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*, double* items,
+                        int* cap) { return run(level, items, cap); };
+  contourNext.fn = contourFirst.fn;
+  Contours out;
+  ASSERT_EQ(RvMtSurface::buildNoSmoothContours(grid.points, grid.a, grid.b, grid.c, out.minor, out.major, 10.0, 0.0),
+            1);
+  EXPECT_EQ(out.minor.length() + out.major.length(), 11);  // levels 0, 10, ..., 100, each its run
+  // The first level's table doubles from 65536 items to the most a level can write; the rest keep that.
+  const std::vector<int> expected = {65536, 131072, most, most, most, most, most, most, most, most, most, most, most};
+  EXPECT_EQ(caps, expected);
+
+  // A level that no table holds fails the contours once the table is at its most.
+  neverEnough = true;
+  caps.clear();
+  Contours none;
+  EXPECT_EQ(RvMtSurface::buildNoSmoothContours(grid.points, grid.a, grid.b, grid.c, none.minor, none.major, 10.0, 0.0),
+            0);
+  EXPECT_EQ(caps, (std::vector<int>{65536, 131072, most}));
+}
+
 TEST_F(RvMtSurfaceContoursTest, MalformedRunsAndShortContoursAddNothing) {
   const Grid grid(2, 0, 0, [](double x, double) { return x; });
   contourFirst.fn = [&](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*, double* items,
