@@ -4,12 +4,18 @@
 // points and point digests): a faster run must give the same triangles and contour points.
 
 #include "engine_triangulation_inputs.h"
+#include "peak_memory.h"
 #include "RvEngineContourSeries.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -138,10 +144,13 @@ struct ContourSurface {
 
   int triangulate() {
     const int result = t.run();
-    itemCap = 10 * (t.faceCount + 200);
-    items.resize(2 * static_cast<size_t>(itemCap));
+    // As the contour builder sizes its table of contour items: a level may write up to 10 items per
+    // face, and the table starts at 65536 items and grows when a level asks for more.
+    itemCap = std::min(mostItems(), 1 << 16);
+    items.assign(2 * static_cast<size_t>(itemCap), 0.0);
     return result;
   }
+  int mostItems() const { return 10 * (t.faceCount + 200); }
 
   // The links and the point index that contour tracing starts from.
   void prepare() {
@@ -159,8 +168,15 @@ struct ContourSurface {
   void traceLevels(benchmark::State* state = nullptr, ContourTally* tally = nullptr) {
     for (int k = 1; k <= 20; ++k) {
       double level = 6.0 * k;
-      const int written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9],
-                                     t.faces.data(), derived.data(), &t.faceCount, items.data(), &itemCap);
+      int written = 0;
+      for (;;) {
+        written = RV_ISO_2SU(t.points.data(), &t.per, &t.xAt, &t.yAt, &t.zAt, &level, &values[9], t.faces.data(),
+                             derived.data(), &t.faceCount, items.data(), &itemCap);
+        if (written != -2 || itemCap >= mostItems())
+          break;
+        itemCap = std::min(mostItems(), 2 * itemCap);
+        items.assign(2 * static_cast<size_t>(itemCap), 0.0);
+      }
       benchmark::DoNotOptimize(written);
       if (!tally)
         continue;
@@ -267,5 +283,113 @@ void BM_ContoursFromPoints(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(tally.points);
 }
 BENCHMARK(BM_ContoursFromPoints)->Arg(316)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// matplotlib's way from the same bowl's points to the twenty levels' lines: its Triangulation of the
+// points (the grid's triangles given, two per cell, or with `delaunay` set its own Delaunay triangulation
+// by qhull), then Axes.tricontour on an Agg figure (nothing drawn). It fails (exit status 1) when no
+// line came out, or (2) when matplotlib is missing.
+const char* const kMatplotlibContours = R"(
+import sys
+try:
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    import matplotlib.tri as mtri
+except ImportError:
+    sys.exit(2)
+import numpy as np
+side, delaunay = int(sys.argv[1]), sys.argv[2] == "1"
+coords = (np.arange(side, dtype=np.float64) - side / 2.0) * 224.0 / side
+x, y = np.repeat(coords, side), np.tile(coords, side)
+z = (x * x + y * y) / 100.0
+triangles = None
+if not delaunay:
+    i, j = np.meshgrid(np.arange(side - 1), np.arange(side - 1), indexing="ij")
+    a = (i * side + j).ravel()
+    b, c, d = a + side, a + side + 1, a + 1
+    triangles = np.concatenate([np.stack([a, b, c], 1), np.stack([a, c, d], 1)]).astype(np.int32)
+triangulation = mtri.Triangulation(x, y, triangles)
+figure, axes = plt.subplots()
+contours = axes.tricontour(triangulation, z, levels=[6.0 * k for k in range(1, 21)])
+points = sum(len(p.vertices) for p in contours.get_paths()) if hasattr(contours, "get_paths") else 0
+if points == 0:
+    points = sum(len(p.vertices) for c in contours.collections for p in c.get_paths())
+sys.exit(0 if points > 0 else 1)
+)";
+
+// The peak resident memory of a child process running kMatplotlibContours (ru_maxrss); 0 when it failed.
+double matplotlibContourPeak(int side, bool delaunay) {
+  const std::string sideText = std::to_string(side);
+  const pid_t child = fork();
+  if (child < 0)
+    return 0;
+  if (child == 0) {
+    execl("/usr/bin/python3", "python3", "-c", kMatplotlibContours, sideText.c_str(), delaunay ? "1" : "0",
+          static_cast<char*>(nullptr));
+    _exit(3);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return 0;
+  return 1024.0 * static_cast<double>(usage.ru_maxrss);
+}
+
+struct ContourPeakReport {
+  double peakBytes = 0;
+  bool asBefore = false;
+};
+
+// The peak resident memory of a whole process that goes from the bowl's side^2 points to the twenty
+// levels' contours as BM_ContoursFromPoints does (the caller's tables included, the contour items as the
+// contour builder sizes them), beside matplotlib's (kMatplotlibContours, in a child process of its own;
+// second argument 1: matplotlib triangulates the points itself). engine_peak_MB, matplotlib_peak_MB and
+// their ratio over_matplotlib; the engine's triangles and contour points are checked against those made
+// before.
+void BM_ContourPeakMemoryAgainstMatplotlib(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const bool delaunay = state.range(1) != 0;
+  ContourPeakReport engine;
+  double peer = 0;
+  for (auto _ : state) {
+    const bool ran = rvbench::inChildProcess(
+        [side] {
+          ContourPeakReport r;
+          ContourSurface s(ContourSurface::bowl(side), false);
+          ContourTally tally;
+          const BowlMade before = bowlMade(side);
+          if (s.triangulate() == 0) {
+            s.prepare();
+            const rv::engine::ContourSeries series = s.series();
+            s.traceLevels(nullptr, &tally);
+            r.asBefore = s.t.made(before.triangles) && tally == before.contours;
+          }
+          r.peakBytes = rvbench::statusBytes("VmHWM");
+          return r;
+        },
+        engine);
+    peer = matplotlibContourPeak(side, delaunay);
+    if (!ran) {
+      state.SkipWithError("the engine's child process failed");
+      return;
+    }
+  }
+  state.counters["engine_peak_MB"] = engine.peakBytes / 1e6;
+  state.counters["matplotlib_peak_MB"] = peer / 1e6;
+  if (!engine.asBefore) {
+    state.SkipWithError("the triangles or contours differ from those made before");
+    return;
+  }
+  if (peer <= 0) {
+    state.SkipWithError("matplotlib's contours failed (python3-matplotlib installed?)");
+    return;
+  }
+  state.counters["over_matplotlib"] = engine.peakBytes / peer;
+}
+BENCHMARK(BM_ContourPeakMemoryAgainstMatplotlib)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

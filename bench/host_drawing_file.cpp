@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "peak_memory.h"
 #include "dbents.h"
 #include "dbpl.h"
 #include "dbsymtb.h"
@@ -131,11 +132,13 @@ void saveDrawing(benchmark::State& state) {
   Built b;
   build(b, n);
   size_t size = 0;
+  const double faults = rvbench::pageFaults();
   for (auto _ : state) {
     std::vector<Adesk::UInt8> bytes = save(b.db, layout);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
+  state.counters["page_faults"] = (rvbench::pageFaults() - faults) / double(state.iterations());
   reportSizes(state, size, b.dxfBytes, n);
 }
 BENCHMARK(saveDrawing)
@@ -152,13 +155,18 @@ void openDrawing(benchmark::State& state) {
     build(b, n);
     bytes = save(b.db, layout);
   }
+  double faults = 0;
   for (auto _ : state) {
+    const double before = rvbench::pageFaults();
     auto db = std::make_unique<AcDbDatabase>(false, true);
     benchmark::DoNotOptimize(db->readFromBuffer(bytes.data(), bytes.size()));
     state.PauseTiming();  // taking the drawing down is not part of opening it
+    faults += rvbench::pageFaults() - before;
     db.reset();
     state.ResumeTiming();
   }
+  // The pages that each opening made anew (page faults), and each saving above.
+  state.counters["page_faults"] = faults / double(state.iterations());
 }
 BENCHMARK(openDrawing)
     ->ArgsProduct({{100000}, {int64_t(RvDrawingLayout::kCompact), int64_t(RvDrawingLayout::kTagged)}})

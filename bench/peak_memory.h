@@ -3,6 +3,7 @@
 // whose peak is then that of a process doing just that case, and hands back its report through a
 // pipe. Linux only, as the benchmarks are.
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,13 @@ inline double statusBytes(const char* key) {
     if (line.compare(0, prefix.size(), prefix) == 0)
       return 1024.0 * std::stod(line.substr(prefix.size()));
   return 0;
+}
+
+// The process's page faults so far that were served without reading a file (pages made or mapped anew).
+inline double pageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_minflt);
 }
 
 // Runs work() in a child process and copies the report it returns; false when the child failed.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -28,6 +29,17 @@
 #include "plan/RvRsPlanEntityCurve.h"
 #include "plan/RvRsPlanEntitySpiral.h"
 #include "plan/RvRsPlanEntityTangent.h"
+
+// Under callgrind run with --instr-atstart=no, only the code between these is instrumented, so that the
+// making of a large ground does not take the run's time under the tool (no-ops otherwise).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define RV_BENCH_INSTRUMENT_START CALLGRIND_START_INSTRUMENTATION
+#define RV_BENCH_INSTRUMENT_STOP CALLGRIND_STOP_INSTRUMENTATION
+#else
+#define RV_BENCH_INSTRUMENT_START
+#define RV_BENCH_INSTRUMENT_STOP
+#endif
 
 namespace rvbench {
 
@@ -130,6 +142,15 @@ inline RvRsAlignmentPlan randomRoadPlan(double length, unsigned seed) {
   return plan;
 }
 
+// The straight road of the length from the origin heading 45 degrees north of east: the road whose
+// ground's plan box grows with the square of its length.
+inline RvRsAlignmentPlan diagonalRoadPlan(double length) {
+  const double along = length * 0.70710678118654757;
+  RvRsAlignmentPlan plan;
+  plan.append(new RvRsPlanEntityTangent(0, 0, along, along));
+  return plan;
+}
+
 // --- the ground ---
 
 struct GroundBox {
@@ -219,7 +240,9 @@ inline std::unique_ptr<RvGeSurface> makeBandGround(const RvRsAlignmentPlan& plan
 // Times the build of the draping index (what a surface keeps for laying lines on it, built at its first
 // line) of the ground on a fresh copy of it in each iteration of the benchmark; the counters give the
 // ground's points and faces, and `index_MB` the resident memory the built index adds.
-inline void timeDrapeIndexOfCopy(benchmark::State& state, const RvGeSurface& ground) {
+// `check`, when given, is called with each copy and its built index, outside the timing.
+inline void timeDrapeIndexOfCopy(benchmark::State& state, const RvGeSurface& ground,
+                                 const std::function<void(const RvGeSurface&)>& check = {}) {
   double added = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -228,9 +251,12 @@ inline void timeDrapeIndexOfCopy(benchmark::State& state, const RvGeSurface& gro
     copy->GetSurfaceFaces() = ground.GetSurfaceFaces();
     const double before = statusBytes("VmRSS");
     state.ResumeTiming();
+    RV_BENCH_INSTRUMENT_START;
     benchmark::DoNotOptimize(&copy->GetDrapeIndex());
+    RV_BENCH_INSTRUMENT_STOP;
     state.PauseTiming();
     added = statusBytes("VmRSS") - before;
+    if (check) check(*copy);
     copy.reset();
     state.ResumeTiming();
   }

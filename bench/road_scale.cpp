@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -47,13 +48,6 @@ double processSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
-
-// The process's page faults so far that were served without reading a file (pages made or mapped anew).
-double pageFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_minflt);
 }
 
 // The processor time of each step of one chain, in seconds.
@@ -164,16 +158,100 @@ void referenceCases(benchmark::internal::Benchmark* b, int minKm, int firstGroun
 // 1) or with every face the triangulation gives (ground 2), on the benchmark's road or the one drawn at
 // random from `seed` when it is not 0 (`randomRoadPlan`). The last band asked for is kept (a band of 100
 // km with its draping index holds about 700 MB), so that the rows of one band in turn make it once.
+// Seed kDiagonalRoad is the straight road heading 45 degrees (`diagonalRoadPlan`).
+constexpr unsigned kDiagonalRoad = ~0u;
+
+RvRsAlignmentPlan scalePlan(int km, unsigned seed) {
+  if (seed == kDiagonalRoad) return diagonalRoadPlan(km * 1000.0);
+  return seed == 0 ? roadPlan(km * 1000.0) : randomRoadPlan(km * 1000.0, seed);
+}
+
 const RvGeSurface& bandGroundOf(int km, int ground, unsigned seed) {
   static std::tuple<int, int, unsigned> keptKey{};
   static std::unique_ptr<RvGeSurface> kept;
   if (!kept || keptKey != std::make_tuple(km, ground, seed)) {
     kept.reset();
-    kept = makeBandGround(seed == 0 ? roadPlan(km * 1000.0) : randomRoadPlan(km * 1000.0, seed), km * 1000.0,
-                          kBandPointsPerKm, ground == 2 ? 0.0 : kBandFaceEdge);
+    kept = makeBandGround(scalePlan(km, seed), km * 1000.0, kBandPointsPerKm, ground == 2 ? 0.0 : kBandFaceEdge);
     keptKey = {km, ground, seed};
   }
   return *kept;
+}
+
+// The bits of what the surface's draping gives for lines square to the road every 500 m, reaching 1.5 km
+// to each side (over the band's bridging faces and off the ground), folded into a number below 2^52 (exact
+// as a counter): the answers of the draping index that a benchmark builds.
+uint64_t drapeDigest(const RvGeSurface& surface, const RvRsAlignmentPlan& plan) {
+  uint64_t h = 1469598103934665603ull;
+  const auto fold = [&](double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  };
+  for (double s = 250.0; s < plan.length(); s += 500.0) {
+    const AcGePoint2d a = plan.pointLocation(s, -1500.0), b = plan.pointLocation(s, 1500.0);
+    AcGePoint3dArray line;
+    line.append(AcGePoint3d(a.x, a.y, 0.0));
+    line.append(AcGePoint3d(b.x, b.y, 0.0));
+    AcArray<void*> draped;
+    fold(RvMt3dGrade::rvutSurfaceIntersectWithPolyline(surface, AcGePolyline3d(line), 0, draped));
+    for (int k = 0; k < draped.length(); ++k) {
+      auto* part = static_cast<AcGePolyline3d*>(draped[k]);
+      fold(part->numFitPoints());
+      for (int i = 0; i < part->numFitPoints(); ++i) {
+        const AcGePoint3d p = part->fitPointAt(i);
+        fold(p.x), fold(p.y), fold(p.z);
+      }
+      delete part;
+    }
+  }
+  return h & ((1ull << 52) - 1);
+}
+
+// The digests the code before gave (`drapeDigest`, commit e9c701c5, before the face grid stopped
+// following the ground's plan box), by km, ground and seed.
+struct DrapeReference {
+  int km, ground;
+  unsigned seed;
+  uint64_t digest;
+};
+constexpr DrapeReference kDrapeReferences[] = {
+    {10, 2, 0, 408162752663546},
+    {100, 2, 0, 295920979148008},
+    {10, 2, 1, 96635965543746},
+    {100, 2, 1, 4154527709260203},
+    {10, 2, 2, 4283023091935207},
+    {100, 2, 2, 1289070661833413},
+    {10, 2, 3, 443298778188820},
+    {100, 2, 3, 4066002238248948},
+    {10, 2, 4, 1663339365724942},
+    {100, 2, 4, 1249205830578900},
+    {10, 2, 5, 470166725268361},
+    {100, 2, 5, 2820870127262533},
+    {10, 2, 6, 3668362691903715},
+    {100, 2, 6, 3939503462097756},
+    {10, 2, 7, 3711296965963955},
+    {100, 2, 7, 1998898696328451},
+    {10, 2, 8, 1700405181985416},
+    {100, 2, 8, 1569052616096541},
+    {10, 2, kDiagonalRoad, 685443741553185},
+    {100, 2, kDiagonalRoad, 1100060156267883},
+};
+
+// Times the draping index of the band (bandGroundOf) and checks what the built index drapes against the
+// code before's: `digest` gives it, and a difference is the benchmark's error.
+void timeBandDrapeIndex(benchmark::State& state, int km, int ground, unsigned seed) {
+  const RvGeSurface& band = bandGroundOf(km, ground, seed);
+  const RvRsAlignmentPlan plan = scalePlan(km, seed);
+  uint64_t digest = 0;
+  timeDrapeIndexOfCopy(state, band, [&](const RvGeSurface& copy) { digest = drapeDigest(copy, plan); });
+  state.counters["digest"] = static_cast<double>(digest);
+  for (const DrapeReference& r : kDrapeReferences)
+    if (r.km == km && r.ground == ground && r.seed == seed) {
+      if (r.digest != digest) state.SkipWithError("the draped lines differ from the code before's");
+      return;
+    }
+  std::fprintf(stderr, "no reference: %d km ground %d seed %u: digest %llu\n", km, ground, seed,
+               static_cast<unsigned long long>(digest));
 }
 
 // Ground 0: the closed-form terrain (null); 1: the surveyed band without its bridging faces; 2: the
@@ -235,15 +313,24 @@ BENCHMARK(BM_BandChainMemory)->Apply([](benchmark::internal::Benchmark* b) { ref
 // random from the seed (third, 0 the benchmark's road): built on a fresh copy of the band, so that each
 // iteration builds it whole. `index_MB` is the resident memory the built index adds.
 void BM_BandDrapeIndex(benchmark::State& state) {
-  timeDrapeIndexOfCopy(state, bandGroundOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                           static_cast<unsigned>(state.range(2))));
+  timeBandDrapeIndex(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<unsigned>(state.range(2)));
 }
+// The benchmark's road and the roads of seeds 1 to 8, 10 and 100 km each.
 BENCHMARK(BM_BandDrapeIndex)
-    ->Args({10, 2, 0})
-    ->Args({100, 2, 0})
-    ->Args({100, 2, 1})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int seed = 0; seed <= 8; ++seed)
+        for (int km : {10, 100}) b->Args({km, 2, seed});
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The draping index of the surveyed band with every face along the straight road heading 45 degrees, of
+// the length in km, as BM_BandDrapeIndex: the ground's plan box grows with the square of the road.
+void BM_DiagonalDrapeIndex(benchmark::State& state) {
+  timeBandDrapeIndex(state, static_cast<int>(state.range(0)), 2, kDiagonalRoad);
+}
+BENCHMARK(BM_DiagonalDrapeIndex)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void chainStepCounters(benchmark::State& state, const ChainSteps& steps, int iterations) {
   const auto ms = [&](double seconds) { return 1e3 * seconds / std::max(1, iterations); };

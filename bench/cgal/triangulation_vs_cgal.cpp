@@ -11,6 +11,8 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,26 +72,41 @@ void BM_Engine(benchmark::State& state) {
   state.SetLabel(caseName(which));
 }
 
-void BM_Cgal(benchmark::State& state) {
-  const Case c = makeCase(static_cast<int>(state.range(0)));
+// A case's points and breaklines as CGAL takes them.
+struct CgalInput {
   std::vector<Point> points;
-  points.reserve(c.xyz.size() / 3);
+  std::vector<std::vector<Point>> polylines;
+};
+
+CgalInput cgalInput(const Case& c) {
+  CgalInput in;
+  in.points.reserve(c.xyz.size() / 3);
   for (size_t i = 0; i + 2 < c.xyz.size(); i += 3)
-    points.emplace_back(c.xyz[i], c.xyz[i + 1]);
-  std::vector<std::vector<Point>> polylines(1);
+    in.points.emplace_back(c.xyz[i], c.xyz[i + 1]);
+  in.polylines.resize(1);
   for (size_t i = 0; i + 2 < c.lines.size(); i += 3) {
     if (c.lines[i] == rvbench::kLineEnd) {
-      polylines.emplace_back();
+      in.polylines.emplace_back();
       continue;
     }
-    polylines.back().emplace_back(c.lines[i], c.lines[i + 1]);
+    in.polylines.back().emplace_back(c.lines[i], c.lines[i + 1]);
   }
+  return in;
+}
+
+// CGAL's constrained Delaunay triangulation of the input: the points, then the breaklines.
+void triangulateWithCgal(const CgalInput& in, Cdt& cdt) {
+  cdt.insert(in.points.begin(), in.points.end());
+  for (const auto& line : in.polylines)
+    if (line.size() >= 2)
+      cdt.insert_constraint(line.begin(), line.end());
+}
+
+void BM_Cgal(benchmark::State& state) {
+  const CgalInput in = cgalInput(makeCase(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     Cdt cdt;
-    cdt.insert(points.begin(), points.end());
-    for (const auto& line : polylines)
-      if (line.size() >= 2)
-        cdt.insert_constraint(line.begin(), line.end());
+    triangulateWithCgal(in, cdt);
     benchmark::DoNotOptimize(cdt.number_of_faces());
   }
   state.SetLabel(caseName(static_cast<int>(state.range(0))));
@@ -138,5 +155,96 @@ void BM_CgalPeakMemory(benchmark::State& state) {
   state.counters["faces"] = r.faces;
 }
 BENCHMARK(BM_CgalPeakMemory)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The inputs of the side-by-side memory rows: n uniform points (seed 42, as the uniform rows), or n points
+// (seed 7, as the breaklines row) with `lines` zigzag breaklines.
+Case memoryCase(int n, int lines) {
+  if (lines == 0)
+    return {rvbench::randomPoints(n, 42), {}};
+  return {rvbench::randomPoints(n, 7), rvbench::zigzagBreaklines(lines)};
+}
+
+struct PeakReport {
+  double peakBytes = 0;
+  int faces = 0, result = -100;
+  uint64_t digest = 0;
+};
+
+// The engine's triangles of the memory rows as the code made them before (face count and digest; 10^6
+// points with breaklines as the triangulator of commit 11899d8c made them).
+struct MemoryReference {
+  int n, lines;
+  rvbench::TrianglesMade made;
+};
+const MemoryReference kMemoryReferences[] = {
+    {1000000, 0, kEngineTriangles[kUniform]},
+    {100000, 1000, kEngineTriangles[kBreaklines]},
+    {1000000, 1000, {2009963, 0xd8ec734256bacb0cull}},
+};
+
+// The peak resident memory of a whole process that makes the input of n points (first argument) with
+// that many breaklines (second) and triangulates it, for the engine (its point and line tables as the
+// surface builder hands them over, then RV_JZ_TRI) and for CGAL (its points and polylines, then its
+// constrained Delaunay triangulation), each in a child process of its own: engine_peak_MB, cgal_peak_MB
+// and the engine's over CGAL's, over_cgal. The engine's triangles are checked against those it made before.
+void BM_PeakMemoryAgainstCgal(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0)), lines = static_cast<int>(state.range(1));
+  PeakReport engine, cgal;
+  for (auto _ : state) {
+    const bool ran = rvbench::inChildProcess(
+                         [n, lines] {
+                           PeakReport r;
+                           rvbench::Triangulation t = [&] {
+                             Case c = memoryCase(n, lines);
+                             return rvbench::Triangulation(c.xyz, std::move(c.lines));
+                           }();
+                           r.result = t.run();
+                           r.peakBytes = rvbench::statusBytes("VmHWM");
+                           r.faces = t.faceCount;
+                           r.digest = rvbench::triangleSetDigest(t.faces.data(), t.faceCount);
+                           return r;
+                         },
+                         engine) &&
+                     rvbench::inChildProcess(
+                         [n, lines] {
+                           PeakReport r;
+                           const CgalInput in = cgalInput(memoryCase(n, lines));
+                           Cdt cdt;
+                           triangulateWithCgal(in, cdt);
+                           r.peakBytes = rvbench::statusBytes("VmHWM");
+                           r.faces = static_cast<int>(cdt.number_of_faces());
+                           r.result = 0;
+                           return r;
+                         },
+                         cgal);
+    if (!ran) {
+      state.SkipWithError("a child process failed");
+      return;
+    }
+  }
+  state.counters["engine_peak_MB"] = engine.peakBytes / 1e6;
+  state.counters["cgal_peak_MB"] = cgal.peakBytes / 1e6;
+  state.counters["over_cgal"] = engine.peakBytes / cgal.peakBytes;
+  state.counters["engine_faces"] = engine.faces;
+  state.counters["cgal_faces"] = cgal.faces;
+  if (engine.result != 0) {
+    state.SkipWithError("the triangulation failed");
+    return;
+  }
+  for (const MemoryReference& r : kMemoryReferences)
+    if (r.n == n && r.lines == lines) {
+      if (r.made.faces != engine.faces || r.made.digest != engine.digest)
+        state.SkipWithError("the triangles differ from those made before");
+      return;
+    }
+  std::fprintf(stderr, "no reference: %d points, %d lines: %d faces, digest 0x%llxull\n", n, lines, engine.faces,
+               static_cast<unsigned long long>(engine.digest));
+}
+BENCHMARK(BM_PeakMemoryAgainstCgal)
+    ->Args({1000000, 0})
+    ->Args({100000, 1000})
+    ->Args({1000000, 1000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,11 @@ constexpr int kPreviewSegmentLimit = 10000000;
 // come only from an absurd surface (a corner typed far out, an elevation of 1e13), whose levels would
 // take days.
 constexpr double kMostContourLevels = 100000.0;
+// The contour items a level's table holds at first. A level of a large surface writes a small part of
+// what it could (each face crossed gives one point), so the table starts at this and grows when a level
+// asks for more (the engine answers kItemsShort), up to the most a level can write.
+constexpr int kFirstContourItems = 1 << 16;
+constexpr int kItemsShort = -2;
 
 // A level step that moves a level: positive, finite and not below the six-place resolution.
 bool usableStep(double step) { return std::isfinite(step) && step >= kSmallestStep; }
@@ -255,21 +260,27 @@ int RvMtSurface::buildNoSmoothContours(const AcArray<AcGePoint3d>& points, const
   const double major = sixPlaces(majorStep);
   if (!((last - level) / levelStep <= kMostContourLevels)) return 0;  // NaN too
 
-  int itemCap = 10 * (faceCount + 200);
+  const int mostItems = 10 * (faceCount + 200);
+  int itemCap = std::min(mostItems, kFirstContourItems);
   std::vector<double> items(2 * size_t(itemCap), 0.0);
   // The tables stay as they are through the levels: each level visits only the triangles it may cross.
   const rv::engine::ContourSeries series(table.data(), per, xAt, yAt, zAt, faces.data(), derived.data(), faceCount);
   bool firstLevel = true;
   while (level <= last) {
-    std::fill(items.begin(), items.end(), 0.0);
     int written = -1;
-    if (!rvmtGuard(RV_MT_SITE, [&] {
-          written = firstLevel ? RV_ISO_2SD(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue, faces.data(),
-                                            derived.data(), &faceCount, items.data(), &itemCap)
-                               : RV_ISO_2SU(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue, faces.data(),
-                                            derived.data(), &faceCount, items.data(), &itemCap);
-        }))
-      return 0;
+    for (;;) {
+      std::fill(items.begin(), items.end(), 0.0);
+      if (!rvmtGuard(RV_MT_SITE, [&] {
+            written = firstLevel ? RV_ISO_2SD(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue,
+                                              faces.data(), derived.data(), &faceCount, items.data(), &itemCap)
+                                 : RV_ISO_2SU(table.data(), &per, &xAt, &yAt, &zAt, &level, &indexValue,
+                                              faces.data(), derived.data(), &faceCount, items.data(), &itemCap);
+          }))
+        return 0;
+      if (written != kItemsShort || itemCap >= mostItems) break;
+      itemCap = itemCap > mostItems / 2 ? mostItems : 2 * itemCap;
+      items.assign(2 * size_t(itemCap), 0.0);
+    }
     if (written < 0) return 0;
     written = std::min(written, itemCap);
     const double remainder = sixPlaces(std::fmod(sixPlaces(level), major));

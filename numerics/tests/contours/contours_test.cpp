@@ -37,6 +37,19 @@ struct Grid {
   }
 };
 
+// A fake engine's answer for every level: one open run of three points when the table holds the
+// items (`enough`), else "too small" (-2).
+void answerEveryLevel(const std::function<int(int cap)>& enough) {
+  contourFirst.fn = [enough](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*,
+                             double* items, int* cap) {
+    if (!enough(*cap)) return -2;
+    const double values[] = {-999997, 3, 0, *level, 1, *level, 2, *level};
+    std::copy(std::begin(values), std::end(values), items);
+    return 4;
+  };
+  contourNext.fn = contourFirst.fn;
+}
+
 struct Contours {
   AcArray<void*> minor, major;
   ~Contours() {
@@ -127,15 +140,7 @@ TEST_F(RvMtSurfaceContoursTest, LevelsStartAtTheLowestPointAndSplitByTheMajorSte
 
   // Every level answers one open run of three points: step 0.5 and major step 2.5 over heights 0 to 8.
   const Grid tall(8, 0, 0, [](double x, double) { return x; });
-  auto run = [](double* level, double* items, int* cap) {
-    if (*cap < 4) return -2;
-    const double values[] = {-999997, 3, 0, *level, 1, *level, 2, *level};
-    std::copy(std::begin(values), std::end(values), items);
-    return 4;
-  };
-  contourFirst.fn = [&](double*, int*, int*, int*, int*, double* level, double*, int*, int*, int*, double* items,
-                        int* cap) { return run(level, items, cap); };
-  contourNext.fn = contourFirst.fn;
+  answerEveryLevel([](int cap) { return cap >= 4; });
   Contours split;
   ASSERT_EQ(
       RvMtSurface::buildNoSmoothContours(tall.points, tall.a, tall.b, tall.c, split.minor, split.major, 0.5, 2.5), 1);
@@ -145,6 +150,34 @@ TEST_F(RvMtSurfaceContoursTest, LevelsStartAtTheLowestPointAndSplitByTheMajorSte
   EXPECT_EQ(majors, (std::vector<double>{0.0, 2.5, 5.0, 7.5}));
   EXPECT_EQ(minors.size(), 17u - 4u);
   EXPECT_EQ(std::count(minors.begin(), minors.end(), 2.5), 0);
+}
+
+TEST_F(RvMtSurfaceContoursTest, ALevelThatAsksForMoreItemsIsTracedAgainWithMore) {
+  // 2 * 100^2 faces: a level may write 10 * (20000 + 200) items. The fake engine answers "too small"
+  // below 150000 items (or always), else one open run of three points.
+  const Grid grid(100, 0, 0, [](double x, double) { return x; });
+  const int most = 10 * (2 * 100 * 100 + 200);
+  std::vector<int> caps;
+  bool neverEnough = false;
+  answerEveryLevel([&](int cap) {
+    caps.push_back(cap);
+    return cap >= 150000 && !neverEnough;
+  });
+  Contours out;
+  ASSERT_EQ(RvMtSurface::buildNoSmoothContours(grid.points, grid.a, grid.b, grid.c, out.minor, out.major, 10.0, 0.0),
+            1);
+  EXPECT_EQ(out.minor.length() + out.major.length(), 11);  // levels 0, 10, ..., 100, each its run
+  // The first level's table doubles from 65536 items to the most a level can write; the rest keep that.
+  const std::vector<int> expected = {65536, 131072, most, most, most, most, most, most, most, most, most, most, most};
+  EXPECT_EQ(caps, expected);
+
+  // A level that no table holds fails the contours once the table is at its most.
+  neverEnough = true;
+  caps.clear();
+  Contours none;
+  EXPECT_EQ(RvMtSurface::buildNoSmoothContours(grid.points, grid.a, grid.b, grid.c, none.minor, none.major, 10.0, 0.0),
+            0);
+  EXPECT_EQ(caps, (std::vector<int>{65536, 131072, most}));
 }
 
 TEST_F(RvMtSurfaceContoursTest, MalformedRunsAndShortContoursAddNothing) {

@@ -2,8 +2,9 @@
 // Storage for large arrays: the triangulation's (points, triangles, orders, output faces), the indexes'
 // and the tables callers build to hand the engine. A block of a few megabytes or more is mapped straight
 // from the system, aligned to 2 MB and marked for huge pages, so that filling a million triangles takes
-// a few dozen page faults instead of tens of thousands; smaller blocks come from the ordinary heap. Where
-// huge pages are not to be had the mapping simply stays in ordinary pages.
+// a few dozen page faults instead of tens of thousands; where the block's tail would only begin its last
+// huge page, the mapping ends with the tail's last ordinary page instead. Smaller blocks come from the
+// ordinary heap. Where huge pages are not to be had the mapping simply stays in ordinary pages.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace rv::engine {
@@ -33,12 +35,31 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below this the ordinary heap is as quick and wastes nothing.
 constexpr std::size_t kMapFrom = std::size_t{4} << 20;
 
-inline std::size_t mappedBytes(std::size_t bytes) {
-  return (bytes + kHugePage - 1) / kHugePage * kHugePage;
-}
-
 #if defined(__linux__)
 constexpr bool kCanMap = true;
+
+// The system's page, the unit a mapping is made and trimmed in.
+inline std::size_t systemPage() {
+  static const std::size_t page = [] {
+    const long p = sysconf(_SC_PAGESIZE);
+    return p > 0 ? static_cast<std::size_t>(p) : std::size_t{4096};
+  }();
+  return page;
+}
+
+// A block's tail beyond its last whole huge page, up to this, is mapped in ordinary pages.
+constexpr std::size_t kOrdinaryTail = kHugePage / 4;
+
+// The bytes mapped for a block: to the end of its last huge page, or where the tail beyond its last
+// whole huge page is short (a quarter of one at most), to the end of the system page that holds its last
+// byte, so that such a tail takes the ordinary pages it fills rather than a huge page of 2 MB. A longer
+// tail keeps its huge page: filling it in ordinary pages would take hundreds of page faults.
+inline std::size_t mappedBytes(std::size_t bytes) {
+  if (bytes % kHugePage > kOrdinaryTail)
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  const std::size_t page = systemPage();
+  return (bytes + page - 1) / page * page;
+}
 
 // A block of at least `bytes` that starts on a huge page; throws std::bad_alloc when the system has
 // no room.
@@ -74,6 +95,10 @@ inline void* mapLarge(std::size_t) {
 }
 
 inline void unmapLarge(void*, std::size_t) {}
+
+inline std::size_t mappedBytes(std::size_t bytes) {
+  return bytes;
+}
 #endif
 
 #if defined(RV_LARGE_ARRAY_ON_HEAP)

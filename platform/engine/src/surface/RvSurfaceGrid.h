@@ -434,6 +434,7 @@ private:
       long long entries = 0;
       int used = 0;
       m_blocks.assign(static_cast<size_t>(m_nbx) * m_nby, -1);
+      m_blockPlaces.clear();
       count.clear();
       count.reserve(static_cast<size_t>(mostSlots + kBlock * kBlock) + 1);
       count.push_back(0);
@@ -464,6 +465,7 @@ private:
                   return;
                 }
                 block = used++;
+                m_blockPlaces.push_back(static_cast<int>(&block - m_blocks.data()));
                 count.resize(count.size() + kBlock * kBlock, 0);
               }
               int* slot = count.data() + (static_cast<size_t>(block) << (2 * kBlockShift)) +
@@ -475,13 +477,15 @@ private:
         });
       }
       // The long faces in the cells of the blocks that the others hold.
-      for (size_t k = 0; k < m_long.size() && !over; ++k)
-        eachCellOf(m_long[k], m_faces.box(m_long[k]), [&](int i0, int i1, int j0, int j1) {
-          eachSlotIn(i0, i1, j0, j1, [&](long long c) {
-            ++count[static_cast<size_t>(c) + 1];
-            ++entries;
-          });
+      if (!over)
+        indexBlockRows();
+      for (size_t k = 0; k < m_long.size() && !over; ++k) {
+        const PlanBox box = m_faces.box(m_long[k]);
+        eachLongSlot(m_long[k], box, cellsOf(box), [&](long long c) {
+          ++count[static_cast<size_t>(c) + 1];
+          ++entries;
         });
+      }
       over = over || entries > most;
       if (over)
         continue;
@@ -508,32 +512,91 @@ private:
       return;
     }
     const auto& t = m_faces.at(f);
-    const double mx = 1e-3 * m_cx, my = 1e-3 * m_cy;
     for (int i = i0; i <= i1; ++i) {
-      const double xa = std::max(box.x0, m_x0 + i * m_cx - mx);
-      const double xb = std::min(box.x1, m_x0 + (i + 1) * m_cx + mx);
-      double lo = HUGE_VAL, hi = -HUGE_VAL;
-      const auto take = [&](double y) {
-        lo = std::min(lo, y);
-        hi = std::max(hi, y);
-      };
-      for (int k = 0; k < 3; ++k) {
-        const Vec3& a = t.p[k];
-        const Vec3& b = t.p[(k + 1) % 3];
-        if (a.x >= xa && a.x <= xb)
-          take(a.y);
-        if (a.x == b.x)
-          continue;
-        for (const double x : {xa, xb})
-          if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x))
-            take(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
-      }
-      // A column the triangle misses (only by rounding at its box's side) still takes its box's rows.
-      if (!(lo <= hi)) {
-        run(i, i, j0, j1);
+      const auto [lo, hi] = rowsOf(t, box, cells, i, i);
+      run(i, i, lo, hi);
+    }
+  }
+
+  // The rows of the box's cells that the triangle takes in columns ia..ib, widened by a thousandth of a
+  // cell to each side: all of the box's rows where it misses them (only by rounding at its box's side).
+  template <class Tri>
+  std::pair<int, int> rowsOf(const Tri& t, const PlanBox& box, const CellRange& cells, int ia, int ib) const {
+    const double mx = 1e-3 * m_cx, my = 1e-3 * m_cy;
+    const double xa = std::max(box.x0, m_x0 + ia * m_cx - mx);
+    const double xb = std::min(box.x1, m_x0 + (ib + 1) * m_cx + mx);
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    const auto take = [&](double y) {
+      lo = std::min(lo, y);
+      hi = std::max(hi, y);
+    };
+    for (int k = 0; k < 3; ++k) {
+      const Vec3& a = t.p[k];
+      const Vec3& b = t.p[(k + 1) % 3];
+      if (a.x >= xa && a.x <= xb)
+        take(a.y);
+      if (a.x == b.x)
         continue;
+      for (const double x : {xa, xb})
+        if (x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x))
+          take(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
+    }
+    if (!(lo <= hi))
+      return {cells.j0, cells.j1};
+    return {std::max(cells.j0, cellY(lo - my)), std::min(cells.j1, cellY(hi + my))};
+  }
+
+  // Along the faces, after the faces other than long ones have taken their blocks: for each column of
+  // blocks, the rows of its blocks, ascending (m_blockRows from m_blockColumn[c] to m_blockColumn[c + 1]).
+  void indexBlockRows() {
+    m_blockColumn.assign(static_cast<size_t>(m_nbx) + 1, 0);
+    for (const int place : m_blockPlaces)
+      ++m_blockColumn[static_cast<size_t>(place / m_nby) + 1];
+    for (size_t c = 1; c < m_blockColumn.size(); ++c)
+      m_blockColumn[c] += m_blockColumn[c - 1];
+    m_blockRows.resize(m_blockPlaces.size());
+    std::vector<int> next(m_blockColumn.begin(), m_blockColumn.end() - 1);
+    for (const int place : m_blockPlaces)
+      m_blockRows[static_cast<size_t>(next[static_cast<size_t>(place / m_nby)]++)] = place % m_nby;
+    for (int c = 0; c < m_nbx; ++c)
+      std::sort(m_blockRows.begin() + m_blockColumn[c], m_blockRows.begin() + m_blockColumn[c + 1]);
+  }
+
+  // Calls g(slot) for the cells that long face f, of the box and its cells, is listed in: those that
+  // eachCellOf gives it in the blocks that other faces hold (eachSlotIn). Only the blocks that are there
+  // are visited, and a column of blocks none of which lies within a block of the triangle's rows across
+  // it is passed over whole, so that a face bridging a bend costs what it meets of the band, not its area.
+  template <class G>
+  void eachLongSlot(int f, const PlanBox& box, const CellRange& cells, G&& g) const {
+    if (!m_covered || cells.i1 == cells.i0) {
+      eachCellOf(f, box, cells, [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
+      return;
+    }
+    const auto& t = m_faces.at(f);
+    for (int c = cells.i0 >> kBlockShift; c <= cells.i1 >> kBlockShift; ++c) {
+      const int* first = m_blockRows.data() + m_blockColumn[static_cast<size_t>(c)];
+      const int* last = m_blockRows.data() + m_blockColumn[static_cast<size_t>(c) + 1];
+      if (first == last)
+        continue;
+      const int ia = std::max(cells.i0, c << kBlockShift), ib = std::min(cells.i1, (c << kBlockShift) + kBlock - 1);
+      // The rows across the whole column of blocks hold each column's (the triangle over a narrower
+      // stretch of x), up to a rounding far under a block.
+      const auto [lo, hi] = rowsOf(t, box, cells, ia, ib);
+      const int* from = std::lower_bound(first, last, (lo >> kBlockShift) - 1);
+      if (from == last || *from > (hi >> kBlockShift) + 1)
+        continue;
+      for (int i = ia; i <= ib; ++i) {
+        const auto [j0, j1] = rowsOf(t, box, cells, i, i);
+        const long long column = (static_cast<long long>(i) & (kBlock - 1)) << kBlockShift;
+        for (const int* r = std::lower_bound(first, last, j0 >> kBlockShift); r != last && *r <= j1 >> kBlockShift;
+             ++r) {
+          const int b = m_blocks[static_cast<size_t>(c) * m_nby + *r];
+          const long long base = (static_cast<long long>(b) << (2 * kBlockShift)) + column;
+          for (int j = std::max(j0, *r << kBlockShift), end = std::min(j1, (*r << kBlockShift) + kBlock - 1); j <= end;
+               ++j)
+            g(base + (j & (kBlock - 1)));
+        }
       }
-      run(i, i, std::max(j0, cellY(lo - my)), std::min(j1, cellY(hi + my)));
     }
   }
 
@@ -568,7 +631,12 @@ private:
   void fill(LargeVector<int> count) {
     const long long slots = m_blocks.empty() ? static_cast<long long>(m_nx) * m_ny : m_slots;
     auto each = [&](int f, auto&& g) {
-      eachCellOf(f, m_faces.box(f), [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
+      const PlanBox box = m_faces.box(f);
+      const CellRange cells = cellsOf(box);
+      if (isLong(cells))
+        eachLongSlot(f, box, cells, g);
+      else
+        eachCellOf(f, box, cells, [&](int i0, int i1, int j0, int j1) { eachSlotIn(i0, i1, j0, j1, g); });
     };
     const int n = m_faces.size();
     if (count.empty()) {
@@ -586,6 +654,9 @@ private:
       count[c] = count[c - 1];
     count[0] = 0;
     m_start = std::move(count);
+    std::vector<int>().swap(m_blockPlaces);
+    std::vector<int>().swap(m_blockColumn);
+    std::vector<int>().swap(m_blockRows);
     if (!m_long.empty())
       fillLong();
   }
@@ -595,6 +666,9 @@ private:
   LargeBuffer<int> m_items;
   // Along the faces: the number of each block in its cells' slots, -1 for a block without faces.
   LargeVector<int> m_blocks;
+  // While the grid is filled along the faces: the place of each block with faces in m_blocks, in the order
+  // of their numbers, and the rows of those blocks by column (indexBlockRows).
+  std::vector<int> m_blockPlaces, m_blockColumn, m_blockRows;
   long long m_slots = 0;
   // Whether a face is listed only in the cells its triangle meets (along the faces) or in its box's.
   bool m_covered = false;

@@ -121,7 +121,8 @@ int Triangulator::addInternalPoint(double x, double y, double z) {
   // Appended in both numberings at once, so its number is the same in each.
   const int v = addPoint(x, y, z);
   m_toExt.push_back(v);
-  m_borderFrom.push_back(-1);
+  if (!m_borderFrom.empty())
+    m_borderFrom.push_back(-1);
   if (!m_vtri.empty())
     m_vtri.push_back(-1);
   if (!m_alias.empty())
@@ -371,12 +372,16 @@ bool Triangulator::insertVertex(int vi, int hint) {
     linkBack(e.outer, e.u, e.w, ids[j]);
   }
   // Around the new vertex the cavity border is one loop: the triangle on edge (u, w) meets the one
-  // that starts at w across (w, p).
-  for (size_t j = 0; j < m; ++j)
-    m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
+  // that starts at w across (w, p). While the segments are enforced the table of border edges by
+  // vertex has given its room to the vertices' triangles, and the few points inserted then (crossings)
+  // find the next edge along their small cavity's border instead.
+  const bool byTable = !m_borderFrom.empty();
+  if (byTable)
+    for (size_t j = 0; j < m; ++j)
+      m_borderFrom[m_boundary[j].u + 1] = static_cast<int>(j);
   for (size_t j = 0; j < m; ++j) {
     const int w = m_boundary[j].w;
-    const int at = m_borderFrom[w + 1];
+    const int at = byTable ? m_borderFrom[w + 1] : borderEdgeFrom(w);
     if (at < 0 || static_cast<size_t>(at) >= m || m_boundary[at].u != w)
       continue;
     const int other = ids[at];
@@ -398,6 +403,13 @@ bool Triangulator::insertVertex(int vi, int hint) {
   for (const Segment& s : resplit)
     enforce(s);
   return true;
+}
+
+int Triangulator::borderEdgeFrom(int u) const {
+  for (size_t j = m_boundary.size(); j-- > 0;)
+    if (m_boundary[j].u == u)
+      return static_cast<int>(j);
+  return -1;
 }
 
 void Triangulator::orderAlongCurve() {
@@ -493,6 +505,9 @@ bool Triangulator::triangulate() {
   // Enforce the segments, each found from a triangle at its first vertex; splitting may append more
   // of them, so go by index.
   if (!m_segments.empty()) {
+    // The table of border edges by vertex is not needed from here on: its room holds the vertices'
+    // triangles, so that enforcing the segments takes no more memory than inserting the points.
+    m_vtri.swap(m_borderFrom);
     m_vtri.assign(m_xy.size(), -1);
     for (size_t t = 0; t < m_tris.size(); ++t)
       if (m_tris[t].v[0] != kDead)

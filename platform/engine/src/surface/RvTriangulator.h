@@ -118,6 +118,8 @@ private:
   double orient(int a, int b, const Vec3& p) const;
   bool strictlyBetween(const Vec3& a, const Vec3& b, const Vec3& p) const;
   bool insertVertex(int vi, int hint);
+  // The place in m_boundary of the last cavity border edge that starts at u, -1 when there is none.
+  int borderEdgeFrom(int u) const;
   // Turns the triangle's corners, links and edge flags so that corner r comes first.
   void rotate(int t, int r);
   void linkBack(int outer, int u, int w, int t);
@@ -172,9 +174,9 @@ private:
 
   // Scratch space reused by every insertion.
   std::vector<int> m_stack, m_cavity, m_ids;
-  // While the triangulation is built, per vertex (at its inside number + 1; 0 for the vertex at
+  // While the points are inserted, per vertex (at its inside number + 1; 0 for the vertex at
   // infinity): the place in m_boundary of the cavity border edge that starts at it, valid for the
-  // vertices of the current cavity's border only.
+  // vertices of the current cavity's border only. Empty while the segments are enforced.
   LargeVector<int> m_borderFrom;
   std::vector<BoundaryEdge> m_boundary;
 };

@@ -29,9 +29,15 @@ TEST(LargeArray, MappedBlocksStartOnAHugePageAndHoldEveryByteAskedFor) {
     EXPECT_EQ(block[n - 1], 0x5a) << n;
     detail::unmapLarge(block, n);
   }
-  EXPECT_EQ(detail::mappedBytes(1), detail::kHugePage);
-  EXPECT_EQ(detail::mappedBytes(detail::kHugePage), detail::kHugePage);
-  EXPECT_EQ(detail::mappedBytes(detail::kHugePage + 1), 2 * detail::kHugePage);
+  // A tail of a quarter of a huge page at most beyond the whole huge pages is mapped to the end of the
+  // system page holding the last byte; a longer one to the end of its huge page.
+  const std::size_t page = detail::systemPage(), huge = detail::kHugePage;
+  EXPECT_EQ(detail::mappedBytes(1), page);
+  EXPECT_EQ(detail::mappedBytes(huge), huge);
+  EXPECT_EQ(detail::mappedBytes(huge + 1), huge + page);
+  EXPECT_EQ(detail::mappedBytes(huge + huge / 4), huge + huge / 4);
+  EXPECT_EQ(detail::mappedBytes(huge + huge / 4 + 1), 2 * huge);
+  EXPECT_EQ(detail::mappedBytes(3 * huge - 1), 3 * huge);
 }
 
 TEST(LargeArray, VectorsKeepTheirValuesAcrossTheMappingSize) {

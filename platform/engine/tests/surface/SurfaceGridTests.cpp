@@ -59,6 +59,18 @@ std::vector<Tri3> gridTriangles(const Tin& t) {
   return tris;
 }
 
+// The band's faces and both grids of them.
+struct BandGrids {
+  explicit BandGrids(bool far)
+      : band(gridBand(8000, far)),
+        tris(gridTriangles(band)),
+        along(TriangleList(tris), CellLayout::kAlongFaces),
+        overBox(TriangleList(tris), CellLayout::kOverBox) {}
+  Tin band;
+  std::vector<Tri3> tris;
+  BasicFaceGrid<TriangleList> along, overBox;
+};
+
 // The points a test looks up: scattered over the band's box (on the band, between its legs and off the
 // surface), every face's centroid and the midpoints of its sides (on the edges two faces share).
 std::vector<std::pair<double, double>> gridProbes(const std::vector<Tri3>& tris) {
@@ -81,11 +93,11 @@ std::vector<std::pair<double, double>> gridProbes(const std::vector<Tri3>& tris)
 TEST(SurfaceGrid, AlongTheFacesEveryHeightIsThatOfTheGridOverTheBox) {
   for (const bool far : {false, true}) {
     SCOPED_TRACE(far ? "with far corners" : "the band alone");
-    const Tin band = gridBand(8000, far);
-    ASSERT_EQ(band.rc, 0);
-    const std::vector<Tri3> tris = gridTriangles(band);
-    const BasicFaceGrid<TriangleList> along(TriangleList(tris), CellLayout::kAlongFaces);
-    const BasicFaceGrid<TriangleList> overBox(TriangleList(tris), CellLayout::kOverBox);
+    const BandGrids grids(far);
+    ASSERT_EQ(grids.band.rc, 0);
+    const std::vector<Tri3>& tris = grids.tris;
+    const auto& along = grids.along;
+    const auto& overBox = grids.overBox;
     int found = 0;
     for (const auto& [x, y] : gridProbes(tris)) {
       double za = 0, zb = 0;
@@ -139,6 +151,40 @@ TEST(SurfaceGrid, LongFacesDoNotCrowdTheCellsOfTheBand) {
     // cells grow there, by a few times, not to the faces' boxes (listed by their boxes, a band point's
     // cell held 170 faces on average).
     EXPECT_LT(static_cast<double>(listed) / probes, far ? 40.0 : 8.0);
+  }
+}
+
+// A long face bridging the band is listed in every cell of the band that its triangle meets: at points
+// spread over each long face (its corners, where it meets the band, among them), a look-up there is given
+// the face, as one over the box is.
+TEST(SurfaceGrid, EveryPointOfALongFaceIsGivenItAlongTheFaces) {
+  for (const bool far : {false, true}) {
+    const BandGrids grids(far);
+    ASSERT_EQ(grids.band.rc, 0) << far;
+    int longFaces = 0;
+    long long points = 0;
+    for (int f = 0; f < grids.along.faceCount(); ++f) {
+      const Tri3& t = grids.tris[static_cast<size_t>(f)];
+      if (std::max(t.x1 - t.x0, t.y1 - t.y0) <= 200.0)
+        continue;
+      ++longFaces;
+      // Points u, v, w of the face's corners in 64ths, its border included.
+      constexpr int kSteps = 64;
+      for (int u = 0; u <= kSteps; ++u)
+        for (int v = 0; u + v <= kSteps; ++v) {
+          const double a = double(u) / kSteps, b = double(v) / kSteps, c = 1.0 - a - b;
+          const double x = a * t.p[0].x + b * t.p[1].x + c * t.p[2].x;
+          const double y = a * t.p[0].y + b * t.p[1].y + c * t.p[2].y;
+          bool inAlong = false, inOverBox = false;
+          grids.along.query(x, y, x, y, [&](int g) { inAlong = inAlong || g == f; });
+          grids.overBox.query(x, y, x, y, [&](int g) { inOverBox = inOverBox || g == f; });
+          ASSERT_TRUE(inOverBox) << far << " " << f << " " << x << " " << y;
+          ASSERT_TRUE(inAlong) << far << " " << f << " " << x << " " << y;
+          ++points;
+        }
+    }
+    EXPECT_GT(longFaces, 5) << far;
+    EXPECT_GT(points, 10000) << far;
   }
 }
 
