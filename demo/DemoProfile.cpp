@@ -623,6 +623,8 @@ void demoTangentLengthsClear(const AcDbObjectId& styleId) {
 // hundred alone, rounded ("30"), which no reader can place. Written smaller than the band's other texts,
 // the end stations turned up along their end lines stay within the band's height.
 constexpr double kDemoBandStationHeight = 2.7;
+// The mask under a station keeps a curve's line a fifth of the station's height from it.
+constexpr double kDemoBandStationMaskGap = 0.2 * kDemoBandStationHeight;
 // The band tall enough for an end station turned up from over the tangent's length at the line's foot to
 // under the next tangent's grade at its top.
 constexpr double kDemoStationsBandHeight = 30.0;
@@ -643,6 +645,11 @@ void demoBandStationsWhole(const AcDbObjectId& styleId) {
     const CString field = contents.Mid(2, format - 2);
     text.contents() = rvstDefaultValueFormatString(RvSt::kValueStation, field.GetString());
     text.height() = kDemoBandStationHeight;
+    // Masked: a curve's line running up or down to its end line, whichever way the curve turns, stops at
+    // the station's edges.
+    text.maskVisibility() = true;
+    text.maskWipeout() = true;
+    text.maskGap() = kDemoBandStationMaskGap;
     if (text.name() != u"Пикет экстремума (Текст)") return;
     // The top's (or bottom's) station, which turned up from the curve's line ran out of the band, read across
     // the band under the crest's radius and length, over the sag's: the default's attachment tells which.

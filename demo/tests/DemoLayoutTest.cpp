@@ -879,8 +879,8 @@ const LayoutReadable kLayoutReadables[] = {
     // The length of the tangent after the first curve and the first curve's end station beside it, clear of
     // the tangent's sloping line and of the curve's line.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "42.01", {"RVDEMOVIEW/RvDbProfileView"}, 0.0, 1, -1, 0.1},
-    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2, -1, 0.1},
-    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4, -1, 0.1},
+    {"profiles-start", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 2},
+    {"profiles-end", "RVDEMOVIEW/RvDbProfileView", kLayoutStation, {"RVDEMOVIEW/RvDbProfileView"}, std::nan(""), 4},
     // The elevations of the ground and of the design at the view's ends, inside their bands, clear of the
     // bands' sides.
     {"profiles", "RVDEMOVIEW/RvDbProfileView", "128.22", {"RVDEMOVIEW/RvDbProfileView"}, 90.0},
