@@ -298,6 +298,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   AcDbObjectId style, leaderArrow;
   AcDbDxfFiler kept(database());
   bool flagsRead = false;
+  int pointCode = 0;
   Acad::ErrorStatus es = dxfInRecord(filer, u"AcDbDimStyleTableRecord", [&](const resbuf& rb) {
     if (rb.restype == 341) leaderArrow = rvdb::dxfId(rb);
     if (rb.restype == 40) scale = rb.resval.rreal;
@@ -308,9 +309,19 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
     // writes of its own styles, nothing to keep.
     const bool noFlags = rb.restype == 70 && !flagsRead && rb.resval.rint == 0;
     flagsRead = flagsRead || rb.restype == 70;
+    // A dimension style holds no point: a coordinate's group is a damaged one, which would be written
+    // back as no value of its form.
+    const int tens = rb.restype % 100;
+    if (AcDbResbuf::kindOfCode(rb.restype) == AcDbResbuf::ValueKind::kPoint ||
+        (rb.restype < 240 && tens >= 10 && tens <= 39)) {
+      if (pointCode == 0) pointCode = rb.restype;
+      return;
+    }
     if (isKeptDxfCode(rb.restype) && !noFlags) rvdb::dxfCopyGroup(&kept, rb);
   });
   if (es != Acad::eOk) return es;
+  if (pointCode != 0)
+    return filer->setError(Acad::eInvalidDxfCode, u"\nError: invalid dimension style (group code %d)", pointCode);
   mDimscale = scale;
   mDimasz = arrow;
   mDimtxt = text;

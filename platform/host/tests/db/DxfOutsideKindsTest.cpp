@@ -43,11 +43,6 @@ class DxfOutsideKinds : public outsidedxf::FolderTest {
 protected:
   DxfOutsideKinds() : FolderTest("rv_dxf_kinds_", {"host", "outside"}) {}
 
-  // The bytes of a file of the test's folder.
-  std::string textOf(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
   // The file `name` of the test's folder read into `db`, and its model space as the host draws it.
   void readAndDraw(const std::string& name, AcDbDatabase& db, RvGiDisplayList& drawn) const {
     ASSERT_EQ(db.dxfIn(rv::fromUtf8(path(name)).c_str()), Acad::eOk);

@@ -355,4 +355,23 @@ TEST_F(DxfOutsideRoundTrip, DamagedModelerDataInTheDrawingFileIsRefused) {
   }
 }
 
+// A dimension style holds no point: a group code damaged into a coordinate's (DIMDEC's 271 read as 27, a
+// y alone) refuses the file with the style and the code named, instead of keeping a group that would be
+// written back as no value of its form, which other readers refuse.
+TEST_F(DxfOutsideRoundTrip, ADimensionStyleWithACoordinateIsRefused) {
+  make("dimstyle");
+  if (HasFailure()) return;
+  std::string text = textOf("dimstyle.dxf");
+  const size_t style = text.find("\nAcDbDimStyleTableRecord\n");
+  ASSERT_NE(style, std::string::npos);
+  const size_t decimals = text.find("\n271\n", style);
+  ASSERT_NE(decimals, std::string::npos);
+  text.replace(decimals + 1, 3, " 27");
+  AcDbDatabase db(false, true);
+  std::u16string message;
+  EXPECT_NE(db.dxfInFromText(text.data(), text.size(), &message), Acad::eOk);
+  EXPECT_NE(rv::toUtf8(message).find("invalid dimension style (group code 27)"), std::string::npos)
+      << rv::toUtf8(message);
+}
+
 }  // namespace dxfoutsideroundtrip_test

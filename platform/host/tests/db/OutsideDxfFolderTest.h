@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <fstream>
 #include <vector>
 
 #include "../rx/RunHostProgram.h"
@@ -80,6 +81,11 @@ protected:
   virtual std::string folderName() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
+  // The bytes of a file of the test's folder.
+  std::string textOf(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
   // The check `mode` of the outside reader's script `script` on the folder's file `name`, with `more` after
   // it on the command line.
   hostprogram::RunResult ezdxf(const std::string& mode, const std::string& name, const std::string& more = "",
