@@ -20,6 +20,8 @@
 #include "RvDbExtensionLine.h"
 #include "RvDbNetTrench.h"
 #include "RvDbNetworkLabel.h"
+#include "dbpl.h"
+#include "gelnsg2d.h"
 #include "RvDbSegmentInfo.h"
 #include "RvDbTableDataNetworkEntity.h"
 #include "RvDbTableStyle.h"
@@ -190,6 +192,56 @@ void reportDemoTrench(const RvDbNetTrench& trench) {
              trench.segmentNumber(), trench.ditchNumber(), pieces, volume);
 }
 
+// The widest offset from the pipe of the trench's outline along the pipe's segment: the top corners of its
+// sections at the segment's ends.
+double demoTrenchHalfWidth(const RvRsNetTrenchSegment& segment) {
+  double half = 0.0;
+  for (bool start : {true, false}) {
+    AcArray<void*> contours;
+    if (start) segment.getStartSectionContours(contours);
+    else segment.getEndSectionContours(contours);
+    for (void* contour : contours) {
+      auto* outline = static_cast<AcDbPolyline*>(contour);
+      for (unsigned i = 0; i < outline->numVerts(); ++i) {
+        AcGePoint2d corner;
+        if (outline->getPointAt(i, corner) == Acad::eOk) half = std::max(half, std::abs(corner.x));
+      }
+      delete outline;
+    }
+  }
+  return half;
+}
+
+// The segment labels of the network stand over their pipes, where the trench's outline, drawn after them,
+// would run through them (no mask of theirs can hide what is drawn later): each is moved off its pipe to
+// the left (the side its texts stand on) by the trench's half width there, so that it stands over the
+// outline as it stood over the pipe.
+void demoLabelsClearOfTrench(const RvDbNet& net, const RvDbNetTrench& trench) {
+  for (int i = 0; i < net.labelSet().labelCount(); ++i) {
+    AcDbObjectPointer<RvDbNetworkLabel> label(net.labelSet().labelAt(i), AcDb::kForWrite);
+    if (label.openStatus() != Acad::eOk || label->type() != RvDbNetworkLabel::kLabelSegment) continue;
+    // The pipe the label stands on: the one nearest its place.
+    const AcGePoint2d at = label->location();
+    int k = -1;
+    double nearest = 0.0;
+    AcGeVector2d along;
+    for (int j = 0; j + 1 < net.numVerts() && j < trench.segmentNumber(); ++j) {
+      AcGePoint2d from, to;
+      net.getPointAt(j, from);
+      net.getPointAt(j + 1, to);
+      const double distance = AcGeLineSeg2d(from, to).distanceTo(at);
+      if (k >= 0 && distance >= nearest) continue;
+      k = j;
+      nearest = distance;
+      along = (to - from).normal();
+    }
+    if (k < 0) continue;
+    const AcGeVector2d left(-along.y, along.x);
+    label->setLeaderVisible(RvSt::kElementHidden);
+    label->setDraggedPosition(false, at + left * demoTrenchHalfWidth(*trench.segmentAt(k)));
+  }
+}
+
 void demoTrenchCommand() {
   AcDbDatabase* db = rvDemoDatabase();
   RvDbNet* net = openDemoSewer(db);
@@ -198,6 +250,7 @@ void demoTrenchCommand() {
   // The drawing's picture is a plot: the trench is plotted, so that the picture shows it.
   trench->setDrawOnPlot(true);
   layDemoTrench(*net, *trench);
+  demoLabelsClearOfTrench(*net, *trench);
   net->close();
   reportDemoTrench(*trench);
   if (rvDemoAppend(db, trench).isNull()) rvDemoFailed(u"\nТраншея не добавлена.");

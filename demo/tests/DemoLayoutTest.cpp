@@ -823,8 +823,8 @@ const LayoutReadable kLayoutReadables[] = {
     {"plan", "RVDEMOALIGNMENT/RvDbAlignmentLabel", "*", {"RVDEMOGROUND", "RVDEMOALIGNMENT"}, std::nan(""), 4},
     {"plan-west", "RVDEMOREDPOINTS/RvDbRedPoint", "*", {"RVDEMOGROUND", "RVDEMOREDPOINTS"}, 0.0, 16},
     {"plan-west", "RVDEMOREDPOINTS/RvDbGradeMarker", "*", {"RVDEMOGROUND", "RVDEMOGRADING"}, std::nan(""), 2},
-    // The segment label of the sewer's second pipe clear of the trench's outline.
-    {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}},
+    // The segment label of the sewer's second pipe clear of the trench's outline, by a fifth of its height.
+    {"networks", "RVDEMONETWORKLABELS", "Ø*", {"RVDEMOTRENCH", "RVDEMONETWORK"}, std::nan(""), 1, -1, 0.2},
     // Every text of the views of the section group and of the sections in them read in a picture of
     // civil.windows; the ground's grades clear of the sections' lines.
     {"sections", "RVDEMOSECTIONGROUP/RvDbSectionView", "*", {}, std::nan(""), 100},

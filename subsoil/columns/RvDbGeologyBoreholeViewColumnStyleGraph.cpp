@@ -197,7 +197,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::drawColumn(AcGiWorldDraw* worldDraw
       const double x = x0 + transResistanceToAcad(v, borehole);
       drawMarkedSegment(worldDraw, AcGePoint2d(x, y1), AcGePoint2d(x, y0), marker, starts, ends);
       if (mShowGridText) {
-        drawLabel(worldDraw, view, {x, x, y1, v, v});
+        drawLabel(worldDraw, view, {x, x, y1, v, v, true});
       }
     }
   }
@@ -223,7 +223,7 @@ int RvDbGeologyBoreholeViewColumnStyleGraph::layout_FeatureGetLocation(const Lay
   const LayoutData& d = rvstLayoutContext(context);
   if (number == kGraphFrontalPoint) {
     point.set(d.frontalX, d.y);
-  } else if (number == kGraphLateralPoint) {
+  } else if (number == kGraphLateralPoint && !d.gridValue) {
     point.set(d.lateralX, d.y);
   } else {
     return 0;

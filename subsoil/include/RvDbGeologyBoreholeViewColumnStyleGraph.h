@@ -19,13 +19,16 @@ public:
   // At most this many grid lines of each direction (a tiny step would never end).
   static constexpr int kMaxGridLines = 10000;
 
-  // The point being labelled: the X of its lateral and frontal values, its Y and both values.
+  // The point being labelled: the X of its lateral and frontal values, its Y and both values. A value of
+  // the grid is one value at one place: it has no lateral point, so that only the texts at the frontal
+  // point write it, and it is not written twice over itself.
   struct LayoutData {
     double lateralX = 0.0;
     double frontalX = 0.0;
     double y = 0.0;
     double lateral = 0.0;
     double frontal = 0.0;
+    bool gridValue = false;
   };
 
   // Width 15, title "Графики зондирования", steps 1, grid values shown.

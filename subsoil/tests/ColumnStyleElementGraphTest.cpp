@@ -2,6 +2,7 @@
 // six-component upgrade, the graph's resistance axis from its lower bound, its grid and its values.
 #include "ColumnKindsTestSupport.h"
 
+#include <algorithm>
 #include <array>
 
 #include "RvDbGeologyClassGeoindex.h"
@@ -286,6 +287,25 @@ TEST_F(GraphColumnTest, GridLinesAndCurves) {
     EXPECT_EQ(d.starts.length(), 2 + 8 + 10);
     // Two texts at each of the two readings in the borehole.
     EXPECT_EQ(d.of(RvGiPrimitive::kText).size(), 4u);
+  }
+  {
+    // The grid's values written once each at the top of its lines: lower bound 1, upper 7, the values 2 to
+    // 7, 15 / 6 apart (texts of one width), besides the two texts at each of the two readings.
+    ColumnDrawing d;
+    drawColumn(soundedBorehole({{1, 2, 4}, {3, 3, 6}}), ColumnRecord::kColumnGraph, graphStyle(), d);
+    std::vector<std::pair<double, std::u16string>> top;
+    for (const RvGiPrimitive* text : d.of(RvGiPrimitive::kText))
+      if (text->position.y > 0.0) top.emplace_back(text->position.x, text->text);
+    std::sort(top.begin(), top.end());
+    const char16_t* const values[] = {u"2.00", u"3.00", u"4.00", u"5.00", u"6.00", u"7.00"};
+    ASSERT_EQ(top.size(), std::size(values));
+    for (size_t k = 0; k < top.size(); ++k) {
+      EXPECT_EQ(top[k].second, std::u16string(values[k]));
+      if (k > 0) {
+        EXPECT_NEAR(top[k].first - top[k - 1].first, 15.0 / 6.0, 1e-9) << k;
+      }
+    }
+    EXPECT_EQ(d.of(RvGiPrimitive::kText).size(), 4u + 6u);
   }
   {
     // Steps of 0: no grid.
